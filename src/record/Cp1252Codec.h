@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace kd {
+
+// Windows-1252, the code page of every file the program reads and writes as text.
+// The five bytes that Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the
+// C1 control characters of the same value, so that any byte sequence survives decode → encode.
+class Cp1252Codec
+{
+public:
+    static QString decode(QByteArrayView bytes);
+    static QByteArray encode(QStringView text);
+
+    // True when every character of the text has a byte of its own in Windows-1252.
+    static bool canEncode(QStringView text);
+    // The text as it reads back after encode → decode: characters without a byte become '?'.
+    static QString representable(QStringView text);
+
+    // The byte for one character, or -1 when the code page lacks it.
+    static int byteFor(char16_t ch);
+};
+
+} // namespace kd

@@ -1,0 +1,32 @@
+#include "TestSupport.h"
+
+#include <QList>
+
+namespace kd::test {
+
+QString dataPath(const QString &relative)
+{
+    return QStringLiteral(KD_TEST_DATA_DIR "/") + relative;
+}
+
+QString firstDifference(const QByteArray &expected, const QByteArray &actual)
+{
+    if (expected == actual)
+        return {};
+    const QList<QByteArray> a = expected.split('\n');
+    const QList<QByteArray> b = actual.split('\n');
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QByteArray la = i < a.size() ? a[i] : QByteArray("<missing>");
+        const QByteArray lb = i < b.size() ? b[i] : QByteArray("<missing>");
+        if (la != lb) {
+            return QStringLiteral("line %1 differs:\n  expected: %2\n  actual:   %3")
+                .arg(i + 1)
+                .arg(QString::fromLatin1(la.toPercentEncoding(" <>*:/\\.-_,\"()#")),
+                     QString::fromLatin1(lb.toPercentEncoding(" <>*:/\\.-_,\"()#")));
+        }
+    }
+    return QStringLiteral("files differ");
+}
+
+} // namespace kd::test

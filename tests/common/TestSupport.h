@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kd::test {
+
+// Path of a file under tests/data.
+QString dataPath(const QString &relative);
+
+// Empty when the two byte strings are equal; otherwise the number and both versions of the
+// first line (split at LF) in which they differ, for a readable failure message.
+QString firstDifference(const QByteArray &expected, const QByteArray &actual);
+
+} // namespace kd::test
