@@ -1,0 +1,89 @@
+#include "LocalHttpServer.h"
+
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace kd::test {
+
+LocalHttpServer::LocalHttpServer(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
+}
+
+bool LocalHttpServer::start()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 LocalHttpServer::port() const
+{
+    return m_server.serverPort();
+}
+
+QUrl LocalHttpServer::url(const QString &path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+}
+
+void LocalHttpServer::setResponse(const QString &path, const Response &response)
+{
+    m_responses.insert(path, response);
+}
+
+void LocalHttpServer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        auto buffer = std::make_shared<QByteArray>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+            buffer->append(socket->readAll());
+            const qsizetype headerEnd = buffer->indexOf("\r\n\r\n");
+            if (headerEnd < 0)
+                return;
+            Request request;
+            const QList<QByteArray> lines = buffer->left(headerEnd).split('\n');
+            const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+            request.method = first.value(0);
+            request.target = first.value(1);
+            qsizetype contentLength = 0;
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                const qsizetype colon = lines[i].indexOf(':');
+                if (colon <= 0)
+                    continue;
+                const QByteArray name = lines[i].left(colon).trimmed().toLower();
+                const QByteArray value = lines[i].mid(colon + 1).trimmed();
+                request.headers.insert(name, value);
+                if (name == "content-length")
+                    contentLength = value.toLongLong();
+            }
+            if (buffer->size() < headerEnd + 4 + contentLength)
+                return;
+            request.body = buffer->mid(headerEnd + 4, contentLength);
+            buffer->clear();
+            m_requests.append(request);
+
+            const QString path = QString::fromLatin1(request.target.left(
+                request.target.contains('?') ? request.target.indexOf('?') : request.target.size()));
+            const Response response = m_responses.value(path, Response{404, QByteArray("not found"), "text/plain", 0});
+            QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n"
+                               "Content-Type: " + response.contentType + "\r\n"
+                               "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"
+                               "Connection: close\r\n\r\n" + response.body;
+            QPointer<QTcpSocket> guard(socket);
+            auto send = [guard, reply] {
+                if (!guard)
+                    return;
+                guard->write(reply);
+                guard->disconnectFromHost();
+            };
+            if (response.delayMs > 0)
+                QTimer::singleShot(response.delayMs, this, send);
+            else
+                send();
+        });
+    }
+}
+
+} // namespace kd::test

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+#include <QUrl>
+
+#include <memory>
+
+namespace kd::test {
+
+// A minimal HTTP/1.1 server on 127.0.0.1 for network tests: it answers each path with a canned
+// response and records the requests it received. Not HTTPS; tests that need a URL scheme check
+// pass the server's http URL where the code allows it.
+class LocalHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Response
+    {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "application/octet-stream";
+        int delayMs = 0; // answer late, to test time-outs
+    };
+    struct Request
+    {
+        QByteArray method;
+        QByteArray target; // path with query, as sent
+        QHash<QByteArray, QByteArray> headers; // lower-case names
+        QByteArray body;
+    };
+
+    explicit LocalHttpServer(QObject *parent = nullptr);
+
+    bool start();
+    quint16 port() const;
+    QUrl url(const QString &path) const;
+
+    void setResponse(const QString &path, const Response &response);
+    QList<Request> requests() const { return m_requests; }
+
+private:
+    void onNewConnection();
+
+    QTcpServer m_server;
+    QHash<QString, Response> m_responses;
+    QList<Request> m_requests;
+};
+
+} // namespace kd::test
