@@ -1,0 +1,36 @@
+#pragma once
+
+#include "record/Bewerbungsdaten.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+
+namespace kd {
+
+enum class DataFileKind {
+    Tagged,         // header line "KARVOLINDEXAMORA", fields as tags
+    OldCommaFormat, // the older comma-separated layout that starts with "VANTOR"
+    NotADataFile,
+};
+
+// Reads any file of the data-file family into the record. Fields the file does not set keep
+// their values, so a caller that wants a clean record resets it first. Damaged, truncated, binary
+// or empty input never fails hard: what can be read is read and the kind tells the caller.
+class DataFileReader
+{
+public:
+    static DataFileKind detect(QStringView text);
+
+    // progress receives the length of the status bar's row of squares while the tags are read.
+    static DataFileKind read(QByteArrayView bytes, Bewerbungsdaten &record,
+                             const std::function<void(int)> &progress = {});
+
+    // A file that cannot be opened counts as not a data file; error says why.
+    static DataFileKind readFile(const QString &path, Bewerbungsdaten &record,
+                                 const std::function<void(int)> &progress = {}, QString *error = nullptr);
+};
+
+} // namespace kd

@@ -1,0 +1,81 @@
+#include "record/DataFileWriter.h"
+
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "record/FieldTable.h"
+
+namespace kd {
+
+namespace {
+
+constexpr QStringView kEndTag = u"<*EndePlatzhalterMussSein*>";
+
+void appendLine(QString &out, QStringView tag, QStringView value)
+{
+    out += u"<*" + tag + u"*>" + value + u"\r\n";
+}
+
+QString safeText(const QString &text)
+{
+    QString s = Cp1252Codec::representable(text);
+    s.replace(QStringLiteral("<*"), QStringLiteral("< *"));
+    return s;
+}
+
+} // namespace
+
+QByteArray DataFileWriter::toBytes(const Bewerbungsdaten &record, DataFileLayout layout)
+{
+    QString out;
+    out.reserve(32 * 1024);
+    out += kDateikennung + u"\r\n";
+    for (const FieldInfo &field : fieldTable()) {
+        if (field.file == FileRule::NotWritten)
+            continue;
+        QString value;
+        const BasicRule rule = layout == DataFileLayout::BasicData ? field.basic : BasicRule::Same;
+        switch (rule) {
+        case BasicRule::Omit:
+            continue;
+        case BasicRule::Blank:
+            break;
+        case BasicRule::Zero:
+            value = QStringLiteral(" 0 ");
+            break;
+        case BasicRule::Same:
+            value = fieldValueText(record, field);
+            if (field.text)
+                value = safeText(value);
+            break;
+        }
+        appendLine(out, field.tag, value);
+        if (field.file == FileRule::WrittenTwice)
+            appendLine(out, field.tag, value);
+    }
+    out += kEndTag + u"\r\n";
+    return Cp1252Codec::encode(out);
+}
+
+bool DataFileWriter::write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout,
+                           QString *error)
+{
+    return AtomicFile::write(path, toBytes(record, layout), error);
+}
+
+bool DataFileWriter::normalise(Bewerbungsdaten &record)
+{
+    bool changed = false;
+    for (const FieldInfo &field : fieldTable()) {
+        if (!field.text)
+            continue;
+        QString &value = record.*field.text;
+        QString safe = safeText(value);
+        if (safe != value) {
+            value = std::move(safe);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+} // namespace kd

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "record/Bewerbungsdaten.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace kd {
+
+enum class DataFileLayout {
+    Data,      // the data file ".kvf" and the autosave file "Sicherung.kvs"
+    BasicData, // the per-user basic-data file ".kvg"
+};
+
+// Turns the record into the bytes of a data file: Windows-1252, CR LF, the header line,
+// one line per field in table order, the end tag.
+class DataFileWriter
+{
+public:
+    static QByteArray toBytes(const Bewerbungsdaten &record, DataFileLayout layout);
+
+    // Writes the file atomically; on failure the old file stays whole and the error is returned.
+    static bool write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout,
+                      QString *error = nullptr);
+
+    // Brings the record's texts into the form they read back as: "<*" would end a value early
+    // and becomes "< *"; characters that Windows-1252 lacks become "?". Call before writing so
+    // that the record in memory and the file agree. Returns true when something changed.
+    static bool normalise(Bewerbungsdaten &record);
+};
+
+} // namespace kd
