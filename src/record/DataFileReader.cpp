@@ -2,6 +2,7 @@
 
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/OldFormatReader.h"
 #include "record/TagReader.h"
 
 namespace kd {
@@ -20,29 +21,35 @@ DataFileKind DataFileReader::detect(QStringView text)
     return DataFileKind::NotADataFile;
 }
 
-DataFileKind DataFileReader::read(QByteArrayView bytes, Bewerbungsdaten &record,
-                                  const std::function<void(int)> &progress)
+DataFileKind DataFileReader::read(QByteArrayView bytes, Bewerbungsdaten &record, const DataFileReadOptions &options)
 {
     const QString text = Cp1252Codec::decode(bytes);
     const DataFileKind kind = detect(text);
     switch (kind) {
     case DataFileKind::Tagged:
-        TagReader::read(text, record, progress);
+        TagReader::read(text, record, options.progress);
         break;
-    case DataFileKind::OldCommaFormat:
+    case DataFileKind::OldCommaFormat: {
+        const OldFormatReader::Result result = OldFormatReader::read(bytes, record);
+        if (!result.isDataFile)
+            return DataFileKind::NotADataFile;
+        if (options.benutzerReserve5)
+            *options.benutzerReserve5 = result.benutzerReserve5;
+        break;
+    }
     case DataFileKind::NotADataFile:
         break;
     }
     return kind;
 }
 
-DataFileKind DataFileReader::readFile(const QString &path, Bewerbungsdaten &record,
-                                      const std::function<void(int)> &progress, QString *error)
+DataFileKind DataFileReader::readFile(const QString &path, Bewerbungsdaten &record, const DataFileReadOptions &options,
+                                      QString *error)
 {
     const auto bytes = AtomicFile::read(path, error);
     if (!bytes)
         return DataFileKind::NotADataFile;
-    return read(*bytes, record, progress);
+    return read(*bytes, record, options);
 }
 
 } // namespace kd

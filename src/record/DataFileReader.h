@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/Bewerbungsdaten.h"
+#include "record/SequentialValue.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -16,6 +17,14 @@ enum class DataFileKind {
     NotADataFile,
 };
 
+struct DataFileReadOptions
+{
+    // Receives the length of the status bar's row of squares while the tags are read.
+    std::function<void(int)> progress;
+    // Receives the spare user-settings value that files of the old format carry.
+    SequentialValue *benutzerReserve5 = nullptr;
+};
+
 // Reads any file of the data-file family into the record. Fields the file does not set keep
 // their values, so a caller that wants a clean record resets it first. Damaged, truncated, binary
 // or empty input never fails hard: what can be read is read and the kind tells the caller.
@@ -24,13 +33,11 @@ class DataFileReader
 public:
     static DataFileKind detect(QStringView text);
 
-    // progress receives the length of the status bar's row of squares while the tags are read.
-    static DataFileKind read(QByteArrayView bytes, Bewerbungsdaten &record,
-                             const std::function<void(int)> &progress = {});
+    static DataFileKind read(QByteArrayView bytes, Bewerbungsdaten &record, const DataFileReadOptions &options = {});
 
     // A file that cannot be opened counts as not a data file; error says why.
-    static DataFileKind readFile(const QString &path, Bewerbungsdaten &record,
-                                 const std::function<void(int)> &progress = {}, QString *error = nullptr);
+    static DataFileKind readFile(const QString &path, Bewerbungsdaten &record, const DataFileReadOptions &options = {},
+                                 QString *error = nullptr);
 };
 
 } // namespace kd

@@ -222,7 +222,7 @@ private Q_SLOTS:
         Bewerbungsdaten record;
         QList<int> steps;
         DataFileReader::read(readBytes(test::dataPath(QStringLiteral("datafiles/voll.kvf"))), record,
-                             [&](int n) { steps << n; });
+                             {[&](int n) { steps << n; }});
         QCOMPARE(steps, (QList<int>{33, 60, 92}));
         QCOMPARE(record.Dateikennung, QStringLiteral("KARVOLINDEXAMORA"));
         QCOMPARE(record.NName, QStringLiteral("Wei\u00dfb\u00e4cker"));
