@@ -8,7 +8,8 @@ namespace kd {
 
 // The per-user settings file (`BenutzerCfgDatei`: the user's name + ".cfg" in the program-data
 // folder): a record of 41 values and a record of 5 spare values, always written empty and
-// read into nothing.
+// read into nothing. A file that lacks the second record still gives every setting:
+// valuesRead >= SettingsCount.
 struct BenutzerCfg : ConfigFile<BenutzerCfg>
 {
     static constexpr int ValueCount = 46;
