@@ -1,6 +1,7 @@
 #include "record/SequentialReader.h"
 #include "record/SequentialWriter.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace kd;
@@ -199,6 +200,37 @@ private Q_SLOTS:
         SequentialReader afterComma(QByteArrayView("1,"));
         afterComma.readInt();
         QVERIFY(!afterComma.atEnd()); // the comma promises one more (empty) value
+    }
+
+    // Any bytes at all are split into values and end; no read is stuck on the same place.
+    void anyBytesEnd_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QByteArray all;
+        for (int b = 0; b < 256; ++b)
+            all.append(char(b));
+        QTest::newRow("every byte") << all;
+        QTest::newRow("lone quote") << QByteArray("\"");
+        QTest::newRow("lone comma") << QByteArray(",");
+        QTest::newRow("lone hash") << QByteArray("#");
+        QTest::newRow("separators only") << QByteArray(",\r\n,\n\r,,");
+        QByteArray noise;
+        QRandomGenerator random(42);
+        for (int i = 0; i < 4000; ++i)
+            noise.append(char(QString::fromLatin1(",\"#\r\n 0-aT").at(random.bounded(10)).unicode()));
+        QTest::newRow("noise") << noise;
+    }
+    void anyBytesEnd()
+    {
+        QFETCH(QByteArray, input);
+        SequentialReader reader(input);
+        const QString kinds = QStringLiteral("tivbdl");
+        int reads = 0;
+        while (readOne(reader, kinds[reads % kinds.size()]) != u"EOF"_s) {
+            ++reads;
+            QVERIFY2(reads <= input.size() + 1, "reading does not advance");
+        }
+        QVERIFY(reader.atEnd());
     }
 
     // Whatever a text holds, it reads back as written and leaves the values after it intact.
