@@ -86,6 +86,7 @@ Paths FolderSetup::run(int *chosen) const
         roots.documents = QDir::homePath();
     roots.programData = candidates.value(index);
     roots.config = m_folders.path(SpecialFolder::Config);
+    roots.dataHome = m_folders.path(SpecialFolder::DataHome);
     roots.runtime = m_folders.path(SpecialFolder::Runtime);
     roots.systemConfig = m_folders.systemConfigFolders();
     const Paths paths(roots);

@@ -31,6 +31,7 @@ Paths::Paths(const Roots &roots)
     : m_documents(withoutSlash(roots.documents))
     , m_programData(withSlash(roots.programData))
     , m_config(withoutSlash(roots.config))
+    , m_dataHome(withoutSlash(roots.dataHome))
     , m_runtime(withoutSlash(roots.runtime))
     , m_systemConfig(roots.systemConfig)
 {
@@ -43,6 +44,7 @@ Paths Paths::underRoot(const QString &root)
     roots.documents = base + u"/Documents";
     roots.programData = base + u"/data/" + folderName() + u'/';
     roots.config = base + u"/config";
+    roots.dataHome = base + u"/data";
     roots.runtime = base + u"/runtime";
     return Paths(roots);
 }

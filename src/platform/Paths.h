@@ -15,7 +15,8 @@ public:
     {
         QString documents;   // the user's documents folder (`EigeneDateienPfad`)
         QString programData; // the chosen program-data folder (`ProgrammDatenOrdner`)
-        QString config;      // the user's configuration folder, for the settings file
+        QString config;      // the user's configuration folder (XDG), for settings and autostart
+        QString dataHome;    // the user's XDG data folder, for the file-type registration
         QString runtime;     // the per-user runtime folder, for the instance lock; may be empty
         QStringList systemConfig; // installation-wide configuration folders, lowest priority last
     };
@@ -38,13 +39,16 @@ public:
     Paths() = default;
     explicit Paths(const Roots &roots);
     // Everything below one folder: documents in <root>/Documents, program data in
-    // <root>/data/Karvolindexamora, configuration in <root>/config. For tests and tools.
+    // <root>/data/Karvolindexamora (data home <root>/data), configuration in <root>/config,
+    // the runtime folder <root>/runtime. For tests and tools.
     static Paths underRoot(const QString &root);
 
     static QString folderName() { return QStringLiteral("Karvolindexamora"); }
 
     // Folders.
     QString eigeneDateienPfad() const { return m_documents; } // without trailing "/"
+    QString configHome() const { return m_config; }             // without trailing "/"
+    QString dataHome() const { return m_dataHome; }             // without trailing "/"
     QString datenOrdner() const;
     QString programmDatenOrdner() const { return m_programData; }
     QString tempOrdner() const;
@@ -109,6 +113,7 @@ private:
     QString m_documents;
     QString m_programData;
     QString m_config;
+    QString m_dataHome;
     QString m_runtime;
     QStringList m_systemConfig;
 };

@@ -13,6 +13,7 @@ QString SystemSpecialFolders::path(SpecialFolder folder) const
         found = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         break;
     case SpecialFolder::ProgramData:
+    case SpecialFolder::DataHome:
         found = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         break;
     case SpecialFolder::CommonAppData:

@@ -13,7 +13,8 @@ enum class SpecialFolder {
     UserAppData = 26,   // the user's application data
     CommonAppData = 35, // the common application data
     ProgramData = 0x1000,
-    Config,  // the user's configuration folder
+    Config,   // the user's configuration folder
+    DataHome, // the user's data folder
     Runtime, // the per-user runtime folder
 };
 

@@ -60,6 +60,8 @@ private Q_SLOTS:
             QCOMPARE(QFileInfo(folder).permissions() & (ownerOnly | groupAndOthers), ownerOnly);
         }
         QCOMPARE(paths.settingsFiles().value(0), home + u"/.config/Karvolindexamora/karvolin-dexamora.ini");
+        QCOMPARE(paths.dataHome(), home + u"/.local/share");
+        QCOMPARE(paths.configHome(), home + u"/.config");
         QCOMPARE(paths.instanceLockFile(QStringLiteral("u")), home + u"/runtime/karvolin-dexamora-u.lock");
     }
 

@@ -67,14 +67,15 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString zip = dir.filePath(QStringLiteral("vantor.zip"));
         QVERIFY(buildZip(zip, {{"setup.exe", "MZ"}, {"setup.lst", "[Setup]"}, {"sub/", ""}, {"sub/karvolin-dexamora.cab", "cab"},
-                               {"./dot/x.txt", "x"}}));
+                               {"./dot/x.txt", "x"}, {"win\\made.txt", "w"}}));
         const QString target = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(target));
         QVERIFY(AtomicFile::write(target + u"/setup.lst", "old"));
         QString error;
         QVERIFY2(ZipArchive::extractAll(zip, target, &error), qPrintable(error));
         QCOMPARE(filesBelow(target), QStringList({QStringLiteral("dot/x.txt"), QStringLiteral("setup.exe"),
-                                                  QStringLiteral("setup.lst"), QStringLiteral("sub/karvolin-dexamora.cab")}));
+                                                  QStringLiteral("setup.lst"), QStringLiteral("sub/karvolin-dexamora.cab"),
+                                                  QStringLiteral("win/made.txt")}));
         QCOMPARE(AtomicFile::read(target + u"/setup.lst").value_or(QByteArray()), QByteArray("[Setup]"));
     }
 
