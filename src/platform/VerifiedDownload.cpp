@@ -88,14 +88,10 @@ QNetworkReply *VerifiedDownload::get(const QUrl &url)
     request.setTransferTimeout(m_options.transferTimeoutMs);
     QNetworkReply *reply = m_network->get(request);
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
-        if (isAllowedUrl(target)) {
+        if (isAllowedUrl(target))
             Q_EMIT reply->redirectAllowed();
-        } else {
-            reply->disconnect(this);
-            reply->abort();
-            reply->deleteLater();
-            finish(false, QStringLiteral("redirected to an address that is not allowed"));
-        }
+        else
+            abortWith(QStringLiteral("redirected to an address that is not allowed"));
     });
     return reply;
 }
@@ -125,12 +121,8 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
     m_reply = get(signature);
     connect(m_reply, &QNetworkReply::finished, this, &VerifiedDownload::onSignatureFinished);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > maxSignatureBytes && m_reply) {
-            m_reply->disconnect(this);
-            m_reply->abort();
-            m_reply->deleteLater();
-            finish(false, QStringLiteral("the signature is too large"));
-        }
+        if (received > maxSignatureBytes)
+            abortWith(QStringLiteral("the signature is too large"));
     });
     return true;
 }
@@ -170,21 +162,10 @@ void VerifiedDownload::onFileData()
         return; // the error page is not kept; finished() reports the status
     const QByteArray chunk = m_reply->readAll();
     m_received += chunk.size();
-    if (m_received > m_options.maxBytes) {
-        QNetworkReply *reply = m_reply;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-        finish(false, QStringLiteral("the file is larger than allowed"));
-        return;
-    }
-    if (m_part.write(chunk) != chunk.size()) {
-        QNetworkReply *reply = m_reply;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-        finish(false, m_part.errorString());
-    }
+    if (m_received > m_options.maxBytes)
+        abortWith(QStringLiteral("the file is larger than allowed"));
+    else if (m_part.write(chunk) != chunk.size())
+        abortWith(m_part.errorString());
 }
 
 void VerifiedDownload::onFileFinished()

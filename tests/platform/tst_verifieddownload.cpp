@@ -131,6 +131,27 @@ private Q_SLOTS:
         QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("t"))).value_or(QByteArray()), QByteArray("abc"));
     }
 
+    void redirects()
+    {
+        // Within the allowed addresses a redirect is followed; to any other it ends the download.
+        m_server.setResponse(QStringLiteral("/moved.zip"), {302, QByteArray(), "text/plain", 0});
+        m_server.setExtraHeaders(QStringLiteral("/moved.zip"), "Location: /downloads/vantor.zip\r\n");
+        m_server.setResponse(QStringLiteral("/moved.zip.sig"), ok(m_keys.sign(m_archive)));
+        m_server.setResponse(QStringLiteral("/away.zip"), {302, QByteArray(), "text/plain", 0});
+        m_server.setExtraHeaders(QStringLiteral("/away.zip"), "Location: http://example.invalid/x.zip\r\n");
+        m_server.setResponse(QStringLiteral("/away.zip.sig"), ok(m_keys.sign(m_archive)));
+
+        QTemporaryDir dir;
+        VerifiedDownload download(m_keys.publicBase64(), testOptions());
+        QString error;
+        QVERIFY2(download.runBlocking(m_server.url(QStringLiteral("/moved.zip")), dir.filePath(QStringLiteral("m")), 20000, &error),
+                 qPrintable(error));
+        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("m"))).value_or(QByteArray()), m_archive);
+        QVERIFY(!download.runBlocking(m_server.url(QStringLiteral("/away.zip")), dir.filePath(QStringLiteral("a")), 20000, &error));
+        QCOMPARE(error, QStringLiteral("redirected to an address that is not allowed"));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("a"))));
+    }
+
     void addressRules_data()
     {
         QTest::addColumn<QString>("url");
