@@ -32,6 +32,11 @@ void LocalHttpServer::setResponse(const QString &path, const Response &response)
     m_responses.insert(path, response);
 }
 
+void LocalHttpServer::setExtraHeaders(const QString &path, const QByteArray &headers)
+{
+    m_extraHeaders.insert(path, headers);
+}
+
 void LocalHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server.nextPendingConnection()) {
@@ -70,6 +75,7 @@ void LocalHttpServer::onNewConnection()
             QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n"
                                "Content-Type: " + response.contentType + "\r\n"
                                "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"
+                               + m_extraHeaders.value(path) +
                                "Connection: close\r\n\r\n" + response.body;
             QPointer<QTcpSocket> guard(socket);
             auto send = [guard, reply] {

@@ -42,6 +42,8 @@ public:
     QUrl url(const QString &path) const;
 
     void setResponse(const QString &path, const Response &response);
+    // Further header lines for a path's response, each ended by "\r\n" (a Location, say).
+    void setExtraHeaders(const QString &path, const QByteArray &headers);
     QList<Request> requests() const { return m_requests; }
 
 private:
@@ -49,6 +51,7 @@ private:
 
     QTcpServer m_server;
     QHash<QString, Response> m_responses;
+    QHash<QString, QByteArray> m_extraHeaders;
     QList<Request> m_requests;
 };
 

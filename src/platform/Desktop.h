@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace kd {
+
+// Hands web addresses, documents and folders to the desktop (every shell "Open" of the
+// program). Addresses only with http or https; documents only of document types; never a
+// program or script. Tests replace it to record the calls.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+    // An empty address opens nothing and is no error to report: its feature is switched off.
+    virtual bool openWebAddress(const QString &address) = 0;
+    virtual bool openDocument(const QString &path) = 0;
+    virtual bool openFolder(const QString &path) = 0;
+};
+
+// Checks what may be opened; no desktop involved.
+class DesktopPolicy
+{
+public:
+    // The address when it is an http or https address with a host; an empty URL otherwise.
+    static QUrl webAddress(const QString &address);
+    // True for an existing regular file of a document type that is no program: its
+    // extension is on the list, it carries no execute bit and its content is no program.
+    static bool isOpenableDocument(const QString &path, QString *reason = nullptr);
+    static bool isOpenableFolder(const QString &path);
+    static const QStringList &documentExtensions();
+};
+
+// Checks with DesktopPolicy and passes what is allowed to the desktop's opener.
+class SystemDesktop : public Desktop
+{
+public:
+    bool openWebAddress(const QString &address) override;
+    bool openDocument(const QString &path) override;
+    bool openFolder(const QString &path) override;
+
+protected:
+    // The one place that calls the desktop; every URL has passed the checks.
+    virtual bool launch(const QUrl &url);
+};
+
+} // namespace kd

@@ -1,0 +1,122 @@
+#include "platform/FileTypeRegistration.h"
+
+#include "record/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace kd {
+
+namespace {
+
+constexpr int toolTimeoutMs = 10000;
+
+// Writes the file unless it already holds these bytes; tells whether it changed.
+bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *ok)
+{
+    if (const auto old = AtomicFile::read(path); old && *old == bytes) {
+        *ok = true;
+        return false;
+    }
+    *ok = QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
+    return *ok;
+}
+
+void runTool(const QString &name, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        return;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(toolTimeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+}
+
+} // namespace
+
+XdgFileTypeRegistration::XdgFileTypeRegistration(const QString &dataHome, bool updateCaches)
+    : m_dataHome(QDir::cleanPath(dataHome))
+    , m_updateCaches(updateCaches)
+{
+}
+
+QString XdgFileTypeRegistration::mimePackagePath() const
+{
+    return m_dataHome + u"/mime/packages/karvolin-dexamora.xml";
+}
+
+QString XdgFileTypeRegistration::desktopEntryPath() const
+{
+    return m_dataHome + u"/applications/karvolin-dexamora.desktop";
+}
+
+QByteArray XdgFileTypeRegistration::mimePackage()
+{
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"application/x-karvolindexamora\">\n"
+        "    <comment>Karvolindexamora-Daten</comment>\n"
+        "    <glob pattern=\"*.kvf\"/>\n"
+        "  </mime-type>\n"
+        "</mime-info>\n");
+}
+
+QString XdgFileTypeRegistration::quotedExecArgument(const QString &programPath)
+{
+    // Inside double quotes the Exec key needs \ " ` $ escaped with a backslash, and the key's
+    // value as a whole escapes every backslash once more; "%" is written "%%".
+    QString quoted;
+    for (const QChar ch : programPath) {
+        if (ch == u'"' || ch == u'`' || ch == u'$')
+            quoted += u"\\\\" + QString(ch);
+        else if (ch == u'\\')
+            quoted += u"\\\\\\\\";
+        else if (ch == u'%')
+            quoted += u"%%";
+        else if (ch == u'\n' || ch == u'\r' || ch == u'\t')
+            quoted += u' ';
+        else
+            quoted += ch;
+    }
+    return u'"' + quoted + u'"';
+}
+
+QByteArray XdgFileTypeRegistration::desktopEntry(const QString &programPath)
+{
+    const QString text = u"[Desktop Entry]\n"
+                         u"Type=Application\n"
+                         u"Name=KARVOLIN-DEXAMORA\n"
+                         u"Comment=Karvolindexamora-Daten\n"
+                         u"Exec=" + quotedExecArgument(programPath) + u" %f\n"
+                         u"MimeType=" + mimeType() + u";\n"
+                         u"Terminal=false\n"
+                         u"Categories=Office;\n";
+    return text.toUtf8();
+}
+
+bool XdgFileTypeRegistration::registerDataFileType(const QString &programPath)
+{
+    if (m_dataHome.isEmpty() || programPath.isEmpty())
+        return false;
+    bool mimeOk = false;
+    bool desktopOk = false;
+    const bool mimeChanged = writeIfChanged(mimePackagePath(), mimePackage(), &mimeOk);
+    const bool desktopChanged = writeIfChanged(desktopEntryPath(), desktopEntry(programPath), &desktopOk);
+    if (m_updateCaches) {
+        if (mimeChanged)
+            runTool(QStringLiteral("update-mime-database"), {m_dataHome + u"/mime"});
+        if (desktopChanged)
+            runTool(QStringLiteral("update-desktop-database"), {m_dataHome + u"/applications"});
+    }
+    return mimeOk && desktopOk;
+}
+
+} // namespace kd

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kd {
+
+// Every folder and file name of the program, built in one place. A value object: created once
+// from the chosen folders (see FolderSetup) and passed around; tests create one over a
+// temporary folder. Folders end with "/", file names are full paths.
+class Paths
+{
+public:
+    struct Roots
+    {
+        QString documents;   // the user's documents folder (`EigeneDateienPfad`)
+        QString programData; // the chosen program-data folder (`ProgrammDatenOrdner`)
+        QString config;      // the user's configuration folder (XDG), for settings and autostart
+        QString dataHome;    // the user's XDG data folder, for the file-type registration
+        QString runtime;     // the per-user runtime folder, for the instance lock; may be empty
+        QStringList systemConfig; // installation-wide configuration folders, lowest priority last
+    };
+
+    // Temporary documents of the generators and the output window in `TempOrdner`.
+    enum class TempDocument {
+        LebenslaufTMP,
+        SchreibenTMP,
+        AnschreibenTMP,
+        DritteSeiteTMP,
+        DeckblattTMP,
+        DeckblattTMP1,
+        DeckblattTMP2,
+        DeckblattTMP3,
+        TXTLeben,
+        TXTSchreiben,
+        TXTDritteSeite,
+    };
+
+    Paths() = default;
+    explicit Paths(const Roots &roots);
+    // Everything below one folder: documents in <root>/Documents, program data in
+    // <root>/data/Karvolindexamora (data home <root>/data), configuration in <root>/config,
+    // the runtime folder <root>/runtime. For tests and tools.
+    static Paths underRoot(const QString &root);
+
+    static QString folderName() { return QStringLiteral("Karvolindexamora"); }
+
+    // Folders.
+    QString eigeneDateienPfad() const { return m_documents; } // without trailing "/"
+    QString configHome() const { return m_config; }             // without trailing "/"
+    QString dataHome() const { return m_dataHome; }             // without trailing "/"
+    QString datenOrdner() const;
+    QString programmDatenOrdner() const { return m_programData; }
+    QString tempOrdner() const;
+    QString dtOrdner() const;
+    QString restoreWorkFolder() const;       // "KVtmp/" in the program-data folder
+    QString backupWorkFolder() const;        // "SicherungTMPVerzeichnis/" in the data folder
+    QString onlineZipFolder() const;         // "temp/Onlinebewerbung-GesamtZip/"
+
+    // Files of the program-data folder.
+    QString mainCfg() const;
+    QString vantorCfg() const;
+    QString userCfg() const;
+    QString versionDat() const;
+    QString updateTempFile() const;          // "temp/UpdateTemp.txt"
+    QString sicherungKvs() const;            // the autosave file
+    QString reportHtm() const;
+    QString hauptseiteBewerbung() const;
+    QString tempDocument(TempDocument document) const;
+    // The four documents deleted at every exit.
+    QStringList exitTempDocuments() const;
+
+    // Files of the data folder.
+    QString woerterbuch() const;
+    QString pdfDownloadAdressen() const;
+    QString musterNeu() const;
+
+    // Per-user files; the name goes through userStem().
+    QString benutzerCfgDatei(const QString &user) const;       // program data: <user>.cfg
+    QString letzteDateien(const QString &user) const;          // data: LetzteDateien-<user>.dat
+    QString grunddatenDatei(const QString &user) const;        // data: <user>.kvg
+    QString verwaltungDatDatei(const QString &user) const;     // data: Verwaltung-<user>.dat
+    QString verwaltungCfgDatei(const QString &user) const;     // data: Verwaltung-<user>.cfg
+    QString onlinebewerbungCfgDatei(const QString &user) const;        // program data
+    QString onlinebewerbungAnlagenCfgDatei(const QString &user) const; // program data
+    QString kostenerstattungFinanzamt(const QString &user) const;      // data, blanks as "_"
+    QString kostenerstattungArbeitsagentur(const QString &user) const; // data, blanks as "_"
+    // Follow-up letter for an employer: data: Bewerbungsnachfrage_<employer, blanks as "_">.rtf
+    QString nachfragebrief(const QString &employer) const;
+
+    // Side files in "dt/": the notes of a data file and the design settings of a saved text.
+    // The stem is the file's name without its last four characters (its extension); empty
+    // when the name leaves no stem.
+    QString notizenDatei(const QString &dataFilePath) const;
+    QString designDatei(const QString &textFilePath) const;
+
+    // Settings files, highest priority first: the user's, then the installation's.
+    QStringList settingsFiles() const;
+    // The single-instance lock of a login name.
+    QString instanceLockFile(const QString &loginName) const;
+
+    // A name as it may stand in a file name: "/" and control characters become "_", "." and
+    // ".." become "_", and names that would fall on one of the program's own files ("main",
+    // "vantor", "user", "version", "Onlinebewerbung-…") get a trailing "_".
+    static QString userStem(const QString &name);
+    // False for names that userStem() has to change; the users window refuses them.
+    static bool isUsableUserName(const QString &name);
+
+private:
+    static QString safeComponent(const QString &name);
+    static QString sideFileStem(const QString &path);
+
+    QString m_documents;
+    QString m_programData;
+    QString m_config;
+    QString m_dataHome;
+    QString m_runtime;
+    QStringList m_systemConfig;
+};
+
+} // namespace kd

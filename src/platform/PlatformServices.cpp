@@ -1,0 +1,24 @@
+#include "platform/PlatformServices.h"
+
+#include "platform/VerifiedDownload.h"
+
+namespace kd {
+
+PlatformServices PlatformServices::forSystem(const Paths &paths)
+{
+    PlatformServices services;
+    services.paths = paths;
+    services.settings = InstallationSettings(paths.settingsFiles());
+    services.desktop = std::make_unique<SystemDesktop>();
+    services.onlineState = std::make_unique<NetworkOnlineState>();
+    services.fileTypeRegistration = std::make_unique<XdgFileTypeRegistration>(paths.dataHome());
+    services.autostart = std::make_unique<XdgAutostart>(paths.configHome());
+    return services;
+}
+
+VerifiedDownload *PlatformServices::newDownload(QObject *parent) const
+{
+    return new VerifiedDownload(settings.value(InstallationSettings::Key::DownloadSchluessel), parent);
+}
+
+} // namespace kd

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Autostart.h"
+#include "platform/Desktop.h"
+#include "platform/FileTypeRegistration.h"
+#include "platform/InstallationSettings.h"
+#include "platform/OnlineState.h"
+#include "platform/Paths.h"
+
+#include <memory>
+
+class QObject;
+
+namespace kd {
+
+class VerifiedDownload;
+
+// The platform services the windows use, created once at start and passed on with the program
+// state; tests fill one with fakes. The instance lock is taken before this exists.
+struct PlatformServices
+{
+    Paths paths;
+    InstallationSettings settings;
+    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<OnlineState> onlineState;
+    std::unique_ptr<FileTypeRegistration> fileTypeRegistration;
+    std::unique_ptr<Autostart> autostart;
+
+    // The desktop's services over the given folders.
+    static PlatformServices forSystem(const Paths &paths);
+
+    // A download checked against the installation's download key.
+    VerifiedDownload *newDownload(QObject *parent) const;
+};
+
+} // namespace kd

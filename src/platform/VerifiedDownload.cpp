@@ -1,0 +1,262 @@
+#include "platform/VerifiedDownload.h"
+
+#include "platform/SignatureCheck.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace kd {
+
+namespace {
+
+constexpr qint64 maxSignatureBytes = 4096;
+
+bool isSuccess(QNetworkReply *reply, QString *error)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError) {
+        *error = status > 0 ? QStringLiteral("HTTP status %1").arg(status) : reply->errorString();
+        return false;
+    }
+    if (status < 200 || status > 299) {
+        *error = QStringLiteral("HTTP status %1").arg(status);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+VerifiedDownload::VerifiedDownload(const QString &publicKey, QObject *parent)
+    : VerifiedDownload(publicKey, Options{}, parent)
+{
+}
+
+VerifiedDownload::VerifiedDownload(const QString &publicKey, const Options &options, QObject *parent)
+    : QObject(parent)
+    , m_publicKey(publicKey)
+    , m_options(options)
+    , m_network(new QNetworkAccessManager(this))
+{
+}
+
+VerifiedDownload::~VerifiedDownload()
+{
+    if (m_running) {
+        if (m_reply) {
+            m_reply->disconnect(this);
+            m_reply->abort();
+        }
+        m_part.close();
+        m_part.remove();
+    }
+}
+
+QUrl VerifiedDownload::defaultSignatureUrl(const QUrl &url)
+{
+    QUrl signature = url;
+    signature.setPath(url.path() + u".sig");
+    return signature;
+}
+
+bool VerifiedDownload::isAllowedUrl(const QUrl &url) const
+{
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == u"https")
+        return true;
+    if (scheme == u"http" && m_options.allowLoopbackHttp) {
+        const QHostAddress host(url.host());
+        return host == QHostAddress(QHostAddress::LocalHost) || host == QHostAddress(QHostAddress::LocalHostIPv6);
+    }
+    return false;
+}
+
+QNetworkReply *VerifiedDownload::get(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setTransferTimeout(m_options.transferTimeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
+        if (isAllowedUrl(target))
+            Q_EMIT reply->redirectAllowed();
+        else
+            abortWith(QStringLiteral("redirected to an address that is not allowed"));
+    });
+    return reply;
+}
+
+bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const QUrl &signatureUrl)
+{
+    if (m_running)
+        return false;
+    m_running = true;
+    m_error.clear();
+    m_url = url;
+    m_target = targetPath;
+    m_signature.clear();
+    m_received = 0;
+
+    // An older file of the same name is gone whatever the outcome, so a failed download can
+    // never leave a file that looks like its result.
+    QFile::remove(m_target);
+    m_part.setFileName(m_target + u".part");
+    m_part.remove();
+
+    const QUrl signature = signatureUrl.isEmpty() ? defaultSignatureUrl(url) : signatureUrl;
+    if (targetPath.isEmpty() || !isAllowedUrl(url) || !isAllowedUrl(signature)) {
+        QMetaObject::invokeMethod(this, [this] { finish(false, QStringLiteral("address not allowed")); }, Qt::QueuedConnection);
+        return true;
+    }
+    m_reply = get(signature);
+    connect(m_reply, &QNetworkReply::finished, this, &VerifiedDownload::onSignatureFinished);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        if (received > maxSignatureBytes)
+            abortWith(QStringLiteral("the signature is too large"));
+    });
+    return true;
+}
+
+void VerifiedDownload::onSignatureFinished()
+{
+    QNetworkReply *reply = m_reply;
+    reply->deleteLater();
+    QString error;
+    if (!isSuccess(reply, &error)) {
+        finish(false, error);
+        return;
+    }
+    m_signature = reply->read(maxSignatureBytes + 1);
+    if (m_signature.size() > maxSignatureBytes) {
+        finish(false, QStringLiteral("the signature is too large"));
+        return;
+    }
+
+    QDir().mkpath(QFileInfo(m_target).path());
+    if (!m_part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        finish(false, m_part.errorString());
+        return;
+    }
+    m_reply = get(m_url);
+    connect(m_reply, &QNetworkReply::readyRead, this, &VerifiedDownload::onFileData);
+    connect(m_reply, &QNetworkReply::finished, this, &VerifiedDownload::onFileFinished);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &VerifiedDownload::progress);
+}
+
+void VerifiedDownload::onFileData()
+{
+    if (!m_reply)
+        return;
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299)
+        return; // the error page is not kept; finished() reports the status
+    const QByteArray chunk = m_reply->readAll();
+    m_received += chunk.size();
+    if (m_received > m_options.maxBytes)
+        abortWith(QStringLiteral("the file is larger than allowed"));
+    else if (m_part.write(chunk) != chunk.size())
+        abortWith(m_part.errorString());
+}
+
+void VerifiedDownload::onFileFinished()
+{
+    QNetworkReply *reply = m_reply;
+    reply->deleteLater();
+    QString error;
+    if (!isSuccess(reply, &error)) {
+        finish(false, error);
+        return;
+    }
+    onFileData();
+    if (!m_running)
+        return;
+    if (!m_part.flush()) {
+        finish(false, m_part.errorString());
+        return;
+    }
+    m_part.close();
+    if (!SignatureCheck::verifyFile(m_part.fileName(), m_signature, m_publicKey, &error)) {
+        finish(false, error);
+        return;
+    }
+    if (std::rename(QFile::encodeName(m_part.fileName()).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        finish(false, QStringLiteral("the file could not be renamed"));
+        return;
+    }
+    finish(true, {});
+}
+
+void VerifiedDownload::finish(bool ok, const QString &error)
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    m_reply = nullptr;
+    if (!ok) {
+        m_part.close();
+        m_part.remove();
+        QFile::remove(m_target);
+    }
+    m_error = error;
+    Q_EMIT finished(ok, error);
+}
+
+void VerifiedDownload::abort()
+{
+    abortWith(QStringLiteral("aborted"));
+}
+
+void VerifiedDownload::abortWith(const QString &error)
+{
+    if (!m_running)
+        return;
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    finish(false, error);
+}
+
+bool VerifiedDownload::runBlocking(const QUrl &url, const QString &targetPath, int timeoutMs, QString *error,
+                                   const QUrl &signatureUrl)
+{
+    QEventLoop loop;
+    bool result = false;
+    QString message;
+    const QMetaObject::Connection done = connect(this, &VerifiedDownload::finished, &loop,
+                                                 [&](bool ok, const QString &text) {
+                                                     result = ok;
+                                                     message = text;
+                                                     loop.quit();
+                                                 });
+    if (!start(url, targetPath, signatureUrl)) {
+        disconnect(done);
+        if (error)
+            *error = QStringLiteral("another download is running");
+        return false;
+    }
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    connect(&timeout, &QTimer::timeout, this, [this] { abortWith(QStringLiteral("time-out")); });
+    timeout.start(timeoutMs);
+    if (m_running)
+        loop.exec();
+    disconnect(done);
+    if (error)
+        *error = message;
+    return result;
+}
+
+} // namespace kd

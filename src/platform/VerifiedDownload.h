@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace kd {
+
+// Downloads a file over HTTPS together with its detached Ed25519 signature (the file's address
+// plus ".sig" unless given) and keeps the file only when the signature matches the download key.
+// The file is written beside the target as "<target>.part" and takes the target's name only
+// after the check; any failure leaves no file under either name. One download at a time.
+class VerifiedDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        // Plain http to 127.0.0.1 or ::1, for tests against a local server. Off in the program.
+        bool allowLoopbackHttp = false;
+        qint64 maxBytes = qint64(512) * 1024 * 1024;
+        int transferTimeoutMs = 30000; // no data for this long ends the download
+    };
+
+    explicit VerifiedDownload(const QString &publicKey, QObject *parent = nullptr);
+    VerifiedDownload(const QString &publicKey, const Options &options, QObject *parent = nullptr);
+    ~VerifiedDownload() override;
+
+    // Starts the download; finished() follows in every case, also for an address that is
+    // refused at once. Returns false (and emits nothing) while another download runs.
+    bool start(const QUrl &url, const QString &targetPath, const QUrl &signatureUrl = {});
+    void abort();
+    bool isRunning() const { return m_running; }
+    QString errorString() const { return m_error; }
+
+    // Runs one download and waits for it, at most timeoutMs; a download that takes longer is
+    // aborted and counts as failed.
+    bool runBlocking(const QUrl &url, const QString &targetPath, int timeoutMs, QString *error = nullptr,
+                     const QUrl &signatureUrl = {});
+
+    bool isAllowedUrl(const QUrl &url) const;
+    static QUrl defaultSignatureUrl(const QUrl &url);
+
+Q_SIGNALS:
+    void progress(qint64 received, qint64 total);
+    void finished(bool ok, const QString &error);
+
+private:
+    QNetworkReply *get(const QUrl &url);
+    void onSignatureFinished();
+    void onFileData();
+    void onFileFinished();
+    void finish(bool ok, const QString &error);
+    void abortWith(const QString &error);
+
+    QString m_publicKey;
+    Options m_options;
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QUrl m_url;
+    QString m_target;
+    QFile m_part;
+    QByteArray m_signature;
+    qint64 m_received = 0;
+    bool m_running = false;
+    QString m_error;
+};
+
+} // namespace kd

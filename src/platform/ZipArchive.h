@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace kd {
+
+// ZIP packing and unpacking (libzip). Unpacking refuses the whole archive when any entry could
+// land outside the target folder (an absolute name, a drive letter, a ".." part, a link), so
+// nothing is written for such an archive.
+class ZipArchive
+{
+public:
+    struct Limits
+    {
+        qint64 maxTotalBytes = qint64(2) * 1024 * 1024 * 1024; // all entries unpacked
+        int maxEntries = 100000;
+    };
+
+    // Unpacks every entry into targetFolder (created when missing), replacing files of the
+    // same name (`UnZipEx` with "*.*").
+    static bool extractAll(const QString &archivePath, const QString &targetFolder, QString *error = nullptr);
+    static bool extractAll(const QString &archivePath, const QString &targetFolder, const Limits &limits,
+                           QString *error);
+
+    struct Member
+    {
+        QString entryName;  // name inside the archive, "/" separated, relative
+        QString sourcePath; // file on disk
+    };
+    // Writes a new archive (an existing one is replaced as a whole when all members were added).
+    static bool create(const QString &archivePath, const QList<Member> &members, QString *error = nullptr);
+
+    // True for a relative entry name without ".." parts; "\" counts as a separator.
+    static bool isSafeEntryName(const QString &name);
+};
+
+} // namespace kd

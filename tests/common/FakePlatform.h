@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/PlatformServices.h"
+
+#include <QList>
+#include <QString>
+
+namespace kd::test {
+
+// Records what a window hands to the desktop; answers as the real checks would, opens nothing.
+class RecordingDesktop : public Desktop
+{
+public:
+    struct Call
+    {
+        enum Kind { WebAddress, Document, Folder } kind;
+        QString target;
+        bool allowed;
+    };
+    QList<Call> calls;
+
+    bool openWebAddress(const QString &address) override
+    {
+        return record(Call::WebAddress, address, !DesktopPolicy::webAddress(address).isEmpty());
+    }
+    bool openDocument(const QString &path) override
+    {
+        return record(Call::Document, path, DesktopPolicy::isOpenableDocument(path));
+    }
+    bool openFolder(const QString &path) override
+    {
+        return record(Call::Folder, path, DesktopPolicy::isOpenableFolder(path));
+    }
+
+private:
+    bool record(Call::Kind kind, const QString &target, bool allowed)
+    {
+        calls.append({kind, target, allowed});
+        return allowed;
+    }
+};
+
+class FixedOnlineState : public OnlineState
+{
+public:
+    explicit FixedOnlineState(bool online) : m_online(online) {}
+    bool isOnline() override { return m_online; }
+    bool m_online;
+};
+
+class CountingFileTypeRegistration : public FileTypeRegistration
+{
+public:
+    QStringList programs;
+    bool registerDataFileType(const QString &programPath) override
+    {
+        programs << programPath;
+        return true;
+    }
+};
+
+class CountingAutostart : public Autostart
+{
+public:
+    int removals = 0;
+    bool removeEntry() override
+    {
+        ++removals;
+        return true;
+    }
+};
+
+// Services over a folder of the test (see Paths::underRoot) with fakes that touch nothing.
+inline PlatformServices fakePlatform(const QString &root, bool online = true)
+{
+    PlatformServices services;
+    services.paths = Paths::underRoot(root);
+    services.settings = InstallationSettings(services.paths.settingsFiles());
+    services.desktop = std::make_unique<RecordingDesktop>();
+    services.onlineState = std::make_unique<FixedOnlineState>(online);
+    services.fileTypeRegistration = std::make_unique<CountingFileTypeRegistration>();
+    services.autostart = std::make_unique<CountingAutostart>();
+    return services;
+}
+
+} // namespace kd::test

@@ -1,0 +1,56 @@
+#include "platform/InstallationSettings.h"
+
+#include "record/AtomicFile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kd;
+
+using Key = InstallationSettings::Key;
+
+class TestInstallationSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyKeyHasAnEmptyDefault()
+    {
+        const InstallationSettings settings;
+        QCOMPARE(InstallationSettings::table().size(), 6);
+        for (const auto &entry : InstallationSettings::table()) {
+            QCOMPARE(settings.value(entry.key), QString());
+            QVERIFY(!settings.isEnabled(entry.key));
+        }
+    }
+
+    void userFileBeforeInstallationFile()
+    {
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("user.ini"));
+        const QString system = dir.filePath(QStringLiteral("system.ini"));
+        QVERIFY(AtomicFile::write(user, "[Installation]\n"
+                                        "HomepageAdresse=https://user.example\n"
+                                        "HilfeCenterAdresse=\n"));
+        QVERIFY(AtomicFile::write(system, "[Installation]\n"
+                                          "HomepageAdresse=https://system.example\n"
+                                          "HilfeCenterAdresse=https://hilfe.example\n"
+                                          "DownloadServerAdresse=https://dl.example\n"
+                                          "DownloadSchluessel=\"abc,def\"\n"
+                                          "BewerbungsmappenShopAdresse=abc,def\n"));
+        const InstallationSettings settings({user, dir.filePath(QStringLiteral("missing.ini")), system});
+        QCOMPARE(settings.webAddress(Key::HomepageAdresse), QUrl(QStringLiteral("https://user.example")));
+        // Emptied by the user: switched off although the installation names one.
+        QVERIFY(!settings.isEnabled(Key::HilfeCenterAdresse));
+        QCOMPARE(settings.webAddress(Key::DownloadServerAdresse), QUrl(QStringLiteral("https://dl.example")));
+        QCOMPARE(settings.value(Key::DownloadSchluessel), QStringLiteral("abc,def"));
+        // Not a web address: switched off.
+        QCOMPARE(settings.value(Key::BewerbungsmappenShopAdresse), QStringLiteral("abc,def"));
+        QVERIFY(!settings.isEnabled(Key::BewerbungsmappenShopAdresse));
+        QVERIFY(!settings.isEnabled(Key::DownloadSchluessel));
+        QVERIFY(!settings.isEnabled(Key::UebersetzungsSeitenAdresse));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstallationSettings)
+#include "tst_installationsettings.moc"

@@ -1,0 +1,108 @@
+#include "platform/Paths.h"
+
+#include <QTest>
+
+using namespace kd;
+
+class TestPaths : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void folders()
+    {
+        const Paths paths = Paths::underRoot(QStringLiteral("/r/"));
+        QCOMPARE(paths.eigeneDateienPfad(), QStringLiteral("/r/Documents"));
+        QCOMPARE(paths.datenOrdner(), QStringLiteral("/r/Documents/Karvolindexamora/"));
+        QCOMPARE(paths.programmDatenOrdner(), QStringLiteral("/r/data/Karvolindexamora/"));
+        QCOMPARE(paths.tempOrdner(), QStringLiteral("/r/data/Karvolindexamora/temp/"));
+        QCOMPARE(paths.dtOrdner(), QStringLiteral("/r/data/Karvolindexamora/dt/"));
+        QCOMPARE(paths.updateTempFile(), QStringLiteral("/r/data/Karvolindexamora/temp/UpdateTemp.txt"));
+        QCOMPARE(paths.exitTempDocuments(),
+                 QStringList({QStringLiteral("/r/data/Karvolindexamora/temp/LebenslaufTMP.rtf"),
+                              QStringLiteral("/r/data/Karvolindexamora/temp/SchreibenTMP.rtf"),
+                              QStringLiteral("/r/data/Karvolindexamora/temp/DritteSeiteTMP.rtf"),
+                              QStringLiteral("/r/data/Karvolindexamora/temp/DeckblattTMP.rtf")}));
+        QCOMPARE(paths.settingsFiles(), QStringList{QStringLiteral("/r/config/Karvolindexamora/karvolin-dexamora.ini")});
+    }
+
+    void perUserFiles_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("expected");
+        const QString d = QStringLiteral("/r/Documents/Karvolindexamora/");
+        const QString p = QStringLiteral("/r/data/Karvolindexamora/");
+        auto names = [&](const QString &stem, const QString &underscored) {
+            return QStringList{p + stem + u".cfg",
+                               d + u"LetzteDateien-" + stem + u".dat",
+                               d + stem + u".kvg",
+                               d + u"Verwaltung-" + stem + u".dat",
+                               d + u"Verwaltung-" + stem + u".cfg",
+                               p + u"Onlinebewerbung-" + stem + u".cfg",
+                               p + u"Onlinebewerbung_Anlagen-" + stem + u".cfg",
+                               d + u"KostenerstattungFinanzamt_" + underscored + u".rtf"};
+        };
+        QTest::newRow("default user") << QStringLiteral("Benutzer1") << names(QStringLiteral("Benutzer1"), QStringLiteral("Benutzer1"));
+        QTest::newRow("blanks and umlauts kept")
+            << QStringLiteral("Jörg Maß") << names(QStringLiteral("Jörg Maß"), QStringLiteral("Jörg_Maß"));
+        QTest::newRow("comma kept") << QStringLiteral("a,b") << names(QStringLiteral("a,b"), QStringLiteral("a,b"));
+        QTest::newRow("slash cannot leave the folder")
+            << QStringLiteral("../../etc/x") << names(QStringLiteral(".._.._etc_x"), QStringLiteral(".._.._etc_x"));
+        QTest::newRow("dot-dot") << QStringLiteral("..") << names(QStringLiteral("_"), QStringLiteral("_"));
+        QTest::newRow("empty") << QString() << names(QStringLiteral("_"), QStringLiteral("_"));
+        QTest::newRow("control character") << QStringLiteral("a\nb") << names(QStringLiteral("a_b"), QStringLiteral("a_b"));
+        // Names that would fall on the program's own files.
+        QTest::newRow("main") << QStringLiteral("main") << names(QStringLiteral("main_"), QStringLiteral("main_"));
+        QTest::newRow("Vantor any case") << QStringLiteral("Vantor") << names(QStringLiteral("Vantor_"), QStringLiteral("Vantor_"));
+        QTest::newRow("user") << QStringLiteral("user") << names(QStringLiteral("user_"), QStringLiteral("user_"));
+        QTest::newRow("another user's online file")
+            << QStringLiteral("Onlinebewerbung-Bob")
+            << names(QStringLiteral("Onlinebewerbung-Bob_"), QStringLiteral("Onlinebewerbung-Bob_"));
+    }
+    void perUserFiles()
+    {
+        QFETCH(QString, user);
+        QFETCH(QStringList, expected);
+        const Paths paths = Paths::underRoot(QStringLiteral("/r"));
+        const QStringList actual{paths.benutzerCfgDatei(user),          paths.letzteDateien(user),
+                                 paths.grunddatenDatei(user),           paths.verwaltungDatDatei(user),
+                                 paths.verwaltungCfgDatei(user),        paths.onlinebewerbungCfgDatei(user),
+                                 paths.onlinebewerbungAnlagenCfgDatei(user), paths.kostenerstattungFinanzamt(user)};
+        QCOMPARE(actual, expected);
+        QCOMPARE(Paths::isUsableUserName(user), !user.isEmpty() && expected.first() == u"/r/data/Karvolindexamora/" + user + u".cfg");
+    }
+
+    void sideFiles_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("design");
+        const QString dt = QStringLiteral("/r/data/Karvolindexamora/dt/");
+        QTest::newRow("data file anywhere") << QStringLiteral("/elsewhere/Firma Muster.kvf") << dt + u"Firma Muster.rtf" << dt + u"Firma Muster.txt";
+        QTest::newRow("last four characters, not the extension")
+            << QStringLiteral("/x/name.k") << dt + u"na.rtf" << dt + u"na.txt";
+        QTest::newRow("no stem left") << QStringLiteral("/x/.kvf") << QString() << QString();
+        QTest::newRow("no name") << QString() << QString() << QString();
+    }
+    void sideFiles()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, notes);
+        QFETCH(QString, design);
+        const Paths paths = Paths::underRoot(QStringLiteral("/r"));
+        QCOMPARE(paths.notizenDatei(source), notes);
+        QCOMPARE(paths.designDatei(source), design);
+    }
+
+    void instanceLockCarriesTheUser()
+    {
+        const Paths paths = Paths::underRoot(QStringLiteral("/r"));
+        QCOMPARE(paths.instanceLockFile(QStringLiteral("anna")), QStringLiteral("/r/runtime/karvolin-dexamora-anna.lock"));
+        Paths::Roots roots;
+        roots.programData = QStringLiteral("/p/Karvolindexamora");
+        QCOMPARE(Paths(roots).instanceLockFile(QStringLiteral("a/b")), QStringLiteral("/p/Karvolindexamora/karvolin-dexamora-a_b.lock"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPaths)
+#include "tst_paths.moc"

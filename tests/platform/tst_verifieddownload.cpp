@@ -1,0 +1,219 @@
+#include "platform/VerifiedDownload.h"
+
+#include "platform/SignatureCheck.h"
+
+#include "LocalHttpServer.h"
+#include "record/AtomicFile.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sodium.h>
+
+using namespace kd;
+using kd::test::LocalHttpServer;
+
+namespace {
+
+struct KeyPair
+{
+    QByteArray publicKey = QByteArray(crypto_sign_PUBLICKEYBYTES, '\0');
+    QByteArray secretKey = QByteArray(crypto_sign_SECRETKEYBYTES, '\0');
+
+    KeyPair()
+    {
+        if (sodium_init() >= 0)
+            crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
+                                reinterpret_cast<unsigned char *>(secretKey.data()));
+    }
+    QString publicBase64() const { return QString::fromLatin1(publicKey.toBase64()); }
+    QByteArray sign(const QByteArray &data) const
+    {
+        QByteArray signature(crypto_sign_BYTES, '\0');
+        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                             reinterpret_cast<const unsigned char *>(data.constData()), data.size(),
+                             reinterpret_cast<const unsigned char *>(secretKey.constData()));
+        return signature;
+    }
+};
+
+LocalHttpServer::Response ok(const QByteArray &body)
+{
+    return {200, body, "application/octet-stream", 0};
+}
+
+VerifiedDownload::Options testOptions()
+{
+    VerifiedDownload::Options options;
+    options.allowLoopbackHttp = true;
+    return options;
+}
+
+} // namespace
+
+class TestVerifiedDownload : public QObject
+{
+    Q_OBJECT
+
+private:
+    KeyPair m_keys;
+    LocalHttpServer m_server;
+    QByteArray m_archive;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_server.start());
+        for (int i = 0; i < 20000; ++i)
+            m_archive += QByteArray::number(i) + ' ';
+        m_server.setResponse(QStringLiteral("/downloads/vantor.zip"), ok(m_archive));
+        m_server.setResponse(QStringLiteral("/downloads/vantor.zip.sig"), ok(m_keys.sign(m_archive)));
+        // Signed by the maker, but not this content.
+        m_server.setResponse(QStringLiteral("/downloads/changed.zip"), ok(m_archive + "x"));
+        m_server.setResponse(QStringLiteral("/downloads/changed.zip.sig"), ok(m_keys.sign(m_archive)));
+        // A signature as base64 text.
+        m_server.setResponse(QStringLiteral("/downloads/text.zip"), ok("abc"));
+        m_server.setResponse(QStringLiteral("/downloads/text.zip.sig"), ok(m_keys.sign("abc").toBase64() + "\n"));
+        // A file without a signature.
+        m_server.setResponse(QStringLiteral("/downloads/unsigned.zip"), ok(m_archive));
+    }
+
+    void verifiedFileIsKept()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("work/vantor.zip"));
+        VerifiedDownload download(m_keys.publicBase64(), testOptions());
+        QSignalSpy progress(&download, &VerifiedDownload::progress);
+        QSignalSpy finished(&download, &VerifiedDownload::finished);
+        download.start(m_server.url(QStringLiteral("/downloads/vantor.zip")), target);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().at(0).toBool(), true);
+        QCOMPARE(AtomicFile::read(target).value_or(QByteArray()), m_archive);
+        QVERIFY(!QFileInfo::exists(target + u".part"));
+        QVERIFY(!progress.isEmpty());
+        QCOMPARE(progress.last().at(0).toLongLong(), qint64(m_archive.size()));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("wrongKey");
+        QTest::newRow("content changed: signature fails") << QStringLiteral("/downloads/changed.zip") << false;
+        QTest::newRow("another maker's key") << QStringLiteral("/downloads/vantor.zip") << true;
+        QTest::newRow("file 404") << QStringLiteral("/downloads/missing.zip") << false;
+        QTest::newRow("signature 404") << QStringLiteral("/downloads/unsigned.zip") << false;
+    }
+    void failures()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, wrongKey);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("vantor.zip"));
+        // An older file of the same name must not pass for the result.
+        QVERIFY(AtomicFile::write(target, "old"));
+        VerifiedDownload download(wrongKey ? KeyPair().publicBase64() : m_keys.publicBase64(), testOptions());
+        QString error;
+        QVERIFY(!download.runBlocking(m_server.url(path), target, 20000, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!QFileInfo::exists(target + u".part"));
+    }
+
+    void base64SignatureAndBlockingWrapper()
+    {
+        QTemporaryDir dir;
+        VerifiedDownload download(m_keys.publicBase64(), testOptions());
+        QString error;
+        QVERIFY2(download.runBlocking(m_server.url(QStringLiteral("/downloads/text.zip")), dir.filePath(QStringLiteral("t")), 20000, &error),
+                 qPrintable(error));
+        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("t"))).value_or(QByteArray()), QByteArray("abc"));
+    }
+
+    void redirects()
+    {
+        // Within the allowed addresses a redirect is followed; to any other it ends the download.
+        m_server.setResponse(QStringLiteral("/moved.zip"), {302, QByteArray(), "text/plain", 0});
+        m_server.setExtraHeaders(QStringLiteral("/moved.zip"), "Location: /downloads/vantor.zip\r\n");
+        m_server.setResponse(QStringLiteral("/moved.zip.sig"), ok(m_keys.sign(m_archive)));
+        m_server.setResponse(QStringLiteral("/away.zip"), {302, QByteArray(), "text/plain", 0});
+        m_server.setExtraHeaders(QStringLiteral("/away.zip"), "Location: http://example.invalid/x.zip\r\n");
+        m_server.setResponse(QStringLiteral("/away.zip.sig"), ok(m_keys.sign(m_archive)));
+
+        QTemporaryDir dir;
+        VerifiedDownload download(m_keys.publicBase64(), testOptions());
+        QString error;
+        QVERIFY2(download.runBlocking(m_server.url(QStringLiteral("/moved.zip")), dir.filePath(QStringLiteral("m")), 20000, &error),
+                 qPrintable(error));
+        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("m"))).value_or(QByteArray()), m_archive);
+        QVERIFY(!download.runBlocking(m_server.url(QStringLiteral("/away.zip")), dir.filePath(QStringLiteral("a")), 20000, &error));
+        QCOMPARE(error, QStringLiteral("redirected to an address that is not allowed"));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("a"))));
+    }
+
+    void addressRules_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loopbackSwitch");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << QStringLiteral("https://dl.example/x.zip") << false << true;
+        QTest::newRow("http without the switch") << QStringLiteral("http://127.0.0.1:80/x") << false << false;
+        QTest::newRow("http loopback with the switch") << QStringLiteral("http://127.0.0.1:80/x") << true << true;
+        QTest::newRow("http IPv6 loopback with the switch") << QStringLiteral("http://[::1]:80/x") << true << true;
+        QTest::newRow("http elsewhere even with the switch") << QStringLiteral("http://dl.example/x") << true << false;
+        QTest::newRow("http name localhost") << QStringLiteral("http://localhost/x") << true << false;
+        QTest::newRow("file") << QStringLiteral("file:///etc/passwd") << true << false;
+        QTest::newRow("ftp") << QStringLiteral("ftp://dl.example/x") << false << false;
+        QTest::newRow("user info") << QStringLiteral("https://u:p@dl.example/x") << false << false;
+    }
+    void addressRules()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, loopbackSwitch);
+        QFETCH(bool, allowed);
+        VerifiedDownload::Options options;
+        options.allowLoopbackHttp = loopbackSwitch;
+        QCOMPARE(VerifiedDownload(QString(), options).isAllowedUrl(QUrl(url)), allowed);
+    }
+
+    void plainHttpIsRefusedWithoutTheSwitch()
+    {
+        QTemporaryDir dir;
+        const int before = m_server.requests().size();
+        VerifiedDownload download(m_keys.publicBase64());
+        QString error;
+        QVERIFY(!download.runBlocking(m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(QStringLiteral("v")), 20000, &error));
+        QCOMPARE(m_server.requests().size(), before); // nothing was asked for
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("v"))));
+    }
+
+    void limitsAndTimeOut()
+    {
+        QTemporaryDir dir;
+        VerifiedDownload::Options options = testOptions();
+        options.maxBytes = 1000;
+        VerifiedDownload small(m_keys.publicBase64(), options);
+        QString error;
+        QVERIFY(!small.runBlocking(m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(QStringLiteral("v")), 20000, &error));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("v.part"))));
+
+        m_server.setResponse(QStringLiteral("/slow.zip.sig"), {200, m_keys.sign("x"), "application/octet-stream", 3000});
+        VerifiedDownload slow(m_keys.publicBase64(), testOptions());
+        QVERIFY(!slow.runBlocking(m_server.url(QStringLiteral("/slow.zip")), dir.filePath(QStringLiteral("s")), 200, &error));
+        QCOMPARE(error, QStringLiteral("time-out"));
+        QVERIFY(!slow.isRunning());
+    }
+
+    void emptyKeyFailsEveryCheck()
+    {
+        QString error;
+        QVERIFY(!SignatureCheck::verify("abc", m_keys.sign("abc"), QString(), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(SignatureCheck::verify("abc", m_keys.sign("abc"), m_keys.publicBase64()));
+        QVERIFY(!SignatureCheck::verify("abc", QByteArray(10, 'x'), m_keys.publicBase64()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerifiedDownload)
+#include "tst_verifieddownload.moc"

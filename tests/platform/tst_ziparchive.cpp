@@ -1,0 +1,168 @@
+#include "platform/ZipArchive.h"
+
+#include "record/AtomicFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+using namespace kd;
+
+namespace {
+
+struct RawEntry
+{
+    QByteArray name;
+    QByteArray content;
+    bool link = false;
+};
+
+// Builds an archive with libzip directly, so that it may hold entries the program never makes.
+bool buildZip(const QString &path, const QList<RawEntry> &entries)
+{
+    int error = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        return false;
+    for (const RawEntry &entry : entries) {
+        zip_source_t *source = zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, entry.name.constData(), source, ZIP_FL_ENC_RAW);
+        if (index < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+        if (entry.link)
+            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
+    }
+    return zip_close(archive) == 0;
+}
+
+
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestZipArchive : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void unpacksEverything()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("vantor.zip"));
+        QVERIFY(buildZip(zip, {{"setup.exe", "MZ"}, {"setup.lst", "[Setup]"}, {"sub/", ""}, {"sub/karvolin-dexamora.cab", "cab"},
+                               {"./dot/x.txt", "x"}, {"win\\made.txt", "w"}}));
+        const QString target = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(AtomicFile::write(target + u"/setup.lst", "old"));
+        QString error;
+        QVERIFY2(ZipArchive::extractAll(zip, target, &error), qPrintable(error));
+        QCOMPARE(filesBelow(target), QStringList({QStringLiteral("dot/x.txt"), QStringLiteral("setup.exe"),
+                                                  QStringLiteral("setup.lst"), QStringLiteral("sub/karvolin-dexamora.cab"),
+                                                  QStringLiteral("win/made.txt")}));
+        QCOMPARE(AtomicFile::read(target + u"/setup.lst").value_or(QByteArray()), QByteArray("[Setup]"));
+    }
+
+    void refusedArchives_data()
+    {
+        QTest::addColumn<QByteArray>("badName");
+        QTest::addColumn<bool>("link");
+        QTest::newRow("dot-dot") << QByteArray("../escaped.txt") << false;
+        QTest::newRow("dot-dot inside") << QByteArray("sub/../../escaped.txt") << false;
+        QTest::newRow("absolute") << QByteArray("/tmp/escaped.txt") << false;
+        QTest::newRow("backslash dot-dot") << QByteArray("..\\escaped.txt") << false;
+        QTest::newRow("drive letter") << QByteArray("c:\\escaped.txt") << false;
+        QTest::newRow("link") << QByteArray("innocent") << true;
+    }
+    void refusedArchives()
+    {
+        QFETCH(QByteArray, badName);
+        QFETCH(bool, link);
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("bad.zip"));
+        // A good entry first: nothing at all may be written for a refused archive.
+        QVERIFY(buildZip(zip, {{"good.txt", "good"}, {badName, link ? QByteArray("/etc/passwd") : QByteArray("bad"), link}, {"last.txt", "x"}}));
+        const QString target = dir.filePath(QStringLiteral("deep/out"));
+        QString error;
+        QVERIFY(!ZipArchive::extractAll(zip, target, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(filesBelow(dir.path()), QStringList{QStringLiteral("bad.zip")});
+    }
+
+    void linkInTheTargetDoesNotCarryEntriesOut()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("a.zip"));
+        QVERIFY(buildZip(zip, {{"linked/x.txt", "x"}}));
+        const QString target = dir.filePath(QStringLiteral("out"));
+        const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(QFile::link(elsewhere, target + u"/linked"));
+        QVERIFY(!ZipArchive::extractAll(zip, target, nullptr));
+        QVERIFY(filesBelow(elsewhere).isEmpty());
+    }
+
+    void sizeLimit()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("big.zip"));
+        QVERIFY(buildZip(zip, {{"a", QByteArray(5000, 'a')}, {"b", QByteArray(5000, 'b')}}));
+        ZipArchive::Limits limits;
+        limits.maxTotalBytes = 8000;
+        QString error;
+        QVERIFY(!ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), limits, &error));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out"))));
+    }
+
+    void damagedArchive()
+    {
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("broken.zip"));
+        QVERIFY(AtomicFile::write(zip, "PK\x03\x04 not really"));
+        QString error;
+        QVERIFY(!ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!ZipArchive::extractAll(dir.filePath(QStringLiteral("missing.zip")), dir.filePath(QStringLiteral("out")), &error));
+    }
+
+    void packAndUnpack()
+    {
+        QTemporaryDir dir;
+        QVERIFY(AtomicFile::write(dir.filePath(QStringLiteral("Lebenslauf.pdf")), "%PDF-1.4 cv"));
+        QVERIFY(AtomicFile::write(dir.filePath(QStringLiteral("Zeugnis.pdf")), "%PDF-1.4 z"));
+        const QString zip = dir.filePath(QStringLiteral("Bewerbungsunterlagen.zip"));
+        QString error;
+        QVERIFY2(ZipArchive::create(zip, {{QStringLiteral("Lebenslauf.pdf"), dir.filePath(QStringLiteral("Lebenslauf.pdf"))},
+                                          {QStringLiteral("Anlagen/Zeugnis ä.pdf"), dir.filePath(QStringLiteral("Zeugnis.pdf"))}},
+                                    &error),
+                 qPrintable(error));
+        QVERIFY(ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), &error));
+        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("out/Anlagen/Zeugnis ä.pdf"))).value_or(QByteArray()), QByteArray("%PDF-1.4 z"));
+
+        // Names that could not be unpacked again, and missing files, are refused before writing.
+        QVERIFY(!ZipArchive::create(dir.filePath(QStringLiteral("x.zip")), {{QStringLiteral("../x"), dir.filePath(QStringLiteral("Zeugnis.pdf"))}}, &error));
+        QVERIFY(!ZipArchive::create(dir.filePath(QStringLiteral("x.zip")), {{QStringLiteral("x"), dir.filePath(QStringLiteral("missing"))}}, &error));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("x.zip"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZipArchive)
+#include "tst_ziparchive.moc"
