@@ -38,8 +38,8 @@ std::optional<Page> download(const QUrl &address, QDeadlineTimer deadline)
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > HttpTranslationBackend::MaximumPageBytes)
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > HttpTranslationBackend::MaximumPageBytes || total > HttpTranslationBackend::MaximumPageBytes)
             reply->abort();
     });
     if (!deadline.isForever())
@@ -52,7 +52,8 @@ std::optional<Page> download(const QUrl &address, QDeadlineTimer deadline)
         reply->abort();
     } else {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300)
+        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300
+            && reply->bytesAvailable() <= HttpTranslationBackend::MaximumPageBytes)
             page = Page{reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()};
     }
     delete reply;
