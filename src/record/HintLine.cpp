@@ -1,17 +1,19 @@
 #include "record/HintLine.h"
 
 #include "record/InfoLineView.h"
+#include "record/InterfaceLanguage.h"
 
 namespace kd {
 
-HintLine::HintLine(InfoLineView *view)
-    : m_view(view)
+HintLine::HintLine(const InterfaceLanguage *language, InfoLineView *view)
+    : m_language(language)
+    , m_view(view)
 {
 }
 
 bool HintLine::hoverHintsActive() const
 {
-    return m_eingabeSprache.isEmpty() || m_eingabeSprache == u"DE";
+    return !m_language || m_language->germanFeatures();
 }
 
 void HintLine::InfoTextZeigenSub(const QString &text)

@@ -5,6 +5,7 @@
 namespace kd {
 
 class InfoLineView;
+class InterfaceLanguage;
 
 // The hints in the main window's info line, with the two flags that keep a hover hint from being
 // written again and again and a standing text from being wiped by the windows' background
@@ -12,12 +13,12 @@ class InfoLineView;
 class HintLine
 {
 public:
-    // The view may be null while the main window does not exist; the flags still follow.
-    explicit HintLine(InfoLineView *view = nullptr);
+    // The language is read at each hint, so it must outlive this object; without one the hints
+    // act as in German. The view may be null while the main window does not exist; the flags
+    // still follow.
+    explicit HintLine(const InterfaceLanguage *language = nullptr, InfoLineView *view = nullptr);
 
     void setView(InfoLineView *view) { m_view = view; }
-    // `EingabeSprache`; empty counts as German.
-    void setEingabeSprache(const QString &language) { m_eingabeSprache = language; }
 
     // A standing text, shown in every interface language.
     void InfoTextZeigenSub(const QString &text);
@@ -43,8 +44,8 @@ public:
 private:
     bool hoverHintsActive() const;
 
+    const InterfaceLanguage *m_language = nullptr;
     InfoLineView *m_view = nullptr;
-    QString m_eingabeSprache;
     qint16 m_infoTextStehendFlag = 0;
     qint16 m_infoTextHinweisGezeigtFlag = 0;
 };

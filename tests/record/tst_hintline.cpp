@@ -1,5 +1,6 @@
 #include "record/HintLine.h"
 #include "record/InfoLineView.h"
+#include "record/InterfaceLanguage.h"
 
 #include <QTest>
 
@@ -35,8 +36,8 @@ private Q_SLOTS:
     void hoverHintIsWrittenOncePerControl()
     {
         FakeInfoLine view;
-        HintLine hints(&view);
-        hints.setEingabeSprache(u"DE"_s);
+        const InterfaceLanguage german(u"DE"_s);
+        HintLine hints(&german, &view);
         hints.InfoTextHinweisSub(u" Erster Hinweis."_s);
         hints.InfoTextHinweisSub(u" Zweiter Hinweis."_s);
         QCOMPARE(view.panel, u" Erster Hinweis."_s);
@@ -56,7 +57,7 @@ private Q_SLOTS:
     void standingTextSurvivesTheBackground()
     {
         FakeInfoLine view;
-        HintLine hints(&view);
+        HintLine hints(nullptr, &view);
         hints.InfoTextZeigenSub(u" Bitte warten ..."_s);
         QCOMPARE(hints.InfoTextStehendFlag(), qint16(1));
         for (int i = 0; i < 5; ++i)
@@ -74,7 +75,7 @@ private Q_SLOTS:
     void hoverClearWithHintShownOnlyEndsTheStandingMark()
     {
         FakeInfoLine view;
-        HintLine hints(&view);
+        HintLine hints(nullptr, &view);
         hints.InfoTextHinweisSub(u" Hinweis."_s);
         hints.InfoTextZeigenSub(u" Stehend."_s);
         hints.InfoZeileHinweisLeerenSub();
@@ -90,8 +91,8 @@ private Q_SLOTS:
     void englishInterfaceHasNoHoverHints()
     {
         FakeInfoLine view;
-        HintLine hints(&view);
-        hints.setEingabeSprache(u"EN"_s);
+        const InterfaceLanguage english(u"EN"_s);
+        HintLine hints(&english, &view);
         hints.InfoTextZeigenSub(u" Stehend."_s);
         hints.InfoTextHinweisSub(u" Hinweis."_s);
         hints.InfoZeileHinweisLeerenSub();
@@ -107,9 +108,16 @@ private Q_SLOTS:
     void emptyLanguageCountsAsGerman()
     {
         FakeInfoLine view;
-        HintLine hints(&view);
+        InterfaceLanguage language;
+        HintLine hints(&language, &view);
         hints.InfoTextHinweisSub(u" Hinweis."_s);
         QCOMPARE(view.panel, u" Hinweis."_s);
+
+        // An unknown code from a hand-edited "main.cfg" shows no hover hints.
+        language.setEingabeSprache(u"FR"_s);
+        hints.backgroundHovered();
+        hints.InfoTextHinweisSub(u" Anderer Hinweis."_s);
+        QCOMPARE(view.panel, QString());
     }
 
     void withoutMainWindowOnlyTheFlagsMove()
