@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace kd {
+
+// A question or message that a routine puts to the user. The routines only describe it; the
+// window layer shows it as a message box, and tests answer it from a queue.
+struct Prompt
+{
+    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Icon { None, Information, Question, Exclamation, Stop };
+    enum class Answer { Ok, Yes, No, Cancel };
+
+    QString title;
+    QString text;
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+};
+
+// Shows a prompt and returns the user's answer.
+using AskFunction = std::function<Prompt::Answer(const Prompt &)>;
+
+} // namespace kd

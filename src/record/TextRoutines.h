@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace kd {
+
+// Small text routines that the generators and the output window call on every line they write.
+class TextRoutines
+{
+public:
+    // Replaces occurrences of `search` by `replacement`, left to right, at most `maxCount` times,
+    // starting at the 1-based character position `start` (below 2 means the beginning). Matches
+    // never overlap and text that a replacement inserted is not searched again. With
+    // `caseInsensitive` the search ignores case; the text between matches keeps its own.
+    static QString TextErsetzen(const QString &text, const QString &search, const QString &replacement,
+                                qsizetype start = 1, qsizetype maxCount = 2147483647,
+                                bool caseInsensitive = false);
+
+    // 1 when the text holds nothing but blanks (the empty text included), else 0. Tabs and line
+    // breaks count as characters.
+    static qint16 LeerTextAbfrage(const QString &text);
+};
+
+} // namespace kd
