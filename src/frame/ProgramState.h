@@ -1,0 +1,157 @@
+#pragma once
+
+#include "frame/BenutzerCfg.h"
+#include "frame/LetzteDateien.h"
+#include "frame/MainCfg.h"
+#include "frame/UserCfg.h"
+#include "frame/VantorCfg.h"
+#include "frame/VersionDat.h"
+#include "record/Bewerbungsdaten.h"
+#include "record/InterfaceLanguage.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kd {
+
+// Everything that belongs to the one application that is open besides its record: the current
+// data file, the hand-over to the output window, the documents' design and the translation
+// caches. Starting a new application assigns a fresh value, so nothing can be forgotten.
+// Flags hold -1 or 1 for yes and 0 for no, as each comment says.
+struct ApplicationState
+{
+    // The current data file.
+    QString AktuelleDatenDatei;       // full path
+    QString AktuelleDatenDateiName;   // file name
+    QString AktuelleDatenDateiOrdner; // folder
+    QString DateinameEingabe;         // name box of the file windows: "*.kvf" after a load, "" after a reset
+    qint16 DatenGeaendertFlag = 0;    // -1 while the record holds unsaved changes
+
+    // Company data typed in the online application.
+    QString OnlineFirma;
+    QString OnlineFirmaAbteilung;
+    QString OnlineFirmaAnrede;
+    QString OnlineFirmaStrasse;
+    QString OnlineFirmaOrt;
+    QString OnlineFirmaMail;
+
+    qint16 StandardtextprogrammGeoeffnetFlag = 0;
+
+    // English output: German copies of the CV dates and the generators' translation caches.
+    std::array<QString, 134> DatumsSicherungDeutsch;
+    std::array<QString, 99> UebersetzungLebenslauf;
+    std::array<QString, 30> UebersetzungSchreiben;
+    std::array<QString, 60> UebersetzungDritteSeite;
+    qint16 DatumEnglischKonvertiertFlag = 0;
+    qint16 SprachwechselLaeuftFlag = 0;
+    qint16 SchreibenEnglischGewaehltFlag = 0;
+    qint16 BerufsbezeichnungenUebersetzenFlag = 0;
+    qint16 TaetigkeitenNichtUebersetzenFlag = 0;
+    qint16 StaerkenZuerstFlag = 0;
+    QString AusgabeSprache; // language of the documents: "" German, "EN" English
+    qint16 AmerikanischFlag = 0;
+    qint16 OnlineStatusFlag = 0; // -1 while an internet connection was reported
+    qint16 TextlaengeAnschreiben = 0;
+
+    // Output window: hand-over and design.
+    qint16 HintergrundBildID = 0;
+    QString HintergrundBildPfad;
+    qint16 DesignGeaendertFlag = 0;
+    qint16 StellenprofilOffenFlag = 0;
+    qint16 AusgabeLebenslaufAktiv = 0;
+    qint16 AusgabeAnschreibenAktiv = 0;
+    qint16 AusgabeDritteSeiteAktiv = 0;
+    qint16 AusgabeDeckblattAktiv = 0;
+    qint16 AusgabeTextArt = 0; // 0 none, 1 CV, 2 letter, 3 third page, 4 cover sheet
+    qint16 LebenAssiAktiviertFlag = 0;
+    qint16 RechtschreibpruefungAktivFlag = 0;
+    qint16 Design3LinienGezeichnetFlag = 0;
+    qint16 TextausgabeNebenFlag = 0;
+    QString TextNameLebenslauf;
+    QString TextPfadLebenslauf;
+    QString TextNameAnschreiben;
+    QString TextPfadAnschreiben;
+    QString TextNameDritteSeite;
+    QString TextPfadDritteSeite;
+    QString TextNameDeckblatt;
+    QString TextPfadDeckblatt;
+    qint16 LebenslaufDatenGeaendertFlag = 0;
+    qint16 AnschreibenDatenGeaendertFlag = 0;
+    qint16 DritteSeiteDatenGeaendertFlag = 0;
+    qint16 DeckblattDatenGeaendertFlag = 0;
+    qint16 TrennungsstilGespeichert = 0;
+    qint16 AltesTextformatFlag = 0;
+    QString TextPfadUndName;
+    QString FruehererTextName;
+    QString FruehererTextPfad;
+    QString FarbeintragTrennlinienAktuell;
+    QString FarbeintragSchattierungAktuell;
+
+    qint16 AssistentLaufFlag = 0;
+    qint16 RTFOeffnenInfoFlag = 0;
+    qint16 EingabeFormLaedtFlag = 0;
+    QString VantorTitel;
+};
+
+// The program's state that the windows share, created once by main and passed to every window;
+// tests create a fresh one. The configuration files' structs hold the values they carry between
+// runs.
+struct ProgramState
+{
+    Bewerbungsdaten record;
+    ApplicationState app;
+
+    InterfaceLanguage language; // `EingabeSprache`
+    QString AktuellerBenutzer;
+    QString Kommandozeile;
+    QString DatumText;
+
+    MainCfg mainCfg;
+    VantorCfg vantorCfg; // also the recent data files `LetzteDatei1` .. `LetzteDatei3`
+    UserCfg userCfg;
+    BenutzerCfg benutzerCfg;
+    VersionDat versionDat;
+    LetzteDateien letzteDateien;
+
+    // The five fixed colour-table entries of the documents' colour schemes.
+    QString FarbeintragGrau;
+    QString FarbeintragBlau;
+    QString FarbeintragGruen;
+    QString FarbeintragRot;
+    QString FarbeintragGelb;
+
+    // Save and load requests, set by the callers of the writer and the loader and cleared by them.
+    qint16 AutoSicherungFlag = 0;
+    qint16 DirektSpeichernFlag = 0;
+    qint16 DateinameVorgebenFlag = 0;
+    qint16 NeueBewerbungNachSpeichernFlag = 0;
+    qint16 ProgrammEndeFlag = 0;
+    qint16 GrunddatenLadenFlag = 0;      // -1: load the user's basic-data file
+    qint16 KommandozeileOeffnenFlag = 0; // -1: load the file named on the command line
+    qint16 DateiDirektOeffnenFlag = 0;   // 1: load a recent-files entry
+    qint16 MusterbewerbungLadenFlag = 0;
+    qint16 TextGeoeffnetFlag = 0;        // -1 while the output window shows a text opened from disk
+    qint16 FruehererTextGeoeffnetFlag = 0;
+    QString GewaehlteDateiPfad;
+    QString LetzterDialogOrdner;
+
+    // Windows that hold back the autosave while they are open.
+    qint16 SpeichernFormOffenFlag = 0;
+    qint16 NeuFormOffenFlag = 0;
+    qint16 EndeDialogFlag = 0;
+
+    qint16 DatensatzBereitFlag = 0; // 1 once a record is ready for entry
+    qint16 DateiOeffnenFlag = 0;    // 1 right after a data file was loaded
+    qint16 SchuelerversionFlag = 0; // pupil mode
+    qint16 PraktikumFlag = 0;       // pupils' internship
+    qint16 AssistentModusFlag = 0;  // -1 while the guided mode chains the wizards
+    qint16 AssistentWechselFlag = 0;
+
+    // The notes of the current application (RTF) and whether they were loaded or changed, so
+    // that saving never replaces one application's notes with another's.
+    QString NotizenText;
+    bool notizenGeladen = false;
+};
+
+} // namespace kd

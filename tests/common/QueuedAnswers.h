@@ -1,0 +1,56 @@
+#pragma once
+
+#include "frame/Asker.h"
+#include "frame/FileDialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace kd::test {
+
+// Answers questions from a queue and records every prompt. A prompt with no queued answer is
+// recorded as unexpected and answered with Cancel (Ok for a plain message).
+class QueuedAsker : public Asker
+{
+public:
+    QQueue<Prompt::Answer> answers;
+    QList<Prompt> asked;
+    int unexpected = 0;
+
+    Prompt::Answer ask(const Prompt &prompt) override
+    {
+        asked.append(prompt);
+        if (!answers.isEmpty())
+            return answers.dequeue();
+        if (prompt.buttons == Prompt::Buttons::Ok)
+            return Prompt::Answer::Ok;
+        ++unexpected;
+        return Prompt::Answer::Cancel;
+    }
+};
+
+// Answers file dialogs from a queue of paths ("" = cancel) and records every request.
+class QueuedFileDialogs : public FileDialogs
+{
+public:
+    QQueue<QString> paths;
+    QList<Request> requests;
+    int unexpected = 0;
+
+    QString openFile(const Request &request) override { return next(request); }
+    QString saveFile(const Request &request) override { return next(request); }
+    QString chooseFolder(const Request &request) override { return next(request); }
+
+private:
+    QString next(const Request &request)
+    {
+        requests.append(request);
+        if (paths.isEmpty()) {
+            ++unexpected;
+            return {};
+        }
+        return paths.dequeue();
+    }
+};
+
+} // namespace kd::test
