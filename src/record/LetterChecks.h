@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/Bewerbungsdaten.h"
+
 #include "record/Prompt.h"
 
 #include <QList>
@@ -24,9 +26,7 @@ public:
         QString JetzigeStelle;
         qint16 TextGeoeffnetFlag = 0; // -1 while the output window shows a text opened from disk
 
-        // Takes the fields from any record type whose members carry these names.
-        template<typename Record>
-        static Input fromRecord(const Record &record, qint16 textGeoeffnetFlag)
+        static Input fromRecord(const Bewerbungsdaten &record, qint16 textGeoeffnetFlag)
         {
             Input input;
             input.Flagschule1 = record.Flagschule1;

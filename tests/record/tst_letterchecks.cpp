@@ -15,22 +15,10 @@ Q_DECLARE_METATYPE(QList<Prompt::Answer>)
 
 namespace {
 
-// A record with the members that the checks read, as the application record names them.
-struct MiniRecord
-{
-    qint16 Flagschule1 = 0;
-    qint16 Flagausbildung1 = 0;
-    qint16 FlagStelle1 = 0;
-    qint16 FlagStelle2 = 0;
-    QString WerdegangTaetigkeit1;
-    QString JetzigeStelle;
-    QString Vorname; // not read
-};
-
 LetterChecks::Input input(qint16 schule, qint16 stelle1, qint16 stelle2, const QString &bewertung,
                           const QString &jetzige, qint16 textGeoeffnet = 0)
 {
-    MiniRecord record;
+    Bewerbungsdaten record;
     record.Flagschule1 = schule;
     record.FlagStelle1 = stelle1;
     record.FlagStelle2 = stelle2;
