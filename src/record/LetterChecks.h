@@ -1,7 +1,6 @@
 #pragma once
 
 #include "record/Bewerbungsdaten.h"
-
 #include "record/Prompt.h"
 
 #include <QList>
