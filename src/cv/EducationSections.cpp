@@ -103,6 +103,15 @@ void writeSeparators(CvRun &run, int count)
         run.write(kPar);
 }
 
+// A section's heading is written as soon as any of its slots holds an entry.
+bool anyFilled(int N, const auto &filled)
+{
+    for (int n = 1; n <= N; ++n)
+        if (filled(n))
+            return true;
+    return false;
+}
+
 QString anchor(const char16_t *prefix, int n, const char16_t *suffix)
 {
     return QString::fromUtf16(prefix) + QString::number(n) + QString::fromUtf16(suffix);
@@ -120,7 +129,7 @@ bool writeSchoolSection(CvRun &run)
 
     SectionHeading heading;
     heading.title = en ? QStringLiteral("Education - school") : QStringLiteral("Schulbildung");
-    heading.hasContent = filled(1);
+    heading.hasContent = anyFilled(8, filled);
     if (run.pageShows(WizardPage::AssiSchulbildung))
         heading.afterParagraph = QStringLiteral("\\plain\\f3\\fs22\\cf0 ");
     heading.write(run);
@@ -176,8 +185,9 @@ bool writeTrainingSection(CvRun &run)
         heading.title = r.FlagPraktikum2 == 1 ? QStringLiteral("Praktika:") : QStringLiteral("Praktikum:");
     else
         heading.title = QStringLiteral("Berufsausbildung");
-    heading.hasContent = filled(1);
-    heading.withRule = r.Flagausbildung1 == 1;
+    heading.hasContent = anyFilled(4, filled);
+    // Pupils' internships have no rule over their heading.
+    heading.withRule = anyFilled(4, [&](int n) { return filled(n) && r.*kFlagausbildung[n - 1] == 1; });
     if (run.LebenslaufMitSchattierungFlag == 0)
         heading.beforeShading = QStringLiteral("\\plain\\f2\\fs22\\ul\\b\\i ");
     heading.write(run);
@@ -239,7 +249,7 @@ bool writeStudiesSection(CvRun &run)
 
     SectionHeading heading;
     heading.title = en ? QStringLiteral("Education - studies") : QStringLiteral("Studium");
-    heading.hasContent = filled(1);
+    heading.hasContent = anyFilled(2, filled);
     if (run.pageShows(WizardPage::AssiStudium))
         heading.beforeTitle = QStringLiteral("\\plain\\f3\\fs22\\ul\\b\\i\\cf0 ");
     heading.write(run);
