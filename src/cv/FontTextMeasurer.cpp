@@ -29,11 +29,14 @@ void FontTextMeasurer::setFamily(const QString &family)
         if (m_font.isValid())
             m_font.setPixelSize(kEmTwips); // one pixel of this raw font is one twip
         m_advances.clear();
+        m_latin1.fill(-1);
     }
 }
 
 qreal FontTextMeasurer::advance(char16_t c) const
 {
+    if (c < m_latin1.size() && m_latin1[c] >= 0)
+        return m_latin1[c];
     const auto it = m_advances.constFind(c);
     if (it != m_advances.cend())
         return *it;
@@ -47,7 +50,10 @@ qreal FontTextMeasurer::advance(char16_t c) const
                 w += a.x();
         }
     }
-    m_advances.insert(c, w);
+    if (c < m_latin1.size())
+        m_latin1[c] = w;
+    else
+        m_advances.insert(c, w);
     return w;
 }
 

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QRawFont>
 
+#include <array>
+
 namespace kd {
 
 // Measures with the font's own advance widths at 11 points (design metrics, no kerning), in
@@ -29,6 +31,8 @@ private:
 
     QString m_family;
     QRawFont m_font;
+    // Advances already looked up: Latin-1 in a flat table (negative: not yet), the rest hashed.
+    mutable std::array<qreal, 256> m_latin1;
     mutable QHash<char16_t, qreal> m_advances;
 };
 
