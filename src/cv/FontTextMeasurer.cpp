@@ -1,6 +1,7 @@
 #include "cv/FontTextMeasurer.h"
 
 #include <QFont>
+#include <QGuiApplication>
 
 namespace kd {
 
@@ -23,9 +24,12 @@ void FontTextMeasurer::setFamily(const QString &family)
 {
     if (!m_font.isValid() || family.compare(m_family, Qt::CaseInsensitive) != 0) {
         m_family = family;
-        QFont font(installedFamily(family));
-        font.setStyleStrategy(QFont::NoFontMerging);
-        m_font = QRawFont::fromFont(font);
+        m_font = QRawFont();
+        if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) { // fonts need the GUI
+            QFont font(installedFamily(family));
+            font.setStyleStrategy(QFont::NoFontMerging);
+            m_font = QRawFont::fromFont(font);
+        }
         if (m_font.isValid())
             m_font.setPixelSize(kEmTwips); // one pixel of this raw font is one twip
         m_advances.clear();
