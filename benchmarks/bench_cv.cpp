@@ -1,0 +1,97 @@
+#include "cv/DruckenLeben.h"
+#include "cv/FontTextMeasurer.h"
+
+#include "../tests/cv/PreviewStandIn.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kd;
+
+// One preview of the CV as the wizard asks for it on every keystroke: two passes with the real
+// font measure, the preview file written, each pass turned into plain text for the caret.
+// The rich-text engine is not wired in yet: the plain-text stand-in takes its place, so the
+// engine's import of the preview is not part of this figure.
+class BenchCv : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        Bewerbungsdaten &r = m_record;
+        r.Vorname = u"Anna-Lena"_qs;
+        r.NName = u"von Berg"_qs;
+        r.Postleitzahl = u"40545"_qs;
+        r.Wohnort = u"Düsseldorf"_qs;
+        r.Strasse = u"Kaiser-Wilhelm-Ring 12"_qs;
+        r.TelefonNr = u"0211 123456"_qs;
+        r.Handynummer = u"0170 9876543"_qs;
+        r.Geburtsdatum = u"12.03.1985"_qs;
+        r.Geburtsort = u"Köln"_qs;
+        r.Staatsangeh = u"deutsch"_qs;
+        r.verheiratet = u"j"_qs;
+        r.Kinder = u"2"_qs;
+        const QString longName = u"Städtisches Gymnasium am Kaiser-Wilhelm-Ring mit bilingualem Zweig"_qs;
+#define KD_SCHOOL(n)                                                                                \
+    r.Flagschule##n = 1;                                                                            \
+    r.Schule##n = longName;                                                                         \
+    r.OrtSchule##n = u"Düsseldorf-Oberkassel"_qs;                                                   \
+    r.Svon##n = u"1995"_qs;                                                                         \
+    r.Sbis##n = u"2004"_qs;                                                                         \
+    r.Abschluss##n = u"j"_qs;                                                                       \
+    r.Bezeichnung##n = u"Allgemeine Hochschulreife mit Latinum und Graecum"_qs;
+        KD_SCHOOL(1) KD_SCHOOL(2) KD_SCHOOL(3) KD_SCHOOL(4) KD_SCHOOL(5) KD_SCHOOL(6) KD_SCHOOL(7) KD_SCHOOL(8)
+#undef KD_SCHOOL
+#define KD_TRAINING(n, flag)                                                                        \
+    r.flag = 1;                                                                                     \
+    r.AusbildungBezeichnung##n = u"Fachinformatiker für Anwendungsentwicklung"_qs;                  \
+    r.Ausbildungsstelle##n = u"Rechenzentrum der Stadtwerke GmbH"_qs;                               \
+    r.Ausbildungsort##n = u"Essen"_qs;                                                              \
+    r.Avon##n = u"2004"_qs;                                                                         \
+    r.Abis##n = u"2007"_qs;                                                                         \
+    r.AusbildungAbschluss##n = u"j"_qs;
+        KD_TRAINING(1, Flagausbildung1) KD_TRAINING(2, FlagAusbildung2) KD_TRAINING(3, Flagausbildung3)
+        KD_TRAINING(4, FlagAusbildung4)
+#undef KD_TRAINING
+#define KD_STUDY(n)                                                                                 \
+    r.Flagstudium##n = 1;                                                                           \
+    r.Studium##n = u"Informatik mit Nebenfach Betriebswirtschaftslehre"_qs;                         \
+    r.Uni##n = u"Universität Duisburg-Essen"_qs;                                                    \
+    r.StOrt##n = u"Essen"_qs;                                                                       \
+    r.Stvon##n = u"2009"_qs;                                                                        \
+    r.Stbis##n = u"2014"_qs;                                                                        \
+    r.StudAbschluss##n = u"j"_qs;                                                                   \
+    r.StudiumAbschluss##n = u"Master of Science"_qs;
+        KD_STUDY(1) KD_STUDY(2)
+#undef KD_STUDY
+        QVERIFY(m_dir.isValid());
+    }
+
+    void twoPassPreview()
+    {
+        CvGeneratorState s;
+        s.LebenAssiOffenFlag = 1;
+        s.SichtbareSeite = WizardPage::AssiStudium;
+        s.AktuellesStudiumNr = 2;
+        s.DatumText = u"14. Dezember 2026"_qs;
+        FontTextMeasurer measurer;
+        PreviewStandIn pane;
+        DruckenLeben generator(m_record, s, measurer);
+        generator.setPreviewFile(m_dir.filePath(u"TXTLeben.tmp"_qs));
+        generator.setPreviewTarget(&pane);
+        QBENCHMARK {
+            pane.passes.clear();
+            s.VorschauFlag = 1;
+            generator.KlassischMit(u"L3110"_qs, QString());
+        }
+        QCOMPARE(pane.passes.size(), 2);
+    }
+
+private:
+    Bewerbungsdaten m_record;
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(BenchCv)
+#include "bench_cv.moc"

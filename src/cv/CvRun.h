@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cv/CvGeneratorState.h"
+#include "cv/LineWriter.h"
+#include "cv/RtfOutput.h"
+#include "record/Bewerbungsdaten.h"
+
+namespace kd {
+
+class TextMeasurer;
+
+// One pass of the CV generator as the section builders see it: the record, the program state,
+// the open output with its line writer, the anchor of the pass and the style of this run.
+// A builder writes its section and returns true (`Marke8888`) when it stopped at the anchor.
+struct CvRun
+{
+    CvRun(const Bewerbungsdaten &record, const CvGeneratorState &state, RtfOutput &output,
+          const TextMeasurer &measurer);
+
+    const Bewerbungsdaten &r;
+    const CvGeneratorState &s;
+    RtfOutput &out;
+    const TextMeasurer &measurer;
+    LineWriter writer;
+
+    QString TXTPoint;
+    int VorschauDurchgang = 1;  // 1: first preview pass, which may stop at the anchor
+    QString FettschriftCode;    // "\b " or empty
+    int TabPosition = 3500;
+    // The separation style of this run: a preview is always shaded, whatever the document's.
+    int LebenslaufMitSchattierungFlag = 1;
+
+    void write(const QString &piece) { out.write(piece); }
+    void drucken(const RtfPiece &piece) { writer.drucken(piece); }
+    void drucken(const QString &fixedText) { writer.drucken(RtfPiece().text(fixedText)); }
+    // The rule under a heading: underscores up to ZeilenBreite + TabPosition, through the line writer.
+    void headingRule();
+
+    // The stop rule, the same at every anchor.
+    bool stopsAt(QStringView code) const
+    {
+        return TXTPoint == code && s.DateiOeffnenFlag == 0 && VorschauDurchgang == 1;
+    }
+    bool english() const { return s.AusgabeSprache == u"EN"; }
+    bool american() const { return english() && s.AmerikanischFlag == -1; }
+    bool pupil() const { return s.SchuelerversionFlag == 1; }
+    bool compact() const { return s.KurztextFlag != 0; }
+    int order() const { return r.LebenslaufChronologischFlag; }
+    // Highlighting is on: a preview shown in the loaded wizard.
+    bool previewHighlight() const { return s.LebenAssiOffenFlag == 1 && s.VorschauFlag == 1; }
+    bool pageShows(WizardPage page) const { return previewHighlight() && s.SichtbareSeite == page; }
+};
+
+} // namespace kd

@@ -1,0 +1,236 @@
+#include "cv/DruckenLeben.h"
+
+#include "cv/CvEnglishDates.h"
+#include "cv/CvPreviewTarget.h"
+#include "cv/CvRun.h"
+#include "cv/EducationSections.h"
+#include "cv/PersonalDataSection.h"
+#include "cv/TextMeasurer.h"
+#include "cv/ThirdPageWriter.h"
+#include "record/AtomicFile.h"
+
+namespace kd {
+
+namespace {
+
+constexpr int kZeilenBreite = 4900;
+constexpr int kTabPosition = 3500;
+
+} // namespace
+
+DruckenLeben::DruckenLeben(const Bewerbungsdaten &record, CvGeneratorState &state, TextMeasurer &measurer)
+    : m_record(record)
+    , m_state(state)
+    , m_measurer(measurer)
+{
+}
+
+QString DruckenLeben::previewHeader(const QString &F)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1031\\deflangfe1031{\\fonttbl")
+           + u"{\\f0\\froman\\fprq2\\fcharset0 " + F + u";}"
+           + u"{\\f1\\froman\\fprq2\\fcharset0 " + F + u";}"
+           + u"{\\f2\\froman\\fprq2\\fcharset0 " + F + u";}}"
+           + u"{\\colortbl\\red0\\green0\\blue150;\\red255\\green255\\blue255;\\red110\\green110\\blue110;"
+             u"\\red210\\green210\\blue210;\\red110\\green210\\blue110}"
+           + u"\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907"
+             u"\\margl1417\\margr1417\\margt1417\\margb1134 ";
+}
+
+void DruckenLeben::beginFinalOutput(const QString &path, const QString &header)
+{
+    m_finalFile = path;
+    m_out.clear();
+    m_out.write(header);
+}
+
+bool DruckenLeben::KlassischMit(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
+{
+    bool ok = true;
+    if (m_state.EingabeFormLaedtFlag != -1)
+        ok = generate(TXTPoint, TXTSelstartWort, error);
+    if (m_state.AusgabeSprache == u"EN" && m_state.DatumEnglischKonvertiertFlag != 0 && m_dates)
+        m_dates->DatumsKonvertiertungEnglischDeutschSub();
+    m_state.VorschauFlag = 0;
+    return ok;
+}
+
+bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
+{
+    CvGeneratorState &s = m_state;
+    const QString FettschriftCode = s.OhneFettschriftFlag != 0 ? QString() : QStringLiteral("\\b ");
+    if (s.AusgabeSprache == u"EN" && s.DatumEnglischKonvertiertFlag == 0 && m_dates)
+        m_dates->DatumsKonvertiertungDeutschEnglischSub();
+    if (s.LebenslaufMitSchattierungFlag != 1 && s.LebenslaufMitLinienFlag != 1 && s.LebenslaufOhneLinienFlag != 1)
+        s.LebenslaufMitSchattierungFlag = 1;
+    if (s.ErstellungAussetzenFlag == 1)
+        return true;
+
+    const bool preview = s.VorschauFlag == 1;
+    const bool toWizard = preview && s.LebenAssiOffenFlag == 1 && m_target;
+    int base = 0;
+    m_VorschauDurchgang = 1;
+    while (true) {
+        if (preview) {
+            m_out.clear();
+            s.DokumentSchrift = QStringLiteral("arial");
+            m_out.write(previewHeader(s.DokumentSchrift));
+        }
+        m_measurer.setFamily(s.DokumentSchrift);
+        CvRun run(m_record, s, m_out, m_measurer);
+        run.TXTPoint = TXTPoint;
+        run.VorschauDurchgang = m_VorschauDurchgang;
+        run.FettschriftCode = FettschriftCode;
+        run.writer.ZeilenBreite = kZeilenBreite;
+        run.TabPosition = kTabPosition;
+        // The preview is always shaded; the document keeps its own style for the final run.
+        run.LebenslaufMitSchattierungFlag = preview ? 1 : s.LebenslaufMitSchattierungFlag;
+        writePass(run);
+
+        if (toWizard && m_VorschauDurchgang == 1) {
+            // The first pass only measures where the edited item ends.
+            const QString firstPass = m_target->plainText(m_out.bytes());
+            if (TXTSelstartWort.isEmpty())
+                base = int(firstPass.size());
+            m_VorschauDurchgang = 0;
+            continue;
+        }
+        break;
+    }
+
+    const QString path = preview ? m_previewFile : m_finalFile;
+    QString writeError;
+    const QByteArray bytes = m_out.bytes();
+    bool written = false;
+    if (path.isEmpty())
+        writeError = QStringLiteral("Kein Ausgabepfad für den Lebenslauf festgelegt.");
+    else if (AtomicFile::write(path, bytes, &writeError))
+        written = true;
+    else
+        writeError = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, writeError);
+    if (!written && error)
+        *error = writeError;
+    if (written)
+        KlassischMitFortsetzungSub();
+
+    if (toWizard) {
+        if (!written) {
+            m_target->previewFailed(writeError);
+            return false;
+        }
+        const QString plain = m_target->plainText(bytes);
+        m_target->showPreview(path, caretPosition(TXTSelstartWort, base, plain));
+    }
+    return written;
+}
+
+int DruckenLeben::caretPosition(const QString &TXTSelstartWort, int base, const QString &plainText) const
+{
+    int caret = 0;
+    if (TXTSelstartWort.isEmpty())
+        caret = base + (m_record.LebenslaufChronologischFlag == 0 ? 200 : 100);
+    // Right after a data file was opened the caret goes to the top, whatever was edited.
+    if (TXTSelstartWort == u"0" || m_state.DateiOeffnenFlag == 1)
+        caret = 1;
+    else if (!TXTSelstartWort.isEmpty())
+        caret = SelStartSub(TXTSelstartWort, plainText, m_state.LebenAssiOffenFlag) + int(TXTSelstartWort.size()) + 5;
+    return caret;
+}
+
+int DruckenLeben::SelStartSub(const QString &TXTSelstartWort, const QString &plainText, int LebenAssiOffenFlag)
+{
+    if (LebenAssiOffenFlag != 1)
+        return 0;
+    qsizetype at = plainText.indexOf(TXTSelstartWort);
+    if (at < 0 && TXTSelstartWort == u"Wehrdienst:")
+        at = plainText.indexOf(u"Ersatzdienst:");
+    return at < 0 ? int(plainText.size()) + 1 : int(at) + 1;
+}
+
+void DruckenLeben::writePass(CvRun &run)
+{
+    const Bewerbungsdaten &r = m_record;
+    const CvGeneratorState &s = m_state;
+    const bool finalEnglish = s.VorschauFlag == 0 && s.AusgabeSprache == u"EN";
+
+    const bool noAddress = r.NName.isEmpty() && r.Vorname.isEmpty() && r.Strasse.isEmpty()
+                           && r.Postleitzahl.isEmpty() && r.Wohnort.isEmpty();
+    bool stopped = false;
+    if (!(s.AssistentStatusLeben == 0 && noAddress))
+        stopped = KlassischMitLebenslaufPersoenlicheDatenSub(run);
+
+    if (!stopped && finalEnglish && s.StaerkenZuerstFlag == -1) {
+        run.write(QStringLiteral("\\par "));
+        writeThirdPage(run);
+        run.write(QStringLiteral("\\par "));
+        run.write(QStringLiteral("\\plain\\f3\\fs22\\b 2) Personal data"));
+        run.write(QStringLiteral("\\plain\\f3\\fs22 "));
+    }
+
+    if (!stopped) {
+        using Builder = bool (*)(DruckenLeben &, CvRun &);
+        const Builder school = [](DruckenLeben &, CvRun &c) { return writeSchoolSection(c); };
+        const Builder training = [](DruckenLeben &, CvRun &c) { return writeTrainingSection(c); };
+        const Builder studies = [](DruckenLeben &, CvRun &c) { return writeStudiesSection(c); };
+        const Builder jobs = [](DruckenLeben &g, CvRun &c) { return g.KlassischMitStellenSub(c); };
+        const Builder further = [](DruckenLeben &g, CvRun &c) {
+            return g.KlassischMitWeiterbildungWehrdienstHobbysSub(c);
+        };
+        const QList<Builder> order = r.LebenslaufChronologischFlag == 2
+                                         ? QList<Builder>{jobs, studies, training, school, further}
+                                         : QList<Builder>{school, training, studies, jobs, further};
+        for (const Builder builder : order) {
+            stopped = builder(*this, run);
+            if (stopped)
+                break;
+        }
+    }
+
+    if (!stopped && s.AusgabeSprache != u"EN") {
+        run.write(QStringLiteral("\\plain\\f3\\fs22 "));
+        if (run.pupil())
+            run.write(QStringLiteral("\\par "));
+        for (int i = 0; i < 4; ++i)
+            run.write(QStringLiteral("\\par "));
+        if (!r.Wohnort.isEmpty())
+            run.drucken(RtfPiece().text(r.Wohnort + u", " + s.DatumText));
+    }
+
+    if (finalEnglish && s.StaerkenZuerstFlag == 0) {
+        run.write(QStringLiteral("\\par "));
+        writeThirdPage(run);
+        run.write(QStringLiteral("\\par "));
+    }
+    run.write(QStringLiteral("\\par "));
+    run.write(QStringLiteral("}"));
+}
+
+void DruckenLeben::writeThirdPage(CvRun &run)
+{
+    if (m_thirdPage)
+        m_thirdPage->klassisch(m_out, QString(), QString());
+    // The third page wraps with its own widths; the CV goes on with its own.
+    run.writer.ZeilenBreite = kZeilenBreite;
+    run.TabPosition = kTabPosition;
+    m_measurer.setFamily(m_state.DokumentSchrift);
+}
+
+// Work experience: written by its own builder, which this generator does not have yet.
+bool DruckenLeben::KlassischMitStellenSub(CvRun &)
+{
+    return false;
+}
+
+// Further training, internships, service and hobbies: written by their own builder, which this
+// generator does not have yet.
+bool DruckenLeben::KlassischMitWeiterbildungWehrdienstHobbysSub(CvRun &)
+{
+    return false;
+}
+
+// Hands the final text to the output window; the preview needs nothing here.
+void DruckenLeben::KlassischMitFortsetzungSub()
+{
+}
+
+} // namespace kd

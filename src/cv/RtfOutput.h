@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kd {
+
+// The open output file of a generator run: every piece becomes one line (CR LF), which RTF
+// readers ignore. Kept in memory and written to disk as a whole, in Windows-1252.
+class RtfOutput
+{
+public:
+    void clear() { m_text.clear(); }
+    void write(const QString &piece)
+    {
+        m_text += piece;
+        m_text += QLatin1String("\r\n");
+    }
+    const QString &text() const { return m_text; }
+    QByteArray bytes() const;
+
+private:
+    QString m_text;
+};
+
+} // namespace kd

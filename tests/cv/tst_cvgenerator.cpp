@@ -1,0 +1,622 @@
+#include "cv/CvEnglishDates.h"
+#include "cv/DruckenLeben.h"
+#include "cv/PersonalDataSection.h"
+#include "cv/RtfOutput.h"
+#include "cv/ThirdPageWriter.h"
+#include "record/AtomicFile.h"
+#include "record/DataFileReader.h"
+
+#include "FixedWidthMeasurer.h"
+#include "PreviewStandIn.h"
+#include "TestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kd;
+
+namespace {
+
+Bewerbungsdaten fixture(const QString &name)
+{
+    Bewerbungsdaten r;
+    DataFileReader::readFile(test::dataPath(u"cv/"_qs + name), r);
+    return r;
+}
+
+CvGeneratorState previewState()
+{
+    CvGeneratorState s;
+    s.VorschauFlag = 1;
+    s.DatumText = u"14. Dezember 2026"_qs;
+    return s;
+}
+
+// The final text as the output window's OK will start it: its own header, then the CV.
+const QString kFinalHeader = QStringLiteral(
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+    "{\\colortbl;\\red149\\green195\\blue223 ;\\red0\\green0\\blue0;\\red254\\green255\\blue255 ;}"
+    "\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907"
+    "\\margl1417\\margr1417\\margt1417\\margb1134 ");
+
+QByteArray readFile(const QString &path)
+{
+    return AtomicFile::read(path).value_or(QByteArray());
+}
+
+// A preview with the wizard loaded: two passes through the stand-in pane.
+struct WizardPreview
+{
+    explicit WizardPreview(const Bewerbungsdaten &record, CvGeneratorState state = previewState())
+        : r(record)
+        , s(state)
+        , generator(r, s, measurer)
+    {
+        s.LebenAssiOffenFlag = 1;
+        generator.setPreviewFile(dir.filePath(u"TXTLeben.tmp"_qs));
+        generator.setPreviewTarget(&pane);
+    }
+    bool run(const QString &anchor, const QString &word)
+    {
+        s.VorschauFlag = 1;
+        return generator.KlassischMit(anchor, word);
+    }
+    QString firstPass() const { return Cp1252Codec::decode(pane.passes.value(0)); }
+    QString secondPass() const { return Cp1252Codec::decode(pane.passes.value(1)); }
+
+    QTemporaryDir dir;
+    Bewerbungsdaten r;
+    CvGeneratorState s;
+    FixedWidthMeasurer measurer;
+    PreviewStandIn pane;
+    DruckenLeben generator;
+};
+
+class CountingDates : public CvEnglishDates
+{
+public:
+    void DatumsKonvertiertungDeutschEnglischSub() override { ++toEnglish; }
+    void DatumsKonvertiertungEnglischDeutschSub() override { ++toGerman; }
+    int toEnglish = 0;
+    int toGerman = 0;
+};
+
+class ThirdPageStandIn : public ThirdPageWriter
+{
+public:
+    void klassisch(RtfOutput &out, const QString &, const QString &) override { out.write(u"THIRD PAGE"_qs); }
+};
+
+const QString kEnd = QStringLiteral("\\par \r\n}\r\n");
+
+} // namespace
+
+class TestCvGenerator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each expected file was checked line by line against the generator's rules once.
+    // KD_UPDATE_GOLDEN=1 rewrites them from the output (check them again before committing).
+    void goldenFiles_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<QString>("language"); // DE, EN, US
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<bool>("finalRun");
+        QTest::addColumn<QString>("golden");
+
+        QTest::newRow("German, chronological") << u"lebenslauf.kvf"_qs << u"DE"_qs << 0 << false << false << false << u"de_chronologisch.rtf"_qs;
+        QTest::newRow("German, reverse") << u"lebenslauf.kvf"_qs << u"DE"_qs << 1 << false << false << false << u"de_umgekehrt.rtf"_qs;
+        QTest::newRow("German, European") << u"lebenslauf.kvf"_qs << u"DE"_qs << 2 << false << false << false << u"de_europaeisch.rtf"_qs;
+        QTest::newRow("German, compact") << u"lebenslauf.kvf"_qs << u"DE"_qs << 0 << true << false << false << u"de_kurztext.rtf"_qs;
+        QTest::newRow("German, final, lines, not bold") << u"lebenslauf.kvf"_qs << u"DE"_qs << 0 << false << false << true << u"de_final_linien.rtf"_qs;
+        QTest::newRow("English") << u"lebenslauf.kvf"_qs << u"EN"_qs << 2 << false << false << false << u"en_europaeisch.rtf"_qs;
+        QTest::newRow("American English") << u"lebenslauf.kvf"_qs << u"US"_qs << 2 << false << false << false << u"us_europaeisch.rtf"_qs;
+        QTest::newRow("pupil") << u"schueler.kvf"_qs << u"DE"_qs << 0 << false << true << false << u"schueler.rtf"_qs;
+        QTest::newRow("pupil, compact") << u"schueler.kvf"_qs << u"DE"_qs << 0 << true << true << false << u"schueler_kurztext.rtf"_qs;
+    }
+
+    void goldenFiles()
+    {
+        QFETCH(QString, fixtureName);
+        QFETCH(QString, language);
+        QFETCH(int, order);
+        QFETCH(bool, compact);
+        QFETCH(bool, pupil);
+        QFETCH(bool, finalRun);
+        QFETCH(QString, golden);
+
+        Bewerbungsdaten r = fixture(fixtureName);
+        r.LebenslaufChronologischFlag = qint16(order);
+        CvGeneratorState s = previewState();
+        s.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+        s.AmerikanischFlag = language == u"US" ? -1 : 0;
+        s.KurztextFlag = compact ? -1 : 0;
+        s.SchuelerversionFlag = pupil ? 1 : 0;
+
+        QTemporaryDir dir;
+        FixedWidthMeasurer measurer;
+        DruckenLeben generator(r, s, measurer);
+        const QString path = dir.filePath(finalRun ? u"LebenslaufTMP.rtf"_qs : u"TXTLeben.tmp"_qs);
+        if (finalRun) {
+            s.VorschauFlag = 0;
+            s.OhneFettschriftFlag = -1;
+            s.LebenslaufMitSchattierungFlag = 0;
+            s.LebenslaufMitLinienFlag = 1;
+            generator.beginFinalOutput(path, kFinalHeader);
+            QVERIFY(generator.KlassischMit(u"0"_qs, u"0"_qs));
+        } else {
+            generator.setPreviewFile(path);
+            QVERIFY(generator.KlassischMit(u"L9999"_qs, QString()));
+        }
+        const QByteArray actual = readFile(path);
+        const QString goldenPath = test::dataPath(u"cv/"_qs + golden);
+        if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)
+            QVERIFY(AtomicFile::write(goldenPath, actual));
+        const QString diff = test::firstDifference(readFile(goldenPath), actual);
+        QVERIFY2(diff.isEmpty(), qPrintable(diff));
+    }
+
+    // The first pass stops right behind the anchor's item; codes no builder tests, and a data
+    // file just opened, let it write the whole CV.
+    void stopRule_data()
+    {
+        QTest::addColumn<QString>("fixtureName");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("dateiOeffnen");
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("lastPiece"); // empty: the whole CV
+
+        const QString cv = u"lebenslauf.kvf"_qs;
+        const QString de = u"DE"_qs;
+        const QString schoolCert = u"Abschluss: \\b Allgemeine Hochschulreife\\plain\\f3\\fs22  "_qs;
+        const QString training2 = u"Rechenzentrum GmbH in Essen "_qs;
+        const QString studyCert = u"Abschluss: \\b Master of Science\\plain\\f2\\fs22  "_qs;
+        QTest::newRow("L1001 name") << cv << de << 0 << u"L1001"_qs << u"Jörg \\{Jo\\} Muster "_qs;
+        QTest::newRow("L1004 birth date") << cv << de << 0 << u"L1004"_qs << u"12.03.1985 "_qs;
+        QTest::newRow("L1006 birthplace") << cv << de << 0 << u"L1006"_qs << u"Köln "_qs;
+        QTest::newRow("L1003 address") << cv << de << 0 << u"L1003"_qs << u"40545 Düsseldorf, Kaiser-Wilhelm-Ring 12 "_qs;
+        QTest::newRow("L1015 marital status") << cv << de << 0 << u"L1015"_qs << u"verheiratet, 2 Kinder "_qs;
+        QTest::newRow("L1008 mother") << u"schueler.kvf"_qs << de << 0 << u"L1008"_qs << u"Ärztin "_qs;
+        QTest::newRow("L2010 school 1") << cv << de << 0 << u"L2010"_qs << u"Grundschule Am Hasensprung in Köln "_qs;
+        QTest::newRow("L2020 no certificate") << cv << de << 0 << u"L2020"_qs << u"Grundschule Am Hasensprung in Köln "_qs;
+        QTest::newRow("L2110 school 2, wrapped") << cv << de << 0 << u"L2110"_qs << u"Düsseldorf-Oberkassel "_qs;
+        QTest::newRow("L2120 certificate") << cv << de << 0 << u"L2120"_qs << schoolCert;
+        QTest::newRow("L2210 empty school") << cv << de << 0 << u"L2210"_qs << schoolCert;
+        QTest::newRow("L2220 stale certificate") << cv << de << 0 << u"L2220"_qs << schoolCert;
+        QTest::newRow("L2620 school 7") << cv << de << 0 << u"L2620"_qs << schoolCert;
+        QTest::newRow("L2710 school 8") << cv << de << 0 << u"L2710"_qs << schoolCert;
+        QTest::newRow("L4010 apprenticeship 1") << cv << de << 0 << u"L4010"_qs << u"Stahlwerk AG in Duisburg "_qs;
+        QTest::newRow("L4020 completion") << cv << de << 0 << u"L4020"_qs << u"Industriekaufmann\\plain\\f2\\fs22  "_qs;
+        QTest::newRow("L4110 apprenticeship 2") << cv << de << 0 << u"L4110"_qs << training2;
+        QTest::newRow("L4120 not completed") << cv << de << 0 << u"L4120"_qs << training2;
+        QTest::newRow("L4210") << cv << de << 0 << u"L4210"_qs << training2;
+        QTest::newRow("L4320") << cv << de << 0 << u"L4320"_qs << training2;
+        QTest::newRow("L4010 pupil's internship") << u"schueler.kvf"_qs << de << 0 << u"L4010"_qs
+                                                  << u"Praktikum \"Tischlerin\" bei Holz & Co. in Köln "_qs;
+        QTest::newRow("L3010 study 1") << cv << de << 0 << u"L3010"_qs << u"Universität Duisburg-Essen in Essen "_qs;
+        QTest::newRow("L3020 degree") << cv << de << 0 << u"L3020"_qs << studyCert;
+        QTest::newRow("L3110 empty study") << cv << de << 0 << u"L3110"_qs << studyCert;
+        QTest::newRow("L3120") << cv << de << 0 << u"L3120"_qs << studyCert;
+        QTest::newRow("English L1015 after nationality") << cv << u"EN"_qs << 0 << u"L1015"_qs << u"deutsch "_qs;
+        QTest::newRow("American L1006 after telephone") << cv << u"US"_qs << 0 << u"L1006"_qs << u"0211 123456 or 0170 9876543 "_qs;
+        QTest::newRow("American L1004 never stops") << cv << u"US"_qs << 0 << u"L1004"_qs << QString();
+        QTest::newRow("L1000 not tested") << cv << de << 0 << u"L1000"_qs << QString();
+        QTest::newRow("L2720 not tested") << cv << de << 0 << u"L2720"_qs << QString();
+        QTest::newRow("L9999 not tested") << cv << de << 0 << u"L9999"_qs << QString();
+        QTest::newRow("unknown code") << cv << de << 0 << u"L12345"_qs << QString();
+        QTest::newRow("empty code") << cv << de << 0 << QString() << QString();
+        QTest::newRow("data file just opened") << cv << de << 1 << u"L1001"_qs << QString();
+    }
+
+    void stopRule()
+    {
+        QFETCH(QString, fixtureName);
+        QFETCH(QString, language);
+        QFETCH(int, dateiOeffnen);
+        QFETCH(QString, anchor);
+        QFETCH(QString, lastPiece);
+
+        Bewerbungsdaten r = fixture(fixtureName);
+        CvGeneratorState s = previewState();
+        s.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+        s.AmerikanischFlag = language == u"US" ? -1 : 0;
+        s.SchuelerversionFlag = fixtureName == u"schueler.kvf" ? 1 : 0;
+        s.DateiOeffnenFlag = dateiOeffnen;
+        WizardPreview preview(r, s);
+        QVERIFY(preview.run(anchor, QString()));
+        QCOMPARE(preview.pane.passes.size(), 2);
+        const QString first = preview.firstPass();
+        if (lastPiece.isEmpty()) {
+            QCOMPARE(first, preview.secondPass());
+        } else {
+            QVERIFY2(first.endsWith(u"\r\n" + lastPiece + u"\r\n" + kEnd), qPrintable(first.right(300)));
+            QVERIFY(first.size() < preview.secondPass().size());
+        }
+        QCOMPARE(preview.generator.VorschauDurchgang(), 0);
+        QCOMPARE(preview.s.VorschauFlag, 0);
+    }
+
+    void caret_data()
+    {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("dateiOeffnen");
+        QTest::addColumn<QString>("rule"); // top, behindAnchor, behindWord, missingWord
+        QTest::addColumn<int>("offset");
+
+        QTest::newRow("word 0: top") << u"L3010"_qs << u"0"_qs << 0 << 0 << u"top"_qs << 0;
+        QTest::newRow("empty word, chronological") << u"L1001"_qs << QString() << 0 << 0 << u"behindAnchor"_qs << 200;
+        QTest::newRow("empty word, reverse") << u"L1001"_qs << QString() << 1 << 0 << u"behindAnchor"_qs << 100;
+        QTest::newRow("empty word, European") << u"L1001"_qs << QString() << 2 << 0 << u"behindAnchor"_qs << 100;
+        QTest::newRow("empty word, unknown code") << u"L9999"_qs << QString() << 0 << 0 << u"behindAnchor"_qs << 200;
+        QTest::newRow("word found") << QString() << u"Schulbildung"_qs << 0 << 0 << u"behindWord"_qs << 0;
+        QTest::newRow("word found, case matters") << QString() << u"Studium"_qs << 1 << 0 << u"behindWord"_qs << 0;
+        QTest::newRow("word missing") << QString() << u"Praktikum:"_qs << 0 << 0 << u"missingWord"_qs << 0;
+        QTest::newRow("data file just opened, empty word") << u"L1001"_qs << QString() << 0 << 1 << u"top"_qs << 0;
+        QTest::newRow("data file just opened, word") << QString() << u"Schulbildung"_qs << 0 << 1 << u"top"_qs << 0;
+    }
+
+    void caret()
+    {
+        QFETCH(QString, anchor);
+        QFETCH(QString, word);
+        QFETCH(int, order);
+        QFETCH(int, dateiOeffnen);
+        QFETCH(QString, rule);
+        QFETCH(int, offset);
+
+        Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        r.LebenslaufChronologischFlag = qint16(order);
+        CvGeneratorState s = previewState();
+        s.DateiOeffnenFlag = dateiOeffnen;
+        WizardPreview preview(r, s);
+        QVERIFY(preview.run(anchor, word));
+        QCOMPARE(preview.pane.shown, 1);
+        QCOMPARE(preview.pane.shownPath, preview.dir.filePath(u"TXTLeben.tmp"_qs));
+        const QString first = PreviewStandIn::toPlainText(preview.pane.passes.value(0));
+        const QString complete = PreviewStandIn::toPlainText(readFile(preview.pane.shownPath));
+        if (rule == u"top") {
+            QCOMPARE(preview.pane.shownCaret, 1);
+        } else if (rule == u"behindAnchor") {
+            if (anchor == u"L1001")
+                QVERIFY(first.endsWith(u"Jörg {Jo} Muster \n"));
+            QCOMPARE(preview.pane.shownCaret, int(first.size()) + offset);
+        } else if (rule == u"behindWord") {
+            const int at = int(complete.indexOf(word)) + 1;
+            QVERIFY(at > 1);
+            QCOMPARE(complete.mid(at - 1, word.size() + 1), word + u'\n'); // the heading, not "Studium der"
+            QCOMPARE(preview.pane.shownCaret, at + int(word.size()) + 5);
+        } else {
+            QVERIFY(!complete.contains(word));
+            QCOMPARE(preview.pane.shownCaret, int(complete.size()) + 1 + int(word.size()) + 5);
+        }
+    }
+
+    void selStartSub_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lebenAssiOffen");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("found") << u"Hobbys:"_qs << u"ab Hobbys: x"_qs << 1 << 4;
+        QTest::newRow("first occurrence") << u"ab"_qs << u"xab ab"_qs << 1 << 2;
+        QTest::newRow("case-sensitive") << u"hobbys:"_qs << u"Hobbys:"_qs << 1 << 8;
+        QTest::newRow("missing: length + 1") << u"Praktikum:"_qs << u"abc"_qs << 1 << 4;
+        QTest::newRow("Wehrdienst: falls back to Ersatzdienst:") << u"Wehrdienst:"_qs << u"abc Ersatzdienst: x"_qs << 1 << 5;
+        QTest::newRow("Wehrdienst: itself first") << u"Wehrdienst:"_qs << u"Ersatzdienst: Wehrdienst:"_qs << 1 << 15;
+        QTest::newRow("neither service word") << u"Wehrdienst:"_qs << u"abc"_qs << 1 << 4;
+        QTest::newRow("wizard not loaded") << u"abc"_qs << u"abc"_qs << 0 << 0;
+    }
+
+    void selStartSub()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, text);
+        QFETCH(int, lebenAssiOffen);
+        QFETCH(int, expected);
+        QCOMPARE(DruckenLeben::SelStartSub(word, text, lebenAssiOffen), expected);
+    }
+
+    void wehrdienstCaretFallsBackToErsatzdienst()
+    {
+        Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        r.Strasse = u"Ersatzdienst: 12"_qs; // puts the word into the generated text
+        WizardPreview preview(r);
+        QVERIFY(preview.run(QString(), u"Wehrdienst:"_qs));
+        const QString complete = PreviewStandIn::toPlainText(readFile(preview.pane.shownPath));
+        QCOMPARE(preview.pane.shownCaret, int(complete.indexOf(u"Ersatzdienst:")) + 1 + 11 + 5);
+    }
+
+    void previewKeepsTheDocumentsSeparationStyle()
+    {
+        const Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        CvGeneratorState s = previewState();
+        s.LebenslaufMitSchattierungFlag = 0;
+        s.LebenslaufMitLinienFlag = 1;
+        WizardPreview preview(r, s);
+        QVERIFY(preview.run(u"L1001"_qs, QString()));
+        QVERIFY(!preview.secondPass().contains(u"\\plain\\f2\\fs22\\ul\\b\\i "));
+        QCOMPARE(preview.s.LebenslaufMitSchattierungFlag, 0);
+        QCOMPARE(preview.s.LebenslaufMitLinienFlag, 1);
+
+        // The final run that follows still uses separator lines.
+        preview.generator.beginFinalOutput(preview.dir.filePath(u"final.rtf"_qs), kFinalHeader);
+        QVERIFY(preview.generator.KlassischMit(u"0"_qs, u"0"_qs));
+        QVERIFY(preview.generator.output().text().contains(u"\\plain\\f2\\fs22\\ul\\b\\i \r\n\\plain\\f2\\fs22\\b\\i\\cbpat3 "));
+
+        // No style at all: shading.
+        preview.s.LebenslaufMitLinienFlag = 0;
+        QVERIFY(preview.run(u"L1001"_qs, QString()));
+        QCOMPARE(preview.s.LebenslaufMitSchattierungFlag, 1);
+    }
+
+    void failedWriteIsReportedAndNotShown()
+    {
+        QTemporaryDir dir;
+        const Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        CvGeneratorState s = previewState();
+        s.LebenAssiOffenFlag = 1;
+        FixedWidthMeasurer measurer;
+        PreviewStandIn pane;
+        DruckenLeben generator(r, s, measurer);
+        generator.setPreviewTarget(&pane);
+        generator.setPreviewFile(dir.filePath(u"fehlt/TXTLeben.tmp"_qs));
+        QString error;
+        QVERIFY(!generator.KlassischMit(u"L1001"_qs, QString(), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(pane.failures, QStringList{error});
+        QCOMPARE(pane.shown, 0);
+        QCOMPARE(s.VorschauFlag, 0);
+
+        // The final text is not handed on either.
+        generator.beginFinalOutput(dir.filePath(u"fehlt/LebenslaufTMP.rtf"_qs), kFinalHeader);
+        error.clear();
+        QVERIFY(!generator.KlassischMit(u"0"_qs, u"0"_qs, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void userTextCannotBreakTheDocument()
+    {
+        Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        r.NName = u"Müller}}}{\\par\\b"_qs;
+        r.Geburtsort = u"Łódź"_qs;
+        r.Schule1 = u"Schule {{ mit \\ Backslash und sehr langem Namen, der umbrechen muss"_qs;
+        r.StudiumAbschluss1 = u"Dipl.-Ing. \u2192 M.Sc. \U0001F600"_qs;
+        WizardPreview preview(r);
+        QVERIFY(preview.run(QString(), u"0"_qs));
+        const QByteArray bytes = readFile(preview.pane.shownPath);
+        const QString rtf = Cp1252Codec::decode(bytes);
+
+        int depth = 0;
+        for (qsizetype i = 0; i < rtf.size(); ++i) {
+            if (rtf[i] == u'\\') {
+                ++i; // an escaped character or the start of a control word
+                continue;
+            }
+            if (rtf[i] != u'{' && rtf[i] != u'}')
+                continue;
+            depth += rtf[i] == u'{' ? 1 : -1;
+            // only the document's own last brace closes the outermost group
+            QVERIFY2(depth > 0 || i == rtf.size() - 3, qPrintable(rtf.mid(i - 40, 80)));
+        }
+        QCOMPARE(depth, 0);
+        QVERIFY(rtf.contains(u"\\u321?\u00f3d\\u378?"));
+        QVERIFY(rtf.contains(u"\\u-10179?\\u-8704?")); // a surrogate pair, unit by unit
+
+        const QString plain = PreviewStandIn::toPlainText(bytes);
+        QVERIFY(plain.contains(u"Jörg {Jo} Müller}}}{\\par\\b \n"));
+        QVERIFY(plain.contains(u"\tŁódź \n"));
+        QVERIFY(plain.contains(u"Dipl.-Ing. \u2192 M.Sc. \U0001F600"));
+    }
+
+    void guardsWriteNothing_data()
+    {
+        QTest::addColumn<int>("eingabeFormLaedt");
+        QTest::addColumn<int>("erstellungAussetzen");
+        QTest::addRow("wizard loading") << -1 << 0;
+        QTest::addRow("generation suspended") << 0 << 1;
+    }
+
+    void guardsWriteNothing()
+    {
+        QFETCH(int, eingabeFormLaedt);
+        QFETCH(int, erstellungAussetzen);
+        const Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        CvGeneratorState s = previewState();
+        s.AusgabeSprache = u"EN"_qs;
+        s.EingabeFormLaedtFlag = eingabeFormLaedt;
+        s.ErstellungAussetzenFlag = erstellungAussetzen;
+        s.DatumEnglischKonvertiertFlag = -1; // dates still in English from an earlier run
+        CountingDates dates;
+        WizardPreview preview(r, s);
+        preview.generator.setEnglishDates(&dates);
+        QVERIFY(preview.run(u"L1001"_qs, QString()));
+        QVERIFY(!QFile::exists(preview.dir.filePath(u"TXTLeben.tmp"_qs)));
+        QCOMPARE(preview.pane.passes.size(), 0);
+        QCOMPARE(preview.pane.shown, 0);
+        QCOMPARE(preview.s.VorschauFlag, 0);
+        QCOMPARE(dates.toGerman, 1);
+    }
+
+    void highlighting_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("marked");   // must be in the preview
+        QTest::addColumn<QString>("unmarked"); // must not
+
+        const QString plainF3Cf0 = u"\\plain\\f3\\fs22\\cf0 "_qs;
+        QTest::newRow("personal data") << int(WizardPage::AssiPersoenlicheDaten) << 1 << 1
+                                       << u"\\cbpat3\r\n\\plain\\f3\\fs22\\ul\\b\\i\\cf0 \r\nPersönliche Daten"_qs
+                                       << QString();
+        QTest::newRow("school 2") << int(WizardPage::AssiSchulbildung) << 2 << 2
+                                  << u"\\plain\\f3\\fs22\\cf0 1995 - 2004 \r\n\\tab \r\n\\cf0 Städtisches"_qs
+                                  << u"\\plain\\f3\\fs22\\cf0 1991"_qs;
+        QTest::newRow("school 2 certificate") << int(WizardPage::AssiSchulbildung) << 2 << 2
+                                              << u"\\cf0 Abschluss: \\b Allgemeine Hochschulreife "_qs << QString();
+        QTest::newRow("empty school slot") << int(WizardPage::AssiSchulbildung) << 2 << 3
+                                           << u"Schulbildung\r\n\\par\\pard\\tx3500 \r\n\\plain\\f2\\fs22 \r\n\\plain\\f3\\fs22 \r\n\\plain\\f3\\fs22\\cf0 "_qs
+                                           << u"\\cf0 Städtisches"_qs;
+        QTest::newRow("apprenticeship 2") << int(WizardPage::AssiAusbildung) << 4 << 2
+                                          << u"\\cf0 2007 - 2009 \r\n\\tab \r\n\\cf0 Ausbildung als \\b Fachinformatiker\\plain\\f2\\fs22\\cf0  bei "_qs
+                                          << u"\\cf0 2004"_qs;
+        QTest::newRow("completed apprenticeship") << int(WizardPage::AssiAusbildung) << 4 << 1
+                                                  << u"\\cf0 2004 - 2007 \r\n\\tab \r\n\\cf0 Ausbildung als Industriekaufmann bei "_qs
+                                                  << QString();
+        QTest::newRow("internship step shows no apprenticeship") << int(WizardPage::AssiAusbildung) << 7 << 2
+                                                                 << QString() << u"\\cf0 2007"_qs;
+        QTest::newRow("studies") << int(WizardPage::AssiStudium) << 3 << 1
+                                 << u"\\cbpat3 \r\n\\plain\\f3\\fs22\\ul\\b\\i\\cf0 \r\nStudium\r\n"_qs
+                                 << QString();
+        QTest::newRow("study 1") << int(WizardPage::AssiStudium) << 3 << 1
+                                 << u"\\cf0 2009 - 2014 \r\n\\tab \r\n\\cf0 Studium der \\b Informatik\\plain\\f3\\fs22\\cf0  an "_qs
+                                 << QString();
+        QTest::newRow("jobs page marks none of these") << int(WizardPage::AssiBeruf) << 5 << 1 << QString()
+                                                       << u"\\cf0 "_qs;
+    }
+
+    void highlighting()
+    {
+        QFETCH(int, page);
+        QFETCH(int, step);
+        QFETCH(int, slot);
+        QFETCH(QString, marked);
+        QFETCH(QString, unmarked);
+        CvGeneratorState s = previewState();
+        s.SichtbareSeite = WizardPage(page);
+        s.AssistentStatusLeben = step;
+        s.AktuelleSchuleNr = s.AktuelleAusbildungNr = s.AktuellesStudiumNr = slot;
+        WizardPreview preview(fixture(u"lebenslauf.kvf"_qs), s);
+        QVERIFY(preview.run(QString(), QString()));
+        const QString text = preview.secondPass();
+        if (!marked.isEmpty())
+            QVERIFY2(text.contains(marked), qPrintable(marked));
+        if (!unmarked.isEmpty())
+            QVERIFY2(!text.contains(unmarked), qPrintable(unmarked));
+
+        // Without the wizard nothing is marked.
+        CvGeneratorState closed = s;
+        closed.LebenAssiOffenFlag = 0;
+        closed.VorschauFlag = 1;
+        QTemporaryDir dir;
+        FixedWidthMeasurer measurer;
+        const Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        DruckenLeben generator(r, closed, measurer);
+        generator.setPreviewFile(dir.filePath(u"TXTLeben.tmp"_qs));
+        QVERIFY(generator.KlassischMit(QString(), QString()));
+        QVERIFY(!generator.output().text().contains(u"\\cf0 "));
+    }
+
+    void personalDataLeftOutOnStepZeroWithoutAddress_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("firstSection");
+        QTest::newRow("chronological") << 0 << u"Schulbildung"_qs;
+        QTest::newRow("European") << 2 << u"Studium"_qs;
+    }
+
+    void personalDataLeftOutOnStepZeroWithoutAddress()
+    {
+        QFETCH(int, order);
+        QFETCH(QString, firstSection);
+        Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        r.LebenslaufChronologischFlag = qint16(order);
+        r.NName.clear();
+        r.Vorname.clear();
+        r.Strasse.clear();
+        r.Postleitzahl.clear();
+        r.Wohnort.clear();
+        CvGeneratorState s = previewState();
+        s.AssistentStatusLeben = 0;
+        WizardPreview preview(r, s);
+        QVERIFY(preview.run(QString(), u"0"_qs));
+        const QString text = preview.secondPass();
+        QVERIFY(!text.contains(u"L E B E N S L A U F"));
+        const QString header = DruckenLeben::previewHeader(u"arial"_qs);
+        QVERIFY(text.startsWith(header + u"\r\n\\par \r\n\\cf1 \r\n"));
+        QCOMPARE(text.indexOf(u"\\cbpat3 \r\n" + firstSection + u"\r\n"), text.indexOf(u"\\cbpat3 "));
+        QVERIFY(!text.contains(u"Düsseldorf, 14.")); // no place for the closing line
+
+        // On step 1 the title and the personal data are there.
+        preview.s.AssistentStatusLeben = 1;
+        QVERIFY(preview.run(QString(), u"0"_qs));
+        QVERIFY(Cp1252Codec::decode(readFile(preview.pane.shownPath)).contains(u"L E B E N S L A U F"));
+    }
+
+    void thirdPageInFinalEnglishRun_data()
+    {
+        QTest::addColumn<int>("staerkenZuerst");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("strengths first")
+            << -1 << u"0211 123456 or 0170 9876543 \r\n\\par \r\nNationality: \r\n\\tab \r\ndeutsch \r\n\\par \r\nTHIRD PAGE\r\n\\par \r\n"
+                     u"\\plain\\f3\\fs22\\b 2) Personal data\r\n\\plain\\f3\\fs22 \r\n\\par \r\n\\cf1 \r\n"_qs;
+        QTest::newRow("experience first") << 0 << u"Grundschule Am Hasensprung in Köln \r\n\\par \r\nTHIRD PAGE\r\n\\par \r\n\\par \r\n}\r\n"_qs;
+    }
+
+    void thirdPageInFinalEnglishRun()
+    {
+        QFETCH(int, staerkenZuerst);
+        QFETCH(QString, expected);
+        Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        r.LebenslaufChronologischFlag = 2;
+        CvGeneratorState s;
+        s.AusgabeSprache = u"EN"_qs;
+        s.StaerkenZuerstFlag = staerkenZuerst;
+        QTemporaryDir dir;
+        FixedWidthMeasurer measurer;
+        ThirdPageStandIn thirdPage;
+        DruckenLeben generator(r, s, measurer);
+        generator.setThirdPageWriter(&thirdPage);
+        generator.beginFinalOutput(dir.filePath(u"LebenslaufTMP.rtf"_qs), kFinalHeader);
+        QVERIFY(generator.KlassischMit(u"0"_qs, u"0"_qs));
+        const QString text = Cp1252Codec::decode(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
+        QVERIFY2(text.contains(expected), qPrintable(text));
+        QCOMPARE(text.count(u"THIRD PAGE"), 1);
+    }
+
+    void maritalStatus_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("kinder");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("none") << QString() << u"2"_qs << QString();
+        QTest::newRow("no children") << u"verheiratet"_qs << QString() << u"verheiratet"_qs;
+        QTest::newRow("0 children") << u"verheiratet"_qs << u"0"_qs << u"verheiratet"_qs;
+        QTest::newRow("1 child") << u"verheiratet"_qs << u"1"_qs << u"verheiratet, 1 Kind"_qs;
+        QTest::newRow("2 children") << u"geschieden"_qs << u"2"_qs << u"geschieden, 2 Kinder"_qs;
+        QTest::newRow("\"2 Kinder\" typed") << u"verheiratet"_qs << u"2 Kinder"_qs << u"verheiratet, 2 Kinder"_qs;
+        QTest::newRow("\"ein Kind\" typed") << u"verwitwet"_qs << u"ein Kind"_qs << u"verwitwet, ein Kind"_qs;
+        QTest::newRow("word") << u"ledig"_qs << u"drei"_qs << u"ledig, drei Kinder"_qs;
+        QTest::newRow("separated") << u"getrenntlebend"_qs << QString() << u"getrennt lebend"_qs;
+        QTest::newRow("later status wins") << u"ledig,verwitwet"_qs << QString() << u"verwitwet"_qs;
+    }
+
+    void maritalStatus()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, kinder);
+        QFETCH(QString, expected);
+        Bewerbungsdaten r;
+        r.Kinder = kinder;
+        for (const QString &status : chosen.split(u',', Qt::SkipEmptyParts)) {
+            QString *field = status == u"ledig"            ? &r.ledig
+                             : status == u"getrenntlebend" ? &r.getrenntlebend
+                             : status == u"geschieden"     ? &r.geschieden
+                             : status == u"verheiratet"    ? &r.verheiratet
+                                                           : &r.verwitwet;
+            *field = u"j"_qs;
+        }
+        QCOMPARE(familienstandText(r), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCvGenerator)
+#include "tst_cvgenerator.moc"
