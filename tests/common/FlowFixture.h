@@ -32,6 +32,12 @@ struct FlowFixture
     const Paths &paths() const { return platform.paths; }
     MainWindow main() { return MainWindow(windows); }
     ManagedWindow *window(const QString &name) { return windows.find(name); }
+    // Loaded and visible.
+    bool shown(const QString &name)
+    {
+        const ManagedWindow *w = windows.find(name);
+        return w && w->isWindowVisible();
+    }
     QVariant control(const QString &window, const QString &control, ControlProperty property);
     bool visible(const QString &window, const QString &control)
     {
