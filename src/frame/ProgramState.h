@@ -105,6 +105,8 @@ struct ApplicationState
     // changed, so that saving never replaces one application's notes with another's.
     QString NotizenText;
     bool notizenGeladen = false;
+
+    bool operator==(const ApplicationState &) const = default;
 };
 
 // The program's state that the windows share, created once by main and passed to every window;
