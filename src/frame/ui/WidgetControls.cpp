@@ -63,8 +63,8 @@ void applyText(QObject *object, const QString &text)
         label->setText(display);
     } else if (auto *edit = qobject_cast<QLineEdit *>(object)) {
         edit->setText(display);
-    } else if (auto *text_ = qobject_cast<QTextEdit *>(object)) {
-        text_->setPlainText(display);
+    } else if (auto *editor = qobject_cast<QTextEdit *>(object)) {
+        editor->setPlainText(display);
     } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
         button->setText(display);
     } else if (auto *group = qobject_cast<QGroupBox *>(object)) {
@@ -99,6 +99,20 @@ QVariant readText(const QObject *object)
     if (auto *action = qobject_cast<const QAction *>(object))
         return action->text();
     return object->property(kRawText).toString();
+}
+
+// A toolbar shows and hides its buttons through their actions.
+QAction *toolBarAction(QWidget *widget)
+{
+    auto *toolBar = qobject_cast<QToolBar *>(widget->parentWidget());
+    if (!toolBar)
+        return nullptr;
+    const QList<QAction *> actions = toolBar->actions();
+    for (QAction *action : actions) {
+        if (toolBar->widgetForAction(action) == widget)
+            return action;
+    }
+    return nullptr;
 }
 
 QColor colour(const QVariant &value, bool background)
@@ -136,7 +150,12 @@ QVariant WidgetControls::get(const QString &name, ControlProperty property) cons
     auto *action = qobject_cast<QAction *>(object);
     switch (property) {
     case ControlProperty::Visible:
-        return widget ? !widget->isHidden() : action->isVisible();
+        if (widget) {
+            if (QAction *toolAction = toolBarAction(widget))
+                return toolAction->isVisible();
+            return !widget->isHidden();
+        }
+        return action->isVisible();
     case ControlProperty::Enabled:
         return widget ? !widget->testAttribute(Qt::WA_ForceDisabled) : action->isEnabled();
     case ControlProperty::Text:
@@ -184,10 +203,14 @@ void WidgetControls::set(const QString &name, ControlProperty property, const QV
     auto *action = qobject_cast<QAction *>(object);
     switch (property) {
     case ControlProperty::Visible:
-        if (widget)
-            widget->setVisible(value.toBool());
-        else
+        if (widget) {
+            if (QAction *toolAction = toolBarAction(widget))
+                toolAction->setVisible(value.toBool());
+            else
+                widget->setVisible(value.toBool());
+        } else {
             action->setVisible(value.toBool());
+        }
         break;
     case ControlProperty::Enabled:
         if (widget)
@@ -327,11 +350,11 @@ QObject *WidgetControls::create(const ControlSpec &spec, QWidget *container, QMe
     }
     }
     if (widget) {
-        if (!(spec.kind == ControlKind::ToolButton && toolBar) && container->layout())
-            container->layout()->addWidget(widget);
-        widget->setVisible(spec.visible);
-        if (!spec.visible)
-            widget->hide();
+        if (!(spec.kind == ControlKind::ToolButton && toolBar)) {
+            if (container->layout())
+                container->layout()->addWidget(widget);
+            widget->setVisible(spec.visible);
+        }
         object = widget;
     }
     object->setObjectName(spec.name);

@@ -88,6 +88,13 @@ private Q_SLOTS:
         if (name == u"Vantor") {
             for (const ControlSpec &control : vantorControls())
                 QVERIFY2(window->hasControl(control.name), qPrintable(control.name));
+            // Toolbar buttons and menu entries show and hide like other controls.
+            for (const QString &control : {u"btnOutput"_s, u"SpeicherDatei2"_s}) {
+                window->setControlProperty(control, ControlProperty::Visible, false);
+                QVERIFY(!window->controlProperty(control, ControlProperty::Visible).toBool());
+                window->setControlProperty(control, ControlProperty::Visible, true);
+                QVERIFY(window->controlProperty(control, ControlProperty::Visible).toBool());
+            }
         }
         p.windows.unload(name);
         QVERIFY(!p.windows.isLoaded(name));
