@@ -60,7 +60,7 @@ QString pupilDataMessage()
 class Loader
 {
 public:
-    explicit Loader(AppContext &ctx) : m_ctx(ctx), s(ctx.state), a(ctx.state.app), main(ctx.windows) {}
+    explicit Loader(AppContext &ctx) : m_ctx(ctx), m_state(ctx.state), m_app(ctx.state.app), m_main(ctx.windows) {}
 
     DateiOeffnen::Result run();
 
@@ -71,41 +71,41 @@ private:
     void afterRead();
 
     AppContext &m_ctx;
-    ProgramState &s;
-    ApplicationState &a;
-    const MainWindow main;
+    ProgramState &m_state;
+    ApplicationState &m_app;
+    const MainWindow m_main;
 };
 
 DateiOeffnen::Result Loader::run()
 {
     ManagedWindow *window = m_ctx.windows.load(DateiOeffnen::name());
-    main.statusBarSquares(25);
+    m_main.statusBarSquares(25);
 
-    if (s.KommandozeileOeffnenFlag != -1) {
-        if (s.vantorCfg.SitzungLaeuftFlag == 1) {
-            a.AktuelleDatenDateiName = kSicherungName;
-            a.AktuelleDatenDatei = m_ctx.paths().sicherungKvs();
+    if (m_state.KommandozeileOeffnenFlag != -1) {
+        if (m_state.vantorCfg.SitzungLaeuftFlag == 1) {
+            m_app.AktuelleDatenDateiName = kSicherungName;
+            m_app.AktuelleDatenDatei = m_ctx.paths().sicherungKvs();
         } else {
-            main.setBusyPointer(true);
-            a.DateinameEingabe = window ? window->controlProperty(QStringLiteral("FileText"), ControlProperty::Text).toString()
+            m_main.setBusyPointer(true);
+            m_app.DateinameEingabe = window ? window->controlProperty(QStringLiteral("FileText"), ControlProperty::Text).toString()
                                         : QStringLiteral("*.kvf");
-            if (s.GrunddatenLadenFlag == -1) {
-                a.AktuelleDatenDatei = m_ctx.paths().grunddatenDatei(s.AktuellerBenutzer);
-                a.AktuelleDatenDateiName = a.AktuelleDatenDatei.mid(a.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
+            if (m_state.GrunddatenLadenFlag == -1) {
+                m_app.AktuelleDatenDatei = m_ctx.paths().grunddatenDatei(m_state.AktuellerBenutzer);
+                m_app.AktuelleDatenDateiName = m_app.AktuelleDatenDatei.mid(m_app.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
             }
         }
     }
 
-    s.GewaehlteDateiPfad = a.AktuelleDatenDatei;
-    if (s.KommandozeileOeffnenFlag == -1) {
-        s.GewaehlteDateiPfad = a.AktuelleDatenDatei = s.Kommandozeile;
-        splitPath(s.Kommandozeile, a.AktuelleDatenDateiName, a.AktuelleDatenDateiOrdner);
+    m_state.GewaehlteDateiPfad = m_app.AktuelleDatenDatei;
+    if (m_state.KommandozeileOeffnenFlag == -1) {
+        m_state.GewaehlteDateiPfad = m_app.AktuelleDatenDatei = m_state.Kommandozeile;
+        splitPath(m_state.Kommandozeile, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
     }
-    if (s.DateiDirektOeffnenFlag == 1)
-        splitPath(a.AktuelleDatenDatei, a.AktuelleDatenDateiName, a.AktuelleDatenDateiOrdner);
+    if (m_state.DateiDirektOeffnenFlag == 1)
+        splitPath(m_app.AktuelleDatenDatei, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
 
     DateiOeffnen::Result result;
-    result.path = s.GewaehlteDateiPfad;
+    result.path = m_state.GewaehlteDateiPfad;
     if (read(result)) {
         result.loaded = true;
         afterRead();
@@ -114,18 +114,18 @@ DateiOeffnen::Result Loader::run()
     }
 
     // Not a data file.
-    main.setCaption(main.captionBase(s));
-    if (s.TextGeoeffnetFlag == -1) {
+    m_main.setCaption(m_main.captionBase(m_state));
+    if (m_state.TextGeoeffnetFlag == -1) {
         m_ctx.windows.unload(DateiOeffnen::name());
         musterAndJobs();
         return result;
     }
-    const QString path = s.GewaehlteDateiPfad;
+    const QString path = m_state.GewaehlteDateiPfad;
     const bool textFile = path.endsWith(u"doc", Qt::CaseInsensitive) || path.endsWith(u"rtf", Qt::CaseInsensitive);
     Prompt prompt;
     prompt.icon = Prompt::Icon::Exclamation;
-    prompt.title = s.language.message(LanguageText::EnglischTitelDateiFehler, QStringLiteral("Datei-Fehler!"));
-    prompt.text = s.language.message(
+    prompt.title = m_state.language.message(LanguageText::EnglischTitelDateiFehler, QStringLiteral("Datei-Fehler!"));
+    prompt.text = m_state.language.message(
         LanguageText::EnglischMeldungKeineDatei,
         textFile ? QStringLiteral("Dies ist keine KARVOLINDEXAMORA-Datei, sondern eine Textdatei!\r\n"
                                   "Bitte verwenden Sie hierfür die Funktion ''Bewerbung mit Textdatei öffnen''\r\n"
@@ -134,19 +134,19 @@ DateiOeffnen::Result Loader::run()
     m_ctx.asker.ask(prompt);
 
     // Second chance through the open dialog.
-    main.setBusyPointer(false);
+    m_main.setBusyPointer(false);
     FileDialogs::Request request;
     request.folder = m_ctx.paths().datenOrdner();
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
     const QString chosen = m_ctx.fileDialogs.openFile(request);
-    a.AktuelleDatenDatei = chosen;
+    m_app.AktuelleDatenDatei = chosen;
     if (chosen.isEmpty()) {
-        a.AktuelleDatenDateiName.clear();
+        m_app.AktuelleDatenDateiName.clear();
     } else {
-        splitPath(chosen, a.AktuelleDatenDateiName, a.AktuelleDatenDateiOrdner);
-        s.KommandozeileOeffnenFlag = 0;
-        s.vantorCfg.SitzungLaeuftFlag = 0;
-        s.GrunddatenLadenFlag = 0;
+        splitPath(chosen, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
+        m_state.KommandozeileOeffnenFlag = 0;
+        m_state.vantorCfg.SitzungLaeuftFlag = 0;
+        m_state.GrunddatenLadenFlag = 0;
         result = Loader(m_ctx).run();
     }
     closingSteps();
@@ -155,106 +155,106 @@ DateiOeffnen::Result Loader::run()
 
 bool Loader::read(DateiOeffnen::Result &result)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(s.GewaehlteDateiPfad);
+    const std::optional<QByteArray> bytes = AtomicFile::read(m_state.GewaehlteDateiPfad);
     if (!bytes)
         return false;
     result.kind = DataFileReader::detect(Cp1252Codec::decode(*bytes));
     if (result.kind == DataFileKind::NotADataFile)
         return false;
     if (result.kind == DataFileKind::OldCommaFormat) {
-        main.waitSquares(1);
-        main.setVisible(QStringLiteral("PictureWarten"), true);
+        m_main.waitSquares(1);
+        m_main.setVisible(QStringLiteral("PictureWarten"), true);
     }
 
     // A clean record, so nothing of the previous application stays behind; the current one
     // stays untouched until the file has proved to be a data file.
     Bewerbungsdaten fresh;
-    keepFieldsOutsideTheFile(s.record, fresh);
-    SequentialValue reserve = s.userCfg.BenutzerReserve5;
+    keepFieldsOutsideTheFile(m_state.record, fresh);
+    SequentialValue reserve = m_state.userCfg.BenutzerReserve5;
     DataFileReadOptions options;
-    options.progress = [this](int squares) { main.statusBarSquares(squares); };
+    options.progress = [this](int squares) { m_main.statusBarSquares(squares); };
     options.benutzerReserve5 = &reserve;
     result.kind = DataFileReader::read(*bytes, fresh, options);
     if (result.kind == DataFileKind::NotADataFile)
         return false;
-    s.record = std::move(fresh);
-    s.userCfg.BenutzerReserve5 = reserve;
+    m_state.record = std::move(fresh);
+    m_state.userCfg.BenutzerReserve5 = reserve;
 
     // The notes of this data file; the autosave and the basic data have none of their own.
-    a.NotizenText.clear();
-    a.notizenGeladen = false;
-    const bool ordinaryFile = s.vantorCfg.SitzungLaeuftFlag != 1 && s.GrunddatenLadenFlag != -1;
+    m_app.NotizenText.clear();
+    m_app.notizenGeladen = false;
+    const bool ordinaryFile = m_state.vantorCfg.SitzungLaeuftFlag != 1 && m_state.GrunddatenLadenFlag != -1;
     if (ordinaryFile) {
-        if (const std::optional<QString> notes = NotesFile::read(m_ctx.paths().notizenDatei(s.GewaehlteDateiPfad))) {
-            a.NotizenText = *notes;
-            a.notizenGeladen = true;
+        if (const std::optional<QString> notes = NotesFile::read(m_ctx.paths().notizenDatei(m_state.GewaehlteDateiPfad))) {
+            m_app.NotizenText = *notes;
+            m_app.notizenGeladen = true;
         }
     }
 
     if (result.kind == DataFileKind::Tagged) {
-        if (s.record.BerufsArt == 5 || s.record.BerufsArt == 6)
-            s.SchuelerversionFlag = 1;
-        if (s.record.BerufsArt == 6)
-            s.PraktikumFlag = 1;
+        if (m_state.record.BerufsArt == 5 || m_state.record.BerufsArt == 6)
+            m_state.SchuelerversionFlag = 1;
+        if (m_state.record.BerufsArt == 6)
+            m_state.PraktikumFlag = 1;
     }
     return true;
 }
 
 void Loader::afterRead()
 {
-    main.setVisible(QStringLiteral("AssistentPicture_0"), true);
+    m_main.setVisible(QStringLiteral("AssistentPicture_0"), true);
 
-    if (s.vantorCfg.SitzungLaeuftFlag != 1) {
-        RecentDataFiles::enter(s.vantorCfg, s.GewaehlteDateiPfad);
-        main.showRecentFiles(s.vantorCfg);
+    if (m_state.vantorCfg.SitzungLaeuftFlag != 1) {
+        RecentDataFiles::enter(m_state.vantorCfg, m_state.GewaehlteDateiPfad);
+        m_main.showRecentFiles(m_state.vantorCfg);
     }
 
-    const QString header = s.record.Dateikennung;
+    const QString header = m_state.record.Dateikennung;
     if (header == u"KARVOLINDEXAMORA" || header == u"VANTOR") {
-        if (s.GrunddatenLadenFlag == -1)
-            a.AktuelleDatenDateiName = u"Grunddaten von " + s.AktuellerBenutzer + u".kvf";
-        const QString &n = a.AktuelleDatenDateiName;
+        if (m_state.GrunddatenLadenFlag == -1)
+            m_app.AktuelleDatenDateiName = u"Grunddaten von " + m_state.AktuellerBenutzer + u".kvf";
+        const QString &n = m_app.AktuelleDatenDateiName;
         const QString recovery = QStringLiteral("Sicherungskopie ... bitte unter gewünschtem Namen abspeichern!");
-        const bool pupilsList = main.pupilsListShown(s);
+        const bool pupilsList = m_main.pupilsListShown(m_state);
         QString caption;
-        if (pupilsList && s.vantorCfg.SitzungLaeuftFlag == 1)
+        if (pupilsList && m_state.vantorCfg.SitzungLaeuftFlag == 1)
             caption = u"KARVOLINDEXAMORA TOVEK - " + recovery;
         else if (pupilsList)
             caption = u"KARVOLINDEXAMORA TOVEK - " + n;
-        else if (s.vantorCfg.SitzungLaeuftFlag == 1)
+        else if (m_state.vantorCfg.SitzungLaeuftFlag == 1)
             caption = u"KARVOLINDEXAMORA Meridal - " + recovery;
-        else if (s.SchuelerversionFlag == 1)
+        else if (m_state.SchuelerversionFlag == 1)
             caption = u"KARVOLINDEXAMORA Meridal - " + n + u" ( = TOVEK-Datei)";
         else
             caption = u"KARVOLINDEXAMORA Meridal - " + n;
-        main.setCaption(caption);
+        m_main.setCaption(caption);
     }
 
-    if (s.DateiDirektOeffnenFlag == 1) {
-        const QString f = a.AktuelleDatenDatei.mid(a.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
-        if (main.pupilsListShown(s))
-            main.setCaption(u"KARVOLINDEXAMORA TOVEK - " + f);
-        else if (s.SchuelerversionFlag == 1)
-            main.setCaption(u"KARVOLINDEXAMORA Meridal - " + f + u" ( = Tovek-Datei)");
+    if (m_state.DateiDirektOeffnenFlag == 1) {
+        const QString f = m_app.AktuelleDatenDatei.mid(m_app.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
+        if (m_main.pupilsListShown(m_state))
+            m_main.setCaption(u"KARVOLINDEXAMORA TOVEK - " + f);
+        else if (m_state.SchuelerversionFlag == 1)
+            m_main.setCaption(u"KARVOLINDEXAMORA Meridal - " + f + u" ( = Tovek-Datei)");
         else
-            main.setCaption(u"KARVOLINDEXAMORA Meridal - " + f);
+            m_main.setCaption(u"KARVOLINDEXAMORA Meridal - " + f);
         if (ManagedWindow *host = m_ctx.windows.load(DateiSpeichernUnter::name()))
             host->setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, f);
     }
 
-    main.statusBarSquares(84);
-    s.DatensatzBereitFlag = 1;
+    m_main.statusBarSquares(84);
+    m_state.DatensatzBereitFlag = 1;
 
     for (const char16_t *button : {u"AusgabeLebenslaufButton", u"AusgabeAnschreibenButton", u"AusgabeDeckblattButton",
                                    u"AusgabeDritteSeiteButton"})
-        main.set(QString::fromUtf16(button), ControlProperty::Enabled, true);
-    main.setVisible(QStringLiteral("Textausgabe"), true);
-    main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
-    main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
+        m_main.set(QString::fromUtf16(button), ControlProperty::Enabled, true);
+    m_main.setVisible(QStringLiteral("Textausgabe"), true);
+    m_main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
+    m_main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
 
-    if (s.TextGeoeffnetFlag != -1) {
+    if (m_state.TextGeoeffnetFlag != -1) {
         if (ManagedWindow *info = m_ctx.windows.load(QStringLiteral("DateiGeladenInfo")))
-            info->setCaption(u"Die Datei '" + a.AktuelleDatenDateiName + u"' wurde geladen");
+            info->setCaption(u"Die Datei '" + m_app.AktuelleDatenDateiName + u"' wurde geladen");
     }
 
     m_ctx.windows.unload(DateiOeffnen::name());
@@ -262,69 +262,69 @@ void Loader::afterRead()
 
 void Loader::closingSteps()
 {
-    if (s.SchuelerversionFlag != 1)
-        main.setVisible(QStringLiteral("BerufsartBox"), true);
-    main.set(QStringLiteral("BerufsartBox"), ControlProperty::ListIndex, int(s.record.BerufsArt));
-    main.BerufsartBoxSub();
-    if (s.record.BerufsArt == 5) {
-        s.SchuelerversionFlag = 1;
-        main.set(QStringLiteral("BerufsartSchuelerBox"), ControlProperty::ListIndex, 0);
-    } else if (s.record.BerufsArt == 6) {
-        s.SchuelerversionFlag = 1;
-        s.PraktikumFlag = 1;
-        main.set(QStringLiteral("BerufsartSchuelerBox"), ControlProperty::ListIndex, 1);
+    if (m_state.SchuelerversionFlag != 1)
+        m_main.setVisible(QStringLiteral("BerufsartBox"), true);
+    m_main.set(QStringLiteral("BerufsartBox"), ControlProperty::ListIndex, int(m_state.record.BerufsArt));
+    m_main.BerufsartBoxSub();
+    if (m_state.record.BerufsArt == 5) {
+        m_state.SchuelerversionFlag = 1;
+        m_main.set(QStringLiteral("BerufsartSchuelerBox"), ControlProperty::ListIndex, 0);
+    } else if (m_state.record.BerufsArt == 6) {
+        m_state.SchuelerversionFlag = 1;
+        m_state.PraktikumFlag = 1;
+        m_main.set(QStringLiteral("BerufsartSchuelerBox"), ControlProperty::ListIndex, 1);
     }
 
     // Data of an ordinary application are not taken over as a pupils' application.
-    const Bewerbungsdaten &r = s.record;
-    if (s.SchuelerversionFlag == 1
+    const Bewerbungsdaten &r = m_state.record;
+    if (m_state.SchuelerversionFlag == 1
         && (r.FlagStelle1 == 1 || r.FlagStelle2 == 1 || r.Flagstudium1 == 1 || r.Flagstudium2 == 1
             || r.FlagEigenschaften == 1 || r.FlagGrund == 1)) {
         Neudatei(m_ctx);
-        main.setVisible(QStringLiteral("AssistentPicture_0"), false);
-        main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
-        a.DatenGeaendertFlag = 0;
-        main.setVisible(QStringLiteral("PictureWarten"), true);
+        m_main.setVisible(QStringLiteral("AssistentPicture_0"), false);
+        m_main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
+        m_app.DatenGeaendertFlag = 0;
+        m_main.setVisible(QStringLiteral("PictureWarten"), true);
         showNamed(m_ctx.windows, QStringLiteral("NeuAlt"));
         for (int i = 0; i < 3; ++i) {
             const QString entry = QStringLiteral("AssistentStatus_%1").arg(i);
-            main.set(entry, ControlProperty::BackColor, QStringLiteral("ButtonFace"));
-            main.set(entry, ControlProperty::ForeColor, QStringLiteral("ButtonText"));
+            m_main.set(entry, ControlProperty::BackColor, QStringLiteral("ButtonFace"));
+            m_main.set(entry, ControlProperty::ForeColor, QStringLiteral("ButtonText"));
         }
         Prompt prompt;
         prompt.icon = Prompt::Icon::Stop;
-        prompt.title = s.language.message(LanguageText::EnglischTitelFehler, QStringLiteral("Fehler!"));
-        prompt.text = s.language.message(LanguageText::EnglischMeldungSchuelerDaten, pupilDataMessage());
+        prompt.title = m_state.language.message(LanguageText::EnglischTitelFehler, QStringLiteral("Fehler!"));
+        prompt.text = m_state.language.message(LanguageText::EnglischMeldungSchuelerDaten, pupilDataMessage());
         m_ctx.asker.ask(prompt);
-        s.SchuelerversionFlag = 0;
+        m_state.SchuelerversionFlag = 0;
     }
 
-    if (s.SchuelerversionFlag == 1)
-        main.set(QStringLiteral("AssistentStatus_3"), ControlProperty::Top, 960);
-    main.setBusyPointer(false);
-    s.GrunddatenLadenFlag = 0;
-    if (s.vantorCfg.SitzungLaeuftFlag == 0 || s.KommandozeileOeffnenFlag == -1) {
-        s.Kommandozeile.clear();
-        if (s.TextGeoeffnetFlag != -1)
+    if (m_state.SchuelerversionFlag == 1)
+        m_main.set(QStringLiteral("AssistentStatus_3"), ControlProperty::Top, 960);
+    m_main.setBusyPointer(false);
+    m_state.GrunddatenLadenFlag = 0;
+    if (m_state.vantorCfg.SitzungLaeuftFlag == 0 || m_state.KommandozeileOeffnenFlag == -1) {
+        m_state.Kommandozeile.clear();
+        if (m_state.TextGeoeffnetFlag != -1)
             showNamed(m_ctx.windows, QStringLiteral("DateiGeladenInfo"));
     }
-    s.DateiDirektOeffnenFlag = 0;
-    s.vantorCfg.SitzungLaeuftFlag = 0;
-    s.KommandozeileOeffnenFlag = 0;
-    main.setVisible(QStringLiteral("PictureWarten"), false);
-    main.setVisible(QStringLiteral("InfoZeileStatusBar"), false);
+    m_state.DateiDirektOeffnenFlag = 0;
+    m_state.vantorCfg.SitzungLaeuftFlag = 0;
+    m_state.KommandozeileOeffnenFlag = 0;
+    m_main.setVisible(QStringLiteral("PictureWarten"), false);
+    m_main.setVisible(QStringLiteral("InfoZeileStatusBar"), false);
     musterAndJobs();
 }
 
 void Loader::musterAndJobs()
 {
     // The sample application is never saved over.
-    if (a.AktuelleDatenDateiName.compare(u"muster.kvf", Qt::CaseInsensitive) == 0) {
-        a.AktuelleDatenDateiName = QStringLiteral("muster_neu.kvf");
-        a.AktuelleDatenDatei = m_ctx.paths().musterNeu();
+    if (m_app.AktuelleDatenDateiName.compare(u"muster.kvf", Qt::CaseInsensitive) == 0) {
+        m_app.AktuelleDatenDateiName = QStringLiteral("muster_neu.kvf");
+        m_app.AktuelleDatenDatei = m_ctx.paths().musterNeu();
     }
-    main.JobboerseAktualisierungSub();
-    main.press(QStringLiteral("WeitereVorherigeStellenButton_0"));
+    m_main.JobboerseAktualisierungSub();
+    m_main.press(QStringLiteral("WeitereVorherigeStellenButton_0"));
 }
 
 } // namespace
