@@ -153,7 +153,7 @@ struct ProgramState
     QString LetzterDialogOrdner;
 
     // Windows that hold back the autosave while they are open.
-    qint16 SpeichernFormOffenFlag = 0;
+    qint16 SpeichernFormOffenFlag = 0; // 1 while a save dialog is open (DateiSpeichernUnter::saveDialog)
     qint16 NeuFormOffenFlag = 0;
     qint16 EndeDialogFlag = 0;
 
