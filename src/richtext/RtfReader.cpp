@@ -268,7 +268,7 @@ private:
     void endParagraph(bool pageBreakAfter);
     void endCell();
     void endRow();
-    void finishSink(Sink &s);
+    void finishSink(Sink &s, const Group &g);
     void insertPicture();
     void insertFieldPlaceholder(int field);
     QColor color(int index) const;
@@ -356,7 +356,7 @@ void Parser::run()
     m_overflow = 0;
     while (m_stack.size() > 1)
         popGroup();
-    finishSink(m_body);
+    finishSink(m_body, top());
     m_doc.setFontTable(m_fonts);
     m_doc.setColorTable(m_colors);
     m_doc.setPageSetup(sanePageSetup(m_page));
@@ -429,7 +429,7 @@ void Parser::popGroup()
     if (closed.sink != parent.sink) {
         flush(*closed.sink);
         if (closed.ownsHeaderFooter)
-            finishSink(*closed.sink);
+            finishSink(*closed.sink, closed);
     } else if (closed.dest == Dest::Body && parent.dest == Dest::Body) {
         // text of the group keeps its own format; the buffered run is flushed lazily by state compare
     }
@@ -741,15 +741,16 @@ void Parser::endRow()
     s.positioned = false;
 }
 
-void Parser::finishSink(Sink &s)
+void Parser::finishSink(Sink &s, const Group &g)
 {
     flush(s);
     if (s.used && !s.table) {
-        const ParaState &p = top().para;
-        QTextBlockFormat bf = blockFormat(p);
+        QTextBlockFormat bf = blockFormat(g.para);
         if (s.breakPending)
             bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         s.cursor.setBlockFormat(bf);
+        if (s.cursor.block().length() <= 1)
+            s.cursor.setBlockCharFormat(charFormat(s, g.chr));
     }
 }
 

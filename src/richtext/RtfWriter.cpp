@@ -246,7 +246,8 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
             out += "{\\pntext \\'95\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb \\'95}}";
         }
     }
-    out += ' ';
+    if (!out.endsWith('}'))
+        out += ' '; // ends the last control word; after a group it would be text
 
     if (block.length() <= 1)
         writeCharFormat(out, block.charFormat());
