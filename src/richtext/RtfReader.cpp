@@ -302,6 +302,9 @@ private:
 
 void Parser::run()
 {
+    // One edit block per document: the layout hears of the change once, not after every insert.
+    for (Sink *s : {&m_body, &m_header, &m_footer})
+        QTextCursor(s->doc).beginEditBlock();
     const char *d = m_in.data();
     const qsizetype n = m_in.size();
     while (m_pos < n) {
@@ -357,6 +360,8 @@ void Parser::run()
     while (m_stack.size() > 1)
         popGroup();
     finishSink(m_body, top());
+    for (Sink *s : {&m_body, &m_header, &m_footer})
+        QTextCursor(s->doc).endEditBlock();
     m_doc.setFontTable(m_fonts);
     m_doc.setColorTable(m_colors);
     m_doc.setPageSetup(sanePageSetup(m_page));
