@@ -159,6 +159,7 @@ struct Sink
     int listBlock = -1;
     bool breakPending = false;
     bool used = false;
+    bool finalized = false; // the last paragraph got its format when its group closed
     ParaState lastPara; // paragraph state of the last text outside a table
     CharState cachedState;
     QTextCharFormat cachedFormat;
@@ -359,7 +360,8 @@ void Parser::run()
     m_overflow = 0;
     while (m_stack.size() > 1)
         popGroup();
-    finishSink(m_body, top());
+    if (!m_body.finalized)
+        finishSink(m_body, top());
     for (Sink *s : {&m_body, &m_header, &m_footer})
         QTextCursor(s->doc).endEditBlock();
     m_doc.setFontTable(m_fonts);
@@ -435,8 +437,10 @@ void Parser::popGroup()
         flush(*closed.sink);
         if (closed.ownsHeaderFooter)
             finishSink(*closed.sink, closed);
-    } else if (closed.dest == Dest::Body && parent.dest == Dest::Body) {
-        // text of the group keeps its own format; the buffered run is flushed lazily by state compare
+    } else if (m_stack.size() == 1 && closed.dest == Dest::Body) {
+        // the document's group closes: its last paragraph keeps the state it was written with
+        finishSink(*closed.sink, closed);
+        closed.sink->finalized = true;
     }
 }
 
@@ -621,6 +625,7 @@ void Parser::text(QChar c)
                 s.lastPara = g.para;
         }
         s.pending.append(c);
+        s.finalized = false;
         if (g.chr.field >= 0)
             ++m_fields[size_t(g.chr.field)].inserted;
         break;
@@ -718,6 +723,7 @@ void Parser::endParagraph(bool pageBreakAfter)
     }
     s.cursor.insertBlock(QTextBlockFormat(), charFormat(s, g.chr));
     s.used = true;
+    s.finalized = false;
     if (pageBreakAfter)
         s.breakPending = true;
 }
