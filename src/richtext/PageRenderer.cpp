@@ -9,6 +9,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QFontMetricsF>
 
 #include <memory>
 
@@ -68,6 +70,42 @@ std::unique_ptr<QTextDocument> filledCopy(const QTextDocument *source, int page,
     return copy;
 }
 
+// QTextDocument draws one underline; a double underline gets its second line here.
+void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRectF &clip)
+{
+    const QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = layout->blockBoundingRect(block);
+        if (!blockRect.intersects(clip) || !block.layout())
+            continue;
+        const QTextLayout *text = block.layout();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (!f.fontUnderline() || !f.property(RichProperty::DoubleUnderline).toBool())
+                continue;
+            const int start = fragment.position() - block.position();
+            const int end = start + fragment.length();
+            QFont font = f.font();
+            const QFontMetricsF metrics(font, painter->device());
+            const double gap = std::max(1.0, metrics.lineWidth()) * 2;
+            QPen pen(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black));
+            pen.setWidthF(std::max(0.5, metrics.lineWidth()));
+            painter->setPen(pen);
+            for (int i = 0; i < text->lineCount(); ++i) {
+                const QTextLine line = text->lineAt(i);
+                const int from = std::max(start, line.textStart());
+                const int to = std::min(end, line.textStart() + line.textLength());
+                if (from >= to)
+                    continue;
+                const double y = blockRect.top() + line.y() + line.ascent() + metrics.underlinePos() + gap;
+                painter->drawLine(QPointF(blockRect.left() + line.cursorToX(from), y),
+                                  QPointF(blockRect.left() + line.cursorToX(to), y));
+            }
+        }
+    }
+}
+
 bool isEmpty(const QTextDocument *doc)
 {
     return doc->blockCount() <= 1 && doc->firstBlock().length() <= 1;
@@ -91,6 +129,7 @@ void PageRenderer::paintHeaderFooter(QPainter *painter, int index, bool header) 
     context.palette.setColor(QPalette::Text, Qt::black);
     context.clip = QRectF(0, 0, doc->textWidth(), height);
     doc->documentLayout()->draw(painter, context);
+    drawDoubleUnderlines(painter, doc.get(), context.clip);
     painter->restore();
 }
 
@@ -133,6 +172,7 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
         context.selections = overlays;
         context.cursorPosition = cursorPosition;
         m_document.body()->documentLayout()->draw(painter, context);
+        drawDoubleUnderlines(painter, m_document.body(), context.clip);
         painter->restore();
     }
 
