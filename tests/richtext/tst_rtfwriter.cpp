@@ -158,6 +158,7 @@ private Q_SLOTS:
         QTest::newRow("euro and quotes") << QStringLiteral("„5 €“") << QByteArray("\\'845 \\'80\\'93");
         QTest::newRow("outside code page") << QStringLiteral("中") << QByteArray("\\u20013?");
         QTest::newRow("signed unicode") << QStringLiteral("\uf0b7") << QByteArray("\\u-3913?");
+        QTest::newRow("surrogate pair") << QStringLiteral("\U0001F600") << QByteArray("\\u-10179?\\u-8704?");
         QTest::newRow("specials") << QStringLiteral("a\\b{c}\td") << QByteArray("a\\\\b\\{c\\}\\tab d");
     }
     void textEscapes()
