@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,14 @@ private Q_SLOTS:
         QVERIFY(page1.contains(QStringLiteral("Kopfzeile")) && page2.contains(QStringLiteral("Kopfzeile")));
         QVERIFY2(page1.contains(QStringLiteral("Seite 1 von 2")), qPrintable(page1));
         QVERIFY2(page2.contains(QStringLiteral("Seite 2 von 2")), qPrintable(page2));
+
+        // The text starts at the left and top margins (1417 twips = 70.85 pt).
+        const QString boxes = run(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        static const QRegularExpression firstWord(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Erste<"));
+        const QRegularExpressionMatch m = firstWord.match(boxes);
+        QVERIFY2(m.hasMatch(), qPrintable(boxes));
+        QVERIFY2(qAbs(m.captured(1).toDouble() - 70.85) < 1.5, qPrintable(m.captured(1)));
+        QVERIFY2(m.captured(2).toDouble() > 70.0 && m.captured(3).toDouble() < 90.0, qPrintable(m.captured(0)));
 
         // The watermark covers both sheets: a corner far from any text is red on each page.
         run(pdftoppm, {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))});

@@ -90,6 +90,47 @@ private Q_SLOTS:
         QCOMPARE(collapsed(doc.plainText()), collapsed(QString::fromUtf8(expected.readAll())));
     }
 
+    // Cut, torn and spliced versions of every corpus file: no crash, no hang, no runaway memory.
+    void mutations()
+    {
+        const QDir dir(kd::test::dataPath(QStringLiteral("rtf")));
+        quint32 seed = 12345;
+        auto next = [&seed](quint32 bound) {
+            seed = seed * 1103515245u + 12345u;
+            return bound ? (seed >> 8) % bound : 0u;
+        };
+        static const char inserts[] = {'{', '}', '\\', '\'', '*', '0', '9', '-', ' ', '\xff', '\0'};
+        for (const QString &name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray original = file.readAll();
+            for (int i = 0; i < 60; ++i) {
+                QByteArray bytes = original;
+                const auto size = quint32(bytes.size());
+                switch (i % 4) {
+                case 0:
+                    bytes.truncate(qsizetype(size * quint32(i + 1) / 61u));
+                    break;
+                case 1:
+                    bytes.remove(next(size), next(64));
+                    break;
+                case 2:
+                    for (int k = 0; k < 8; ++k)
+                        bytes.insert(next(size), inserts[next(sizeof inserts)]);
+                    break;
+                default:
+                    bytes.insert(next(size), original.mid(next(size), next(200)));
+                    break;
+                }
+                RichDocument doc;
+                doc.setRtf(bytes);
+                doc.layoutPages();
+                RichDocument again;
+                QVERIFY2(again.setRtf(doc.toRtf()), qPrintable(name));
+            }
+        }
+    }
+
     void notRtf()
     {
         RichDocument doc;

@@ -76,6 +76,18 @@ private Q_SLOTS:
         QTest::keyClick(&editor, Qt::Key_Backspace);
         QTest::keyClick(&editor, Qt::Key_Return);
         QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu\r\nLebenslauf")));
+        QCOMPARE(editor.caretPosition(), 5);
+        QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(editor.selectedText(), QStringLiteral("Le"));
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        QTest::keyClick(&editor, Qt::Key_Up);
+        QCOMPARE(editor.caretPosition(), 1);
+        QTest::keyClick(&editor, Qt::Key_End);
+        QCOMPARE(editor.caretPosition(), 4);
+        QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu\r\nbenslauf")));
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu\r\nLebenslauf")));
     }
 
     void formatCommands()
