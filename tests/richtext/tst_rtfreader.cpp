@@ -308,6 +308,19 @@ private Q_SLOTS:
         QCOMPARE(t->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("Studium der Betriebswirtschaft"));
         QCOMPARE(t->format().columnWidthConstraints().at(0).rawValue(), 200.0);
         QCOMPARE(blockOf(doc.body(), QStringLiteral("Nach der")).text(), QStringLiteral("Nach der Tabelle"));
+
+        // rows whose definition follows their cells, as word processors write them
+        QFile rows(kd::test::dataPath(QStringLiteral("rtf/foreign_table_rows.rtf")));
+        QVERIFY(rows.open(QIODevice::ReadOnly));
+        QVERIFY(doc.setRtf(rows.readAll()));
+        t = nullptr;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
+            t = qobject_cast<QTextTable *>(frame) ? qobject_cast<QTextTable *>(frame) : t;
+        QVERIFY(t);
+        QCOMPARE(t->rows(), 2);
+        QCOMPARE(t->columns(), 3);
+        QCOMPARE(t->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("Grundschule Brühl"));
+        QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
     }
 
     void watermarkAndLines()

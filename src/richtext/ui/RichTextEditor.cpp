@@ -632,6 +632,8 @@ void RichTextEditor::setSpellMarks(const QList<QPair<int, int>> &ranges)
 
 bool RichTextEditor::print(QPrinter *printer, QString *error) const
 {
+    // the renderer places everything on the whole sheet; the document's margins are its own
+    printer->setFullPage(true);
     return PageRenderer(m_document).print(printer, error);
 }
 
