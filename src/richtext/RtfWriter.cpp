@@ -420,7 +420,8 @@ QByteArray Writer::run()
             continue;
         appendNumber(out, "{\\f", i);
         out += "\\fnil\\fcharset0 ";
-        writeText(out, m_fonts.at(i));
+        QString name = m_fonts.at(i);
+        writeText(out, name.remove(u';')); // the semicolon ends an entry
         out += ";}";
     }
     out += "}\r\n{\\colortbl ;";
