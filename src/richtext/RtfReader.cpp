@@ -871,11 +871,8 @@ void Parser::controlSymbol(char c)
     case '\n':
         endParagraph(false);
         break;
-    case ' ':
-        text(QChar(u' '));
-        break;
     default:
-        break; // \- optional hyphen, \| and others carry no text
+        break; // \- optional hyphen, "\ " and other unknown symbols carry no text
     }
 }
 

@@ -352,6 +352,7 @@ private Q_SLOTS:
         QTest::newRow("long word") << (QByteArray("{\\rtf1 \\") + QByteArray(500, 'a') + " B}") << QStringLiteral("B");
         QTest::newRow("deep nesting") << (QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "X" + QByteArray(100000, '}') + "}") << QStringLiteral("X");
         QTest::newRow("nul and controls") << QByteArray("{\\rtf1 A\0\x01\x1f B}", 14) << QStringLiteral("A B");
+        QTest::newRow("backslash blank") << QByteArray("{\\rtf1\\plain\\f3\\fs22\\ 1991 -\\ 1995\\par}") << QStringLiteral("1991 -1995");
         QTest::newRow("u without value") << QByteArray("{\\rtf1 A\\u B\\u0?C}") << QStringLiteral("ABC");
         QTest::newRow("colour out of range") << QByteArray("{\\rtf1{\\colortbl;}\\cf99\\highlight-4\\cbpat77 A\\par}") << QStringLiteral("A");
         QTest::newRow("table without rows") << QByteArray("{\\rtf1\\cell\\cell\\row\\row\\intbl A\\pard B}") << QStringLiteral("A B");
