@@ -86,6 +86,11 @@ void RichDocument::setPageSetup(const PageSetup &setup)
     frame.setTopMargin(toUnits(p.marginTop));
     frame.setBottomMargin(toUnits(p.marginBottom));
     m_body->rootFrame()->setFrameFormat(frame);
+    for (QTextDocument *doc : {m_body.get(), m_header.get(), m_footer.get()}) {
+        QTextOption option = doc->defaultTextOption();
+        option.setTabStopDistance(toUnits(p.defaultTab));
+        doc->setDefaultTextOption(option);
+    }
     const double textWidth = std::max(1.0, toUnits(p.paperWidth - p.marginLeft - p.marginRight));
     m_header->setTextWidth(textWidth);
     m_footer->setTextWidth(textWidth);

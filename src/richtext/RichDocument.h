@@ -28,6 +28,7 @@ struct PageSetup
     int marginBottom = 1440;
     int headerY = 720;
     int footerY = 720;
+    int defaultTab = 720; // distance of the default tab stops
 
     bool operator==(const PageSetup &) const = default;
 };

@@ -32,7 +32,7 @@ enum class Word {
     Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Tx, Tqr, Tqc, Tqdec, Tab, Par, Line,
     Page, Sect, Pagebb, Cbpat, Cfpat, Shading, Pntext, Listtext, Pn, Pnlvlblt, Pnlvlbody, Pndec,
     Ls, Trowd, Cellx, Intbl, Cell, Row, Nestcell, Paperw, Paperh, Margl, Margr, Margt, Margb,
-    Headery, Footery, Header, Footer, HeaderSkip, FooterSkip, Field, Fldinst, Fldrslt, Pict,
+    Headery, Footery, Deftab, Header, Footer, HeaderSkip, FooterSkip, Field, Fldinst, Fldrslt, Pict,
     Pngblip, Jpegblip, OtherBlip, Picw, Pich, Picwgoal, Pichgoal, Picscalex, Picscaley,
     Shppict, SkipDest, KdWatermark, KdWashout, KdLine, KdPage, KdX1, KdY1, KdX2, KdY2,
     KdWidth, KdColor, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote, Emspace,
@@ -67,7 +67,7 @@ const std::unordered_map<std::string_view, Word> &words()
         {"margr", Word::Margr}, {"margt", Word::Margt}, {"margb", Word::Margb},
         {"pgwsxn", Word::Paperw}, {"pghsxn", Word::Paperh}, {"marglsxn", Word::Margl},
         {"margrsxn", Word::Margr}, {"margtsxn", Word::Margt}, {"margbsxn", Word::Margb},
-        {"headery", Word::Headery}, {"footery", Word::Footery},
+        {"deftab", Word::Deftab}, {"headery", Word::Headery}, {"footery", Word::Footery},
         {"header", Word::Header}, {"headerr", Word::Header}, {"footer", Word::Footer},
         {"footerr", Word::Footer}, {"headerl", Word::HeaderSkip}, {"headerf", Word::HeaderSkip},
         {"footerl", Word::FooterSkip}, {"footerf", Word::FooterSkip},
@@ -227,6 +227,8 @@ PageSetup sanePageSetup(PageSetup p)
     p.marginBottom = margin(p.marginBottom, p.paperHeight);
     p.headerY = std::clamp(p.headerY, 0, p.paperHeight / 3);
     p.footerY = std::clamp(p.footerY, 0, p.paperHeight / 3);
+    if (p.defaultTab < 60 || p.defaultTab > 31680)
+        p.defaultTab = defaults.defaultTab;
     return p;
 }
 
@@ -1143,6 +1145,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     case Word::Footery:
         m_page.footerY = param;
+        break;
+    case Word::Deftab:
+        m_page.defaultTab = param;
         break;
     case Word::Header:
         startHeaderFooter(m_header);

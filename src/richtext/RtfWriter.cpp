@@ -380,6 +380,7 @@ QByteArray Writer::run()
     appendNumber(body, "\\margb", p.marginBottom);
     appendNumber(body, "\\headery", p.headerY);
     appendNumber(body, "\\footery", p.footerY);
+    appendNumber(body, "\\deftab", p.defaultTab);
     body += "\r\n";
     if (!isEmpty(m_doc.header())) {
         body += "{\\header ";

@@ -248,6 +248,8 @@ private Q_SLOTS:
         QCOMPARE(p.marginLeft, 1417);
         QCOMPARE(p.marginBottom, 1134);
         QCOMPARE(p.headerY, 709);
+        QCOMPARE(p.defaultTab, 709);
+        QCOMPARE(doc.body()->defaultTextOption().tabStopDistance(), 709 / 15.0);
         QCOMPARE(doc.header()->toPlainText().trimmed(), QStringLiteral("Jürgen Müller - Bewerbung"));
         QCOMPARE(doc.footer()->toPlainText().trimmed(), QStringLiteral("Seite 1 von 2 - 01.01.2020"));
         QCOMPARE(formatOf(doc.footer(), QStringLiteral("1")).intProperty(RichProperty::Field), int(FieldKind::Page));

@@ -71,9 +71,9 @@ QString wholeSignature(const RichDocument &doc)
 {
     QStringList parts;
     const PageSetup &p = doc.pageSetup();
-    parts << QStringLiteral("page %1 %2 %3 %4 %5 %6 %7 %8")
+    parts << QStringLiteral("page %1 %2 %3 %4 %5 %6 %7 %8 %9")
                  .arg(p.paperWidth).arg(p.paperHeight).arg(p.marginLeft).arg(p.marginRight)
-                 .arg(p.marginTop).arg(p.marginBottom).arg(p.headerY).arg(p.footerY);
+                 .arg(p.marginTop).arg(p.marginBottom).arg(p.headerY).arg(p.footerY).arg(p.defaultTab);
     parts << QStringLiteral("watermark %1 %2 %3").arg(doc.watermark().washedOut)
                  .arg(qHash(doc.watermark().data)).arg(QString::fromLatin1(doc.watermark().kind));
     for (const LineObject &l : doc.lines())
