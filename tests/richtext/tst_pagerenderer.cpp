@@ -130,6 +130,33 @@ private Q_SLOTS:
         }
     }
 
+    // Pictures in the header and in the body are drawn.
+    void pictures()
+    {
+        QImage green(10, 10, QImage::Format_RGB32);
+        green.fill(QColor(0, 200, 0));
+        QImage blue(10, 10, QImage::Format_RGB32);
+        blue.fill(QColor(0, 0, 200));
+        RichDocument doc;
+        QVERIFY(doc.setRtf(QByteArray("{\\rtf1\\margt3000{\\header {\\pict\\pngblip\\picwgoal1500\\pichgoal1500 " + hexOf(green) + "}\\par}"
+                           "Text {\\pict\\pngblip\\picwgoal750\\pichgoal750 " + hexOf(blue) + "}\\par}")));
+        QImage image(794, 1123, QImage::Format_RGB32);
+        QPainter painter(&image);
+        PageRenderer(doc).paintPage(&painter, 0, QRectF(image.rect()));
+        painter.end();
+        int greens = 0;
+        int blues = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                greens += c == QColor(0, 200, 0);
+                blues += c == QColor(0, 0, 200);
+            }
+        }
+        QVERIFY2(greens > 90 * 90, qPrintable(QString::number(greens))); // 100 x 100 at 96 dpi
+        QVERIFY2(blues > 45 * 45, qPrintable(QString::number(blues)));
+    }
+
     void failures()
     {
         QTemporaryDir dir;
