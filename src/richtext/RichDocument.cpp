@@ -28,13 +28,22 @@ QPaintDevice *layoutDevice()
 
 } // namespace
 
-RichDocument::RichDocument()
-    : m_body(std::make_unique<QTextDocument>())
+RichDocument::RichDocument(Layout layout)
+    : m_layout(layout)
+    , m_body(std::make_unique<QTextDocument>())
     , m_header(std::make_unique<QTextDocument>())
     , m_footer(std::make_unique<QTextDocument>())
 {
-    for (QTextDocument *doc : {m_body.get(), m_header.get(), m_footer.get()})
-        setUpTextDocument(doc);
+    for (QTextDocument *doc : {m_body.get(), m_header.get(), m_footer.get()}) {
+        if (layout == Layout::Pages) {
+            setUpTextDocument(doc);
+        } else {
+            // Without a layout object the text document lays nothing out while it is filled.
+            doc->setUndoRedoEnabled(false);
+            doc->setDefaultFont(defaultFont());
+            doc->setDocumentMargin(0);
+        }
+    }
     setPageSetup(m_pageSetup);
 }
 
@@ -57,12 +66,13 @@ void RichDocument::setUpTextDocument(QTextDocument *doc)
 
 void RichDocument::clear()
 {
-    RichDocument fresh;
+    RichDocument fresh(m_layout);
     swap(fresh);
 }
 
 void RichDocument::swap(RichDocument &other) noexcept
 {
+    std::swap(m_layout, other.m_layout);
     std::swap(m_body, other.m_body);
     std::swap(m_header, other.m_header);
     std::swap(m_footer, other.m_footer);

@@ -84,7 +84,10 @@ enum class FieldKind : int { None = 0, Page = 1, NumPages = 2, Date = 3 };
 class RichDocument
 {
 public:
-    RichDocument();
+    // A document read only for its text needs no page layout, which is most of an import's cost.
+    enum class Layout { Pages, None };
+
+    explicit RichDocument(Layout layout = Layout::Pages);
     ~RichDocument();
     RichDocument(const RichDocument &) = delete;
     RichDocument &operator=(const RichDocument &) = delete;
@@ -141,6 +144,7 @@ public:
 
 private:
 
+    Layout m_layout = Layout::Pages;
     std::unique_ptr<QTextDocument> m_body;
     std::unique_ptr<QTextDocument> m_header;
     std::unique_ptr<QTextDocument> m_footer;
