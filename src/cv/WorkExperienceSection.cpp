@@ -72,8 +72,13 @@ struct Jobs
                 return normal && holdsJob(2) ? 1 : 0;
             return holdsJob(2) ? (normal ? 2 : 1) : 0;
         }
-        if (n == 20)
-            return chrono && holdsJob(20) ? 1 : 0;
+        if (n == 20) {
+            if (chrono)
+                return holdsJob(20) ? 1 : 0;
+            // The gap period after job 20 stands above it and ends without a break: without
+            // one here the job would run on in the gap's line.
+            return hasGap(20) && holdsJob(20) ? (normal ? 2 : 1) : 0;
+        }
         if (chrono)
             return holdsJob(n) ? (normal ? 2 : 1) : 0;
         if (normal)
