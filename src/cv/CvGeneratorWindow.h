@@ -28,6 +28,12 @@ class CvGeneratorWindow
 public:
     struct Services
     {
+        Services(const Paths &p, TextMeasurer &m, CvOutputWindow &o)
+            : paths(p)
+            , measurer(m)
+            , output(o)
+        {
+        }
         const Paths &paths;
         TextMeasurer &measurer;
         CvOutputWindow &output;
