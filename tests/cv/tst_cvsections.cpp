@@ -4,6 +4,7 @@
 #include "cv/RtfOutput.h"
 #include "cv/WorkExperienceSection.h"
 #include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
 #include "record/DateForms.h"
 
 #include "CvFixtures.h"
@@ -32,8 +33,16 @@ struct Case
     bool pupil = false;
 };
 
-// Runs one builder as the generator does and returns what it wrote.
-QByteArray build(const Case &c, bool (*builder)(CvRun &), WizardPage page = WizardPage::None, int slot = 1, int step = -1)
+struct Built
+{
+    QByteArray bytes;
+    bool stopped = false;
+    QString text() const { return Cp1252Codec::decode(bytes); }
+};
+
+// Runs one builder as the generator does: a preview's first pass when an anchor is given.
+Built run(const Case &c, bool (*builder)(CvRun &), WizardPage page = WizardPage::None, int slot = 1, int step = -1,
+          const QString &anchor = QString())
 {
     FakeTranslator translator;
     CvTranslation::Cache cache;
@@ -60,13 +69,21 @@ QByteArray build(const Case &c, bool (*builder)(CvRun &), WizardPage page = Wiza
         r = CvEnglishDates::englishCopy(r, c.language == u"US", DateForms([] { return kToday; }));
     RtfOutput out;
     FixedWidthMeasurer measurer;
-    CvRun run(r, s, out, measurer);
-    run.FettschriftCode = u"\\b "_qs;
-    run.LebenslaufMitSchattierungFlag = c.preview ? 1 : s.LebenslaufMitSchattierungFlag;
-    run.translation = &translation;
-    const bool stopped = builder(run);
-    Q_ASSERT(!stopped);
-    return out.bytes();
+    CvRun cvRun(r, s, out, measurer);
+    cvRun.FettschriftCode = u"\\b "_qs;
+    cvRun.LebenslaufMitSchattierungFlag = c.preview ? 1 : s.LebenslaufMitSchattierungFlag;
+    cvRun.translation = &translation;
+    cvRun.TXTPoint = anchor;
+    cvRun.VorschauDurchgang = anchor.isEmpty() ? 0 : 1;
+    const bool stopped = builder(cvRun);
+    return {out.bytes(), stopped};
+}
+
+QByteArray build(const Case &c, bool (*builder)(CvRun &))
+{
+    const Built built = run(c, builder);
+    Q_ASSERT(!built.stopped);
+    return built.bytes;
 }
 
 void compareGolden(const QByteArray &actual, const QString &golden)
@@ -200,6 +217,107 @@ private Q_SLOTS:
             }
         }
         compareGolden(all, u"last_dienst.txt"_qs);
+    }
+
+    // The first preview pass stops right behind the anchor's entry, or runs to the end.
+    void stopAnchors_data()
+    {
+        QTest::addColumn<Bewerbungsdaten>("record");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("section"); // 0 jobs, 1 last four
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("lastPiece"); // empty: no stop
+
+        Bewerbungsdaten five = twentyJobs();
+        five.FlagStelle5 = 0;
+        five.Taetigkeit5.clear();
+        const Bewerbungsdaten all = allLast();
+        QTest::newRow("L51005, slot empty") << five << 0 << 0 << u"L51005"_qs << u"\\plain\\f3\\fs22 "_qs;
+        QTest::newRow("L51001 after its key points") << twentyJobs() << 0 << 0 << u"L51001"_qs << u"- Angebote erstellen "_qs;
+        QTest::newRow("LA51001 after the gap") << twentyJobs() << 0 << 0 << u"LA51001"_qs << u"Arbeit suchend"_qs;
+        QTest::newRow("LA51005 without gap") << twentyJobs() << 0 << 0 << u"LA51005"_qs << QString();
+        QTest::newRow("L51020 newest first: after job 20") << twentyJobs() << 1 << 0 << u"L51020"_qs << u"- Projektleitung "_qs;
+        QTest::newRow("L6910 chronological: last entry") << all << 0 << 1 << u"L6910"_qs << u"Kurs 10 "_qs;
+        QTest::newRow("L6910 reverse: first entry written") << all << 1 << 1 << u"L6910"_qs << u"Kurs 10 "_qs;
+        QTest::newRow("L6010 reverse: last entry") << all << 1 << 1 << u"L6010"_qs << u"Kurs 1 "_qs;
+        QTest::newRow("L8110 internship 2") << all << 0 << 1 << u"L8110"_qs << u"Laborpraktikum bei Chemie AG in Leverkusen "_qs;
+        QTest::newRow("L7010 hobbies") << all << 0 << 1 << u"L7010"_qs << u"   - Kochen "_qs;
+        QTest::newRow("L7010 without hobbies") << Bewerbungsdaten() << 0 << 1 << u"L7010"_qs << u"\\par\\pard\\tx3500 "_qs;
+        QTest::newRow("L9999") << all << 0 << 1 << u"L9999"_qs << QString();
+    }
+
+    void stopAnchors()
+    {
+        QFETCH(Bewerbungsdaten, record);
+        QFETCH(int, order);
+        QFETCH(int, section);
+        QFETCH(QString, anchor);
+        QFETCH(QString, lastPiece);
+        Case c{record, u"DE"_qs, order, false, true};
+        const auto builder = section == 0 ? &writeWorkExperienceSection : &writeLastSections;
+        const Built first = run(c, builder, WizardPage::None, 1, -1, anchor);
+        const Built complete = run(c, builder);
+        QCOMPARE(first.stopped, !lastPiece.isEmpty());
+        if (lastPiece.isEmpty()) {
+            QCOMPARE(first.text(), complete.text());
+        } else {
+            QVERIFY2(first.text().endsWith(u"\r\n" + lastPiece + u"\r\n"), qPrintable(first.text().right(200)));
+            QVERIFY(complete.text().startsWith(first.text()));
+            QVERIFY(complete.text().size() > first.text().size() || anchor == u"L7010");
+        }
+    }
+
+    // In the wizard's preview the page's part is marked; the internships only on their own step.
+    void highlighting_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QStringList>("unmarked");
+
+        const QString heading = u"\\plain\\f3\\fs22\\ul\\b\\i\\cf0 "_qs;
+        QTest::newRow("job 1, chronological: heading too") << 0 << 0 << int(WizardPage::AssiBeruf) << 5 << 1
+            << QStringList{u"\\cbpat3 \r\n"_qs + heading + u"\r\nBerufstätigkeit"_qs, u"\\cf0 \\b Tätigkeit 1\\plain\\f2\\fs22\\cf0  bei"_qs}
+            << QStringList{u"\\cf0 \\b Tätigkeit 2"_qs};
+        QTest::newRow("job 1, newest first: no heading") << 0 << 1 << int(WizardPage::AssiBeruf) << 5 << 1
+            << QStringList{u"\\cf0 \\b Tätigkeit 1"_qs} << QStringList{heading};
+        QTest::newRow("gap after job 7, newest first") << 0 << 1 << int(WizardPage::AssiBeruf) << 5 << 7
+            << QStringList{u"\\plain\\f3\\fs22\\cf0 \r\n\\par \r\n\\par \r\n01.09.1994"_qs} << QStringList{};
+        QTest::newRow("further training 3") << 1 << 0 << int(WizardPage::AssiWeiterbildung) << 6 << 3
+            << QStringList{heading + u"\r\nWeiterbildung"_qs, u"\\plain\\f3\\fs22\\cf0 03.2003 - 05.2003 \r\n\\tab \r\n\\cf0 Kurs 3"_qs}
+            << QStringList{u"\\cf0 Kurs 2"_qs};
+        QTest::newRow("internship 2 on step 7") << 1 << 0 << int(WizardPage::AssiAusbildung) << 7 << 2
+            << QStringList{heading + u"\r\nPraktika"_qs, u"\\cf0 2000 -  \r\n\\tab \r\n\\cf0 Laborpraktikum"_qs}
+            << QStringList{u"\\cf0 Büropraktikum"_qs};
+        QTest::newRow("apprenticeship step marks no internship") << 1 << 0 << int(WizardPage::AssiAusbildung) << 4 << 2
+            << QStringList{} << QStringList{u"\\cf0 "_qs};
+        QTest::newRow("service") << 1 << 0 << int(WizardPage::AssiWehrdienst) << 8 << 1
+            << QStringList{heading + u"\r\nWehrdienst"_qs} << QStringList{heading + u"\r\nHobbys"_qs};
+        QTest::newRow("hobbies") << 1 << 0 << int(WizardPage::AssiFreizeit) << 9 << 1
+            << QStringList{heading + u"\r\nHobbys und Interessen"_qs} << QStringList{heading + u"\r\nWehrdienst"_qs};
+    }
+
+    void highlighting()
+    {
+        QFETCH(int, section);
+        QFETCH(int, order);
+        QFETCH(int, page);
+        QFETCH(int, step);
+        QFETCH(int, slot);
+        QFETCH(QStringList, marked);
+        QFETCH(QStringList, unmarked);
+        Case c{section == 0 ? twentyJobs() : allLast(), u"DE"_qs, order, false, true};
+        const auto builder = section == 0 ? &writeWorkExperienceSection : &writeLastSections;
+        const QString text = run(c, builder, WizardPage(page), slot, step).text();
+        for (const QString &piece : marked)
+            QVERIFY2(text.contains(piece), qPrintable(piece));
+        for (const QString &piece : unmarked)
+            QVERIFY2(!text.contains(piece), qPrintable(piece));
+        // Without the wizard nothing is marked.
+        QVERIFY(!run(c, builder).text().contains(u"\\cf0 "));
     }
 };
 
