@@ -12,8 +12,9 @@ enum class ControlProperty {
     Text,      // caption of a label or button, text of an entry box, panel text
     Value,     // state of an option or check box (bool), value of a progress bar
     ListIndex, // selected entry of a list or combo box (-1 none)
-    BackColor, // QColor
-    ForeColor, // QColor
+    BackColor, // QColor, or the name of a system colour: "ButtonFace", "ButtonText"
+    ForeColor, // as BackColor
+    FontName,  // font of a text; "wingdings" shows each "n" of the text as a filled square
     Left,      // geometry in twips
     Top,
     Width,

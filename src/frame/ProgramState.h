@@ -98,6 +98,21 @@ struct ApplicationState
     qint16 RTFOeffnenInfoFlag = 0;
     qint16 EingabeFormLaedtFlag = 0;
     QString VantorTitel;
+
+    // Working state of other windows that belongs to the one application.
+    std::array<qint16, 4> generatorDesignPanelState{}; // CV, letter, third page, cover sheet
+    std::array<qint16, 4> documentSavedThisRun{};      // the output window's marks per document
+    qint16 spellCheckNoticeShown = 0;
+    std::array<QString, 2> letterJobDescriptionTexts;  // the letter generator's working texts
+    qint16 standardTextProgramConfirmed = 0;
+    qint16 welcomeDialogHeight = 0;
+
+    // The notes of this application (RTF) and whether they were loaded from its notes file or
+    // changed, so that saving never replaces one application's notes with another's.
+    QString NotizenText;
+    bool notizenGeladen = false;
+
+    bool operator==(const ApplicationState &) const = default;
 };
 
 // The program's state that the windows share, created once by main and passed to every window;
@@ -112,6 +127,7 @@ struct ProgramState
     QString AktuellerBenutzer;
     QString Kommandozeile;
     QString DatumText;
+    QString ProgrammVersion = QStringLiteral("2012/4.3"); // year, "/", version number
 
     MainCfg mainCfg;
     VantorCfg vantorCfg; // also the recent data files `LetzteDatei1` .. `LetzteDatei3`
@@ -143,7 +159,7 @@ struct ProgramState
     QString LetzterDialogOrdner;
 
     // Windows that hold back the autosave while they are open.
-    qint16 SpeichernFormOffenFlag = 0;
+    qint16 SpeichernFormOffenFlag = 0; // 1 while a save dialog is open (DateiSpeichernUnter::saveDialog)
     qint16 NeuFormOffenFlag = 0;
     qint16 EndeDialogFlag = 0;
 
@@ -157,10 +173,12 @@ struct ProgramState
     // The cover letter's line writer indentation; the CV's final run empties it.
     QString EinzugLeerzeichen;
 
-    // The notes of the current application (RTF) and whether they were loaded or changed, so
-    // that saving never replaces one application's notes with another's.
-    QString NotizenText;
-    bool notizenGeladen = false;
+    // Windows that are loaded (1) or not (0), and the welcome dialog's marks.
+    qint16 LebenAssiOffenFlag = 0;
+    qint16 SchreibenAssiOffenFlag = 0;
+    qint16 DritteSeiteAssiOffenFlag = 0;
+    qint16 NeuAltGeladenFlag = 0;
+    qint16 NeuAltSichtbarFlag = 0; // -1 from the welcome dialog's activation until its unload
 };
 
 } // namespace kd

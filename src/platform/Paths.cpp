@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 
 namespace kd {
@@ -211,9 +213,17 @@ QString Paths::nachfragebrief(const QString &employer) const
 
 QString Paths::sideFileStem(const QString &path)
 {
-    // The name only: a data file chosen anywhere keeps its side files in "dt/".
+    // The name only: a data file chosen anywhere keeps its side files in "dt/". Only a real
+    // extension goes ("Bewerbung.kvf" -> "Bewerbung"); a name without one stays whole, so two
+    // names that differ only in their last characters never share side files.
     QString name = QFileInfo(path).fileName();
-    name.chop(4);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const qsizetype suffixLength = name.size() - dot - 1;
+    if (dot >= 0 && suffixLength >= 1 && suffixLength <= 4) {
+        const QStringView suffix = QStringView(name).mid(dot + 1);
+        if (std::all_of(suffix.begin(), suffix.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+            name.truncate(dot);
+    }
     return name.isEmpty() ? QString() : safeComponent(name);
 }
 

@@ -89,8 +89,8 @@ public:
     QString nachfragebrief(const QString &employer) const;
 
     // Side files in "dt/": the notes of a data file and the design settings of a saved text.
-    // The stem is the file's name without its last four characters (its extension); empty
-    // when the name leaves no stem.
+    // The stem is the file's name without its extension (a final "." and one to four letters or
+    // digits); a name without one stays whole. Empty when the name leaves no stem.
     QString notizenDatei(const QString &dataFilePath) const;
     QString designDatei(const QString &textFilePath) const;
 

@@ -79,8 +79,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("design");
         const QString dt = QStringLiteral("/r/data/Karvolindexamora/dt/");
         QTest::newRow("data file anywhere") << QStringLiteral("/elsewhere/Firma Muster.kvf") << dt + u"Firma Muster.rtf" << dt + u"Firma Muster.txt";
-        QTest::newRow("last four characters, not the extension")
-            << QStringLiteral("/x/name.k") << dt + u"na.rtf" << dt + u"na.txt";
+        QTest::newRow("short extension") << QStringLiteral("/x/name.k") << dt + u"name.rtf" << dt + u"name.txt";
+        QTest::newRow("no extension keeps the whole name")
+            << QStringLiteral("/x/Anschreiben") << dt + u"Anschreiben.rtf" << dt + u"Anschreiben.txt";
+        QTest::newRow("four characters, no extension") << QStringLiteral("/x/abcd") << dt + u"abcd.rtf" << dt + u"abcd.txt";
+        QTest::newRow("a dot inside the name is no extension")
+            << QStringLiteral("/x/Muster & Co. KG") << dt + u"Muster & Co. KG.rtf" << dt + u"Muster & Co. KG.txt";
+        QTest::newRow("only the last extension goes")
+            << QStringLiteral("/x/Bewerbung.Firma.kvf") << dt + u"Bewerbung.Firma.rtf" << dt + u"Bewerbung.Firma.txt";
         QTest::newRow("no stem left") << QStringLiteral("/x/.kvf") << QString() << QString();
         QTest::newRow("no name") << QString() << QString() << QString();
     }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/Asker.h"
+#include "frame/FileDialogs.h"
+#include "frame/ProgramState.h"
+#include "frame/WindowRegistry.h"
+#include "platform/PlatformServices.h"
+
+#include <functional>
+
+namespace kd {
+
+// What every window and flow works with: the program's state, the windows, the user's answers
+// and the platform. Created once by main (tests build one over fakes) and outlives every window.
+struct AppContext
+{
+    ProgramState &state;
+    WindowRegistry &windows;
+    Asker &asker;
+    FileDialogs &fileDialogs;
+    PlatformServices &platform;
+    // Ends the program once its main window was unloaded; main sets it, tests count the calls.
+    std::function<void()> endProgram = {};
+
+    const Paths &paths() const { return platform.paths; }
+};
+
+} // namespace kd

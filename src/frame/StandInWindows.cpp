@@ -1,0 +1,259 @@
+#include "frame/StandInWindows.h"
+
+#include "frame/AppContext.h"
+#include "frame/MainWindow.h"
+#include "frame/UnloadLists.h"
+
+#include <QHash>
+
+namespace kd {
+
+namespace {
+
+ControlKind kindByName(QStringView name)
+{
+    static const QHash<QString, ControlKind> kinds = {
+        {QStringLiteral("Button"), ControlKind::Button},       {QStringLiteral("Label"), ControlKind::Label},
+        {QStringLiteral("Picture"), ControlKind::Picture},     {QStringLiteral("TextBox"), ControlKind::TextBox},
+        {QStringLiteral("Editor"), ControlKind::Editor},       {QStringLiteral("List"), ControlKind::List},
+        {QStringLiteral("Option"), ControlKind::Option},       {QStringLiteral("Check"), ControlKind::Check},
+        {QStringLiteral("Progress"), ControlKind::Progress},   {QStringLiteral("MenuEntry"), ControlKind::MenuEntry},
+        {QStringLiteral("MenuSeparator"), ControlKind::MenuSeparator},
+        {QStringLiteral("StatusBar"), ControlKind::StatusBar}, {QStringLiteral("ToolButton"), ControlKind::ToolButton},
+    };
+    return kinds.value(name.toString(), ControlKind::Label);
+}
+
+// The main window's right-hand side bar comes back when a window closes, except in English.
+void showSideBar(AppContext &ctx)
+{
+    if (!ctx.state.language.englishCaptions())
+        MainWindow(ctx.windows).setVisible(QStringLiteral("BarRechtsPicture"), true);
+}
+
+void hideWaitPanel(AppContext &ctx)
+{
+    MainWindow(ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
+}
+
+void hideFeedbackPanel(AppContext &ctx)
+{
+    MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
+}
+
+WindowSpec plain(const char16_t *name, const char16_t *caption, const char16_t *controls = u"")
+{
+    WindowSpec spec;
+    spec.name = QString::fromUtf16(name);
+    spec.caption = QString::fromUtf16(caption);
+    spec.controls = parseControls(QStringView(controls));
+    return spec;
+}
+
+QList<WindowSpec> buildStandIns()
+{
+    QList<WindowSpec> list;
+
+    // CV data entry and generator.
+    WindowSpec lebenAssi = plain(u"Leben_Assi", u"Lebenslauf",
+                                 u"Picture:AssiWillkommenPicture- Editor:TXT Picture:TXTInfo- Label:Label_26 "
+                                 u"Picture:ChronologieLabel- Button:weiter Button:Zurueck TextBox:VornameBox");
+    lebenAssi.load = [](AppContext &ctx, ManagedWindow &self) {
+        ProgramState &s = ctx.state;
+        s.LebenAssiOffenFlag = 1;
+        s.app.DatenGeaendertFlag = -1;
+        s.app.LebenslaufDatenGeaendertFlag = -1;
+        s.DateiOeffnenFlag = 0;
+        if (s.language.EingabeSprache() != u"DE")
+            self.setControlProperty(QStringLiteral("TXT"), ControlProperty::Text,
+                                    s.language.message(LanguageText::EnglischVorschauText));
+        ctx.windows.unload(UnloadLists::lebenAssiLaden());
+    };
+    lebenAssi.closing = [](AppContext &ctx) {
+        ctx.state.LebenAssiOffenFlag = 0;
+        ctx.windows.unload(QStringLiteral("DruckenLeben"));
+        if (ctx.state.AssistentWechselFlag == -1)
+            return;
+        showSideBar(ctx);
+        MainWindow(ctx.windows).setVisible(QStringLiteral("Textausgabe"), true);
+        hideWaitPanel(ctx);
+    };
+    list << lebenAssi << plain(u"DruckenLeben", u"");
+
+    // Document output window and its tools.
+    WindowSpec textausgabe = plain(u"TextausgabeForm", u"Textausgabe",
+                                   u"Progress:ProgressBar1 Editor:Toc1 Button:SpeichernButton "
+                                   u"Option:FarbeOptionGrau Option:OptionMitSchattierung");
+    textausgabe.load = [](AppContext &ctx, ManagedWindow &) { hideWaitPanel(ctx); };
+    textausgabe.closing = [](AppContext &ctx) {
+        ApplicationState &a = ctx.state.app;
+        const QString generator = a.AusgabeLebenslaufAktiv ? QStringLiteral("DruckenLeben")
+            : a.AusgabeAnschreibenAktiv                     ? QStringLiteral("DruckenSchreiben")
+            : a.AusgabeDritteSeiteAktiv                     ? QStringLiteral("DruckenDritteSeite")
+            : a.AusgabeDeckblattAktiv                       ? QStringLiteral("DruckenDeck")
+                                                            : QString();
+        a.AusgabeLebenslaufAktiv = a.AusgabeAnschreibenAktiv = a.AusgabeDritteSeiteAktiv = a.AusgabeDeckblattAktiv = 0;
+        if (!generator.isEmpty())
+            ctx.windows.unload(generator);
+        a.DatenGeaendertFlag = 0;
+        showSideBar(ctx);
+        hideWaitPanel(ctx);
+    };
+    list << textausgabe << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe")
+         << plain(u"RechtschreibpruefungForm", u"") << plain(u"PDF_Form", u"");
+
+    // Cover letter data entry and generator.
+    WindowSpec schreibenAssi = plain(u"Schreiben_Assi", u"Anschreiben",
+                                     u"Button:weiter Button:Zurueck Picture:TXTInfo- Label:InfoZeile- "
+                                     u"Picture:StellenprofilPicture- Label:FormCaption");
+    schreibenAssi.load = [](AppContext &ctx, ManagedWindow &) {
+        ctx.state.SchreibenAssiOffenFlag = 1;
+        ctx.state.app.DatenGeaendertFlag = -1;
+        ctx.state.DateiOeffnenFlag = 0;
+    };
+    schreibenAssi.closing = [](AppContext &ctx) {
+        ctx.state.SchreibenAssiOffenFlag = 0;
+        if (ctx.state.AssistentWechselFlag != -1)
+            showSideBar(ctx);
+    };
+    list << schreibenAssi << plain(u"DruckenSchreiben", u"");
+
+    // Third page and cover sheet.
+    WindowSpec dritteSeite = plain(u"DritteSeite", u"Dritte Seite",
+                                   u"Button:OK Button:Zurueck Picture:InfoPicture- Check:DritteSeiteHinweisCheck");
+    dritteSeite.load = [](AppContext &ctx, ManagedWindow &) {
+        ctx.state.DritteSeiteAssiOffenFlag = 1;
+        ctx.state.app.DatenGeaendertFlag = -1;
+        ctx.state.DateiOeffnenFlag = 0;
+    };
+    dritteSeite.closing = [](AppContext &ctx) {
+        ctx.state.DritteSeiteAssiOffenFlag = 0;
+        ctx.windows.unload(QStringLiteral("DruckenDritteSeite"));
+        if (ctx.state.AssistentWechselFlag == -1)
+            return;
+        showSideBar(ctx);
+        hideWaitPanel(ctx);
+    };
+    WindowSpec deck = plain(u"DECK", u"Deckblatt", u"Button:weiter");
+    deck.closing = [](AppContext &ctx) {
+        ctx.windows.unload(QStringLiteral("DruckenDeck"));
+        showSideBar(ctx);
+        hideWaitPanel(ctx);
+    };
+    list << dritteSeite << plain(u"DruckenDritteSeite", u"") << deck << plain(u"DruckenDeck", u"");
+
+    // Application management and online services.
+    list << plain(u"Verwaltung", u"Bewerbungsverwaltung",
+                  u"Button:ArbeitgeberCommand Button:FinanzamtCommand Button:ArbeitsamtDatenbankCommand "
+                  u"Button:ErinnerungsCommand")
+         << plain(u"OnlineBewerbung", u"Online-Bewerbung") << plain(u"InfoOnlineBewerbung", u"")
+         << plain(u"Jobboerse", u"Jobbörse") << plain(u"NotizenForm", u"Notizen") << plain(u"MapsForm", u"")
+         << plain(u"Empfehlung", u"") << plain(u"Feedback", u"", u"Option:Option1 Option:Option2 Option:Option3")
+         << plain(u"VersionUpdateForm", u"Update-Check", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
+
+    // Windows of the frame that the file flows open or close.
+    WindowSpec neuAlt = plain(u"NeuAlt", u"Willkommen beim KARVOLINDEXAMORA",
+                              u"Picture:NeueBewerbungPicture- Check:Check1");
+    neuAlt.load = [](AppContext &ctx, ManagedWindow &) {
+        ctx.state.NeuAltGeladenFlag = 1;
+        hideFeedbackPanel(ctx);
+        ctx.windows.unload(UnloadLists::neuAltLaden());
+    };
+    neuAlt.closing = [](AppContext &ctx) { ctx.state.NeuAltSichtbarFlag = 0; };
+
+    WindowSpec neu = plain(u"Neu", u"Neue Bewerbung",
+                           u"Picture:NeuFrame- Button:AssistentButton Label:Label1 Button:ProfiButton Label:Label2 "
+                           u"Button:AssistentPraktikumButton- Button:Abbrechen");
+    neu.load = [](AppContext &ctx, ManagedWindow &) {
+        ctx.state.NeuFormOffenFlag = 1;
+        hideFeedbackPanel(ctx);
+        ctx.windows.unload(UnloadLists::neuLaden());
+        MainWindow(ctx.windows).setVisible(QStringLiteral("Textausgabe"), false);
+    };
+    neu.closing = [](AppContext &ctx) { ctx.state.NeuFormOffenFlag = 0; };
+
+    WindowSpec profi = plain(u"Profi", u"Dateneingabe",
+                             u"Button:Neu1Label Button:Neu2Label Button:Neu3Label Button:Neu4Label Button:Command2 "
+                             u"Button:Command3");
+    profi.load = [](AppContext &ctx, ManagedWindow &) {
+        hideFeedbackPanel(ctx);
+        ctx.windows.unload(UnloadLists::profiLaden());
+    };
+
+    WindowSpec ende = plain(u"Ende", u"", u"Button:Ja Button:Nein Button:Abbrechen");
+    ende.load = [](AppContext &ctx, ManagedWindow &) { ctx.state.EndeDialogFlag = 1; };
+    ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
+
+    list << neuAlt << neu << profi << ende
+         << plain(u"DateiGeladenInfo", u"Die Daten aus früherer Eingabe sind geladen:")
+         << plain(u"Main1", u"") << plain(u"Info", u"Info") << plain(u"TIPS", u"Tipps");
+    return list;
+}
+
+} // namespace
+
+QStringList WindowSpec::controlNames() const
+{
+    QStringList names;
+    for (const ControlSpec &control : controls)
+        names << control.name;
+    return names;
+}
+
+QList<ControlSpec> parseControls(QStringView text)
+{
+    QList<ControlSpec> controls;
+    for (QStringView item : text.split(u' ', Qt::SkipEmptyParts)) {
+        const qsizetype colon = item.indexOf(u':');
+        if (colon < 0)
+            continue;
+        ControlSpec spec;
+        spec.kind = kindByName(item.left(colon));
+        QStringView name = item.mid(colon + 1);
+        if (name.endsWith(u'-')) {
+            spec.visible = false;
+            name.chop(1);
+        }
+        spec.name = name.toString();
+        controls << spec;
+    }
+    return controls;
+}
+
+const QList<WindowSpec> &standInWindows()
+{
+    static const QList<WindowSpec> list = buildStandIns();
+    return list;
+}
+
+const WindowSpec *standInWindow(const QString &name)
+{
+    for (const WindowSpec &spec : standInWindows()) {
+        if (spec.name == name)
+            return &spec;
+    }
+    return nullptr;
+}
+
+QList<ControlSpec> vantorControls()
+{
+    QString text = QStringLiteral(
+        "Picture:PictureWarten- TextBox:WaitBox StatusBar:InfoZeileStatusBar Picture:FeedbackPicture- "
+        "Picture:BorderInnen Picture:BarRechtsPicture Picture:JobPicture- Button:WeitereVorherigeStellenButton_0- "
+        "Label:Label1_100 List:BerufsartBox List:BerufsartSchuelerBox- "
+        "MenuSeparator:trenn10- MenuEntry:SpeicherDatei1- MenuEntry:SpeicherDatei2- MenuEntry:SpeicherDatei3- "
+        "ToolButton:btnOutput ToolButton:btnPraktikum ToolButton:btnStudium ToolButton:btnAusbildung "
+        "ToolButton:btnStellen ToolButton:btnStellenbeschreibung ToolButton:btnWeiterbildung "
+        "Picture:Textausgabe- Button:AusgabeLebenslaufButton Button:AusgabeAnschreibenButton "
+        "Button:AusgabeDritteSeiteButton Button:AusgabeDeckblattButton Button:AusgabeAdresseButton "
+        "Picture:AssistentPicture_0- Picture:AssistentLebenPicture-");
+    for (int i = 0; i < 4; ++i)
+        text += QStringLiteral(" Option:AssistentStatus_%1").arg(i);
+    for (int i = 0; i < 10; ++i)
+        text += QStringLiteral(" Check:LebenslaufErledigtFlag_%1 Check:AnschreibenErledigtFlag_%1").arg(i);
+    for (int i = 0; i < 8; ++i)
+        text += QStringLiteral(" Check:DritteSeiteErledigtFlag_%1").arg(i);
+    return parseControls(text);
+}
+
+} // namespace kd

@@ -1,0 +1,58 @@
+#include "frame/UnloadLists.h"
+
+namespace kd::UnloadLists {
+
+namespace {
+
+QStringList split(const char16_t *names)
+{
+    return QString::fromUtf16(names).split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QStringList dateiOeffnenLaden()
+{
+    return split(u"DateiGeladenInfo DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Ende Empfehlung Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi "
+                 u"Main1 Neu OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm");
+}
+
+QStringList neuLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DECK DruckenDeck DruckenForm DruckenLeben DruckenSchreiben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 NeuAlt Profi "
+                 u"Schreiben_Assi TIPS VersionUpdateForm");
+}
+
+QStringList profiLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"Neu NeuAlt OnlineBewerbung Schreiben_Assi TIPS VersionUpdateForm");
+}
+
+QStringList neuAltLaden()
+{
+    return split(u"DateiGeladenInfo DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben DruckenSchreiben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu OnlineBewerbung "
+                 u"Profi Schreiben_Assi TIPS");
+}
+
+QStringList lebenAssiLaden()
+{
+    return split(u"NeuAlt");
+}
+
+QList<Entry> all()
+{
+    return {
+        {QStringLiteral("DateiOeffnen"), dateiOeffnenLaden()},
+        {QStringLiteral("Neu"), neuLaden()},
+        {QStringLiteral("Profi"), profiLaden()},
+        {QStringLiteral("NeuAlt"), neuAltLaden()},
+        {QStringLiteral("Leben_Assi"), lebenAssiLaden()},
+    };
+}
+
+} // namespace kd::UnloadLists

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kd {
+
+// The windows that a window closes when it loads, by registry name, in the order they close.
+// Kept here as data so that one test can check every name against the registry.
+namespace UnloadLists {
+
+QStringList dateiOeffnenLaden(); // creating the hidden open window
+QStringList neuLaden();          // the new-application dialog
+QStringList profiLaden();        // the document chooser
+QStringList neuAltLaden();       // the welcome dialog
+QStringList lebenAssiLaden();    // the CV wizard
+
+struct Entry
+{
+    QString loadingWindow;
+    QStringList closes;
+};
+QList<Entry> all();
+
+} // namespace UnloadLists
+
+} // namespace kd

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace kd {
+
+// The procedures of the main window `Vantor` that other windows call. The main window implements
+// them; reach them through MainWindow.
+class VantorProcedures
+{
+public:
+    virtual ~VantorProcedures() = default;
+
+    // Applies the kind that `BerufsartBox` shows to the main window.
+    virtual void BerufsartBoxSub() = 0;
+    // Refreshes the job-offer panel.
+    virtual void JobboerseAktualisierungSub() = 0;
+    // Starts the one-shot timer that lays the status panel out for the current mode.
+    virtual void startTimerStartSchulversion(int intervalMs) = 0;
+    // The hourglass pointer while a long step runs, the normal arrow afterwards.
+    virtual void setBusyPointer(bool busy) = 0;
+};
+
+} // namespace kd

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kd {
+
+struct AppContext;
+
+// Registers every window of the program under its name: the main window, the hidden file
+// windows and the stand-ins of the windows that later subsystems build.
+void registerAllWindows(AppContext &ctx);
+
+} // namespace kd

@@ -1,0 +1,15 @@
+#include "record/FileWindows.h"
+
+#include "frame/AppContext.h"
+#include "record/DateiOeffnen.h"
+#include "record/DateiSpeichernUnter.h"
+
+namespace kd {
+
+void registerFileWindows(AppContext &ctx)
+{
+    ctx.windows.add(DateiOeffnen::name(), [&ctx] { return std::make_unique<DateiOeffnen>(ctx); });
+    ctx.windows.add(DateiSpeichernUnter::name(), [&ctx] { return std::make_unique<DateiSpeichernUnter>(ctx); });
+}
+
+} // namespace kd

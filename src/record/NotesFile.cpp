@@ -1,0 +1,31 @@
+#include "record/NotesFile.h"
+
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+
+namespace kd {
+
+std::optional<QString> NotesFile::read(const QString &path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    const std::optional<QByteArray> bytes = AtomicFile::read(path);
+    if (!bytes)
+        return std::nullopt;
+    QString text = Cp1252Codec::decode(*bytes);
+    if (text.endsWith(u"\r\n"))
+        text.chop(2);
+    return text;
+}
+
+bool NotesFile::write(const QString &path, const QString &text, QString *error)
+{
+    if (path.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no notes file name");
+        return false;
+    }
+    return AtomicFile::write(path, Cp1252Codec::encode(QString(text + u"\r\n")), error);
+}
+
+} // namespace kd

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace kd {
+
+// The notes on one application: an RTF text in its own file beside the data files' side files,
+// written as the text followed by CR LF in Windows-1252.
+class NotesFile
+{
+public:
+    // The notes without the closing CR LF, or nothing when there is no readable file.
+    static std::optional<QString> read(const QString &path);
+    static bool write(const QString &path, const QString &text, QString *error = nullptr);
+};
+
+} // namespace kd

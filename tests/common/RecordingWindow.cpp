@@ -1,0 +1,91 @@
+#include "RecordingWindow.h"
+
+#include "record/FileWindows.h"
+
+namespace kd::test {
+
+namespace {
+
+QStringList names(const QList<ControlSpec> &controls)
+{
+    QStringList list;
+    for (const ControlSpec &c : controls)
+        list << c.name;
+    return list;
+}
+
+} // namespace
+
+RecordingWindow::RecordingWindow(AppContext &ctx, WindowLog &log, const QString &name, const QString &caption,
+                                 const QList<ControlSpec> &controls)
+    : PlainWindow(name, caption, names(controls))
+    , m_ctx(ctx)
+    , m_log(log)
+{
+    for (const ControlSpec &c : controls) {
+        if (!c.visible)
+            PlainWindow::setControlProperty(c.name, ControlProperty::Visible, false);
+    }
+    m_log.loads << name;
+}
+
+RecordingWindow::RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &spec)
+    : RecordingWindow(ctx, log, spec.name, spec.caption, spec.controls)
+{
+    m_closing = spec.closing;
+    if (spec.load)
+        spec.load(ctx, *this);
+}
+
+void RecordingWindow::closing()
+{
+    m_log.unloads << windowName();
+    if (m_closing)
+        m_closing(m_ctx);
+}
+
+QVariant RecordingWindow::controlProperty(const QString &control, ControlProperty property) const
+{
+    if (!hasControl(control))
+        noteUnknown(control);
+    return PlainWindow::controlProperty(control, property);
+}
+
+void RecordingWindow::setControlProperty(const QString &control, ControlProperty property, const QVariant &value)
+{
+    if (!hasControl(control))
+        noteUnknown(control);
+    PlainWindow::setControlProperty(control, property, value);
+}
+
+void RecordingWindow::pressControl(const QString &control)
+{
+    if (!hasControl(control))
+        noteUnknown(control);
+    PlainWindow::pressControl(control);
+}
+
+void RecordingWindow::pressed(const QString &control)
+{
+    m_log.presses << windowName() + u'.' + control;
+}
+
+void RecordingWindow::noteUnknown(const QString &control) const
+{
+    m_log.unknownControls << windowName() + u'.' + control;
+}
+
+RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
+    : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"), vantorControls())
+{
+}
+
+void registerRecordingWindows(AppContext &ctx, WindowLog &log)
+{
+    for (const WindowSpec &spec : standInWindows())
+        ctx.windows.add(spec.name, [&ctx, &log, &spec] { return std::make_unique<RecordingWindow>(ctx, log, spec); });
+    ctx.windows.add(QStringLiteral("Vantor"), [&ctx, &log] { return std::make_unique<RecordingVantor>(ctx, log); });
+    registerFileWindows(ctx);
+}
+
+} // namespace kd::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "frame/AppContext.h"
+#include "frame/PlainWindow.h"
+#include "frame/StandInWindows.h"
+#include "frame/VantorProcedures.h"
+
+#include <QStringList>
+
+namespace kd::test {
+
+// What the recording windows saw, kept beyond their unload.
+struct WindowLog
+{
+    QStringList loads;           // window names in load order
+    QStringList unloads;         // window names in unload order
+    QStringList presses;         // "Window.Control"
+    QStringList calls;           // procedures of the main window
+    QStringList unknownControls; // "Window.Control" for a control the window does not have
+};
+
+// A window without widgets for the flow tests: keeps the control values of its stand-in's list,
+// runs the stand-in's load and closing effects, and records presses and unknown controls.
+class RecordingWindow : public PlainWindow
+{
+public:
+    RecordingWindow(AppContext &ctx, WindowLog &log, const QString &name, const QString &caption,
+                    const QList<ControlSpec> &controls);
+    RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &spec);
+
+    void closing() override;
+    QVariant controlProperty(const QString &control, ControlProperty property) const override;
+    void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override;
+    void pressControl(const QString &control) override;
+
+protected:
+    void pressed(const QString &control) override;
+    void noteUnknown(const QString &control) const;
+
+    AppContext &m_ctx;
+    WindowLog &m_log;
+    std::function<void(AppContext &)> m_closing;
+};
+
+// The main window for the flow tests: its procedures are recorded by name.
+class RecordingVantor : public RecordingWindow, public VantorProcedures
+{
+public:
+    RecordingVantor(AppContext &ctx, WindowLog &log);
+
+    void BerufsartBoxSub() override { m_log.calls << QStringLiteral("BerufsartBoxSub"); }
+    void JobboerseAktualisierungSub() override { m_log.calls << QStringLiteral("JobboerseAktualisierungSub"); }
+    void startTimerStartSchulversion(int intervalMs) override
+    {
+        m_log.calls << QStringLiteral("TimerStartSchulversion %1").arg(intervalMs);
+    }
+    void setBusyPointer(bool busy) override { m_log.calls << (busy ? QStringLiteral("busy") : QStringLiteral("arrow")); }
+};
+
+// Registers a recording window for every stand-in, a recording main window and the real file
+// windows.
+void registerRecordingWindows(AppContext &ctx, WindowLog &log);
+
+} // namespace kd::test

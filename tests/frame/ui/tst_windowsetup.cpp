@@ -1,0 +1,218 @@
+#include "QueuedAnswers.h"
+
+#include "frame/AppContext.h"
+#include "frame/StandInWindows.h"
+#include "frame/UnloadLists.h"
+#include "frame/ui/QtFileDialogs.h"
+#include "frame/ui/Twips.h"
+#include "frame/ui/WidgetControls.h"
+#include "frame/ui/WindowSetup.h"
+#include "record/DataFileWriter.h"
+#include "record/DateiOeffnen.h"
+#include "record/DateiSpeichernUnter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's windows as main registers them, over a temporary folder.
+struct Program
+{
+    Program()
+    {
+        platform.paths = Paths::underRoot(dir.path());
+        QDir().mkpath(platform.paths.datenOrdner());
+        QDir().mkpath(platform.paths.dtOrdner());
+        state.AktuellerBenutzer = u"Anna"_s;
+        registerAllWindows(ctx);
+    }
+    ~Program() { windows.unloadAll(); }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    WindowRegistry windows;
+    QueuedAsker asker;
+    QueuedFileDialogs dialogs;
+    PlatformServices platform;
+    AppContext ctx{state, windows, asker, dialogs, platform};
+};
+
+QStringList windowsOfTheFlows()
+{
+    QStringList names{u"Vantor"_s, DateiOeffnen::name(), DateiSpeichernUnter::name()};
+    for (const WindowSpec &spec : standInWindows())
+        names << spec.name;
+    return names;
+}
+
+} // namespace
+
+class TestWindowSetup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyWindowLoadsByNameAndUnloads_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : windowsOfTheFlows())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyWindowLoadsByNameAndUnloads()
+    {
+        QFETCH(QString, name);
+        Program p;
+        ManagedWindow *window = p.windows.load(name);
+        QVERIFY(window);
+        QCOMPARE(window->windowName(), name);
+        QVERIFY(p.windows.isLoaded(name));
+        if (const WindowSpec *spec = standInWindow(name)) {
+            QCOMPARE(window->caption(), spec->caption);
+            for (const ControlSpec &control : spec->controls) {
+                QVERIFY2(window->hasControl(control.name), qPrintable(control.name));
+                QCOMPARE(window->controlProperty(control.name, ControlProperty::Visible).toBool(), control.visible);
+            }
+        }
+        if (name == u"Vantor") {
+            for (const ControlSpec &control : vantorControls())
+                QVERIFY2(window->hasControl(control.name), qPrintable(control.name));
+            // Toolbar buttons and menu entries show and hide like other controls.
+            for (const QString &control : {u"btnOutput"_s, u"SpeicherDatei2"_s}) {
+                window->setControlProperty(control, ControlProperty::Visible, false);
+                QVERIFY(!window->controlProperty(control, ControlProperty::Visible).toBool());
+                window->setControlProperty(control, ControlProperty::Visible, true);
+                QVERIFY(window->controlProperty(control, ControlProperty::Visible).toBool());
+            }
+        }
+        p.windows.unload(name);
+        QVERIFY(!p.windows.isLoaded(name));
+    }
+
+    // Every window that a load closes is a window of the registry.
+    void unloadListsNameRegisteredWindows_data()
+    {
+        QTest::addColumn<QString>("loading");
+        QTest::addColumn<QStringList>("closes");
+        for (const UnloadLists::Entry &entry : UnloadLists::all())
+            QTest::newRow(qPrintable(entry.loadingWindow)) << entry.loadingWindow << entry.closes;
+    }
+    void unloadListsNameRegisteredWindows()
+    {
+        QFETCH(QString, loading);
+        QFETCH(QStringList, closes);
+        Program p;
+        QVERIFY(p.windows.isRegistered(loading));
+        for (const QString &name : closes)
+            QVERIFY2(p.windows.isRegistered(name), qPrintable(name));
+        QVERIFY(!closes.contains(loading));
+
+        // Loading the window closes each of them.
+        for (const QString &name : closes) {
+            if (name != u"Vantor")
+                QVERIFY(p.windows.load(name));
+        }
+        p.windows.load(loading);
+        for (const QString &name : closes)
+            QVERIFY2(!p.windows.isLoaded(name), qPrintable(name));
+    }
+
+    void standInEffectsOnTheState()
+    {
+        Program p;
+        p.windows.load(u"Vantor"_s);
+        p.windows.load(u"Leben_Assi"_s);
+        QCOMPARE(p.state.LebenAssiOffenFlag, qint16(1));
+        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+        p.windows.unload(u"Leben_Assi"_s);
+        QCOMPARE(p.state.LebenAssiOffenFlag, qint16(0));
+        QVERIFY(p.windows.find(u"Vantor"_s)->controlProperty(u"Textausgabe"_s, ControlProperty::Visible).toBool());
+
+        p.windows.load(u"Neu"_s);
+        QCOMPARE(p.state.NeuFormOffenFlag, qint16(1));
+        p.windows.load(u"NeuAlt"_s); // closes Neu
+        QCOMPARE(p.state.NeuFormOffenFlag, qint16(0));
+        QCOMPARE(p.state.NeuAltGeladenFlag, qint16(1));
+
+        p.windows.load(u"Ende"_s);
+        QCOMPARE(p.state.EndeDialogFlag, qint16(1));
+        p.windows.unload(u"Ende"_s);
+        QCOMPARE(p.state.EndeDialogFlag, qint16(0));
+    }
+
+    void namedControlsOverWidgets()
+    {
+        QWidget root;
+        auto *layout = new QVBoxLayout(&root);
+        auto *button = new QPushButton(u"OK"_s, &root);
+        button->setObjectName(u"weiter"_s);
+        layout->addWidget(button);
+        WidgetControls::create({u"InfoZeileStatusBar"_s, ControlKind::StatusBar, true}, &root);
+        WidgetControls::create({u"AssistentStatus_2"_s, ControlKind::Option, false}, &root);
+        const WidgetControls controls(&root);
+
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        controls.press(u"weiter"_s);
+        QCOMPARE(clicked.size(), 1);
+
+        controls.set(u"InfoZeileStatusBar"_s, ControlProperty::FontName, u"wingdings"_s);
+        controls.set(u"InfoZeileStatusBar"_s, ControlProperty::Text, u"nnn"_s);
+        QCOMPARE(controls.get(u"InfoZeileStatusBar"_s, ControlProperty::Text).toString(), u"nnn"_s);
+        QCOMPARE(root.findChild<QStatusBar *>()->findChild<QLabel *>()->text(), QString(3, QChar(0x25A0)));
+
+        QVERIFY(!controls.get(u"AssistentStatus_2"_s, ControlProperty::Visible).toBool());
+        controls.set(u"AssistentStatus_2"_s, ControlProperty::Visible, true);
+        QVERIFY(controls.get(u"AssistentStatus_2"_s, ControlProperty::Visible).toBool());
+        controls.set(u"AssistentStatus_2"_s, ControlProperty::Top, 960);
+        QCOMPARE(root.findChild<QWidget *>(u"AssistentStatus_2"_s)->y(), 64);
+        QCOMPARE(controls.get(u"AssistentStatus_2"_s, ControlProperty::Top).toInt(), 960);
+        controls.set(u"AssistentStatus_2"_s, ControlProperty::BackColor, u"ButtonFace"_s);
+        QCOMPARE(controls.get(u"AssistentStatus_2"_s, ControlProperty::BackColor).value<QColor>(),
+                 QApplication::palette().color(QPalette::Button));
+        QVERIFY(!controls.get(u"fehlt"_s, ControlProperty::Text).isValid());
+        QCOMPARE(Twips::toPixels(2820), 188);
+    }
+
+    void loadThroughTheRealWindows()
+    {
+        Program p;
+        p.windows.load(u"Vantor"_s);
+        p.windows.load(u"Leben_Assi"_s);
+        Bewerbungsdaten record;
+        record.NName = u"Meier"_s;
+        const QString path = p.platform.paths.datenOrdner() + u"Meier.kvf";
+        QVERIFY(DataFileWriter::write(path, record, DataFileLayout::Data));
+        p.state.app.AktuelleDatenDatei = path;
+        p.state.DateiDirektOeffnenFlag = 1;
+        QVERIFY(DateiOeffnen::Oeffnen(p.ctx).loaded);
+        ManagedWindow *vantor = p.windows.find(u"Vantor"_s);
+        QCOMPARE(vantor->caption(), u"KARVOLINDEXAMORA Meridal - Meier.kvf"_s);
+        QCOMPARE(vantor->controlProperty(u"SpeicherDatei1"_s, ControlProperty::Text).toString(), path);
+        QVERIFY(vantor->controlProperty(u"SpeicherDatei1"_s, ControlProperty::Visible).toBool());
+        QCOMPARE(vantor->controlProperty(u"BerufsartBox"_s, ControlProperty::ListIndex).toInt(), 0);
+        QVERIFY(!p.windows.isLoaded(u"Leben_Assi"_s));
+        QVERIFY(p.windows.find(u"DateiGeladenInfo"_s)->isWindowVisible());
+        QCOMPARE(p.state.record.NName, u"Meier"_s);
+    }
+
+    void filterAsQtWritesIt()
+    {
+        QCOMPARE(QtFileDialogs::qtFilter(u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s),
+                 u"Karvolindexamora (*.kvf);;alle (*.*)"_s);
+        QCOMPARE(QtFileDialogs::qtFilter(u"Texte|*.rtf"_s), u"Texte (*.rtf)"_s);
+    }
+};
+
+QTEST_MAIN(TestWindowSetup)
+#include "tst_windowsetup.moc"
