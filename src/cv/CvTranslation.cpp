@@ -41,13 +41,14 @@ QString CvTranslation::Uebersetzung(const QString &nm, int block)
     if (i >= 0 && !m_cache[i].isEmpty() && m_sources[i] == nm)
         return m_cache[i];
     // Translation switched off (no page address): the German text, without a word.
-    if (!m_web || m_web->address().trimmed().isEmpty())
+    if (!m_web || m_web->address().trimmed().isEmpty() || m_failedThisRun.contains(nm))
         return nm;
 
     advanceProgress();
     QString ergebnis;
     m_web->InternetUebersetzung(nm, QStringLiteral("DE"), QStringLiteral("EN"), ergebnis, 3, 0);
     if (ergebnis.isEmpty()) {
+        m_failedThisRun.insert(nm);
         // Nothing arrived: the German text stays, and nothing is kept, so the next run asks
         // again. A refused consent is the user's own choice and needs no word.
         if (m_web->consent() != WebTranslation::Consent::Refused && !m_failureTold && m_ask) {

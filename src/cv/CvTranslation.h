@@ -2,6 +2,7 @@
 
 #include "record/Prompt.h"
 
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -31,8 +32,13 @@ public:
     // language switch), starting again at 1 from 80 on.
     void setProgress(std::function<void(int)> progress, int step);
 
-    // Starts a generation run: a failed translation is reported again once.
-    void beginRun() { m_failureTold = false; }
+    // Starts a generation run: a failed translation is reported again once, and texts that
+    // failed are asked for again.
+    void beginRun()
+    {
+        m_failureTold = false;
+        m_failedThisRun.clear();
+    }
 
     // The English text of `nm` for `block` (10, 20, ... 990); other ids are translated but not kept.
     QString Uebersetzung(const QString &nm, int block);
@@ -52,6 +58,8 @@ private:
     AskFunction m_ask;
     bool m_interfaceEnglish = false;
     bool m_failureTold = false;
+    // Texts that got no translation in this run: the preview's second pass does not wait again.
+    QSet<QString> m_failedThisRun;
     std::function<void(int)> m_progress;
     int m_step = 2;
     int m_value = 0;

@@ -327,6 +327,17 @@ private Q_SLOTS:
         QVERIFY(w.window.OK());
         QCOMPARE(w.prompts.size(), 2);
         QCOMPARE(w.translator.page->sent.size(), 20);
+
+        // A preview's two passes wait for each text once.
+        w.translator.page->sent.clear();
+        w.window.generatorState().VorschauFlag = 1;
+        w.window.generatorState().LebenAssiOffenFlag = 1;
+        PreviewStandIn pane;
+        w.window.generator().setPreviewTarget(&pane);
+        QVERIFY(w.window.generator().KlassischMit(u"L9999"_qs, QString()));
+        QCOMPARE(pane.passes.size(), 2);
+        QCOMPARE(w.translator.page->sent.size(), 10);
+        QCOMPARE(w.prompts.size(), 3);
     }
 
     void englishInterfaceTranslatesNothing()
