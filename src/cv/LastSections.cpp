@@ -62,7 +62,7 @@ bool no(const QString &answer)
 
 QString anchor(char16_t family, int n)
 {
-    return u"L"_qs + QChar(family) + QString::number(n - 1) + u"10";
+    return QStringLiteral("L") + QChar(family) + QString::number(n - 1) + u"10";
 }
 
 void writePars(CvRun &run, bool first, bool second)
@@ -90,7 +90,7 @@ bool writeFurtherTraining(CvRun &run)
         run.write(kShading);
         if (live)
             run.write(kHeadingHighlight);
-        run.write(run.english() ? u"Education - further training"_qs : u"Weiterbildung"_qs);
+        run.write(run.english() ? QStringLiteral("Education - further training") : QStringLiteral("Weiterbildung"));
         run.write(kParagraph);
         run.write(kPlainF2);
     }
@@ -164,9 +164,9 @@ bool writeInternships(CvRun &run)
     if (I1) {
         QString title;
         if (en)
-            title = r.FlagBerufsPraktikum1 == 1 ? u"Professional training"_qs : u"Education - professional training"_qs;
+            title = r.FlagBerufsPraktikum1 == 1 ? QStringLiteral("Professional training") : QStringLiteral("Education - professional training");
         else
-            title = r.FlagBerufsPraktikum1 == 1 && r.FlagBerufsPraktikum2 == 1 ? u"Praktika"_qs : u"Praktikum"_qs;
+            title = r.FlagBerufsPraktikum1 == 1 && r.FlagBerufsPraktikum2 == 1 ? QStringLiteral("Praktika") : QStringLiteral("Praktikum");
         run.write(title);
         run.write(kParagraph);
         run.write(kPlainF2);
@@ -202,9 +202,9 @@ bool writeInternships(CvRun &run)
                 const QString place = r.*kStelle[i] + u" in " + r.*kOrt[i];
                 RtfPiece title;
                 if (run.pupil())
-                    title.text(u"Praktikum \""_qs + name + u"\" bei " + place);
+                    title.text(QStringLiteral("Praktikum \"") + name + u"\" bei " + place);
                 else
-                    title.code(h ? kCf0 : QString()).text(name + (en ? u" at "_qs : u" bei "_qs) + place);
+                    title.code(h ? kCf0 : QString()).text(name + (en ? QStringLiteral(" at ") : QStringLiteral(" bei ")) + place);
                 run.drucken(title);
             }
         }
@@ -223,9 +223,9 @@ void writeService(CvRun &run)
 
     QString title;
     if (yes(r.Wehrdienst))
-        title = en ? u"Military service"_qs : u"Wehrdienst"_qs;
+        title = en ? QStringLiteral("Military service") : QStringLiteral("Wehrdienst");
     if (yes(r.Ersatz))
-        title = en ? u"Alternative military service"_qs : u"Ersatzdienst:"_qs;
+        title = en ? QStringLiteral("Alternative military service") : QStringLiteral("Ersatzdienst:");
 
     if (S)
         run.write(kPar);
@@ -256,7 +256,7 @@ void writeService(CvRun &run)
         run.write(kPlainF3Cf0);
     QString organisation = title;
     if (yes(r.Bundeswehr))
-        organisation = en ? u"German armed forces (Bundeswehr)"_qs : u"Bundeswehr"_qs;
+        organisation = en ? QStringLiteral("German armed forces (Bundeswehr)") : QStringLiteral("Bundeswehr");
     if (yes(r.Wehrdienst) && no(r.Bundeswehr))
         organisation = r.WehrOrganisation;
     if (no(r.Wehrdienst))
@@ -284,7 +284,7 @@ bool writeHobbies(CvRun &run)
             run.write(QStringLiteral("\\plain\\f3\\fs22\\ul\\b\\i "));
         if (live)
             run.write(kHeadingHighlight);
-        run.write(run.english() ? u"Hobbies and affiliations"_qs : u"Hobbys und Interessen"_qs);
+        run.write(run.english() ? QStringLiteral("Hobbies and affiliations") : QStringLiteral("Hobbys und Interessen"));
     }
     run.write(kParagraph);
     if (H) {
@@ -302,7 +302,7 @@ bool writeHobbies(CvRun &run)
             continue;
         if (i >= 2)
             run.write(kPar);
-        QString text = u"   - "_qs + hobby;
+        QString text = QStringLiteral("   - ") + hobby;
         if (run.english())
             text = run.translated(text, 900 + 10 * (i - 1));
         run.drucken(RtfPiece().text(text));

@@ -117,22 +117,22 @@ bool writeJob(CvRun &run, const Jobs &jobs, int n)
                         .code(h ? QStringLiteral("\\cf0 ") + run.FettschriftCode : run.FettschriftCode)
                         .text(title)
                         .code(h ? QStringLiteral("\\plain\\f2\\fs22\\cf0 ") : QStringLiteral("\\plain\\f2\\fs22 "))
-                        .text((en ? u" at "_qs : u" bei "_qs) + r.*kStelle[i] + u" in " + r.*kArbeitsort[i]));
+                        .text((en ? QStringLiteral(" at ") : QStringLiteral(" bei ")) + r.*kStelle[i] + u" in " + r.*kArbeitsort[i]));
     }
 
     const QString points[3] = {r.*kSchwerpunkt1[i], r.*kSchwerpunkt2[i], r.*kSchwerpunkt3[i]};
     if (keyPointFilled(points[0]) || keyPointFilled(points[1]) || keyPointFilled(points[2])) {
         run.write(kTab);
         const bool plural = keyPointFilled(points[1]);
-        const QString label = en ? (plural ? u"Main activities: "_qs : u"Main activity: "_qs)
-                                 : (plural ? u"Aufgabenschwerpunkte: "_qs : u"Aufgabenschwerpunkt: "_qs);
+        const QString label = en ? (plural ? QStringLiteral("Main activities: ") : QStringLiteral("Main activity: "))
+                                 : (plural ? QStringLiteral("Aufgabenschwerpunkte: ") : QStringLiteral("Aufgabenschwerpunkt: "));
         run.write(QStringLiteral("\\par\\tab "));
         run.drucken(RtfPiece().text(label));
     }
     for (int k = 1; k <= 3; ++k) {
         if (!keyPointFilled(points[k - 1]))
             continue;
-        QString text = u"- "_qs + points[k - 1];
+        QString text = QStringLiteral("- ") + points[k - 1];
         run.write(QStringLiteral("\\par\\tab "));
         // "Do not translate" keeps the user's own wording, also over an earlier translation.
         if (en && run.s.TaetigkeitenNichtUebersetzenFlag == 0)
@@ -167,9 +167,9 @@ bool writeGap(CvRun &run, const Jobs &jobs, int n)
     run.write(kTab);
     const bool en = run.english();
     if (r.*kArbeitslos[i] == 1)
-        run.write(en ? u"Unemployed"_qs : u"Arbeit suchend"_qs);
+        run.write(en ? QStringLiteral("Unemployed") : QStringLiteral("Arbeit suchend"));
     if (r.*kElternZeit[i] == 1)
-        run.write(en ? u"Parental leave"_qs : u"Elternzeit: Erziehung meines Kindes"_qs);
+        run.write(en ? QStringLiteral("Parental leave") : QStringLiteral("Elternzeit: Erziehung meines Kindes"));
     if (n != 20 && run.LebenslaufMitSchattierungFlag == 1 && jobs.flag(n + 1) == 0)
         run.write(kPar);
     return run.stopsAt(anchor(u"LA51", n));
@@ -198,7 +198,7 @@ bool writeWorkExperienceSection(CvRun &run)
     if (run.order() == 0 && jobs.highlighted(1))
         run.write(QStringLiteral("\\plain\\f3\\fs22\\ul\\b\\i\\cf0 "));
     if (present)
-        run.write(run.english() ? u"Work experience:"_qs : u"Berufstätigkeit"_qs);
+        run.write(run.english() ? QStringLiteral("Work experience:") : QStringLiteral("Berufstätigkeit"));
     run.write(QStringLiteral("\\par\\pard\\tx3500 "));
     if (present)
         run.write(QStringLiteral("\\plain\\f2\\fs22 "));
