@@ -67,7 +67,6 @@ void CvGeneratorWindow::unload()
 
     ApplicationState &app = m_state.app;
     app.StaerkenZuerstFlag = 0;
-    app.DesignGeaendertFlag = 0;
     app.AusgabeLebenslaufAktiv = 0;
     app.RechtschreibpruefungAktivFlag = 0;
     m_translation.clear();
