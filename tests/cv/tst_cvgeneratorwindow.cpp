@@ -8,18 +8,12 @@
 #include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
 
-#include "CvFixtures.h"
-#include "CvTestTranslator.h"
-#include "FakePlatform.h"
-#include "FixedWidthMeasurer.h"
+#include "CvWindowFixture.h"
 #include "PreviewStandIn.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,88 +21,6 @@ using namespace kd;
 using namespace cvfixtures;
 
 namespace {
-
-class RecordingOutput : public CvOutputWindow
-{
-public:
-    struct Loaded
-    {
-        QString path;
-        QString name;
-        QString folder;
-        QByteArray text; // the file as it was when handed over
-    };
-    void loadCv(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
-    {
-        loaded.append({rtfPath, proposedName, proposedFolder, AtomicFile::read(rtfPath).value_or(QByteArray())});
-    }
-    void setSaveName(const QString &name, const QString &folder) override { saveNames << name + u"|" + folder; }
-    void show() override { ++shown; }
-    void setProgress(int value) override { progress << value; }
-
-    QList<Loaded> loaded;
-    QStringList saveNames;
-    int shown = 0;
-    QList<int> progress;
-};
-
-// A complete application: the personal data and education of the CV fixture, twenty jobs and
-// every slot of the last four sections.
-Bewerbungsdaten completeApplication()
-{
-    Bewerbungsdaten r;
-    DataFileReader::readFile(test::dataPath(u"cv/lebenslauf.kvf"_qs), r);
-    fillTwentyJobs(r);
-    fillAllLast(r);
-    return r;
-}
-
-struct Window
-{
-    explicit Window(bool online = true)
-        : paths(Paths::underRoot(root.path()))
-        , onlineState(online)
-        , window(state, services())
-    {
-        QDir().mkpath(paths.tempOrdner());
-        QDir().mkpath(paths.datenOrdner());
-        state.record = completeApplication();
-        state.DatumText = u"14. Dezember 2026"_qs;
-        state.FarbeintragGrau = u"\\red210\\green210\\blue210 ;"_qs;
-        state.FarbeintragBlau = u"\\red149\\green195\\blue223 ;"_qs;
-        state.FarbeintragGruen = u"\\red167\\green210\\blue116 ;"_qs;
-        state.FarbeintragRot = u"\\red242\\green203\\blue152 ;"_qs;
-        state.FarbeintragGelb = u"\\red242\\green233\\blue168 ;"_qs;
-    }
-    CvGeneratorWindow::Services services()
-    {
-        CvGeneratorWindow::Services s(paths, measurer, output);
-        s.ask = [this](const Prompt &prompt) {
-            prompts << prompt;
-            return Prompt::Answer::Ok;
-        };
-        s.online = &onlineState;
-        s.desktop = &desktop;
-        s.translation = translator.web.get();
-        s.today = [] { return QDate(2026, 12, 14); };
-        return s;
-    }
-    QString finalText() const
-    {
-        return Cp1252Codec::decode(AtomicFile::read(paths.tempDocument(Paths::TempDocument::LebenslaufTMP)).value_or(QByteArray()));
-    }
-
-    QTemporaryDir root;
-    Paths paths;
-    ProgramState state;
-    FixedWidthMeasurer measurer;
-    RecordingOutput output;
-    test::FixedOnlineState onlineState;
-    test::RecordingDesktop desktop;
-    FakeTranslator translator;
-    QList<Prompt> prompts;
-    CvGeneratorWindow window;
-};
 
 // Calls the final run again from inside a run, as a seam that called back would.
 class ReenteringThirdPage : public ThirdPageWriter
@@ -509,35 +421,6 @@ private Q_SLOTS:
         QVERIFY(window.hilfebuttonClick());
         QCOMPARE(w.desktop.calls.size(), 1);
         QCOMPARE(w.desktop.calls.first().target, page);
-    }
-
-    // The final CV of a complete application opens in LibreOffice with the text that the
-    // generator wrote.
-    void opensInLibreOffice()
-    {
-        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
-        if (soffice.isEmpty())
-            QSKIP("LibreOffice (soffice) is not installed");
-        Window w;
-        QVERIFY(w.window.OK());
-        const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
-        QTemporaryDir out;
-        auto convert = [&](const QString &filter) {
-            QProcess process;
-            process.start(soffice, {u"-env:UserInstallation=file://"_qs + out.filePath(u"profile"_qs), u"--headless"_qs,
-                                    u"--convert-to"_qs, filter, u"--outdir"_qs, out.path(), rtf});
-            return process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit
-                   && process.exitCode() == 0;
-        };
-        QVERIFY(convert(u"pdf"_qs));
-        QVERIFY(QFileInfo(out.filePath(u"LebenslaufTMP.pdf"_qs)).size() > 0);
-        QVERIFY(convert(u"txt:Text (encoded):UTF8"_qs));
-        const QString theirs = QString::fromUtf8(AtomicFile::read(out.filePath(u"LebenslaufTMP.txt"_qs)).value_or(QByteArray()));
-        const QString ours = PreviewStandIn::toPlainText(Cp1252Codec::encode(w.finalText()));
-        auto words = [](const QString &text) {
-            return text.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts);
-        };
-        QCOMPARE(words(theirs), words(ours));
     }
 };
 
