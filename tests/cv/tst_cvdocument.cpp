@@ -1,4 +1,5 @@
 #include "richtext/RichDocument.h"
+#include "richtext/RtfPdfConverter.h"
 #include "richtext/RtfReader.h"
 
 #include "CvWindowFixture.h"
@@ -72,6 +73,11 @@ private Q_SLOTS:
         QCOMPARE(words(plain), words(expected));
         QVERIFY(plain.contains(language == u"DE" ? u"Berufstätigkeit"_qs : u"Work experience:"_qs));
         QVERIFY(plain.contains(u"Kurs 10"_qs));
+
+        // and the engine's page renderer makes a PDF of it.
+        const QString pdf = w.root.filePath(u"Lebenslauf.pdf"_qs);
+        QVERIFY2(RtfPdfConverter::convertFile(rtf, pdf, &error), qPrintable(error));
+        QVERIFY(AtomicFile::read(pdf).value_or(QByteArray()).startsWith("%PDF"));
     }
 
     // The final CV of a complete application opens in LibreOffice with the text that the
