@@ -88,6 +88,11 @@ struct ApplicationState
     QString FruehererTextPfad;
     QString FarbeintragTrennlinienAktuell;
     QString FarbeintragSchattierungAktuell;
+    // The design numbers a saved text was made with, from its design side file.
+    qint16 DesignNummerLebenslauf = 0;
+    qint16 DesignNummerAnschreiben = 0;
+    qint16 DesignNummerDritteSeite = 0;
+    qint16 DesignNummerDeckblatt = 0;
     // Which document was generated last (1); no decision reads them.
     qint16 LebenslaufZuletztErstelltFlag = 0;
     qint16 AnschreibenZuletztErstelltFlag = 0;
@@ -179,6 +184,15 @@ struct ProgramState
     qint16 DritteSeiteAssiOffenFlag = 0;
     qint16 NeuAltGeladenFlag = 0;
     qint16 NeuAltSichtbarFlag = 0; // -1 from the welcome dialog's activation until its unload
+    qint16 VersionsHinweisAusFlag = 0;      // 1: the start-up skips its old-version notice
+    qint16 BlindbewerbungFlag = 0;          // -1: unsolicited application
+    qint16 VerwaltungImHintergrundFlag = 0; // -1: the table of applications was loaded hidden
+    bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
+
+    // The loaded-data navigator.
+    qint16 NavigatorSchliessenFlag = 0;         // 1 once one of its functions was chosen
+    qint16 BenutzerverwaltungAusMenueFlag = 0;  // -1 once the users window was opened from the menu
+    qint16 OnlineButtonHervorhebenFlag = 0;
 };
 
 } // namespace kd

@@ -36,11 +36,6 @@ void hideWaitPanel(AppContext &ctx)
     MainWindow(ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
 }
 
-void hideFeedbackPanel(AppContext &ctx)
-{
-    MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
-}
-
 WindowSpec plain(const char16_t *name, const char16_t *caption, const char16_t *controls = u"")
 {
     WindowSpec spec;
@@ -152,41 +147,11 @@ QList<WindowSpec> buildStandIns()
          << plain(u"VersionUpdateForm", u"Update-Check", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
 
     // Windows of the frame that the file flows open or close.
-    WindowSpec neuAlt = plain(u"NeuAlt", u"Willkommen beim KARVOLINDEXAMORA",
-                              u"Picture:NeueBewerbungPicture- Check:Check1");
-    neuAlt.load = [](AppContext &ctx, ManagedWindow &) {
-        ctx.state.NeuAltGeladenFlag = 1;
-        hideFeedbackPanel(ctx);
-        ctx.windows.unload(UnloadLists::neuAltLaden());
-    };
-    neuAlt.closing = [](AppContext &ctx) { ctx.state.NeuAltSichtbarFlag = 0; };
-
-    WindowSpec neu = plain(u"Neu", u"Neue Bewerbung",
-                           u"Picture:NeuFrame- Button:AssistentButton Label:Label1 Button:ProfiButton Label:Label2 "
-                           u"Button:AssistentPraktikumButton- Button:Abbrechen");
-    neu.load = [](AppContext &ctx, ManagedWindow &) {
-        ctx.state.NeuFormOffenFlag = 1;
-        hideFeedbackPanel(ctx);
-        ctx.windows.unload(UnloadLists::neuLaden());
-        MainWindow(ctx.windows).setVisible(QStringLiteral("Textausgabe"), false);
-    };
-    neu.closing = [](AppContext &ctx) { ctx.state.NeuFormOffenFlag = 0; };
-
-    WindowSpec profi = plain(u"Profi", u"Dateneingabe",
-                             u"Button:Neu1Label Button:Neu2Label Button:Neu3Label Button:Neu4Label Button:Command2 "
-                             u"Button:Command3");
-    profi.load = [](AppContext &ctx, ManagedWindow &) {
-        hideFeedbackPanel(ctx);
-        ctx.windows.unload(UnloadLists::profiLaden());
-    };
-
     WindowSpec ende = plain(u"Ende", u"", u"Button:Ja Button:Nein Button:Abbrechen");
     ende.load = [](AppContext &ctx, ManagedWindow &) { ctx.state.EndeDialogFlag = 1; };
     ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
 
-    list << neuAlt << neu << profi << ende
-         << plain(u"DateiGeladenInfo", u"Die Daten aus früherer Eingabe sind geladen:")
-         << plain(u"Main1", u"") << plain(u"Info", u"Info") << plain(u"TIPS", u"Tipps");
+    list << ende << plain(u"Main1", u"") << plain(u"Info", u"Info");
     return list;
 }
 
@@ -246,7 +211,11 @@ QList<ControlSpec> vantorControls()
         "ToolButton:btnStellen ToolButton:btnStellenbeschreibung ToolButton:btnWeiterbildung "
         "Picture:Textausgabe- Button:AusgabeLebenslaufButton Button:AusgabeAnschreibenButton "
         "Button:AusgabeDritteSeiteButton Button:AusgabeDeckblattButton Button:AusgabeAdresseButton "
-        "Picture:AssistentPicture_0- Picture:AssistentLebenPicture-");
+        "Picture:AssistentPicture_0- Picture:AssistentLebenPicture- "
+        "List:BerufsSegmentBox Label:BerufsSegmentLabel Picture:Toolbar MenuEntry:Menuedatei MenuEntry:MenueOptionen "
+        "MenuEntry:MenueHelp MenuEntry:MenueOnlineBewerbung MenuEntry:MenueTips MenuEntry:menueExtras "
+        "MenuEntry:MenueDateneingabe MenuEntry:menueTextausgabe Picture:BarRechtsLine Button:Command5- "
+        "Button:OnlineButton Option:AssistentStatusLeben_0");
     for (int i = 0; i < 4; ++i)
         text += QStringLiteral(" Option:AssistentStatus_%1").arg(i);
     for (int i = 0; i < 10; ++i)

@@ -44,6 +44,27 @@ QStringList lebenAssiLaden()
     return split(u"NeuAlt");
 }
 
+QStringList dateiGeladenInfoLaden()
+{
+    return split(u"DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben DruckenSchreiben Ende Empfehlung "
+                 u"Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 NeuAlt OnlineBewerbung Schreiben_Assi "
+                 u"TIPS VersionUpdateForm");
+}
+
+QStringList tipsLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
+}
+
+QStringList bewerbungsmappenLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -52,6 +73,9 @@ QList<Entry> all()
         {QStringLiteral("Profi"), profiLaden()},
         {QStringLiteral("NeuAlt"), neuAltLaden()},
         {QStringLiteral("Leben_Assi"), lebenAssiLaden()},
+        {QStringLiteral("DateiGeladenInfo"), dateiGeladenInfoLaden()},
+        {QStringLiteral("TIPS"), tipsLaden()},
+        {QStringLiteral("Bewerbungsmappen"), bewerbungsmappenLaden()},
     };
 }
 

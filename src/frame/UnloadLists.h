@@ -15,6 +15,9 @@ QStringList neuLaden();          // the new-application dialog
 QStringList profiLaden();        // the document chooser
 QStringList neuAltLaden();       // the welcome dialog
 QStringList lebenAssiLaden();    // the CV wizard
+QStringList dateiGeladenInfoLaden(); // the loaded-data navigator
+QStringList tipsLaden();             // the tips window
+QStringList bewerbungsmappenLaden(); // the shop notice
 
 struct Entry
 {

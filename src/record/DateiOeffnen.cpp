@@ -277,6 +277,7 @@ void Loader::closingSteps()
 
     // Data of an ordinary application are not taken over as a pupils' application.
     const Bewerbungsdaten &r = m_state.record;
+    bool refused = false;
     if (m_state.SchuelerversionFlag == 1
         && (r.FlagStelle1 == 1 || r.FlagStelle2 == 1 || r.Flagstudium1 == 1 || r.Flagstudium2 == 1
             || r.FlagEigenschaften == 1 || r.FlagGrund == 1)) {
@@ -297,6 +298,7 @@ void Loader::closingSteps()
         prompt.text = m_state.language.message(LanguageText::EnglischMeldungSchuelerDaten, pupilDataMessage());
         m_ctx.asker.ask(prompt);
         m_state.SchuelerversionFlag = 0;
+        refused = true;
     }
 
     if (m_state.SchuelerversionFlag == 1)
@@ -305,7 +307,9 @@ void Loader::closingSteps()
     m_state.GrunddatenLadenFlag = 0;
     if (m_state.vantorCfg.SitzungLaeuftFlag == 0 || m_state.KommandozeileOeffnenFlag == -1) {
         m_state.Kommandozeile.clear();
-        if (m_state.TextGeoeffnetFlag != -1)
+        // After refused data the welcome dialog stays; the navigator would report a load that
+        // was undone and close it.
+        if (m_state.TextGeoeffnetFlag != -1 && !refused)
             showNamed(m_ctx.windows, QStringLiteral("DateiGeladenInfo"));
     }
     m_state.DateiDirektOeffnenFlag = 0;

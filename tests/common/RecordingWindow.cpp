@@ -1,5 +1,7 @@
 #include "RecordingWindow.h"
 
+#include "frame/FrameWindow.h"
+
 #include "record/FileWindows.h"
 
 namespace kd::test {
@@ -85,6 +87,7 @@ void registerRecordingWindows(AppContext &ctx, WindowLog &log)
     for (const WindowSpec &spec : standInWindows())
         ctx.windows.add(spec.name, [&ctx, &log, &spec] { return std::make_unique<RecordingWindow>(ctx, log, spec); });
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx, &log] { return std::make_unique<RecordingVantor>(ctx, log); });
+    registerPlainFrameWindows(ctx);
     registerFileWindows(ctx);
 }
 

@@ -273,8 +273,9 @@ private Q_SLOTS:
         QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Zuletzt.kvf"_s);
         QCOMPARE(f.state.app.AktuelleDatenDateiOrdner + u'/', f.paths().datenOrdner());
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Zuletzt.kvf"_s);
-        QCOMPARE(f.control(DateiSpeichernUnter::name(), u"FileText"_s, ControlProperty::Text).toString(),
-                 u"Zuletzt.kvf"_s);
+        // The navigator's load closes the hidden save window again.
+        QVERIFY(f.shown(u"DateiGeladenInfo"_s));
+        QVERIFY(!f.windows.isLoaded(DateiSpeichernUnter::name()));
         QCOMPARE(f.state.DateiDirektOeffnenFlag, qint16(0));
     }
 
@@ -289,7 +290,9 @@ private Q_SLOTS:
         QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Start.kvf"_s);
         QCOMPARE(f.state.Kommandozeile, QString());
         QCOMPARE(f.state.KommandozeileOeffnenFlag, qint16(0));
-        QVERIFY(f.windows.isLoaded(u"NeuAlt"_s)); // no name box text: the welcome dialog follows
+        // No name box text: the welcome dialog follows, and the navigator shown last closes it.
+        QVERIFY(f.shown(u"DateiGeladenInfo"_s));
+        QVERIFY(!f.windows.isLoaded(u"NeuAlt"_s));
     }
 
     void pupilDataCheck_data()

@@ -112,7 +112,8 @@ private Q_SLOTS:
         QVERIFY(!f.control(u"Vantor"_s, u"DritteSeiteErledigtFlag_7"_s, ControlProperty::Value).toBool());
         QVERIFY(!f.control(u"Vantor"_s, u"btnStellen"_s, ControlProperty::Value).toBool());
         QCOMPARE(f.control(u"Vantor"_s, u"WaitBox"_s, ControlProperty::Text).toString(), QString(20, u'n'));
-        QVERIFY(f.visible(u"Vantor"_s, u"PictureWarten"_s));
+        // The welcome dialog's activation hides the wait panel again.
+        QVERIFY(!f.visible(u"Vantor"_s, u"PictureWarten"_s));
         QVERIFY(f.shown(u"NeuAlt"_s));
         QVERIFY(f.visible(u"NeuAlt"_s, u"NeueBewerbungPicture"_s));
         // The welcome dialog's load closes the new-application dialog and the CV wizard again.
@@ -134,7 +135,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::newRow("ordinary kind 2") << 2 << false << 2 << -1 << 0 << u"KARVOLINDEXAMORA Meridal 2012"_s;
         QTest::newRow("pupil kind, main list shown") << 5 << false << 0 << 0 << 0 << u"KARVOLINDEXAMORA Meridal 2012"_s;
-        QTest::newRow("pupils' internship kept") << 6 << true << 0 << 1 << 1 << u"KARVOLINDEXAMORA TOVEK 2012"_s;
+        // The welcome dialog shown by the reset chooses the pupils' internship on both lists.
+        QTest::newRow("pupils' internship kept") << 6 << true << 6 << 1 << 1 << u"KARVOLINDEXAMORA TOVEK 2012"_s;
     }
     void kindListsAfterReset()
     {
@@ -154,13 +156,14 @@ private Q_SLOTS:
         f.main().setVisible(u"BerufsartSchuelerBox"_s, pupilsListShown);
 
         Neudatei(f.ctx);
-        QCOMPARE(f.state.record.BerufsArt, qint16(0));
+        // In pupil mode the welcome dialog's load sets the pupils' kind again.
+        QCOMPARE(f.state.record.BerufsArt, qint16(pupilsListShown ? 5 : 0));
         QCOMPARE(f.control(u"Vantor"_s, u"BerufsartBox"_s, ControlProperty::ListIndex).toInt(), boxIndex);
         QCOMPARE(f.control(u"Vantor"_s, u"BerufsartSchuelerBox"_s, ControlProperty::ListIndex).toInt(), pupilBoxIndex);
         QCOMPARE(f.state.SchuelerversionFlag, qint16(schuelerversion));
         QCOMPARE(f.state.PraktikumFlag, qint16(berufsArt == 6 ? 1 : 0));
         QCOMPARE(f.main().caption(), caption);
-        QCOMPARE(f.log.calls.contains(u"BerufsartBoxSub"_s), !pupilsListShown);
+        QVERIFY(f.log.calls.contains(u"BerufsartBoxSub"_s));
     }
 };
 

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace kd {
+
+struct AppContext;
+struct ProgramState;
+class Paths;
+
+// One row of the welcome dialog's recent-files area.
+struct RecentRow
+{
+    QString button;     // `LetzteKVFButton`, `LetzterLebenslaufButton`, ...
+    int textArt = 0;    // 0 the data file, 1 CV, 2 letter, 3 third page, 4 cover sheet
+    QString caption;    // the file name as the button shows it; empty when nothing is recorded
+    QString storedPath; // the file as the list records it (folder + name)
+    QString date;       // date of last change in the short date format; empty when not found
+};
+
+// The welcome dialog's recent data file and texts: reading the list, the rows, reopening an
+// entry, and opening any earlier text by its marker phrases.
+class RecentFiles
+{
+public:
+    // Empties the ten values and reads them from the user's list file; a missing or short file
+    // leaves the values not read empty.
+    static void LetzteDateiNamenUndPfadOeffnenSub(AppContext &ctx);
+
+    // The five rows from the values last read, in the area's order.
+    static QList<RecentRow> rows(const ProgramState &state);
+    static QString dateText(const QString &path);
+
+    // The file a text row shows in the preview; empty when it does not exist.
+    static QString previewPath(const RecentRow &row);
+
+    // Click on the data row.
+    static void reopenDataFile(AppContext &ctx);
+    // Click on a text row.
+    static void reopenText(AppContext &ctx, const RecentRow &row);
+    // `OeffnenMitTextProgrammButton`.
+    static void openTextByKeywords(AppContext &ctx);
+    // The existing-data action of the welcome dialog: the open dialog and the load.
+    static void openExistingData(AppContext &ctx);
+
+    // The kind of a text by its marker phrases (later hits win); 0 when none matches.
+    static int textArtByMarkers(const QByteArray &content);
+
+    // Reads a text's design side file into the state; returns the kind word, or nothing when the
+    // file is missing (the state keeps its values).
+    static std::optional<QString> readDesignFile(AppContext &ctx, const QString &textPath);
+
+    static QString missingFileMessage()
+    {
+        return QStringLiteral("Die gewählte Datei existiert nicht mehr. Sie werden in das Gesamtverzeichnis weitergeleitet.");
+    }
+};
+
+} // namespace kd

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "record/Bewerbungsdaten.h"
+
+#include <QString>
+
+namespace kd {
+
+// The sample application the program ships: a complete fictional applicant with school,
+// training, five jobs with their key points, further training, hobbies and a cover-letter
+// recipient. The program writes it with its own data-file writer.
+class SampleApplication
+{
+public:
+    static QString fileName() { return QStringLiteral("muster.kvf"); }
+    static Bewerbungsdaten record();
+    // Writes the sample to `path` atomically.
+    static bool install(const QString &path, QString *error = nullptr);
+};
+
+} // namespace kd

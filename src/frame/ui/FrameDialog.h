@@ -1,0 +1,56 @@
+#pragma once
+
+#include "frame/FrameWindow.h"
+#include "frame/ui/WidgetControls.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace kd {
+
+struct AppContext;
+
+// A frame window on widgets: builds its controls from the design at their places (twips) and
+// runs the window's behaviour on clicks, pointer moves, activation and closing.
+class FrameDialog : public QWidget, public ManagedWindow
+{
+    Q_OBJECT
+
+public:
+    FrameDialog(AppContext &ctx, const FrameWindowDesign &design);
+
+    QString windowName() const override { return m_design.name; }
+    void closing() override;
+    void showWindow() override;
+    void hideWindow() override { hide(); }
+    bool isWindowVisible() const override { return isVisible(); }
+    QString caption() const override { return windowTitle(); }
+    void setCaption(const QString &caption) override { setWindowTitle(caption); }
+
+    bool hasControl(const QString &control) const override { return m_controls.has(control); }
+    QVariant controlProperty(const QString &control, ControlProperty property) const override;
+    void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override;
+    // Runs the control's handling directly, as a click would.
+    void pressControl(const QString &control) override;
+
+    FrameWindowLogic &logic() { return *m_logic; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QWidget *build(const FrameControl &control, QWidget *parent);
+    void applyHeight();
+    void afterHandling(const QString &control);
+
+    AppContext &m_ctx;
+    const FrameWindowDesign &m_design;
+    WidgetControls m_controls;
+    std::unique_ptr<FrameWindowLogic> m_logic;
+    QString m_preview; // the file the preview editor shows
+};
+
+} // namespace kd
