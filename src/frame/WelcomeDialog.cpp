@@ -227,6 +227,8 @@ bool WelcomeDialog::provideSample(const QString &dataFolder)
     const QString target = dataFolder + SampleApplication::fileName();
     if (QFileInfo::exists(target))
         return false;
+    // On the very first start the activation has not yet made the data folder.
+    QDir().mkpath(dataFolder);
     return SampleApplication::install(target);
 }
 

@@ -1,6 +1,7 @@
 #include "QueuedAnswers.h"
 
 #include "frame/AppContext.h"
+#include "frame/FrameWindow.h"
 #include "frame/StandInWindows.h"
 #include "frame/UnloadLists.h"
 #include "frame/ui/QtFileDialogs.h"
@@ -54,6 +55,8 @@ QStringList windowsOfTheFlows()
     QStringList names{u"Vantor"_s, DateiOeffnen::name(), DateiSpeichernUnter::name()};
     for (const WindowSpec &spec : standInWindows())
         names << spec.name;
+    for (const FrameWindowDesign &design : frameWindowDesigns())
+        names << design.name;
     return names;
 }
 

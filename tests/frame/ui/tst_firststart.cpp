@@ -1,0 +1,111 @@
+#include "QueuedAnswers.h"
+
+#include "frame/AppContext.h"
+#include "frame/ui/FrameDialog.h"
+#include "frame/ui/Twips.h"
+#include "frame/ui/WindowSetup.h"
+#include "richtext/ui/RichTextEditor.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+class TestFirstStart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A new user's first start: the welcome dialog, a new application, the guided start reaches
+    // the CV wizard.
+    void newUserReachesTheCvWizard()
+    {
+        QTemporaryDir dir;
+        ProgramState state;
+        WindowRegistry windows;
+        QueuedAsker asker;
+        QueuedFileDialogs dialogs;
+        PlatformServices platform;
+        platform.paths = Paths::underRoot(dir.path());
+        state.AktuellerBenutzer = u"Benutzer1"_s;
+        state.language.setEingabeSprache(u"DE"_s);
+        AppContext ctx{state, windows, asker, dialogs, platform};
+        registerAllWindows(ctx);
+        windows.load(u"Vantor"_s);
+
+        auto *welcome = dynamic_cast<FrameDialog *>(windows.load(u"NeuAlt"_s));
+        QVERIFY(welcome);
+        welcome->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(welcome));
+        QCOMPARE(welcome->windowTitle(), u"Willkommen beim KARVOLINDEXAMORA"_s);
+        QCOMPARE(welcome->height(), Twips::toPixels(4570)); // nothing recorded yet
+        QVERIFY(QDir(platform.paths.datenOrdner()).exists(u"muster.kvf"_s));
+        QCOMPARE(welcome->findChild<QWidget *>(u"BenutzerLabel"_s)->property("text").toString(), QString());
+
+        auto *neu = welcome->findChild<QPushButton *>(u"command1"_s);
+        QCOMPARE(neu->text(), u"Neue Bewerbung"_s);
+        QTest::mouseClick(neu, Qt::LeftButton);
+        QTRY_VERIFY(welcome->findChild<QWidget *>(u"NeueBewerbungPicture"_s)->isVisible());
+        auto *start = welcome->findChild<QPushButton *>(u"command7"_s);
+        QVERIFY(start->isEnabled());
+        QVERIFY(!welcome->findChild<QWidget *>(u"GrunddatenCheck1"_s)->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+
+        QTRY_VERIFY(!windows.isLoaded(u"NeuAlt"_s));
+        ManagedWindow *wizard = windows.find(u"Leben_Assi"_s);
+        QVERIFY(wizard);
+        QVERIFY(wizard->isWindowVisible());
+        QVERIFY(wizard->controlProperty(u"AssiWillkommenPicture"_s, ControlProperty::Visible).toBool());
+        QCOMPARE(state.AssistentModusFlag, qint16(-1));
+        QCOMPARE(state.DatensatzBereitFlag, qint16(1));
+        QCOMPARE(state.vantorCfg.ErsterStartErledigtFlag, qint16(-1));
+        QVERIFY(asker.asked.isEmpty());
+        windows.unloadAll();
+    }
+
+    // The preview shows a recent text in the rich-text engine at 50 %.
+    void previewAtHalfSize()
+    {
+        QTemporaryDir dir;
+        ProgramState state;
+        WindowRegistry windows;
+        QueuedAsker asker;
+        QueuedFileDialogs dialogs;
+        PlatformServices platform;
+        platform.paths = Paths::underRoot(dir.path());
+        QDir().mkpath(platform.paths.datenOrdner());
+        state.AktuellerBenutzer = u"Anna"_s;
+        state.language.setEingabeSprache(u"DE"_s);
+        state.vantorCfg.ErsterStartErledigtFlag = -1;
+        AppContext ctx{state, windows, asker, dialogs, platform};
+        registerAllWindows(ctx);
+        const QString cv = platform.paths.datenOrdner() + u"CV.rtf";
+        QFile file(cv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi L E B E N S L A U F\\par}");
+        file.close();
+        LetzteDateien list;
+        list.LetzterLebenslaufPfad = platform.paths.datenOrdner();
+        list.LetzterLebenslaufName = u"CV"_s;
+        QVERIFY(list.write(platform.paths.letzteDateien(u"Anna"_s)));
+
+        auto *welcome = dynamic_cast<FrameDialog *>(windows.load(u"NeuAlt"_s));
+        welcome->showWindow();
+        QCOMPARE(welcome->height(), Twips::toPixels(6360));
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(welcome->findChild<QWidget *>(u"LetzterLebenslaufButton"_s), &enter);
+        auto *editor = welcome->findChild<RichTextEditor *>(u"Toc1"_s);
+        QCOMPARE(editor->zoom(), 50);
+        QVERIFY(editor->plainText().contains(u"L E B E N S L A U F"_s));
+        QVERIFY(!welcome->findChild<QWidget *>(u"TocPicture"_s)->isHidden());
+        windows.unloadAll();
+    }
+};
+
+QTEST_MAIN(TestFirstStart)
+#include "tst_firststart.moc"
