@@ -1,7 +1,9 @@
 #include "frame/ui/WindowSetup.h"
 
 #include "frame/AppContext.h"
+#include "frame/AutoRun.h"
 #include "frame/StandInWindows.h"
+#include "frame/ui/BenutzerForm.h"
 #include "frame/ui/StandInWindow.h"
 #include "frame/ui/Vantor.h"
 #include "record/FileWindows.h"
@@ -12,6 +14,8 @@ void registerAllWindows(AppContext &ctx)
 {
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx] { return std::make_unique<Vantor>(ctx); });
     registerFileWindows(ctx);
+    ctx.windows.add(BenutzerForm::name(), [&ctx] { return std::make_unique<BenutzerForm>(ctx); });
+    ctx.windows.add(AutoRun::name(), [&ctx] { return std::make_unique<AutoRun>(ctx); });
     for (const WindowSpec &spec : standInWindows())
         ctx.windows.add(spec.name, [&ctx, &spec] { return std::make_unique<StandInWindow>(ctx, spec); });
 }
