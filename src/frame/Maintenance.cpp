@@ -80,7 +80,8 @@ QString Maintenance::remoteSupportPath(const AppContext &ctx)
     return ctx.paths().programmDatenOrdner() + remoteSupportFileName();
 }
 
-Maintenance::RemoteSupportOutcome Maintenance::fetchRemoteSupport(AppContext &ctx, int timeoutMs)
+Maintenance::RemoteSupportOutcome Maintenance::fetchRemoteSupport(AppContext &ctx, const std::function<void()> &downloading,
+                                                                  int timeoutMs)
 {
     const Prompt failed = message(QStringLiteral("Der Download ist fehgeschlagen!"));
     const QUrl server = ctx.platform.settings.webAddress(InstallationSettings::Key::DownloadServerAdresse);
@@ -101,6 +102,8 @@ Maintenance::RemoteSupportOutcome Maintenance::fetchRemoteSupport(AppContext &ct
     if (answer != Prompt::Answer::Yes)
         return RemoteSupportOutcome::Declined;
 
+    if (downloading)
+        downloading();
     const QString path = remoteSupportPath(ctx);
     QDir().mkpath(QFileInfo(path).path());
     const std::unique_ptr<VerifiedDownload> download(ctx.platform.newDownload(nullptr));

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kd {
 
 struct AppContext;
@@ -30,7 +32,9 @@ public:
 
     // The service code "kyb": asks for an explicit confirmation that names the program, downloads
     // it with its signature, and starts it only when the signature matches.
-    static RemoteSupportOutcome fetchRemoteSupport(AppContext &ctx, int timeoutMs = 5 * 60 * 1000);
+    // `downloading` runs once the user agreed, before the download starts.
+    static RemoteSupportOutcome fetchRemoteSupport(AppContext &ctx, const std::function<void()> &downloading = {},
+                                                   int timeoutMs = 5 * 60 * 1000);
     static QString remoteSupportFileName() { return QStringLiteral("karvolindexamora_service-vnc.exe"); }
     static QString remoteSupportPath(const AppContext &ctx);
 
