@@ -297,9 +297,10 @@ void BenutzerForm::rename(int k)
     showSlot(k, SlotState::Editing);
     s.box->setFocus();
     s.box->selectAll();
+    // The other slots are confirmed first, so that "new user" stays hidden while this one is open.
+    confirmOthers(k);
     setVisibleControl(QStringLiteral("Command2"), false);
     setVisibleControl(QStringLiteral("Label6"), false);
-    confirmOthers(k);
 }
 
 void BenutzerForm::remove(int k)
