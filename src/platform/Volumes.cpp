@@ -27,12 +27,20 @@ Volume::Kind kindOf(const QStorageInfo &info)
 
 } // namespace
 
-QList<Volume> Volumes::list(const QString &home)
+QList<Volume> Volumes::userPlaces(const QString &documents)
+{
+    return {{QStringLiteral("Eigene Dateien (%1)").arg(QDir::cleanPath(documents)), QDir::cleanPath(documents),
+             Volume::Kind::Fixed},
+            {QStringLiteral("Persönlicher Ordner (%1)").arg(QDir::homePath()), QDir::homePath(), Volume::Kind::Fixed}};
+}
+
+QList<Volume> Volumes::list(const QList<Volume> &places)
 {
     QList<Volume> volumes;
-    if (!home.isEmpty() && QFileInfo(home).isDir())
-        volumes.append({QStringLiteral("Persönlicher Ordner (%1)").arg(QDir::cleanPath(home)), QDir::cleanPath(home),
-                        Volume::Kind::Fixed});
+    for (const Volume &place : places) {
+        if (!place.root.isEmpty() && QFileInfo(place.root).isDir())
+            volumes.append(place);
+    }
     for (const QStorageInfo &info : QStorageInfo::mountedVolumes()) {
         if (!info.isValid() || !info.isReady() || !isUserMount(info.rootPath()))
             continue;

@@ -5,7 +5,7 @@
 
 namespace kd {
 
-// The places a backup can go to or come from, in place of drive letters: the home folder and
+// The places a backup can go to or come from, in place of drive letters: the user's folders and
 // the mounted volumes a user works with (the root file system, memory sticks and discs under
 // /media, /run/media and /mnt).
 struct Volume
@@ -20,8 +20,10 @@ struct Volume
 class Volumes
 {
 public:
-    // The home folder first, then the mounted volumes.
-    static QList<Volume> list(const QString &home);
+    // The given places (those that exist) first, then the mounted volumes.
+    static QList<Volume> list(const QList<Volume> &places);
+    // The user's documents folder and home folder as places.
+    static QList<Volume> userPlaces(const QString &documents);
     // The entry of `list` that holds `path`: the longest root that contains it; -1 for none.
     static int indexOf(const QList<Volume> &volumes, const QString &path);
 };

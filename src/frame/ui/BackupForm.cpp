@@ -118,7 +118,7 @@ BackupForm::BackupForm(AppContext &ctx)
         setVisibleControl(hidden, false);
     showTargetPart(false);
 
-    m_volumes = Volumes::list(QDir::homePath());
+    m_volumes = Volumes::list(Volumes::userPlaces(ctx.paths().eigeneDateienPfad()));
     for (const Volume &volume : m_volumes)
         m_drive->addItem(volume.name, volume.root);
 

@@ -57,7 +57,7 @@ LoeschenVonDateienForm::LoeschenVonDateienForm(AppContext &ctx)
     buttons->addWidget(button(QStringLiteral("SchliessenButton"), QStringLiteral("Schließen")));
     layout->addLayout(buttons);
 
-    m_volumes = Volumes::list(QDir::homePath());
+    m_volumes = Volumes::list(Volumes::userPlaces(ctx.paths().eigeneDateienPfad()));
     for (const Volume &volume : m_volumes)
         m_drive->addItem(volume.name, volume.root);
     const QString data = QDir::cleanPath(ctx.paths().datenOrdner());

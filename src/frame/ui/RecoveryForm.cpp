@@ -85,7 +85,7 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
                                   QStringLiteral("xpButton1"), QStringLiteral("Tree2")})
         setVisibleControl(hidden, false);
 
-    m_volumes = Volumes::list(QDir::homePath());
+    m_volumes = Volumes::list(Volumes::userPlaces(ctx.paths().eigeneDateienPfad()));
     for (const Volume &volume : m_volumes)
         m_drive->addItem(volume.name, volume.root);
     driveChosen(0);
