@@ -80,8 +80,8 @@ QString Maintenance::remoteSupportPath(const AppContext &ctx)
     return ctx.paths().programmDatenOrdner() + remoteSupportFileName();
 }
 
-Maintenance::RemoteSupportOutcome Maintenance::fetchRemoteSupport(AppContext &ctx, const std::function<void()> &downloading,
-                                                                  int timeoutMs)
+Maintenance::RemoteSupportOutcome
+Maintenance::fetchRemoteSupport(AppContext &ctx, const std::function<void(RemoteSupportStage)> &stage, int timeoutMs)
 {
     const Prompt failed = message(QStringLiteral("Der Download ist fehgeschlagen!"));
     const QUrl server = ctx.platform.settings.webAddress(InstallationSettings::Key::DownloadServerAdresse);
@@ -102,8 +102,8 @@ Maintenance::RemoteSupportOutcome Maintenance::fetchRemoteSupport(AppContext &ct
     if (answer != Prompt::Answer::Yes)
         return RemoteSupportOutcome::Declined;
 
-    if (downloading)
-        downloading();
+    if (stage)
+        stage(RemoteSupportStage::Downloading);
     const QString path = remoteSupportPath(ctx);
     QDir().mkpath(QFileInfo(path).path());
     const std::unique_ptr<VerifiedDownload> download(ctx.platform.newDownload(nullptr));
@@ -112,6 +112,8 @@ Maintenance::RemoteSupportOutcome Maintenance::fetchRemoteSupport(AppContext &ct
         ctx.asker.ask(failed);
         return RemoteSupportOutcome::Failed;
     }
+    if (stage)
+        stage(RemoteSupportStage::Starting);
     if (!ctx.platform.programLauncher->startProgram(path)) {
         ctx.asker.ask(message(QStringLiteral("Das Serviceprogramm konnte nicht gestartet werden.")));
         return RemoteSupportOutcome::Failed;

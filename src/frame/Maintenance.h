@@ -32,8 +32,11 @@ public:
 
     // The service code "kyb": asks for an explicit confirmation that names the program, downloads
     // it with its signature, and starts it only when the signature matches.
-    // `downloading` runs once the user agreed, before the download starts.
-    static RemoteSupportOutcome fetchRemoteSupport(AppContext &ctx, const std::function<void()> &downloading = {},
+    // `stage` is told when the download starts (after the user agreed) and when the checked
+    // program is about to start.
+    enum class RemoteSupportStage { Downloading, Starting };
+    static RemoteSupportOutcome fetchRemoteSupport(AppContext &ctx,
+                                                   const std::function<void(RemoteSupportStage)> &stage = {},
                                                    int timeoutMs = 5 * 60 * 1000);
     static QString remoteSupportFileName() { return QStringLiteral("karvolindexamora_service-vnc.exe"); }
     static QString remoteSupportPath(const AppContext &ctx);

@@ -180,15 +180,21 @@ private Q_SLOTS:
                 + "\nDownloadSchluessel=" + maker.publicBase64().toUtf8() + "\n");
         i.fx.asker.answers << (agree ? Prompt::Answer::Yes : Prompt::Answer::No);
 
-        int downloading = 0;
-        const auto outcome = Maintenance::fetchRemoteSupport(i.fx.ctx, [&downloading] { ++downloading; }, 20000);
+        QList<Maintenance::RemoteSupportStage> stages;
+        const auto outcome = Maintenance::fetchRemoteSupport(
+            i.fx.ctx, [&stages](Maintenance::RemoteSupportStage stage) { stages << stage; }, 20000);
 
         const auto *launcher = static_cast<RecordingLauncher *>(i.fx.platform.programLauncher.get());
         const QString file = i.fx.paths().programmDatenOrdner() + u"karvolindexamora_service-vnc.exe";
         const Prompt &confirmation = i.fx.asker.asked.first();
         QCOMPARE(confirmation.buttons, Prompt::Buttons::YesNo);
         QVERIFY(confirmation.text.contains(u"„karvolindexamora_service-vnc.exe“"));
-        QCOMPARE(downloading, agree ? 1 : 0);
+        QList<Maintenance::RemoteSupportStage> expectedStages;
+        if (agree)
+            expectedStages << Maintenance::RemoteSupportStage::Downloading;
+        if (started)
+            expectedStages << Maintenance::RemoteSupportStage::Starting;
+        QCOMPARE(stages, expectedStages);
         QCOMPARE(launcher->started, started ? QStringList{file} : QStringList());
         QCOMPARE(QFileInfo::exists(file), started);
         QVERIFY(!QFileInfo::exists(file + u".part"));

@@ -152,13 +152,19 @@ void Einstellungen::serviceTextChanged(const QString &text)
         break;
     }
     bool busy = false;
-    const Maintenance::RemoteSupportOutcome outcome = Maintenance::fetchRemoteSupport(m_ctx, [this, &busy] {
-        setVisibleControl(QStringLiteral("VNCDownloadPicture"), true);
-        findChild<QWidget *>(QStringLiteral("VNCDownloadPicture"))->raise();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        // The download waits in an event loop; the window takes no input meanwhile.
-        setEnabled(false);
-        busy = true;
+    const auto outcome = Maintenance::fetchRemoteSupport(m_ctx, [this, &busy](Maintenance::RemoteSupportStage stage) {
+        const bool downloading = stage == Maintenance::RemoteSupportStage::Downloading;
+        setVisibleControl(QStringLiteral("VNCDownloadPicture"), downloading);
+        setVisibleControl(QStringLiteral("VNCDownloadErledigtProgrammstartPicture"), !downloading);
+        findChild<QWidget *>(downloading ? QStringLiteral("VNCDownloadPicture")
+                                         : QStringLiteral("VNCDownloadErledigtProgrammstartPicture"))
+            ->raise();
+        if (downloading) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            // The download waits in an event loop; the window takes no input meanwhile.
+            setEnabled(false);
+            busy = true;
+        }
     });
     if (busy) {
         setEnabled(true);

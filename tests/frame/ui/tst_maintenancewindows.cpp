@@ -173,6 +173,20 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.fx.windows.isLoaded(Einstellungen::name()));
     }
 
+    void serviceCodeForRemoteSupportAsksFirst()
+    {
+        Program p;
+        put(p.fx.paths().settingsFiles().first(), "[Installation]\nDownloadServerAdresse=http://127.0.0.1:9/\n");
+        FrameDialogs::openEinstellungen(p.fx.ctx);
+        p.fx.asker.answers << Prompt::Answer::No;
+        QTest::keyClicks(p.widget(Einstellungen::name())->findChild<QLineEdit *>(u"Text1"_s), u"kyb"_s);
+        QCOMPARE(p.fx.asker.asked.size(), 1);
+        QVERIFY(p.messages().first().contains(u"karvolindexamora_service-vnc.exe"));
+        QVERIFY(static_cast<RecordingLauncher *>(p.fx.platform.programLauncher.get())->started.isEmpty());
+        QVERIFY(!p.visible(Einstellungen::name(), u"VNCDownloadPicture"_s));
+        QVERIFY(p.fx.windows.isLoaded(Einstellungen::name()));
+    }
+
     void factoryResetFromTheButton()
     {
         Program p;
