@@ -62,7 +62,8 @@ BackupForm::BackupForm(AppContext &ctx)
     left->addWidget(label(QStringLiteral("QuelleUeberschriftLabel"),
                           QStringLiteral("Diese Daten werden gesichert (Quell-Verzeichnis):")));
     left->addWidget(label(QStringLiteral("VerzeichnisLabelQuelle"), QString()));
-    left->addWidget(button(QStringLiteral("QuellverzeichnisCommand"), QStringLiteral("Quellverzeichnis übernehmen")));
+    left->addWidget(button(QStringLiteral("QuellverzeichnisCommand"), QStringLiteral("Quellverzeichnis übernehmen")), 0,
+                    Qt::AlignLeft);
 
     left->addSpacing(8);
     left->addWidget(label(QStringLiteral("ZielFrageLabel"), QStringLiteral("Wo soll gesichert werden (Zielverzeichnis)?")));
@@ -83,7 +84,7 @@ BackupForm::BackupForm(AppContext &ctx)
     left->addLayout(kinds);
     left->addWidget(label(QStringLiteral("ZielUeberschriftLabel"), QStringLiteral("Zielverzeichnis für Ihre Daten")));
     left->addWidget(label(QStringLiteral("VerzeichnisLabelZiel"), QString()));
-    left->addWidget(button(QStringLiteral("NeuerOrdnerCommand"), QStringLiteral("Neuen Ordner erstellen")));
+    left->addWidget(button(QStringLiteral("NeuerOrdnerCommand"), QStringLiteral("Neuen Ordner erstellen")), 0, Qt::AlignLeft);
     left->addWidget(label(QStringLiteral("Label5"), QStringLiteral("Es wird auf CDROM gesichert")));
     left->addWidget(label(QStringLiteral("Label6"),
                           QStringLiteral("Bitte gehen Sie im Explorer bzw. Arbeitsplatz auf das CD-Laufwerk. Dort starten Sie "

@@ -105,10 +105,10 @@ BenutzerForm::BenutzerForm(AppContext &ctx)
         grid->addWidget(s.user, k - 1, 2);
         grid->addWidget(s.box, k - 1, 2);
         grid->addWidget(s.ok, k - 1, 3);
-        grid->addWidget(s.rename, k - 1, 4);
+        grid->addWidget(s.rename, k - 1, 4, Qt::AlignLeft);
         if (k > 1) {
             s.remove = linkButton(numbered(u"Benutzer%1LoeschenLabel", k), QStringLiteral("löschen"));
-            grid->addWidget(s.remove, k - 1, 5);
+            grid->addWidget(s.remove, k - 1, 5, Qt::AlignLeft);
             connect(s.remove, &QPushButton::clicked, this, [this, k] { remove(k); });
         }
         connect(s.user, &QPushButton::clicked, this, [this, k] { choose(k); });

@@ -50,16 +50,16 @@ Einstellungen::Einstellungen(AppContext &ctx)
     layout->setSpacing(10);
 
     QGroupBox *reset = frame(this, QStringLiteral("Einstellungen auf Werkzustand zurücksetzen"));
-    reset->layout()->addWidget(button(QStringLiteral("xpButton1"), QStringLiteral("Zurücksetzen")));
+    static_cast<QVBoxLayout *>(reset->layout())->addWidget(button(QStringLiteral("xpButton1"), QStringLiteral("Zurücksetzen")), 0, Qt::AlignLeft);
     reset->layout()->addWidget(new QLabel(QStringLiteral("Ihre eingegebenen Daten sowie die erstellten Texte bleiben erhalten!"), reset));
     layout->addWidget(reset);
 
     QGroupBox *spelling = frame(this, QStringLiteral("Rechtschreibprüfung"));
-    spelling->layout()->addWidget(button(QStringLiteral("xpButton2"), QStringLiteral("Eigenes Wörterbuch löschen")));
+    static_cast<QVBoxLayout *>(spelling->layout())->addWidget(button(QStringLiteral("xpButton2"), QStringLiteral("Eigenes Wörterbuch löschen")), 0, Qt::AlignLeft);
     layout->addWidget(spelling);
 
     QGroupBox *recent = frame(this, QStringLiteral("Anzeige der letzten Bewerbungen beim Programmstart"));
-    recent->layout()->addWidget(button(QStringLiteral("xpButton3"), QStringLiteral("Anzeige löschen")));
+    static_cast<QVBoxLayout *>(recent->layout())->addWidget(button(QStringLiteral("xpButton3"), QStringLiteral("Anzeige löschen")), 0, Qt::AlignLeft);
     recent->layout()->addWidget(new QLabel(QStringLiteral("(Bewerbungsdaten bleiben erhalten)"), recent));
     layout->addWidget(recent);
 
