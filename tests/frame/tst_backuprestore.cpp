@@ -159,6 +159,21 @@ private Q_SLOTS:
             QCOMPARE(content(s.data + extraFiles.first()), QByteArray("A von Montag"));
     }
 
+    // A second backup into the same folder brings the backup up to date in its place.
+    void secondBackupRefreshesTheFirst()
+    {
+        Setup s;
+        DataBackup::Request request;
+        request.source = s.data;
+        request.targetFolder = s.dir.filePath(u"Stick"_s);
+        QVERIFY(DataBackup::run(s.platform, request).ok());
+        put(s.data + u"Firma A.kvf", "A von Mittwoch", wednesday);
+        QVERIFY(DataBackup::run(s.platform, request).ok());
+        QCOMPARE(content(request.targetFolder + u"/Bewerbungs-Daten/Firma A.kvf"), QByteArray("A von Mittwoch"));
+        QCOMPARE(QDir(request.targetFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{u"Bewerbungs-Daten"_s});
+    }
+
     void restoreAsksOnSameAgeAndSkipsEqualFiles()
     {
         QTemporaryDir dir;
