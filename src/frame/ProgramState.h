@@ -163,6 +163,10 @@ struct ProgramState
     qint16 NeuFormOffenFlag = 0;
     qint16 EndeDialogFlag = 0;
 
+    // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
+    // not write them again.
+    qint16 KonfigurationGeloeschtFlag = 0;
+
     qint16 DatensatzBereitFlag = 0; // 1 once a record is ready for entry
     qint16 DateiOeffnenFlag = 0;    // 1 right after a data file was loaded
     qint16 SchuelerversionFlag = 0; // pupil mode
