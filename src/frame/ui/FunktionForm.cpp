@@ -12,10 +12,12 @@ namespace {
 QGroupBox *column(const QString &title, int firstNumber, const QStringList &steps, QWidget *parent)
 {
     auto *box = new QGroupBox(title, parent);
+    box->setMinimumWidth(260);
     auto *layout = new QVBoxLayout(box);
     for (int i = 0; i < steps.size(); ++i) {
         auto *label = new QLabel(QStringLiteral("%1  %2").arg(firstNumber + i).arg(steps.at(i)), box);
         label->setWordWrap(true);
+        label->setMinimumHeight(label->heightForWidth(230));
         layout->addWidget(label);
     }
     layout->addStretch();

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -77,7 +78,6 @@ void buildToolBar(QMainWindow &vantor, AppContext &ctx)
 {
     auto *toolBar = new QToolBar(QStringLiteral("Symbolleiste"), &vantor);
     toolBar->setObjectName(QStringLiteral("Toolbar"));
-    toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     toolBar->setMovable(false);
     vantor.addToolBar(Qt::TopToolBarArea, toolBar);
     vantor.insertToolBarBreak(toolBar);
@@ -104,8 +104,10 @@ void buildToolBar(QMainWindow &vantor, AppContext &ctx)
             button->setText(row.text);
             button->setToolTip(row.tooltip);
             button->setIcon(VantorMenus::icon(row.icon));
-            if (row.text.isEmpty())
-                button->setToolButtonStyle(button->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+            if (button->icon().isNull())
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            else
+                button->setToolButtonStyle(row.text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
             if (row.text.isEmpty() && button->icon().isNull())
                 button->setText(row.tooltip); // no icon theme: the tooltip stands in
             button->setCheckable(row.checkable);
@@ -165,8 +167,16 @@ QIcon VantorMenus::icon(const QString &name)
 
 void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
 {
+    // Without a desktop's platform theme Qt knows no icon theme and no place to look for one.
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == u"hicolor")
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    for (const QString &folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory)) {
+        if (!searchPaths.contains(folder))
+            searchPaths << folder;
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
 
     // The main window's own placeholder menu gives way to the real one.
     QMenuBar *bar = vantor.menuBar();
