@@ -472,6 +472,14 @@ void MenuCommands::MenueOnlineBewerbungSub(AppContext &ctx)
     main.setVisible(QStringLiteral("PictureWarten"), false);
 }
 
+void MenuCommands::OnlineButtonClick(AppContext &ctx)
+{
+    const MainWindow main(ctx.windows);
+    main.set(QStringLiteral("OnlineButton"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
+    showWindow(ctx, QStringLiteral("OnlineBewerbung"));
+    main.setVisible(QStringLiteral("PictureWarten"), false);
+}
+
 void MenuCommands::startGuidedMode(AppContext &ctx, bool fromMenu)
 {
     ProgramState &st = ctx.state;

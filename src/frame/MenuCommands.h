@@ -93,6 +93,8 @@ public:
 
     // The online application with the wait panel around it (`MenueOnlineBewerbungSub`).
     static void MenueOnlineBewerbungSub(AppContext &ctx);
+    // The work area's button "Online bewerben" (`OnlineButton`; `OnlineButtonXP` presses it).
+    static void OnlineButtonClick(AppContext &ctx);
     // The guided mode over the wizards, from the menu or from the context menu.
     static void startGuidedMode(AppContext &ctx, bool fromMenu);
 };

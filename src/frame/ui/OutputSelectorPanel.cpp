@@ -1,6 +1,7 @@
 #include "frame/ui/OutputSelectorPanel.h"
 
 #include "frame/AppContext.h"
+#include "frame/MainWindow.h"
 #include "frame/ui/Twips.h"
 
 #include <QLabel>
@@ -55,6 +56,13 @@ void OutputSelectorPanel::applyLanguage(bool english)
         if (auto *button = findChild<QPushButton *>(OutputSelector::control(entry)))
             button->setText(english ? OutputSelector::englishCaption(entry) : OutputSelector::caption(entry));
     }
+}
+
+void OutputSelectorPanel::enterEvent(QEnterEvent *event)
+{
+    // The online button's hover colour goes when the pointer reaches the panel.
+    MainWindow(m_ctx.windows).set(QStringLiteral("OnlineButton"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
+    QFrame::enterEvent(event);
 }
 
 void OutputSelectorPanel::mousePressEvent(QMouseEvent *event)

@@ -4,6 +4,7 @@
 #include "frame/ui/OutputSelectorPanel.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHash>
 #include <QIcon>
 #include <QMainWindow>
@@ -31,6 +32,25 @@ void dispatch(QMainWindow &vantor, AppContext &ctx, Command command)
     else
         MenuCommands::run(ctx, command);
 }
+
+// The main window takes the keyboard focus when the pointer comes over one of its toolbar's
+// buttons while it is visible.
+class FocusOnHover : public QObject
+{
+public:
+    explicit FocusOnHover(QMainWindow &vantor) : QObject(&vantor), m_vantor(vantor) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Enter && m_vantor.isVisible())
+            m_vantor.activateWindow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMainWindow &m_vantor;
+};
 
 QMenu *menuOf(const QHash<QString, QMenu *> &menus, const QString &name)
 {
@@ -77,6 +97,7 @@ void buildMenus(QMainWindow &vantor, AppContext &ctx, const QList<Row> &rows, QH
 void buildToolBar(QMainWindow &vantor, AppContext &ctx)
 {
     auto *toolBar = new QToolBar(QStringLiteral("Symbolleiste"), &vantor);
+    auto *focus = new FocusOnHover(vantor);
     toolBar->setObjectName(QStringLiteral("Toolbar"));
     toolBar->setMovable(false);
     vantor.addToolBar(Qt::TopToolBarArea, toolBar);
@@ -132,6 +153,7 @@ void buildToolBar(QMainWindow &vantor, AppContext &ctx)
             const Command command = MenuCommands::commandOfKey(row.commandKey);
             QObject::connect(button, &QToolButton::clicked, &vantor,
                              [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+            button->installEventFilter(focus);
             action = toolBar->addWidget(button);
             break;
         }

@@ -364,6 +364,11 @@ private Q_SLOTS:
         QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u" Datei  "_s);
         QCOMPARE(vantor->findChild<QAction *>(u"MenueUpdateCheck"_s)->text(), u"&Update-Check"_s);
 
+        // The work area's online button opens the online application.
+        MenuCommands::OnlineButtonClick(p.ctx);
+        QVERIFY(p.shown(u"OnlineBewerbung"_s));
+        p.windows.unload(u"OnlineBewerbung"_s);
+
         // "btnPDF" itself does nothing; its items act.
         const QStringList before = p.windows.loadedNames();
         p.vantor->pressControl(u"btnPDF"_s);
