@@ -190,10 +190,7 @@ QList<WindowSpec> buildStandIns()
          << plain(u"TIPS", u"Tipps", u"Option:UnterlagenOption Option:VorstellungOption Option:Zeugnisoption");
 
     // Windows the menus open.
-    list << plain(u"LoeschenVonDateienForm", u"Löschen von Dateien", u"Option:Option1 Option:Option2")
-         << plain(u"BackupForm", u"Datensicherung", u"Option:DatenOption Option:SoftwareOption")
-         << plain(u"RecoveryForm", u"Datenwiederherstellung") << plain(u"Bewerbungsmappen", u"Bewerbungsmappen")
-         << plain(u"Einstellungen", u"Einstellungen") << plain(u"BenutzerForm", u"Benutzer", u"Picture:Picture1");
+    list << plain(u"Bewerbungsmappen", u"Bewerbungsmappen");
     return list;
 }
 

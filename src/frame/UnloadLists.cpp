@@ -51,6 +51,20 @@ QStringList infoLaden()
                  u"VersionUpdateForm");
 }
 
+QStringList benutzerFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList backupFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
+}
+
 QList<Entry> all()
 {
     return {
@@ -60,6 +74,8 @@ QList<Entry> all()
         {QStringLiteral("NeuAlt"), neuAltLaden()},
         {QStringLiteral("Leben_Assi"), lebenAssiLaden()},
         {QStringLiteral("Info"), infoLaden()},
+        {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
+        {QStringLiteral("BackupForm"), backupFormLaden()},
     };
 }
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kd {
@@ -27,7 +28,7 @@ QGroupBox *column(const QString &title, int firstNumber, const QStringList &step
 } // namespace
 
 FunktionForm::FunktionForm(AppContext &ctx)
-    : FrameDialog(ctx, QStringLiteral("FunktionForm"), QStringLiteral("So funktioniert der Karvolindexamora"))
+    : FrameWindow(ctx, QStringLiteral("FunktionForm"), QStringLiteral("So funktioniert der Karvolindexamora"))
 {
     auto *layout = new QGridLayout(this);
     layout->addWidget(column(QStringLiteral("Karvolindexamora"), 1,
@@ -52,8 +53,10 @@ FunktionForm::FunktionForm(AppContext &ctx)
     layout->addWidget(advice, 1, 0, 1, 3);
     layout->addWidget(new QLabel(QStringLiteral("(WORD und WORKS sind eingetragene Warenzeichen von MicroSoft)"), this),
                       2, 0, 1, 3);
-    layout->addWidget(closeButton(), 3, 2, Qt::AlignRight);
-    place();
+    QPushButton *close = button(QStringLiteral("Command1"), QStringLiteral("Schließen"));
+    connect(close, &QPushButton::clicked, this, &FrameWindow::requestUnload);
+    layout->addWidget(close, 3, 2, Qt::AlignRight);
+    placeOnMainWindow(500, 400);
 }
 
 } // namespace kd

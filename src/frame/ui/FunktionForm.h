@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/ui/FrameDialog.h"
+#include "frame/ui/FrameWindow.h"
 
 namespace kd {
 
 // The how-it-works page `FunktionForm`: the working steps of the program in two columns.
-class FunktionForm : public FrameDialog
+class FunktionForm : public FrameWindow
 {
     Q_OBJECT
 

@@ -6,11 +6,12 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace kd {
 
 Info::Info(AppContext &ctx)
-    : FrameDialog(ctx, QStringLiteral("Info"), QStringLiteral("Info"))
+    : FrameWindow(ctx, QStringLiteral("Info"), QStringLiteral("Info"))
 {
     ctx.state.language.SpracheEinstellenSub();
     MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
@@ -32,8 +33,10 @@ Info::Info(AppContext &ctx)
     auto *number = new QLabel(versionNumber(ctx.state.ProgrammVersion), this);
     number->setObjectName(QStringLiteral("Label5"));
     layout->addWidget(number, 3, 1);
-    layout->addWidget(closeButton(), 4, 1, Qt::AlignRight);
-    place();
+    QPushButton *close = button(QStringLiteral("Command1"), QStringLiteral("Schließen"));
+    connect(close, &QPushButton::clicked, this, &FrameWindow::requestUnload);
+    layout->addWidget(close, 4, 1, Qt::AlignRight);
+    placeOnMainWindow(500, 400);
 }
 
 QString Info::versionYear(const QString &programmVersion)

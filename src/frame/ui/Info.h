@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/ui/FrameDialog.h"
+#include "frame/ui/FrameWindow.h"
 
 namespace kd {
 
 // The about window `Info`: the program's version year `Label1` and number `Label5`.
-class Info : public FrameDialog
+class Info : public FrameWindow
 {
     Q_OBJECT
 
