@@ -136,7 +136,8 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
 
     const MainWindow main(ctx.windows);
     setCurrentFile(a, a.AktuelleDatenDatei);
-    main.setCaption(u"KARVOLINDEXAMORA Meridal - " + a.AktuelleDatenDateiName);
+    main.setCaption(u"KARVOLINDEXAMORA Meridal - "
+                    + (a.AktuelleDatenDateiName.isEmpty() ? QStringLiteral("Keine Daten geladen") : a.AktuelleDatenDateiName));
     if (!a.AktuelleDatenDatei.isEmpty())
         DateiOeffnen::Oeffnen(ctx);
     a.TextPfadUndName = textPath;

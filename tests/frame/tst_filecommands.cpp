@@ -483,6 +483,9 @@ private Q_SLOTS:
         QCOMPARE(f.state.app.AusgabeTextArt, qint16(1));
         QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
         QVERIFY(f.shown(u"TextausgabeForm"_s));
+        // No side file and no application loaded: nothing is loaded and the caption says so.
+        QCOMPARE(f.state.app.AltesTextformatFlag, qint16(-1));
+        QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Keine Daten geladen"_s);
 
         // Gone from its folder: the user is told and sent to the open dialog.
         QFile::remove(folder + u"Lebenslauf Eva.rtf"_s);
