@@ -88,6 +88,10 @@ struct ApplicationState
     QString FruehererTextPfad;
     QString FarbeintragTrennlinienAktuell;
     QString FarbeintragSchattierungAktuell;
+    qint16 DesignNummerLebenslauf = 0;
+    qint16 DesignNummerAnschreiben = 0;
+    qint16 DesignNummerDritteSeite = 0;
+    qint16 DesignNummerDeckblatt = 0;
     // Which document was generated last (1); no decision reads them.
     qint16 LebenslaufZuletztErstelltFlag = 0;
     qint16 AnschreibenZuletztErstelltFlag = 0;
@@ -157,6 +161,7 @@ struct ProgramState
     qint16 FruehererTextGeoeffnetFlag = 0;
     QString GewaehlteDateiPfad;
     QString LetzterDialogOrdner;
+    QString SpeichernDialogDateiname; // the save dialog keeps the name of its last use
 
     // Windows that hold back the autosave while they are open.
     qint16 SpeichernFormOffenFlag = 0; // 1 while a save dialog is open (DateiSpeichernUnter::saveDialog)
@@ -183,6 +188,12 @@ struct ProgramState
     qint16 DritteSeiteAssiOffenFlag = 0;
     qint16 NeuAltGeladenFlag = 0;
     qint16 NeuAltSichtbarFlag = 0; // -1 from the welcome dialog's activation until its unload
+
+    // Menus and toolbar.
+    qint16 BenutzerverwaltungAusMenueFlag = 0; // -1: the user management was opened from the menu
+    qint16 VerwaltungImHintergrundFlag = 0;
+    qint16 VerwaltungKostenAufrufFlag = 0;
+    qint16 AssistentStartFlag = 0;
 };
 
 } // namespace kd

@@ -186,7 +186,11 @@ QList<WindowSpec> buildStandIns()
 
     list << neuAlt << neu << profi << ende
          << plain(u"DateiGeladenInfo", u"Die Daten aus früherer Eingabe sind geladen:")
-         << plain(u"Main1", u"") << plain(u"Info", u"Info") << plain(u"TIPS", u"Tipps");
+         << plain(u"Main1", u"")
+         << plain(u"TIPS", u"Tipps", u"Option:UnterlagenOption Option:VorstellungOption Option:Zeugnisoption");
+
+    // Windows the menus open.
+    list << plain(u"Bewerbungsmappen", u"Bewerbungsmappen");
     return list;
 }
 
@@ -241,11 +245,8 @@ QList<ControlSpec> vantorControls()
         "Picture:PictureWarten- TextBox:WaitBox StatusBar:InfoZeileStatusBar Picture:FeedbackPicture- "
         "Picture:BorderInnen Picture:BarRechtsPicture Picture:JobPicture- Button:WeitereVorherigeStellenButton_0- "
         "Label:Label1_100 List:BerufsartBox List:BerufsartSchuelerBox- "
-        "MenuSeparator:trenn10- MenuEntry:SpeicherDatei1- MenuEntry:SpeicherDatei2- MenuEntry:SpeicherDatei3- "
-        "ToolButton:btnOutput ToolButton:btnPraktikum ToolButton:btnStudium ToolButton:btnAusbildung "
+        "ToolButton:btnPraktikum ToolButton:btnStudium ToolButton:btnAusbildung "
         "ToolButton:btnStellen ToolButton:btnStellenbeschreibung ToolButton:btnWeiterbildung "
-        "Picture:Textausgabe- Button:AusgabeLebenslaufButton Button:AusgabeAnschreibenButton "
-        "Button:AusgabeDritteSeiteButton Button:AusgabeDeckblattButton Button:AusgabeAdresseButton "
         "Picture:AssistentPicture_0- Picture:AssistentLebenPicture-");
     for (int i = 0; i < 4; ++i)
         text += QStringLiteral(" Option:AssistentStatus_%1").arg(i);

@@ -44,6 +44,13 @@ QStringList lebenAssiLaden()
     return split(u"NeuAlt");
 }
 
+QStringList infoLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenForm Empfehlung Ende Feedback "
+                 u"InfoOnlineBewerbung Jobboerse Main1 Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS "
+                 u"VersionUpdateForm");
+}
+
 QStringList benutzerFormLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
@@ -66,6 +73,7 @@ QList<Entry> all()
         {QStringLiteral("Profi"), profiLaden()},
         {QStringLiteral("NeuAlt"), neuAltLaden()},
         {QStringLiteral("Leben_Assi"), lebenAssiLaden()},
+        {QStringLiteral("Info"), infoLaden()},
         {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
         {QStringLiteral("BackupForm"), backupFormLaden()},
     };

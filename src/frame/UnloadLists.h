@@ -15,6 +15,7 @@ QStringList neuLaden();          // the new-application dialog
 QStringList profiLaden();        // the document chooser
 QStringList neuAltLaden();       // the welcome dialog
 QStringList lebenAssiLaden();    // the CV wizard
+QStringList infoLaden();         // the about window
 QStringList benutzerFormLaden(); // the users window
 QStringList backupFormLaden();   // the backup window
 

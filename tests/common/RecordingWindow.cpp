@@ -1,5 +1,7 @@
 #include "RecordingWindow.h"
 
+#include "frame/MenuCommands.h"
+
 #include "record/FileWindows.h"
 
 namespace kd::test {
@@ -76,7 +78,8 @@ void RecordingWindow::noteUnknown(const QString &control) const
 }
 
 RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
-    : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"), vantorControls())
+    : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"),
+                      vantorControls() + MenuCommands::controls())
 {
 }
 

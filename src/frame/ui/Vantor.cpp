@@ -2,6 +2,7 @@
 
 #include "frame/AppContext.h"
 #include "frame/StandInWindows.h"
+#include "frame/ui/VantorMenus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +56,7 @@ Vantor::Vantor(AppContext &ctx)
 
     m_timerStartSchulversion->setObjectName(QStringLiteral("TimerStartSchulversion"));
     m_timerStartSchulversion->setSingleShot(true);
+    VantorMenus::install(*this, m_ctx);
 }
 
 Vantor::~Vantor()

@@ -3,6 +3,8 @@
 #include "frame/AppContext.h"
 #include "frame/AutoRun.h"
 #include "frame/StandInWindows.h"
+#include "frame/ui/FunktionForm.h"
+#include "frame/ui/Info.h"
 #include "frame/ui/BackupForm.h"
 #include "frame/ui/BenutzerForm.h"
 #include "frame/ui/Einstellungen.h"
@@ -18,6 +20,8 @@ void registerAllWindows(AppContext &ctx)
 {
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx] { return std::make_unique<Vantor>(ctx); });
     registerFileWindows(ctx);
+    ctx.windows.add(QStringLiteral("Info"), [&ctx] { return std::make_unique<Info>(ctx); });
+    ctx.windows.add(QStringLiteral("FunktionForm"), [&ctx] { return std::make_unique<FunktionForm>(ctx); });
     ctx.windows.add(BenutzerForm::name(), [&ctx] { return std::make_unique<BenutzerForm>(ctx); });
     ctx.windows.add(AutoRun::name(), [&ctx] { return std::make_unique<AutoRun>(ctx); });
     ctx.windows.add(BackupForm::name(), [&ctx] { return std::make_unique<BackupForm>(ctx); });
