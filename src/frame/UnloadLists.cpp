@@ -44,6 +44,22 @@ QStringList lebenAssiLaden()
     return split(u"NeuAlt");
 }
 
+QStringList statusPanelDocument(int document)
+{
+    switch (document) {
+    case 0:
+        return split(u"Schreiben_Assi DECK DritteSeite DruckenDritteSeite");
+    case 1:
+        return split(u"Leben_Assi DECK DritteSeite DruckenDritteSeite");
+    case 2:
+        return split(u"Leben_Assi Schreiben_Assi DECK NeuAlt");
+    case 3:
+        return split(u"Leben_Assi Schreiben_Assi DritteSeite");
+    default:
+        return {};
+    }
+}
+
 QList<Entry> all()
 {
     return {

@@ -1,5 +1,6 @@
 #include "RecordingWindow.h"
 
+#include "frame/StatusPanelTables.h"
 #include "record/FileWindows.h"
 
 namespace kd::test {
@@ -76,7 +77,8 @@ void RecordingWindow::noteUnknown(const QString &control) const
 }
 
 RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
-    : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"), vantorControls())
+    : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"),
+                      vantorControls() + StatusPanelTables::panelControls())
 {
 }
 
