@@ -357,6 +357,7 @@ void StatusSwitch::cvStepSwitch(int i)
         break;
     }
 
+    s.LebenslaufSchritt = qint16(i);
     m_hooks.cvPreview(anchor, word);
     if (i == 8 && pupil) {
         header = QStringLiteral("Lebenslauf - Hobbys/Interessen");
@@ -380,7 +381,6 @@ void StatusSwitch::cvStepSwitch(int i)
     }
     setNavigation(w, QStringLiteral("weiter"), i, 9);
     setLook(PanelArray::Leben, i, true);
-    s.LebenslaufSchritt = qint16(i);
     refreshDoneMarks(PanelArray::Leben);
 }
 
@@ -444,6 +444,7 @@ void StatusSwitch::letterStepSwitch(int i)
         show(w, QStringLiteral("StellenprofilPicture"), false);
     if (i == 3)
         CareerBar(m_ctx).refreshPictures();
+    s.AnschreibenSchritt = qint16(i);
     m_hooks.letterPreview(QString(), step.word);
     for (const VariantBar &bar : step.bars) {
         const int v = r.*(bar.field);
@@ -457,7 +458,6 @@ void StatusSwitch::letterStepSwitch(int i)
     m_hooks.focus(kSchreiben, step.focus);
     setNavigation(w, QStringLiteral("weiter"), i, 9);
     setLook(PanelArray::Schreiben, i, true);
-    s.AnschreibenSchritt = qint16(i);
 
     if (guided())
         show(w, QStringLiteral("Zurueck"), true);
@@ -495,6 +495,7 @@ void StatusSwitch::thirdPageStepSwitch(int i)
     show(w, QStringLiteral("InfoRelevantLabel"), false);
     const ThirdPageStep &step = thirdPageStep(i);
     show(w, step.page, true);
+    s.DritteSeiteSchritt = qint16(i);
     m_hooks.thirdPagePreview(step.anchor, QString());
     setIf(w, QStringLiteral("KopfzeileLinksLabel"), ControlProperty::Text, step.header);
     if (!step.focus.isEmpty())
@@ -503,7 +504,6 @@ void StatusSwitch::thirdPageStepSwitch(int i)
         show(w, QStringLiteral("InfoRelevantLabel"), true);
     setNavigation(w, QStringLiteral("OK"), i, 7);
     setLook(PanelArray::DritteSeite, i, true);
-    s.DritteSeiteSchritt = qint16(i);
     refreshDoneMarks(PanelArray::DritteSeite);
 }
 
