@@ -524,14 +524,14 @@ void StatusSwitch::startGuidedMode(bool fromMenu)
     if (!w)
         return;
     show(w, QStringLiteral("AssiWillkommenPicture"), true);
+    // The CV document opens through the panel, so its sub-panel shows beside the welcome page.
+    unchooseAll(PanelArray::Dokument);
+    choose(PanelArray::Dokument, DokumentLebenslauf);
     if (fromMenu) {
         m.setVisible(QStringLiteral("BerufsSegmentPicture"), true);
         show(w, QStringLiteral("Label_26"), false);
         show(w, QStringLiteral("ChronologieLabel"), true);
     }
-    // The CV document opens through the panel, so its sub-panel shows beside the welcome page.
-    unchooseAll(PanelArray::Dokument);
-    choose(PanelArray::Dokument, DokumentLebenslauf);
     m.setVisible(QStringLiteral("AssistentPicture_0"), true);
     if (!fromMenu)
         s.AssistentStartFlag = 1;
