@@ -41,6 +41,7 @@ struct ApplicationState
     // English output: German copies of the CV dates and the generators' translation caches.
     std::array<QString, 134> DatumsSicherungDeutsch;
     std::array<QString, 99> UebersetzungLebenslauf;
+    std::array<QString, 99> UebersetzungLebenslaufQuelle; // the German text each CV entry was made from
     std::array<QString, 30> UebersetzungSchreiben;
     std::array<QString, 60> UebersetzungDritteSeite;
     qint16 DatumEnglischKonvertiertFlag = 0;
@@ -87,6 +88,11 @@ struct ApplicationState
     QString FruehererTextPfad;
     QString FarbeintragTrennlinienAktuell;
     QString FarbeintragSchattierungAktuell;
+    // Which document was generated last (1); no decision reads them.
+    qint16 LebenslaufZuletztErstelltFlag = 0;
+    qint16 AnschreibenZuletztErstelltFlag = 0;
+    qint16 DritteSeiteZuletztErstelltFlag = 0;
+    qint16 DeckblattZuletztErstelltFlag = 0;
 
     qint16 AssistentLaufFlag = 0;
     qint16 RTFOeffnenInfoFlag = 0;
@@ -157,6 +163,10 @@ struct ProgramState
     qint16 NeuFormOffenFlag = 0;
     qint16 EndeDialogFlag = 0;
 
+    // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
+    // not write them again.
+    qint16 KonfigurationGeloeschtFlag = 0;
+
     qint16 DatensatzBereitFlag = 0; // 1 once a record is ready for entry
     qint16 DateiOeffnenFlag = 0;    // 1 right after a data file was loaded
     qint16 SchuelerversionFlag = 0; // pupil mode
@@ -172,6 +182,9 @@ struct ProgramState
     qint16 LebenslaufSchritt = -1;
     qint16 AnschreibenSchritt = -1;
     qint16 DritteSeiteSchritt = -1;
+
+    // The cover letter's line writer indentation; the CV's final run empties it.
+    QString EinzugLeerzeichen;
 
     // Windows that are loaded (1) or not (0), and the welcome dialog's marks.
     qint16 LebenAssiOffenFlag = 0;

@@ -60,6 +60,20 @@ QStringList statusPanelDocument(int document)
     }
 }
 
+QStringList benutzerFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList backupFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
+}
+
 QList<Entry> all()
 {
     return {
@@ -68,6 +82,8 @@ QList<Entry> all()
         {QStringLiteral("Profi"), profiLaden()},
         {QStringLiteral("NeuAlt"), neuAltLaden()},
         {QStringLiteral("Leben_Assi"), lebenAssiLaden()},
+        {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
+        {QStringLiteral("BackupForm"), backupFormLaden()},
     };
 }
 

@@ -15,6 +15,8 @@ QStringList neuLaden();          // the new-application dialog
 QStringList profiLaden();        // the document chooser
 QStringList neuAltLaden();       // the welcome dialog
 QStringList lebenAssiLaden();    // the CV wizard
+QStringList benutzerFormLaden(); // the users window
+QStringList backupFormLaden();   // the backup window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 
