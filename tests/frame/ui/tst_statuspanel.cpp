@@ -146,6 +146,28 @@ private Q_SLOTS:
         QCOMPARE(p.state.LebenslaufSchritt, 6);
     }
 
+    void letterEntries()
+    {
+        Program p;
+        p.vantor->setControlProperty(u"AssistentStatus_1"_s, ControlProperty::Value, true);
+        QCOMPARE(p.state.AnschreibenSchritt, 0);
+        // A press un-chooses the letter entries first, so the current step shows again.
+        auto *entry = p.widget<QRadioButton>(u"AssistentStatusSchreiben_2"_s);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, 2);
+        p.state.AnschreibenSchritt = -1;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, 2);
+
+        // The pointer over the career entry opens the career bar.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(p.widget<QRadioButton>(u"AssistentStatusSchreiben_3"_s), &enter);
+        QVERIFY(!p.widget<QWidget>(u"WerdegangCoolbar"_s)->isHidden());
+        QApplication::sendEvent(p.widget<QWidget>(u"WerdegangCoolbar"_s), &enter);
+        QCOMPARE(p.state.AnschreibenSchritt, 3);
+        QVERIFY(p.wizardShows(u"Schreiben_Assi"_s, u"AssiWerdegang"_s));
+    }
+
     void kindThroughTheMainWindow()
     {
         Program p;
