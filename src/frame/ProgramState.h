@@ -178,6 +178,15 @@ struct ProgramState
     qint16 PraktikumFlag = 0;       // pupils' internship
     qint16 AssistentModusFlag = 0;  // -1 while the guided mode chains the wizards
     qint16 AssistentWechselFlag = 0;
+    qint16 AssistentStartFlag = 0;  // 1 once the guided mode was started from the popup menu
+    qint16 ListenAnsichtFlag = 0;   // -1 while the CV wizard's jobs page shows its list view
+    qint16 DritteSeiteHinweisGezeigtFlag = 0; // -1 once the third page's notice was shown this run
+    qint16 Windows9xFlag = 0;       // never set here: no Windows 9x
+    // The step each wizard shows, as last switched to by the status panel (-1 none); the
+    // wizards' `weiter` and `Zurueck` move on from it.
+    qint16 LebenslaufSchritt = -1;
+    qint16 AnschreibenSchritt = -1;
+    qint16 DritteSeiteSchritt = -1;
 
     // The cover letter's line writer indentation; the CV's final run empties it.
     QString EinzugLeerzeichen;
@@ -193,7 +202,6 @@ struct ProgramState
     qint16 BenutzerverwaltungAusMenueFlag = 0; // -1: the user management was opened from the menu
     qint16 VerwaltungImHintergrundFlag = 0;
     qint16 VerwaltungKostenAufrufFlag = 0;
-    qint16 AssistentStartFlag = 0;
 };
 
 } // namespace kd

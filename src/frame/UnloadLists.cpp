@@ -51,6 +51,22 @@ QStringList infoLaden()
                  u"VersionUpdateForm");
 }
 
+QStringList statusPanelDocument(int document)
+{
+    switch (document) {
+    case 0:
+        return split(u"Schreiben_Assi DECK DritteSeite DruckenDritteSeite");
+    case 1:
+        return split(u"Leben_Assi DECK DritteSeite DruckenDritteSeite");
+    case 2:
+        return split(u"Leben_Assi Schreiben_Assi DECK NeuAlt");
+    case 3:
+        return split(u"Leben_Assi Schreiben_Assi DritteSeite");
+    default:
+        return {};
+    }
+}
+
 QStringList benutzerFormLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "

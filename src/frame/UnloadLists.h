@@ -18,6 +18,8 @@ QStringList lebenAssiLaden();    // the CV wizard
 QStringList infoLaden();         // the about window
 QStringList benutzerFormLaden(); // the users window
 QStringList backupFormLaden();   // the backup window
+// The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
+QStringList statusPanelDocument(int document);
 
 struct Entry
 {

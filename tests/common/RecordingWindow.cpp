@@ -1,7 +1,7 @@
 #include "RecordingWindow.h"
 
 #include "frame/MenuCommands.h"
-
+#include "frame/StatusPanelTables.h"
 #include "record/FileWindows.h"
 
 namespace kd::test {
@@ -79,7 +79,7 @@ void RecordingWindow::noteUnknown(const QString &control) const
 
 RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
     : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"),
-                      vantorControls() + MenuCommands::controls())
+                      vantorControls() + MenuCommands::controls() + StatusPanelTables::panelControls())
 {
 }
 
