@@ -38,6 +38,9 @@ public:
 
     // The window's closing handling; the registry destroys the window right afterwards.
     virtual void closing() {}
+    // Asked before a close that the window may refuse (an unsaved text whose save question the
+    // user cancelled); unload() does not ask.
+    virtual bool mayClose() { return true; }
 
     virtual void showWindow() = 0;
     virtual void hideWindow() = 0;

@@ -162,11 +162,16 @@ struct ProgramState
     qint16 FruehererTextGeoeffnetFlag = 0;
     QString GewaehlteDateiPfad;
     QString LetzterDialogOrdner;
+    QString SpeichernDialogDateiname; // the save dialog keeps the name of its last use
 
     // Windows that hold back the autosave while they are open.
     qint16 SpeichernFormOffenFlag = 0; // 1 while a save dialog is open (DateiSpeichernUnter::saveDialog)
     qint16 NeuFormOffenFlag = 0;
     qint16 EndeDialogFlag = 0;
+
+    // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
+    // not write them again.
+    qint16 KonfigurationGeloeschtFlag = 0;
 
     qint16 DatensatzBereitFlag = 0; // 1 once a record is ready for entry
     qint16 DateiOeffnenFlag = 0;    // 1 right after a data file was loaded
@@ -174,6 +179,15 @@ struct ProgramState
     qint16 PraktikumFlag = 0;       // pupils' internship
     qint16 AssistentModusFlag = 0;  // -1 while the guided mode chains the wizards
     qint16 AssistentWechselFlag = 0;
+    qint16 AssistentStartFlag = 0;  // 1 once the guided mode was started from the popup menu
+    qint16 ListenAnsichtFlag = 0;   // -1 while the CV wizard's jobs page shows its list view
+    qint16 DritteSeiteHinweisGezeigtFlag = 0; // -1 once the third page's notice was shown this run
+    qint16 Windows9xFlag = 0;       // never set here: no Windows 9x
+    // The step each wizard shows, as last switched to by the status panel (-1 none); the
+    // wizards' `weiter` and `Zurueck` move on from it.
+    qint16 LebenslaufSchritt = -1;
+    qint16 AnschreibenSchritt = -1;
+    qint16 DritteSeiteSchritt = -1;
 
     // The cover letter's line writer indentation; the CV's final run empties it.
     QString EinzugLeerzeichen;
@@ -184,14 +198,17 @@ struct ProgramState
     qint16 DritteSeiteAssiOffenFlag = 0;
     qint16 NeuAltGeladenFlag = 0;
     qint16 NeuAltSichtbarFlag = 0; // -1 from the welcome dialog's activation until its unload
-    qint16 VersionsHinweisAusFlag = 0;      // 1: the start-up skips its old-version notice
-    qint16 BlindbewerbungFlag = 0;          // -1: unsolicited application
-    qint16 VerwaltungImHintergrundFlag = 0; // -1: the table of applications was loaded hidden
-    bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
+
+    // Menus and toolbar.
+    qint16 BenutzerverwaltungAusMenueFlag = 0; // -1: the user management was opened from the menu
+    qint16 VerwaltungImHintergrundFlag = 0;
+    qint16 VerwaltungKostenAufrufFlag = 0;
+    qint16 VersionsHinweisAusFlag = 0;    // 1: the start-up skips its old-version notice
+    qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
+    bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
 
     // The loaded-data navigator.
-    qint16 NavigatorSchliessenFlag = 0;         // 1 once one of its functions was chosen
-    qint16 BenutzerverwaltungAusMenueFlag = 0;  // -1 once the users window was opened from the menu
+    qint16 NavigatorSchliessenFlag = 0; // 1 once one of its functions was chosen
     qint16 OnlineButtonHervorhebenFlag = 0;
 };
 

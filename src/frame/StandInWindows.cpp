@@ -52,7 +52,19 @@ QList<WindowSpec> buildStandIns()
     // CV data entry and generator.
     WindowSpec lebenAssi = plain(u"Leben_Assi", u"Lebenslauf",
                                  u"Picture:AssiWillkommenPicture- Editor:TXT Picture:TXTInfo- Label:Label_26 "
-                                 u"Picture:ChronologieLabel- Button:weiter Button:Zurueck TextBox:VornameBox");
+                                 u"Picture:ChronologieLabel- Button:weiter Button:Zurueck TextBox:VornameBox "
+                                 u"Label:KopfzeileLinksLabel Picture:AssiGrunddaten- Picture:AssiPersoenlicheDaten- "
+                                 u"Picture:AssiSchulbildung- Picture:AssiStudium- Picture:AssiAusbildung- "
+                                 u"Picture:AssiBeruf- Picture:AssiWeiterbildung- Picture:AssiWehrdienst- "
+                                 u"Picture:AssiFreizeit- Option:ChronologieOption_1- Option:ChronologieOption_2- "
+                                 u"Option:ChronologieOption_3- Label:Label_162- Label:Label_29- Label:Label_30- "
+                                 u"TextBox:BerufDerElternBox_0- TextBox:BerufDerElternBox_1- "
+                                 u"Button:ButtonAusbildungWeiter Label:Label_82 Label:Label_83 Label:Label_9 "
+                                 u"Picture:Frame1_1 Label:Label_103 ToolButton:btnStudium1 ToolButton:btn1 "
+                                 u"Button:NormalAnsichtCommand Button:ListenAnsichtCommand- TextBox:GeburtsdatumBox "
+                                 u"TextBox:SchuleBox TextBox:Uni1Box TextBox:AusbildungBezeichnungBox TextBox:StelleBox "
+                                 u"TextBox:WeiterbildungBox TextBox:FreizeitBox_1 Option:WehrdienstOption "
+                                 u"Option:ErsatzdienstOption Option:KeinWehrErsatzOption");
     lebenAssi.load = [](AppContext &ctx, ManagedWindow &self) {
         ProgramState &s = ctx.state;
         s.LebenAssiOffenFlag = 1;
@@ -100,7 +112,25 @@ QList<WindowSpec> buildStandIns()
     // Cover letter data entry and generator.
     WindowSpec schreibenAssi = plain(u"Schreiben_Assi", u"Anschreiben",
                                      u"Button:weiter Button:Zurueck Picture:TXTInfo- Label:InfoZeile- "
-                                     u"Picture:StellenprofilPicture- Label:FormCaption");
+                                     u"Picture:StellenprofilPicture- Label:FormCaption Picture:AssiAnlagen- "
+                                     u"Picture:AssiArbeitsbeginn- Picture:AssiDienstreise- Picture:AssiEigenschaften- "
+                                     u"Picture:AssiEnde- Picture:AssiFirmenadresse- Picture:AssiFremdsprachen- "
+                                     u"Picture:AssiGrund- Picture:AssiKenntnisse- Picture:AssiSonstiges- "
+                                     u"Picture:AssiStellenangebot- Picture:AssiWerdegang- TextBox:BerufBox "
+                                     u"TextBox:Sprache1Box TextBox:SonstigeKenntnisseBox_1 List:SSTab2 "
+                                     u"Picture:AusbildungFrame- Picture:StudiumFrame- Picture:StellenFrame- "
+                                     u"Picture:BerufspraktikumFrame- Picture:WeiterbildungFrame- "
+                                     u"Picture:StellenBeschreibungFrame- Picture:BeschreibungKeinFrame- "
+                                     u"Label:FehlendeLLEingabenLabel- ToolButton:btnAusbildung ToolButton:btnStudium "
+                                     u"ToolButton:btnStellen ToolButton:btnBeschreibung ToolButton:btnBerufspraktikum "
+                                     u"ToolButton:btnWeiterbildung Picture:WebBrowser- Picture:WebBrowserRoute- "
+                                     u"Button:KarteSchliessenCommand- Button:RouteSchliessenCommand- "
+                                     u"Button:MapDruckenCommand- Button:RouteDruckenCommand-");
+    // The text-variant bars: bar n, button keyed k.
+    for (int bar : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 31, 32}) {
+        for (int key = 1; key <= (bar == 6 ? 6 : 5); ++key)
+            schreibenAssi.controls.append({QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(key), ControlKind::ToolButton});
+    }
     schreibenAssi.load = [](AppContext &ctx, ManagedWindow &) {
         ctx.state.SchreibenAssiOffenFlag = 1;
         ctx.state.app.DatenGeaendertFlag = -1;
@@ -115,7 +145,14 @@ QList<WindowSpec> buildStandIns()
 
     // Third page and cover sheet.
     WindowSpec dritteSeite = plain(u"DritteSeite", u"Dritte Seite",
-                                   u"Button:OK Button:Zurueck Picture:InfoPicture- Check:DritteSeiteHinweisCheck");
+                                   u"Button:OK Button:Zurueck Picture:InfoPicture- Check:DritteSeiteHinweisCheck "
+                                   u"Editor:TXT Picture:TXTInfo- Label:InfoRelevantLabel- Label:KopfzeileLinksLabel "
+                                   u"Picture:QualifikationPicture- Picture:BisherigeTaetigkeitenPicture- "
+                                   u"Picture:FachlicheFaehigkeitenPicture- Picture:BerufsaehnlichPicture- "
+                                   u"Picture:SprachenPicture- Picture:EDVPicture- Picture:StaerkenPicture- "
+                                   u"Picture:FreizeitPicture- Picture:GrundPicture- TextBox:AbschlussBox_0 "
+                                   u"TextBox:Branche1Box TextBox:FachwissenBox_0 TextBox:Sprache1Box "
+                                   u"TextBox:EDVKenntnisseBox_1 TextBox:StaerkenBox_1 TextBox:HobbyBox_0");
     dritteSeite.load = [](AppContext &ctx, ManagedWindow &) {
         ctx.state.DritteSeiteAssiOffenFlag = 1;
         ctx.state.app.DatenGeaendertFlag = -1;
@@ -151,7 +188,7 @@ QList<WindowSpec> buildStandIns()
     ende.load = [](AppContext &ctx, ManagedWindow &) { ctx.state.EndeDialogFlag = 1; };
     ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
 
-    list << ende << plain(u"Main1", u"") << plain(u"Info", u"Info");
+    list << ende << plain(u"Main1", u"");
     return list;
 }
 
@@ -204,24 +241,8 @@ QList<ControlSpec> vantorControls()
 {
     QString text = QStringLiteral(
         "Picture:PictureWarten- TextBox:WaitBox StatusBar:InfoZeileStatusBar Picture:FeedbackPicture- "
-        "Picture:BorderInnen Picture:BarRechtsPicture Picture:JobPicture- Button:WeitereVorherigeStellenButton_0- "
-        "Label:Label1_100 List:BerufsartBox List:BerufsartSchuelerBox- "
-        "MenuSeparator:trenn10- MenuEntry:SpeicherDatei1- MenuEntry:SpeicherDatei2- MenuEntry:SpeicherDatei3- "
-        "ToolButton:btnOutput ToolButton:btnPraktikum ToolButton:btnStudium ToolButton:btnAusbildung "
-        "ToolButton:btnStellen ToolButton:btnStellenbeschreibung ToolButton:btnWeiterbildung "
-        "Picture:Textausgabe- Button:AusgabeLebenslaufButton Button:AusgabeAnschreibenButton "
-        "Button:AusgabeDritteSeiteButton Button:AusgabeDeckblattButton Button:AusgabeAdresseButton "
-        "Picture:AssistentPicture_0- Picture:AssistentLebenPicture- "
-        "List:BerufsSegmentBox Label:BerufsSegmentLabel Picture:Toolbar MenuEntry:Menuedatei MenuEntry:MenueOptionen "
-        "MenuEntry:MenueHelp MenuEntry:MenueOnlineBewerbung MenuEntry:MenueTips MenuEntry:menueExtras "
-        "MenuEntry:MenueDateneingabe MenuEntry:menueTextausgabe Picture:BarRechtsLine Button:Command5- "
-        "Button:OnlineButton Option:AssistentStatusLeben_0");
-    for (int i = 0; i < 4; ++i)
-        text += QStringLiteral(" Option:AssistentStatus_%1").arg(i);
-    for (int i = 0; i < 10; ++i)
-        text += QStringLiteral(" Check:LebenslaufErledigtFlag_%1 Check:AnschreibenErledigtFlag_%1").arg(i);
-    for (int i = 0; i < 8; ++i)
-        text += QStringLiteral(" Check:DritteSeiteErledigtFlag_%1").arg(i);
+        "Picture:BorderInnen Picture:BarRechtsPicture Picture:BarRechtsLine Picture:JobPicture- Button:WeitereVorherigeStellenButton_0- "
+        "Label:Label1_100 List:BerufsartBox List:BerufsartSchuelerBox- Button:OnlineButton");
     return parseControls(text);
 }
 

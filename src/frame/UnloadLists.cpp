@@ -65,6 +65,43 @@ QStringList bewerbungsmappenLaden()
                  u"NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList infoLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenForm Empfehlung Ende Feedback "
+                 u"InfoOnlineBewerbung Jobboerse Main1 Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS "
+                 u"VersionUpdateForm");
+}
+
+QStringList statusPanelDocument(int document)
+{
+    switch (document) {
+    case 0:
+        return split(u"Schreiben_Assi DECK DritteSeite DruckenDritteSeite");
+    case 1:
+        return split(u"Leben_Assi DECK DritteSeite DruckenDritteSeite");
+    case 2:
+        return split(u"Leben_Assi Schreiben_Assi DECK NeuAlt");
+    case 3:
+        return split(u"Leben_Assi Schreiben_Assi DritteSeite");
+    default:
+        return {};
+    }
+}
+
+QStringList benutzerFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList backupFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
+}
+
 QList<Entry> all()
 {
     return {
@@ -76,6 +113,9 @@ QList<Entry> all()
         {QStringLiteral("DateiGeladenInfo"), dateiGeladenInfoLaden()},
         {QStringLiteral("TIPS"), tipsLaden()},
         {QStringLiteral("Bewerbungsmappen"), bewerbungsmappenLaden()},
+        {QStringLiteral("Info"), infoLaden()},
+        {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
+        {QStringLiteral("BackupForm"), backupFormLaden()},
     };
 }
 

@@ -18,6 +18,11 @@ QStringList lebenAssiLaden();    // the CV wizard
 QStringList dateiGeladenInfoLaden(); // the loaded-data navigator
 QStringList tipsLaden();             // the tips window
 QStringList bewerbungsmappenLaden(); // the shop notice
+QStringList infoLaden();         // the about window
+QStringList benutzerFormLaden(); // the users window
+QStringList backupFormLaden();   // the backup window
+// The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
+QStringList statusPanelDocument(int document);
 
 struct Entry
 {

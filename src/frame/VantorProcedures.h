@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace kd {
 
 // The procedures of the main window `Vantor` that other windows call. The main window implements
@@ -17,6 +19,9 @@ public:
     virtual void startTimerStartSchulversion(int intervalMs) = 0;
     // The hourglass pointer while a long step runs, the normal arrow afterwards.
     virtual void setBusyPointer(bool busy) = 0;
+    // Starts the one-shot timer `NeuAltNachBenutzerTimer` that opens the next dialog once the
+    // users window has closed.
+    virtual void startNeuAltNachBenutzerTimer(int intervalMs) { Q_UNUSED(intervalMs) }
 };
 
 } // namespace kd

@@ -411,12 +411,15 @@ void WelcomeDialog::activate()
     for (const QString &folder : {paths.programmDatenOrdner(), paths.dtOrdner(), paths.tempOrdner(), paths.datenOrdner()})
         QDir().mkpath(folder);
 
-    for (const char16_t *control : {u"Toolbar", u"Menuedatei", u"MenueOptionen", u"MenueHelp", u"MenueOnlineBewerbung"})
+    // The toolbar is the main window's own bar, not a control of the flows' list.
+    if (ManagedWindow *vantor = main.window(); vantor && vantor->hasControl(QStringLiteral("Toolbar1")))
+        main.setVisible(QStringLiteral("Toolbar1"), true);
+    for (const char16_t *control : {u"MenueDatei", u"MenueOptionen", u"MenueHilfe", u"MenueOnlineBewerbung"})
         main.setVisible(QString::fromUtf16(control), true);
     if (s.language.EingabeSprache() == u"DE")
-        main.setVisible(QStringLiteral("MenueTips"), true);
+        main.setVisible(QStringLiteral("MenueTipps"), true);
     if (s.SchuelerversionFlag != 1) {
-        for (const char16_t *control : {u"menueExtras", u"MenueDateneingabe", u"menueTextausgabe"})
+        for (const char16_t *control : {u"MenueExtras", u"MenueDateneingabe", u"MenueTextausgabe"})
             main.setVisible(QString::fromUtf16(control), true);
     }
     main.setVisible(QStringLiteral("Textausgabe"), false);

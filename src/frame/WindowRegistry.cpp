@@ -76,6 +76,15 @@ void WindowRegistry::unload(const QStringList &names)
         unload(name);
 }
 
+bool WindowRegistry::close(const QString &name)
+{
+    ManagedWindow *window = find(name);
+    if (window && !window->mayClose())
+        return false;
+    unload(name);
+    return !isLoaded(name);
+}
+
 void WindowRegistry::unloadAll()
 {
     while (!m_loaded.empty())

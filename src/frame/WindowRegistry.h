@@ -51,6 +51,8 @@ public:
     // Closing handlers may load and unload other windows.
     void unload(const QString &name);
     void unload(const QStringList &names);
+    // Unloads the window unless it refuses (ManagedWindow::mayClose); true when it is gone.
+    bool close(const QString &name);
     // Every loaded window, the most recently loaded first.
     void unloadAll();
 

@@ -2,6 +2,8 @@
 
 #include "frame/FrameWindow.h"
 
+#include "frame/MenuCommands.h"
+#include "frame/StatusPanelTables.h"
 #include "record/FileWindows.h"
 
 namespace kd::test {
@@ -78,7 +80,8 @@ void RecordingWindow::noteUnknown(const QString &control) const
 }
 
 RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
-    : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"), vantorControls())
+    : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"),
+                      vantorControls() + MenuCommands::controls() + StatusPanelTables::panelControls())
 {
 }
 

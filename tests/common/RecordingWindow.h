@@ -55,6 +55,10 @@ public:
         m_log.calls << QStringLiteral("TimerStartSchulversion %1").arg(intervalMs);
     }
     void setBusyPointer(bool busy) override { m_log.calls << (busy ? QStringLiteral("busy") : QStringLiteral("arrow")); }
+    void startNeuAltNachBenutzerTimer(int intervalMs) override
+    {
+        m_log.calls << QStringLiteral("NeuAltNachBenutzerTimer %1").arg(intervalMs);
+    }
 };
 
 // Registers a recording window for every stand-in, a recording main window and the real file

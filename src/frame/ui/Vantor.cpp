@@ -2,6 +2,8 @@
 
 #include "frame/AppContext.h"
 #include "frame/StandInWindows.h"
+#include "frame/ui/StatusPanel.h"
+#include "frame/ui/VantorMenus.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,6 +57,8 @@ Vantor::Vantor(AppContext &ctx)
 
     m_timerStartSchulversion->setObjectName(QStringLiteral("TimerStartSchulversion"));
     m_timerStartSchulversion->setSingleShot(true);
+    VantorMenus::install(*this, m_ctx);
+    StatusPanel::install(*this, ctx);
 }
 
 Vantor::~Vantor()
@@ -64,7 +68,8 @@ Vantor::~Vantor()
 
 void Vantor::BerufsartBoxSub()
 {
-    // The kind's effect on the main window comes with the status panel.
+    if (StatusPanel *panel = StatusPanel::of(*this))
+        panel->kind().BerufsartBoxSub();
 }
 
 void Vantor::JobboerseAktualisierungSub()

@@ -30,6 +30,22 @@ namespace {
 constexpr const char *kRawText = "kdText";
 constexpr const char *kFontName = "kdFontName";
 
+// The twips last set for a coordinate: a pixel holds 15 twips, so reading the pixel back would
+// lose what code computes from it (an entry 250 twips high stacked 250 twips apart).
+constexpr const char *kTwipsLeft = "kdTwipsLeft";
+constexpr const char *kTwipsTop = "kdTwipsTop";
+constexpr const char *kTwipsWidth = "kdTwipsWidth";
+constexpr const char *kTwipsHeight = "kdTwipsHeight";
+
+// The twips set last while the widget still sits on their pixel, else the pixel in twips.
+int twips(const QWidget *widget, const char *key, int pixels)
+{
+    const QVariant set = widget->property(key);
+    if (set.isValid() && Twips::toPixels(set.toInt()) == pixels)
+        return set.toInt();
+    return Twips::fromPixels(pixels);
+}
+
 bool symbolFont(const QObject *object)
 {
     return object->property(kFontName).toString().compare(u"wingdings", Qt::CaseInsensitive) == 0;
@@ -183,13 +199,13 @@ QVariant WidgetControls::get(const QString &name, ControlProperty property) cons
             return object->property(kFontName);
         return widget ? widget->font().family() : QVariant();
     case ControlProperty::Left:
-        return widget ? Twips::fromPixels(widget->x()) : 0;
+        return widget ? twips(widget, kTwipsLeft, widget->x()) : 0;
     case ControlProperty::Top:
-        return widget ? Twips::fromPixels(widget->y()) : 0;
+        return widget ? twips(widget, kTwipsTop, widget->y()) : 0;
     case ControlProperty::Width:
-        return widget ? Twips::fromPixels(widget->width()) : 0;
+        return widget ? twips(widget, kTwipsWidth, widget->width()) : 0;
     case ControlProperty::Height:
-        return widget ? Twips::fromPixels(widget->height()) : 0;
+        return widget ? twips(widget, kTwipsHeight, widget->height()) : 0;
     }
     return {};
 }
@@ -267,15 +283,21 @@ void WidgetControls::set(const QString &name, ControlProperty property, const QV
         if (widget) {
             QRect r = widget->geometry();
             const int px = Twips::toPixels(value.toInt());
-            if (property == ControlProperty::Left)
+            const char *key = kTwipsHeight;
+            if (property == ControlProperty::Left) {
                 r.moveLeft(px);
-            else if (property == ControlProperty::Top)
+                key = kTwipsLeft;
+            } else if (property == ControlProperty::Top) {
                 r.moveTop(px);
-            else if (property == ControlProperty::Width)
+                key = kTwipsTop;
+            } else if (property == ControlProperty::Width) {
                 r.setWidth(px);
-            else
+                key = kTwipsWidth;
+            } else {
                 r.setHeight(px);
+            }
             widget->setGeometry(r);
+            widget->setProperty(key, value.toInt());
         }
         break;
     }

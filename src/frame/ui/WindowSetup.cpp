@@ -2,7 +2,15 @@
 
 #include "frame/AppContext.h"
 #include "frame/FrameWindow.h"
+#include "frame/AutoRun.h"
 #include "frame/StandInWindows.h"
+#include "frame/ui/FunktionForm.h"
+#include "frame/ui/Info.h"
+#include "frame/ui/BackupForm.h"
+#include "frame/ui/BenutzerForm.h"
+#include "frame/ui/Einstellungen.h"
+#include "frame/ui/LoeschenVonDateienForm.h"
+#include "frame/ui/RecoveryForm.h"
 #include "frame/ui/FrameDialog.h"
 #include "frame/ui/StandInWindow.h"
 #include "frame/ui/Vantor.h"
@@ -14,6 +22,14 @@ void registerAllWindows(AppContext &ctx)
 {
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx] { return std::make_unique<Vantor>(ctx); });
     registerFileWindows(ctx);
+    ctx.windows.add(QStringLiteral("Info"), [&ctx] { return std::make_unique<Info>(ctx); });
+    ctx.windows.add(QStringLiteral("FunktionForm"), [&ctx] { return std::make_unique<FunktionForm>(ctx); });
+    ctx.windows.add(BenutzerForm::name(), [&ctx] { return std::make_unique<BenutzerForm>(ctx); });
+    ctx.windows.add(AutoRun::name(), [&ctx] { return std::make_unique<AutoRun>(ctx); });
+    ctx.windows.add(BackupForm::name(), [&ctx] { return std::make_unique<BackupForm>(ctx); });
+    ctx.windows.add(RecoveryForm::name(), [&ctx] { return std::make_unique<RecoveryForm>(ctx); });
+    ctx.windows.add(Einstellungen::name(), [&ctx] { return std::make_unique<Einstellungen>(ctx); });
+    ctx.windows.add(LoeschenVonDateienForm::name(), [&ctx] { return std::make_unique<LoeschenVonDateienForm>(ctx); });
     for (const WindowSpec &spec : standInWindows())
         ctx.windows.add(spec.name, [&ctx, &spec] { return std::make_unique<StandInWindow>(ctx, spec); });
     for (const FrameWindowDesign &design : frameWindowDesigns())

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "frame/ConfigFile.h"
+
+#include <QString>
+
+namespace kd {
+
+struct ProgramState;
+
+// The design side file of a saved application text (`DesignDatei`, in "dt/" of the program-data
+// folder): the data file the text was made from, its kind word and the design it was made with.
+struct DesignDatei : ConfigFile<DesignDatei>
+{
+    static constexpr int ValueCount = 11;
+
+    QString AktuelleDatenDatei;
+    QString kindWord; // "Lebenslauf", "Schreiben", "DritteSeite", "Deckblatt"
+    qint16 TrennungsstilGespeichert = 0;
+    qint16 FarbSchema = 0;
+    QString FarbeintragTrennlinienAktuell;
+    QString FarbeintragSchattierungAktuell;
+    qint16 HintergrundBildID = 0;
+    qint16 DesignNummerLebenslauf = 0;
+    qint16 DesignNummerAnschreiben = 0;
+    qint16 DesignNummerDritteSeite = 0;
+    qint16 DesignNummerDeckblatt = 0;
+
+    void values(ConfigValues &v);
+
+    // The values as the program holds them, and back.
+    static DesignDatei fromState(const ProgramState &state);
+    void applyTo(ProgramState &state) const;
+};
+
+} // namespace kd

@@ -1,0 +1,13 @@
+#include "frame/EditorCommands.h"
+
+#include "frame/AppContext.h"
+
+namespace kd::EditorCommands {
+
+void sendToOutputWindow(AppContext &ctx, int command)
+{
+    if (auto *target = dynamic_cast<EditorCommandTarget *>(ctx.windows.find(QStringLiteral("TextausgabeForm"))))
+        target->TocBefehl(command);
+}
+
+} // namespace kd::EditorCommands

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace kd {
+
+struct AppContext;
+
+// A window whose rich-text editor takes the editor commands by number (`TocBefehl`).
+class EditorCommandTarget
+{
+public:
+    virtual ~EditorCommandTarget() = default;
+    virtual void TocBefehl(int command) = 0;
+};
+
+namespace EditorCommands {
+
+inline constexpr int Ausschneiden = 628;
+inline constexpr int Kopieren = 629;
+inline constexpr int Einfuegen = 630;
+
+// Sends a command to the output window's editor; nothing when the output window is not open.
+void sendToOutputWindow(AppContext &ctx, int command);
+
+} // namespace EditorCommands
+
+} // namespace kd

@@ -1,0 +1,406 @@
+#include "frame/FileCommands.h"
+
+#include "frame/AppContext.h"
+#include "frame/DesignDatei.h"
+#include "frame/MainWindow.h"
+#include "frame/OutputSelector.h"
+#include "frame/TextKindMarkers.h"
+#include "record/AtomicFile.h"
+#include "record/DateiOeffnen.h"
+#include "record/DateiSpeichernUnter.h"
+#include "record/Neudatei.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kd {
+
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Andere Bewerbung öffnen");
+const QString kNewTitle = QStringLiteral("Neue Bewerbung öffnen");
+const QString kSaveCurrentTitle = QStringLiteral("Die aktuellen Daten speichern");
+
+void setCurrentFile(ApplicationState &a, const QString &path)
+{
+    a.AktuelleDatenDatei = path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    a.AktuelleDatenDateiName = path.mid(slash + 1);
+    a.AktuelleDatenDateiOrdner = slash < 0 ? QString() : path.left(slash);
+}
+
+// A failed save says why; nothing else of the writer's results is shown here.
+void report(AppContext &ctx, DateiSpeichernUnter::Result result)
+{
+    if (result.ok() || result.outcome == DateiSpeichernUnter::Outcome::NothingWritten)
+        return;
+    if (result.outcome == DateiSpeichernUnter::Outcome::NeedsFileName && result.error.isEmpty())
+        result.error = QStringLiteral("Dieser Dateiname ist für das Programm reserviert.");
+    ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, ctx.state.language));
+}
+
+// The writer's request flags go when no writer runs to clear them.
+void clearSaveRequest(ProgramState &s)
+{
+    s.DateinameVorgebenFlag = 0;
+    s.DirektSpeichernFlag = 0;
+}
+
+DateiSpeichernUnter::Result directSave(AppContext &ctx)
+{
+    const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
+    report(ctx, result);
+    return result;
+}
+
+void showProgress(AppContext &ctx)
+{
+    const MainWindow main(ctx.windows);
+    main.set(QStringLiteral("ProgressBar"), ControlProperty::Value, 0);
+    main.setVisible(QStringLiteral("ProgressBar"), true);
+}
+
+// The open dialog and the loader; false when the user cancelled.
+bool openDialogStep(AppContext &ctx)
+{
+    FileDialogs::Request request;
+    request.caption = QStringLiteral("Datei öffnen");
+    request.folder = ctx.paths().datenOrdner();
+    request.filter = FileCommands::dataFileFilter() + u"|alle (*.*)|*.*";
+    const QString path = ctx.fileDialogs.openFile(request);
+    if (path.isEmpty())
+        return false;
+    setCurrentFile(ctx.state.app, path);
+    DateiOeffnen::Oeffnen(ctx);
+    return true;
+}
+
+Prompt noticeOk(const QString &text)
+{
+    Prompt prompt;
+    prompt.buttons = Prompt::Buttons::Ok;
+    prompt.icon = Prompt::Icon::Information;
+    prompt.text = text;
+    return prompt;
+}
+
+OutputSelector::Entry entryOfKind(int kind)
+{
+    switch (kind) {
+    case 1:
+        return OutputSelector::Entry::Lebenslauf;
+    case 2:
+        return OutputSelector::Entry::Anschreiben;
+    case 3:
+        return OutputSelector::Entry::DritteSeite;
+    default:
+        return OutputSelector::Entry::Deckblatt;
+    }
+}
+
+// The design values of a text without side file, and the notice about it.
+void oldFormat(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    s.app.AltesTextformatFlag = -1;
+    s.benutzerCfg.FarbSchema = 0;
+    s.app.TrennungsstilGespeichert = 0;
+    s.app.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
+    s.app.FarbeintragSchattierungAktuell = s.FarbeintragGrau;
+    ctx.asker.ask(noticeOk(QStringLiteral(
+        "Die von Ihnen geladene Datei hat noch eine alte Formatierung. Dies hat folgende Auswirkungen: \r\n\r\n"
+        "- Die Farbe wurden auf 'grau mit Schattierung' zurückgesetzt. Sie können nun das gewünschte Design "
+        "wieder einstellen.\r\n"
+        "- Falls beim Einfügen von Bildern die Platzierung nicht stimmt, bitte das Bild markieren und mit der "
+        "Maus verschieben.")));
+}
+
+// Loads the data file of a text of a known kind and hands the text to the output window.
+// `design` is the text's side file when it has one. Asks about unsaved changes before anything
+// of the current application changes; false when the user cancelled.
+bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const std::optional<DesignDatei> &design,
+                    bool oldFormatNotice)
+{
+    ProgramState &s = ctx.state;
+    ApplicationState &a = s.app;
+    const QString dataFile = design ? design->AktuelleDatenDatei : a.AktuelleDatenDatei;
+    if (!dataFile.isEmpty() && !FileCommands::saveQuestion(ctx, kOpenTitle, false))
+        return false;
+
+    if (design)
+        design->applyTo(s);
+    else if (oldFormatNotice)
+        oldFormat(ctx);
+    else
+        a.AltesTextformatFlag = -1;
+
+    const MainWindow main(ctx.windows);
+    setCurrentFile(a, a.AktuelleDatenDatei);
+    main.setCaption(u"KARVOLINDEXAMORA Meridal - "
+                    + (a.AktuelleDatenDateiName.isEmpty() ? QStringLiteral("Keine Daten geladen") : a.AktuelleDatenDateiName));
+    if (!a.AktuelleDatenDatei.isEmpty())
+        DateiOeffnen::Oeffnen(ctx);
+    a.TextPfadUndName = textPath;
+    const qsizetype slash = textPath.lastIndexOf(u'/');
+    a.FruehererTextPfad = textPath.left(slash + 1);
+    QString name = textPath.mid(slash + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0)
+        name.truncate(dot);
+    a.FruehererTextName = name;
+    s.TextGeoeffnetFlag = -1;
+    OutputSelector::select(ctx, entryOfKind(kind));
+    return true;
+}
+
+std::optional<DesignDatei> readDesign(AppContext &ctx, const QString &textPath)
+{
+    const QString file = ctx.paths().designDatei(textPath);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return std::nullopt;
+    DesignDatei design = DesignDatei::fromState(ctx.state);
+    if (design.read(file).status == ConfigReadResult::Status::NotOpened)
+        return std::nullopt;
+    return design;
+}
+
+} // namespace
+
+QString FileCommands::defaultFileName(const Bewerbungsdaten &record)
+{
+    if (!record.Firmenname.isEmpty())
+        return u"Bewerbungsdaten " + record.Firmenname;
+    if (!record.Vorname.isEmpty())
+        return u"Bewerbungsdaten " + record.Vorname;
+    return QStringLiteral("Bewerbungsdaten");
+}
+
+bool FileCommands::notYetNamed(const AppContext &ctx)
+{
+    const QString &name = ctx.state.app.AktuelleDatenDateiName;
+    return name.isEmpty() || name.startsWith(u"Grunddaten") || DateiSpeichernUnter::needsFileName(ctx);
+}
+
+void FileCommands::writeLetzteDateien(AppContext &ctx)
+{
+    QString error;
+    if (!ctx.state.letzteDateien.write(ctx.paths().letzteDateien(ctx.state.AktuellerBenutzer), &error))
+        qWarning("LetzteDateien: %s", qUtf8Printable(error));
+}
+
+FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QString &title, const QString &proposedName)
+{
+    ProgramState &s = ctx.state;
+    ApplicationState &a = s.app;
+    FileDialogs::Request request;
+    request.caption = title;
+    request.folder = ctx.paths().datenOrdner();
+    request.filter = dataFileFilter();
+    request.fileName = !proposedName.isEmpty() ? proposedName
+        : !s.SpeichernDialogDateiname.isEmpty() ? s.SpeichernDialogDateiname
+                                               : defaultFileName(s.record);
+    QString path = DateiSpeichernUnter::saveDialog(ctx, request);
+    if (path.isEmpty()) {
+        clearSaveRequest(s);
+        s.NeueBewerbungNachSpeichernFlag = 0;
+        return SaveStep::Cancelled;
+    }
+    // The sample application is never written over: a save under its name goes to the name
+    // the program shows for it, so the file on disk and the name shown are the same.
+    const QFileInfo chosen(path);
+    if (chosen.fileName().compare(u"muster.kvf", Qt::CaseInsensitive) == 0)
+        path = chosen.path() + u"/muster_neu.kvf";
+    s.SpeichernDialogDateiname = QFileInfo(path).fileName();
+    setCurrentFile(a, path);
+    const DateiSpeichernUnter::Result result = directSave(ctx);
+    return result.outcome == DateiSpeichernUnter::Outcome::Saved ? SaveStep::Saved : SaveStep::Failed;
+}
+
+bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow)
+{
+    ProgramState &s = ctx.state;
+    if (s.app.DatenGeaendertFlag != -1)
+        return true;
+    Prompt prompt;
+    prompt.title = title;
+    prompt.text = QStringLiteral("      Wollen Sie die aktuelle Datei speichern?");
+    prompt.buttons = Prompt::Buttons::YesNoCancel;
+    prompt.icon = Prompt::Icon::Question;
+    switch (ctx.asker.ask(prompt)) {
+    case Prompt::Answer::No:
+        s.app.DatenGeaendertFlag = 0;
+        return true;
+    case Prompt::Answer::Yes:
+        break;
+    default:
+        return false;
+    }
+    if (closeOpenWindow)
+        ctx.windows.unload(DateiOeffnen::name());
+    s.DateinameVorgebenFlag = 1;
+    s.DirektSpeichernFlag = 1;
+    if (notYetNamed(ctx))
+        saveDialogStep(ctx, kSaveCurrentTitle);
+    else
+        directSave(ctx);
+    // Only data that are safe on disk may be replaced.
+    return s.app.DatenGeaendertFlag == 0;
+}
+
+void FileCommands::neueBewerbung(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    if (s.app.DatenGeaendertFlag == -1) {
+        Prompt prompt;
+        prompt.title = kNewTitle;
+        prompt.text = s.language.message(LanguageText::EnglischFrageSpeichern,
+                                         QStringLiteral("      Wollen Sie die aktuelle Datei speichern?"));
+        prompt.buttons = Prompt::Buttons::YesNoCancel;
+        prompt.icon = Prompt::Icon::Question;
+        const Prompt::Answer answer = ctx.asker.ask(prompt);
+        if (answer == Prompt::Answer::Yes) {
+            const qint16 modus = s.AssistentModusFlag;
+            const qint16 bereit = s.DatensatzBereitFlag;
+            s.AssistentModusFlag = -1;
+            s.DatensatzBereitFlag = 0;
+            s.NeueBewerbungNachSpeichernFlag = 1;
+            // The writer starts the new application once the old one is saved; a cancelled
+            // or failed save keeps the old one as it is.
+            if (saveDialogStep(ctx, QString()) != SaveStep::Saved) {
+                s.AssistentModusFlag = modus;
+                s.DatensatzBereitFlag = bereit;
+                s.NeueBewerbungNachSpeichernFlag = 0;
+            }
+            return;
+        }
+        if (answer != Prompt::Answer::No)
+            return;
+        s.app.DatenGeaendertFlag = 0;
+    }
+    s.AssistentModusFlag = -1;
+    MainWindow(ctx.windows).setBusyPointer(true);
+    s.DatensatzBereitFlag = 0;
+    Neudatei(ctx);
+    // No save follows, so no later save may start another new application.
+    s.NeueBewerbungNachSpeichernFlag = 0;
+}
+
+void FileCommands::DatenOeffnenSub(AppContext &ctx, Variant variant)
+{
+    const bool menu = variant == Variant::Menu;
+    if (!saveQuestion(ctx, menu ? kOpenTitle : kNewTitle, menu))
+        return;
+    openDialogStep(ctx);
+    if (!menu)
+        writeLetzteDateien(ctx);
+}
+
+void FileCommands::speichern(AppContext &ctx, Variant variant)
+{
+    ProgramState &s = ctx.state;
+    const ApplicationState &a = s.app;
+    if (variant == Variant::Menu)
+        ctx.windows.unload(DateiOeffnen::name());
+    s.DateinameVorgebenFlag = 1;
+    s.DirektSpeichernFlag = 1;
+
+    if (variant == Variant::Menu && !a.AktuelleDatenDateiName.isEmpty() && a.AktuelleDatenDateiOrdner.isEmpty()) {
+        // A name without a folder: nothing to write to.
+        clearSaveRequest(s);
+        return;
+    }
+    bool saved = false;
+    if (notYetNamed(ctx))
+        saved = saveDialogStep(ctx, QString()) == SaveStep::Saved;
+    else
+        saved = directSave(ctx).outcome == DateiSpeichernUnter::Outcome::Saved;
+    if (variant == Variant::Toolbar)
+        writeLetzteDateien(ctx);
+    if (saved)
+        showProgress(ctx);
+}
+
+void FileCommands::speichernUnter(AppContext &ctx)
+{
+    const bool saved = saveDialogStep(ctx, QStringLiteral("Datei speichern"), ctx.state.app.AktuelleDatenDateiName)
+        == SaveStep::Saved;
+    writeLetzteDateien(ctx);
+    if (saved)
+        showProgress(ctx);
+}
+
+void FileCommands::letzteDatei(AppContext &ctx, int index)
+{
+    const VantorCfg &cfg = ctx.state.vantorCfg;
+    const QString path = index == 1 ? cfg.LetzteDatei1 : index == 2 ? cfg.LetzteDatei2 : index == 3 ? cfg.LetzteDatei3
+                                                                                                   : QString();
+    if (path.isEmpty() || !saveQuestion(ctx, kOpenTitle, false))
+        return;
+    ctx.state.DateiDirektOeffnenFlag = 1;
+    ctx.state.app.AktuelleDatenDatei = path;
+    DateiOeffnen::Oeffnen(ctx);
+}
+
+void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    s.app.AltesTextformatFlag = 0;
+    FileDialogs::Request request;
+    request.folder = ctx.paths().datenOrdner();
+    request.filter = textFileFilter();
+    const QString path = ctx.fileDialogs.openFile(request);
+    if (path.isEmpty())
+        return;
+
+    const QByteArray content = AtomicFile::read(path).value_or(QByteArray());
+    int kind = TextKindMarkers::recognise(content);
+    const std::optional<DesignDatei> design = readDesign(ctx, path);
+    if (design && TextKindMarkers::kindOfWord(design->kindWord) != 0)
+        kind = TextKindMarkers::kindOfWord(design->kindWord);
+
+    if (kind != 0) {
+        openTextOfKind(ctx, path, kind, design, true);
+        return;
+    }
+    s.app.TextPfadUndName = path;
+    if (!design)
+        oldFormat(ctx);
+    // Only a document goes to the word processor; a program or script is never started.
+    QString reason;
+    if (!DesktopPolicy::isOpenableDocument(path, &reason)) {
+        ctx.asker.ask(noticeOk(QStringLiteral("Die gewählte Datei ist kein Textdokument und wird nicht geöffnet.")));
+        return;
+    }
+    ctx.asker.ask(noticeOk(QStringLiteral("Der gewählte Datei-Typ wird mit Ihrem Standard-Textprogramm geöffnet,\r\n"
+                                          "da der KARVOLINDEXAMORA nur RTF-Formate verarbeiten kann.")));
+    if (ctx.platform.desktop)
+        ctx.platform.desktop->openDocument(path);
+}
+
+void FileCommands::letzterText(AppContext &ctx, int textArt)
+{
+    const LetzteDateien &list = ctx.state.letzteDateien;
+    const QString folders[] = {list.LetzterLebenslaufPfad, list.LetztesSchreibenPfad, list.LetzteDritteSeitePfad,
+                               list.LetztesDeckblattPfad};
+    const QString names[] = {list.LetzterLebenslaufName, list.LetztesSchreibenName, list.LetzteDritteSeiteName,
+                             list.LetztesDeckblattName};
+    if (textArt < 1 || textArt > 4 || names[textArt - 1].isEmpty())
+        return;
+    ctx.state.FruehererTextGeoeffnetFlag = -1;
+    ctx.state.app.AltesTextformatFlag = 0;
+    // The text is opened where it was saved, as its preview shows it.
+    QString folder = folders[textArt - 1];
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    const QString path = folder + names[textArt - 1] + u".rtf";
+    if (folder.isEmpty() || !QFileInfo(path).isFile()) {
+        ctx.asker.ask(noticeOk(QStringLiteral(
+            "Die gewählte Datei existiert nicht mehr. Sie werden in das Gesamtverzeichnis weitergeleitet.")));
+        MenueDruckenvorhandenSub(ctx);
+        return;
+    }
+    ctx.state.app.AusgabeTextArt = qint16(textArt);
+    openTextOfKind(ctx, path, textArt, readDesign(ctx, path), false);
+}
+
+} // namespace kd

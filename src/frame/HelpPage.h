@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace kd {
+
+struct AppContext;
+
+// The program's help: an HTML page that comes with the program and is shown by the desktop's
+// browser.
+class HelpPage
+{
+public:
+    static QString fileName() { return QStringLiteral("KARVOLIN-DEXAMORA-Hilfe.html"); }
+    // Puts the page into the temporary folder and hands it to the desktop; false when it could
+    // not be written or opened.
+    static bool open(AppContext &ctx);
+    static QByteArray content();
+};
+
+} // namespace kd

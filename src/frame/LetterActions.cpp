@@ -1,0 +1,38 @@
+#include "frame/LetterActions.h"
+
+#include "frame/AppContext.h"
+#include "frame/MainWindow.h"
+
+namespace kd::LetterActions {
+
+void run(AppContext &ctx, const LetterChecks::Steps &steps)
+{
+    const MainWindow main(ctx.windows);
+    for (const LetterChecks::Step &step : steps) {
+        switch (step.kind) {
+        case LetterChecks::Step::Kind::ShowStatusPanel:
+            main.setVisible(QStringLiteral("AssistentPicture_0"), true);
+            break;
+        case LetterChecks::Step::Kind::SelectAssistentStatus:
+            main.press(QStringLiteral("AssistentStatus_%1").arg(step.index));
+            break;
+        case LetterChecks::Step::Kind::SelectAssistentStatusSchreiben:
+            main.press(QStringLiteral("AssistentStatusSchreiben_%1").arg(step.index));
+            break;
+        case LetterChecks::Step::Kind::SetLetterWizardTab:
+            if (ManagedWindow *wizard = ctx.windows.load(QStringLiteral("Schreiben_Assi")))
+                wizard->setControlProperty(QStringLiteral("SSTab2"), ControlProperty::ListIndex, step.index);
+            break;
+        case LetterChecks::Step::Kind::StartLetterOutput:
+            if (ManagedWindow *generator = ctx.windows.load(QStringLiteral("DruckenSchreiben")))
+                generator->showWindow();
+            break;
+        case LetterChecks::Step::Kind::HideLetterGenerator:
+            if (ManagedWindow *generator = ctx.windows.find(QStringLiteral("DruckenSchreiben")))
+                generator->hideWindow();
+            break;
+        }
+    }
+}
+
+} // namespace kd::LetterActions

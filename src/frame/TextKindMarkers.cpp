@@ -1,0 +1,59 @@
+#include "frame/TextKindMarkers.h"
+
+#include "record/Cp1252Codec.h"
+
+namespace kd {
+
+const QList<TextKindMarkers::Marker> &TextKindMarkers::markers()
+{
+    // Both spellings of "Curriculum Vitae" belong to the CV: the commands that opened texts
+    // used to look for one each.
+    static const QList<Marker> list = {
+        {QStringLiteral("L E B E N S L A U F"), true, 1},
+        {QStringLiteral("LEBENSLAUF"), true, 1},
+        {QStringLiteral("CURRICULUM VITAE"), true, 1},
+        {QStringLiteral("Curriculum Vitae"), true, 1},
+        {QStringLiteral("Staatsangehörigkeit:"), false, 1},
+        {QStringLiteral("Geburtsort:"), false, 1},
+        {QStringLiteral("Geburtstag:"), false, 1},
+        {QStringLiteral("Sehr geehrte"), false, 2},
+        {QStringLiteral("grundsätzliche Voraussetzung"), false, 2},
+        {QStringLiteral("Ausreichende Berufserfahrung"), false, 2},
+        {QStringLiteral("Kündigungsfrist"), false, 2},
+        {QStringLiteral("ersönliches Profil"), false, 3},
+        {QStringLiteral("wichtigsten Voraussetzungen"), false, 3},
+        {QStringLiteral("meine Stärken:"), false, 3},
+        {QStringLiteral("Meine wichtigsten beruflichen Erfahrungen:"), false, 3},
+        {QStringLiteral("B E W E R B U N G"), false, 4},
+    };
+    return list;
+}
+
+int TextKindMarkers::recognise(QByteArrayView content)
+{
+    // The texts are written in the ANSI code page, so the phrases are looked for in its bytes.
+    const QString text = Cp1252Codec::decode(content);
+    const QStringView head = QStringView(text).left(50);
+    int kind = 0;
+    for (const Marker &marker : markers()) {
+        const QStringView where = marker.headOnly ? head : QStringView(text);
+        if (where.contains(marker.phrase, Qt::CaseSensitive))
+            kind = marker.kind;
+    }
+    return kind;
+}
+
+int TextKindMarkers::kindOfWord(const QString &word)
+{
+    if (word == u"Lebenslauf")
+        return 1;
+    if (word == u"Schreiben")
+        return 2;
+    if (word == u"DritteSeite")
+        return 3;
+    if (word == u"Deckblatt")
+        return 4;
+    return 0;
+}
+
+} // namespace kd

@@ -1,0 +1,83 @@
+#include "frame/ui/OutputSelectorPanel.h"
+
+#include "frame/AppContext.h"
+#include "frame/MainWindow.h"
+#include "frame/ui/Twips.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kd {
+
+OutputSelectorPanel::OutputSelectorPanel(AppContext &ctx, QWidget *parent)
+    : QFrame(parent)
+    , m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("Textausgabe"));
+    setFrameShape(QFrame::StyledPanel);
+    setGeometry(Twips::toPixels(120), Twips::toPixels(120), Twips::toPixels(2400), Twips::toPixels(4200));
+    auto *layout = new QVBoxLayout(this);
+    auto *title = new QLabel(QStringLiteral("TEXTAUSGABE"), this);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    layout->addWidget(title);
+    layout->addWidget(new QLabel(QStringLiteral("Ändern/Drucken"), this));
+
+    for (OutputSelector::Entry entry : OutputSelector::entries()) {
+        auto *button = new QPushButton(OutputSelector::caption(entry), this);
+        button->setObjectName(OutputSelector::control(entry));
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        button->setAutoFillBackground(true);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Button, OutputSelector::otherColour());
+        palette.setColor(QPalette::ButtonText, Qt::white);
+        button->setPalette(palette);
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, entry] { OutputSelector::select(m_ctx, entry); });
+        // The third-page and envelope entries have no context menu.
+        if (entry != OutputSelector::Entry::DritteSeite && entry != OutputSelector::Entry::Adresse) {
+            button->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(button, &QWidget::customContextMenuRequested, this,
+                    [this, button](const QPoint &pos) { Q_EMIT contextMenuWanted(button->mapToGlobal(pos)); });
+        } else {
+            button->setContextMenuPolicy(Qt::PreventContextMenu);
+        }
+    }
+    layout->addStretch();
+}
+
+void OutputSelectorPanel::applyLanguage(bool english)
+{
+    for (OutputSelector::Entry entry : OutputSelector::entries()) {
+        if (auto *button = findChild<QPushButton *>(OutputSelector::control(entry)))
+            button->setText(english ? OutputSelector::englishCaption(entry) : OutputSelector::caption(entry));
+    }
+}
+
+void OutputSelectorPanel::enterEvent(QEnterEvent *event)
+{
+    // The online button's hover colour goes when the pointer reaches the panel.
+    MainWindow(m_ctx.windows).set(QStringLiteral("OnlineButton"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
+    QFrame::enterEvent(event);
+}
+
+void OutputSelectorPanel::mousePressEvent(QMouseEvent *event)
+{
+    // Presses the entries pass on (the right button on the third-page and envelope entries)
+    // are theirs, not the panel's.
+    if (qobject_cast<QPushButton *>(childAt(event->position().toPoint()))) {
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::RightButton)
+        Q_EMIT contextMenuWanted(event->globalPosition().toPoint());
+    else if (event->button() == Qt::LeftButton)
+        OutputSelector::panelClicked(m_ctx);
+    QFrame::mousePressEvent(event);
+}
+
+} // namespace kd

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "frame/OutputSelector.h"
+
+#include <QFrame>
+#include <QPoint>
+
+class QPushButton;
+
+namespace kd {
+
+struct AppContext;
+
+// The output selector `Textausgabe` of the main window's work area: the two labels and one
+// button per output document, named after its control ("AusgabeLebenslaufButton" ...).
+class OutputSelectorPanel : public QFrame
+{
+    Q_OBJECT
+
+public:
+    OutputSelectorPanel(AppContext &ctx, QWidget *parent);
+
+    void applyLanguage(bool english);
+
+Q_SIGNALS:
+    // A right click on the panel or on the CV, letter or cover-sheet entry.
+    void contextMenuWanted(const QPoint &globalPos);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+
+private:
+    AppContext &m_ctx;
+};
+
+} // namespace kd

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "frame/ApplicationKind.h"
+#include "frame/CareerBar.h"
+#include "frame/PanelHooks.h"
+#include "frame/StatusPanelTables.h"
+#include "frame/StatusSwitch.h"
+
+#include <QObject>
+
+class QMainWindow;
+class QTimer;
+class QWidget;
+
+namespace kd {
+
+struct AppContext;
+
+// The data-entry status panel on the main window's left, built from its design geometry: the
+// document and step entries with their done marks, the sector panel and the career bar. Its
+// widgets only report clicks, hovers and list choices; the switches decide what happens.
+class StatusPanel : public QObject, public PanelHooks
+{
+    Q_OBJECT
+
+public:
+    // Builds the panel into the main window's left panel `BorderInnen` (the window itself when it
+    // has none) and returns it; the main window owns it.
+    static StatusPanel *install(QMainWindow &mainWindow, AppContext &ctx);
+    // The panel of a main window, or null.
+    static StatusPanel *of(const QObject &mainWindow);
+
+    StatusSwitch &switchboard() { return m_switch; }
+    ApplicationKind &kind() { return m_kind; }
+    CareerBar &careerBar() { return m_career; }
+    // `TimerTXT`: the wizards start it after showing their preview notice; it ticks once.
+    void startTimerTxt(int intervalMs);
+    QTimer *timerTxt() const { return m_timerTxt; }
+
+    void cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort) override;
+    void letterPreview(const QString &TXTPoint, const QString &TXTSelstartWort) override;
+    void thirdPagePreview(const QString &TXTPoint, const QString &TXTSelstartWort) override;
+    void focus(const QString &window, const QString &control) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    StatusPanel(QMainWindow &mainWindow, AppContext &ctx);
+    void build(QWidget *container);
+    void connectEntry(PanelArray array, int index, QWidget *entry);
+    void connectKindLists();
+
+    QMainWindow &m_mainWindow;
+    AppContext &m_ctx;
+    StatusSwitch m_switch;
+    ApplicationKind m_kind;
+    CareerBar m_career;
+    QTimer *m_timerTxt;
+};
+
+} // namespace kd

@@ -1,0 +1,286 @@
+#include "frame/ui/VantorMenus.h"
+
+#include "frame/AppContext.h"
+#include "frame/ui/OutputSelectorPanel.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHash>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace kd {
+
+namespace {
+
+using Command = MenuCommands::Command;
+using Row = MenuCommands::MenuRow;
+
+// The key of a toolbar button's own command: the twin button 25 has none as its name.
+constexpr const char *kCommandKey = "kdCommandKey";
+
+void dispatch(QMainWindow &vantor, AppContext &ctx, Command command)
+{
+    if (command == Command::Ende)
+        vantor.close();
+    else
+        MenuCommands::run(ctx, command);
+}
+
+// The main window takes the keyboard focus when the pointer comes over one of its toolbar's
+// buttons while it is visible.
+class FocusOnHover : public QObject
+{
+public:
+    explicit FocusOnHover(QMainWindow &vantor) : QObject(&vantor), m_vantor(vantor) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Enter && m_vantor.isVisible())
+            m_vantor.activateWindow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMainWindow &m_vantor;
+};
+
+QMenu *menuOf(const QHash<QString, QMenu *> &menus, const QString &name)
+{
+    return menus.value(name + u"Liste");
+}
+
+void buildMenus(QMainWindow &vantor, AppContext &ctx, const QList<Row> &rows, QHash<QString, QMenu *> &menus,
+                QMenuBar *bar)
+{
+    for (const Row &row : rows) {
+        QMenu *parent = menuOf(menus, row.parent);
+        QAction *action = nullptr;
+        switch (row.kind) {
+        case Row::Kind::Menu: {
+            QMenu *menu = parent ? parent->addMenu(row.caption) : bar->addMenu(row.caption);
+            menu->setObjectName(row.name + u"Liste");
+            menus.insert(menu->objectName(), menu);
+            action = menu->menuAction();
+            break;
+        }
+        case Row::Kind::Separator:
+            action = parent->addSeparator();
+            break;
+        case Row::Kind::Entry: {
+            QObject *owner = parent ? static_cast<QObject *>(parent) : static_cast<QObject *>(bar);
+            action = new QAction(row.caption, owner);
+            if (parent)
+                parent->addAction(action);
+            else
+                bar->addAction(action);
+            const Command command = row.command;
+            QObject::connect(action, &QAction::triggered, &vantor, [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+            break;
+        }
+        }
+        if (!row.name.isEmpty())
+            action->setObjectName(row.name);
+        if (!row.icon.isEmpty())
+            action->setIcon(VantorMenus::icon(row.icon));
+        action->setVisible(row.visible);
+    }
+}
+
+void buildToolBar(QMainWindow &vantor, AppContext &ctx)
+{
+    auto *toolBar = new QToolBar(QStringLiteral("Symbolleiste"), &vantor);
+    auto *focus = new FocusOnHover(vantor);
+    toolBar->setObjectName(QStringLiteral("Toolbar"));
+    toolBar->setMovable(false);
+    vantor.addToolBar(Qt::TopToolBarArea, toolBar);
+    vantor.insertToolBarBreak(toolBar);
+
+    for (const MenuCommands::ToolRow &row : MenuCommands::toolBar()) {
+        QAction *action = nullptr;
+        switch (row.kind) {
+        case MenuCommands::ToolRow::Kind::Separator:
+            action = toolBar->addSeparator();
+            if (!row.key.isEmpty())
+                action->setObjectName(row.key);
+            break;
+        case MenuCommands::ToolRow::Kind::Spacer: {
+            auto *spacer = new QWidget(toolBar);
+            spacer->setFixedWidth(12);
+            action = toolBar->addWidget(spacer);
+            break;
+        }
+        case MenuCommands::ToolRow::Kind::Button: {
+            auto *button = new QToolButton(toolBar);
+            if (!row.key.isEmpty())
+                button->setObjectName(row.key);
+            button->setProperty(kCommandKey, row.commandKey);
+            button->setText(row.text);
+            button->setToolTip(row.tooltip);
+            button->setIcon(VantorMenus::icon(row.icon));
+            if (button->icon().isNull())
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            else
+                button->setToolButtonStyle(row.text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+            if (row.text.isEmpty() && button->icon().isNull())
+                button->setText(row.tooltip); // no icon theme: the tooltip stands in
+            button->setCheckable(row.checkable);
+            button->setEnabled(row.enabled);
+            if (row.bold) {
+                QFont font = button->font();
+                font.setBold(true);
+                button->setFont(font);
+            }
+            if (!row.items.isEmpty()) {
+                auto *menu = new QMenu(button);
+                for (const MenuCommands::ToolItem &item : row.items) {
+                    QAction *entry = menu->addAction(item.caption);
+                    entry->setObjectName(item.key);
+                    const Command command = MenuCommands::commandOfKey(item.key);
+                    QObject::connect(entry, &QAction::triggered, &vantor,
+                                     [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+                }
+                button->setMenu(menu);
+                button->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+            const Command command = MenuCommands::commandOfKey(row.commandKey);
+            QObject::connect(button, &QToolButton::clicked, &vantor,
+                             [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+            button->installEventFilter(focus);
+            action = toolBar->addWidget(button);
+            break;
+        }
+        }
+        action->setVisible(row.visible);
+    }
+}
+
+// Side-bar controls that some commands press; the side bar comes with its own subsystem.
+void ensureSideBarControls(QMainWindow &vantor)
+{
+    for (const char16_t *name : {u"GehaltsrechnerCommand", u"UebersetzungCommand"}) {
+        const QString objectName = QString::fromUtf16(name);
+        if (vantor.findChild<QObject *>(objectName))
+            continue;
+        auto *button = new QPushButton(vantor.centralWidget());
+        button->setObjectName(objectName);
+        button->hide();
+    }
+}
+
+} // namespace
+
+QIcon VantorMenus::icon(const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    QIcon icon = QIcon::fromTheme(name);
+    if (icon.isNull())
+        icon = QIcon::fromTheme(name + u"-symbolic");
+    return icon;
+}
+
+void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
+{
+    // Without a desktop's platform theme Qt knows no icon theme and no place to look for one.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == u"hicolor")
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    for (const QString &folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory)) {
+        if (!searchPaths.contains(folder))
+            searchPaths << folder;
+    }
+    QIcon::setThemeSearchPaths(searchPaths);
+
+    // The main window's own placeholder menu gives way to the real one.
+    QMenuBar *bar = vantor.menuBar();
+    if (auto *placeholder = vantor.findChild<QMenu *>(QStringLiteral("MenueDatei")); placeholder && placeholder->isEmpty()) {
+        bar->removeAction(placeholder->menuAction());
+        delete placeholder;
+    }
+
+    QHash<QString, QMenu *> menus;
+    buildMenus(vantor, ctx, MenuCommands::menuBar(), menus, bar);
+
+    auto *mausmenue = new QMenu(&vantor);
+    mausmenue->setObjectName(QStringLiteral("MausmenueListe"));
+    menus.insert(mausmenue->objectName(), mausmenue);
+    buildMenus(vantor, ctx, MenuCommands::contextMenu(), menus, bar);
+
+    buildToolBar(vantor, ctx);
+    ensureSideBarControls(vantor);
+
+    QWidget *workArea = vantor.findChild<QWidget *>(QStringLiteral("BorderInnen"));
+    auto *panel = new OutputSelectorPanel(ctx, workArea ? workArea : vantor.centralWidget());
+    panel->hide();
+    QObject::connect(panel, &OutputSelectorPanel::contextMenuWanted, &vantor,
+                     [&vantor](const QPoint &pos) { popupMausmenue(vantor, pos); });
+
+    // A right click anywhere on the work area brings the context menu.
+    if (QWidget *central = vantor.centralWidget()) {
+        central->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(central, &QWidget::customContextMenuRequested, &vantor,
+                         [&vantor, central](const QPoint &pos) { popupMausmenue(vantor, central->mapToGlobal(pos)); });
+    }
+    applyLanguage(vantor, ctx.state.language);
+}
+
+void VantorMenus::applyLanguage(QMainWindow &vantor, const InterfaceLanguage &language)
+{
+    const bool english = language.englishCaptions();
+    const bool german = language.EingabeSprache() == u"DE" || language.EingabeSprache().isEmpty();
+    for (const QList<Row> *rows : {&MenuCommands::menuBar(), &MenuCommands::contextMenu()}) {
+        for (const Row &row : *rows) {
+            if (row.name.isEmpty())
+                continue;
+            auto *action = vantor.findChild<QAction *>(row.name);
+            if (!action)
+                continue;
+            if (!row.english.isEmpty())
+                action->setText(english ? row.english : row.caption);
+            if (row.germanOnly)
+                action->setVisible(row.visible && german);
+        }
+    }
+    auto *toolBar = vantor.findChild<QToolBar *>(QStringLiteral("Toolbar"));
+    if (!toolBar)
+        return;
+    for (const MenuCommands::ToolRow &row : MenuCommands::toolBar()) {
+        if (row.key.isEmpty())
+            continue;
+        if (row.kind == MenuCommands::ToolRow::Kind::Button) {
+            auto *button = toolBar->findChild<QToolButton *>(row.key);
+            if (!button)
+                continue;
+            if (!row.english.isEmpty())
+                button->setText(english ? row.english : row.text);
+            if (row.hiddenInEnglish) {
+                for (QAction *action : toolBar->actions()) {
+                    if (toolBar->widgetForAction(action) == button)
+                        action->setVisible(row.visible && !english);
+                }
+            }
+        } else if (row.hiddenInEnglish) {
+            if (auto *action = toolBar->findChild<QAction *>(row.key))
+                action->setVisible(row.visible && !english);
+        }
+    }
+    if (auto *panel = vantor.findChild<OutputSelectorPanel *>())
+        panel->applyLanguage(english);
+}
+
+void VantorMenus::popupMausmenue(QWidget &vantor, const QPoint &globalPos)
+{
+    if (auto *menu = vantor.findChild<QMenu *>(QStringLiteral("MausmenueListe")))
+        menu->popup(globalPos);
+}
+
+} // namespace kd

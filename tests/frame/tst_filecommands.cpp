@@ -1,0 +1,500 @@
+#include "FakePlatform.h"
+#include "FlowFixture.h"
+
+#include "frame/DesignDatei.h"
+#include "frame/FileCommands.h"
+#include "frame/TextKindMarkers.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "record/DataFileReader.h"
+#include "record/DataFileWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Answer = Prompt::Answer;
+
+const QString kSaveQuestion = u"      Wollen Sie die aktuelle Datei speichern?"_s;
+
+Bewerbungsdaten sample(const QString &name)
+{
+    Bewerbungsdaten r;
+    r.NName = name;
+    r.Vorname = u"Eva"_s;
+    r.BerufsArt = 2;
+    return r;
+}
+
+QString writeData(const QString &path, const Bewerbungsdaten &record)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    return DataFileWriter::write(path, record, DataFileLayout::Data) ? path : QString();
+}
+
+QString nameIn(const QString &path)
+{
+    Bewerbungsdaten r;
+    DataFileReader::readFile(path, r);
+    return r.NName;
+}
+
+// An application in memory with unsaved changes, read from `current` when given.
+void editing(FlowFixture &f, const QString &current = {})
+{
+    f.state.record = sample(u"Bearbeitet"_s);
+    if (!current.isEmpty())
+        f.setCurrentFile(current);
+    f.state.app.DatenGeaendertFlag = -1;
+    f.state.DatensatzBereitFlag = 1;
+}
+
+QStringList questionTitles(const FlowFixture &f)
+{
+    QStringList titles;
+    for (const Prompt &p : f.asker.asked) {
+        if (p.text == kSaveQuestion)
+            titles << p.title;
+    }
+    return titles;
+}
+
+RecordingDesktop &desktop(FlowFixture &f)
+{
+    if (!f.platform.desktop)
+        f.platform.desktop = std::make_unique<RecordingDesktop>();
+    return static_cast<RecordingDesktop &>(*f.platform.desktop);
+}
+
+void writeSideFile(FlowFixture &f, const QString &textPath, const QString &kindWord, const QString &dataFile)
+{
+    DesignDatei d;
+    d.AktuelleDatenDatei = dataFile;
+    d.kindWord = kindWord;
+    d.FarbSchema = 3;
+    d.DesignNummerLebenslauf = 7;
+    QVERIFY(d.write(f.paths().designDatei(textPath)));
+}
+
+} // namespace
+
+class TestFileCommands : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    // New application: every answer to the save question, with and without changes.
+    void neueBewerbung_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::addColumn<QString>("saveAs");     // name chosen in the save dialog; "" cancels; "-" no dialog
+        QTest::addColumn<bool>("reset");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("no changes") << false << QList<Answer>{} << u"-"_s << true << false;
+        QTest::newRow("cancel") << true << QList<Answer>{Answer::Cancel} << u"-"_s << false << false;
+        QTest::newRow("no") << true << QList<Answer>{Answer::No} << u"-"_s << true << false;
+        QTest::newRow("yes, saved") << true << QList<Answer>{Answer::Yes} << u"Neu gesichert.kvf"_s << true << true;
+        QTest::newRow("yes, dialog cancelled") << true << QList<Answer>{Answer::Yes} << QString() << false << false;
+    }
+    void neueBewerbung()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QList<Answer>, answers);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, reset);
+        QFETCH(bool, written);
+        FlowFixture f;
+        f.state.record = sample(u"Alt"_s);
+        f.state.app.DatenGeaendertFlag = changed ? -1 : 0;
+        f.state.DatensatzBereitFlag = 1;
+        for (Answer a : answers)
+            f.asker.answers.enqueue(a);
+        if (saveAs != u"-")
+            f.dialogs.paths.enqueue(saveAs.isEmpty() ? QString() : f.dataFile(saveAs));
+
+        FileCommands::neueBewerbung(f.ctx);
+
+        QCOMPARE(f.asker.unexpected, 0);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(f.dialogs.paths.size(), 0);
+        QCOMPARE(questionTitles(f), changed ? QStringList{u"Neue Bewerbung öffnen"_s} : QStringList{});
+        QCOMPARE(f.state.record.NName, reset ? QString() : u"Alt"_s);
+        // The welcome dialog follows a reset, the new-application dialog a reset after a save.
+        QCOMPARE(f.shown(written ? u"Neu"_s : u"NeuAlt"_s), reset);
+        QCOMPARE(f.state.NeueBewerbungNachSpeichernFlag, qint16(0));
+        if (written) {
+            QCOMPARE(nameIn(f.dataFile(saveAs)), u"Alt"_s);
+            QCOMPARE(f.state.vantorCfg.LetzteDatei1, f.dataFile(saveAs));
+            // The dialog proposes a name from the data.
+            QCOMPARE(f.dialogs.requests.first().fileName, u"Bewerbungsdaten Eva"_s);
+            QCOMPARE(f.dialogs.requests.first().filter, u"Karvolindexamora (*.kvf)|*.kvf"_s);
+        }
+        if (!reset) {
+            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+            QCOMPARE(f.state.DatensatzBereitFlag, qint16(1));
+            QCOMPARE(f.state.vantorCfg.LetzteDatei1, QString());
+        }
+    }
+
+    // Open from the menu and the toolbar: the save question comes first and Cancel, or a
+    // cancelled save dialog, ends the command before any file is opened.
+    void openAsksFirst_data()
+    {
+        QTest::addColumn<bool>("toolbar");
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("saveDialogCancelled");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("menu cancel") << false << true << Answer::Cancel << false << false;
+        QTest::newRow("menu no") << false << true << Answer::No << false << true;
+        QTest::newRow("menu yes, named") << false << true << Answer::Yes << false << true;
+        QTest::newRow("menu yes, unnamed, saved") << false << false << Answer::Yes << false << true;
+        QTest::newRow("menu yes, unnamed, dialog cancelled") << false << false << Answer::Yes << true << false;
+        QTest::newRow("toolbar cancel") << true << true << Answer::Cancel << false << false;
+        QTest::newRow("toolbar yes, unnamed, dialog cancelled") << true << false << Answer::Yes << true << false;
+        QTest::newRow("toolbar no") << true << true << Answer::No << false << true;
+    }
+    void openAsksFirst()
+    {
+        QFETCH(bool, toolbar);
+        QFETCH(bool, named);
+        QFETCH(Answer, answer);
+        QFETCH(bool, saveDialogCancelled);
+        QFETCH(bool, opened);
+        FlowFixture f;
+        const QString other = writeData(f.dataFile(u"Andere.kvf"_s), sample(u"Andere"_s));
+        const QString current = writeData(f.dataFile(u"Aktuell.kvf"_s), sample(u"Aktuell"_s));
+        editing(f, named ? current : QString());
+        f.asker.answers.enqueue(answer);
+        if (answer == Answer::Yes && !named)
+            f.dialogs.paths.enqueue(saveDialogCancelled ? QString() : f.dataFile(u"Gesichert.kvf"_s));
+        if (opened)
+            f.dialogs.paths.enqueue(other);
+
+        FileCommands::DatenOeffnenSub(f.ctx, toolbar ? FileCommands::Variant::Toolbar : FileCommands::Variant::Menu);
+
+        QCOMPARE(f.asker.unexpected, 0);
+        QCOMPARE(f.dialogs.unexpected, 0);
+        QCOMPARE(questionTitles(f),
+                 QStringList{toolbar ? u"Neue Bewerbung öffnen"_s : u"Andere Bewerbung öffnen"_s});
+        QCOMPARE(f.state.record.NName, opened ? u"Andere"_s : u"Bearbeitet"_s);
+        if (!opened)
+            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        if (answer == Answer::Yes && named)
+            QCOMPARE(nameIn(current), u"Bearbeitet"_s);
+        if (answer == Answer::Yes && !named && !saveDialogCancelled) {
+            QCOMPARE(nameIn(f.dataFile(u"Gesichert.kvf"_s)), u"Bearbeitet"_s);
+            QCOMPARE(f.dialogs.requests.first().caption, u"Die aktuellen Daten speichern"_s);
+        }
+        if (opened) {
+            const FileDialogs::Request &open = f.dialogs.requests.last();
+            QCOMPARE(open.caption, u"Datei öffnen"_s);
+            QCOMPARE(open.filter, u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s);
+            QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Andere.kvf"_s);
+            QCOMPARE(f.state.vantorCfg.LetzteDatei1, other);
+        }
+        // The toolbar variant writes the per-user recent list back once its dialog step ran.
+        QCOMPARE(QFile::exists(f.paths().letzteDateien(u"Anna"_s)), toolbar && opened);
+        QCOMPARE(f.state.DirektSpeichernFlag, qint16(0));
+        QCOMPARE(f.state.DateinameVorgebenFlag, qint16(0));
+    }
+
+    void recentFileAsksFirst_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("cancel") << Answer::Cancel << false;
+        QTest::newRow("no") << Answer::No << true;
+    }
+    void recentFileAsksFirst()
+    {
+        QFETCH(Answer, answer);
+        QFETCH(bool, opened);
+        FlowFixture f;
+        const QString a = writeData(f.dataFile(u"A.kvf"_s), sample(u"A"_s));
+        const QString b = writeData(f.paths().eigeneDateienPfad() + u"/woanders/B.kvf"_s, sample(u"B"_s));
+        f.state.vantorCfg.LetzteDatei1 = a;
+        f.state.vantorCfg.LetzteDatei2 = b;
+        editing(f);
+        f.asker.answers.enqueue(answer);
+
+        FileCommands::letzteDatei(f.ctx, 2);
+
+        QCOMPARE(questionTitles(f), QStringList{u"Andere Bewerbung öffnen"_s});
+        QCOMPARE(f.state.record.NName, opened ? u"B"_s : u"Bearbeitet"_s);
+        QCOMPARE(f.dialogs.requests.size(), 0);
+        if (opened) {
+            QCOMPARE(f.state.app.AktuelleDatenDatei, b);
+            QCOMPARE(f.state.app.AktuelleDatenDateiOrdner, f.paths().eigeneDateienPfad() + u"/woanders"_s);
+            // A listed path keeps its place.
+            QCOMPARE(f.state.vantorCfg.LetzteDatei1, a);
+            QCOMPARE(f.state.vantorCfg.LetzteDatei2, b);
+        }
+    }
+
+    void saveVariants()
+    {
+        // Menu save of a named file writes at once and shows the progress bar.
+        {
+            FlowFixture f;
+            const QString path = writeData(f.dataFile(u"Mein.kvf"_s), sample(u"Alt"_s));
+            editing(f, path);
+            FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
+            QCOMPARE(nameIn(path), u"Bearbeitet"_s);
+            QCOMPARE(f.dialogs.requests.size(), 0);
+            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(0));
+            QCOMPARE(f.state.vantorCfg.LetzteDatei1, path);
+            QVERIFY(!QFile::exists(f.paths().letzteDateien(u"Anna"_s)));
+        }
+        // Toolbar save of an unnamed application asks for a name (no title) and writes the
+        // recent list back.
+        {
+            FlowFixture f;
+            editing(f);
+            f.state.record.Firmenname = u"Muster AG"_s;
+            f.dialogs.paths.enqueue(f.dataFile(u"Neu.kvf"_s));
+            FileCommands::speichern(f.ctx, FileCommands::Variant::Toolbar);
+            QCOMPARE(f.dialogs.requests.size(), 1);
+            QCOMPARE(f.dialogs.requests.first().caption, QString());
+            QCOMPARE(f.dialogs.requests.first().fileName, u"Bewerbungsdaten Muster AG"_s);
+            QCOMPARE(nameIn(f.dataFile(u"Neu.kvf"_s)), u"Bearbeitet"_s);
+            QCOMPARE(f.state.vantorCfg.LetzteDatei1, f.dataFile(u"Neu.kvf"_s));
+            LetzteDateien list;
+            QVERIFY(list.read(f.paths().letzteDateien(u"Anna"_s)).complete());
+            QCOMPARE(list.LetzteDatenDateiName, u"Neu.kvf"_s);
+        }
+        // A basic-data application is never saved over its basic-data file.
+        {
+            FlowFixture f;
+            const QString grunddaten = f.paths().grunddatenDatei(u"Anna"_s);
+            writeData(grunddaten, sample(u"Grund"_s));
+            editing(f, grunddaten);
+            f.state.app.AktuelleDatenDateiName = u"Grunddaten von Anna.kvf"_s;
+            f.dialogs.paths.enqueue(QString());
+            FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
+            QCOMPARE(f.dialogs.requests.size(), 1);
+            QCOMPARE(nameIn(grunddaten), u"Grund"_s);
+            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+            QCOMPARE(f.state.DirektSpeichernFlag, qint16(0));
+        }
+    }
+
+    void saveAs()
+    {
+        FlowFixture f;
+        const QString path = writeData(f.dataFile(u"Alt.kvf"_s), sample(u"Alt"_s));
+        editing(f, path);
+        f.dialogs.paths.enqueue(f.dataFile(u"Kopie.kvf"_s));
+        FileCommands::speichernUnter(f.ctx);
+        const FileDialogs::Request &request = f.dialogs.requests.first();
+        QCOMPARE(request.caption, u"Datei speichern"_s);
+        QCOMPARE(request.fileName, u"Alt.kvf"_s);
+        QCOMPARE(request.folder, f.paths().datenOrdner());
+        QCOMPARE(nameIn(f.dataFile(u"Kopie.kvf"_s)), u"Bearbeitet"_s);
+        QCOMPARE(nameIn(path), u"Alt"_s);
+        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Kopie.kvf"_s);
+        QCOMPARE(f.state.vantorCfg.LetzteDatei1, f.dataFile(u"Kopie.kvf"_s));
+        QVERIFY(QFile::exists(f.paths().letzteDateien(u"Anna"_s)));
+    }
+
+    // Saving under the sample's name writes the file whose name the program shows and records.
+    void saveAsSampleName()
+    {
+        FlowFixture f;
+        const QString sampleFile = writeData(f.dataFile(u"muster.kvf"_s), sample(u"Muster"_s));
+        editing(f);
+        f.dialogs.paths.enqueue(f.dataFile(u"MUSTER.KVF"_s));
+        FileCommands::speichernUnter(f.ctx);
+        const ApplicationState &a = f.state.app;
+        QCOMPARE(a.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
+        QCOMPARE(a.AktuelleDatenDatei, f.dataFile(u"muster_neu.kvf"_s));
+        QCOMPARE(a.AktuelleDatenDateiOrdner + u'/' + a.AktuelleDatenDateiName, a.AktuelleDatenDatei);
+        QCOMPARE(nameIn(a.AktuelleDatenDatei), u"Bearbeitet"_s);
+        QCOMPARE(nameIn(sampleFile), u"Muster"_s);
+        QCOMPARE(f.state.vantorCfg.LetzteDatei1, a.AktuelleDatenDatei);
+    }
+
+    void failedSaveIsReported()
+    {
+        FlowFixture f;
+        editing(f);
+        QDir().mkpath(f.dataFile(u"Ordner.kvf"_s)); // a folder where the file should go
+        f.dialogs.paths.enqueue(f.dataFile(u"Ordner.kvf"_s));
+        FileCommands::speichernUnter(f.ctx);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QCOMPARE(f.asker.asked.first().title, u"Speicherfehler!"_s);
+        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+    }
+
+    void markers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("nothing") << u"{\\rtf1 Hallo}"_s << 0;
+        QTest::newRow("cv head") << u"{\\rtf1 LEBENSLAUF Eva}"_s << 1;
+        QTest::newRow("cv head mixed case") << u"{\\rtf1 Curriculum Vitae}"_s << 1;
+        QTest::newRow("cv head too late") << QString(u"{\\rtf1 "_s + QString(60, u'x') + u" LEBENSLAUF"_s) << 0;
+        QTest::newRow("cv anywhere") << QString(QString(80, u'x') + u"Staatsangehörigkeit: deutsch"_s) << 1;
+        QTest::newRow("letter with birthday") << u"Geburtstag: 1.1.1990 Sehr geehrte Damen"_s << 2;
+        QTest::newRow("profile") << u"Sehr geehrte ... meine Stärken: viele"_s << 3;
+        QTest::newRow("cover sheet last") << u"B E W E R B U N G Sehr geehrte"_s << 4;
+        QTest::newRow("case sensitive") << u"sehr geehrte"_s << 0;
+    }
+    void markers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        QCOMPARE(TextKindMarkers::recognise(Cp1252Codec::encode(text)), kind);
+    }
+
+    // Earlier texts of each kind, with and without a design side file.
+    void earlierText_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("sideKind"); // "-": no side file
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("outputFlag");
+        QTest::newRow("cv, side file") << u"LL.rtf"_s << u"{\\rtf1 LEBENSLAUF}"_s << u"Lebenslauf"_s << 1 << u"CV"_s;
+        QTest::newRow("cv, old format") << u"LL.rtf"_s << u"{\\rtf1 LEBENSLAUF}"_s << u"-"_s << 1 << u"CV"_s;
+        QTest::newRow("letter") << u"AS.rtf"_s << u"Sehr geehrte Frau"_s << u"Schreiben"_s << 2 << u""_s;
+        QTest::newRow("third page, old format") << u"DS.rtf"_s << u"meine Stärken:"_s << u"-"_s << 3 << u"3"_s;
+        QTest::newRow("side file decides") << u"DB.rtf"_s << u"LEBENSLAUF"_s << u"Deckblatt"_s << 4 << u"4"_s;
+        QTest::newRow("unknown document") << u"Brief.doc"_s << u"irgendwas"_s << u"-"_s << 0 << u""_s;
+        QTest::newRow("unknown with side file") << u"X.rtf"_s << u"irgendwas"_s << u"Sonstiges"_s << 0 << u""_s;
+        QTest::newRow("script") << u"start.sh"_s << u"#!/bin/sh\necho hallo\n"_s << u"-"_s << 0 << u""_s;
+    }
+    void earlierText()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, text);
+        QFETCH(QString, sideKind);
+        QFETCH(int, kind);
+        QFETCH(QString, outputFlag);
+        FlowFixture f;
+        const QString current = writeData(f.dataFile(u"Aktuell.kvf"_s), sample(u"Aktuell"_s));
+        f.state.record = sample(u"Aktuell"_s);
+        f.setCurrentFile(current);
+        const QString textData = writeData(f.dataFile(u"ZumText.kvf"_s), sample(u"ZumText"_s));
+        const QString textPath = f.paths().eigeneDateienPfad() + u"/Texte/"_s + fileName;
+        QDir().mkpath(QFileInfo(textPath).path());
+        QVERIFY(AtomicFile::write(textPath, Cp1252Codec::encode(text)));
+        if (sideKind != u"-")
+            writeSideFile(f, textPath, sideKind, textData);
+        f.dialogs.paths.enqueue(textPath);
+        desktop(f);
+
+        FileCommands::MenueDruckenvorhandenSub(f.ctx);
+
+        const ApplicationState &a = f.state.app;
+        const FileDialogs::Request &request = f.dialogs.requests.first();
+        QCOMPARE(request.filter, u"Textdateien (*.doc;*.rtf;*.wps;*.odt)|*.doc;*.rtf;*.wps;*.odt|alle (*.*)|*.*"_s);
+        QCOMPARE(request.caption, QString());
+        const bool oldFormatNotice = std::any_of(f.asker.asked.begin(), f.asker.asked.end(), [](const Prompt &p) {
+            return p.text.startsWith(u"Die von Ihnen geladene Datei hat noch eine alte Formatierung."_s);
+        });
+        QCOMPARE(oldFormatNotice, sideKind == u"-");
+        QCOMPARE(a.AltesTextformatFlag, qint16(sideKind == u"-" ? -1 : 0));
+        QCOMPARE(a.TextPfadUndName, textPath);
+        if (kind == 0) {
+            const auto &calls = desktop(f).calls;
+            const bool document = !fileName.endsWith(u".sh"_s);
+            // A script is never handed on; a document goes to the word processor.
+            QCOMPARE(calls.size(), document ? 1 : 0);
+            if (document)
+                QCOMPARE(calls.first().target, textPath);
+            QVERIFY(!f.windows.isLoaded(u"TextausgabeForm"_s));
+            QCOMPARE(f.state.TextGeoeffnetFlag, qint16(0));
+            // The current application stays as it was.
+            QCOMPARE(a.AktuelleDatenDatei, current);
+            QCOMPARE(f.state.record.NName, u"Aktuell"_s);
+            return;
+        }
+        QCOMPARE(int(a.AusgabeTextArt), kind);
+        QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
+        QCOMPARE(a.FruehererTextPfad, QFileInfo(textPath).path() + u'/');
+        QCOMPARE(a.FruehererTextName, QFileInfo(textPath).completeBaseName());
+        QCOMPARE(a.AusgabeLebenslaufAktiv, qint16(outputFlag == u"CV" ? -1 : 0));
+        QCOMPARE(a.AusgabeDritteSeiteAktiv, qint16(outputFlag == u"3" ? -1 : 0));
+        QCOMPARE(a.AusgabeDeckblattAktiv, qint16(outputFlag == u"4" ? -1 : 0));
+        if (kind != 2)
+            QVERIFY(f.shown(u"TextausgabeForm"_s));
+        // With a side file its data file is loaded; without one the current file is reloaded.
+        const QString expectedData = sideKind == u"-" ? current : textData;
+        QCOMPARE(a.AktuelleDatenDatei, expectedData);
+        QCOMPARE(f.state.record.NName, sideKind == u"-" ? u"Aktuell"_s : u"ZumText"_s);
+        QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - "_s + QFileInfo(expectedData).fileName());
+        if (sideKind != u"-") {
+            QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(3));
+            QCOMPARE(a.DesignNummerLebenslauf, qint16(7));
+        } else {
+            QCOMPARE(a.FarbeintragTrennlinienAktuell, u"\\red253\\green255\\blue255 ;"_s);
+        }
+        QCOMPARE(desktop(f).calls.size(), 0);
+    }
+
+    // An earlier text replaces the application in memory, so unsaved changes are asked about;
+    // cancelling leaves everything as it was.
+    void earlierTextAsksFirst()
+    {
+        FlowFixture f;
+        const QString textData = writeData(f.dataFile(u"ZumText.kvf"_s), sample(u"ZumText"_s));
+        const QString textPath = f.dataFile(u"LL.rtf"_s);
+        QVERIFY(AtomicFile::write(textPath, "{\\rtf1 LEBENSLAUF}"));
+        writeSideFile(f, textPath, u"Lebenslauf"_s, textData);
+        editing(f);
+        f.asker.answers.enqueue(Answer::Cancel);
+        f.dialogs.paths.enqueue(textPath);
+
+        FileCommands::MenueDruckenvorhandenSub(f.ctx);
+
+        QCOMPARE(questionTitles(f), QStringList{u"Andere Bewerbung öffnen"_s});
+        QCOMPARE(f.state.record.NName, u"Bearbeitet"_s);
+        QCOMPARE(f.state.app.AktuelleDatenDatei, QString());
+        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(f.state.TextGeoeffnetFlag, qint16(0));
+        QVERIFY(!f.windows.isLoaded(u"TextausgabeForm"_s));
+    }
+
+    // A recent text opens from the folder it was saved in, not from the data folder.
+    void recentTextFromItsFolder()
+    {
+        FlowFixture f;
+        const QString folder = f.paths().eigeneDateienPfad() + u"/Bewerbung Bank/"_s;
+        QDir().mkpath(folder);
+        QVERIFY(AtomicFile::write(folder + u"Lebenslauf Eva.rtf"_s, "{\\rtf1 LEBENSLAUF}"));
+        // A text of the same name in the data folder must not be the one opened.
+        QVERIFY(AtomicFile::write(f.dataFile(u"Lebenslauf Eva.rtf"_s), "{\\rtf1 anderer}"));
+        f.state.letzteDateien.LetzterLebenslaufPfad = folder;
+        f.state.letzteDateien.LetzterLebenslaufName = u"Lebenslauf Eva"_s;
+
+        FileCommands::letzterText(f.ctx, 1);
+
+        QCOMPARE(f.state.app.TextPfadUndName, folder + u"Lebenslauf Eva.rtf"_s);
+        QCOMPARE(f.state.app.FruehererTextPfad, folder);
+        QCOMPARE(f.state.app.AusgabeTextArt, qint16(1));
+        QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
+        QVERIFY(f.shown(u"TextausgabeForm"_s));
+        // No side file and no application loaded: nothing is loaded and the caption says so.
+        QCOMPARE(f.state.app.AltesTextformatFlag, qint16(-1));
+        QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Keine Daten geladen"_s);
+
+        // Gone from its folder: the user is told and sent to the open dialog.
+        QFile::remove(folder + u"Lebenslauf Eva.rtf"_s);
+        f.dialogs.paths.enqueue(QString());
+        FileCommands::letzterText(f.ctx, 1);
+        QVERIFY(f.asker.asked.last().text.startsWith(u"Die gewählte Datei existiert nicht mehr."_s));
+        QCOMPARE(f.dialogs.requests.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileCommands)
+#include "tst_filecommands.moc"

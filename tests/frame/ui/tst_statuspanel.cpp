@@ -1,0 +1,213 @@
+#include "QueuedAnswers.h"
+
+#include "frame/AppContext.h"
+#include "frame/MainWindow.h"
+#include "frame/StandInWindows.h"
+#include "frame/StatusPanelTables.h"
+#include "frame/ui/StatusPanel.h"
+#include "frame/ui/Twips.h"
+#include "frame/ui/Vantor.h"
+#include "frame/ui/WindowSetup.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+using namespace kd::StatusPanelTables;
+
+namespace {
+
+struct Program
+{
+    Program()
+    {
+        platform.paths = Paths::underRoot(dir.path());
+        QDir().mkpath(platform.paths.datenOrdner());
+        QDir().mkpath(platform.paths.dtOrdner());
+        QDir().mkpath(platform.paths.tempOrdner());
+        state.AktuellerBenutzer = u"Anna"_s;
+        state.language.setEingabeSprache(u"DE"_s);
+        state.vantorCfg.DritteSeiteHinweisAusFlag = 1;
+        registerAllWindows(ctx);
+        vantor = windows.load<Vantor>(u"Vantor"_s);
+    }
+    ~Program() { windows.unloadAll(); }
+
+    template <class T>
+    T *widget(const QString &name) const
+    {
+        return vantor->findChild<T *>(name);
+    }
+    bool wizardShows(const QString &window, const QString &control) const
+    {
+        const ManagedWindow *w = windows.find(window);
+        return w && w->controlProperty(control, ControlProperty::Visible).toBool();
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    WindowRegistry windows;
+    QueuedAsker asker;
+    QueuedFileDialogs dialogs;
+    PlatformServices platform;
+    AppContext ctx{state, windows, asker, dialogs, platform};
+    Vantor *vantor = nullptr;
+};
+
+} // namespace
+
+class TestStatusPanelWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void panelControlsAtTheirDesignPlaces()
+    {
+        Program p;
+        QVERIFY(p.vantor);
+        QVERIFY(StatusPanel::of(*p.vantor));
+        for (const ControlSpec &spec : panelControls())
+            QVERIFY2(p.vantor->hasControl(spec.name), qPrintable(spec.name));
+        // Each control once: the main window's placeholders give way to the panel's own.
+        QCOMPARE(p.vantor->findChildren<QRadioButton *>(u"AssistentStatus_1"_s).size(), 1);
+        QCOMPARE(p.vantor->findChildren<QCheckBox *>(u"LebenslaufErledigtFlag_0"_s).size(), 1);
+
+        const struct
+        {
+            const char16_t *name;
+            int left, top, width, height;
+        } places[] = {
+            {u"AssistentStatus_1", 0, 600, 1860, 360},
+            {u"AssistentStatusLeben_3", 0, 720, 1860, 250},
+            {u"AssistentStatusLeben_9", 0, 2160, 1860, 260},
+            {u"LebenslaufErledigtFlag_2", 70, 520, 190, 192},
+            {u"AnschreibenErledigtFlag_0", 70, 30, 190, 200},
+            {u"BerufsSegmentBox", 20, 240, 1770, 280},
+            {u"WerdegangCoolbar", 2040, 2880, 1360, 2540},
+        };
+        for (const auto &place : places) {
+            const auto *w = p.widget<QWidget>(QString::fromUtf16(place.name));
+            QVERIFY(w);
+            QCOMPARE(w->geometry(), QRect(Twips::toPixels(place.left), Twips::toPixels(place.top),
+                                          Twips::toPixels(place.width), Twips::toPixels(place.height)));
+        }
+        auto *kinds = p.widget<QComboBox>(u"BerufsartBox"_s);
+        QCOMPARE(kinds->count(), 7);
+        QCOMPARE(kinds->itemText(4), u"-------------------"_s);
+        QCOMPARE(p.widget<QComboBox>(u"BerufsSegmentBox"_s)->itemText(5), u"Dienstleistung"_s);
+    }
+
+    // Other windows open a document by choosing its entry; the panel does the switch.
+    void choosingAnEntryByCodeSwitches()
+    {
+        Program p;
+        p.vantor->setControlProperty(u"AssistentStatus_0"_s, ControlProperty::Value, true);
+        QVERIFY(p.windows.isLoaded(u"Leben_Assi"_s));
+        QVERIFY(p.wizardShows(u"Leben_Assi"_s, u"AssiGrunddaten"_s));
+        QCOMPARE(p.state.LebenslaufSchritt, 0);
+        QVERIFY(!p.widget<QWidget>(u"AssistentLebenPicture"_s)->isHidden());
+        // The CV preview went to the generator.
+        QVERIFY(QFile::exists(p.platform.paths.tempDocument(Paths::TempDocument::TXTLeben)));
+
+        // One chosen entry per array.
+        p.vantor->setControlProperty(u"AssistentStatusLeben_5"_s, ControlProperty::Value, true);
+        QCOMPARE(p.state.LebenslaufSchritt, 5);
+        QVERIFY(!p.widget<QRadioButton>(u"AssistentStatusLeben_0"_s)->isChecked());
+        QVERIFY(p.wizardShows(u"Leben_Assi"_s, u"AssiBeruf"_s));
+    }
+
+    void clicks()
+    {
+        Program p;
+        p.vantor->setControlProperty(u"AssistentStatus_0"_s, ControlProperty::Value, true);
+        auto *entry = p.widget<QRadioButton>(u"AssistentStatusLeben_2"_s);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCOMPARE(p.state.LebenslaufSchritt, 2);
+        // A click on the chosen entry keeps it chosen and raises nothing.
+        p.state.LebenslaufSchritt = 7;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QVERIFY(entry->isChecked());
+        QCOMPARE(p.state.LebenslaufSchritt, 7);
+
+        // A done mark is never ticked by a click: it explains itself and opens its step.
+        auto *mark = p.widget<QCheckBox>(u"LebenslaufErledigtFlag_6"_s);
+        QTest::mouseClick(mark, Qt::LeftButton);
+        QVERIFY(!mark->isChecked());
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.state.LebenslaufSchritt, 6);
+    }
+
+    void letterEntries()
+    {
+        Program p;
+        p.vantor->setControlProperty(u"AssistentStatus_1"_s, ControlProperty::Value, true);
+        QCOMPARE(p.state.AnschreibenSchritt, 0);
+        // A press un-chooses the letter entries first, so the current step shows again.
+        auto *entry = p.widget<QRadioButton>(u"AssistentStatusSchreiben_2"_s);
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, 2);
+        p.state.AnschreibenSchritt = -1;
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, 2);
+
+        // The pointer over the career entry opens the career bar.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(p.widget<QRadioButton>(u"AssistentStatusSchreiben_3"_s), &enter);
+        QVERIFY(!p.widget<QWidget>(u"WerdegangCoolbar"_s)->isHidden());
+        QApplication::sendEvent(p.widget<QWidget>(u"WerdegangCoolbar"_s), &enter);
+        QCOMPARE(p.state.AnschreibenSchritt, 3);
+        QVERIFY(p.wizardShows(u"Schreiben_Assi"_s, u"AssiWerdegang"_s));
+    }
+
+    void kindThroughTheMainWindow()
+    {
+        Program p;
+        p.state.record.FlagStelle1 = 1;
+        MainWindow main(p.windows);
+        main.set(u"BerufsartBox"_s, ControlProperty::ListIndex, 5);
+        main.BerufsartBoxSub();
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked[0].title, u"Umwandlung in die Schülerversion fehlgeschlagen!"_s);
+        QCOMPARE(p.widget<QComboBox>(u"BerufsartBox"_s)->currentIndex(), 0);
+
+        p.state.record.FlagStelle1 = 0;
+        main.set(u"BerufsartBox"_s, ControlProperty::ListIndex, 5);
+        main.BerufsartBoxSub();
+        QCOMPARE(p.state.SchuelerversionFlag, 1);
+        QVERIFY(p.widget<QWidget>(u"AssistentStatusLeben_3"_s)->isHidden());
+    }
+
+    void timerTxtTicksOnce()
+    {
+        Program p;
+        ManagedWindow *cv = p.windows.load(u"Leben_Assi"_s);
+        cv->setControlProperty(u"TXTInfo"_s, ControlProperty::Visible, true);
+        StatusPanel *panel = StatusPanel::of(*p.vantor);
+        panel->startTimerTxt(10);
+        QTRY_VERIFY(!cv->controlProperty(u"TXTInfo"_s, ControlProperty::Visible).toBool());
+        QVERIFY(!panel->timerTxt()->isActive());
+    }
+
+    void command5RunsTheLayout()
+    {
+        Program p;
+        p.vantor->setControlProperty(u"AssistentStatusLeben_3"_s, ControlProperty::Visible, false);
+        p.vantor->pressControl(u"Command5"_s);
+        QCOMPARE(p.widget<QWidget>(u"AssistentStatusLeben_4"_s)->y(), Twips::toPixels(3 * 250 - 1));
+        // Twips set through the named controls read back as set, not rounded to whole pixels.
+        QCOMPARE(p.vantor->controlProperty(u"AssistentStatusLeben_4"_s, ControlProperty::Top).toInt(), 3 * 250 - 1);
+        QCOMPARE(p.vantor->controlProperty(u"AssistentLebenPicture"_s, ControlProperty::Height).toInt(), 9 * 250);
+    }
+};
+
+QTEST_MAIN(TestStatusPanelWidget)
+#include "tst_statuspanel.moc"

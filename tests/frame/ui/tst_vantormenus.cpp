@@ -1,0 +1,459 @@
+#include "FakePlatform.h"
+#include "QueuedAnswers.h"
+
+#include "frame/AppContext.h"
+#include "frame/EditorCommands.h"
+#include "frame/HelpPage.h"
+#include "frame/MenuCommands.h"
+#include "frame/OutputSelector.h"
+#include "frame/PlainWindow.h"
+#include "frame/ui/EditorPopupMenu.h"
+#include "frame/ui/Info.h"
+#include "frame/ui/VantorMenus.h"
+#include "frame/ui/WindowSetup.h"
+#include "record/DataFileWriter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Command = MenuCommands::Command;
+
+// The program's windows as main registers them, over a temporary folder, with web addresses
+// set and a desktop that records what it is given.
+struct Program
+{
+    Program()
+    {
+        platform = fakePlatform(dir.path());
+        QDir().mkpath(platform.paths.datenOrdner());
+        QDir().mkpath(platform.paths.dtOrdner());
+        const QString ini = platform.paths.settingsFiles().first();
+        QDir().mkpath(QFileInfo(ini).path());
+        QFile file(ini);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("[Installation]\nHilfeCenterAdresse=https://hilfe.example.org/\n"
+                       "HomepageAdresse=https://www.example.org/\n");
+        file.close();
+        platform.settings = InstallationSettings(platform.paths.settingsFiles());
+        state.AktuellerBenutzer = u"Anna"_s;
+        state.language.setEingabeSprache(u"DE"_s);
+        registerAllWindows(ctx);
+        vantor = windows.load(u"Vantor"_s);
+    }
+    ~Program() { windows.unloadAll(); }
+
+    QWidget *vantorWidget() const { return dynamic_cast<QWidget *>(vantor); }
+    bool shown(const QString &name) const
+    {
+        const ManagedWindow *w = windows.find(name);
+        return w && w->isWindowVisible();
+    }
+    QVariant control(const QString &window, const QString &name, ControlProperty property) const
+    {
+        const ManagedWindow *w = windows.find(window);
+        return w ? w->controlProperty(name, property) : QVariant();
+    }
+    QList<RecordingDesktop::Call> desktopCalls() const
+    {
+        return static_cast<RecordingDesktop &>(*platform.desktop).calls;
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    WindowRegistry windows;
+    QueuedAsker asker;
+    QueuedFileDialogs dialogs;
+    PlatformServices platform;
+    AppContext ctx{state, windows, asker, dialogs, platform};
+    ManagedWindow *vantor = nullptr;
+};
+
+using Check = std::function<bool(Program &)>;
+
+Check shows(const QString &window)
+{
+    return [window](Program &p) { return p.shown(window); };
+}
+
+Check option(const QString &window, const QString &name)
+{
+    return [window, name](Program &p) {
+        return p.shown(window) && p.control(window, name, ControlProperty::Value).toBool();
+    };
+}
+
+Check dialog(const QString &caption, const QString &filter)
+{
+    return [caption, filter](Program &p) {
+        return p.dialogs.requests.size() == 1 && p.dialogs.requests.first().caption == caption
+            && p.dialogs.requests.first().filter == filter;
+    };
+}
+
+Check output(int textArt, const QString &window = u"TextausgabeForm"_s)
+{
+    return [textArt, window](Program &p) {
+        return p.shown(window) && p.state.app.AusgabeTextArt == textArt
+            && p.vantor->controlProperty(u"Textausgabe"_s, ControlProperty::Visible).toBool();
+    };
+}
+
+Check dataEntry(int index)
+{
+    return [index](Program &p) {
+        return p.vantor->controlProperty(u"AssistentStatus_%1"_s.arg(index), ControlProperty::Value).toBool()
+            && p.vantor->controlProperty(u"AssistentPicture_0"_s, ControlProperty::Visible).toBool();
+    };
+}
+
+Check pressed(const QString &button)
+{
+    return [button](Program &p) {
+        auto *widget = p.vantorWidget()->findChild<QPushButton *>(button);
+        return widget && widget->property("pressedInTest").toBool();
+    };
+}
+
+Check webPage(const QString &address)
+{
+    return [address](Program &p) {
+        const auto calls = p.desktopCalls();
+        return calls.size() == 1 && calls.first().kind == RecordingDesktop::Call::WebAddress
+            && calls.first().target == address;
+    };
+}
+
+QString recentFile(Program &p, int index)
+{
+    return p.platform.paths.datenOrdner() + u"Zuletzt%1.kvf"_s.arg(index);
+}
+
+Check recent(int index)
+{
+    return [index](Program &p) { return p.state.app.AktuelleDatenDatei == recentFile(p, index) && p.state.record.NName == u"Z%1"_s.arg(index); };
+}
+
+// What each command visibly does; every command of the tables must be here.
+const QHash<Command, Check> &expectations()
+{
+    static const QString kvf = u"Karvolindexamora (*.kvf)|*.kvf"_s;
+    static const QHash<Command, Check> table = {
+        {Command::NeueBewerbung, shows(u"NeuAlt"_s)},
+        {Command::DatenOeffnen, dialog(u"Datei öffnen"_s, kvf + u"|alle (*.*)|*.*"_s)},
+        {Command::DatenOeffnenToolbar, dialog(u"Datei öffnen"_s, kvf + u"|alle (*.*)|*.*"_s)},
+        {Command::FruehererText, dialog(QString(), u"Textdateien (*.doc;*.rtf;*.wps;*.odt)|*.doc;*.rtf;*.wps;*.odt|alle (*.*)|*.*"_s)},
+        {Command::Speichern, dialog(QString(), kvf)},
+        {Command::SpeichernToolbar, dialog(QString(), kvf)},
+        {Command::SpeichernUnter, dialog(u"Datei speichern"_s, kvf)},
+        {Command::LetzteDatei1, recent(1)},
+        {Command::LetzteDatei2, recent(2)},
+        {Command::LetzteDatei3, recent(3)},
+        {Command::LoeschenDaten, option(u"LoeschenVonDateienForm"_s, u"Option1"_s)},
+        {Command::LoeschenTexte, option(u"LoeschenVonDateienForm"_s, u"Option2"_s)},
+        {Command::DatenSichern, option(u"BackupForm"_s, u"DatenOption"_s)},
+        {Command::DatenWiederherstellen, shows(u"RecoveryForm"_s)},
+        {Command::ProgrammCdErstellen,
+         [](Program &p) {
+             return option(u"BackupForm"_s, u"SoftwareOption"_s)(p)
+                 && !p.control(u"BackupForm"_s, u"DatenOption"_s, ControlProperty::Value).toBool();
+         }},
+        {Command::AktuellLebenslauf, shows(u"DruckenLeben"_s)},
+        {Command::AktuellAnschreiben, [](Program &p) { return !p.asker.asked.isEmpty(); }}, // the letter's data checks
+        {Command::AktuellDeckblatt, shows(u"DruckenDeck"_s)},
+        {Command::Ende, [](Program &p) { return !p.vantorWidget()->isVisible(); }},
+        {Command::EingabeLebenslauf, dataEntry(0)},
+        {Command::EingabeAnschreiben, dataEntry(1)},
+        {Command::EingabeDritteSeite, dataEntry(2)},
+        {Command::EingabeDeckblatt, dataEntry(3)},
+        {Command::AssistentMenue, [](Program &p) { return p.shown(u"Leben_Assi"_s) && p.state.AssistentModusFlag == -1; }},
+        {Command::AssistentMaus,
+         [](Program &p) {
+             return p.shown(u"Leben_Assi"_s) && p.state.AssistentModusFlag == -1 && p.state.AssistentStartFlag == 1;
+         }},
+        {Command::Dateneingabe, shows(u"Profi"_s)},
+        {Command::AusgabeLebenslauf, output(1)},
+        {Command::MausAusgabeLebenslauf, output(1)},
+        {Command::AusgabeAnschreiben, [](Program &p) { return p.state.app.AusgabeTextArt == 2; }},
+        {Command::MausAusgabeAnschreiben, [](Program &p) { return p.state.app.AusgabeTextArt == 2; }},
+        {Command::AusgabeDritteSeite, output(3)},
+        {Command::MausAusgabeDritteSeite, output(3)},
+        {Command::AusgabeDeckblatt, output(4)},
+        {Command::MausAusgabeDeckblatt, output(4)},
+        {Command::AusgabeKuvert, shows(u"DruckenAdresseForm"_s)},
+        {Command::MausAusgabeKuvert,
+         [](Program &p) {
+             // No entry stays highlighted.
+             const QVariant back = p.vantor->controlProperty(u"AusgabeAdresseButton"_s, ControlProperty::BackColor);
+             return p.shown(u"DruckenAdresseForm"_s) && back.value<QColor>() == OutputSelector::otherColour();
+         }},
+        {Command::Dokumentwahl, shows(u"DruckenForm"_s)},
+        {Command::Verwaltung, shows(u"Verwaltung"_s)},
+        {Command::Nachfragebrief, shows(u"Verwaltung"_s)},
+        {Command::KostenFinanzamt,
+         [](Program &p) { return p.shown(u"Verwaltung"_s) && p.state.VerwaltungKostenAufrufFlag == -1; }},
+        {Command::KostenArbeitsagentur,
+         [](Program &p) { return p.shown(u"Verwaltung"_s) && p.state.VerwaltungKostenAufrufFlag == -1; }},
+        {Command::OnlineBewerbung, shows(u"OnlineBewerbung"_s)},
+        {Command::OnlineBewerbungToolbar, shows(u"OnlineBewerbung"_s)},
+        {Command::InfoOnlineBewerbung, shows(u"InfoOnlineBewerbung"_s)},
+        {Command::Jobsuche, shows(u"Jobboerse"_s)},
+        {Command::JobsucheRechts, [](Program &p) { return p.state.benutzerCfg.JobboerseAusgeblendetFlag == 0; }},
+        {Command::JobsucheRechtsAusblenden,
+         [](Program &p) { return p.state.benutzerCfg.JobboerseAusgeblendetFlag == -1; }},
+        {Command::TippsUnterlagen, option(u"TIPS"_s, u"UnterlagenOption"_s)},
+        {Command::TippsVorstellung, option(u"TIPS"_s, u"VorstellungOption"_s)},
+        {Command::TippsZeugnis, option(u"TIPS"_s, u"Zeugnisoption"_s)},
+        {Command::Empfehlung, shows(u"Empfehlung"_s)},
+        {Command::Notizen, shows(u"NotizenForm"_s)},
+        {Command::Bewerbungsmappen, shows(u"Bewerbungsmappen"_s)},
+        {Command::Fahrtroute, shows(u"MapsForm"_s)},
+        {Command::Gehaltsrechner, pressed(u"GehaltsrechnerCommand"_s)},
+        {Command::Uebersetzung, pressed(u"UebersetzungCommand"_s)},
+        {Command::PdfKonvertierung, shows(u"PDF_Form"_s)},
+        {Command::PdfTexteHinweis,
+         [](Program &p) { return p.asker.asked.size() == 1 && p.asker.asked.first().text.startsWith(u"Hinweis: \r\n"_s); }},
+        {Command::Benutzerverwaltung,
+         [](Program &p) {
+             return p.shown(u"BenutzerForm"_s) && !p.control(u"BenutzerForm"_s, u"Picture1"_s, ControlProperty::Visible).toBool()
+                 && p.state.BenutzerverwaltungAusMenueFlag == -1;
+         }},
+        {Command::UpdateCheck, shows(u"VersionUpdateForm"_s)},
+        {Command::Einstellungen, shows(u"Einstellungen"_s)},
+        {Command::Hilfe,
+         [](Program &p) {
+             const auto calls = p.desktopCalls();
+             return calls.size() == 1 && calls.first().kind == RecordingDesktop::Call::Document && calls.first().allowed
+                 && calls.first().target.endsWith(HelpPage::fileName());
+         }},
+        {Command::HilfeCenter, webPage(u"https://hilfe.example.org/"_s)},
+        {Command::Homepage, webPage(u"https://www.example.org/"_s)},
+        {Command::Kontakt, shows(u"Feedback"_s)},
+        {Command::Info, shows(u"Info"_s)},
+        {Command::Funktionsweise, shows(u"FunktionForm"_s)},
+    };
+    return table;
+}
+
+struct Trigger
+{
+    QString name;
+    Command command;
+};
+
+// Every entry, button and drop-down item that has a command, by objectName.
+QList<Trigger> triggers()
+{
+    QList<Trigger> list;
+    for (const QList<MenuCommands::MenuRow> *rows : {&MenuCommands::menuBar(), &MenuCommands::contextMenu()}) {
+        for (const MenuCommands::MenuRow &row : *rows) {
+            if (row.kind == MenuCommands::MenuRow::Kind::Entry && row.command != Command::None)
+                list.append({row.name, row.command});
+        }
+    }
+    for (const MenuCommands::ToolRow &row : MenuCommands::toolBar()) {
+        if (row.kind != MenuCommands::ToolRow::Kind::Button || row.key.isEmpty())
+            continue;
+        if (MenuCommands::commandOfKey(row.key) != Command::None)
+            list.append({row.key, MenuCommands::commandOfKey(row.key)});
+        for (const MenuCommands::ToolItem &item : row.items)
+            list.append({item.key, MenuCommands::commandOfKey(item.key)});
+    }
+    return list;
+}
+
+// The output window of the tests: records the editor commands it is sent.
+class RecordingOutputWindow : public PlainWindow, public EditorCommandTarget
+{
+public:
+    explicit RecordingOutputWindow(QList<int> &commands)
+        : PlainWindow(u"TextausgabeForm"_s, u"Textausgabe"_s, {})
+        , m_commands(commands)
+    {
+    }
+    void TocBefehl(int command) override { m_commands << command; }
+
+private:
+    QList<int> &m_commands;
+};
+
+} // namespace
+
+class TestVantorMenus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyTriggerReachesItsCommand_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("command");
+        for (const Trigger &t : triggers())
+            QTest::newRow(qPrintable(t.name)) << t.name << int(t.command);
+    }
+    void everyTriggerReachesItsCommand()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, command);
+        QVERIFY2(expectations().contains(Command(command)), "command without expectation");
+        Program p;
+        p.vantorWidget()->show();
+        for (int i = 1; i <= 3; ++i) {
+            Bewerbungsdaten record;
+            record.NName = u"Z%1"_s.arg(i);
+            QVERIFY(DataFileWriter::write(recentFile(p, i), record, DataFileLayout::Data));
+        }
+        p.state.vantorCfg.LetzteDatei1 = recentFile(p, 1);
+        p.state.vantorCfg.LetzteDatei2 = recentFile(p, 2);
+        p.state.vantorCfg.LetzteDatei3 = recentFile(p, 3);
+        for (const char16_t *button : {u"GehaltsrechnerCommand", u"UebersetzungCommand"}) {
+            auto *widget = p.vantorWidget()->findChild<QPushButton *>(QString::fromUtf16(button));
+            QVERIFY(widget);
+            connect(widget, &QPushButton::clicked, widget, [widget] { widget->setProperty("pressedInTest", true); });
+        }
+
+        // The letter's data checks ask about the missing CV.
+        if (QList<Command>{Command::AktuellAnschreiben, Command::AusgabeAnschreiben, Command::MausAusgabeAnschreiben}
+                .contains(Command(command)))
+            p.asker.answers.enqueue(Prompt::Answer::No);
+
+        QVERIFY2(p.vantor->hasControl(name), qPrintable(name));
+        // Buttons that start disabled are enabled by the program's flows first.
+        p.vantor->setControlProperty(name, ControlProperty::Enabled, true);
+        p.vantor->pressControl(name);
+
+        QVERIFY2(expectations().value(Command(command))(p), qPrintable(name));
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // The whole of the menus, toolbar and context menu by name, and what may not act.
+    void structure()
+    {
+        Program p;
+        QWidget *vantor = p.vantorWidget();
+        for (const ControlSpec &control : MenuCommands::controls())
+            QVERIFY2(p.vantor->hasControl(control.name), qPrintable(control.name));
+        auto *toolBar = vantor->findChild<QToolBar *>(u"Toolbar"_s);
+        QVERIFY(toolBar);
+        QCOMPARE(toolBar->actions().size(), 29);
+        QCOMPARE(toolBar->findChildren<QToolButton *>(u"btnFunktion"_s).size(), 1);
+        QVERIFY(p.vantor->controlProperty(u"btnFunktion"_s, ControlProperty::Visible).toBool());
+        for (const QString &hidden : {u"btnBerufstyp"_s, u"btnSeparator10"_s, u"SpeicherDatei1"_s, u"trenn10"_s,
+                                      u"MenueKostenerstattung"_s, u"MenueSprachen"_s, u"MenueWahlTextprogramm"_s,
+                                      u"MenueSucheTextprogramm"_s, u"WahlTextprogrammMausMenue"_s})
+            QVERIFY2(!p.vantor->controlProperty(hidden, ControlProperty::Visible).toBool(), qPrintable(hidden));
+        QVERIFY(!p.vantor->controlProperty(u"btnOutput"_s, ControlProperty::Enabled).toBool());
+        auto *open = vantor->findChild<QToolButton *>(u"btnOpen"_s);
+        QCOMPARE(open->toolTip(), u"Frühere Daten oder Texte öffnen"_s);
+        QCOMPARE(open->menu()->actions().size(), 2);
+        QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u" Datei  "_s);
+        QCOMPARE(vantor->findChild<QAction *>(u"MenueUpdateCheck"_s)->text(), u"&Update-Check"_s);
+
+        // The work area's online button opens the online application.
+        MenuCommands::OnlineButtonClick(p.ctx);
+        QVERIFY(p.shown(u"OnlineBewerbung"_s));
+        p.windows.unload(u"OnlineBewerbung"_s);
+
+        // "btnPDF" itself does nothing; its items act.
+        const QStringList before = p.windows.loadedNames();
+        p.vantor->pressControl(u"btnPDF"_s);
+        QCOMPARE(p.windows.loadedNames(), before);
+        QCOMPARE(p.asker.asked.size(), 0);
+    }
+
+    void englishInterface()
+    {
+        Program p;
+        p.state.language.setEingabeSprache(u"EN"_s);
+        VantorMenus::applyLanguage(*dynamic_cast<QMainWindow *>(p.vantorWidget()), p.state.language);
+        QWidget *vantor = p.vantorWidget();
+        QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u"File"_s);
+        QCOMPARE(vantor->findChild<QAction *>(u"MenueOnlineBewerbung"_s)->text(), u"Application by mail"_s);
+        QCOMPARE(p.vantor->controlProperty(u"btnNotizen"_s, ControlProperty::Text).toString(), u"Notices"_s);
+        for (const QString &hidden : {u"MenueTipps"_s, u"MenueEmpfehlung"_s, u"MenueKontakt"_s, u"btnTipps"_s,
+                                      u"btnJobsuche"_s, u"btnSeparator10"_s})
+            QVERIFY2(!p.vantor->controlProperty(hidden, ControlProperty::Visible).toBool(), qPrintable(hidden));
+        QCOMPARE(p.vantor->controlProperty(u"AusgabeDeckblattButton"_s, ControlProperty::Text).toString(),
+                 u"Designsheet"_s);
+    }
+
+    void infoVersionLabels_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("eight characters") << u"2012/4.3"_s << u"2012"_s << u"4.3"_s;
+        QTest::newRow("nine characters") << u"2013/4.31"_s << u"2013"_s << u"4.31"_s;
+    }
+    void infoVersionLabels()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, year);
+        QFETCH(QString, number);
+        Program p;
+        p.state.ProgrammVersion = version;
+        ManagedWindow *info = p.windows.load(u"Info"_s);
+        QCOMPARE(info->caption(), u"Info"_s);
+        QCOMPARE(info->controlProperty(u"Label1"_s, ControlProperty::Text).toString(), year);
+        QCOMPARE(info->controlProperty(u"Label5"_s, ControlProperty::Text).toString(), number);
+    }
+
+    void infoClosesWindowsAndItself()
+    {
+        Program p;
+        p.windows.load(u"NeuAlt"_s)->showWindow();
+        p.windows.load(u"Schreiben_Assi"_s);
+        p.windows.load(u"Info"_s)->showWindow();
+        QVERIFY(!p.windows.isLoaded(u"NeuAlt"_s));
+        QVERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
+        p.windows.find(u"Info"_s)->pressControl(u"Command1"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Info"_s));
+
+        ManagedWindow *how = p.windows.load(u"FunktionForm"_s);
+        QCOMPARE(how->caption(), u"So funktioniert der Karvolindexamora"_s);
+        how->showWindow();
+        how->pressControl(u"Command1"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"FunktionForm"_s));
+    }
+
+    // Cut, copy and paste of the output window's editor menu reach its editor; the generator
+    // windows' menus do nothing.
+    void editorPopupMenus()
+    {
+        Program p;
+        QList<int> commands;
+        p.windows.add(u"TextausgabeForm"_s, [&commands] { return std::make_unique<RecordingOutputWindow>(commands); });
+        p.windows.load(u"TextausgabeForm"_s);
+        QWidget parent;
+        QMenu *drucken = EditorPopupMenu::create(p.ctx, EditorPopupMenu::Editor::Drucken, &parent);
+        QMenu *deck = EditorPopupMenu::create(p.ctx, EditorPopupMenu::Editor::DruckenDeckblatt, &parent);
+        QCOMPARE(drucken->objectName(), u"DruckenMausMenue"_s);
+        for (QMenu *menu : {drucken, deck}) {
+            QStringList captions;
+            for (QAction *action : menu->actions()) {
+                captions << action->text();
+                action->trigger();
+            }
+            QCOMPARE(captions, (QStringList{u"Kopieren"_s, u"Ausschneiden"_s, u"Einfügen"_s}));
+        }
+        QCOMPARE(commands, (QList<int>{629, 628, 630}));
+    }
+};
+
+QTEST_MAIN(TestVantorMenus)
+#include "tst_vantormenus.moc"
