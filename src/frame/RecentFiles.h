@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QByteArray>
-#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -39,19 +37,12 @@ public:
 
     // Click on the data row.
     static void reopenDataFile(AppContext &ctx);
-    // Click on a text row.
+    // Click on a text row: the text where the list recorded it (see FileCommands::letzterText).
     static void reopenText(AppContext &ctx, const RecentRow &row);
-    // `OeffnenMitTextProgrammButton`.
+    // `OeffnenMitTextProgrammButton`: an earlier text by its markers (FileCommands).
     static void openTextByKeywords(AppContext &ctx);
     // The existing-data action of the welcome dialog: the open dialog and the load.
     static void openExistingData(AppContext &ctx);
-
-    // The kind of a text by its marker phrases (later hits win); 0 when none matches.
-    static int textArtByMarkers(const QByteArray &content);
-
-    // Reads a text's design side file into the state; returns the kind word, or nothing when the
-    // file is missing (the state keeps its values).
-    static std::optional<QString> readDesignFile(AppContext &ctx, const QString &textPath);
 
     static QString missingFileMessage()
     {

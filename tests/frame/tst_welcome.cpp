@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
         QCOMPARE(f.state.app.AusgabeTextArt, qint16(1));
         QCOMPARE(f.state.app.AltesTextformatFlag, qint16(-1)); // no design side file
-        QVERIFY(f.log.presses.contains(u"Vantor.AusgabeLebenslaufButton"_s));
+        QVERIFY(f.shown(u"TextausgabeForm"_s)); // the output selector opened the output window
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Keine Daten geladen"_s);
         QVERIFY(f.asker.asked.isEmpty());
 
@@ -254,39 +254,6 @@ private Q_SLOTS:
         QCOMPARE(f.asker.asked.size(), 1);
         QCOMPARE(f.dialogs.requests[0].filter, u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s);
         QCOMPARE(f.state.record.NName, u"Anders"_s);
-    }
-
-    void textKindByMarkers_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<int>("art");
-        QTest::newRow("CV heading") << QByteArray("{\\rtf1 L E B E N S L A U F}") << 1;
-        QTest::newRow("letter") << QByteArray("{\\rtf1 Sehr geehrte Frau}") << 2;
-        QTest::newRow("escaped umlaut does not match") << QByteArray("K\\'fcndigungsfrist") << 0;
-        QTest::newRow("later marker wins") << QByteArray("Sehr geehrte ... meine St\xe4rken:") << 3;
-        QTest::newRow("cover sheet") << QByteArray("B E W E R B U N G") << 4;
-        QTest::newRow("CV heading after 50 characters") << QByteArray(60, ' ') + "LEBENSLAUF" << 0;
-    }
-    void textKindByMarkers()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(int, art);
-        QCOMPARE(RecentFiles::textArtByMarkers(content), art);
-    }
-
-    void keywordOpenerHandsUnknownFilesToTheDesktop()
-    {
-        FlowFixture f;
-        f.platform.desktop = std::make_unique<RecordingDesktop>();
-        const QString doc = f.dataFile(u"Notiz.doc"_s);
-        writeFile(doc, "nichts");
-        f.dialogs.paths.enqueue(doc);
-        RecentFiles::openTextByKeywords(f.ctx);
-        QCOMPARE(f.asker.asked.size(), 1);
-        auto *desktop = static_cast<RecordingDesktop *>(f.platform.desktop.get());
-        QCOMPARE(desktop->calls.size(), 1);
-        QCOMPARE(desktop->calls[0].target, doc);
-        QVERIFY(!f.log.presses.contains(u"Vantor.AusgabeLebenslaufButton"_s));
     }
 
     // Guided start, basic data and the way back from the new-application dialog.
