@@ -90,6 +90,10 @@ struct FrameWindowDesign
     QString caption;
     int width = 0;  // designed client area, twips
     int height = 0;
+    // Placement on the main window right of its left panel `Border`: centred, then moved by
+    // these offsets (twips).
+    int placeLeft = -500;
+    int placeTop = 400;
     QList<FrameControl> controls;
     std::function<std::unique_ptr<FrameWindowLogic>(AppContext &, ManagedWindow &)> logic;
 };

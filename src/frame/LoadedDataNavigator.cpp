@@ -107,6 +107,7 @@ FrameWindowDesign bewerbungsmappenDesign()
     d.caption = QStringLiteral("Bewerbungsmappen");
     d.width = 5400;
     d.height = 3000;
+    d.placeTop = 100;
     using K = ControlKind;
     d.controls = {
         {QStringLiteral("Picture1"), K::Picture, {}, 120, 120, 1200, 1200},

@@ -100,6 +100,12 @@ void MainWindow::BerufsartBoxSub() const
         p->BerufsartBoxSub();
 }
 
+void MainWindow::BerufsartSchuelerBoxSub() const
+{
+    if (VantorProcedures *p = procedures())
+        p->BerufsartSchuelerBoxSub();
+}
+
 void MainWindow::JobboerseAktualisierungSub() const
 {
     if (VantorProcedures *p = procedures())

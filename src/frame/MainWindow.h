@@ -44,6 +44,7 @@ public:
     void showRecentFiles(const VantorCfg &cfg) const;
 
     void BerufsartBoxSub() const;
+    void BerufsartSchuelerBoxSub() const;
     void JobboerseAktualisierungSub() const;
     void startTimerStartSchulversion(int intervalMs) const;
     void setBusyPointer(bool busy) const;

@@ -104,6 +104,8 @@ FrameWindowDesign tipsDesign()
     d.name = TipsWindow::name();
     d.caption = QStringLiteral("Tipps");
     d.width = 8720;
+    d.placeLeft = -200;
+    d.placeTop = 400;
     d.height = 5370;
     using K = ControlKind;
     d.controls = {

@@ -22,6 +22,8 @@ public:
     // Starts the one-shot timer `NeuAltNachBenutzerTimer` that opens the next dialog once the
     // users window has closed.
     virtual void startNeuAltNachBenutzerTimer(int intervalMs) { Q_UNUSED(intervalMs) }
+    // Applies the entry that the pupils' kind list `BerufsartSchuelerBox` shows.
+    virtual void BerufsartSchuelerBoxSub() {}
 };
 
 } // namespace kd

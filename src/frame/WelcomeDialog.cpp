@@ -107,6 +107,8 @@ FrameWindowDesign neuAltDesign()
     d.name = WelcomeDialog::name();
     d.caption = QStringLiteral("Willkommen beim KARVOLINDEXAMORA");
     d.width = 7520;
+    d.placeLeft = -500;
+    d.placeTop = 800;
     d.height = 5970;
     using K = ControlKind;
     const QString neuePanel = QStringLiteral("NeueBewerbungPicture");
@@ -456,7 +458,10 @@ void WelcomeDialog::choosePupilsKind(bool practice)
     main.set(QStringLiteral("BerufsartBox"), ControlProperty::ListIndex, practice ? 6 : 5);
     if (practice || boxShown)
         main.BerufsartBoxSub();
+    const bool pupilsBoxShown = main.isVisible(QStringLiteral("BerufsartSchuelerBox"));
     main.set(QStringLiteral("BerufsartSchuelerBox"), ControlProperty::ListIndex, practice ? 1 : 0);
+    if (practice || pupilsBoxShown)
+        main.BerufsartSchuelerBoxSub();
 }
 
 void WelcomeDialog::startGuided()

@@ -49,6 +49,7 @@ public:
     RecordingVantor(AppContext &ctx, WindowLog &log);
 
     void BerufsartBoxSub() override { m_log.calls << QStringLiteral("BerufsartBoxSub"); }
+    void BerufsartSchuelerBoxSub() override { m_log.calls << QStringLiteral("BerufsartSchuelerBoxSub"); }
     void JobboerseAktualisierungSub() override { m_log.calls << QStringLiteral("JobboerseAktualisierungSub"); }
     void startTimerStartSchulversion(int intervalMs) override
     {

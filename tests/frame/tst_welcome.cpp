@@ -319,6 +319,37 @@ private Q_SLOTS:
         }
     }
 
+    void pupilsInternshipOnBothLists()
+    {
+        FlowFixture f;
+        f.state.SchuelerversionFlag = 1;
+        f.state.PraktikumFlag = 1;
+        f.main().setVisible(u"BerufsartBox"_s, false);
+        f.main().setVisible(u"BerufsartSchuelerBox"_s, true);
+        welcome(f);
+        f.windows.find(u"NeuAlt"_s)->showWindow();
+        QVERIFY(f.control(u"NeuAlt"_s, u"Berufstyp6Option"_s, ControlProperty::Value).toBool());
+        QVERIFY(f.visible(u"NeuAlt"_s, u"BewerbungSpeziellFuerSchuelerHinweis"_s));
+        QCOMPARE(f.control(u"Vantor"_s, u"BerufsartBox"_s, ControlProperty::ListIndex).toInt(), 6);
+        QCOMPARE(f.control(u"Vantor"_s, u"BerufsartSchuelerBox"_s, ControlProperty::ListIndex).toInt(), 1);
+        QVERIFY(f.log.calls.contains(u"BerufsartSchuelerBoxSub"_s));
+        QCOMPARE(f.state.record.BerufsArt, qint16(5)); // the load's pupil kind; the lists apply the choice
+    }
+
+    void basicDataInsteadOfTheOpenDialog()
+    {
+        FlowFixture f;
+        QVERIFY(DataFileWriter::write(f.paths().grunddatenDatei(u"Anna"_s), named(u"Grund"_s), DataFileLayout::BasicData));
+        welcome(f);
+        ManagedWindow *w = f.windows.find(u"NeuAlt"_s);
+        w->pressControl(u"Command2"_s);
+        w->setControlProperty(u"GrunddatenCheck"_s, ControlProperty::Value, true);
+        w->pressControl(u"VorhandeneBewerbungButton"_s);
+        QVERIFY(f.dialogs.requests.isEmpty());
+        QCOMPARE(f.state.record.NName, u"Grund"_s);
+        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
+    }
+
     void profiEnableRules_data()
     {
         QTest::addColumn<QString>("field");

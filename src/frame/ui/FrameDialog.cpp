@@ -1,6 +1,7 @@
 #include "frame/ui/FrameDialog.h"
 
 #include "frame/AppContext.h"
+#include "frame/MainWindow.h"
 #include "frame/WelcomeDialog.h"
 #include "frame/ui/Twips.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -58,6 +59,20 @@ FrameDialog::FrameDialog(AppContext &ctx, const FrameWindowDesign &design)
         }
     }
     applyHeight();
+    place();
+}
+
+void FrameDialog::place()
+{
+    const MainWindow main(m_ctx.windows);
+    auto *mainWidget = dynamic_cast<QWidget *>(main.window());
+    if (!mainWidget || !mainWidget->isVisible())
+        return;
+    const QRect m = mainWidget->frameGeometry();
+    const int border = Twips::toPixels(main.get(QStringLiteral("Border"), ControlProperty::Width).toInt());
+    const int left = m.x() + (m.width() - border) / 2 - width() / 2 + border + Twips::toPixels(m_design.placeLeft);
+    const int top = m.y() + m.height() / 2 - height() / 2 + Twips::toPixels(m_design.placeTop);
+    move(left, top);
 }
 
 QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)

@@ -44,6 +44,7 @@ protected:
 private:
     QWidget *build(const FrameControl &control, QWidget *parent);
     void applyHeight();
+    void place();
     void afterHandling(const QString &control);
 
     AppContext &m_ctx;
