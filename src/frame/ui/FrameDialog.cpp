@@ -83,10 +83,7 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
     case ControlKind::Button: {
         auto *button = new QPushButton(control.caption, parent);
         const QString name = control.name;
-        connect(button, &QPushButton::clicked, this, [this, name] {
-            // Queued: the handling may close this window, which must not happen inside the click.
-            QMetaObject::invokeMethod(this, [this, name] { pressControl(name); }, Qt::QueuedConnection);
-        });
+        connect(button, &QPushButton::clicked, this, [this, name] { pressLater(name); });
         widget = button;
         break;
     }
@@ -98,9 +95,7 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
         button->setAutoExclusive(false);
         const QString name = control.name;
         if (!switchesOnMouseDown(m_design, name)) {
-            connect(button, &QAbstractButton::clicked, this, [this, name] {
-                QMetaObject::invokeMethod(this, [this, name] { pressControl(name); }, Qt::QueuedConnection);
-            });
+            connect(button, &QAbstractButton::clicked, this, [this, name] { pressLater(name); });
         }
         widget = button;
         break;
@@ -215,8 +210,23 @@ void FrameDialog::closing()
     m_logic->closing();
 }
 
+void FrameDialog::pressLater(const QString &control)
+{
+    // The handling may close this window, which must happen neither inside the click nor inside
+    // an event of this window, so it runs from the application's queue.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [alive = QPointer<FrameDialog>(this), control] {
+            if (alive)
+                alive->pressControl(control);
+        },
+        Qt::QueuedConnection);
+}
+
 bool FrameDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!m_logic)
+        return QWidget::eventFilter(watched, event);
     const QString name = watched == this ? QString() : watched->objectName();
     switch (event->type()) {
     case QEvent::Enter: {
@@ -234,7 +244,7 @@ bool FrameDialog::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         if (qobject_cast<QLabel *>(watched) && (name == u"BenutzerLabel" || name == u"Label1")) {
-            QMetaObject::invokeMethod(this, [this, name] { pressControl(name); }, Qt::QueuedConnection);
+            pressLater(name);
             return true;
         }
         break;
@@ -248,7 +258,13 @@ void FrameDialog::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        QMetaObject::invokeMethod(this, [this] { m_logic->deactivated(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [alive = QPointer<FrameDialog>(this)] {
+                if (alive)
+                    alive->m_logic->deactivated();
+            },
+            Qt::QueuedConnection);
 }
 
 void FrameDialog::closeEvent(QCloseEvent *event)

@@ -45,6 +45,7 @@ private:
     QWidget *build(const FrameControl &control, QWidget *parent);
     void applyHeight();
     void place();
+    void pressLater(const QString &control);
     void afterHandling(const QString &control);
 
     AppContext &m_ctx;
