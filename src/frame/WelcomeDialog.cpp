@@ -115,14 +115,14 @@ FrameWindowDesign neuAltDesign()
     const QString vorhPanel = QStringLiteral("VorhandeneBewerbungPicture");
     const QString recent = QStringLiteral("LetzteBewerbungenPicture");
     d.controls = {
-        {QStringLiteral("Image1"), K::Picture, {}, 0, 0, 2700, 5970},
+        {QStringLiteral("Image1"), K::Picture, {}, 0, 0, 2700, 240},
         {QStringLiteral("command1"), K::Button, {}, 240, 480, 2280, 480},
         {QStringLiteral("Command2"), K::Button, {}, 240, 1080, 2280, 480},
-        {QStringLiteral("Command4"), K::Button, {}, 240, 4800, 2280, 300, false},
-        {QStringLiteral("Check1"), K::Check, {}, 240, 5160, 2280, 300},
-        {QStringLiteral("BenutzerLabel"), K::Label, {}, 240, 5520, 2280, 240},
+        {QStringLiteral("Command4"), K::Button, {}, 240, 2760, 2280, 360, false},
+        {QStringLiteral("Check1"), K::Check, {}, 240, 3180, 2280, 300},
+        {QStringLiteral("BenutzerLabel"), K::Label, {}, 240, 3540, 2280, 240},
         {QStringLiteral("Label1"), K::Label, {}, 240, 1680, 2280, 300},
-        {recent, K::Picture, {}, 2800, 0, 4600, 2040},
+        {recent, K::Picture, {}, 2640, 0, 4860, 1700},
         {QStringLiteral("LetzteDatenUeberschrift"), K::Label, recent, 0, 0, 4600, 240},
         {QStringLiteral("LetzteTexteUeberschrift"), K::Label, recent, 0, 480, 4600, 240},
         {QStringLiteral("TypUeberschrift"), K::Label, recent, 0, 1680, 1200, 240, false},
@@ -177,10 +177,10 @@ FrameWindowDesign neuAltDesign()
                                  u"LetzteDritteseiteButton", u"LetztesDeckblattButton"};
     const int tops[] = {240, 720, 960, 1200, 1440};
     for (int row = 0; row < 5; ++row) {
-        d.controls << FrameControl{rowLabel("ArtLabel", row), K::Label, recent, 0, tops[row], 1200, 240}
-                   << FrameControl{QString::fromUtf16(buttons[row]), K::Button, recent, 1200, tops[row], 1800, 240}
-                   << FrameControl{rowLabel("DatumLabel", row), K::Label, recent, 3000, tops[row], 1000, 240}
-                   << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 4000, tops[row], 1600, 240, false};
+        d.controls << FrameControl{rowLabel("ArtLabel", row), K::Label, recent, 0, tops[row], 1440, 240}
+                   << FrameControl{QString::fromUtf16(buttons[row]), K::Button, recent, 1440, tops[row], 1500, 240}
+                   << FrameControl{rowLabel("DatumLabel", row), K::Label, recent, 3000, tops[row], 840, 240}
+                   << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 3840, tops[row], 1000, 240};
     }
     d.logic = [](AppContext &ctx, ManagedWindow &self) { return std::make_unique<WelcomeDialog>(ctx, self); };
     return d;

@@ -49,6 +49,12 @@ FrameDialog::FrameDialog(AppContext &ctx, const FrameWindowDesign &design)
         build(control, parent);
     }
     installEventFilter(this);
+    // The recent-files area's rows are set in the dialog's small font.
+    if (auto *recent = findChild<QWidget *>(QStringLiteral("LetzteBewerbungenPicture"))) {
+        QFont small = recent->font();
+        small.setPointSizeF(small.pointSizeF() * 0.8);
+        recent->setFont(small);
+    }
 
     m_logic = design.logic(ctx, *this);
     m_logic->load();
@@ -102,7 +108,7 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
     }
     case ControlKind::Label: {
         auto *label = new QLabel(control.caption, parent);
-        label->setWordWrap(true);
+        label->setWordWrap(control.height > 300);
         widget = label;
         break;
     }
@@ -128,6 +134,8 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
             widget = new QGroupBox(control.caption, parent);
         else
             widget = new QFrame(parent);
+        // Panels lie over each other as alternatives; the one shown covers the others.
+        widget->setAutoFillBackground(true);
         break;
     }
     widget->setObjectName(control.name);
