@@ -18,6 +18,8 @@ FrameWindowDesign profiDesign()
     const QString frame = QStringLiteral("NeuFrame");
     const QString panel = QStringLiteral("Picture1");
     d.controls = {
+        // First, so that the frame lies over it: it only takes the focus.
+        {QStringLiteral("Blindbutton"), K::Button, {}, 3960, 960, 252, 252, true, QStringLiteral("Command1")},
         {frame, K::Picture, {}, 240, 360, 4092, 2772, true, QStringLiteral("Welche Daten möchten Sie eingeben? ")},
         {panel, K::Picture, frame, 120, 360, 3732, 2292},
         {QStringLiteral("Neu1Label"), K::Button, panel, 480, 120, 3010, 250, true, QStringLiteral("Lebenslauf")},
@@ -31,7 +33,6 @@ FrameWindowDesign profiDesign()
          QStringLiteral("Komplette Eingabe durch den Assistenten: ")},
         {QStringLiteral("Command1"), K::Button, QStringLiteral("Frame1"), 840, 360, 2412, 252, true,
          QStringLiteral("Start Assistent")},
-        {QStringLiteral("Blindbutton"), K::Button, {}, 3960, 960, 252, 252, true, QStringLiteral("Command1")},
     };
     d.logic = [](AppContext &ctx, ManagedWindow &self) { return std::make_unique<DocumentChooser>(ctx, self); };
     return d;
