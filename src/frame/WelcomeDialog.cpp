@@ -115,7 +115,7 @@ FrameWindowDesign neuAltDesign()
     const QString vorhPanel = QStringLiteral("VorhandeneBewerbungPicture");
     const QString recent = QStringLiteral("LetzteBewerbungenPicture");
     d.controls = {
-        {QStringLiteral("Image1"), K::Picture, {}, 0, 0, 2700, 240},
+        {QStringLiteral("Image1"), K::Picture, {}, 0, 0, 2640, 5970},
         {QStringLiteral("command1"), K::Button, {}, 240, 480, 2280, 480},
         {QStringLiteral("Command2"), K::Button, {}, 240, 1080, 2280, 480},
         {QStringLiteral("Command4"), K::Button, {}, 240, 2760, 2280, 360, false},
