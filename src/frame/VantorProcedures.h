@@ -17,6 +17,9 @@ public:
     virtual void JobboerseAktualisierungSub() = 0;
     // Starts the one-shot timer that lays the status panel out for the current mode.
     virtual void startTimerStartSchulversion(int intervalMs) = 0;
+    // Starts the guided mode through the status panel: from the menu entry " Assistent" or from
+    // the popup menu's "Assistent starten".
+    virtual void startGuidedMode(bool fromMenu) = 0;
     // The hourglass pointer while a long step runs, the normal arrow afterwards.
     virtual void setBusyPointer(bool busy) = 0;
     // Starts the one-shot timer `NeuAltNachBenutzerTimer` that opens the next dialog once the

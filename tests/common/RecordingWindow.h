@@ -54,6 +54,10 @@ public:
     {
         m_log.calls << QStringLiteral("TimerStartSchulversion %1").arg(intervalMs);
     }
+    void startGuidedMode(bool fromMenu) override
+    {
+        m_log.calls << (fromMenu ? QStringLiteral("startGuidedMode(menu)") : QStringLiteral("startGuidedMode(popup)"));
+    }
     void setBusyPointer(bool busy) override { m_log.calls << (busy ? QStringLiteral("busy") : QStringLiteral("arrow")); }
     void startNeuAltNachBenutzerTimer(int intervalMs) override
     {

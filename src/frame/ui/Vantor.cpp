@@ -72,6 +72,12 @@ void Vantor::BerufsartBoxSub()
         panel->kind().BerufsartBoxSub();
 }
 
+void Vantor::startGuidedMode(bool fromMenu)
+{
+    if (StatusPanel *panel = StatusPanel::of(*this))
+        panel->switchboard().startGuidedMode(fromMenu);
+}
+
 void Vantor::JobboerseAktualisierungSub()
 {
     // The job-offer panel comes with the online services.

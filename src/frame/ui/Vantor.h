@@ -41,6 +41,7 @@ public:
     void pressControl(const QString &control) override { m_controls.press(control); }
 
     void BerufsartBoxSub() override;
+    void startGuidedMode(bool fromMenu) override;
     void JobboerseAktualisierungSub() override;
     void startTimerStartSchulversion(int intervalMs) override;
     void setBusyPointer(bool busy) override;
