@@ -15,6 +15,9 @@ QStringList neuLaden();          // the new-application dialog
 QStringList profiLaden();        // the document chooser
 QStringList neuAltLaden();       // the welcome dialog
 QStringList lebenAssiLaden();    // the CV wizard
+QStringList endeLaden();         // the exit dialog
+QStringList vantorSchliessen();  // the main window's close request
+QStringList main1Laden();        // the start window
 
 struct Entry
 {

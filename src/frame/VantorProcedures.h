@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kd {
 
 // The procedures of the main window `Vantor` that other windows call. The main window implements
@@ -17,6 +19,10 @@ public:
     virtual void startTimerStartSchulversion(int intervalMs) = 0;
     // The hourglass pointer while a long step runs, the normal arrow afterwards.
     virtual void setBusyPointer(bool busy) = 0;
+    // Starts or stops one of the main window's timers by name: "NeuAltNachBenutzerTimer",
+    // "TimerautomatischerUpdatecheckFehler", "ProgressTimer", "ButtonHintergrundTimer".
+    virtual void startWindowTimer(const QString &timer, int intervalMs) = 0;
+    virtual void stopWindowTimer(const QString &timer) = 0;
 };
 
 } // namespace kd

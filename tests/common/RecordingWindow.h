@@ -55,6 +55,11 @@ public:
         m_log.calls << QStringLiteral("TimerStartSchulversion %1").arg(intervalMs);
     }
     void setBusyPointer(bool busy) override { m_log.calls << (busy ? QStringLiteral("busy") : QStringLiteral("arrow")); }
+    void startWindowTimer(const QString &timer, int intervalMs) override
+    {
+        m_log.calls << QStringLiteral("%1 %2").arg(timer).arg(intervalMs);
+    }
+    void stopWindowTimer(const QString &timer) override { m_log.calls << timer + QStringLiteral(" stop"); }
 };
 
 // Registers a recording window for every stand-in, a recording main window and the real file
