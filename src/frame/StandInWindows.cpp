@@ -157,6 +157,7 @@ QList<WindowSpec> buildStandIns()
         ctx.state.NeuAltGeladenFlag = 1;
         hideFeedbackPanel(ctx);
         ctx.windows.unload(UnloadLists::neuAltLaden());
+        hideWaitPanel(ctx);
     };
     neuAlt.closing = [](AppContext &ctx) { ctx.state.NeuAltSichtbarFlag = 0; };
 
