@@ -173,6 +173,14 @@ struct ProgramState
     qint16 NeuAltGeladenFlag = 0;
     qint16 NeuAltSichtbarFlag = 0; // -1 from the welcome dialog's activation until its unload
 
+    // The system's kind, fixed for this platform: no Windows family, themed look, styled menus.
+    qint16 WindowsXPFlag = 0;
+    qint16 WindowsVistaFlag = 0;
+    qint16 Windows7Flag = 0;
+    qint16 Windows9xFlag = 0;
+    qint16 XPStyleFlag = -1;
+    qint16 OhneMenuedesignFlag = 0;
+
     // Start and end of the program.
     QString ProgrammJahrgang = QStringLiteral("0017"); // release number
     qint16 StartBlockErledigtFlag = 0;      // 1 once the main window's start block reached its end

@@ -268,7 +268,51 @@ void VantorStart::startBlock()
 
     main.JobboerseAktualisierungSub();
     if (s.language.englishCaptions())
-        main.setCaption(u"Job Application Meridal " + s.ProgrammVersion.left(4));
+        englishCaptions();
+}
+
+void VantorStart::englishCaptions()
+{
+    const ProgramState &s = m_ctx.state;
+    const MainWindow main(m_ctx.windows);
+    main.setCaption(u"Job Application Meridal " + s.ProgrammVersion.left(4));
+    for (const char16_t *hidden : {u"LogoImage", u"btnTipps", u"btnJobsuche", u"btnSeparator10", u"AusgabeDritteSeiteButton"})
+        main.setVisible(QString::fromUtf16(hidden), false);
+    // Controls that the main window does not carry (yet) are left out by the window itself.
+    static const std::pair<const char16_t *, const char16_t *> captions[] = {
+        {u"btnNotizen", u"Notices"}, {u"btnVerwaltung", u"Database"}, {u"btnOnlineBewerbung", u"Application by mail"},
+        {u"btnJobsuche", u"Jobsearch"}, {u"Menuedatei", u"File"}, {u"MenueDateneingabe", u"Input data"},
+        {u"menueTextausgabe", u"Output text"}, {u"MenueVerwaltung", u"Database"},
+        {u"MenueOnlineBewerbung", u"Application by mail"}, {u"HauptmenueJobsuche", u"Jobsearch"},
+        {u"menueExtras", u"Extras"}, {u"MenueOptionen", u"Options"}, {u"MenueHelp", u"Help"},
+        {u"AssistentStatus_0", u"Personal data"}, {u"AssistentStatus_1", u"Letter"},
+        {u"AssistentStatus_2", u"Skills"}, {u"AssistentStatus_3", u"Designsheet"},
+        {u"AusgabeAdresseButton", u"Envelope"}, {u"AusgabeAnschreibenButton", u"Letter"},
+        {u"AusgabeDeckblattButton", u"Designsheet"}, {u"AusgabeDritteSeiteButton", u"Persönl. Profil"},
+        {u"AusgabeLebenslaufButton", u"Curriculum Vitae"}, {u"command1", u"Cancel"},
+        {u"Command2", u"... send us your opinion"}, {u"Command3", u"... recommend the program"},
+        {u"Command7", u"... tell us your problems"}, {u"Command8", u"... ask questions"},
+        {u"EndeButton", u"END of program"}, {u"FeedbackAnzeigeCheck", u"Do not show this notice any longer"},
+        {u"Label1_0", u"Important notice"}, {u"Label1_1", u" - You are not online"},
+        {u"Label1_2", u"The automatical updatecheck didn't work"}, {u"Label1_3", u"Possible cause of error:"},
+        {u"Label1_4", u" - Firewall blocks internet access"}, {u"Label1_5", u"Close"},
+        {u"Label1_6", u"Remember later"}, {u"Label1_8", u"Possible proceeding"},
+        {u"Label1_9", u"In the database are remindings for the ask-letter to the company you didn't react"},
+        {u"Label1_10", u"Create letter now"}, {u"Label1_11", u"Notice for the ask-letter"},
+        {u"Label1_12", u"Don't remember further"},
+        {u"Label1_7", u" Notice: The translation of the applicationtext in the textoutput!"},
+        {u"Label1_17", u"Translation German - English"}, {u"Label10_0", u"Search word"},
+        {u"Label10_1", u"max. distance (km):"}, {u"Label10_2", u"Your ZIP"}, {u"Label17_0", u"CURRICULUM VITAE"},
+        {u"Label17_1", u"Letter"}, {u"Label17_2", u"SKILLS"}, {u"Label18", u"Before finishing you may here ..."},
+        {u"Label19_0", u"Translation"}, {u"Label19_1", u"German - English"}, {u"Label2", u"... please wait"},
+        {u"Label5", u"Route and distance to the company"}, {u"Label7", u"Application Manager"},
+        {u"Label8", u"I n f o r m a t i o n s"}, {u"OnlineButton", u"Application by mail"},
+        {u"UebersetzungCommand_0", u"Start translation"}, {u"UebersetzungCommand_1", u"Close"},
+        {u"UebersetzungCommand_2", u"Delete fields"}, {u"xpButton1", u"X"},
+        {u"JobboerseCheck", u"Do not show    |"},
+    };
+    for (const auto &[control, caption] : captions)
+        main.set(QString::fromUtf16(control), ControlProperty::Text, QString::fromUtf16(caption));
 }
 
 void VantorStart::endBlock()

@@ -47,6 +47,7 @@ private:
     bool offerRecovery();
     void oldVersionNotice();
     void showWelcome();
+    void englishCaptions();
     void waitBar(int squares);
 
     AppContext &m_ctx;

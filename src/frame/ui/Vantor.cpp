@@ -265,7 +265,7 @@ void Vantor::buildLeftPanel(QWidget *area)
     // The data-entry status panel: the four documents; their steps come with the panel.
     QFrame *status = panel(QStringLiteral("AssistentPicture_0"), inner);
     place(status, 80, 360, 1890, 2500);
-    QLabel *heading = label(QStringLiteral("Label17_3"), QStringLiteral("DATENEINGABE"), status,
+    QLabel *heading = label(QStringLiteral("DateneingabeUeberschrift"), QStringLiteral("DATENEINGABE"), status,
                             QStringLiteral("font-weight: bold; color: #1a3d6e;"));
     place(heading, 60, 0, 1800, 300);
     const QStringList documents = {QStringLiteral("Lebenslauf"), QStringLiteral("Anschreiben"),
@@ -301,10 +301,10 @@ void Vantor::buildLeftPanel(QWidget *area)
     // The output selector.
     QFrame *output = panel(QStringLiteral("Textausgabe"), inner,
                            QStringLiteral("border-top: 1px solid #a9c4e6;"));
-    QLabel *outHeading = label(QStringLiteral("Label17_4"), QStringLiteral("TEXTAUSGABE"), output,
+    QLabel *outHeading = label(QStringLiteral("TextausgabeUeberschrift"), QStringLiteral("TEXTAUSGABE"), output,
                                QStringLiteral("font-weight: bold; color: #1a3d6e; border: none;"));
     place(outHeading, 60, 100, 1800, 260);
-    QLabel *outSub = label(QStringLiteral("Label17_5"), QStringLiteral("Ändern/Drucken"), output,
+    QLabel *outSub = label(QStringLiteral("TextausgabeUnterzeile"), QStringLiteral("Ändern/Drucken"), output,
                            QStringLiteral("color: #4a5d78; border: none;"));
     place(outSub, 60, 360, 1800, 240);
     const QList<std::pair<QString, QString>> entries = {
@@ -349,7 +349,7 @@ void Vantor::buildWorkArea(QWidget *area)
     QLabel *info = label(QStringLiteral("Label8"), QStringLiteral("Informationen"), side,
                          QStringLiteral("font-weight: bold; color: #1a3d6e; border: none;"));
     place(info, 160, 120, kBarWidth - 320, 300);
-    QLabel *text = label(QStringLiteral("Label5"),
+    QLabel *text = label(QStringLiteral("BarRechtsText"),
                          QStringLiteral("Beginnen Sie mit der Dateneingabe links. Aus Ihren Angaben entstehen "
                                         "Lebenslauf, Anschreiben, Persönliches Profil und Deckblatt."),
                          side, QStringLiteral("color: #33475f; border: none;"));
@@ -751,6 +751,13 @@ bool Vantor::eventFilter(QObject *watched, QEvent *event)
         hovered(watched);
     } else if (event->type() == QEvent::MouseButtonPress) {
         const QString name = watched->objectName();
+        // The context menu, on the work area and the left panel.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
+            && (watched == m_area || name == u"BorderInnen" || name == u"LogoImage")) {
+            if (auto *menu = findChild<QMenu *>(QStringLiteral("Mausmenue")))
+                menu->popup(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+            return true;
+        }
         auto hide = [this](const QString &panelName) {
             m_controls.set(panelName, ControlProperty::Visible, false);
         };
