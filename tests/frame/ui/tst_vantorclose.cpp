@@ -219,6 +219,46 @@ private Q_SLOTS:
         QVERIFY(!p.windows.isLoaded(u"Vantor"_s));
     }
 
+    void feedbackPanelButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("opinion") << u"Command2"_s << u"Feedback"_s << u"Option2"_s;
+        QTest::newRow("problem") << u"Command7"_s << u"Feedback"_s << u"Option1"_s;
+        QTest::newRow("question") << u"Command8"_s << u"Feedback"_s << u"Option3"_s;
+        QTest::newRow("recommendation") << u"Command3"_s << u"Empfehlung"_s << QString();
+    }
+    void feedbackPanelButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(QString, option);
+        ProgramFixture p;
+        p.start();
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::FeedbackPanel);
+        p.vantor()->pressControl(button);
+        QCOMPARE(p.state.FeedbackVomEndeFlag, qint16(-1));
+        QVERIFY(!p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool());
+        ManagedWindow *opened = p.windows.find(window);
+        QVERIFY(opened && opened->isWindowVisible());
+        if (!option.isEmpty())
+            QVERIFY(opened->controlProperty(option, ControlProperty::Value).toBool());
+        QCOMPARE(p.endProgramCalls, 0);
+    }
+
+    // Ticking the box switches the panel off for good (kept in vantor.cfg for the next run).
+    void feedbackBoxSwitchesThePanelOff()
+    {
+        ProgramFixture p;
+        p.start();
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::FeedbackPanel);
+        p.vantor()->setControlProperty(u"FeedbackAnzeigeCheck"_s, ControlProperty::Value, true);
+        QCOMPARE(p.state.vantorCfg.EndeFeedbackAusFlag, qint16(-1));
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
+        QCOMPARE(p.vantorCfgOnDisk().EndeFeedbackAusFlag, qint16(-1));
+    }
+
     void closeListNamesRegisteredWindows()
     {
         ProgramFixture p;
