@@ -85,7 +85,7 @@ bool endeJa(AppContext &ctx)
     request.caption = QStringLiteral("Speichern unter");
     request.folder = ctx.paths().datenOrdner();
     request.fileName = proposedName(s.record);
-    request.filter = QStringLiteral("Karvolindexamora (*.kvf);;alle (*.*)");
+    request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
     const QString path = DateiSpeichernUnter::saveDialog(ctx, request);
     if (path.isEmpty()) {
         s.ProgrammEndeFlag = 0;

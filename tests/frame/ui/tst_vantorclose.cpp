@@ -116,6 +116,11 @@ private Q_SLOTS:
         if (outcome == VantorClose::Outcome::Ended && p.windows.isLoaded(u"Vantor"_s))
             VantorClose::endProgram(p.ctx);
 
+        if (answer == u"Ja") {
+            QCOMPARE(p.dialogs.requests.size(), 1);
+            QCOMPARE(p.dialogs.requests.first().fileName, u"Bewerbungsdaten Erika"_s);
+            QCOMPARE(p.dialogs.requests.first().folder, p.paths().datenOrdner());
+        }
         QCOMPARE(p.endProgramCalls > 0, ended);
         QCOMPARE(p.windows.isLoaded(u"Vantor"_s), !ended);
         QCOMPARE(runningMarkOnDisk(p), runningMark);
