@@ -195,6 +195,7 @@ struct ProgramState
     qint16 BenutzerverwaltungAusMenueFlag = 0; // -1 when the user window came from the menu
     qint16 NavigatorSchliessenFlag = 0;     // 1 once an entry of the loaded-data navigator was clicked
     qint16 OnlineButtonHervorhebenFlag = 0; // 1 while the online button keeps its highlight
+    bool endConfigurationWritten = false;   // the close request wrote the end's configuration
 };
 
 } // namespace kd

@@ -66,6 +66,8 @@ Outcome closeRequest(AppContext &ctx, bool ending)
     s.userCfg.write(paths.userCfg());
     for (const QString &document : paths.exitTempDocuments())
         QFile::remove(document);
+    if (outcome == Outcome::Ended)
+        s.endConfigurationWritten = true;
     return outcome;
 }
 

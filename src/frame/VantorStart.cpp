@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <array>
+
 namespace kd {
 
 namespace {

@@ -694,7 +694,6 @@ void Vantor::requestClose()
     AppContext &ctx = m_ctx;
     if (VantorClose::closeRequest(ctx) != VantorClose::Outcome::Ended)
         return;
-    m_closeHandled = true;
     QMetaObject::invokeMethod(
         qApp, [&ctx] { VantorClose::endProgram(ctx); }, Qt::QueuedConnection);
 }
@@ -703,10 +702,8 @@ void Vantor::closing()
 {
     // Unloaded by the writer after a save made for the exit: the close request runs once more
     // and nothing holds the end back.
-    if (!m_closeHandled) {
-        m_closeHandled = true;
+    if (!m_ctx.state.endConfigurationWritten)
         VantorClose::closeRequest(m_ctx, true);
-    }
     for (IntervalTimer *timer : std::as_const(m_timers))
         timer->stop();
 }

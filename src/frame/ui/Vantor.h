@@ -96,7 +96,6 @@ private:
     QLabel *m_statusPanel = nullptr;
     bool m_busy = false;
     bool m_activating = false;
-    bool m_closeHandled = false;
 };
 
 } // namespace kd
