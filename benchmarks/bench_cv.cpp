@@ -1,17 +1,16 @@
 #include "cv/DruckenLeben.h"
+#include "cv/EnginePreviewTarget.h"
 #include "cv/FontTextMeasurer.h"
 
-#include "../tests/cv/PreviewStandIn.h"
-
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
 
 // One preview of the CV as the wizard asks for it on every keystroke: two passes with the real
-// font measure, the preview file written, each pass turned into plain text for the caret.
-// The rich-text engine is not wired in yet: the plain-text stand-in takes its place, so the
-// engine's import of the preview is not part of this figure.
+// font measure, the preview file written, the first pass imported by the rich-text engine for
+// the caret and the written preview loaded into the engine's document.
 class BenchCv : public QObject
 {
     Q_OBJECT
@@ -76,16 +75,28 @@ private Q_SLOTS:
         s.AktuellesStudiumNr = 2;
         s.DatumText = u"14. Dezember 2026"_qs;
         FontTextMeasurer measurer;
-        PreviewStandIn pane;
+        EnginePreviewTarget pane;
         DruckenLeben generator(m_record, s, measurer);
         generator.setPreviewFile(m_dir.filePath(u"TXTLeben.tmp"_qs));
         generator.setPreviewTarget(&pane);
         QBENCHMARK {
-            pane.passes.clear();
             s.VorschauFlag = 1;
             generator.KlassischMit(u"L3110"_qs, QString());
         }
-        QCOMPARE(pane.passes.size(), 2);
+        QVERIFY(pane.error().isEmpty());
+        QVERIFY(pane.document().plainText().contains(u"Master of Science"_qs));
+    }
+
+    // The two engine steps of a preview on their own.
+    void engineImport()
+    {
+        QFile f(m_dir.filePath(u"TXTLeben.tmp"_qs));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray rtf = f.readAll();
+        EnginePreviewTarget pane;
+        QBENCHMARK {
+            pane.plainText(rtf);
+        }
     }
 
 private:

@@ -41,7 +41,7 @@ struct CvGeneratorState
     QString AusgabeSprache;
     int AmerikanischFlag = 0;
     int StaerkenZuerstFlag = 0;       // -1: the third page follows the personal data (English)
-    int DatumEnglischKonvertiertFlag = 0;
+    int TaetigkeitenNichtUebersetzenFlag = 0; // -1: the jobs' key points stay German
 
     // The CV's separation style; exactly one is 1. A preview shades headings without changing
     // these: the style belongs to the final document.

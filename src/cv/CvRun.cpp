@@ -1,5 +1,6 @@
 #include "cv/CvRun.h"
 
+#include "cv/CvTranslation.h"
 #include "cv/TextMeasurer.h"
 
 namespace kd {
@@ -16,10 +17,17 @@ CvRun::CvRun(const Bewerbungsdaten &record, const CvGeneratorState &state, RtfOu
 
 void CvRun::headingRule()
 {
+    // Bounded, so that a measurer that reports nothing cannot grow the rule without end.
+    constexpr int kLongestRule = 400;
     QString rule(22, u'_');
-    while (measurer.width(rule) < writer.ZeilenBreite + TabPosition)
+    while (measurer.width(rule) < writer.ZeilenBreite + TabPosition && rule.size() < kLongestRule)
         rule += u'_';
     drucken(RtfPiece::fixed(rule));
+}
+
+QString CvRun::translated(const QString &text, int block) const
+{
+    return translation ? translation->Uebersetzung(text, block) : text;
 }
 
 } // namespace kd

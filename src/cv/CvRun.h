@@ -7,6 +7,7 @@
 
 namespace kd {
 
+class CvTranslation;
 class TextMeasurer;
 
 // One pass of the CV generator as the section builders see it: the record, the program state,
@@ -29,12 +30,16 @@ struct CvRun
     int TabPosition = 3500;
     // The separation style of this run: a preview is always shaded, whatever the document's.
     int LebenslaufMitSchattierungFlag = 1;
+    // Translates the user's own text blocks for an English CV; null: they stay German.
+    CvTranslation *translation = nullptr;
 
     void write(const QString &piece) { out.write(piece); }
     void drucken(const RtfPiece &piece) { writer.drucken(piece); }
     void drucken(const QString &fixedText) { writer.drucken(RtfPiece().text(fixedText)); }
     // The rule under a heading: underscores up to ZeilenBreite + TabPosition, through the line writer.
     void headingRule();
+    // The English text of a block of the user's own text (`Uebersetzung` with its cache).
+    QString translated(const QString &text, int block) const;
 
     // The stop rule, the same at every anchor.
     bool stopsAt(QStringView code) const
@@ -49,6 +54,11 @@ struct CvRun
     // Highlighting is on: a preview shown in the loaded wizard.
     bool previewHighlight() const { return s.LebenAssiOffenFlag == 1 && s.VorschauFlag == 1; }
     bool pageShows(WizardPage page) const { return previewHighlight() && s.SichtbareSeite == page; }
+    // The document's style is separator lines or no graphic separation (never in a preview).
+    bool linesOrPlain() const
+    {
+        return s.VorschauFlag != 1 && (s.LebenslaufMitLinienFlag == 1 || s.LebenslaufOhneLinienFlag == 1);
+    }
 };
 
 } // namespace kd

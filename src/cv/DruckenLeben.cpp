@@ -1,13 +1,20 @@
 #include "cv/DruckenLeben.h"
 
 #include "cv/CvEnglishDates.h"
+#include "cv/CvOutputWindow.h"
 #include "cv/CvPreviewTarget.h"
 #include "cv/CvRun.h"
+#include "cv/CvTranslation.h"
 #include "cv/EducationSections.h"
+#include "cv/LastSections.h"
 #include "cv/PersonalDataSection.h"
 #include "cv/TextMeasurer.h"
 #include "cv/ThirdPageWriter.h"
+#include "cv/WorkExperienceSection.h"
 #include "record/AtomicFile.h"
+#include "record/DateForms.h"
+
+#include <optional>
 
 namespace kd {
 
@@ -37,6 +44,40 @@ QString DruckenLeben::previewHeader(const QString &F)
              u"\\margl1417\\margr1417\\margt1417\\margb1134 ";
 }
 
+QString DruckenLeben::finalHeader(const QString &entry1, const QString &entry3)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}")
+           + u"{\\colortbl;" + entry1 + u"\\red0\\green0\\blue0;" + entry3 + u"}"
+           + u"\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907"
+             u"\\margl1417\\margr1417\\margt1417\\margb1134 ";
+}
+
+QString DruckenLeben::NamenDateiStamm(const QString &Vorname, const QString &NName)
+{
+    // Long enough for any real name, short enough for "Lebenslauf_" + stem + ".rtf" in every
+    // file system's name limit.
+    constexpr qsizetype kLongestStem = 120;
+    QString stem = Vorname + u"_" + NName;
+    for (QChar &c : stem) {
+        static const QString replaced = QStringLiteral(". -\\/:*?\"<>|");
+        if (replaced.contains(c) || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = u'_';
+    }
+    if (stem.size() > kLongestStem) {
+        stem.truncate(kLongestStem);
+        if (stem.back().isHighSurrogate())
+            stem.chop(1);
+    }
+    return stem;
+}
+
+QString DruckenLeben::proposedName(const QString &Vorname, const QString &NName)
+{
+    if (Vorname.isEmpty() && NName.isEmpty())
+        return QStringLiteral("Mein_Lebenslauf");
+    return u"Lebenslauf_" + NamenDateiStamm(Vorname, NName);
+}
+
 void DruckenLeben::beginFinalOutput(const QString &path, const QString &header)
 {
     m_finalFile = path;
@@ -46,12 +87,19 @@ void DruckenLeben::beginFinalOutput(const QString &path, const QString &header)
 
 bool DruckenLeben::KlassischMit(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
 {
+    // A run never lets other handlers in, so this only guards against a caller inside the run
+    // (a seam calling back); the running call finishes undisturbed.
+    if (m_running) {
+        if (error)
+            *error = QStringLiteral("Der Lebenslauf wird gerade erstellt.");
+        return false;
+    }
+    m_running = true;
     bool ok = true;
     if (m_state.EingabeFormLaedtFlag != -1)
         ok = generate(TXTPoint, TXTSelstartWort, error);
-    if (m_state.AusgabeSprache == u"EN" && m_state.DatumEnglischKonvertiertFlag != 0 && m_dates)
-        m_dates->DatumsKonvertiertungEnglischDeutschSub();
     m_state.VorschauFlag = 0;
+    m_running = false;
     return ok;
 }
 
@@ -59,12 +107,19 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
 {
     CvGeneratorState &s = m_state;
     const QString FettschriftCode = s.OhneFettschriftFlag != 0 ? QString() : QStringLiteral("\\b ");
-    if (s.AusgabeSprache == u"EN" && s.DatumEnglischKonvertiertFlag == 0 && m_dates)
-        m_dates->DatumsKonvertiertungDeutschEnglischSub();
+    // English dates live in a copy for this run only; the record keeps its German dates.
+    std::optional<Bewerbungsdaten> english;
+    if (s.AusgabeSprache == u"EN") {
+        const DateForms defaultForms;
+        english = CvEnglishDates::englishCopy(m_record, s.AmerikanischFlag == -1, m_dateForms ? *m_dateForms : defaultForms);
+    }
+    const Bewerbungsdaten &record = english ? *english : m_record;
     if (s.LebenslaufMitSchattierungFlag != 1 && s.LebenslaufMitLinienFlag != 1 && s.LebenslaufOhneLinienFlag != 1)
         s.LebenslaufMitSchattierungFlag = 1;
     if (s.ErstellungAussetzenFlag == 1)
         return true;
+    if (m_translation)
+        m_translation->beginRun();
 
     const bool preview = s.VorschauFlag == 1;
     const bool toWizard = preview && s.LebenAssiOffenFlag == 1 && m_target;
@@ -77,7 +132,8 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
             m_out.write(previewHeader(s.DokumentSchrift));
         }
         m_measurer.setFamily(s.DokumentSchrift);
-        CvRun run(m_record, s, m_out, m_measurer);
+        CvRun run(record, s, m_out, m_measurer);
+        run.translation = m_translation;
         run.TXTPoint = TXTPoint;
         run.VorschauDurchgang = m_VorschauDurchgang;
         run.FettschriftCode = FettschriftCode;
@@ -111,7 +167,7 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
     if (!written && error)
         *error = writeError;
     if (written)
-        KlassischMitFortsetzungSub();
+        KlassischMitFortsetzungSub(record, path);
 
     if (toWizard) {
         if (!written) {
@@ -149,7 +205,7 @@ int DruckenLeben::SelStartSub(const QString &TXTSelstartWort, const QString &pla
 
 void DruckenLeben::writePass(CvRun &run)
 {
-    const Bewerbungsdaten &r = m_record;
+    const Bewerbungsdaten &r = run.r;
     const CvGeneratorState &s = m_state;
     const bool finalEnglish = s.VorschauFlag == 0 && s.AusgabeSprache == u"EN";
 
@@ -215,22 +271,22 @@ void DruckenLeben::writeThirdPage(CvRun &run)
     m_measurer.setFamily(m_state.DokumentSchrift);
 }
 
-// Work experience: written by its own builder, which this generator does not have yet.
-bool DruckenLeben::KlassischMitStellenSub(CvRun &)
+bool DruckenLeben::KlassischMitStellenSub(CvRun &run)
 {
-    return false;
+    return writeWorkExperienceSection(run);
 }
 
-// Further training, internships, service and hobbies: written by their own builder, which this
-// generator does not have yet.
-bool DruckenLeben::KlassischMitWeiterbildungWehrdienstHobbysSub(CvRun &)
+bool DruckenLeben::KlassischMitWeiterbildungWehrdienstHobbysSub(CvRun &run)
 {
-    return false;
+    return writeLastSections(run);
 }
 
-// Hands the final text to the output window; the preview needs nothing here.
-void DruckenLeben::KlassischMitFortsetzungSub()
+// Hands the final text with its proposed name and folder to the output window.
+void DruckenLeben::KlassischMitFortsetzungSub(const Bewerbungsdaten &record, const QString &path)
 {
+    if (m_state.VorschauFlag != 0 || !m_outputWindow)
+        return;
+    m_outputWindow->loadCv(path, proposedName(record.Vorname, record.NName), m_proposedFolder);
 }
 
 } // namespace kd

@@ -8,8 +8,10 @@
 
 namespace kd {
 
-class CvEnglishDates;
+class CvOutputWindow;
 class CvPreviewTarget;
+class CvTranslation;
+class DateForms;
 class TextMeasurer;
 class ThirdPageWriter;
 struct CvRun;
@@ -27,7 +29,17 @@ public:
     // The wizard's preview pane; null while the wizard is not loaded.
     void setPreviewTarget(CvPreviewTarget *target) { m_target = target; }
     void setThirdPageWriter(ThirdPageWriter *writer) { m_thirdPage = writer; }
-    void setEnglishDates(CvEnglishDates *dates) { m_dates = dates; }
+    // The date forms of an English CV (their clock reads two-digit years); a default one is used
+    // when none is set.
+    void setDateForms(const DateForms *forms) { m_dateForms = forms; }
+    // Translates key points and hobbies of an English CV; without it they stay German.
+    void setTranslation(CvTranslation *translation) { m_translation = translation; }
+    // Where the final text goes, with the folder proposed for saving it (`DatenOrdner`).
+    void setOutputWindow(CvOutputWindow *window, const QString &proposedFolder)
+    {
+        m_outputWindow = window;
+        m_proposedFolder = proposedFolder;
+    }
 
     // Opens the final output: the file is written when KlassischMit runs in final mode
     // (VorschauFlag 0) after the header has been written here.
@@ -52,13 +64,22 @@ public:
     // The text of the last pass.
     const RtfOutput &output() const { return m_out; }
     static QString previewHeader(const QString &DokumentSchrift);
+    // The final text's header with the colour-table entries of separator lines (1) and shading (3).
+    static QString finalHeader(const QString &entry1, const QString &entry3);
+    // `NamenDateiStamm`: first name, "_", surname, with every character that cannot stand in a
+    // file name on any of the systems a CV is shared with, and ".", " ", "-", replaced by "_".
+    static QString NamenDateiStamm(const QString &Vorname, const QString &NName);
+    // The proposed file name: "Lebenslauf_" + stem, or "Mein_Lebenslauf" without a name.
+    static QString proposedName(const QString &Vorname, const QString &NName);
+    // True while a run is writing; a call made meanwhile is refused.
+    bool running() const { return m_running; }
 
 private:
     bool generate(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error);
     void writePass(CvRun &run);
     bool KlassischMitStellenSub(CvRun &run);
     bool KlassischMitWeiterbildungWehrdienstHobbysSub(CvRun &run);
-    void KlassischMitFortsetzungSub();
+    void KlassischMitFortsetzungSub(const Bewerbungsdaten &record, const QString &path);
     void writeThirdPage(CvRun &run);
 
     const Bewerbungsdaten &m_record;
@@ -66,7 +87,11 @@ private:
     TextMeasurer &m_measurer;
     CvPreviewTarget *m_target = nullptr;
     ThirdPageWriter *m_thirdPage = nullptr;
-    CvEnglishDates *m_dates = nullptr;
+    const DateForms *m_dateForms = nullptr;
+    CvTranslation *m_translation = nullptr;
+    CvOutputWindow *m_outputWindow = nullptr;
+    QString m_proposedFolder;
+    bool m_running = false;
 
     QString m_previewFile;
     QString m_finalFile;

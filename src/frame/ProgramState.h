@@ -42,6 +42,7 @@ struct ApplicationState
     // English output: German copies of the CV dates and the generators' translation caches.
     std::array<QString, 134> DatumsSicherungDeutsch;
     std::array<QString, 99> UebersetzungLebenslauf;
+    std::array<QString, 99> UebersetzungLebenslaufQuelle; // the German text each CV entry was made from
     std::array<QString, 30> UebersetzungSchreiben;
     std::array<QString, 60> UebersetzungDritteSeite;
     qint16 DatumEnglischKonvertiertFlag = 0;
@@ -88,6 +89,11 @@ struct ApplicationState
     QString FruehererTextPfad;
     QString FarbeintragTrennlinienAktuell;
     QString FarbeintragSchattierungAktuell;
+    // Which document was generated last (1); no decision reads them.
+    qint16 LebenslaufZuletztErstelltFlag = 0;
+    qint16 AnschreibenZuletztErstelltFlag = 0;
+    qint16 DritteSeiteZuletztErstelltFlag = 0;
+    qint16 DeckblattZuletztErstelltFlag = 0;
 
     qint16 AssistentLaufFlag = 0;
     qint16 RTFOeffnenInfoFlag = 0;
@@ -159,12 +165,19 @@ struct ProgramState
     qint16 NeuFormOffenFlag = 0;
     qint16 EndeDialogFlag = 0;
 
+    // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
+    // not write them again.
+    qint16 KonfigurationGeloeschtFlag = 0;
+
     qint16 DatensatzBereitFlag = 0; // 1 once a record is ready for entry
     qint16 DateiOeffnenFlag = 0;    // 1 right after a data file was loaded
     qint16 SchuelerversionFlag = 0; // pupil mode
     qint16 PraktikumFlag = 0;       // pupils' internship
     qint16 AssistentModusFlag = 0;  // -1 while the guided mode chains the wizards
     qint16 AssistentWechselFlag = 0;
+
+    // The cover letter's line writer indentation; the CV's final run empties it.
+    QString EinzugLeerzeichen;
 
     // Windows that are loaded (1) or not (0), and the welcome dialog's marks.
     qint16 LebenAssiOffenFlag = 0;
@@ -191,7 +204,6 @@ struct ProgramState
     qint16 BeendenOhneFeedbackFlag = 0;     // -1: close without the feedback panel
     qint16 EndeFeedbackGezeigtFlag = 0;     // -1 once the feedback panel was shown in this run
     qint16 FeedbackVomEndeFlag = 0;         // -1 when feedback or recommendation came from the panel
-    qint16 KonfigurationGeloeschtFlag = 0;  // -1 after the factory reset: main.cfg and vantor.cfg stay away
     qint16 BenutzerverwaltungAusMenueFlag = 0; // -1 when the user window came from the menu
     qint16 NavigatorSchliessenFlag = 0;     // 1 once an entry of the loaded-data navigator was clicked
     qint16 OnlineButtonHervorhebenFlag = 0; // 1 while the online button keeps its highlight

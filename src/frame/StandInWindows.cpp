@@ -181,9 +181,7 @@ QList<WindowSpec> buildStandIns()
     };
 
     list << neuAlt << neu << profi << plain(u"DateiGeladenInfo", u"Die Daten aus früherer Eingabe sind geladen:")
-         << plain(u"Info", u"Info") << plain(u"TIPS", u"Tipps")
-         << plain(u"BenutzerForm", u"Benutzerverwaltung", u"Picture:Picture1")
-         << plain(u"LoeschenVonDateienForm", u"Bewerbungen löschen", u"Option:Option1 Option:Option2");
+         << plain(u"Info", u"Info") << plain(u"TIPS", u"Tipps");
     return list;
 }
 

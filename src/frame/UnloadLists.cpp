@@ -66,6 +66,20 @@ QStringList main1Laden()
                  u"VersionUpdateForm");
 }
 
+QStringList benutzerFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList backupFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
+}
+
 QList<Entry> all()
 {
     return {
@@ -76,6 +90,8 @@ QList<Entry> all()
         {QStringLiteral("Leben_Assi"), lebenAssiLaden()},
         {QStringLiteral("Ende"), endeLaden()},
         {QStringLiteral("Main1"), main1Laden()},
+        {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
+        {QStringLiteral("BackupForm"), backupFormLaden()},
     };
 }
 

@@ -18,6 +18,8 @@ QStringList lebenAssiLaden();    // the CV wizard
 QStringList endeLaden();         // the exit dialog
 QStringList vantorSchliessen();  // the main window's close request
 QStringList main1Laden();        // the start window
+QStringList benutzerFormLaden(); // the users window
+QStringList backupFormLaden();   // the backup window
 
 struct Entry
 {

@@ -19,6 +19,9 @@ public:
     virtual void startTimerStartSchulversion(int intervalMs) = 0;
     // The hourglass pointer while a long step runs, the normal arrow afterwards.
     virtual void setBusyPointer(bool busy) = 0;
+    // Starts the one-shot timer `NeuAltNachBenutzerTimer` that opens the next dialog once the
+    // users window has closed.
+    virtual void startNeuAltNachBenutzerTimer(int intervalMs) { Q_UNUSED(intervalMs) }
     // Starts or stops one of the main window's timers by name: "NeuAltNachBenutzerTimer",
     // "TimerautomatischerUpdatecheckFehler", "ProgressTimer", "ButtonHintergrundTimer".
     virtual void startWindowTimer(const QString &timer, int intervalMs) = 0;

@@ -197,6 +197,9 @@ bool VantorStart::offerRecovery()
         return false;
     }
     s.vantorCfg.SitzungLaeuftFlag = 1;
+    // The user window's welcome dialog would close the restored data's entry again.
+    if (VantorProcedures *procedures = MainWindow(m_ctx.windows).procedures())
+        procedures->stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
     DateiOeffnen::Oeffnen(m_ctx);
     s.VersionsHinweisAusFlag = 1;
     MainWindow(m_ctx.windows).press(QStringLiteral("AssistentStatus_0"));

@@ -274,22 +274,59 @@ QString Paths::safeComponent(const QString &name)
     return out;
 }
 
-QString Paths::userStem(const QString &name)
+namespace {
+
+bool isReservedStem(const QString &stem)
 {
-    QString stem = safeComponent(name);
     const QString lower = stem.toLower();
     static const char16_t *const ownStems[] = {u"main", u"vantor", u"user", u"version"};
     bool clash = lower.startsWith(u"onlinebewerbung-") || lower.startsWith(u"onlinebewerbung_anlagen-");
     for (const char16_t *own : ownStems)
         clash = clash || lower == QStringView(own);
-    if (clash)
-        stem += u'_';
-    return stem;
+    return clash;
 }
 
-bool Paths::isUsableUserName(const QString &name)
+} // namespace
+
+QStringList Paths::perUserFiles(const QString &user) const
 {
-    return !name.isEmpty() && userStem(name) == name;
+    return {benutzerCfgDatei(user),          letzteDateien(user),
+            grunddatenDatei(user),           verwaltungDatDatei(user),
+            verwaltungCfgDatei(user),        onlinebewerbungCfgDatei(user),
+            onlinebewerbungAnlagenCfgDatei(user), kostenerstattungFinanzamt(user),
+            kostenerstattungArbeitsagentur(user)};
+}
+
+Paths::UserNameProblem Paths::userNameProblem(const QString &name)
+{
+    if (name.isEmpty())
+        return UserNameProblem::Empty;
+    if (name.size() > maxUserNameLength)
+        return UserNameProblem::TooLong;
+    for (const QChar ch : name) {
+        if (ch.category() == QChar::Other_Control || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+            return UserNameProblem::Control;
+    }
+    static const QString separators = QStringLiteral("/\\:*?<>|");
+    for (const QChar ch : name) {
+        if (separators.contains(ch))
+            return UserNameProblem::Separator;
+        if (ch == u'"' || ch == u'\'')
+            return UserNameProblem::Quote;
+    }
+    if (name == u"." || name.contains(u".."))
+        return UserNameProblem::DotDot;
+    if (isReservedStem(name))
+        return UserNameProblem::Reserved;
+    return UserNameProblem::None;
+}
+
+QString Paths::userStem(const QString &name)
+{
+    QString stem = safeComponent(name);
+    if (isReservedStem(stem))
+        stem += u'_';
+    return stem;
 }
 
 } // namespace kd

@@ -100,12 +100,30 @@ public:
     // The single-instance lock of a login name.
     QString instanceLockFile(const QString &loginName) const;
 
-    // A name as it may stand in a file name: "/" and control characters become "_", "." and
-    // ".." become "_", and names that would fall on one of the program's own files ("main",
-    // "vantor", "user", "version", "Onlinebewerbung-…") get a trailing "_".
+    // Every file that belongs to one user, under that user's name; renaming a user moves them.
+    QStringList perUserFiles(const QString &user) const;
+
+    // Why a user name cannot be a user's name. A name is the stem of that user's file names,
+    // also on a memory stick a backup goes to, and it is stored in quotes in "user.cfg".
+    enum class UserNameProblem {
+        None,
+        Empty,
+        TooLong,       // more than maxUserNameLength characters
+        Separator,     // "/" "\" or another character file systems refuse: ":" "*" "?" "<" ">" "|"
+        DotDot,        // ".", or ".." anywhere
+        Control,       // control characters, line breaks
+        Quote,         // '"' or "'"
+        Reserved,      // the stem of one of the program's own files
+    };
+    static constexpr int maxUserNameLength = 40;
+    static UserNameProblem userNameProblem(const QString &name);
+    static bool isUsableUserName(const QString &name) { return userNameProblem(name) == UserNameProblem::None; }
+
+    // A name as it may stand in a file name, for names that came from older files without the
+    // test above: "/" and control characters become "_", "." and ".." become "_", and names that
+    // would fall on one of the program's own files get a trailing "_". A usable name stays as
+    // it is.
     static QString userStem(const QString &name);
-    // False for names that userStem() has to change; the users window refuses them.
-    static bool isUsableUserName(const QString &name);
 
 private:
     static QString safeComponent(const QString &name);

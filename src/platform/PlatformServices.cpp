@@ -13,12 +13,13 @@ PlatformServices PlatformServices::forSystem(const Paths &paths)
     services.onlineState = std::make_unique<NetworkOnlineState>();
     services.fileTypeRegistration = std::make_unique<XdgFileTypeRegistration>(paths.dataHome());
     services.autostart = std::make_unique<XdgAutostart>(paths.configHome());
+    services.programLauncher = std::make_unique<SystemProgramLauncher>();
     return services;
 }
 
 VerifiedDownload *PlatformServices::newDownload(QObject *parent) const
 {
-    return new VerifiedDownload(settings.value(InstallationSettings::Key::DownloadSchluessel), parent);
+    return new VerifiedDownload(settings.value(InstallationSettings::Key::DownloadSchluessel), downloadOptions, parent);
 }
 
 } // namespace kd

@@ -6,14 +6,14 @@
 #include "platform/InstallationSettings.h"
 #include "platform/OnlineState.h"
 #include "platform/Paths.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/VerifiedDownload.h"
 
 #include <memory>
 
 class QObject;
 
 namespace kd {
-
-class VerifiedDownload;
 
 // The platform services the windows use, created once at start and passed on with the program
 // state; tests fill one with fakes. The instance lock is taken before this exists.
@@ -25,6 +25,9 @@ struct PlatformServices
     std::unique_ptr<OnlineState> onlineState;
     std::unique_ptr<FileTypeRegistration> fileTypeRegistration;
     std::unique_ptr<Autostart> autostart;
+    std::unique_ptr<ProgramLauncher> programLauncher;
+    // How downloads run; tests allow plain http to their local server.
+    VerifiedDownload::Options downloadOptions;
 
     // The desktop's services over the given folders.
     static PlatformServices forSystem(const Paths &paths);

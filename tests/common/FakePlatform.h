@@ -70,6 +70,18 @@ public:
     }
 };
 
+// Records the programs it was asked to start and starts none.
+class RecordingLauncher : public ProgramLauncher
+{
+public:
+    QStringList started;
+    bool startProgram(const QString &path) override
+    {
+        started << path;
+        return true;
+    }
+};
+
 // Services over a folder of the test (see Paths::underRoot) with fakes that touch nothing.
 inline PlatformServices fakePlatform(const QString &root, bool online = true)
 {
@@ -80,6 +92,8 @@ inline PlatformServices fakePlatform(const QString &root, bool online = true)
     services.onlineState = std::make_unique<FixedOnlineState>(online);
     services.fileTypeRegistration = std::make_unique<CountingFileTypeRegistration>();
     services.autostart = std::make_unique<CountingAutostart>();
+    services.programLauncher = std::make_unique<RecordingLauncher>();
+    services.downloadOptions.allowLoopbackHttp = true;
     return services;
 }
 

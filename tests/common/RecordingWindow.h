@@ -60,6 +60,10 @@ public:
         m_log.calls << QStringLiteral("%1 %2").arg(timer).arg(intervalMs);
     }
     void stopWindowTimer(const QString &timer) override { m_log.calls << timer + QStringLiteral(" stop"); }
+    void startNeuAltNachBenutzerTimer(int intervalMs) override
+    {
+        m_log.calls << QStringLiteral("NeuAltNachBenutzerTimer %1").arg(intervalMs);
+    }
 };
 
 // Registers a recording window for every stand-in, a recording main window and the real file

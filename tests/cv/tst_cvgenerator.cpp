@@ -1,4 +1,3 @@
-#include "cv/CvEnglishDates.h"
 #include "cv/DruckenLeben.h"
 #include "cv/PersonalDataSection.h"
 #include "cv/RtfOutput.h"
@@ -71,15 +70,6 @@ struct WizardPreview
     FixedWidthMeasurer measurer;
     PreviewStandIn pane;
     DruckenLeben generator;
-};
-
-class CountingDates : public CvEnglishDates
-{
-public:
-    void DatumsKonvertiertungDeutschEnglischSub() override { ++toEnglish; }
-    void DatumsKonvertiertungEnglischDeutschSub() override { ++toGerman; }
-    int toEnglish = 0;
-    int toGerman = 0;
 };
 
 class ThirdPageStandIn : public ThirdPageWriter
@@ -433,16 +423,13 @@ private Q_SLOTS:
         s.AusgabeSprache = u"EN"_qs;
         s.EingabeFormLaedtFlag = eingabeFormLaedt;
         s.ErstellungAussetzenFlag = erstellungAussetzen;
-        s.DatumEnglischKonvertiertFlag = -1; // dates still in English from an earlier run
-        CountingDates dates;
         WizardPreview preview(r, s);
-        preview.generator.setEnglishDates(&dates);
         QVERIFY(preview.run(u"L1001"_qs, QString()));
         QVERIFY(!QFile::exists(preview.dir.filePath(u"TXTLeben.tmp"_qs)));
         QCOMPARE(preview.pane.passes.size(), 0);
         QCOMPARE(preview.pane.shown, 0);
         QCOMPARE(preview.s.VorschauFlag, 0);
-        QCOMPARE(dates.toGerman, 1);
+        QVERIFY(preview.r == r);
     }
 
     void highlighting_data()
@@ -480,7 +467,7 @@ private Q_SLOTS:
                                  << u"\\cf0 2009 - 2014 \r\n\\tab \r\n\\cf0 Studium der \\b Informatik\\plain\\f3\\fs22\\cf0  an "_qs
                                  << QString();
         QTest::newRow("jobs page marks none of these") << int(WizardPage::AssiBeruf) << 5 << 1 << QString()
-                                                       << u"\\cf0 "_qs;
+                                                       << u"\\cf0 1"_qs;
     }
 
     void highlighting()
@@ -519,14 +506,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("order");
         QTest::addColumn<QString>("firstSection");
-        QTest::newRow("chronological") << 0 << u"Schulbildung"_qs;
-        QTest::newRow("European") << 2 << u"Studium"_qs;
+        QTest::addColumn<QString>("start");
+        // European order starts with the work experience, which without jobs has no heading.
+        QTest::newRow("chronological") << 0 << u"Schulbildung"_qs << u"\\par \r\n\\cf1 \r\n"_qs;
+        QTest::newRow("European") << 2 << u"Studium"_qs << u"\\cf1 \r\n\\par\\pard\\tx3500 \r\n"_qs;
     }
 
     void personalDataLeftOutOnStepZeroWithoutAddress()
     {
         QFETCH(int, order);
         QFETCH(QString, firstSection);
+        QFETCH(QString, start);
         Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
         r.LebenslaufChronologischFlag = qint16(order);
         r.NName.clear();
@@ -541,7 +531,7 @@ private Q_SLOTS:
         const QString text = preview.secondPass();
         QVERIFY(!text.contains(u"L E B E N S L A U F"));
         const QString header = DruckenLeben::previewHeader(u"arial"_qs);
-        QVERIFY(text.startsWith(header + u"\r\n\\par \r\n\\cf1 \r\n"));
+        QVERIFY(text.startsWith(header + u"\r\n" + start));
         QCOMPARE(text.indexOf(u"\\cbpat3 \r\n" + firstSection + u"\r\n"), text.indexOf(u"\\cbpat3 "));
         QVERIFY(!text.contains(u"Düsseldorf, 14.")); // no place for the closing line
 
@@ -557,8 +547,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("strengths first")
             << -1 << u"0211 123456 or 0170 9876543 \r\n\\par \r\nNationality: \r\n\\tab \r\ndeutsch \r\n\\par \r\nTHIRD PAGE\r\n\\par \r\n"
-                     u"\\plain\\f3\\fs22\\b 2) Personal data\r\n\\plain\\f3\\fs22 \r\n\\par \r\n\\cf1 \r\n"_qs;
-        QTest::newRow("experience first") << 0 << u"Grundschule Am Hasensprung in Köln \r\n\\par \r\nTHIRD PAGE\r\n\\par \r\n\\par \r\n}\r\n"_qs;
+                     u"\\plain\\f3\\fs22\\b 2) Personal data\r\n\\plain\\f3\\fs22 \r\n\\cf1 \r\n"_qs;
+        QTest::newRow("experience first") << 0 << u"\\cf1 \r\n\\par\\pard\\tx3500 \r\n\\par \r\nTHIRD PAGE\r\n\\par \r\n\\par \r\n}\r\n"_qs;
     }
 
     void thirdPageInFinalEnglishRun()

@@ -4,6 +4,8 @@
 
 using namespace kd;
 
+Q_DECLARE_METATYPE(kd::Paths::UserNameProblem)
+
 class TestPaths : public QObject
 {
     Q_OBJECT
@@ -69,7 +71,50 @@ private Q_SLOTS:
                                  paths.verwaltungCfgDatei(user),        paths.onlinebewerbungCfgDatei(user),
                                  paths.onlinebewerbungAnlagenCfgDatei(user), paths.kostenerstattungFinanzamt(user)};
         QCOMPARE(actual, expected);
+        QCOMPARE(paths.perUserFiles(user).mid(0, actual.size()), actual);
+        QCOMPARE(paths.perUserFiles(user).last(), paths.kostenerstattungArbeitsagentur(user));
         QCOMPARE(Paths::isUsableUserName(user), !user.isEmpty() && expected.first() == u"/r/data/Karvolindexamora/" + user + u".cfg");
+    }
+
+    // The one rule for user names: what the users window refuses and why.
+    void userNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Paths::UserNameProblem>("problem");
+        using P = Paths::UserNameProblem;
+        QTest::newRow("plain") << QStringLiteral("Anna") << P::None;
+        QTest::newRow("blanks, umlauts, comma") << QStringLiteral("Jörg Maß, jun.") << P::None;
+        QTest::newRow("one dot inside") << QStringLiteral("A. Meier") << P::None;
+        QTest::newRow("40 characters") << QString(40, u'x') << P::None;
+        QTest::newRow("41 characters") << QString(41, u'x') << P::TooLong;
+        QTest::newRow("empty") << QString() << P::Empty;
+        QTest::newRow("slash") << QStringLiteral("a/b") << P::Separator;
+        QTest::newRow("backslash") << QStringLiteral("a\\b") << P::Separator;
+        QTest::newRow("colon") << QStringLiteral("a:b") << P::Separator;
+        QTest::newRow("asterisk") << QStringLiteral("a*") << P::Separator;
+        QTest::newRow("dot-dot") << QStringLiteral("..") << P::DotDot;
+        QTest::newRow("dot-dot inside") << QStringLiteral("a..b") << P::DotDot;
+        QTest::newRow("single dot") << QStringLiteral(".") << P::DotDot;
+        QTest::newRow("line break") << QStringLiteral("a\nb") << P::Control;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << P::Control;
+        QTest::newRow("double quote") << QStringLiteral("Ja\"ne") << P::Quote;
+        QTest::newRow("single quote") << QStringLiteral("O'Neil") << P::Quote;
+        QTest::newRow("main") << QStringLiteral("main") << P::Reserved;
+        QTest::newRow("Vantor") << QStringLiteral("Vantor") << P::Reserved;
+        QTest::newRow("USER") << QStringLiteral("USER") << P::Reserved;
+        QTest::newRow("version") << QStringLiteral("version") << P::Reserved;
+        QTest::newRow("another user's online file") << QStringLiteral("Onlinebewerbung-Bob") << P::Reserved;
+        QTest::newRow("a reserved stem inside a name") << QStringLiteral("mainz") << P::None;
+    }
+    void userNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(Paths::UserNameProblem, problem);
+        QCOMPARE(Paths::userNameProblem(name), problem);
+        QCOMPARE(Paths::isUsableUserName(name), problem == Paths::UserNameProblem::None);
+        // A usable name is its own stem, so its files carry exactly that name.
+        if (problem == Paths::UserNameProblem::None)
+            QCOMPARE(Paths::userStem(name), name);
     }
 
     void sideFiles_data()

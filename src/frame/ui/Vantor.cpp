@@ -804,6 +804,11 @@ void Vantor::startTimerStartSchulversion(int intervalMs)
     startWindowTimer(QStringLiteral("TimerStartSchulversion"), intervalMs);
 }
 
+void Vantor::startNeuAltNachBenutzerTimer(int intervalMs)
+{
+    startWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"), intervalMs);
+}
+
 void Vantor::startWindowTimer(const QString &timer, int intervalMs)
 {
     if (IntervalTimer *t = m_timers.value(timer))

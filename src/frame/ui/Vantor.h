@@ -54,6 +54,7 @@ public:
     void JobboerseAktualisierungSub() override;
     void startTimerStartSchulversion(int intervalMs) override;
     void setBusyPointer(bool busy) override;
+    void startNeuAltNachBenutzerTimer(int intervalMs) override;
     void startWindowTimer(const QString &timer, int intervalMs) override;
     void stopWindowTimer(const QString &timer) override;
 

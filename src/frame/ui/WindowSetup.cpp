@@ -1,9 +1,15 @@
 #include "frame/ui/WindowSetup.h"
 
 #include "frame/AppContext.h"
+#include "frame/AutoRun.h"
 #include "frame/StandInWindows.h"
 #include "frame/ui/Ende.h"
 #include "frame/ui/Main1.h"
+#include "frame/ui/BackupForm.h"
+#include "frame/ui/BenutzerForm.h"
+#include "frame/ui/Einstellungen.h"
+#include "frame/ui/LoeschenVonDateienForm.h"
+#include "frame/ui/RecoveryForm.h"
 #include "frame/ui/StandInWindow.h"
 #include "frame/ui/Vantor.h"
 #include "record/FileWindows.h"
@@ -16,6 +22,12 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(QStringLiteral("Main1"), [&ctx] { return std::make_unique<Main1>(ctx); });
     ctx.windows.add(QStringLiteral("Ende"), [&ctx] { return std::make_unique<Ende>(ctx); });
     registerFileWindows(ctx);
+    ctx.windows.add(BenutzerForm::name(), [&ctx] { return std::make_unique<BenutzerForm>(ctx); });
+    ctx.windows.add(AutoRun::name(), [&ctx] { return std::make_unique<AutoRun>(ctx); });
+    ctx.windows.add(BackupForm::name(), [&ctx] { return std::make_unique<BackupForm>(ctx); });
+    ctx.windows.add(RecoveryForm::name(), [&ctx] { return std::make_unique<RecoveryForm>(ctx); });
+    ctx.windows.add(Einstellungen::name(), [&ctx] { return std::make_unique<Einstellungen>(ctx); });
+    ctx.windows.add(LoeschenVonDateienForm::name(), [&ctx] { return std::make_unique<LoeschenVonDateienForm>(ctx); });
     for (const WindowSpec &spec : standInWindows())
         ctx.windows.add(spec.name, [&ctx, &spec] { return std::make_unique<StandInWindow>(ctx, spec); });
 }

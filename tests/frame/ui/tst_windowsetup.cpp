@@ -51,7 +51,9 @@ struct Program
 
 QStringList windowsOfTheFlows()
 {
-    QStringList names{u"Vantor"_s, DateiOeffnen::name(), DateiSpeichernUnter::name()};
+    QStringList names{u"Vantor"_s,       DateiOeffnen::name(),   DateiSpeichernUnter::name(), u"BenutzerForm"_s,
+                      u"BackupForm"_s,   u"RecoveryForm"_s,      u"Einstellungen"_s,          u"LoeschenVonDateienForm"_s,
+                      u"AutoRun"_s};
     for (const WindowSpec &spec : standInWindows())
         names << spec.name;
     return names;

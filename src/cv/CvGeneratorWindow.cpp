@@ -1,0 +1,203 @@
+#include "cv/CvGeneratorWindow.h"
+
+#include "cv/CvOutputWindow.h"
+#include "frame/ProgramState.h"
+#include "platform/Desktop.h"
+#include "platform/OnlineState.h"
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kd {
+
+CvGeneratorWindow::CvGeneratorWindow(ProgramState &state, Services services)
+    : m_state(state)
+    , m_services(std::move(services))
+    , m_dateForms(m_services.today)
+    , m_translation(state.app.UebersetzungLebenslauf, state.app.UebersetzungLebenslaufQuelle, m_services.translation,
+                    m_services.ask)
+    , m_generator(state.record, m_genState, m_services.measurer)
+{
+    m_generator.setDateForms(&m_dateForms);
+    m_generator.setTranslation(&m_translation);
+    m_generator.setThirdPageWriter(m_services.thirdPage);
+    m_generator.setOutputWindow(&m_services.output, m_services.paths.datenOrdner());
+    m_generator.setPreviewFile(m_services.paths.tempDocument(Paths::TempDocument::TXTLeben));
+}
+
+QString CvGeneratorWindow::onlineRequiredText()
+{
+    return QStringLiteral("Für die Übersetzungsfunktion müssen Sie online sein.") + u"\r\n"
+           + QStringLiteral("Bitte online gehen und ggf. in der Firewall freigeben!");
+}
+
+void CvGeneratorWindow::load()
+{
+    m_offen = -1;
+    ApplicationState &app = m_state.app;
+    // A text opened from disk without a data file: say so in the main window's caption.
+    if (!app.VantorTitel.toLower().endsWith(u".kvf") && m_state.TextGeoeffnetFlag == -1
+        && m_state.record.NName.isEmpty() && m_state.record.Vorname.isEmpty())
+        app.VantorTitel += QStringLiteral("   - Lebenslauf geöffnet / Keine Daten geladen -");
+    // A final CV with a remembered save name proposes that name again.
+    if (m_genState.VorschauFlag == 0 && !app.TextNameLebenslauf.isEmpty())
+        m_services.output.setSaveName(app.TextNameLebenslauf, app.TextPfadLebenslauf);
+}
+
+void CvGeneratorWindow::activate()
+{
+    m_state.app.AusgabeLebenslaufAktiv = -1;
+    m_services.output.show();
+}
+
+void CvGeneratorWindow::unload()
+{
+    // Only files this window noted, and only inside the temporary folder: a user's own files
+    // with the same ending elsewhere are none of its business.
+    const QString tempFolder = QDir(m_services.paths.tempOrdner()).canonicalPath();
+    for (const QString &path : std::as_const(m_tempFiles)) {
+        const QFileInfo info(path);
+        if (!tempFolder.isEmpty() && info.isFile() && !info.isSymLink()
+            && QFileInfo(info.absolutePath()).canonicalFilePath() == tempFolder)
+            QFile::remove(info.absoluteFilePath());
+    }
+    m_tempFiles.clear();
+
+    ApplicationState &app = m_state.app;
+    app.StaerkenZuerstFlag = 0;
+    app.AusgabeLebenslaufAktiv = 0;
+    app.RechtschreibpruefungAktivFlag = 0;
+    m_translation.clear();
+    m_offen = 0;
+}
+
+bool CvGeneratorWindow::noteTempFile(const QString &path)
+{
+    const QString tempFolder = QDir(m_services.paths.tempOrdner()).canonicalPath();
+    const QFileInfo info(path);
+    if (tempFolder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != tempFolder)
+        return false;
+    m_tempFiles << info.absoluteFilePath();
+    return true;
+}
+
+QPair<QString, QString> CvGeneratorWindow::colourEntries(int MitSchattierung, int MitLinien, int FarbSchema,
+                                                         const QStringList &schemeEntries)
+{
+    // Scheme 5 (individual colour) keeps the placeholders; the output window puts its colour in.
+    const QString scheme = FarbSchema >= 0 && FarbSchema < 5 && FarbSchema < schemeEntries.size()
+                               ? schemeEntries.at(FarbSchema)
+                               : QString();
+    QString lines = PlatzhalterfarbeTrennlinien();
+    QString shading = PlatzhalterfarbeSchattierung();
+    if (MitLinien == 1 && !scheme.isEmpty())
+        lines = scheme;
+    else if (MitSchattierung == 1 && !scheme.isEmpty())
+        shading = scheme;
+    return {lines, shading};
+}
+
+bool CvGeneratorWindow::OK(QString *error)
+{
+    CvOutputWindow &output = m_services.output;
+    ApplicationState &app = m_state.app;
+    output.setProgress(0);
+    if (app.RechtschreibpruefungAktivFlag == -1 || m_generator.running())
+        return false;
+
+    CvGeneratorState &s = m_genState;
+    s.VorschauFlag = 0;
+    s.AusgabeSprache = app.AusgabeSprache;
+    s.AmerikanischFlag = app.AmerikanischFlag;
+    s.StaerkenZuerstFlag = app.StaerkenZuerstFlag;
+    s.TaetigkeitenNichtUebersetzenFlag = app.TaetigkeitenNichtUebersetzenFlag;
+    s.SchuelerversionFlag = m_state.SchuelerversionFlag;
+    s.DateiOeffnenFlag = m_state.DateiOeffnenFlag;
+    s.DatumText = m_state.DatumText;
+    BenutzerCfg &cfg = m_state.benutzerCfg;
+    s.LebenslaufMitSchattierungFlag = cfg.LebenslaufMitSchattierungFlag;
+    s.LebenslaufMitLinienFlag = cfg.LebenslaufMitLinienFlag;
+    s.LebenslaufOhneLinienFlag = cfg.LebenslaufOhneLinienFlag;
+    if (s.LebenslaufMitSchattierungFlag != 1 && s.LebenslaufMitLinienFlag != 1 && s.LebenslaufOhneLinienFlag != 1)
+        s.LebenslaufMitSchattierungFlag = 1;
+    m_state.EinzugLeerzeichen.clear();
+
+    m_NamenDateiStamm = DruckenLeben::NamenDateiStamm(m_state.record.Vorname, m_state.record.NName);
+    s.ErstellungAussetzenFlag = 0;
+
+    const auto [lines, shading] = colourEntries(
+        s.LebenslaufMitSchattierungFlag, s.LebenslaufMitLinienFlag, cfg.FarbSchema,
+        {m_state.FarbeintragGrau, m_state.FarbeintragBlau, m_state.FarbeintragGruen, m_state.FarbeintragRot,
+         m_state.FarbeintragGelb});
+    app.FarbeintragTrennlinienAktuell = lines;
+    app.FarbeintragSchattierungAktuell = shading;
+
+    m_translation.setInterfaceEnglish(m_state.language.EingabeSprache() == u"EN");
+    m_translation.setProgress([&output](int value) { output.setProgress(value); },
+                              app.SprachwechselLaeuftFlag == -1 ? 1 : 2);
+
+    QDir().mkpath(m_services.paths.tempOrdner());
+    m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::LebenslaufTMP),
+                                 DruckenLeben::finalHeader(lines, shading));
+    const bool ok = m_generator.KlassischMit(QStringLiteral("0"), QStringLiteral("0"), error);
+
+    cfg.LebenslaufMitSchattierungFlag = qint16(s.LebenslaufMitSchattierungFlag);
+    cfg.LebenslaufMitLinienFlag = qint16(s.LebenslaufMitLinienFlag);
+    cfg.LebenslaufOhneLinienFlag = qint16(s.LebenslaufOhneLinienFlag);
+    app.LebenslaufZuletztErstelltFlag = 1;
+    app.AnschreibenZuletztErstelltFlag = 0;
+    app.DritteSeiteZuletztErstelltFlag = 0;
+    app.DeckblattZuletztErstelltFlag = 0;
+    return ok;
+}
+
+bool CvGeneratorWindow::SpracheImageClick(int index)
+{
+    ApplicationState &app = m_state.app;
+    // Only a translation needs the connection; German is made here and now.
+    if (index != 0) {
+        app.OnlineStatusFlag = qint16(m_services.online ? m_services.online->onlineStatusFlag() : 0);
+        if (app.OnlineStatusFlag == 0) {
+            if (m_services.ask) {
+                Prompt prompt;
+                prompt.text = onlineRequiredText();
+                prompt.icon = Prompt::Icon::Exclamation;
+                m_services.ask(prompt);
+            }
+            return false;
+        }
+    }
+    if (index == 0) {
+        app.AusgabeSprache = QStringLiteral("DE");
+    } else {
+        app.AusgabeSprache = QStringLiteral("EN");
+        app.AmerikanischFlag = index == 2 ? -1 : 0;
+        // English and American CVs are European: newest and most important first.
+        m_state.record.LebenslaufChronologischFlag = 2;
+    }
+    const bool ok = OK();
+    if (app.AusgabeSprache == u"EN")
+        app.SprachwechselLaeuftFlag = -1;
+    return ok;
+}
+
+void CvGeneratorWindow::AbbrechenClick()
+{
+    ApplicationState &app = m_state.app;
+    app.LebenslaufZuletztErstelltFlag = 0;
+    app.AnschreibenZuletztErstelltFlag = 0;
+    app.DritteSeiteZuletztErstelltFlag = 0;
+    app.DeckblattZuletztErstelltFlag = 0;
+    unload();
+}
+
+bool CvGeneratorWindow::hilfebuttonClick()
+{
+    if (!m_services.desktop || m_services.helpPage.isEmpty())
+        return false;
+    return m_services.desktop->openDocument(m_services.helpPage);
+}
+
+} // namespace kd

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "cv/CvGeneratorState.h"
+#include "cv/CvTranslation.h"
+#include "cv/DruckenLeben.h"
+#include "record/DateForms.h"
+#include "record/Prompt.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kd {
+
+class CvOutputWindow;
+class Desktop;
+class OnlineState;
+class Paths;
+class TextMeasurer;
+class ThirdPageWriter;
+class WebTranslation;
+struct ProgramState;
+
+// The CV generator's window `DruckenLeben`, which the user never sees, as a plain class: its
+// load, its activation (which hands over to the output window), its unload, the final run behind
+// its `OK` and the language choice of its panel.
+class CvGeneratorWindow
+{
+public:
+    struct Services
+    {
+        Services(const Paths &p, TextMeasurer &m, CvOutputWindow &o)
+            : paths(p)
+            , measurer(m)
+            , output(o)
+        {
+        }
+        const Paths &paths;
+        TextMeasurer &measurer;
+        CvOutputWindow &output;
+        AskFunction ask;
+        OnlineState *online = nullptr;
+        Desktop *desktop = nullptr;
+        WebTranslation *translation = nullptr;
+        ThirdPageWriter *thirdPage = nullptr;
+        DateForms::Clock today = &QDate::currentDate;
+        QString helpPage; // the shipped help page
+    };
+
+    CvGeneratorWindow(ProgramState &state, Services services);
+
+    void load();
+    // Hides itself and lets the output window serve the CV.
+    void activate();
+    // Deletes its own temporary files, ends the CV's current-document mark and forgets the
+    // English translations.
+    void unload();
+
+    // The final CV (`OK`): "LebenslaufTMP.rtf" in the temporary folder, handed to the output
+    // window. False when nothing was handed over (a spell check runs, a write failed).
+    bool OK(QString *error = nullptr);
+
+    // `SpracheImage` click: 0 German, 1 English, 2 American English.
+    bool SpracheImageClick(int index);
+    // `Abbrechen` click: no document counts as generated last; the window unloads.
+    void AbbrechenClick();
+    // `hilfebutton` click.
+    bool hilfebuttonClick();
+
+    // A temporary file the window's own tools made (such as an editor's ".BU" backup); only such
+    // files inside the temporary folder are deleted by the unload.
+    bool noteTempFile(const QString &path);
+
+    static QString onlineRequiredText();
+    // The colour-table entries 1 (lines) and 3 (shading) for the style flags and `FarbSchema`.
+    static QPair<QString, QString> colourEntries(int MitSchattierung, int MitLinien, int FarbSchema,
+                                                 const QStringList &schemeEntries);
+    static QString PlatzhalterfarbeTrennlinien() { return QStringLiteral("\\red253\\green255\\blue255 ;"); }
+    static QString PlatzhalterfarbeSchattierung() { return QStringLiteral("\\red254\\green255\\blue255 ;"); }
+
+    int DruckenLebenOffenFlag() const { return m_offen; }
+    CvGeneratorState &generatorState() { return m_genState; }
+    DruckenLeben &generator() { return m_generator; }
+    CvTranslation &translation() { return m_translation; }
+    const QString &namenDateiStamm() const { return m_NamenDateiStamm; }
+
+private:
+    ProgramState &m_state;
+    Services m_services;
+    CvGeneratorState m_genState;
+    DateForms m_dateForms;
+    CvTranslation m_translation;
+    DruckenLeben m_generator;
+    QStringList m_tempFiles;
+    QString m_NamenDateiStamm;
+    int m_offen = 0;
+};
+
+} // namespace kd

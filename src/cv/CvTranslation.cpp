@@ -1,0 +1,77 @@
+#include "cv/CvTranslation.h"
+
+#include "record/WebTranslation.h"
+
+namespace kd {
+
+CvTranslation::CvTranslation(Cache &cache, Cache &sources, WebTranslation *web, AskFunction ask)
+    : m_cache(cache)
+    , m_sources(sources)
+    , m_web(web)
+    , m_ask(std::move(ask))
+{
+}
+
+void CvTranslation::setProgress(std::function<void(int)> progress, int step)
+{
+    m_progress = std::move(progress);
+    m_step = step;
+}
+
+QString CvTranslation::failureText()
+{
+    return QStringLiteral("Die Übersetzung ist nicht rechtzeitig eingetroffen.") + u"\r\n"
+           + QStringLiteral("Die betroffenen Texte stehen deutsch im Lebenslauf; bitte prüfen und ggf. selbst übersetzen.");
+}
+
+void CvTranslation::advanceProgress()
+{
+    m_value += m_step;
+    if (m_value >= 80)
+        m_value = 1;
+    if (m_progress)
+        m_progress(m_value);
+}
+
+QString CvTranslation::Uebersetzung(const QString &nm, int block)
+{
+    if (m_interfaceEnglish || nm.isEmpty())
+        return nm;
+    const int i = index(block);
+    if (i >= 0 && !m_cache[i].isEmpty() && m_sources[i] == nm)
+        return m_cache[i];
+    // Translation switched off (no page address): the German text, without a word.
+    if (!m_web || m_web->address().trimmed().isEmpty() || m_failedThisRun.contains(nm))
+        return nm;
+
+    advanceProgress();
+    QString ergebnis;
+    m_web->InternetUebersetzung(nm, QStringLiteral("DE"), QStringLiteral("EN"), ergebnis, 3, 0);
+    if (ergebnis.isEmpty()) {
+        m_failedThisRun.insert(nm);
+        // Nothing arrived: the German text stays, and nothing is kept, so the next run asks
+        // again. A refused consent is the user's own choice and needs no word.
+        if (m_web->consent() != WebTranslation::Consent::Refused && !m_failureTold && m_ask) {
+            m_failureTold = true;
+            Prompt prompt;
+            prompt.title = QStringLiteral("Hinweis:");
+            prompt.text = failureText();
+            prompt.icon = Prompt::Icon::Information;
+            m_ask(prompt);
+        }
+        return nm;
+    }
+    if (i >= 0) {
+        m_cache[i] = ergebnis;
+        m_sources[i] = nm;
+    }
+    return ergebnis;
+}
+
+void CvTranslation::clear()
+{
+    m_cache.fill(QString());
+    m_sources.fill(QString());
+}
+
+} // namespace kd

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "cv/CvPreviewTarget.h"
+#include "richtext/RichDocument.h"
+
+#include <QString>
+
+namespace kd {
+
+// The CV wizard's preview pane on the rich-text engine: each pass is imported to count the caret
+// in the engine's characters, and the written preview is loaded into the document that the
+// wizard's preview editor shows.
+class EnginePreviewTarget : public CvPreviewTarget
+{
+public:
+    QString plainText(const QByteArray &rtf) override;
+    void showPreview(const QString &path, int caret) override;
+    void previewFailed(const QString &error) override;
+
+    RichDocument &document() { return m_document; }
+    // 1-based caret position of the last preview shown.
+    int caret() const { return m_caret; }
+    // Why the last preview could not be shown; empty after a shown one.
+    QString error() const { return m_error; }
+
+private:
+    RichDocument m_document;
+    int m_caret = 1;
+    QString m_error;
+};
+
+} // namespace kd

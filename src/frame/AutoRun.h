@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/PlainWindow.h"
+
+namespace kd {
+
+struct AppContext;
+
+// The never-shown window `AutoRun` that removes the program's autostart entry of the update
+// check: its load removes it, and pressing `cmdSave` ("Speichern") removes it once more and
+// unloads the window. A missing entry is no error; nothing is reported.
+class AutoRun : public PlainWindow
+{
+public:
+    explicit AutoRun(AppContext &ctx);
+
+    static QString name() { return QStringLiteral("AutoRun"); }
+    // What the welcome dialog and the update window do when the update check is switched.
+    static void removeEntry(AppContext &ctx);
+
+protected:
+    void pressed(const QString &control) override;
+
+private:
+    AppContext &m_ctx;
+};
+
+} // namespace kd

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace kd {
+
+// Copying whole folders for the backup and the restore. Every file is copied atomically and
+// keeps its modification time, so that a restore can tell which of two files is newer. Links
+// are never followed.
+class BackupFiles
+{
+public:
+    // The folder name of a data backup in its target folder.
+    static QString backupFolderName() { return QStringLiteral("Bewerbungs-Daten"); }
+
+    // A folder holds applications when it lists data files (".kvf"): more than one, in pupil
+    // mode at least one.
+    static int dataFileCount(const QString &folder);
+    static bool holdsApplications(const QString &folder, bool pupilMode);
+
+    // Copies one file over a temporary file and gives it the source's modification time.
+    static bool copyFile(const QString &source, const QString &target, QString *error = nullptr);
+    static bool sameContent(const QString &a, const QString &b);
+
+    // The files below a folder (relative paths, "/" separated), without links and without the
+    // folders named in `skip` (absolute paths).
+    static QStringList filesBelow(const QString &folder, const QStringList &skip = {});
+
+    // True when `inner` is `outer` or a folder below it.
+    static bool isSameOrBelow(const QString &inner, const QString &outer);
+};
+
+} // namespace kd

@@ -1,0 +1,162 @@
+#include "frame/UserSlots.h"
+
+#include "frame/ProgramState.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <utility>
+#include <vector>
+
+namespace kd {
+
+namespace {
+
+QString *slotName(UserCfg &cfg, int slot)
+{
+    switch (slot) {
+    case 1: return &cfg.Benutzer1Name;
+    case 2: return &cfg.Benutzer2Name;
+    case 3: return &cfg.Benutzer3Name;
+    case 4: return &cfg.Benutzer4Name;
+    case 5: return &cfg.Benutzer5Name;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+QString UserSlots::name(int slot) const
+{
+    const QString *value = slotName(m_state.userCfg, slot);
+    return value ? *value : QString();
+}
+
+void UserSlots::setName(int slot, const QString &name)
+{
+    if (QString *value = slotName(m_state.userCfg, slot))
+        *value = name;
+}
+
+std::array<QString, UserSlots::Count> UserSlots::names() const
+{
+    std::array<QString, Count> all;
+    for (int slot = 1; slot <= Count; ++slot)
+        all[size_t(slot - 1)] = name(slot);
+    return all;
+}
+
+int UserSlots::usedCount() const
+{
+    int count = 0;
+    for (int slot = 1; slot <= Count; ++slot)
+        count += used(slot) ? 1 : 0;
+    return count;
+}
+
+void UserSlots::mirrorToVantorCfg()
+{
+    VantorCfg &v = m_state.vantorCfg;
+    v.Benutzer1Name = name(1);
+    v.Benutzer2Name = name(2);
+    v.Benutzer3Name = name(3);
+    v.Benutzer4Name = name(4);
+    v.Benutzer5Name = name(5);
+}
+
+int UserSlots::nextFreeSlot() const
+{
+    if (used(5))
+        return 0;
+    for (int slot = 4; slot >= 1; --slot) {
+        if (used(slot))
+            return slot + 1;
+    }
+    return 0;
+}
+
+void UserSlots::remove(int slot)
+{
+    if (slot < 2 || slot > Count)
+        return;
+    for (int k = slot; k < Count; ++k)
+        setName(k, name(k + 1));
+    setName(Count, QString());
+}
+
+bool UserSlots::nameTakenElsewhere(int slot, const QString &name) const
+{
+    for (int k = 1; k <= Count; ++k) {
+        if (k != slot && used(k) && this->name(k).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+QString UserSlots::problemMessage(Paths::UserNameProblem problem, const QString &name, bool german)
+{
+    using P = Paths::UserNameProblem;
+    switch (problem) {
+    case P::None:
+        return {};
+    case P::Empty:
+        return german ? QStringLiteral("Bitte einen Namen eingeben") : QStringLiteral("Please enter a name");
+    case P::TooLong:
+        return german ? QStringLiteral("Der Name ist zu lang. Bitte höchstens %1 Zeichen eingeben.").arg(Paths::maxUserNameLength)
+                      : QStringLiteral("The name is too long. Please enter at most %1 characters.").arg(Paths::maxUserNameLength);
+    case P::Separator:
+        return german ? QStringLiteral("Der Name darf keines dieser Zeichen enthalten: / \\ : * ? < > |")
+                      : QStringLiteral("The name must not contain any of these characters: / \\ : * ? < > |");
+    case P::DotDot:
+        return german ? QStringLiteral("Der Name darf nicht nur aus einem Punkt bestehen und keine zwei Punkte hintereinander enthalten.")
+                      : QStringLiteral("The name must not be a single dot or contain two dots in a row.");
+    case P::Control:
+        return german ? QStringLiteral("Der Name darf keine Steuerzeichen oder Zeilenumbrüche enthalten.")
+                      : QStringLiteral("The name must not contain control characters or line breaks.");
+    case P::Quote:
+        return german ? QStringLiteral("Der Name darf keine Anführungszeichen (\" oder ') enthalten.")
+                      : QStringLiteral("The name must not contain quotation marks (\" or ').");
+    case P::Reserved:
+        return german ? QStringLiteral("Der Name „%1“ ist für Dateien des Programms reserviert. Bitte einen anderen Namen wählen.").arg(name)
+                      : QStringLiteral("The name \"%1\" is reserved for the program's own files. Please choose another name.").arg(name);
+    }
+    return {};
+}
+
+QString UserSlots::duplicateMessage(const QString &name, bool german)
+{
+    return german ? QStringLiteral("Den Benutzer „%1“ gibt es bereits. Bitte einen anderen Namen wählen.").arg(name)
+                  : QStringLiteral("The user \"%1\" exists already. Please choose another name.").arg(name);
+}
+
+bool UserSlots::moveUserFiles(const Paths &paths, const QString &from, const QString &to, QString *error)
+{
+    const QStringList sources = paths.perUserFiles(from);
+    const QStringList targets = paths.perUserFiles(to);
+    std::vector<std::pair<QString, QString>> moves;
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        if (sources[i] == targets[i] || !QFileInfo::exists(sources[i]))
+            continue;
+        if (QFileInfo::exists(targets[i]) || QFileInfo(targets[i]).isSymLink()) {
+            if (error)
+                *error = QStringLiteral("Unter dem Namen „%1“ sind bereits Dateien gespeichert (%2). "
+                                        "Bitte einen anderen Namen wählen.")
+                             .arg(to, QFileInfo(targets[i]).fileName());
+            return false;
+        }
+        moves.emplace_back(sources[i], targets[i]);
+    }
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (QFile::rename(moves[i].first, moves[i].second))
+            continue;
+        for (size_t back = 0; back < i; ++back)
+            QFile::rename(moves[back].second, moves[back].first);
+        if (error)
+            *error = QStringLiteral("Die Datei „%1“ konnte nicht umbenannt werden. Der Name bleibt „%2“.")
+                         .arg(QFileInfo(moves[i].first).fileName(), from);
+        return false;
+    }
+    return true;
+}
+
+} // namespace kd

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Paths.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace kd {
+
+struct ProgramState;
+
+// The five user slots `Benutzer1Name` .. `Benutzer5Name` (held in ProgramState::userCfg) and
+// the rules the users window applies to them. Slots are numbered 1 to 5; the used ones are
+// kept packed from slot 1 upwards.
+class UserSlots
+{
+public:
+    static constexpr int Count = 5;
+    static constexpr const char16_t *defaultName = u"Benutzer1";
+
+    explicit UserSlots(ProgramState &state) : m_state(state) {}
+
+    QString name(int slot) const;
+    void setName(int slot, const QString &name);
+    std::array<QString, Count> names() const;
+    bool used(int slot) const { return !name(slot).isEmpty(); }
+    int usedCount() const;
+    // Keeps "vantor.cfg"'s copy of the names (values 31-35) in step with "user.cfg"'s.
+    void mirrorToVantorCfg();
+
+    // The slot that "new user" opens: the first one after the used ones; 0 when all five are
+    // used or slot 1 has no name yet.
+    int nextFreeSlot() const;
+    // Deletes the user of slot 2 to 5: the following users move down one slot each, the last
+    // used slot becomes free. The user's files stay on disk under the user's name.
+    void remove(int slot);
+    // True when another slot than `slot` holds the name (compared without regard to case, as
+    // the file names of a case-insensitive disk would).
+    bool nameTakenElsewhere(int slot, const QString &name) const;
+
+    // The message that refuses a name, in the interface's language; empty for a usable name.
+    static QString problemMessage(Paths::UserNameProblem problem, const QString &name, bool german);
+    static QString duplicateMessage(const QString &name, bool german);
+
+    // Moves every file of user `from` to the names of user `to`. Nothing moves when one of the
+    // target files exists already or a move fails (the moved ones are moved back); `error`
+    // then says why in German.
+    static bool moveUserFiles(const Paths &paths, const QString &from, const QString &to, QString *error);
+
+private:
+    ProgramState &m_state;
+};
+
+} // namespace kd

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frame/ui/FrameWindow.h"
+
+class QLineEdit;
+
+namespace kd {
+
+// The settings window "Einstellungen": factory reset, deleting the spell check's word list and
+// the recent-files list, and the service box for the maker's codes.
+class Einstellungen : public FrameWindow
+{
+    Q_OBJECT
+
+public:
+    explicit Einstellungen(AppContext &ctx);
+
+    static QString name() { return QStringLiteral("Einstellungen"); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void factoryReset();
+    void serviceTextChanged(const QString &text);
+    void message(const QString &text);
+
+    QLineEdit *m_service = nullptr;
+    bool m_placed = false;
+    bool m_windowsStyle = true; // the "ein" / "aus" options; nothing reads the value
+};
+
+} // namespace kd

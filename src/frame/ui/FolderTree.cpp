@@ -1,0 +1,75 @@
+#include "frame/ui/FolderTree.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+
+namespace kd {
+
+FolderTree::FolderTree(const QString &name, QWidget *parent)
+    : QTreeView(parent)
+    , m_model(new QFileSystemModel(this))
+{
+    setObjectName(name);
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    // Renaming a new folder needs a writable model; nothing else edits it.
+    m_model->setReadOnly(false);
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setHeaderHidden(true);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        hideColumn(column);
+    setMinimumSize(260, 240);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid())
+            Q_EMIT folderSelected(m_model->filePath(current));
+    });
+}
+
+void FolderTree::openAt(const QString &root)
+{
+    m_root = QDir::cleanPath(root);
+    m_model->setRootPath(m_root);
+    setRootIndex(m_model->index(m_root));
+}
+
+QString FolderTree::selectedFolder() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? m_model->filePath(current) : QString();
+}
+
+bool FolderTree::select(const QString &path)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (!m_root.isEmpty() && clean != m_root && !clean.startsWith(m_root == u"/" ? m_root : m_root + u'/'))
+        return false;
+    const QModelIndex index = m_model->index(clean);
+    if (!index.isValid())
+        return false;
+    setCurrentIndex(index);
+    scrollTo(index);
+    return true;
+}
+
+QString FolderTree::createFolder()
+{
+    QString parentPath = selectedFolder();
+    if (parentPath.isEmpty())
+        parentPath = m_root;
+    if (parentPath.isEmpty() || !QFileInfo(parentPath).isDir())
+        return {};
+    QString name = QStringLiteral("Neuer Ordner");
+    for (int n = 2; QFileInfo::exists(QDir(parentPath).filePath(name)); ++n)
+        name = QStringLiteral("Neuer Ordner %1").arg(n);
+    const QModelIndex created = m_model->mkdir(m_model->index(parentPath), name);
+    if (!created.isValid())
+        return {};
+    setCurrentIndex(created);
+    edit(created);
+    return m_model->filePath(created);
+}
+
+} // namespace kd

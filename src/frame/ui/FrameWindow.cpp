@@ -1,0 +1,119 @@
+#include "frame/ui/FrameWindow.h"
+
+#include "frame/AppContext.h"
+#include "frame/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+namespace kd {
+
+FrameWindow::FrameWindow(AppContext &ctx, const QString &name, const QString &caption)
+    : m_ctx(ctx)
+    , m_controls(this)
+    , m_name(name)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowFlag(Qt::Dialog);
+    // Buttons turn light grey under the pointer, as the program's buttons do everywhere.
+    setStyleSheet(QStringLiteral("QPushButton:hover { background-color: rgb(224, 224, 224); }"
+                                 "QPushButton[link=\"true\"] { border: none; color: #000080; text-decoration: underline;"
+                                 " background: transparent; padding: 0 2px; }"
+                                 "QPushButton[link=\"true\"]:hover { color: #808000; }"));
+}
+
+void FrameWindow::showWindow()
+{
+    auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(QStringLiteral("Vantor")));
+    if (main && main != this) {
+        winId();
+        if (QWindow *own = windowHandle(); own && main->windowHandle())
+            own->setTransientParent(main->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void FrameWindow::showModal()
+{
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    showWindow();
+    // Returns once the registry has destroyed this window; nothing here may touch it afterwards.
+    loop.exec(QEventLoop::DialogExec);
+}
+
+void FrameWindow::requestUnload()
+{
+    if (m_unloadRequested)
+        return;
+    m_unloadRequested = true;
+    WindowRegistry *windows = &m_ctx.windows;
+    const QString name = m_name;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [windows, name] { windows->unload(name); }, Qt::QueuedConnection);
+}
+
+void FrameWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    requestUnload();
+}
+
+void FrameWindow::placeOnMainWindow(int leftTwips, int downTwips)
+{
+    ManagedWindow *mainWindow = m_ctx.windows.find(QStringLiteral("Vantor"));
+    auto *mainWidget = dynamic_cast<QWidget *>(mainWindow);
+    if (!mainWidget || mainWidget == this)
+        return;
+    adjustSize();
+    const QRect area = mainWidget->frameGeometry();
+    int border = 0;
+    if (mainWindow->hasControl(QStringLiteral("Border")))
+        border = Twips::toPixels(mainWindow->controlProperty(QStringLiteral("Border"), ControlProperty::Left).toInt()
+                                 + mainWindow->controlProperty(QStringLiteral("Border"), ControlProperty::Width).toInt());
+    const int x = area.left() + border + (area.width() - border - width()) / 2 - Twips::toPixels(leftTwips);
+    const int y = area.top() + (area.height() - height()) / 2 + Twips::toPixels(downTwips);
+    move(x, y);
+}
+
+QPushButton *FrameWindow::button(const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *FrameWindow::linkButton(const QString &name, const QString &text)
+{
+    QPushButton *b = button(name, text);
+    b->setProperty("link", true);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel *FrameWindow::label(const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+QRadioButton *FrameWindow::option(const QString &name, const QString &text)
+{
+    auto *o = new QRadioButton(text, this);
+    o->setObjectName(name);
+    return o;
+}
+
+} // namespace kd

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "frame/DataRestore.h"
+#include "frame/ui/FrameWindow.h"
+#include "platform/Volumes.h"
+
+class QButtonGroup;
+class QComboBox;
+class QListWidget;
+
+namespace kd {
+
+class FolderTree;
+
+// "Daten wiederherstellen": finds a backup in a folder or on a volume and copies it back into
+// the data folder or another folder. A newer file in the target is never replaced without a
+// question, and every file that could not be restored is reported.
+class RecoveryForm : public FrameWindow
+{
+    Q_OBJECT
+
+public:
+    explicit RecoveryForm(AppContext &ctx);
+
+    static QString name() { return QStringLiteral("RecoveryForm"); }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void driveChosen(int index);
+    void sourceSelected(const QString &path);
+    void start();
+    void message(const QString &text);
+
+    QComboBox *m_drive = nullptr;
+    FolderTree *m_source = nullptr;
+    FolderTree *m_target = nullptr;
+    QListWidget *m_file1 = nullptr;
+    QListWidget *m_file2 = nullptr;
+    QButtonGroup *m_where = nullptr;
+    QList<Volume> m_volumes;
+    QString m_backup; // the folder the data files were found in
+    bool m_placed = false;
+};
+
+} // namespace kd

@@ -1,0 +1,220 @@
+#include "richtext/PageRenderer.h"
+
+#include "richtext/RichDocument.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QFontMetricsF>
+
+#include <memory>
+
+namespace kd {
+
+PageRenderer::PageRenderer(const RichDocument &document, QDate date)
+    : m_document(document)
+    , m_date(date)
+{
+}
+
+int PageRenderer::pageCount() const
+{
+    return m_document.layoutPages();
+}
+
+QSizeF PageRenderer::pageSize() const
+{
+    const PageSetup &p = m_document.pageSetup();
+    return {RichDocument::toUnits(p.paperWidth), RichDocument::toUnits(p.paperHeight)};
+}
+
+namespace {
+
+// A copy of a header or footer with its page-number, page-count and date fields filled in.
+std::unique_ptr<QTextDocument> filledCopy(const QTextDocument *source, int page, int pages, QDate date)
+{
+    std::unique_ptr<QTextDocument> copy(source->clone());
+    RichDocument::setUpTextDocument(copy.get());
+    copy->setTextWidth(source->textWidth());
+    struct Hit
+    {
+        int position;
+        int length;
+        FieldKind kind;
+        QTextCharFormat format;
+    };
+    QList<Hit> hits;
+    for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int kind = f.charFormat().intProperty(RichProperty::Field);
+            if (kind != 0)
+                hits.append(Hit{f.position(), f.length(), FieldKind(kind), f.charFormat()});
+        }
+    }
+    for (qsizetype i = hits.size() - 1; i >= 0; --i) {
+        const Hit &h = hits.at(i);
+        QTextCursor cursor(copy.get());
+        cursor.setPosition(h.position);
+        cursor.setPosition(h.position + h.length, QTextCursor::KeepAnchor);
+        const QString value = h.kind == FieldKind::Page       ? QString::number(page)
+                            : h.kind == FieldKind::NumPages ? QString::number(pages)
+                                                             : date.toString(QStringLiteral("dd.MM.yyyy"));
+        cursor.insertText(value, h.format);
+    }
+    return copy;
+}
+
+// QTextDocument draws one underline; a double underline gets its second line here.
+void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRectF &clip)
+{
+    const QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QRectF blockRect = layout->blockBoundingRect(block);
+        if (!blockRect.intersects(clip) || !block.layout())
+            continue;
+        const QTextLayout *text = block.layout();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat f = fragment.charFormat();
+            if (!f.fontUnderline() || !f.property(RichProperty::DoubleUnderline).toBool())
+                continue;
+            const int start = fragment.position() - block.position();
+            const int end = start + fragment.length();
+            QFont font = f.font();
+            const QFontMetricsF metrics(font, painter->device());
+            const double gap = std::max(1.0, metrics.lineWidth()) * 2;
+            QPen pen(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black));
+            pen.setWidthF(std::max(0.5, metrics.lineWidth()));
+            painter->setPen(pen);
+            for (int i = 0; i < text->lineCount(); ++i) {
+                const QTextLine line = text->lineAt(i);
+                const int from = std::max(start, line.textStart());
+                const int to = std::min(end, line.textStart() + line.textLength());
+                if (from >= to)
+                    continue;
+                const double y = blockRect.top() + line.y() + line.ascent() + metrics.underlinePos() + gap;
+                painter->drawLine(QPointF(blockRect.left() + line.cursorToX(from), y),
+                                  QPointF(blockRect.left() + line.cursorToX(to), y));
+            }
+        }
+    }
+}
+
+bool isEmpty(const QTextDocument *doc)
+{
+    return doc->blockCount() <= 1 && doc->firstBlock().length() <= 1;
+}
+
+} // namespace
+
+void PageRenderer::paintHeaderFooter(QPainter *painter, int index, bool header) const
+{
+    const QTextDocument *source = header ? m_document.header() : m_document.footer();
+    if (isEmpty(source))
+        return;
+    const PageSetup &p = m_document.pageSetup();
+    const std::unique_ptr<QTextDocument> doc = filledCopy(source, index + 1, pageCount(), m_date);
+    const double height = doc->size().height();
+    const double y = header ? RichDocument::toUnits(p.headerY)
+                            : RichDocument::toUnits(p.paperHeight - p.footerY) - height;
+    painter->save();
+    painter->translate(RichDocument::toUnits(p.marginLeft), y);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    context.clip = QRectF(0, 0, doc->textWidth(), height);
+    doc->documentLayout()->draw(painter, context);
+    drawDoubleUnderlines(painter, doc.get(), context.clip);
+    painter->restore();
+}
+
+void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
+                             const QList<QAbstractTextDocumentLayout::Selection> &overlays,
+                             int cursorPosition) const
+{
+    const QSizeF sheet = pageSize();
+    const PageSetup &p = m_document.pageSetup();
+    painter->save();
+    painter->translate(target.topLeft());
+    painter->scale(target.width() / sheet.width(), target.height() / sheet.height());
+    const QRectF page(QPointF(0, 0), sheet);
+    painter->fillRect(page, Qt::white);
+    painter->setClipRect(page, Qt::IntersectClip);
+
+    const Watermark &w = m_document.watermark();
+    if (!w.isNull()) {
+        painter->save();
+        if (w.washedOut)
+            painter->setOpacity(0.3);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(page, w.image);
+        painter->restore();
+    }
+
+    paintHeaderFooter(painter, index, true);
+    paintHeaderFooter(painter, index, false);
+
+    // The body: the laid-out document is one long strip of sheets; show this page's slice.
+    {
+        painter->save();
+        const QRectF textArea(0, RichDocument::toUnits(p.marginTop), sheet.width(),
+                              sheet.height() - RichDocument::toUnits(p.marginTop + p.marginBottom));
+        painter->setClipRect(textArea, Qt::IntersectClip);
+        painter->translate(0, -index * sheet.height());
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        context.clip = QRectF(0, index * sheet.height(), sheet.width(), sheet.height());
+        context.selections = overlays;
+        context.cursorPosition = cursorPosition;
+        m_document.body()->documentLayout()->draw(painter, context);
+        drawDoubleUnderlines(painter, m_document.body(), context.clip);
+        painter->restore();
+    }
+
+    for (const LineObject &line : m_document.lines()) {
+        if (line.page != -1 && line.page != index)
+            continue;
+        QPen pen(line.color);
+        pen.setWidthF(std::max(0.5, RichDocument::toUnits(line.width)));
+        painter->setPen(pen);
+        painter->drawLine(QPointF(RichDocument::toUnits(line.x1), RichDocument::toUnits(line.y1)),
+                          QPointF(RichDocument::toUnits(line.x2), RichDocument::toUnits(line.y2)));
+    }
+    painter->restore();
+}
+
+bool PageRenderer::print(QPagedPaintDevice *device, QString *error) const
+{
+    const PageSetup &p = m_document.pageSetup();
+    const bool landscape = p.paperWidth > p.paperHeight;
+    const double shortSide = std::min(p.paperWidth, p.paperHeight) / 20.0;
+    const double longSide = std::max(p.paperWidth, p.paperHeight) / 20.0;
+    const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Point);
+    const QPageLayout layout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+    device->setPageLayout(layout);
+    QPainter painter;
+    if (!painter.begin(device)) {
+        if (error)
+            *error = QStringLiteral("Das Dokument konnte nicht ausgegeben werden.");
+        return false;
+    }
+    const int pages = pageCount();
+    const QRectF target(0, 0, device->width(), device->height());
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !device->newPage()) {
+            painter.end();
+            if (error)
+                *error = QStringLiteral("Das Dokument konnte nicht ausgegeben werden.");
+            return false;
+        }
+        paintPage(&painter, i, target);
+    }
+    return painter.end();
+}
+
+} // namespace kd

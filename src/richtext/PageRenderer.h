@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+class QPagedPaintDevice;
+
+namespace kd {
+
+class RichDocument;
+
+// Draws the pages of a RichDocument: white sheet, watermark, body text of the page, header and
+// footer with their fields filled, line objects. One renderer serves the screen, PDF and print.
+class PageRenderer
+{
+public:
+    explicit PageRenderer(const RichDocument &document, QDate date = QDate::currentDate());
+
+    int pageCount() const;
+    // Size of one sheet in layout units (pixels at 96 dpi).
+    QSizeF pageSize() const;
+
+    // Paints page `index` (0-based) into `target`, given in the painter's coordinates.
+    // `overlays` are drawn over the body text only (selections, the spell-check marks on screen).
+    void paintPage(QPainter *painter, int index, const QRectF &target,
+                   const QList<QAbstractTextDocumentLayout::Selection> &overlays = {},
+                   int cursorPosition = -1) const;
+
+    // Prints every page onto a PDF writer or printer, sized to the document's paper.
+    bool print(QPagedPaintDevice *device, QString *error = nullptr) const;
+
+private:
+    void paintHeaderFooter(QPainter *painter, int index, bool header) const;
+
+    const RichDocument &m_document;
+    QDate m_date;
+};
+
+} // namespace kd

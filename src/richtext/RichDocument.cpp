@@ -1,0 +1,180 @@
+#include "richtext/RichDocument.h"
+
+#include "record/AtomicFile.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QUrl>
+
+namespace kd {
+
+namespace {
+
+// Layout runs against a fixed 96 dpi device, so that page breaks do not depend on the screen.
+QPaintDevice *layoutDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        return image;
+    }();
+    return &device;
+}
+
+} // namespace
+
+RichDocument::RichDocument(Layout layout)
+    : m_layout(layout)
+    , m_body(std::make_unique<QTextDocument>())
+    , m_header(std::make_unique<QTextDocument>())
+    , m_footer(std::make_unique<QTextDocument>())
+{
+    for (QTextDocument *doc : {m_body.get(), m_header.get(), m_footer.get()}) {
+        if (layout == Layout::Pages) {
+            setUpTextDocument(doc);
+        } else {
+            // Without a layout object the text document lays nothing out while it is filled.
+            doc->setUndoRedoEnabled(false);
+            doc->setDefaultFont(defaultFont());
+            doc->setDocumentMargin(0);
+        }
+    }
+    setPageSetup(m_pageSetup);
+}
+
+RichDocument::~RichDocument() = default;
+
+QFont RichDocument::defaultFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(12);
+    return font;
+}
+
+void RichDocument::setUpTextDocument(QTextDocument *doc)
+{
+    doc->setUndoRedoEnabled(false);
+    doc->setDefaultFont(defaultFont());
+    doc->setDocumentMargin(0);
+    doc->documentLayout()->setPaintDevice(layoutDevice());
+}
+
+void RichDocument::clear()
+{
+    RichDocument fresh(m_layout);
+    swap(fresh);
+}
+
+void RichDocument::swap(RichDocument &other) noexcept
+{
+    std::swap(m_layout, other.m_layout);
+    std::swap(m_body, other.m_body);
+    std::swap(m_header, other.m_header);
+    std::swap(m_footer, other.m_footer);
+    std::swap(m_pageSetup, other.m_pageSetup);
+    m_colorTable.swap(other.m_colorTable);
+    m_fontTable.swap(other.m_fontTable);
+    std::swap(m_watermark, other.m_watermark);
+    m_lines.swap(other.m_lines);
+    m_pictures.swap(other.m_pictures);
+    std::swap(m_nextPicture, other.m_nextPicture);
+}
+
+void RichDocument::setPageSetup(const PageSetup &setup)
+{
+    m_pageSetup = setup;
+    const PageSetup &p = m_pageSetup;
+    m_body->setPageSize(QSizeF(toUnits(p.paperWidth), toUnits(p.paperHeight)));
+    QTextFrameFormat frame = m_body->rootFrame()->frameFormat();
+    frame.setLeftMargin(toUnits(p.marginLeft));
+    frame.setRightMargin(toUnits(p.marginRight));
+    frame.setTopMargin(toUnits(p.marginTop));
+    frame.setBottomMargin(toUnits(p.marginBottom));
+    m_body->rootFrame()->setFrameFormat(frame);
+    for (QTextDocument *doc : {m_body.get(), m_header.get(), m_footer.get()}) {
+        QTextOption option = doc->defaultTextOption();
+        option.setTabStopDistance(toUnits(p.defaultTab));
+        doc->setDefaultTextOption(option);
+    }
+    const double textWidth = std::max(1.0, toUnits(p.paperWidth - p.marginLeft - p.marginRight));
+    m_header->setTextWidth(textWidth);
+    m_footer->setTextWidth(textWidth);
+}
+
+int RichDocument::layoutPages() const
+{
+    return std::max(1, m_body->pageCount());
+}
+
+QString RichDocument::addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind,
+                                 QImage *decoded)
+{
+    QImage image = QImage::fromData(data, kind == "jpeg" ? "JPEG" : "PNG");
+    if (image.isNull())
+        image = QImage::fromData(data);
+    if (image.isNull())
+        return {};
+    const QString name = QStringLiteral("kdpict:%1").arg(m_nextPicture++);
+    target->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    m_pictures.insert(name, PictureData{data, kind});
+    if (decoded)
+        *decoded = image;
+    return name;
+}
+
+const PictureData *RichDocument::picture(const QString &name) const
+{
+    const auto it = m_pictures.constFind(name);
+    return it == m_pictures.cend() ? nullptr : &it.value();
+}
+
+QString RichDocument::plainText() const
+{
+    QString text;
+    bool first = true;
+    for (QTextBlock block = m_body->begin(); block.isValid(); block = block.next()) {
+        if (!first)
+            text += u"\r\n";
+        first = false;
+        QString line = block.text();
+        line.remove(QChar::ObjectReplacementCharacter);
+        line.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+        line.replace(QChar::Nbsp, u' ');
+        text += line;
+    }
+    return text;
+}
+
+QByteArray RichDocument::toRtf() const
+{
+    return RtfWriter::write(*this);
+}
+
+bool RichDocument::setRtf(QByteArrayView rtf, QString *error)
+{
+    RichDocument loaded;
+    if (!RtfReader::read(rtf, loaded, error))
+        return false;
+    swap(loaded);
+    return true;
+}
+
+bool RichDocument::load(const QString &path, QString *error)
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    if (!bytes)
+        return false;
+    return setRtf(*bytes, error);
+}
+
+bool RichDocument::save(const QString &path, QString *error) const
+{
+    return AtomicFile::write(path, toRtf(), error);
+}
+
+} // namespace kd

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QFont>
+#include <QTextFormat>
+
+#include <memory>
+
+class QTextDocument;
+class QTextCursor;
+
+namespace kd {
+
+// Page geometry in twips, as RTF gives it. Defaults: A4 portrait with RTF's default margins.
+struct PageSetup
+{
+    int paperWidth = 11906;
+    int paperHeight = 16838;
+    int marginLeft = 1800;
+    int marginRight = 1800;
+    int marginTop = 1440;
+    int marginBottom = 1440;
+    int headerY = 720;
+    int footerY = 720;
+    int defaultTab = 720; // distance of the default tab stops
+
+    bool operator==(const PageSetup &) const = default;
+};
+
+// A picture laid behind every page, stretched over the whole sheet.
+struct Watermark
+{
+    QByteArray data;       // the file bytes as stored in the RTF
+    QByteArray kind;       // "png" or "jpeg"
+    QImage image;
+    bool washedOut = false;
+
+    bool isNull() const { return image.isNull(); }
+};
+
+// A straight line anchored to a page, coordinates in twips from the sheet's top left corner.
+struct LineObject
+{
+    int page = 0;   // 0-based; -1 on every page
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    int width = 15; // twips
+    QColor color = Qt::black;
+
+    bool operator==(const LineObject &) const = default;
+};
+
+// The bytes behind a picture in the text, kept so that writing it again loses nothing.
+struct PictureData
+{
+    QByteArray data;
+    QByteArray kind; // "png" or "jpeg"
+};
+
+// Format properties that QTextDocument lacks; stored as user properties of its formats.
+namespace RichProperty {
+enum : int {
+    Field = QTextFormat::UserProperty + 1,   // int FieldKind on a character format
+    DoubleUnderline,                         // bool on a character format
+    PatternBack,                             // QColor on a block format (\cbpat)
+    PatternFore,                             // QColor on a block format (\cfpat)
+    Shading,                                 // int 0..10000 on a block format
+};
+}
+
+enum class FieldKind : int { None = 0, Page = 1, NumPages = 2, Date = 3 };
+
+// The document of the rich-text engine: body, header and footer as QTextDocuments, together
+// with what RTF carries beyond them (page setup, colour and font tables, watermark, lines).
+// Layout units of the three text documents are pixels at 96 dpi, so 15 twips make one unit.
+class RichDocument
+{
+public:
+    // A document read only for its text needs no page layout, which is most of an import's cost.
+    enum class Layout { Pages, None };
+
+    explicit RichDocument(Layout layout = Layout::Pages);
+    ~RichDocument();
+    RichDocument(const RichDocument &) = delete;
+    RichDocument &operator=(const RichDocument &) = delete;
+
+    static constexpr double TwipsPerUnit = 15.0;
+    static double toUnits(double twips) { return twips / TwipsPerUnit; }
+    static int toTwips(double units) { return qRound(units * TwipsPerUnit); }
+
+    void clear();
+    void swap(RichDocument &other) noexcept;
+
+    QTextDocument *body() const { return m_body.get(); }
+    QTextDocument *header() const { return m_header.get(); }
+    QTextDocument *footer() const { return m_footer.get(); }
+
+    const PageSetup &pageSetup() const { return m_pageSetup; }
+    void setPageSetup(const PageSetup &setup);
+
+    // Colour table in file order; an invalid QColor is the automatic entry.
+    const QList<QColor> &colorTable() const { return m_colorTable; }
+    void setColorTable(const QList<QColor> &table) { m_colorTable = table; }
+    // Font names by RTF font number (the index); empty names are unused numbers.
+    const QStringList &fontTable() const { return m_fontTable; }
+    void setFontTable(const QStringList &fonts) { m_fontTable = fonts; }
+
+    const Watermark &watermark() const { return m_watermark; }
+    void setWatermark(const Watermark &watermark) { m_watermark = watermark; }
+
+    const QList<LineObject> &lines() const { return m_lines; }
+    void setLines(const QList<LineObject> &lines) { m_lines = lines; }
+    void addLine(const LineObject &line) { m_lines.append(line); }
+
+    // Registers picture bytes under a new resource name in the given text document (one of the
+    // three) and returns the name for a QTextImageFormat; empty when the bytes are no image.
+    QString addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind,
+                       QImage *decoded = nullptr);
+    const PictureData *picture(const QString &name) const;
+
+    // Plain text of the body with CR LF between paragraphs; pictures and fields' objects left out.
+    QString plainText() const;
+
+    // Reads or writes an RTF file; on failure the document (or the file) stays as it was.
+    bool load(const QString &path, QString *error = nullptr);
+    bool save(const QString &path, QString *error = nullptr) const;
+    QByteArray toRtf() const;
+    bool setRtf(QByteArrayView rtf, QString *error = nullptr);
+
+    // Page layout of the body: page size and margins applied; returns the number of pages.
+    int layoutPages() const;
+
+    static QFont defaultFont();
+    // Gives a text document the engine's layout settings (96 dpi, no document margin, no undo).
+    static void setUpTextDocument(QTextDocument *doc);
+
+private:
+
+    Layout m_layout = Layout::Pages;
+    std::unique_ptr<QTextDocument> m_body;
+    std::unique_ptr<QTextDocument> m_header;
+    std::unique_ptr<QTextDocument> m_footer;
+    PageSetup m_pageSetup;
+    QList<QColor> m_colorTable;
+    QStringList m_fontTable;
+    Watermark m_watermark;
+    QList<LineObject> m_lines;
+    QHash<QString, PictureData> m_pictures;
+    int m_nextPicture = 1;
+};
+
+} // namespace kd

@@ -1,0 +1,1295 @@
+#include "richtext/RtfReader.h"
+
+#include "record/Cp1252Codec.h"
+#include "richtext/RichDocument.h"
+
+#include <QDate>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+#include <array>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kd {
+
+namespace {
+
+constexpr int MaxDepth = 1000;      // deeper groups are read as if flat
+constexpr int MaxFontNumber = 4095;
+constexpr int MaxColors = 4096;
+constexpr int MaxTableColumns = 64;
+constexpr int MaxTableRows = 10000;
+
+// Every control word the reader acts on; anything else is skipped.
+enum class Word {
+    Rtf, Ansicpg, Uc, U, Bin, Deff, Fonttbl, Colortbl, Red, Green, Blue, F, Fs, Plain,
+    B, I, Ul, Uldb, Ulnone, Strike, Cf, Highlight, Cb, Chcbpat, Super, Sub, Nosupersub, V,
+    Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Tx, Tqr, Tqc, Tqdec, Tab, Par, Line,
+    Page, Sect, Pagebb, Cbpat, Cfpat, Shading, Pntext, Listtext, Pn, Pnlvlblt, Pnlvlbody, Pndec,
+    Ls, Trowd, Cellx, Intbl, Cell, Row, Nestcell, Paperw, Paperh, Margl, Margr, Margt, Margb,
+    Headery, Footery, Deftab, Header, Footer, HeaderSkip, FooterSkip, Field, Fldinst, Fldrslt, Pict,
+    Pngblip, Jpegblip, OtherBlip, Picw, Pich, Picwgoal, Pichgoal, Picscalex, Picscaley,
+    Shppict, SkipDest, KdWatermark, KdWashout, KdLine, KdPage, KdX1, KdY1, KdX2, KdY2,
+    KdWidth, KdColor, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote, Emspace,
+    Enspace, Result,
+};
+
+const std::unordered_map<std::string_view, Word> &words()
+{
+    static const std::unordered_map<std::string_view, Word> map = {
+        {"rtf", Word::Rtf}, {"ansicpg", Word::Ansicpg}, {"uc", Word::Uc}, {"u", Word::U},
+        {"bin", Word::Bin}, {"deff", Word::Deff}, {"fonttbl", Word::Fonttbl},
+        {"colortbl", Word::Colortbl}, {"red", Word::Red}, {"green", Word::Green},
+        {"blue", Word::Blue}, {"f", Word::F}, {"fs", Word::Fs}, {"plain", Word::Plain},
+        {"b", Word::B}, {"i", Word::I}, {"ul", Word::Ul}, {"uld", Word::Ul}, {"ulw", Word::Ul},
+        {"ulth", Word::Ul}, {"uldash", Word::Ul}, {"ulwave", Word::Ul}, {"uldb", Word::Uldb},
+        {"ulnone", Word::Ulnone}, {"strike", Word::Strike}, {"striked", Word::Strike},
+        {"cf", Word::Cf}, {"highlight", Word::Highlight}, {"cb", Word::Cb},
+        {"chcbpat", Word::Chcbpat}, {"super", Word::Super}, {"sub", Word::Sub},
+        {"nosupersub", Word::Nosupersub}, {"v", Word::V}, {"pard", Word::Pard},
+        {"ql", Word::Ql}, {"qc", Word::Qc}, {"qr", Word::Qr}, {"qj", Word::Qj}, {"qd", Word::Qj},
+        {"li", Word::Li}, {"lin", Word::Li}, {"ri", Word::Ri}, {"rin", Word::Ri}, {"fi", Word::Fi},
+        {"sb", Word::Sb}, {"sa", Word::Sa}, {"sl", Word::Sl}, {"slmult", Word::Slmult},
+        {"tx", Word::Tx}, {"tqr", Word::Tqr}, {"tqc", Word::Tqc}, {"tqdec", Word::Tqdec},
+        {"tab", Word::Tab}, {"par", Word::Par}, {"line", Word::Line}, {"page", Word::Page},
+        {"sect", Word::Sect}, {"pagebb", Word::Pagebb}, {"cbpat", Word::Cbpat},
+        {"cfpat", Word::Cfpat}, {"shading", Word::Shading}, {"pntext", Word::Pntext},
+        {"listtext", Word::Listtext}, {"pn", Word::Pn}, {"pnlvlblt", Word::Pnlvlblt},
+        {"pnlvlbody", Word::Pnlvlbody}, {"pndec", Word::Pndec}, {"ls", Word::Ls},
+        {"trowd", Word::Trowd}, {"cellx", Word::Cellx}, {"intbl", Word::Intbl},
+        {"cell", Word::Cell}, {"row", Word::Row}, {"nestcell", Word::Nestcell},
+        {"paperw", Word::Paperw}, {"paperh", Word::Paperh}, {"margl", Word::Margl},
+        {"margr", Word::Margr}, {"margt", Word::Margt}, {"margb", Word::Margb},
+        {"pgwsxn", Word::Paperw}, {"pghsxn", Word::Paperh}, {"marglsxn", Word::Margl},
+        {"margrsxn", Word::Margr}, {"margtsxn", Word::Margt}, {"margbsxn", Word::Margb},
+        {"deftab", Word::Deftab}, {"headery", Word::Headery}, {"footery", Word::Footery},
+        {"header", Word::Header}, {"headerr", Word::Header}, {"footer", Word::Footer},
+        {"footerr", Word::Footer}, {"headerl", Word::HeaderSkip}, {"headerf", Word::HeaderSkip},
+        {"footerl", Word::FooterSkip}, {"footerf", Word::FooterSkip},
+        {"field", Word::Field}, {"fldinst", Word::Fldinst}, {"fldrslt", Word::Fldrslt},
+        {"pict", Word::Pict}, {"pngblip", Word::Pngblip}, {"jpegblip", Word::Jpegblip},
+        {"emfblip", Word::OtherBlip}, {"wmetafile", Word::OtherBlip}, {"macpict", Word::OtherBlip},
+        {"dibitmap", Word::OtherBlip}, {"wbitmap", Word::OtherBlip}, {"pmmetafile", Word::OtherBlip},
+        {"picw", Word::Picw}, {"pich", Word::Pich}, {"picwgoal", Word::Picwgoal},
+        {"pichgoal", Word::Pichgoal}, {"picscalex", Word::Picscalex},
+        {"picscaley", Word::Picscaley}, {"shppict", Word::Shppict}, {"result", Word::Result},
+        {"nonshppict", Word::SkipDest}, {"stylesheet", Word::SkipDest}, {"info", Word::SkipDest},
+        {"footnote", Word::SkipDest}, {"annotation", Word::SkipDest}, {"objdata", Word::SkipDest},
+        {"listtable", Word::SkipDest}, {"listoverridetable", Word::SkipDest},
+        {"revtbl", Word::SkipDest}, {"filetbl", Word::SkipDest}, {"xe", Word::SkipDest},
+        {"tc", Word::SkipDest}, {"txe", Word::SkipDest}, {"pnseclvl", Word::SkipDest},
+        {"pntxta", Word::SkipDest}, {"pntxtb", Word::SkipDest}, {"themedata", Word::SkipDest},
+        {"kdwatermark", Word::KdWatermark}, {"kdwashout", Word::KdWashout},
+        {"kdline", Word::KdLine}, {"kdpage", Word::KdPage}, {"kdxa", Word::KdX1},
+        {"kdya", Word::KdY1}, {"kdxb", Word::KdX2}, {"kdyb", Word::KdY2},
+        {"kdwidth", Word::KdWidth}, {"kdcolor", Word::KdColor},
+        {"emdash", Word::Emdash}, {"endash", Word::Endash}, {"bullet", Word::Bullet},
+        {"lquote", Word::Lquote}, {"rquote", Word::Rquote}, {"ldblquote", Word::Ldblquote},
+        {"rdblquote", Word::Rdblquote}, {"emspace", Word::Emspace}, {"enspace", Word::Enspace},
+    };
+    return map;
+}
+
+const std::array<QChar, 256> &cp1252Table()
+{
+    static const std::array<QChar, 256> table = [] {
+        std::array<QChar, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const char byte = char(i);
+            const QString s = Cp1252Codec::decode(QByteArrayView(&byte, 1));
+            t[size_t(i)] = s.isEmpty() ? QChar(u'?') : s.at(0);
+        }
+        return t;
+    }();
+    return table;
+}
+
+enum class Dest { Body, FontTable, ColorTable, Skip, Pict, FieldInst, ListMarker, PnGroup, Watermark, Line };
+
+struct CharState
+{
+    int font = -1;
+    int fontSize = 24;
+    int underline = 0; // 1 single, 2 double
+    int fg = -1;
+    int bg = -1;
+    int valign = 0;    // 1 super, 2 sub
+    int field = -1;    // index into the reader's fields
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    bool hidden = false;
+
+    bool operator==(const CharState &) const = default;
+};
+
+struct ParaState
+{
+    int align = 0; // 0 left, 1 centre, 2 right, 3 justify
+    int li = 0, ri = 0, fi = 0, sb = 0, sa = 0, sl = 0;
+    bool slmult = false;
+    bool intbl = false;
+    bool pageBreakBefore = false;
+    int listKind = 0; // 1 bullet, 2 decimal
+    int cbpat = -1, cfpat = -1, shading = 0;
+    int pendingTabType = 0;
+    QList<QTextOption::Tab> tabs;
+
+    bool operator==(const ParaState &) const = default;
+};
+
+// Where text goes: the body, the header or the footer, each with its cursor and open table.
+struct Sink
+{
+    QTextDocument *doc = nullptr;
+    QTextCursor cursor;
+    QString pending;
+    CharState pendingState;
+    QTextTable *table = nullptr;
+    int row = 0, col = 0;
+    bool positioned = false;
+    QList<int> cellx;
+    QTextList *list = nullptr;
+    int listKind = 0;
+    int listBlock = -1;
+    bool breakPending = false;
+    bool used = false;
+    bool finalized = false; // the last paragraph got its format when its group closed
+    ParaState lastPara; // paragraph state of the last text outside a table
+    CharState cachedState;
+    QTextCharFormat cachedFormat;
+    bool cacheValid = false;
+};
+
+struct Group
+{
+    Dest dest = Dest::Body;
+    CharState chr;
+    ParaState para;
+    Sink *sink = nullptr;
+    int uc = 1;
+    bool ownsField = false;
+    bool ownsPict = false;
+    bool ownsLine = false;
+    bool ownsWatermark = false;
+    bool ownsMarker = false;
+    bool ownsPn = false;
+    bool ownsHeaderFooter = false;
+};
+
+struct FieldRecord
+{
+    QString instruction;
+    int inserted = 0;
+
+    FieldKind kind() const
+    {
+        const QString word = instruction.trimmed().section(u' ', 0, 0).toUpper();
+        if (word == u"PAGE")
+            return FieldKind::Page;
+        if (word == u"NUMPAGES")
+            return FieldKind::NumPages;
+        if (word == u"DATE")
+            return FieldKind::Date;
+        return FieldKind::None;
+    }
+};
+
+struct PictState
+{
+    QByteArray kind;
+    QByteArray data;
+    int nibble = -1;
+    int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
+};
+
+int clampInt(qint64 v, int lo, int hi)
+{
+    return int(std::clamp<qint64>(v, lo, hi));
+}
+
+PageSetup sanePageSetup(PageSetup p)
+{
+    const PageSetup defaults;
+    if (p.paperWidth < 1440 || p.paperWidth > 100000)
+        p.paperWidth = defaults.paperWidth;
+    if (p.paperHeight < 1440 || p.paperHeight > 100000)
+        p.paperHeight = defaults.paperHeight;
+    auto margin = [](int value, int extent) { return std::clamp(value, 0, extent / 3); };
+    p.marginLeft = margin(p.marginLeft, p.paperWidth);
+    p.marginRight = margin(p.marginRight, p.paperWidth);
+    p.marginTop = margin(p.marginTop, p.paperHeight);
+    p.marginBottom = margin(p.marginBottom, p.paperHeight);
+    p.headerY = std::clamp(p.headerY, 0, p.paperHeight / 3);
+    p.footerY = std::clamp(p.footerY, 0, p.paperHeight / 3);
+    if (p.defaultTab < 60 || p.defaultTab > 31680)
+        p.defaultTab = defaults.defaultTab;
+    return p;
+}
+
+class Parser
+{
+public:
+    Parser(QByteArrayView in, RichDocument &doc)
+        : m_in(in)
+        , m_doc(doc)
+    {
+        m_body.doc = doc.body();
+        m_body.cursor = QTextCursor(doc.body());
+        m_header.doc = doc.header();
+        m_header.cursor = QTextCursor(doc.header());
+        m_footer.doc = doc.footer();
+        m_footer.cursor = QTextCursor(doc.footer());
+        Group root;
+        root.sink = &m_body;
+        m_stack.reserve(64);
+        m_stack.push_back(root);
+    }
+
+    void run();
+
+private:
+    Group &top() { return m_stack.back(); }
+
+    void pushGroup();
+    void popGroup();
+    void controlWord(std::string_view name, bool hasParam, int param);
+    void controlSymbol(char c);
+    void text(QChar c);
+    void textByte(unsigned char byte);
+
+    // Body-side helpers.
+    void prepareContent(Sink &s, bool inTable);
+    void flush(Sink &s);
+    QTextCharFormat charFormat(Sink &s, const CharState &c);
+    QTextBlockFormat blockFormat(const ParaState &p) const;
+    void endParagraph(bool pageBreakAfter);
+    void endCell();
+    void endRow();
+    void finishSink(Sink &s, const Group &g);
+    void insertPicture();
+    void insertFieldPlaceholder(int field);
+    QColor color(int index) const;
+    void startHeaderFooter(Sink &s);
+
+    QByteArrayView m_in;
+    qsizetype m_pos = 0;
+    RichDocument &m_doc;
+    std::vector<Group> m_stack;
+    int m_overflow = 0;
+    int m_skipChars = 0;
+    bool m_starPending = false;
+
+    Sink m_body, m_header, m_footer;
+    PageSetup m_page;
+    int m_deff = 0;
+    QStringList m_fonts;
+    int m_fontNumber = -1;
+    QString m_fontName;
+    QList<QColor> m_colors;
+    int m_red = 0, m_green = 0, m_blue = 0;
+    bool m_colorSeen = false;
+    std::vector<FieldRecord> m_fields;
+    PictState m_pict;
+    Watermark m_watermark;
+    LineObject m_line;
+    QList<LineObject> m_lines;
+    QString m_marker;
+    int m_pnKind = 0;
+};
+
+void Parser::run()
+{
+    // One edit block per document: the layout hears of the change once, not after every insert.
+    for (Sink *s : {&m_body, &m_header, &m_footer})
+        QTextCursor(s->doc).beginEditBlock();
+    const char *d = m_in.data();
+    const qsizetype n = m_in.size();
+    while (m_pos < n) {
+        const unsigned char c = static_cast<unsigned char>(d[m_pos]);
+        if (c == '{') {
+            ++m_pos;
+            pushGroup();
+        } else if (c == '}') {
+            ++m_pos;
+            popGroup();
+        } else if (c == '\\') {
+            ++m_pos;
+            if (m_pos >= n)
+                break;
+            const unsigned char k = static_cast<unsigned char>(d[m_pos]);
+            if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) {
+                const qsizetype start = m_pos;
+                while (m_pos < n && ((d[m_pos] >= 'a' && d[m_pos] <= 'z') || (d[m_pos] >= 'A' && d[m_pos] <= 'Z')))
+                    ++m_pos;
+                // over-long names match no known word and are skipped whole
+                const std::string_view name(d + start, size_t(std::min<qsizetype>(m_pos - start, 33)));
+                bool hasParam = false;
+                bool negative = false;
+                qint64 value = 0;
+                if (m_pos < n && d[m_pos] == '-' && m_pos + 1 < n && d[m_pos + 1] >= '0' && d[m_pos + 1] <= '9') {
+                    negative = true;
+                    ++m_pos;
+                }
+                int digits = 0;
+                while (m_pos < n && d[m_pos] >= '0' && d[m_pos] <= '9') {
+                    if (digits < 10)
+                        value = value * 10 + (d[m_pos] - '0');
+                    ++digits;
+                    ++m_pos;
+                    hasParam = true;
+                }
+                if (m_pos < n && d[m_pos] == ' ')
+                    ++m_pos;
+                const int param = clampInt(negative ? -value : value, -2147483647, 2147483647);
+                controlWord(name, hasParam, param);
+            } else {
+                ++m_pos;
+                controlSymbol(char(k));
+            }
+        } else if (c == '\r' || c == '\n') {
+            ++m_pos;
+        } else {
+            ++m_pos;
+            textByte(c);
+        }
+    }
+    m_overflow = 0;
+    while (m_stack.size() > 1)
+        popGroup();
+    if (!m_body.finalized)
+        finishSink(m_body, top());
+    for (Sink *s : {&m_body, &m_header, &m_footer})
+        QTextCursor(s->doc).endEditBlock();
+    m_doc.setFontTable(m_fonts);
+    m_doc.setColorTable(m_colors);
+    m_doc.setPageSetup(sanePageSetup(m_page));
+    m_doc.setWatermark(m_watermark);
+    m_doc.setLines(m_lines);
+}
+
+void Parser::pushGroup()
+{
+    m_skipChars = 0;
+    if (int(m_stack.size()) >= MaxDepth) {
+        ++m_overflow;
+        return;
+    }
+    Group g = top();
+    g.ownsField = g.ownsPict = g.ownsLine = g.ownsWatermark = g.ownsMarker = g.ownsPn = false;
+    g.ownsHeaderFooter = false;
+    if (g.dest == Dest::Pict || g.dest == Dest::Line)
+        g.dest = Dest::Skip; // nested property groups of a picture or line carry no content
+    m_stack.push_back(std::move(g));
+    m_starPending = false;
+}
+
+void Parser::popGroup()
+{
+    m_skipChars = 0;
+    m_starPending = false;
+    if (m_overflow > 0) {
+        --m_overflow;
+        return;
+    }
+    if (m_stack.size() <= 1)
+        return; // stray closing brace
+    Group closed = std::move(m_stack.back());
+    m_stack.pop_back();
+    Group &parent = top();
+
+    if (closed.dest == Dest::FontTable && m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty()
+        && parent.dest != Dest::FontTable) {
+        // a font entry without its closing semicolon
+        if (m_fonts.size() <= m_fontNumber)
+            m_fonts.resize(m_fontNumber + 1);
+        m_fonts[m_fontNumber] = m_fontName.trimmed();
+        m_fontName.clear();
+    }
+    if (closed.dest == Dest::ColorTable && parent.dest != Dest::ColorTable && m_colorSeen) {
+        // the last entry may lack its semicolon
+        if (m_colors.size() < MaxColors)
+            m_colors.append(QColor(m_red, m_green, m_blue));
+        m_colorSeen = false;
+    }
+    if (closed.ownsPict)
+        insertPicture();
+    if (closed.ownsField && closed.chr.field >= 0)
+        insertFieldPlaceholder(closed.chr.field);
+    if (closed.ownsLine) {
+        m_lines.append(m_line);
+    }
+    if (closed.ownsMarker) {
+        const QString marker = m_marker.trimmed();
+        const bool numbered = !marker.isEmpty() && (marker.at(0).isDigit()
+                                                    || (marker.size() > 1 && marker.at(0).isLetter()
+                                                        && (marker.at(1) == u'.' || marker.at(1) == u')')));
+        m_pnKind = numbered ? 2 : 1;
+        if (parent.para.listKind != 0)
+            parent.para.listKind = m_pnKind;
+    }
+    if (closed.ownsPn && m_pnKind != 0)
+        parent.para.listKind = m_pnKind;
+    if (closed.sink != parent.sink) {
+        flush(*closed.sink);
+        if (closed.ownsHeaderFooter)
+            finishSink(*closed.sink, closed);
+    } else if (m_stack.size() == 1 && closed.dest == Dest::Body) {
+        // the document's group closes: its last paragraph keeps the state it was written with
+        finishSink(*closed.sink, closed);
+        closed.sink->finalized = true;
+    }
+}
+
+QColor Parser::color(int index) const
+{
+    if (index < 0 || index >= m_colors.size())
+        return {};
+    return m_colors.at(index);
+}
+
+QTextCharFormat Parser::charFormat(Sink &s, const CharState &c)
+{
+    if (s.cacheValid && s.cachedState == c)
+        return s.cachedFormat;
+    QTextCharFormat f;
+    const int fontIndex = c.font >= 0 ? c.font : m_deff;
+    QString family = fontIndex < m_fonts.size() ? m_fonts.at(fontIndex) : QString();
+    if (family.isEmpty())
+        family = m_deff < m_fonts.size() && !m_fonts.at(m_deff).isEmpty() ? m_fonts.at(m_deff)
+                                                                          : QStringLiteral("Arial");
+    f.setFontFamilies(QStringList{family});
+    f.setFontPointSize(c.fontSize / 2.0);
+    if (c.bold)
+        f.setFontWeight(QFont::Bold);
+    if (c.italic)
+        f.setFontItalic(true);
+    if (c.underline) {
+        f.setFontUnderline(true);
+        if (c.underline == 2)
+            f.setProperty(RichProperty::DoubleUnderline, true);
+    }
+    if (c.strike)
+        f.setFontStrikeOut(true);
+    if (c.valign == 1)
+        f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
+    else if (c.valign == 2)
+        f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
+    const QColor fg = color(c.fg);
+    if (fg.isValid())
+        f.setForeground(fg);
+    const QColor bg = color(c.bg);
+    if (bg.isValid())
+        f.setBackground(bg);
+    if (c.field >= 0 && size_t(c.field) < m_fields.size()) {
+        const FieldKind kind = m_fields[size_t(c.field)].kind();
+        if (kind != FieldKind::None)
+            f.setProperty(RichProperty::Field, int(kind));
+    }
+    s.cachedState = c;
+    s.cachedFormat = f;
+    s.cacheValid = true;
+    return f;
+}
+
+QTextBlockFormat Parser::blockFormat(const ParaState &p) const
+{
+    QTextBlockFormat f;
+    static constexpr Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    f.setAlignment(aligns[p.align]);
+    if (p.li)
+        f.setLeftMargin(RichDocument::toUnits(p.li));
+    if (p.ri)
+        f.setRightMargin(RichDocument::toUnits(p.ri));
+    if (p.fi)
+        f.setTextIndent(RichDocument::toUnits(p.fi));
+    if (p.sb)
+        f.setTopMargin(RichDocument::toUnits(p.sb));
+    if (p.sa)
+        f.setBottomMargin(RichDocument::toUnits(p.sa));
+    if (p.sl > 0 && p.slmult)
+        f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+    else if (p.sl > 0)
+        f.setLineHeight(RichDocument::toUnits(p.sl), QTextBlockFormat::MinimumHeight);
+    else if (p.sl < 0)
+        f.setLineHeight(RichDocument::toUnits(-p.sl), QTextBlockFormat::FixedHeight);
+    if (!p.tabs.isEmpty())
+        f.setTabPositions(p.tabs);
+    const QColor back = color(p.cbpat);
+    const QColor fore = color(p.cfpat);
+    if (back.isValid())
+        f.setProperty(RichProperty::PatternBack, back);
+    if (fore.isValid())
+        f.setProperty(RichProperty::PatternFore, fore);
+    if (p.shading)
+        f.setProperty(RichProperty::Shading, p.shading);
+    if (back.isValid() || (fore.isValid() && p.shading > 0)) {
+        const QColor base = back.isValid() ? back : QColor(Qt::white);
+        if (fore.isValid() && p.shading > 0) {
+            const double t = std::clamp(p.shading, 0, 10000) / 10000.0;
+            f.setBackground(QColor::fromRgbF(float(fore.redF() * t + base.redF() * (1 - t)),
+                                             float(fore.greenF() * t + base.greenF() * (1 - t)),
+                                             float(fore.blueF() * t + base.blueF() * (1 - t))));
+        } else {
+            f.setBackground(base);
+        }
+    }
+    if (p.pageBreakBefore)
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return f;
+}
+
+void Parser::flush(Sink &s)
+{
+    if (s.pending.isEmpty())
+        return;
+    s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
+    s.pending.clear();
+    s.used = true;
+}
+
+// Moves the sink's cursor into or out of the table as the paragraph state asks.
+void Parser::prepareContent(Sink &s, bool inTable)
+{
+    if (s.table && !inTable) {
+        flush(s);
+        s.cursor = QTextCursor(s.doc);
+        s.cursor.setPosition(s.table->lastPosition() + 1);
+        s.table = nullptr;
+        s.list = nullptr;
+        return;
+    }
+    if (!inTable)
+        return;
+    if (!s.table) {
+        flush(s);
+        if (s.cursor.positionInBlock() > 0)
+            s.cursor.setBlockFormat(blockFormat(s.lastPara)); // the table opens behind this text
+        QTextTableFormat format;
+        format.setBorder(0);
+        format.setCellPadding(2);
+        format.setCellSpacing(0);
+        const int columns = int(std::clamp<qsizetype>(s.cellx.size(), 1, MaxTableColumns));
+        if (s.cellx.size() >= 1) {
+            QList<QTextLength> widths;
+            int left = 0;
+            for (int i = 0; i < columns; ++i) {
+                const int right = s.cellx.at(i);
+                widths.append(QTextLength(QTextLength::FixedLength, RichDocument::toUnits(std::max(15, right - left))));
+                left = right;
+            }
+            format.setColumnWidthConstraints(widths);
+        }
+        s.table = s.cursor.insertTable(1, columns, format);
+        s.row = s.col = 0;
+        s.positioned = true;
+        s.list = nullptr;
+        s.used = true;
+        return;
+    }
+    if (!s.positioned) {
+        flush(s);
+        if (s.row >= s.table->rows() && s.table->rows() < MaxTableRows)
+            s.table->appendRows(1);
+        if (s.col >= s.table->columns() && s.table->columns() < MaxTableColumns)
+            s.table->appendColumns(1);
+        const int row = std::min(s.row, s.table->rows() - 1);
+        const int col = std::min(s.col, s.table->columns() - 1);
+        s.cursor = s.table->cellAt(row, col).lastCursorPosition();
+        s.positioned = true;
+        s.list = nullptr;
+    }
+}
+
+void Parser::text(QChar c)
+{
+    Group &g = top();
+    if (m_skipChars > 0) {
+        --m_skipChars;
+        return;
+    }
+    switch (g.dest) {
+    case Dest::Body: {
+        if (g.chr.hidden)
+            return;
+        Sink &s = *g.sink;
+        prepareContent(s, g.para.intbl);
+        if (!s.pending.isEmpty() && !(s.pendingState == g.chr))
+            flush(s);
+        if (s.pending.isEmpty()) {
+            s.pendingState = g.chr;
+            if (!s.table)
+                s.lastPara = g.para;
+        }
+        s.pending.append(c);
+        s.finalized = false;
+        if (g.chr.field >= 0)
+            ++m_fields[size_t(g.chr.field)].inserted;
+        break;
+    }
+    case Dest::FontTable:
+        if (c == u';') {
+            if (m_fontNumber >= 0) {
+                if (m_fonts.size() <= m_fontNumber)
+                    m_fonts.resize(m_fontNumber + 1);
+                m_fonts[m_fontNumber] = m_fontName.trimmed();
+            }
+            m_fontName.clear();
+        } else if (m_fontName.size() < 256) {
+            m_fontName.append(c);
+        }
+        break;
+    case Dest::ColorTable:
+        if (c == u';') {
+            if (m_colors.size() < MaxColors)
+                m_colors.append(m_colorSeen ? QColor(m_red, m_green, m_blue) : QColor());
+            m_red = m_green = m_blue = 0;
+            m_colorSeen = false;
+        }
+        break;
+    case Dest::Pict: {
+        const char16_t u = c.unicode();
+        int v = -1;
+        if (u >= '0' && u <= '9')
+            v = u - '0';
+        else if (u >= 'a' && u <= 'f')
+            v = u - 'a' + 10;
+        else if (u >= 'A' && u <= 'F')
+            v = u - 'A' + 10;
+        if (v < 0)
+            return;
+        if (m_pict.nibble < 0) {
+            m_pict.nibble = v;
+        } else {
+            m_pict.data.append(char(m_pict.nibble * 16 + v));
+            m_pict.nibble = -1;
+        }
+        break;
+    }
+    case Dest::FieldInst:
+        if (g.chr.field >= 0 && m_fields[size_t(g.chr.field)].instruction.size() < 1024)
+            m_fields[size_t(g.chr.field)].instruction.append(c);
+        break;
+    case Dest::ListMarker:
+        if (m_marker.size() < 64)
+            m_marker.append(c);
+        break;
+    default:
+        break;
+    }
+}
+
+void Parser::textByte(unsigned char byte)
+{
+    if (byte < 0x20) {
+        if (byte == '\t')
+            text(QChar(u'\t'));
+        return; // other control bytes carry nothing
+    }
+    text(cp1252Table()[byte]);
+}
+
+void Parser::endParagraph(bool pageBreakAfter)
+{
+    Group &g = top();
+    if (g.dest != Dest::Body)
+        return;
+    Sink &s = *g.sink;
+    prepareContent(s, g.para.intbl);
+    flush(s);
+    QTextBlockFormat bf = blockFormat(g.para);
+    if (s.breakPending) {
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        s.breakPending = false;
+    }
+    s.cursor.setBlockFormat(bf);
+    if (s.cursor.block().length() <= 1)
+        s.cursor.setBlockCharFormat(charFormat(s, g.chr)); // an empty line keeps its height
+    const int blockNumber = s.cursor.block().blockNumber();
+    if (g.para.listKind != 0) {
+        if (s.list && s.listKind == g.para.listKind && s.listBlock == blockNumber - 1) {
+            s.list->add(s.cursor.block());
+        } else {
+            QTextListFormat lf;
+            lf.setStyle(g.para.listKind == 2 ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc);
+            lf.setIndent(0);
+            s.list = s.cursor.createList(lf);
+            s.listKind = g.para.listKind;
+        }
+        s.listBlock = blockNumber;
+    }
+    s.cursor.insertBlock(QTextBlockFormat(), charFormat(s, g.chr));
+    s.used = true;
+    s.finalized = false;
+    if (pageBreakAfter)
+        s.breakPending = true;
+}
+
+void Parser::endCell()
+{
+    Group &g = top();
+    if (g.dest != Dest::Body)
+        return;
+    Sink &s = *g.sink;
+    prepareContent(s, true);
+    flush(s);
+    s.cursor.setBlockFormat(blockFormat(g.para));
+    ++s.col;
+    s.positioned = false;
+}
+
+void Parser::endRow()
+{
+    Sink &s = *top().sink;
+    if (!s.table || top().dest != Dest::Body)
+        return;
+    flush(s);
+    ++s.row;
+    s.col = 0;
+    s.positioned = false;
+}
+
+void Parser::finishSink(Sink &s, const Group &g)
+{
+    flush(s);
+    if (s.used && !s.table) {
+        QTextBlockFormat bf = blockFormat(g.para);
+        if (s.breakPending)
+            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        s.cursor.setBlockFormat(bf);
+        if (s.cursor.block().length() <= 1)
+            s.cursor.setBlockCharFormat(charFormat(s, g.chr));
+    }
+}
+
+void Parser::insertPicture()
+{
+    PictState pict = std::move(m_pict);
+    m_pict = PictState();
+    if (pict.kind.isEmpty() || pict.data.isEmpty())
+        return;
+    Group &g = top();
+    if (g.dest == Dest::Watermark) {
+        Watermark w = m_watermark;
+        w.image = QImage::fromData(pict.data);
+        if (w.image.isNull())
+            return;
+        w.data = pict.data;
+        w.kind = pict.kind;
+        m_watermark = w;
+        return;
+    }
+    if (g.dest != Dest::Body)
+        return;
+    Sink &s = *g.sink;
+    prepareContent(s, g.para.intbl);
+    flush(s);
+    QImage image;
+    const QString name = m_doc.addPicture(s.doc, pict.data, pict.kind, &image);
+    if (name.isEmpty())
+        return;
+    double w = pict.goalw > 0 ? pict.goalw : image.width() * RichDocument::TwipsPerUnit;
+    double h = pict.goalh > 0 ? pict.goalh : image.height() * RichDocument::TwipsPerUnit;
+    w = w * std::clamp(pict.scalex, 1, 1000) / 100.0;
+    h = h * std::clamp(pict.scaley, 1, 1000) / 100.0;
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(RichDocument::toUnits(std::clamp(w, 15.0, 200000.0)));
+    f.setHeight(RichDocument::toUnits(std::clamp(h, 15.0, 200000.0)));
+    s.cursor.insertImage(f);
+    s.used = true;
+}
+
+void Parser::insertFieldPlaceholder(int field)
+{
+    FieldRecord &record = m_fields[size_t(field)];
+    const FieldKind kind = record.kind();
+    if (kind == FieldKind::None || record.inserted > 0 || top().dest != Dest::Body)
+        return;
+    const QString value = kind == FieldKind::Date ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
+                                                  : QStringLiteral("1");
+    CharState state = top().chr;
+    state.field = field;
+    Sink &s = *top().sink;
+    prepareContent(s, top().para.intbl);
+    flush(s);
+    s.cursor.insertText(value, charFormat(s, state));
+    s.used = true;
+}
+
+void Parser::startHeaderFooter(Sink &s)
+{
+    flush(*top().sink);
+    if (s.used) {
+        s.doc->clear();
+        s.cursor = QTextCursor(s.doc);
+        s.table = nullptr;
+        s.list = nullptr;
+        s.used = false;
+    }
+    Group &g = top();
+    g.sink = &s;
+    g.dest = Dest::Body;
+    g.para = ParaState();
+    g.ownsHeaderFooter = true;
+}
+
+void Parser::controlSymbol(char c)
+{
+    switch (c) {
+    case '\\':
+    case '{':
+    case '}':
+        text(QChar(QLatin1Char(c)));
+        break;
+    case '~':
+        text(QChar::Nbsp);
+        break;
+    case '_':
+        text(QChar(u'\u2011'));
+        break;
+    case '\'': {
+        if (m_pos + 2 > m_in.size()) {
+            m_pos = m_in.size(); // truncated escape at the end
+            return;
+        }
+        const QByteArray hex(m_in.data() + m_pos, 2);
+        bool ok = false;
+        const int value = hex.toInt(&ok, 16);
+        m_pos += 2;
+        if (ok && value >= 0 && value < 256)
+            textByte(static_cast<unsigned char>(value)) ;
+        break;
+    }
+    case '*':
+        m_starPending = true;
+        break;
+    case '\r':
+    case '\n':
+        endParagraph(false);
+        break;
+    default:
+        break; // \- optional hyphen, "\ " and other unknown symbols carry no text
+    }
+}
+
+void Parser::controlWord(std::string_view name, bool hasParam, int param)
+{
+    const bool star = m_starPending;
+    m_starPending = false;
+    Group &g = top();
+    const auto it = words().find(name);
+    if (it == words().end()) {
+        if (star)
+            g.dest = Dest::Skip;
+        else if (m_skipChars > 0)
+            --m_skipChars;
+        return;
+    }
+    const Word w = it->second;
+    if (g.dest == Dest::Skip && w != Word::Bin)
+        return;
+    if (m_skipChars > 0 && w != Word::Bin) {
+        --m_skipChars;
+        return;
+    }
+    const int on = hasParam ? param : 1;
+    CharState &c = g.chr;
+    ParaState &p = g.para;
+    switch (w) {
+    case Word::Rtf:
+    case Word::Ansicpg:
+        break;
+    case Word::Uc:
+        g.uc = std::clamp(param, 0, 10);
+        break;
+    case Word::U: {
+        const int value = param < 0 ? param + 65536 : param;
+        if (hasParam && (value == '\t' || (value >= 0x20 && value <= 0xffff)))
+            text(QChar(char16_t(value)));
+        if (hasParam)
+            m_skipChars = g.uc;
+        break;
+    }
+    case Word::Bin: {
+        const qsizetype count = std::clamp<qsizetype>(param, 0, m_in.size() - m_pos);
+        if (g.dest == Dest::Pict)
+            m_pict.data.append(m_in.data() + m_pos, count);
+        m_pos += count;
+        break;
+    }
+    case Word::Deff:
+        m_deff = std::clamp(param, 0, MaxFontNumber);
+        break;
+    case Word::Fonttbl:
+        g.dest = Dest::FontTable;
+        break;
+    case Word::Colortbl:
+        g.dest = Dest::ColorTable;
+        m_colors.clear();
+        break;
+    case Word::Red:
+        m_red = std::clamp(param, 0, 255);
+        m_colorSeen = true;
+        break;
+    case Word::Green:
+        m_green = std::clamp(param, 0, 255);
+        m_colorSeen = true;
+        break;
+    case Word::Blue:
+        m_blue = std::clamp(param, 0, 255);
+        m_colorSeen = true;
+        break;
+    case Word::F:
+        if (g.dest == Dest::FontTable) {
+            m_fontNumber = param >= 0 && param <= MaxFontNumber ? param : -1;
+            m_fontName.clear();
+        } else if (param >= 0 && param <= MaxFontNumber) {
+            c.font = param;
+        }
+        break;
+    case Word::Fs:
+        c.fontSize = param <= 0 ? 24 : std::clamp(param, 2, 2000);
+        break;
+    case Word::Plain: {
+        const int field = c.field;
+        c = CharState();
+        c.field = field;
+        break;
+    }
+    case Word::B:
+        c.bold = on != 0;
+        break;
+    case Word::I:
+        c.italic = on != 0;
+        break;
+    case Word::Ul:
+        c.underline = on != 0 ? 1 : 0;
+        break;
+    case Word::Uldb:
+        c.underline = on != 0 ? 2 : 0;
+        break;
+    case Word::Ulnone:
+        c.underline = 0;
+        break;
+    case Word::Strike:
+        c.strike = on != 0;
+        break;
+    case Word::Cf:
+        c.fg = std::clamp(param, -1, MaxColors);
+        break;
+    case Word::Highlight:
+        c.bg = param > 0 ? std::min(param, MaxColors) : -1;
+        break;
+    case Word::Cb:
+    case Word::Chcbpat:
+        c.bg = param > 0 || (param == 0 && color(0).isValid()) ? std::min(param, MaxColors) : -1;
+        break;
+    case Word::Super:
+        c.valign = on ? 1 : 0;
+        break;
+    case Word::Sub:
+        c.valign = on ? 2 : 0;
+        break;
+    case Word::Nosupersub:
+        c.valign = 0;
+        break;
+    case Word::V:
+        c.hidden = on != 0;
+        break;
+    case Word::Pard:
+        p = ParaState();
+        break;
+    case Word::Ql:
+        p.align = 0;
+        break;
+    case Word::Qc:
+        p.align = 1;
+        break;
+    case Word::Qr:
+        p.align = 2;
+        break;
+    case Word::Qj:
+        p.align = 3;
+        break;
+    case Word::Li:
+        p.li = std::clamp(param, -31680, 31680);
+        break;
+    case Word::Ri:
+        p.ri = std::clamp(param, -31680, 31680);
+        break;
+    case Word::Fi:
+        p.fi = std::clamp(param, -31680, 31680);
+        break;
+    case Word::Sb:
+        p.sb = std::clamp(param, 0, 31680);
+        break;
+    case Word::Sa:
+        p.sa = std::clamp(param, 0, 31680);
+        break;
+    case Word::Sl:
+        p.sl = std::clamp(param, -31680, 31680);
+        break;
+    case Word::Slmult:
+        p.slmult = on != 0;
+        break;
+    case Word::Tx:
+        if (p.tabs.size() < 64) {
+            const auto type = p.pendingTabType == 1 ? QTextOption::RightTab
+                            : p.pendingTabType == 2 ? QTextOption::CenterTab
+                            : p.pendingTabType == 3 ? QTextOption::DelimiterTab
+                                                    : QTextOption::LeftTab;
+            p.tabs.append(QTextOption::Tab(RichDocument::toUnits(std::clamp(param, 0, 31680)), type,
+                                           type == QTextOption::DelimiterTab ? QChar(u',') : QChar()));
+        }
+        p.pendingTabType = 0;
+        break;
+    case Word::Tqr:
+        p.pendingTabType = 1;
+        break;
+    case Word::Tqc:
+        p.pendingTabType = 2;
+        break;
+    case Word::Tqdec:
+        p.pendingTabType = 3;
+        break;
+    case Word::Tab:
+    case Word::Nestcell:
+        text(QChar(u'\t'));
+        break;
+    case Word::Par:
+    case Word::Sect:
+        endParagraph(false);
+        break;
+    case Word::Line:
+        text(QChar::LineSeparator);
+        break;
+    case Word::Page:
+        if (!p.intbl)
+            endParagraph(true);
+        break;
+    case Word::Pagebb:
+        p.pageBreakBefore = on != 0;
+        break;
+    case Word::Cbpat:
+        p.cbpat = std::clamp(param, -1, MaxColors);
+        break;
+    case Word::Cfpat:
+        p.cfpat = std::clamp(param, -1, MaxColors);
+        break;
+    case Word::Shading:
+        p.shading = std::clamp(param, 0, 10000);
+        break;
+    case Word::Pntext:
+    case Word::Listtext:
+        g.dest = Dest::ListMarker;
+        g.ownsMarker = true;
+        m_marker.clear();
+        break;
+    case Word::Pn:
+        g.dest = Dest::PnGroup;
+        g.ownsPn = true;
+        m_pnKind = 0;
+        break;
+    case Word::Pnlvlblt:
+        m_pnKind = 1;
+        break;
+    case Word::Pnlvlbody:
+    case Word::Pndec:
+        m_pnKind = 2;
+        break;
+    case Word::Ls:
+        p.listKind = m_pnKind != 0 ? m_pnKind : 1;
+        break;
+    case Word::Trowd:
+        g.sink->cellx.clear();
+        break;
+    case Word::Cellx:
+        if (g.sink->cellx.size() < MaxTableColumns)
+            g.sink->cellx.append(std::clamp(param, 0, 31680));
+        break;
+    case Word::Intbl:
+        p.intbl = true;
+        break;
+    case Word::Cell:
+        endCell();
+        break;
+    case Word::Row:
+        endRow();
+        break;
+    case Word::Paperw:
+        m_page.paperWidth = param;
+        break;
+    case Word::Paperh:
+        m_page.paperHeight = param;
+        break;
+    case Word::Margl:
+        m_page.marginLeft = param;
+        break;
+    case Word::Margr:
+        m_page.marginRight = param;
+        break;
+    case Word::Margt:
+        m_page.marginTop = param;
+        break;
+    case Word::Margb:
+        m_page.marginBottom = param;
+        break;
+    case Word::Headery:
+        m_page.headerY = param;
+        break;
+    case Word::Footery:
+        m_page.footerY = param;
+        break;
+    case Word::Deftab:
+        m_page.defaultTab = param;
+        break;
+    case Word::Header:
+        startHeaderFooter(m_header);
+        break;
+    case Word::Footer:
+        startHeaderFooter(m_footer);
+        break;
+    case Word::HeaderSkip:
+    case Word::FooterSkip:
+    case Word::SkipDest:
+        g.dest = Dest::Skip;
+        break;
+    case Word::Field:
+        if (m_fields.size() < 100000) {
+            m_fields.push_back(FieldRecord());
+            c.field = int(m_fields.size() - 1);
+            g.ownsField = true;
+        }
+        break;
+    case Word::Fldinst:
+        g.dest = c.field >= 0 ? Dest::FieldInst : Dest::Skip;
+        break;
+    case Word::Fldrslt:
+    case Word::Shppict:
+    case Word::Result:
+        break;
+    case Word::Pict:
+        if (g.dest == Dest::Body || g.dest == Dest::Watermark) {
+            m_pict = PictState();
+            g.ownsPict = true;
+            // the picture's place is decided by the enclosing group when it closes
+            g.dest = Dest::Pict;
+        } else {
+            g.dest = Dest::Skip;
+        }
+        break;
+    case Word::Pngblip:
+        m_pict.kind = "png";
+        break;
+    case Word::Jpegblip:
+        m_pict.kind = "jpeg";
+        break;
+    case Word::OtherBlip:
+        m_pict.kind.clear();
+        if (g.dest == Dest::Pict)
+            g.dest = Dest::Skip; // data of formats we cannot show is skipped, not decoded
+        break;
+    case Word::Picw:
+        m_pict.picw = param;
+        break;
+    case Word::Pich:
+        m_pict.pich = param;
+        break;
+    case Word::Picwgoal:
+        m_pict.goalw = std::clamp(param, 0, 200000);
+        break;
+    case Word::Pichgoal:
+        m_pict.goalh = std::clamp(param, 0, 200000);
+        break;
+    case Word::Picscalex:
+        m_pict.scalex = param;
+        break;
+    case Word::Picscaley:
+        m_pict.scaley = param;
+        break;
+    case Word::KdWatermark:
+        g.dest = Dest::Watermark;
+        m_watermark = Watermark();
+        break;
+    case Word::KdWashout:
+        m_watermark.washedOut = on != 0;
+        break;
+    case Word::KdLine:
+        g.dest = Dest::Line;
+        g.ownsLine = true;
+        m_line = LineObject();
+        break;
+    case Word::KdPage:
+        m_line.page = std::clamp(param, -1, 100000);
+        break;
+    case Word::KdX1:
+        m_line.x1 = std::clamp(param, -100000, 100000);
+        break;
+    case Word::KdY1:
+        m_line.y1 = std::clamp(param, -100000, 100000);
+        break;
+    case Word::KdX2:
+        m_line.x2 = std::clamp(param, -100000, 100000);
+        break;
+    case Word::KdY2:
+        m_line.y2 = std::clamp(param, -100000, 100000);
+        break;
+    case Word::KdWidth:
+        m_line.width = std::clamp(param, 0, 10000);
+        break;
+    case Word::KdColor:
+        m_line.color = QColor::fromRgb(QRgb(param & 0xffffff));
+        break;
+    case Word::Emdash:
+        text(QChar(u'\u2014'));
+        break;
+    case Word::Endash:
+        text(QChar(u'\u2013'));
+        break;
+    case Word::Bullet:
+        text(QChar(u'\u2022'));
+        break;
+    case Word::Lquote:
+        text(QChar(u'\u2018'));
+        break;
+    case Word::Rquote:
+        text(QChar(u'\u2019'));
+        break;
+    case Word::Ldblquote:
+        text(QChar(u'\u201c'));
+        break;
+    case Word::Rdblquote:
+        text(QChar(u'\u201d'));
+        break;
+    case Word::Emspace:
+    case Word::Enspace:
+        text(QChar(u' '));
+        break;
+    }
+}
+
+} // namespace
+
+bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error)
+{
+    qsizetype start = 0;
+    while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t'))
+        ++start;
+    if (!rtf.sliced(start).startsWith("{\\rtf")) {
+        if (error)
+            *error = QStringLiteral("Die Datei ist keine RTF-Datei.");
+        return false;
+    }
+    document.clear();
+    Parser parser(rtf.sliced(start), document);
+    parser.run();
+    return true;
+}
+
+} // namespace kd

@@ -1,0 +1,453 @@
+#include "richtext/RtfWriter.h"
+
+#include "record/Cp1252Codec.h"
+#include "richtext/RichDocument.h"
+
+#include <QBuffer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextList>
+#include <QTextTable>
+#include <QUrl>
+
+namespace kd {
+
+namespace {
+
+class Writer
+{
+public:
+    explicit Writer(const RichDocument &doc)
+        : m_doc(doc)
+    {
+        m_colors = doc.colorTable();
+        if (m_colors.isEmpty() || m_colors.first().isValid())
+            m_colors.prepend(QColor());
+        m_fonts = doc.fontTable();
+        if (m_fonts.isEmpty())
+            m_fonts.append(QStringLiteral("Arial"));
+    }
+
+    QByteArray run();
+
+private:
+    void writeFrame(QByteArray &out, QTextFrame *frame, bool inCell);
+    void writeTable(QByteArray &out, QTextTable *table);
+    void writeBlock(QByteArray &out, const QTextBlock &block, bool inCell);
+    void writeCharFormat(QByteArray &out, const QTextCharFormat &f);
+    void writeText(QByteArray &out, QStringView text);
+    void writePicture(QByteArray &out, const QTextImageFormat &f, const QTextDocument *doc);
+    void writeDocument(QByteArray &out, const QTextDocument *doc);
+    int colorIndex(const QColor &color);
+    int fontIndex(const QString &family);
+
+    const RichDocument &m_doc;
+    QList<QColor> m_colors;
+    QStringList m_fonts;
+};
+
+void appendNumber(QByteArray &out, const char *word, qint64 value)
+{
+    out += word;
+    out += QByteArray::number(value);
+}
+
+void appendHex(QByteArray &out, const QByteArray &data)
+{
+    static const char digits[] = "0123456789abcdef";
+    out.reserve(out.size() + data.size() * 2 + data.size() / 64 * 2 + 2);
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        if (i % 64 == 0)
+            out += "\r\n";
+        const auto b = static_cast<unsigned char>(data.at(i));
+        out += digits[b >> 4];
+        out += digits[b & 15];
+    }
+}
+
+int Writer::colorIndex(const QColor &color)
+{
+    for (int i = 1; i < m_colors.size(); ++i) {
+        if (m_colors.at(i).isValid() && m_colors.at(i).rgb() == color.rgb())
+            return i;
+    }
+    m_colors.append(QColor(color.rgb()));
+    return int(m_colors.size() - 1);
+}
+
+int Writer::fontIndex(const QString &family)
+{
+    for (int i = 0; i < m_fonts.size(); ++i) {
+        if (m_fonts.at(i).compare(family, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    m_fonts.append(family);
+    return int(m_fonts.size() - 1);
+}
+
+void Writer::writeText(QByteArray &out, QStringView text)
+{
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u == QChar::LineSeparator) {
+            out += "\\line ";
+        } else if (u == QChar::Nbsp) {
+            out += "\\~";
+        } else if (u == 0x2011) {
+            out += "\\_";
+        } else if (u == QChar::ObjectReplacementCharacter || u < 0x20) {
+            continue;
+        } else if (u < 0x80) {
+            out += char(u);
+        } else {
+            const int byte = Cp1252Codec::byteFor(u);
+            if (byte >= 0x80) {
+                static const char digits[] = "0123456789abcdef";
+                out += "\\'";
+                out += digits[byte >> 4];
+                out += digits[byte & 15];
+            } else {
+                appendNumber(out, "\\u", u > 32767 ? int(u) - 65536 : int(u));
+                out += '?';
+            }
+        }
+    }
+}
+
+void Writer::writeCharFormat(QByteArray &out, const QTextCharFormat &f)
+{
+    QString family = f.fontFamilies().toStringList().value(0);
+    if (family.isEmpty())
+        family = RichDocument::defaultFont().family();
+    const double size = f.fontPointSize() > 0 ? f.fontPointSize() : RichDocument::defaultFont().pointSizeF();
+    out += "\\plain";
+    appendNumber(out, "\\f", fontIndex(family));
+    appendNumber(out, "\\fs", qRound(size * 2));
+    if (f.fontWeight() >= QFont::DemiBold)
+        out += "\\b";
+    if (f.fontItalic())
+        out += "\\i";
+    if (f.fontUnderline())
+        out += f.property(RichProperty::DoubleUnderline).toBool() ? "\\uldb" : "\\ul";
+    if (f.fontStrikeOut())
+        out += "\\strike";
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        out += "\\super";
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        out += "\\sub";
+    if (f.hasProperty(QTextFormat::ForegroundBrush) && f.foreground().style() != Qt::NoBrush)
+        appendNumber(out, "\\cf", colorIndex(f.foreground().color()));
+    if (f.hasProperty(QTextFormat::BackgroundBrush) && f.background().style() != Qt::NoBrush)
+        appendNumber(out, "\\highlight", colorIndex(f.background().color()));
+    out += ' ';
+}
+
+void Writer::writePicture(QByteArray &out, const QTextImageFormat &f, const QTextDocument *doc)
+{
+    const PictureData *stored = m_doc.picture(f.name());
+    QByteArray data;
+    QByteArray kind;
+    QImage image = doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+    if (stored) {
+        data = stored->data;
+        kind = stored->kind;
+    } else if (!image.isNull()) {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        kind = "png";
+    }
+    if (data.isEmpty())
+        return;
+    const double width = f.width() > 0 ? f.width() : image.width();
+    const double height = f.height() > 0 ? f.height() : image.height();
+    out += kind == "jpeg" ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
+    appendNumber(out, "\\picw", image.width());
+    appendNumber(out, "\\pich", image.height());
+    appendNumber(out, "\\picwgoal", RichDocument::toTwips(width));
+    appendNumber(out, "\\pichgoal", RichDocument::toTwips(height));
+    appendHex(out, data);
+    out += "}";
+}
+
+void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
+{
+    const QTextBlockFormat bf = block.blockFormat();
+    out += "\\pard";
+    if (inCell)
+        out += "\\intbl";
+    const Qt::Alignment align = bf.alignment() & Qt::AlignHorizontal_Mask;
+    if (align & Qt::AlignHCenter)
+        out += "\\qc";
+    else if (align & Qt::AlignRight)
+        out += "\\qr";
+    else if (align & Qt::AlignJustify)
+        out += "\\qj";
+    if (bf.leftMargin() != 0)
+        appendNumber(out, "\\li", RichDocument::toTwips(bf.leftMargin()));
+    if (bf.rightMargin() != 0)
+        appendNumber(out, "\\ri", RichDocument::toTwips(bf.rightMargin()));
+    if (bf.textIndent() != 0)
+        appendNumber(out, "\\fi", RichDocument::toTwips(bf.textIndent()));
+    if (bf.topMargin() != 0)
+        appendNumber(out, "\\sb", RichDocument::toTwips(bf.topMargin()));
+    if (bf.bottomMargin() != 0)
+        appendNumber(out, "\\sa", RichDocument::toTwips(bf.bottomMargin()));
+    switch (bf.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        appendNumber(out, "\\sl", qRound(bf.lineHeight() * 240.0 / 100.0));
+        out += "\\slmult1";
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        appendNumber(out, "\\sl", RichDocument::toTwips(bf.lineHeight()));
+        out += "\\slmult0";
+        break;
+    case QTextBlockFormat::FixedHeight:
+        appendNumber(out, "\\sl", -RichDocument::toTwips(bf.lineHeight()));
+        out += "\\slmult0";
+        break;
+    default:
+        break;
+    }
+    for (const QTextOption::Tab &tab : bf.tabPositions()) {
+        if (tab.type == QTextOption::RightTab)
+            out += "\\tqr";
+        else if (tab.type == QTextOption::CenterTab)
+            out += "\\tqc";
+        else if (tab.type == QTextOption::DelimiterTab)
+            out += "\\tqdec";
+        appendNumber(out, "\\tx", RichDocument::toTwips(tab.position));
+    }
+    const QVariant back = bf.property(RichProperty::PatternBack);
+    if (back.isValid())
+        appendNumber(out, "\\cbpat", colorIndex(back.value<QColor>()));
+    else if (bf.hasProperty(QTextFormat::BackgroundBrush) && bf.background().style() != Qt::NoBrush)
+        appendNumber(out, "\\cbpat", colorIndex(bf.background().color()));
+    const QVariant fore = bf.property(RichProperty::PatternFore);
+    if (fore.isValid())
+        appendNumber(out, "\\cfpat", colorIndex(fore.value<QColor>()));
+    if (bf.hasProperty(RichProperty::Shading))
+        appendNumber(out, "\\shading", bf.intProperty(RichProperty::Shading));
+    if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        out += "\\pagebb";
+    if (QTextList *list = block.textList()) {
+        const bool numbered = list->format().style() == QTextListFormat::ListDecimal;
+        if (numbered) {
+            out += "{\\pntext ";
+            out += QByteArray::number(list->itemNumber(block) + 1);
+            out += ".\\tab}{\\*\\pn\\pnlvlbody\\pndec\\pnstart1\\pnindent0{\\pntxta .}}";
+        } else {
+            out += "{\\pntext \\'95\\tab}{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb \\'95}}";
+        }
+    }
+    if (!out.endsWith('}'))
+        out += ' '; // ends the last control word; after a group it would be text
+
+    if (block.length() <= 1)
+        writeCharFormat(out, block.charFormat());
+    bool first = true;
+    QTextCharFormat previous;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.isValid())
+            continue;
+        const QTextCharFormat f = fragment.charFormat();
+        if (f.isImageFormat()) {
+            const QString text = fragment.text();
+            for (qsizetype i = 0; i < text.size(); ++i)
+                writePicture(out, f.toImageFormat(), block.document());
+            first = true;
+            continue;
+        }
+        const int field = f.intProperty(RichProperty::Field);
+        if (field == int(FieldKind::Page) || field == int(FieldKind::NumPages) || field == int(FieldKind::Date)) {
+            out += "{\\field{\\*\\fldinst ";
+            out += field == int(FieldKind::Page) ? "PAGE" : field == int(FieldKind::NumPages) ? "NUMPAGES" : "DATE";
+            out += " }{\\fldrslt ";
+            writeCharFormat(out, f);
+            writeText(out, fragment.text());
+            out += "}}";
+            first = true;
+            continue;
+        }
+        if (first || f != previous)
+            writeCharFormat(out, f);
+        first = false;
+        previous = f;
+        writeText(out, fragment.text());
+    }
+}
+
+void Writer::writeTable(QByteArray &out, QTextTable *table)
+{
+    const QTextTableFormat tf = table->format();
+    const QList<QTextLength> widths = tf.columnWidthConstraints();
+    const PageSetup &p = m_doc.pageSetup();
+    const int textWidth = p.paperWidth - p.marginLeft - p.marginRight;
+    QByteArray rowHead = "\\trowd\\trgaph30";
+    int right = 0;
+    for (int c = 0; c < table->columns(); ++c) {
+        int w = textWidth / std::max(1, table->columns());
+        if (c < widths.size() && widths.at(c).type() == QTextLength::FixedLength)
+            w = RichDocument::toTwips(widths.at(c).rawValue());
+        right += w;
+        appendNumber(rowHead, "\\cellx", right);
+    }
+    for (int r = 0; r < table->rows(); ++r) {
+        out += rowHead;
+        out += "\r\n";
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) {
+                out += "\\pard\\intbl\\cell\r\n";
+                continue;
+            }
+            QList<QTextBlock> blocks;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (it.currentBlock().isValid())
+                    blocks.append(it.currentBlock());
+            }
+            if (blocks.isEmpty()) {
+                out += "\\pard\\intbl\\cell\r\n";
+                continue;
+            }
+            for (qsizetype i = 0; i < blocks.size(); ++i) {
+                writeBlock(out, blocks.at(i), true);
+                out += i + 1 < blocks.size() ? "\\par\r\n" : "\\cell\r\n";
+            }
+        }
+        out += "\\row\r\n";
+    }
+}
+
+void Writer::writeFrame(QByteArray &out, QTextFrame *frame, bool inCell)
+{
+    struct Item
+    {
+        QTextBlock block;
+        QTextFrame *frame = nullptr;
+    };
+    QList<Item> items;
+    for (auto it = frame->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *child = it.currentFrame())
+            items.append(Item{QTextBlock(), child});
+        else if (it.currentBlock().isValid())
+            items.append(Item{it.currentBlock(), nullptr});
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const Item &item = items.at(i);
+        if (item.frame) {
+            if (auto *table = qobject_cast<QTextTable *>(item.frame))
+                writeTable(out, table);
+            else
+                writeFrame(out, item.frame, inCell);
+            continue;
+        }
+        writeBlock(out, item.block, inCell);
+        const bool last = i + 1 == items.size();
+        const bool beforeTable = !last && items.at(i + 1).frame;
+        if (!last && !beforeTable)
+            out += "\\par\r\n";
+    }
+}
+
+void Writer::writeDocument(QByteArray &out, const QTextDocument *doc)
+{
+    writeFrame(out, doc->rootFrame(), false);
+}
+
+bool isEmpty(const QTextDocument *doc)
+{
+    return doc->blockCount() <= 1 && doc->firstBlock().length() <= 1;
+}
+
+QByteArray Writer::run()
+{
+    QByteArray body;
+    body.reserve(64 * 1024);
+    const PageSetup &p = m_doc.pageSetup();
+    appendNumber(body, "\\paperw", p.paperWidth);
+    appendNumber(body, "\\paperh", p.paperHeight);
+    appendNumber(body, "\\margl", p.marginLeft);
+    appendNumber(body, "\\margr", p.marginRight);
+    appendNumber(body, "\\margt", p.marginTop);
+    appendNumber(body, "\\margb", p.marginBottom);
+    appendNumber(body, "\\headery", p.headerY);
+    appendNumber(body, "\\footery", p.footerY);
+    appendNumber(body, "\\deftab", p.defaultTab);
+    body += "\r\n";
+    if (!isEmpty(m_doc.header())) {
+        body += "{\\header ";
+        writeDocument(body, m_doc.header());
+        body += "}\r\n";
+    }
+    if (!isEmpty(m_doc.footer())) {
+        body += "{\\footer ";
+        writeDocument(body, m_doc.footer());
+        body += "}\r\n";
+    }
+    const Watermark &w = m_doc.watermark();
+    if (!w.isNull() && !w.data.isEmpty()) {
+        body += "{\\*\\kdwatermark";
+        appendNumber(body, "\\kdwashout", w.washedOut ? 1 : 0);
+        body += w.kind == "jpeg" ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
+        appendNumber(body, "\\picw", w.image.width());
+        appendNumber(body, "\\pich", w.image.height());
+        appendHex(body, w.data);
+        body += "}}\r\n";
+    }
+    for (const LineObject &line : m_doc.lines()) {
+        body += "{\\*\\kdline";
+        appendNumber(body, "\\kdpage", line.page);
+        appendNumber(body, "\\kdxa", line.x1);
+        appendNumber(body, "\\kdya", line.y1);
+        appendNumber(body, "\\kdxb", line.x2);
+        appendNumber(body, "\\kdyb", line.y2);
+        appendNumber(body, "\\kdwidth", line.width);
+        appendNumber(body, "\\kdcolor", qint64(line.color.rgb() & 0xffffff));
+        body += "}\r\n";
+    }
+    writeDocument(body, m_doc.body());
+
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1031{\\fonttbl";
+    for (int i = 0; i < m_fonts.size(); ++i) {
+        if (m_fonts.at(i).isEmpty())
+            continue;
+        appendNumber(out, "{\\f", i);
+        out += "\\fnil\\fcharset0 ";
+        QString name = m_fonts.at(i);
+        writeText(out, name.remove(u';')); // the semicolon ends an entry
+        out += ";}";
+    }
+    out += "}\r\n{\\colortbl ;";
+    for (qsizetype i = 1; i < m_colors.size(); ++i) {
+        const QColor &c = m_colors.at(i);
+        if (!c.isValid()) {
+            out += ";";
+            continue;
+        }
+        appendNumber(out, "\\red", c.red());
+        appendNumber(out, "\\green", c.green());
+        appendNumber(out, "\\blue", c.blue());
+        out += " ;";
+    }
+    out += "}\r\n";
+    out += body;
+    out += "}\r\n";
+    return out;
+}
+
+} // namespace
+
+QByteArray RtfWriter::write(const RichDocument &document)
+{
+    return Writer(document).run();
+}
+
+} // namespace kd

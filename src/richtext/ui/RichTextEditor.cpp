@@ -1,0 +1,987 @@
+#include "richtext/ui/RichTextEditor.h"
+
+#include "record/AtomicFile.h"
+#include "richtext/PageRenderer.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDate>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextLayout>
+#include <QTextList>
+#include <QUrl>
+
+namespace kd {
+
+namespace {
+
+constexpr int PageGap = 16;
+constexpr int IndentStep = 720; // twips
+
+} // namespace
+
+RichTextEditor::RichTextEditor(QWidget *parent)
+    : QAbstractScrollArea(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setMouseTracking(true);
+    setMouseTracking(true);
+    attachDocument();
+}
+
+RichTextEditor::~RichTextEditor() = default;
+
+QTextDocument *RichTextEditor::editedDocument() const
+{
+    switch (m_part) {
+    case Part::Header:
+        return m_document.header();
+    case Part::Footer:
+        return m_document.footer();
+    case Part::Body:
+        break;
+    }
+    return m_document.body();
+}
+
+void RichTextEditor::attachDocument()
+{
+    for (QTextDocument *doc : {m_document.body(), m_document.header(), m_document.footer()}) {
+        doc->setUndoRedoEnabled(true);
+        connect(doc, &QTextDocument::contentsChange, this, [this](int, int, int) {
+            if (!m_loading)
+                Q_EMIT modified();
+        });
+    }
+    m_part = Part::Body;
+    m_pictureIds.clear();
+    resetCursor();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void RichTextEditor::resetCursor()
+{
+    m_cursor = QTextCursor(editedDocument());
+}
+
+bool RichTextEditor::setRtf(const QByteArray &rtf, QString *error)
+{
+    m_loading = true;
+    const bool ok = m_document.setRtf(rtf, error);
+    if (ok)
+        attachDocument();
+    m_loading = false;
+    return ok;
+}
+
+bool RichTextEditor::loadFile(const QString &path, QString *error)
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    return bytes && setRtf(*bytes, error);
+}
+
+bool RichTextEditor::saveFile(const QString &path, QString *error) const
+{
+    return m_document.save(path, error);
+}
+
+QByteArray RichTextEditor::rtfText() const
+{
+    return m_document.toRtf();
+}
+
+QString RichTextEditor::plainText() const
+{
+    return m_document.plainText();
+}
+
+void RichTextEditor::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    viewport()->setCursor(readOnly ? Qt::ArrowCursor : Qt::IBeamCursor);
+    viewport()->update();
+}
+
+void RichTextEditor::setZoom(int percent)
+{
+    m_zoom = std::clamp(percent, 26, 200);
+    updateScrollBars();
+    viewport()->update();
+}
+
+double RichTextEditor::scale() const
+{
+    return m_zoom / 100.0;
+}
+
+int RichTextEditor::pageCount() const
+{
+    return m_document.layoutPages();
+}
+
+void RichTextEditor::updateScrollBars()
+{
+    const QSizeF sheet = PageRenderer(m_document).pageSize() * scale();
+    const int pages = pageCount();
+    const int width = int(sheet.width()) + 2 * PageGap;
+    const int height = int(pages * (sheet.height() + PageGap)) + PageGap;
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, width - view.width()));
+    horizontalScrollBar()->setPageStep(view.width());
+    verticalScrollBar()->setRange(0, std::max(0, height - view.height()));
+    verticalScrollBar()->setPageStep(view.height());
+    verticalScrollBar()->setSingleStep(20);
+}
+
+QRectF RichTextEditor::pageRect(int page) const
+{
+    const QSizeF sheet = PageRenderer(m_document).pageSize() * scale();
+    const double x = std::max<double>(PageGap, (viewport()->width() - sheet.width()) / 2.0) - horizontalScrollBar()->value();
+    const double y = PageGap + page * (sheet.height() + PageGap) - verticalScrollBar()->value();
+    return {QPointF(x, y), sheet};
+}
+
+QPointF RichTextEditor::documentToViewport(const QPointF &point) const
+{
+    const PageSetup &p = m_document.pageSetup();
+    const double sheetHeight = RichDocument::toUnits(p.paperHeight);
+    if (m_part == Part::Body) {
+        const int page = std::max(0, int(point.y() / sheetHeight));
+        const QRectF rect = pageRect(page);
+        return rect.topLeft() + QPointF(point.x(), point.y() - page * sheetHeight) * scale();
+    }
+    QPointF origin(RichDocument::toUnits(p.marginLeft), RichDocument::toUnits(p.headerY));
+    if (m_part == Part::Footer)
+        origin.setY(RichDocument::toUnits(p.paperHeight - p.footerY) - m_document.footer()->size().height());
+    return pageRect(0).topLeft() + (origin + point) * scale();
+}
+
+int RichTextEditor::hitTest(const QPoint &viewportPoint) const
+{
+    const int pages = pageCount();
+    int page = 0;
+    for (int i = 0; i < pages; ++i) {
+        if (viewportPoint.y() >= pageRect(i).top())
+            page = i;
+    }
+    if (m_part != Part::Body)
+        page = 0;
+    const QPointF local = (QPointF(viewportPoint) - pageRect(page).topLeft()) / scale();
+    const PageSetup &p = m_document.pageSetup();
+    QPointF point = local;
+    if (m_part == Part::Body) {
+        point.ry() += page * RichDocument::toUnits(p.paperHeight);
+    } else {
+        const QPointF origin = documentToViewport(QPointF(0, 0));
+        point = (QPointF(viewportPoint) - origin) / scale();
+    }
+    const int position = editedDocument()->documentLayout()->hitTest(point, Qt::FuzzyHit);
+    return position < 0 ? editedDocument()->characterCount() - 1 : position;
+}
+
+QRectF RichTextEditor::caretRect() const
+{
+    const QTextDocument *doc = editedDocument();
+    const QTextBlock block = doc->findBlock(m_cursor.position());
+    if (!block.isValid())
+        return {};
+    const QRectF blockRect = doc->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    double x = blockRect.left();
+    double y = blockRect.top();
+    double height = blockRect.height();
+    if (layout && layout->lineCount() > 0) {
+        const int relative = m_cursor.position() - block.position();
+        const QTextLine line = layout->lineForTextPosition(relative);
+        if (line.isValid()) {
+            x += line.cursorToX(relative);
+            y += line.y();
+            height = line.height();
+        }
+    }
+    const QPointF top = documentToViewport(QPointF(x, y));
+    return {top, QSizeF(std::max(1.0, scale()), height * scale())};
+}
+
+void RichTextEditor::ensureCaretVisible()
+{
+    const QRectF caret = caretRect();
+    const QRect view = viewport()->rect();
+    if (caret.top() < view.top())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + int(caret.top()) - 20);
+    else if (caret.bottom() > view.bottom())
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + int(caret.bottom() - view.bottom()) + 20);
+    if (caret.left() < view.left())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(caret.left()) - 20);
+    else if (caret.right() > view.right())
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(caret.right() - view.right()) + 20);
+}
+
+void RichTextEditor::setCaretPosition(int position)
+{
+    const int end = editedDocument()->characterCount() - 1;
+    m_cursor.setPosition(std::clamp(position - 1, 0, end));
+    updateScrollBars();
+    ensureCaretVisible();
+    viewport()->update();
+    Q_EMIT caretMoved();
+}
+
+int RichTextEditor::caretPosition() const
+{
+    return m_cursor.position() + 1;
+}
+
+void RichTextEditor::selectRange(int start, int end)
+{
+    const int last = editedDocument()->characterCount() - 1;
+    m_cursor.setPosition(std::clamp(start, 0, last));
+    m_cursor.setPosition(std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+    ensureCaretVisible();
+    viewport()->update();
+    Q_EMIT caretMoved();
+}
+
+QString RichTextEditor::selectedText() const
+{
+    QString text = m_cursor.selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return text;
+}
+
+void RichTextEditor::afterEdit()
+{
+    updateScrollBars();
+    ensureCaretVisible();
+    viewport()->update();
+}
+
+void RichTextEditor::insertText(const QString &text)
+{
+    if (m_readOnly)
+        return;
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace(u'\r', u'\n');
+    const QStringList paragraphs = normalized.split(u'\n');
+    m_cursor.beginEditBlock();
+    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
+        if (i > 0)
+            m_cursor.insertBlock();
+        if (!paragraphs.at(i).isEmpty())
+            m_cursor.insertText(paragraphs.at(i));
+    }
+    m_cursor.endEditBlock();
+    afterEdit();
+}
+
+RichTextEditor::FontInfo RichTextEditor::fontAtCaret() const
+{
+    const QTextCharFormat f = m_cursor.charFormat();
+    FontInfo info;
+    info.name = f.fontFamilies().toStringList().value(0);
+    if (info.name.isEmpty())
+        info.name = RichDocument::defaultFont().family();
+    info.pointSize = f.fontPointSize() > 0 ? f.fontPointSize() : RichDocument::defaultFont().pointSizeF();
+    if (f.fontUnderline())
+        info.style += 1;
+    if (f.fontWeight() >= QFont::DemiBold)
+        info.style += 2;
+    if (f.fontItalic())
+        info.style += 4;
+    return info;
+}
+
+void RichTextEditor::mergeCharFormat(const QTextCharFormat &format)
+{
+    if (m_readOnly)
+        return;
+    m_cursor.mergeCharFormat(format);
+    afterEdit();
+}
+
+void RichTextEditor::setSelectionFont(const QString &family)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({family});
+    mergeCharFormat(f);
+}
+
+void RichTextEditor::setSelectionPointSize(double points)
+{
+    if (points <= 0)
+        return;
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    mergeCharFormat(f);
+}
+
+void RichTextEditor::setSelectionColor(const QColor &color)
+{
+    QTextCharFormat f;
+    f.setForeground(color);
+    mergeCharFormat(f);
+}
+
+void RichTextEditor::setSelectionBackground(const QColor &color)
+{
+    QTextCharFormat f;
+    f.setBackground(color);
+    mergeCharFormat(f);
+}
+
+void RichTextEditor::toggleCharProperty(int command)
+{
+    const QTextCharFormat current = m_cursor.charFormat();
+    QTextCharFormat f;
+    switch (command) {
+    case EditorCommand::Bold:
+        f.setFontWeight(current.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
+        break;
+    case EditorCommand::Italic:
+        f.setFontItalic(!current.fontItalic());
+        break;
+    case EditorCommand::Underline: {
+        const bool on = current.fontUnderline() && !current.property(RichProperty::DoubleUnderline).toBool();
+        f.setFontUnderline(!on);
+        f.setProperty(RichProperty::DoubleUnderline, false);
+        break;
+    }
+    case EditorCommand::DoubleUnderline: {
+        const bool on = current.fontUnderline() && current.property(RichProperty::DoubleUnderline).toBool();
+        f.setFontUnderline(!on);
+        f.setProperty(RichProperty::DoubleUnderline, !on);
+        break;
+    }
+    case EditorCommand::StrikeOut:
+        f.setFontStrikeOut(!current.fontStrikeOut());
+        break;
+    default:
+        return;
+    }
+    mergeCharFormat(f);
+}
+
+void RichTextEditor::setAlignment(Qt::Alignment alignment)
+{
+    if (m_readOnly)
+        return;
+    QTextBlockFormat f;
+    f.setAlignment(alignment);
+    m_cursor.mergeBlockFormat(f);
+    afterEdit();
+}
+
+void RichTextEditor::changeParagraphIndent(bool increase)
+{
+    if (m_readOnly)
+        return;
+    QTextBlockFormat f = m_cursor.blockFormat();
+    const double step = RichDocument::toUnits(IndentStep);
+    f.setLeftMargin(std::max(0.0, f.leftMargin() + (increase ? step : -step)));
+    m_cursor.setBlockFormat(f);
+    afterEdit();
+}
+
+void RichTextEditor::toggleList(QTextListFormat::Style style)
+{
+    if (m_readOnly)
+        return;
+    m_cursor.beginEditBlock();
+    if (QTextList *list = m_cursor.currentList(); list && list->format().style() == style) {
+        const QTextBlock block = m_cursor.block();
+        list->remove(block);
+        QTextBlockFormat f = m_cursor.blockFormat();
+        f.setObjectIndex(-1);
+        f.setLeftMargin(0);
+        f.setTextIndent(0);
+        m_cursor.setBlockFormat(f);
+    } else {
+        QTextBlockFormat f = m_cursor.blockFormat();
+        if (f.leftMargin() < RichDocument::toUnits(360)) {
+            f.setLeftMargin(RichDocument::toUnits(720));
+            f.setTextIndent(RichDocument::toUnits(-360));
+            m_cursor.setBlockFormat(f);
+        }
+        QTextListFormat lf;
+        lf.setStyle(style);
+        lf.setIndent(0);
+        m_cursor.createList(lf);
+    }
+    m_cursor.endEditBlock();
+    afterEdit();
+}
+
+void RichTextEditor::insertField(FieldKind kind)
+{
+    if (m_readOnly)
+        return;
+    QTextCharFormat f = m_cursor.charFormat();
+    f.setProperty(RichProperty::Field, int(kind));
+    const QString value = kind == FieldKind::Page       ? QStringLiteral("1")
+                        : kind == FieldKind::NumPages ? QString::number(pageCount())
+                                                       : QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    m_cursor.insertText(value, f);
+    // text typed behind a field is ordinary text again
+    f.clearProperty(RichProperty::Field);
+    m_cursor.setCharFormat(f);
+    afterEdit();
+}
+
+void RichTextEditor::setMargins(int left, int right, int top, int bottom)
+{
+    PageSetup p = m_document.pageSetup();
+    p.marginLeft = std::clamp(left, 0, p.paperWidth / 3);
+    p.marginRight = std::clamp(right, 0, p.paperWidth / 3);
+    p.marginTop = std::clamp(top, 0, p.paperHeight / 3);
+    p.marginBottom = std::clamp(bottom, 0, p.paperHeight / 3);
+    m_document.setPageSetup(p);
+    afterEdit();
+}
+
+int RichTextEditor::searchReplace(const QString &search, const QString &replacement, bool caseSensitive)
+{
+    if (search.isEmpty() || m_readOnly)
+        return 0;
+    QTextDocument *doc = editedDocument();
+    QTextCursor found(doc);
+    int count = 0;
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    const QTextDocument::FindFlags flags = caseSensitive ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+    while (true) {
+        found = doc->find(search, found, flags);
+        if (found.isNull())
+            break;
+        found.insertText(replacement);
+        ++count;
+    }
+    edit.endEditBlock();
+    afterEdit();
+    return count;
+}
+
+void RichTextEditor::editHeader()
+{
+    m_part = Part::Header;
+    resetCursor();
+    m_cursor.movePosition(QTextCursor::End);
+    afterEdit();
+}
+
+void RichTextEditor::editFooter()
+{
+    m_part = Part::Footer;
+    resetCursor();
+    m_cursor.movePosition(QTextCursor::End);
+    afterEdit();
+}
+
+void RichTextEditor::editBody()
+{
+    m_part = Part::Body;
+    resetCursor();
+    afterEdit();
+}
+
+int RichTextEditor::insertPictureFile(const QString &path, QString *error)
+{
+    if (m_readOnly)
+        return -1;
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    if (!bytes)
+        return -1;
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer).toLower();
+    QByteArray data = *bytes;
+    QByteArray kind = format == "jpeg" || format == "jpg" ? QByteArray("jpeg") : QByteArray("png");
+    if (format != "png" && kind != "jpeg") {
+        // other formats are stored as PNG, the format RTF readers know best
+        const QImage image = QImage::fromData(*bytes);
+        if (image.isNull()) {
+            if (error)
+                *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
+            return -1;
+        }
+        data.clear();
+        QBuffer out(&data);
+        out.open(QIODevice::WriteOnly);
+        image.save(&out, "PNG");
+    }
+    QImage image;
+    const QString name = m_document.addPicture(editedDocument(), data, kind, &image);
+    if (name.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
+        return -1;
+    }
+    const PageSetup &p = m_document.pageSetup();
+    const double maxWidth = RichDocument::toUnits(p.paperWidth - p.marginLeft - p.marginRight);
+    double width = image.width();
+    double height = image.height();
+    if (width > maxWidth) {
+        height = height * maxWidth / width;
+        width = maxWidth;
+    }
+    QTextImageFormat f;
+    f.setName(name);
+    f.setWidth(width);
+    f.setHeight(height);
+    m_cursor.insertImage(f);
+    const int id = m_nextPictureId++;
+    m_pictureIds.insert(id, name);
+    afterEdit();
+    return id;
+}
+
+namespace {
+
+// A cursor selecting the picture with the given resource name, or a null cursor.
+QTextCursor findPicture(QTextDocument *doc, const QString &name)
+{
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isImageFormat() && f.charFormat().toImageFormat().name() == name) {
+                QTextCursor cursor(doc);
+                cursor.setPosition(f.position());
+                cursor.setPosition(f.position() + 1, QTextCursor::KeepAnchor);
+                return cursor;
+            }
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool RichTextEditor::setPictureSize(int id, int widthTwips, int heightTwips)
+{
+    const QString name = m_pictureIds.value(id);
+    for (QTextDocument *doc : {m_document.body(), m_document.header(), m_document.footer()}) {
+        QTextCursor cursor = findPicture(doc, name);
+        if (cursor.isNull())
+            continue;
+        QTextImageFormat f = cursor.charFormat().toImageFormat();
+        f.setWidth(RichDocument::toUnits(std::max(15, widthTwips)));
+        f.setHeight(RichDocument::toUnits(std::max(15, heightTwips)));
+        cursor.setCharFormat(f);
+        afterEdit();
+        return true;
+    }
+    return false;
+}
+
+bool RichTextEditor::setWatermarkPicture(int id, bool washedOut)
+{
+    const QString name = m_pictureIds.value(id);
+    const PictureData *data = m_document.picture(name);
+    if (!data)
+        return false;
+    Watermark w;
+    w.data = data->data;
+    w.kind = data->kind;
+    w.image = QImage::fromData(w.data);
+    w.washedOut = washedOut;
+    if (w.image.isNull())
+        return false;
+    for (QTextDocument *doc : {m_document.body(), m_document.header(), m_document.footer()}) {
+        QTextCursor cursor = findPicture(doc, name);
+        if (!cursor.isNull())
+            cursor.removeSelectedText();
+    }
+    m_pictureIds.remove(id);
+    m_document.setWatermark(w);
+    Q_EMIT modified();
+    afterEdit();
+    return true;
+}
+
+void RichTextEditor::insertLineObject(int x1, int y1, int x2, int y2)
+{
+    int page = 0;
+    if (m_part == Part::Body) {
+        const QTextBlock block = m_cursor.block();
+        const double y = m_document.body()->documentLayout()->blockBoundingRect(block).top();
+        page = std::max(0, int(y / RichDocument::toUnits(m_document.pageSetup().paperHeight)));
+    }
+    m_document.addLine(LineObject{page, x1, y1, x2, y2, 15, QColor(Qt::black)});
+    Q_EMIT modified();
+    viewport()->update();
+}
+
+void RichTextEditor::setSpellMarks(const QList<QPair<int, int>> &ranges)
+{
+    m_spellMarks = ranges;
+    viewport()->update();
+}
+
+bool RichTextEditor::print(QPrinter *printer, QString *error) const
+{
+    // the renderer places everything on the whole sheet; the document's margins are its own
+    printer->setFullPage(true);
+    return PageRenderer(m_document).print(printer, error);
+}
+
+void RichTextEditor::copy() const
+{
+    if (!m_cursor.hasSelection())
+        return;
+    auto *mime = new QMimeData;
+    const QTextDocumentFragment fragment = m_cursor.selection();
+    mime->setText(selectedText());
+    mime->setHtml(fragment.toHtml());
+    QGuiApplication::clipboard()->setMimeData(mime);
+}
+
+void RichTextEditor::cut()
+{
+    if (m_readOnly || !m_cursor.hasSelection())
+        return;
+    copy();
+    m_cursor.removeSelectedText();
+    afterEdit();
+}
+
+void RichTextEditor::insertFromMimeData(const QMimeData *mime)
+{
+    if (!mime || m_readOnly)
+        return;
+    if (mime->hasHtml())
+        m_cursor.insertFragment(QTextDocumentFragment::fromHtml(mime->html()));
+    else if (mime->hasText())
+        insertText(mime->text());
+    afterEdit();
+}
+
+void RichTextEditor::paste()
+{
+    insertFromMimeData(QGuiApplication::clipboard()->mimeData());
+}
+
+bool RichTextEditor::executeCommand(int id)
+{
+    namespace C = EditorCommand;
+    switch (id) {
+    case C::SelectAll:
+        m_cursor.select(QTextCursor::Document);
+        viewport()->update();
+        break;
+    case C::Cut:
+        cut();
+        break;
+    case C::Copy:
+        copy();
+        break;
+    case C::Paste:
+        paste();
+        break;
+    case C::Undo:
+        if (!m_readOnly)
+            editedDocument()->undo(&m_cursor);
+        afterEdit();
+        break;
+    case C::Redo:
+        if (!m_readOnly)
+            editedDocument()->redo(&m_cursor);
+        afterEdit();
+        break;
+    case C::Bold:
+    case C::Italic:
+    case C::Underline:
+    case C::DoubleUnderline:
+    case C::StrikeOut:
+        toggleCharProperty(id);
+        break;
+    case C::AlignLeft:
+    case C::AlignLeftPicture:
+        setAlignment(Qt::AlignLeft);
+        break;
+    case C::AlignCenter:
+        setAlignment(Qt::AlignHCenter);
+        break;
+    case C::AlignRight:
+        setAlignment(Qt::AlignRight);
+        break;
+    case C::Justify:
+        setAlignment(Qt::AlignJustify);
+        break;
+    case C::HeaderFooter:
+        // the caret is placed into the header or footer by editHeader()/editFooter()
+        viewport()->update();
+        break;
+    case C::FormattingMarks:
+        m_formattingMarks = !m_formattingMarks;
+        viewport()->update();
+        break;
+    case C::PageNumberField:
+        insertField(FieldKind::Page);
+        break;
+    case C::PageCountField:
+        insertField(FieldKind::NumPages);
+        break;
+    case C::DateField:
+        insertField(FieldKind::Date);
+        break;
+    case C::Bullets:
+        toggleList(QTextListFormat::ListDisc);
+        break;
+    case C::Numbering:
+        toggleList(QTextListFormat::ListDecimal);
+        break;
+    case C::PageBreak:
+        if (!m_readOnly && m_part == Part::Body) {
+            QTextBlockFormat f = m_cursor.blockFormat();
+            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            m_cursor.insertBlock(f);
+            afterEdit();
+        }
+        break;
+    case C::Initialize:
+        break;
+    case C::InsertPicture:
+    case C::Search:
+    case C::Replace:
+    case C::Print:
+    case C::PageSetup:
+    case C::PrinterSetup:
+    case C::TextColor:
+    case C::FontDialog:
+    case C::TextBackground:
+    case C::PrintPreview:
+        Q_EMIT dialogRequested(id);
+        break;
+    default:
+        return false;
+    }
+    Q_EMIT caretMoved();
+    return true;
+}
+
+void RichTextEditor::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Dark));
+    PageRenderer renderer(m_document);
+    const int pages = renderer.pageCount();
+
+    QList<QAbstractTextDocumentLayout::Selection> overlays;
+    for (const auto &[start, length] : m_spellMarks) {
+        QTextCursor c(m_document.body());
+        const int last = m_document.body()->characterCount() - 1;
+        c.setPosition(std::clamp(start, 0, last));
+        c.setPosition(std::clamp(start + length, 0, last), QTextCursor::KeepAnchor);
+        QTextCharFormat f;
+        f.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
+        f.setUnderlineColor(Qt::red);
+        overlays.append({c, f});
+    }
+    if (m_part == Part::Body && m_cursor.hasSelection()) {
+        QTextCharFormat f;
+        f.setBackground(palette().color(QPalette::Highlight));
+        f.setForeground(palette().color(QPalette::HighlightedText));
+        overlays.append({m_cursor, f});
+    }
+
+    for (int i = 0; i < pages; ++i) {
+        const QRectF rect = pageRect(i);
+        if (rect.bottom() < 0 || rect.top() > viewport()->height())
+            continue;
+        painter.fillRect(rect.translated(3, 3), palette().color(QPalette::Shadow));
+        renderer.paintPage(&painter, i, rect, overlays);
+        if (m_part != Part::Body) {
+            const PageSetup &p = m_document.pageSetup();
+            const QTextDocument *doc = m_part == Part::Header ? m_document.header() : m_document.footer();
+            const double height = std::max(doc->size().height(), 12.0);
+            const double top = m_part == Part::Header ? RichDocument::toUnits(p.headerY)
+                                                      : RichDocument::toUnits(p.paperHeight - p.footerY) - height;
+            const QRectF area(rect.left() + RichDocument::toUnits(p.marginLeft) * scale(), rect.top() + top * scale(),
+                              doc->textWidth() * scale(), height * scale());
+            painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
+            painter.drawRect(area.adjusted(-2, -2, 2, 2));
+        }
+    }
+
+    if (m_formattingMarks && m_part == Part::Body) {
+        painter.setPen(Qt::gray);
+        QFont font = painter.font();
+        font.setPointSizeF(std::max(4.0, 9 * scale()));
+        painter.setFont(font);
+        const QTextDocument *doc = m_document.body();
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const QTextLayout *layout = block.layout();
+            if (!layout || layout->lineCount() == 0)
+                continue;
+            const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+            const QRectF blockRect = doc->documentLayout()->blockBoundingRect(block);
+            const QPointF at = documentToViewport(QPointF(blockRect.left() + line.naturalTextWidth() + line.x() + 1,
+                                                          blockRect.top() + line.y() + line.ascent()));
+            if (at.y() >= 0 && at.y() <= viewport()->height() + 20)
+                painter.drawText(at, QStringLiteral("\u00b6"));
+        }
+    }
+
+    if (m_hasFocus && !m_readOnly)
+        painter.fillRect(caretRect(), palette().color(QPalette::Text));
+}
+
+void RichTextEditor::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void RichTextEditor::focusInEvent(QFocusEvent *event)
+{
+    m_hasFocus = true;
+    viewport()->update();
+    QAbstractScrollArea::focusInEvent(event);
+}
+
+void RichTextEditor::focusOutEvent(QFocusEvent *event)
+{
+    m_hasFocus = false;
+    viewport()->update();
+    QAbstractScrollArea::focusOutEvent(event);
+}
+
+void RichTextEditor::keyPressEvent(QKeyEvent *event)
+{
+    Q_EMIT keyPressed(event->key(), event->modifiers());
+    const auto mode = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const bool word = event->modifiers() & Qt::ControlModifier;
+    QTextCursor::MoveOperation move = QTextCursor::NoMove;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        move = word ? QTextCursor::PreviousWord : QTextCursor::Left;
+        break;
+    case Qt::Key_Right:
+        move = word ? QTextCursor::NextWord : QTextCursor::Right;
+        break;
+    case Qt::Key_Up:
+        move = QTextCursor::Up;
+        break;
+    case Qt::Key_Down:
+        move = QTextCursor::Down;
+        break;
+    case Qt::Key_Home:
+        move = word ? QTextCursor::Start : QTextCursor::StartOfLine;
+        break;
+    case Qt::Key_End:
+        move = word ? QTextCursor::End : QTextCursor::EndOfLine;
+        break;
+    default:
+        break;
+    }
+    if (move != QTextCursor::NoMove) {
+        m_cursor.movePosition(move, mode);
+        ensureCaretVisible();
+        viewport()->update();
+        Q_EMIT caretMoved();
+        return;
+    }
+    if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
+        QScrollBar *bar = verticalScrollBar();
+        bar->setValue(bar->value() + (event->key() == Qt::Key_PageDown ? bar->pageStep() : -bar->pageStep()));
+        return;
+    }
+    if (event->matches(QKeySequence::Copy)) {
+        executeCommand(EditorCommand::Copy);
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        executeCommand(EditorCommand::SelectAll);
+        return;
+    }
+    if (m_readOnly) {
+        event->ignore();
+        return;
+    }
+    static const QList<QPair<QKeySequence::StandardKey, int>> shortcuts = {
+        {QKeySequence::Cut, EditorCommand::Cut},       {QKeySequence::Paste, EditorCommand::Paste},
+        {QKeySequence::Undo, EditorCommand::Undo},     {QKeySequence::Redo, EditorCommand::Redo},
+        {QKeySequence::Bold, EditorCommand::Bold},     {QKeySequence::Italic, EditorCommand::Italic},
+        {QKeySequence::Underline, EditorCommand::Underline},
+    };
+    for (const auto &[key, command] : shortcuts) {
+        if (event->matches(key)) {
+            executeCommand(command);
+            return;
+        }
+    }
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        m_cursor.deletePreviousChar();
+        break;
+    case Qt::Key_Delete:
+        m_cursor.deleteChar();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (event->modifiers() & Qt::ShiftModifier)
+            m_cursor.insertText(QString(QChar::LineSeparator));
+        else
+            m_cursor.insertBlock();
+        break;
+    case Qt::Key_Tab:
+        m_cursor.insertText(QStringLiteral("\t"));
+        break;
+    default: {
+        const QString text = event->text();
+        if (text.isEmpty() || !text.at(0).isPrint()) {
+            event->ignore();
+            return;
+        }
+        m_cursor.insertText(text);
+        break;
+    }
+    }
+    afterEdit();
+    Q_EMIT caretMoved();
+}
+
+void RichTextEditor::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mousePressed(event->button(), at.x(), at.y());
+    if (event->button() == Qt::LeftButton) {
+        const auto mode = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+        m_cursor.setPosition(hitTest(at), mode);
+        viewport()->update();
+    }
+}
+
+void RichTextEditor::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mouseMoved(event->buttons(), event->modifiers(), at.x(), at.y());
+    if (event->buttons() & Qt::LeftButton) {
+        m_cursor.setPosition(hitTest(at), QTextCursor::KeepAnchor);
+        ensureCaretVisible();
+        viewport()->update();
+    }
+}
+
+void RichTextEditor::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    Q_EMIT mouseReleased(event->button(), at.x(), at.y());
+    Q_EMIT caretMoved();
+}
+
+} // namespace kd

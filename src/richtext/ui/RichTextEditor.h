@@ -1,0 +1,159 @@
+#pragma once
+
+#include "richtext/RichDocument.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QList>
+#include <QTextCursor>
+
+class QPrinter;
+class QMimeData;
+
+namespace kd {
+
+// Editor command ids that the windows send; values as the output window uses them.
+namespace EditorCommand {
+enum : int {
+    SelectAll = 625, Cut = 628, Copy = 629, Paste = 630, InsertPicture = 632, Search = 633, Replace = 636,
+    Undo = 638, Print = 643, PageSetup = 644, PrinterSetup = 645, Bold = 648, Underline = 649, Italic = 650,
+    StrikeOut = 651, TextColor = 654, FontDialog = 655, AlignLeft = 656, AlignCenter = 657, AlignRight = 658,
+    Justify = 663, HeaderFooter = 677, DoubleUnderline = 688, FormattingMarks = 692, TextBackground = 711,
+    PrintPreview = 717, PageNumberField = 719, Bullets = 729, Initialize = 744, Redo = 747, Numbering = 748,
+    PageCountField = 752, DateField = 770, AlignLeftPicture = 772, PageBreak = 773,
+};
+}
+
+// The rich-text editor with its page view: sheets of the document's paper size with margins,
+// watermark, header and footer and line objects, zoomable from 26 % to 200 %. Editing goes to
+// the body, or to the header or footer after editHeader()/editFooter().
+class RichTextEditor : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    enum class Part { Body, Header, Footer };
+    // Font at the caret; style adds 1 underline, 2 bold, 4 italic.
+    struct FontInfo
+    {
+        QString name;
+        double pointSize = 0;
+        int style = 0;
+    };
+
+    explicit RichTextEditor(QWidget *parent = nullptr);
+    ~RichTextEditor() override;
+
+    RichDocument &document() { return m_document; }
+    const RichDocument &document() const { return m_document; }
+
+    bool loadFile(const QString &path, QString *error = nullptr);
+    bool saveFile(const QString &path, QString *error = nullptr) const;
+    bool setRtf(const QByteArray &rtf, QString *error = nullptr);
+    QByteArray rtfText() const;
+    // The body as plain text with CR LF between paragraphs.
+    QString plainText() const;
+
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return m_readOnly; }
+
+    void setZoom(int percent);
+    int zoom() const { return m_zoom; }
+
+    // Caret by 1-based character position of the edited part, clamped to its end; scrolled into view.
+    void setCaretPosition(int position);
+    int caretPosition() const;
+    // Selects the absolute character range [start, end) of the edited part.
+    void selectRange(int start, int end);
+    QString selectedText() const;
+
+    void insertText(const QString &text);
+    FontInfo fontAtCaret() const;
+    void setSelectionFont(const QString &family);
+    void setSelectionPointSize(double points);
+    void setSelectionColor(const QColor &color);
+    void setSelectionBackground(const QColor &color);
+    void changeParagraphIndent(bool increase);
+    void setMargins(int left, int right, int top, int bottom); // twips
+
+    // Replaces every occurrence; returns the number of replacements.
+    int searchReplace(const QString &search, const QString &replacement, bool caseSensitive = true);
+
+    void editHeader();
+    void editFooter();
+    void editBody();
+    Part editedPart() const { return m_part; }
+
+    // Pictures: inserted at the caret, returning an id for the calls below, or -1 on failure.
+    int insertPictureFile(const QString &path, QString *error = nullptr);
+    bool setPictureSize(int id, int widthTwips, int heightTwips);
+    bool setWatermarkPicture(int id, bool washedOut);
+    void insertLineObject(int x1, int y1, int x2, int y2);
+
+    // Runs an editor command id; returns false for ids it does not know.
+    bool executeCommand(int id);
+
+    bool showsFormattingMarks() const { return m_formattingMarks; }
+    // Spell-check marks, drawn on screen only: ranges of body character positions (0-based).
+    void setSpellMarks(const QList<QPair<int, int>> &ranges);
+
+    bool print(QPrinter *printer, QString *error = nullptr) const;
+    int pageCount() const;
+
+Q_SIGNALS:
+    void modified();
+    void caretMoved();
+    void mousePressed(Qt::MouseButton button, int x, int y);
+    void mouseReleased(Qt::MouseButton button, int x, int y);
+    void mouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // A command that needs a dialog of the window (picture, search, colours, fonts, page and
+    // printer setup, print, preview): the window shows it and calls the matching operation.
+    void dialogRequested(int command);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QTextDocument *editedDocument() const;
+    void attachDocument();
+    void resetCursor();
+    void updateScrollBars();
+    double scale() const;
+    QRectF pageRect(int page) const;     // in viewport coordinates
+    QPointF documentToViewport(const QPointF &point) const;
+    int hitTest(const QPoint &viewportPoint) const;
+    QRectF caretRect() const;            // in viewport coordinates
+    void ensureCaretVisible();
+    void mergeCharFormat(const QTextCharFormat &format);
+    void toggleCharProperty(int command);
+    void setAlignment(Qt::Alignment alignment);
+    void toggleList(QTextListFormat::Style style);
+    void insertField(FieldKind kind);
+    void copy() const;
+    void cut();
+    void paste();
+    void insertFromMimeData(const QMimeData *mime);
+    void afterEdit();
+
+    RichDocument m_document;
+    QTextCursor m_cursor;
+    Part m_part = Part::Body;
+    bool m_readOnly = false;
+    bool m_formattingMarks = false;
+    bool m_loading = false;
+    bool m_hasFocus = false;
+    int m_zoom = 100;
+    QList<QPair<int, int>> m_spellMarks;
+    QHash<int, QString> m_pictureIds; // id → resource name in the body
+    int m_nextPictureId = 1;
+};
+
+} // namespace kd

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "cv/CvGeneratorWindow.h"
+#include "cv/CvOutputWindow.h"
+#include "frame/ProgramState.h"
+#include "platform/Paths.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "record/DataFileReader.h"
+
+#include "CvFixtures.h"
+#include "CvTestTranslator.h"
+#include "FakePlatform.h"
+#include "FixedWidthMeasurer.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace cvfixtures {
+
+using namespace kd;
+
+class RecordingOutput : public CvOutputWindow
+{
+public:
+    struct Loaded
+    {
+        QString path;
+        QString name;
+        QString folder;
+        QByteArray text; // the file as it was when handed over
+    };
+    void loadCv(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
+    {
+        loaded.append({rtfPath, proposedName, proposedFolder, AtomicFile::read(rtfPath).value_or(QByteArray())});
+    }
+    void setSaveName(const QString &name, const QString &folder) override { saveNames << name + u"|" + folder; }
+    void show() override { ++shown; }
+    void setProgress(int value) override { progress << value; }
+
+    QList<Loaded> loaded;
+    QStringList saveNames;
+    int shown = 0;
+    QList<int> progress;
+};
+
+// A complete application: the personal data and education of the CV fixture, twenty jobs and
+// every slot of the last four sections.
+inline Bewerbungsdaten completeApplication()
+{
+    Bewerbungsdaten r;
+    DataFileReader::readFile(test::dataPath(u"cv/lebenslauf.kvf"_qs), r);
+    fillTwentyJobs(r);
+    fillAllLast(r);
+    return r;
+}
+
+struct Window
+{
+    explicit Window(bool online = true)
+        : paths(Paths::underRoot(root.path()))
+        , onlineState(online)
+        , window(state, services())
+    {
+        QDir().mkpath(paths.tempOrdner());
+        QDir().mkpath(paths.datenOrdner());
+        state.record = completeApplication();
+        state.DatumText = u"14. Dezember 2026"_qs;
+        state.FarbeintragGrau = u"\\red210\\green210\\blue210 ;"_qs;
+        state.FarbeintragBlau = u"\\red149\\green195\\blue223 ;"_qs;
+        state.FarbeintragGruen = u"\\red167\\green210\\blue116 ;"_qs;
+        state.FarbeintragRot = u"\\red242\\green203\\blue152 ;"_qs;
+        state.FarbeintragGelb = u"\\red242\\green233\\blue168 ;"_qs;
+    }
+    CvGeneratorWindow::Services services()
+    {
+        CvGeneratorWindow::Services s(paths, measurer, output);
+        s.ask = [this](const Prompt &prompt) {
+            prompts << prompt;
+            return Prompt::Answer::Ok;
+        };
+        s.online = &onlineState;
+        s.desktop = &desktop;
+        s.translation = translator.web.get();
+        s.today = [] { return QDate(2026, 12, 14); };
+        return s;
+    }
+    QString finalText() const
+    {
+        return Cp1252Codec::decode(AtomicFile::read(paths.tempDocument(Paths::TempDocument::LebenslaufTMP)).value_or(QByteArray()));
+    }
+
+    QTemporaryDir root;
+    Paths paths;
+    ProgramState state;
+    FixedWidthMeasurer measurer;
+    RecordingOutput output;
+    test::FixedOnlineState onlineState;
+    test::RecordingDesktop desktop;
+    FakeTranslator translator;
+    QList<Prompt> prompts;
+    CvGeneratorWindow window;
+};
+
+} // namespace cvfixtures

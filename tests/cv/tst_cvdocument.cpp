@@ -1,0 +1,110 @@
+#include "richtext/RichDocument.h"
+#include "richtext/RtfPdfConverter.h"
+#include "richtext/RtfReader.h"
+
+#include "CvWindowFixture.h"
+#include "PreviewStandIn.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace kd;
+using namespace cvfixtures;
+
+namespace {
+
+QStringList words(const QString &text)
+{
+    return text.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts);
+}
+
+// The body text as the program's own rich-text engine reads the file.
+QString ownEngineText(const QString &rtfPath)
+{
+    RichDocument document;
+    QString error;
+    if (!RtfReader::read(AtomicFile::read(rtfPath).value_or(QByteArray()), document, &error))
+        return u"not read: "_qs + error;
+    return document.plainText();
+}
+
+} // namespace
+
+// The final CV of a complete application as other programs and the own engine read it.
+class TestCvDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void opensInOwnEngine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("German") << u"DE"_qs;
+        QTest::newRow("English") << u"EN"_qs;
+        QTest::newRow("American English") << u"US"_qs;
+    }
+
+    void opensInOwnEngine()
+    {
+        QFETCH(QString, language);
+        Window w;
+        w.state.benutzerCfg.FarbSchema = 1;
+        w.state.app.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+        w.state.app.AmerikanischFlag = language == u"US" ? -1 : 0;
+        QVERIFY(w.window.OK());
+        const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
+        RichDocument document;
+        QString error;
+        QVERIFY2(RtfReader::read(AtomicFile::read(rtf).value_or(QByteArray()), document, &error), qPrintable(error));
+
+        // The colour table the output window's recolouring relies on: lines 1, black 2, shading 3.
+        const QList<QColor> colours = document.colorTable();
+        QCOMPARE(colours.size(), 4);
+        QCOMPARE(colours.at(1), QColor(253, 255, 255));
+        QCOMPARE(colours.at(2), QColor(0, 0, 0));
+        QCOMPARE(colours.at(3), QColor(149, 195, 223));
+
+        // The same words as the generator wrote, in the same order.
+        const QString plain = document.plainText();
+        const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf).value_or(QByteArray()));
+        QCOMPARE(words(plain), words(expected));
+        QVERIFY(plain.contains(language == u"DE" ? u"Berufstätigkeit"_qs : u"Work experience:"_qs));
+        QVERIFY(plain.contains(u"Kurs 10"_qs));
+
+        // and the engine's page renderer makes a PDF of it.
+        const QString pdf = w.root.filePath(u"Lebenslauf.pdf"_qs);
+        QVERIFY2(RtfPdfConverter::convertFile(rtf, pdf, &error), qPrintable(error));
+        QVERIFY(AtomicFile::read(pdf).value_or(QByteArray()).startsWith("%PDF"));
+    }
+
+    // The final CV of a complete application opens in LibreOffice with the text that the
+    // generator wrote.
+    void opensInLibreOffice()
+    {
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        Window w;
+        QVERIFY(w.window.OK());
+        const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
+        QTemporaryDir out;
+        auto convert = [&](const QString &filter) {
+            QProcess process;
+            process.start(soffice, {u"-env:UserInstallation=file://"_qs + out.filePath(u"profile"_qs), u"--headless"_qs,
+                                    u"--convert-to"_qs, filter, u"--outdir"_qs, out.path(), rtf});
+            return process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit
+                   && process.exitCode() == 0;
+        };
+        QVERIFY(convert(u"pdf"_qs));
+        QVERIFY(QFileInfo(out.filePath(u"LebenslaufTMP.pdf"_qs)).size() > 0);
+        QVERIFY(convert(u"txt:Text (encoded):UTF8"_qs));
+        const QString theirs = QString::fromUtf8(AtomicFile::read(out.filePath(u"LebenslaufTMP.txt"_qs)).value_or(QByteArray()));
+        QCOMPARE(words(theirs), words(ownEngineText(rtf)));
+    }
+};
+
+QTEST_MAIN(TestCvDocument)
+#include "tst_cvdocument.moc"

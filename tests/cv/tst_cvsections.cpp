@@ -1,0 +1,325 @@
+#include "cv/CvEnglishDates.h"
+#include "cv/CvRun.h"
+#include "cv/LastSections.h"
+#include "cv/RtfOutput.h"
+#include "cv/WorkExperienceSection.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "record/DateForms.h"
+
+#include "CvFixtures.h"
+#include "CvTestTranslator.h"
+#include "FixedWidthMeasurer.h"
+#include "TestSupport.h"
+
+#include <QTest>
+
+using namespace kd;
+using namespace cvfixtures;
+
+namespace {
+
+const QDate kToday(2026, 12, 14);
+
+
+struct Case
+{
+    Bewerbungsdaten record;
+    QString language; // DE, EN, US
+    int order = 0;
+    bool compact = false;
+    bool preview = false;
+    QString style = u"shading"_qs; // shading, lines, plain
+    bool pupil = false;
+};
+
+struct Built
+{
+    QByteArray bytes;
+    bool stopped = false;
+    QString text() const { return Cp1252Codec::decode(bytes); }
+};
+
+// Runs one builder as the generator does: a preview's first pass when an anchor is given.
+Built run(const Case &c, bool (*builder)(CvRun &), WizardPage page = WizardPage::None, int slot = 1, int step = -1,
+          const QString &anchor = QString())
+{
+    FakeTranslator translator;
+    CvTranslation::Cache cache;
+    CvTranslation::Cache sources;
+    CvTranslation translation(cache, sources, translator.web.get(), nullptr);
+
+    CvGeneratorState s;
+    s.VorschauFlag = c.preview ? 1 : 0;
+    s.LebenAssiOffenFlag = page == WizardPage::None ? 0 : 1;
+    s.SichtbareSeite = page;
+    s.AktuelleStelleNr = s.AktuelleWeiterbildungNr = s.AktuelleAusbildungNr = slot;
+    s.AssistentStatusLeben = step;
+    s.KurztextFlag = c.compact ? -1 : 0;
+    s.SchuelerversionFlag = c.pupil ? 1 : 0;
+    s.AusgabeSprache = c.language == u"DE" ? QString() : u"EN"_qs;
+    s.AmerikanischFlag = c.language == u"US" ? -1 : 0;
+    s.LebenslaufMitSchattierungFlag = c.style == u"shading";
+    s.LebenslaufMitLinienFlag = c.style == u"lines";
+    s.LebenslaufOhneLinienFlag = c.style == u"plain";
+
+    Bewerbungsdaten r = c.record;
+    r.LebenslaufChronologischFlag = qint16(c.order);
+    if (c.language != u"DE")
+        r = CvEnglishDates::englishCopy(r, c.language == u"US", DateForms([] { return kToday; }));
+    RtfOutput out;
+    FixedWidthMeasurer measurer;
+    CvRun cvRun(r, s, out, measurer);
+    cvRun.FettschriftCode = u"\\b "_qs;
+    cvRun.LebenslaufMitSchattierungFlag = c.preview ? 1 : s.LebenslaufMitSchattierungFlag;
+    cvRun.translation = &translation;
+    cvRun.TXTPoint = anchor;
+    cvRun.VorschauDurchgang = anchor.isEmpty() ? 0 : 1;
+    const bool stopped = builder(cvRun);
+    return {out.bytes(), stopped};
+}
+
+QByteArray build(const Case &c, bool (*builder)(CvRun &))
+{
+    const Built built = run(c, builder);
+    Q_ASSERT(!built.stopped);
+    return built.bytes;
+}
+
+void compareGolden(const QByteArray &actual, const QString &golden)
+{
+    const QString path = test::dataPath(u"cv/"_qs + golden);
+    if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)
+        QVERIFY(AtomicFile::write(path, actual));
+    const QString diff = test::firstDifference(AtomicFile::read(path).value_or(QByteArray()), actual);
+    QVERIFY2(diff.isEmpty(), qPrintable(golden + u": " + diff));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Bewerbungsdaten)
+
+class TestCvSections : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each expected file was read line by line against the section rules once.
+    // KD_UPDATE_GOLDEN=1 rewrites them from the output (check them again before committing).
+    void workExperience_data()
+    {
+        QTest::addColumn<Bewerbungsdaten>("record");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<QString>("golden");
+
+        const Bewerbungsdaten jobs = twentyJobs();
+        const Bewerbungsdaten gaps = gapJobs();
+        QTest::newRow("20 jobs, chronological") << jobs << u"DE"_qs << 0 << false << false << u"jobs20_chrono.txt"_qs;
+        QTest::newRow("20 jobs, chronological, compact") << jobs << u"DE"_qs << 0 << true << false << u"jobs20_chrono_kurz.txt"_qs;
+        QTest::newRow("20 jobs, newest first") << jobs << u"DE"_qs << 1 << false << false << u"jobs20_umgekehrt.txt"_qs;
+        QTest::newRow("20 jobs, newest first, compact") << jobs << u"DE"_qs << 1 << true << false << u"jobs20_umgekehrt_kurz.txt"_qs;
+        QTest::newRow("20 jobs, European") << jobs << u"DE"_qs << 2 << false << false << u"jobs20_umgekehrt.txt"_qs;
+        QTest::newRow("20 jobs, English") << jobs << u"EN"_qs << 2 << false << false << u"jobs20_en.txt"_qs;
+        QTest::newRow("20 jobs, American English") << jobs << u"US"_qs << 2 << false << false << u"jobs20_us.txt"_qs;
+        QTest::newRow("gaps, chronological") << gaps << u"DE"_qs << 0 << false << false << u"gaps_chrono.txt"_qs;
+        QTest::newRow("gaps, newest first") << gaps << u"DE"_qs << 1 << false << false << u"gaps_umgekehrt.txt"_qs;
+        QTest::newRow("gaps, newest first, preview") << gaps << u"DE"_qs << 1 << false << true << u"gaps_umgekehrt_vorschau.txt"_qs;
+        QTest::newRow("gaps, newest first, compact") << gaps << u"DE"_qs << 1 << true << false << u"gaps_umgekehrt_kurz.txt"_qs;
+        QTest::newRow("gaps, English") << gaps << u"EN"_qs << 2 << false << false << u"gaps_en.txt"_qs;
+    }
+
+    void workExperience()
+    {
+        QFETCH(Bewerbungsdaten, record);
+        QFETCH(QString, language);
+        QFETCH(int, order);
+        QFETCH(bool, compact);
+        QFETCH(bool, preview);
+        QFETCH(QString, golden);
+        Case c{record, language, order, compact, preview};
+        compareGolden(build(c, &writeWorkExperienceSection), golden);
+    }
+
+    void lastSections_data()
+    {
+        QTest::addColumn<Bewerbungsdaten>("record");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<QString>("golden");
+
+        Bewerbungsdaten nine;
+        fillFurtherTraining(nine, {9});
+        Bewerbungsdaten hobby3;
+        hobby3.Hobby3 = u"Schach"_qs;
+        const Bewerbungsdaten all = allLast();
+        QTest::newRow("nothing filled") << Bewerbungsdaten() << u"DE"_qs << 0 << false << u"shading"_qs << false << u"last_leer.txt"_qs;
+        QTest::newRow("nothing filled, pupil") << Bewerbungsdaten() << u"DE"_qs << 0 << false << u"shading"_qs << true << u"last_leer_schueler.txt"_qs;
+        QTest::newRow("only 9, shading") << nine << u"DE"_qs << 1 << false << u"shading"_qs << false << u"last_nur9_schattierung.txt"_qs;
+        QTest::newRow("only 9, lines") << nine << u"DE"_qs << 1 << false << u"lines"_qs << false << u"last_nur9_linien.txt"_qs;
+        QTest::newRow("all, chronological") << all << u"DE"_qs << 0 << false << u"shading"_qs << false << u"last_alle_chrono.txt"_qs;
+        QTest::newRow("all, reverse, compact, plain") << all << u"DE"_qs << 1 << true << u"plain"_qs << false << u"last_alle_umgekehrt_kurz.txt"_qs;
+        QTest::newRow("all, English") << all << u"EN"_qs << 2 << false << u"lines"_qs << false << u"last_alle_en.txt"_qs;
+        QTest::newRow("all, American English") << all << u"US"_qs << 2 << false << u"shading"_qs << false << u"last_alle_us.txt"_qs;
+        QTest::newRow("all, pupil") << all << u"DE"_qs << 0 << false << u"shading"_qs << true << u"last_alle_schueler.txt"_qs;
+        QTest::newRow("only hobby 3") << hobby3 << u"DE"_qs << 0 << false << u"shading"_qs << false << u"last_hobby3.txt"_qs;
+    }
+
+    void lastSections()
+    {
+        QFETCH(Bewerbungsdaten, record);
+        QFETCH(QString, language);
+        QFETCH(int, order);
+        QFETCH(bool, compact);
+        QFETCH(QString, style);
+        QFETCH(bool, pupil);
+        QFETCH(QString, golden);
+        Case c{record, language, order, compact, false, style, pupil};
+        compareGolden(build(c, &writeLastSections), golden);
+    }
+
+    // The organisation line of the service, each rule overriding the one before; all variants
+    // in one expected file, German and English.
+    void serviceOverrides()
+    {
+        struct Variant
+        {
+            const char *name;
+            QString Wehrdienst, Ersatz, Bundeswehr, FlagWehrdienst;
+        };
+        const QList<Variant> variants = {
+            {"Wehrdienst, Bundeswehr", u"j"_qs, u"n"_qs, u"j"_qs, u"1"_qs},
+            {"Wehrdienst, andere Organisation", u"J"_qs, u"n"_qs, u"N"_qs, u"1"_qs},
+            {"Wehrdienst, Bundeswehr leer", u"j"_qs, QString(), QString(), u"1"_qs},
+            {"Ersatzdienst", u"n"_qs, u"j"_qs, QString(), u"1"_qs},
+            {"Ersatzdienst ohne Wehrdienst-Antwort", QString(), u"J"_qs, QString(), u"1"_qs},
+            {"Wehrdienst, Schritt nicht beantwortet", u"j"_qs, QString(), u"j"_qs, u"0"_qs},
+        };
+        QByteArray all;
+        for (const QString &language : {u"DE"_qs, u"EN"_qs}) {
+            for (const Variant &v : variants) {
+                Bewerbungsdaten r;
+                r.Wehrdienst = v.Wehrdienst;
+                r.Ersatz = v.Ersatz;
+                r.Bundeswehr = v.Bundeswehr;
+                r.FlagWehrdienst = qint16(v.FlagWehrdienst.toInt());
+                r.WehrOrganisation = u"Marine-Reserve"_qs;
+                r.Ersatzdienst = u"Rotes Kreuz"_qs;
+                r.DienstVon = u"1998"_qs;
+                r.DienstBis = u"1999"_qs;
+                all += "# " + language.toLatin1() + ", " + v.name + "\r\n";
+                all += build(Case{r, language}, &writeLastSections);
+            }
+        }
+        compareGolden(all, u"last_dienst.txt"_qs);
+    }
+
+    // The first preview pass stops right behind the anchor's entry, or runs to the end.
+    void stopAnchors_data()
+    {
+        QTest::addColumn<Bewerbungsdaten>("record");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("section"); // 0 jobs, 1 last four
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("lastPiece"); // empty: no stop
+
+        Bewerbungsdaten five = twentyJobs();
+        five.FlagStelle5 = 0;
+        five.Taetigkeit5.clear();
+        const Bewerbungsdaten all = allLast();
+        QTest::newRow("L51005, slot empty") << five << 0 << 0 << u"L51005"_qs << u"\\plain\\f3\\fs22 "_qs;
+        QTest::newRow("L51001 after its key points") << twentyJobs() << 0 << 0 << u"L51001"_qs << u"- Angebote erstellen "_qs;
+        QTest::newRow("LA51001 after the gap") << twentyJobs() << 0 << 0 << u"LA51001"_qs << u"Arbeit suchend"_qs;
+        QTest::newRow("LA51005 without gap") << twentyJobs() << 0 << 0 << u"LA51005"_qs << QString();
+        QTest::newRow("L51020 newest first: after job 20") << twentyJobs() << 1 << 0 << u"L51020"_qs << u"- Projektleitung "_qs;
+        QTest::newRow("L6910 chronological: last entry") << all << 0 << 1 << u"L6910"_qs << u"Kurs 10 "_qs;
+        QTest::newRow("L6910 reverse: first entry written") << all << 1 << 1 << u"L6910"_qs << u"Kurs 10 "_qs;
+        QTest::newRow("L6010 reverse: last entry") << all << 1 << 1 << u"L6010"_qs << u"Kurs 1 "_qs;
+        QTest::newRow("L8110 internship 2") << all << 0 << 1 << u"L8110"_qs << u"Laborpraktikum bei Chemie AG in Leverkusen "_qs;
+        QTest::newRow("L7010 hobbies") << all << 0 << 1 << u"L7010"_qs << u"   - Kochen "_qs;
+        QTest::newRow("L7010 without hobbies") << Bewerbungsdaten() << 0 << 1 << u"L7010"_qs << u"\\par\\pard\\tx3500 "_qs;
+        QTest::newRow("L9999") << all << 0 << 1 << u"L9999"_qs << QString();
+    }
+
+    void stopAnchors()
+    {
+        QFETCH(Bewerbungsdaten, record);
+        QFETCH(int, order);
+        QFETCH(int, section);
+        QFETCH(QString, anchor);
+        QFETCH(QString, lastPiece);
+        Case c{record, u"DE"_qs, order, false, true};
+        const auto builder = section == 0 ? &writeWorkExperienceSection : &writeLastSections;
+        const Built first = run(c, builder, WizardPage::None, 1, -1, anchor);
+        const Built complete = run(c, builder);
+        QCOMPARE(first.stopped, !lastPiece.isEmpty());
+        if (lastPiece.isEmpty()) {
+            QCOMPARE(first.text(), complete.text());
+        } else {
+            QVERIFY2(first.text().endsWith(u"\r\n" + lastPiece + u"\r\n"), qPrintable(first.text().right(200)));
+            QVERIFY(complete.text().startsWith(first.text()));
+            QVERIFY(complete.text().size() > first.text().size() || anchor == u"L7010");
+        }
+    }
+
+    // In the wizard's preview the page's part is marked; the internships only on their own step.
+    void highlighting_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QStringList>("marked");
+        QTest::addColumn<QStringList>("unmarked");
+
+        const QString heading = u"\\plain\\f3\\fs22\\ul\\b\\i\\cf0 "_qs;
+        QTest::newRow("job 1, chronological: heading too") << 0 << 0 << int(WizardPage::AssiBeruf) << 5 << 1
+            << QStringList{u"\\cbpat3 \r\n"_qs + heading + u"\r\nBerufstätigkeit"_qs, u"\\cf0 \\b Tätigkeit 1\\plain\\f2\\fs22\\cf0  bei"_qs}
+            << QStringList{u"\\cf0 \\b Tätigkeit 2"_qs};
+        QTest::newRow("job 1, newest first: no heading") << 0 << 1 << int(WizardPage::AssiBeruf) << 5 << 1
+            << QStringList{u"\\cf0 \\b Tätigkeit 1"_qs} << QStringList{heading};
+        QTest::newRow("gap after job 7, newest first") << 0 << 1 << int(WizardPage::AssiBeruf) << 5 << 7
+            << QStringList{u"\\plain\\f3\\fs22\\cf0 \r\n\\par \r\n\\par \r\n01.09.1994"_qs} << QStringList{};
+        QTest::newRow("further training 3") << 1 << 0 << int(WizardPage::AssiWeiterbildung) << 6 << 3
+            << QStringList{heading + u"\r\nWeiterbildung"_qs, u"\\plain\\f3\\fs22\\cf0 03.2003 - 05.2003 \r\n\\tab \r\n\\cf0 Kurs 3"_qs}
+            << QStringList{u"\\cf0 Kurs 2"_qs};
+        QTest::newRow("internship 2 on step 7") << 1 << 0 << int(WizardPage::AssiAusbildung) << 7 << 2
+            << QStringList{heading + u"\r\nPraktika"_qs, u"\\cf0 2000 -  \r\n\\tab \r\n\\cf0 Laborpraktikum"_qs}
+            << QStringList{u"\\cf0 Büropraktikum"_qs};
+        QTest::newRow("apprenticeship step marks no internship") << 1 << 0 << int(WizardPage::AssiAusbildung) << 4 << 2
+            << QStringList{} << QStringList{u"\\cf0 "_qs};
+        QTest::newRow("service") << 1 << 0 << int(WizardPage::AssiWehrdienst) << 8 << 1
+            << QStringList{heading + u"\r\nWehrdienst"_qs} << QStringList{heading + u"\r\nHobbys"_qs};
+        QTest::newRow("hobbies") << 1 << 0 << int(WizardPage::AssiFreizeit) << 9 << 1
+            << QStringList{heading + u"\r\nHobbys und Interessen"_qs} << QStringList{heading + u"\r\nWehrdienst"_qs};
+    }
+
+    void highlighting()
+    {
+        QFETCH(int, section);
+        QFETCH(int, order);
+        QFETCH(int, page);
+        QFETCH(int, step);
+        QFETCH(int, slot);
+        QFETCH(QStringList, marked);
+        QFETCH(QStringList, unmarked);
+        Case c{section == 0 ? twentyJobs() : allLast(), u"DE"_qs, order, false, true};
+        const auto builder = section == 0 ? &writeWorkExperienceSection : &writeLastSections;
+        const QString text = run(c, builder, WizardPage(page), slot, step).text();
+        for (const QString &piece : marked)
+            QVERIFY2(text.contains(piece), qPrintable(piece));
+        for (const QString &piece : unmarked)
+            QVERIFY2(!text.contains(piece), qPrintable(piece));
+        // Without the wizard nothing is marked.
+        QVERIFY(!run(c, builder).text().contains(u"\\cf0 "));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCvSections)
+#include "tst_cvsections.moc"

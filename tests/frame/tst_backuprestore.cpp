@@ -1,0 +1,304 @@
+#include "frame/BackupFiles.h"
+#include "frame/DataBackup.h"
+#include "frame/DataRestore.h"
+
+#include "FakePlatform.h"
+#include "LocalHttpServer.h"
+#include "TestKeys.h"
+#include "platform/ZipArchive.h"
+#include "record/AtomicFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(kd::DataRestore::Conflict)
+
+namespace {
+
+void put(const QString &path, const QByteArray &bytes, const QDateTime &modified = {})
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(AtomicFile::write(path, bytes));
+    if (modified.isValid()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+}
+
+QByteArray content(const QString &path)
+{
+    return AtomicFile::read(path).value_or(QByteArray("<missing>"));
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return BackupFiles::filesBelow(folder);
+}
+
+const QDateTime monday = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+const QDateTime tuesday = monday.addDays(1);
+const QDateTime wednesday = monday.addDays(2);
+
+// A program over a temporary HOME-like folder with a data folder of three applications.
+struct Setup
+{
+    Setup()
+    {
+        platform = fakePlatform(dir.path());
+        data = platform.paths.datenOrdner();
+        put(data + u"Firma A.kvf", "A von Montag", monday);
+        put(data + u"Firma B.kvf", "B von Montag", monday);
+        put(data + u"Anna.kvg", "Grunddaten", monday);
+        put(data + u"Briefe/Anschreiben.rtf", "{\\rtf1 Brief}", monday);
+        // The backup's own work folder inside the data folder is never backed up.
+        put(platform.paths.backupWorkFolder() + u"vantor.zip.part", "rest", monday);
+    }
+
+    void setDownloadServer(const QUrl &server, const QString &key)
+    {
+        const QString ini = platform.paths.settingsFiles().first();
+        put(ini, "[Installation]\nDownloadServerAdresse=" + server.toString().toUtf8() + "\nDownloadSchluessel="
+                     + key.toUtf8() + "\n");
+    }
+
+    QTemporaryDir dir;
+    PlatformServices platform;
+    QString data;
+};
+
+} // namespace
+
+class TestBackupRestore : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void holdsApplications_data()
+    {
+        QTest::addColumn<int>("files");
+        QTest::addColumn<bool>("pupilMode");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("one file") << 1 << false << false;
+        QTest::newRow("two files") << 2 << false << true;
+        QTest::newRow("pupil, none") << 0 << true << false;
+        QTest::newRow("pupil, one") << 1 << true << true;
+    }
+    void holdsApplications()
+    {
+        QFETCH(int, files);
+        QFETCH(bool, pupilMode);
+        QFETCH(bool, holds);
+        QTemporaryDir dir;
+        put(dir.filePath(u"notiz.txt"_s), "x");
+        for (int i = 0; i < files; ++i)
+            put(dir.filePath(u"%1.kvf"_s.arg(i)), "x");
+        QCOMPARE(BackupFiles::holdsApplications(dir.path(), pupilMode), holds);
+    }
+
+    // Back up, change the data, restore: each answer to the question about a newer file.
+    void roundTrip_data()
+    {
+        QTest::addColumn<DataRestore::Conflict>("answer");
+        QTest::addColumn<QByteArray>("firmaA");
+        QTest::addColumn<QStringList>("extraFiles");
+        QTest::newRow("replace") << DataRestore::Conflict::Replace << QByteArray("A von Montag") << QStringList();
+        QTest::newRow("keep both") << DataRestore::Conflict::KeepBoth << QByteArray("A von Mittwoch")
+                                   << QStringList{u"Firma A (Sicherung).kvf"_s};
+        QTest::newRow("keep the newer file") << DataRestore::Conflict::KeepTarget << QByteArray("A von Mittwoch")
+                                             << QStringList();
+    }
+    void roundTrip()
+    {
+        QFETCH(DataRestore::Conflict, answer);
+        QFETCH(QByteArray, firmaA);
+        QFETCH(QStringList, extraFiles);
+        Setup s;
+        const QString target = s.dir.filePath(u"Stick"_s);
+
+        DataBackup::Request request;
+        request.what = DataBackup::What::Data;
+        request.source = s.data;
+        request.targetFolder = target;
+        const DataBackup::Result backedUp = DataBackup::run(s.platform, request);
+        QVERIFY2(backedUp.ok(), qPrintable(backedUp.failures.join(u'\n')));
+        const QString backup = target + u"/Bewerbungs-Daten";
+        QCOMPARE(filesIn(backup), (QStringList{u"Anna.kvg"_s, u"Briefe/Anschreiben.rtf"_s, u"Firma A.kvf"_s, u"Firma B.kvf"_s}));
+        QCOMPARE(QFileInfo(backup + u"/Firma A.kvf").lastModified(), monday);
+        QCOMPARE(DataRestore::findBackup(target), backup);
+
+        // After the backup: A changed on Wednesday, B lost, the basic data changed but on a day
+        // before the backup's copy (an older file is replaced without a question).
+        put(s.data + u"Firma A.kvf", "A von Mittwoch", wednesday);
+        QVERIFY(QFile::remove(s.data + u"Firma B.kvf"));
+        put(s.data + u"Anna.kvg", "alte Grunddaten", monday.addDays(-7));
+
+        QStringList asked;
+        const DataRestore::Result restored = DataRestore::restore(backup, s.data, [&](const QString &to, const QString &from) {
+            asked << QFileInfo(to).fileName() + u" / " + QString::fromUtf8(content(from));
+            return answer;
+        });
+        QVERIFY2(restored.ok(), qPrintable(restored.failures.join(u'\n')));
+        QCOMPARE(asked, QStringList{u"Firma A.kvf / A von Montag"_s});
+        QCOMPARE(content(s.data + u"Firma A.kvf"), firmaA);
+        QCOMPARE(content(s.data + u"Firma B.kvf"), QByteArray("B von Montag"));
+        QCOMPARE(content(s.data + u"Anna.kvg"), QByteArray("Grunddaten"));
+        QCOMPARE(content(s.data + u"Briefe/Anschreiben.rtf"), QByteArray("{\\rtf1 Brief}"));
+        QStringList expected{u"Anna.kvg"_s, u"Briefe/Anschreiben.rtf"_s, u"Firma A.kvf"_s, u"Firma B.kvf"_s,
+                             u"SicherungTMPVerzeichnis/vantor.zip.part"_s};
+        expected << extraFiles;
+        expected.sort();
+        QCOMPARE(filesIn(s.data), expected);
+        if (!extraFiles.isEmpty())
+            QCOMPARE(content(s.data + extraFiles.first()), QByteArray("A von Montag"));
+    }
+
+    // A second backup into the same folder brings the backup up to date in its place.
+    void secondBackupRefreshesTheFirst()
+    {
+        Setup s;
+        DataBackup::Request request;
+        request.source = s.data;
+        request.targetFolder = s.dir.filePath(u"Stick"_s);
+        QVERIFY(DataBackup::run(s.platform, request).ok());
+        put(s.data + u"Firma A.kvf", "A von Mittwoch", wednesday);
+        QVERIFY(DataBackup::run(s.platform, request).ok());
+        QCOMPARE(content(request.targetFolder + u"/Bewerbungs-Daten/Firma A.kvf"), QByteArray("A von Mittwoch"));
+        QCOMPARE(QDir(request.targetFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{u"Bewerbungs-Daten"_s});
+    }
+
+    void restoreAsksOnSameAgeAndSkipsEqualFiles()
+    {
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(u"Sicherung/Bewerbungs-Daten"_s);
+        const QString target = dir.filePath(u"Daten"_s);
+        put(backup + u"/gleich.kvf", "gleich", monday);
+        put(target + u"/gleich.kvf", "gleich", wednesday);
+        put(backup + u"/anders.kvf", "Sicherung", tuesday);
+        put(target + u"/anders.kvf", "Ziel", tuesday);
+        int questions = 0;
+        const auto result = DataRestore::restore(backup, target, [&](const QString &, const QString &) {
+            ++questions;
+            return DataRestore::Conflict::KeepTarget;
+        });
+        QCOMPARE(questions, 1);
+        QCOMPARE(result.unchanged, 1);
+        QCOMPARE(result.keptTarget, 1);
+        QCOMPARE(content(target + u"/anders.kvf"), QByteArray("Ziel"));
+        QCOMPARE(DataRestore::keepBothName(target + u"/anders.kvf"), target + u"/anders (Sicherung).kvf");
+        put(target + u"/anders (Sicherung).kvf", "x");
+        QCOMPARE(DataRestore::keepBothName(target + u"/anders.kvf"), target + u"/anders (Sicherung 2).kvf");
+    }
+
+    void failedStepsAreReported()
+    {
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(u"Bewerbungs-Daten"_s);
+        const QString target = dir.filePath(u"Daten"_s);
+        put(backup + u"/a.kvf", "a");
+        put(backup + u"/b.kvf", "b");
+        QVERIFY(QDir().mkpath(target + u"/a.kvf")); // a folder where the file belongs
+        const auto result = DataRestore::restore(backup, target, [](const QString &, const QString &) {
+            return DataRestore::Conflict::Replace;
+        });
+        QCOMPARE(result.failures.size(), 1);
+        QVERIFY(result.failures.first().contains(u"a.kvf"));
+        QCOMPARE(result.copied, 1);
+        QVERIFY(!DataRestore::restore(dir.filePath(u"fehlt"_s), target, {}).ok());
+
+        // A backup into the folder it backs up is refused, not started.
+        Setup s;
+        DataBackup::Request request;
+        request.source = s.data;
+        request.targetFolder = s.data + u"Sicherung";
+        const auto backedUp = DataBackup::run(s.platform, request);
+        QCOMPARE(backedUp.failures.size(), 1);
+        QCOMPARE(backedUp.filesCopied, 0);
+        QVERIFY(!QFileInfo::exists(s.data + u"Sicherung/Bewerbungs-Daten"));
+    }
+
+    void findBackupPrefersBackupFolder()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(DataRestore::findBackup(dir.path()), QString());
+        put(dir.filePath(u"x.kvf"_s), "x");
+        QCOMPARE(DataRestore::findBackup(dir.path()), QDir::cleanPath(dir.path()));
+        put(dir.filePath(u"Bewerbungs-Daten/y.kvf"_s), "y");
+        QCOMPARE(DataRestore::findBackup(dir.path()), dir.filePath(u"Bewerbungs-Daten"_s));
+    }
+
+    // The setup files come only from an archive whose signature matches the download key.
+    void setupFilesOnlyFromSignedArchive_data()
+    {
+        QTest::addColumn<bool>("signatureMatches");
+        QTest::newRow("signed") << true;
+        QTest::newRow("signature does not match") << false;
+    }
+    void setupFilesOnlyFromSignedArchive()
+    {
+        QFETCH(bool, signatureMatches);
+        Setup s;
+        TestKeys maker;
+        TestKeys someoneElse;
+        QTemporaryDir source;
+        QList<ZipArchive::Member> members;
+        for (const QString &name : {u"SETUP.EXE"_s, u"setup.lst"_s, u"karvolin-dexamora.cab"_s, u"liesmich.txt"_s}) {
+            put(source.filePath(name), name.toUtf8());
+            members.append({name, source.filePath(name)});
+        }
+        const QString zip = source.filePath(u"vantor.zip"_s);
+        QVERIFY(ZipArchive::create(zip, members));
+        const QByteArray archive = content(zip);
+
+        LocalHttpServer server;
+        QVERIFY(server.start());
+        server.setResponse(u"/downloads/vantor.zip"_s, {200, archive, "application/zip", 0});
+        server.setResponse(u"/downloads/vantor.zip.sig"_s,
+                           {200, (signatureMatches ? maker : someoneElse).sign(archive), "application/octet-stream", 0});
+        s.setDownloadServer(server.url(u"/"_s), maker.publicBase64());
+
+        DataBackup::Request request;
+        request.what = DataBackup::What::SoftwareAndData;
+        request.source = s.data;
+        request.targetFolder = s.dir.filePath(u"Ziel"_s);
+        request.downloadTimeoutMs = 20000;
+        const DataBackup::Result result = DataBackup::run(s.platform, request);
+
+        const QStringList setupFiles{u"SETUP.EXE"_s, u"karvolin-dexamora.cab"_s, u"setup.lst"_s};
+        QStringList inTarget = QDir(request.targetFolder).entryList(QDir::Files);
+        inTarget.sort();
+        QVERIFY(!QFileInfo::exists(s.platform.paths.backupWorkFolder() + u"vantor.zip"));
+        // The data are backed up either way.
+        QVERIFY(QFileInfo::exists(request.targetFolder + u"/Bewerbungs-Daten/Firma A.kvf"));
+        if (signatureMatches) {
+            QVERIFY2(result.ok(), qPrintable(result.failures.join(u'\n')));
+            QCOMPARE(inTarget, setupFiles);
+            QCOMPARE(content(request.targetFolder + u"/setup.lst"), QByteArray("setup.lst"));
+        } else {
+            QCOMPARE(result.failures.size(), 1);
+            QVERIFY(inTarget.isEmpty());
+            QVERIFY(!QFileInfo::exists(s.platform.paths.backupWorkFolder() + u"SETUP.EXE"));
+        }
+    }
+
+    void noDownloadServerMeansNoSetupFiles()
+    {
+        Setup s;
+        DataBackup::Request request;
+        request.what = DataBackup::What::Software;
+        request.targetFolder = s.dir.filePath(u"Ziel"_s);
+        const auto result = DataBackup::run(s.platform, request);
+        QCOMPARE(result.failures.size(), 1);
+        QVERIFY(QDir(request.targetFolder).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBackupRestore)
+#include "tst_backuprestore.moc"

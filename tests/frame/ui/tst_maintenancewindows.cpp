@@ -1,0 +1,225 @@
+#include "frame/FrameDialogs.h"
+#include "frame/ui/BackupForm.h"
+#include "frame/ui/Einstellungen.h"
+#include "frame/ui/FolderTree.h"
+#include "frame/ui/LoeschenVonDateienForm.h"
+#include "frame/ui/RecoveryForm.h"
+
+#include "FakePlatform.h"
+#include "FlowFixture.h"
+#include "record/AtomicFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime monday = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+
+void put(const QString &path, const QByteArray &bytes, const QDateTime &modified = monday)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QVERIFY(AtomicFile::write(path, bytes));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+QByteArray content(const QString &path)
+{
+    return AtomicFile::read(path).value_or(QByteArray("<missing>"));
+}
+
+// The maintenance windows over a temporary folder; the other windows record.
+struct Program
+{
+    Program()
+    {
+        fx.platform = fakePlatform(fx.dir.path());
+        QDir().mkpath(fx.paths().datenOrdner());
+        fx.windows.add(BackupForm::name(), [this] { return std::make_unique<BackupForm>(fx.ctx); });
+        fx.windows.add(RecoveryForm::name(), [this] { return std::make_unique<RecoveryForm>(fx.ctx); });
+        fx.windows.add(Einstellungen::name(), [this] { return std::make_unique<Einstellungen>(fx.ctx); });
+        fx.windows.add(LoeschenVonDateienForm::name(), [this] { return std::make_unique<LoeschenVonDateienForm>(fx.ctx); });
+    }
+
+    QWidget *widget(const QString &window) { return dynamic_cast<QWidget *>(fx.windows.find(window)); }
+    bool visible(const QString &window, const QString &control) { return fx.visible(window, control); }
+    QString text(const QString &window, const QString &control)
+    {
+        return fx.control(window, control, ControlProperty::Text).toString();
+    }
+    void press(const QString &window, const QString &control) { fx.windows.find(window)->pressControl(control); }
+    bool select(const QString &window, const QString &tree, const QString &folder)
+    {
+        auto *view = widget(window)->findChild<FolderTree *>(tree);
+        return view && view->select(folder);
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const Prompt &prompt : fx.asker.asked)
+            texts << prompt.text;
+        return texts;
+    }
+    QString documents(const QString &relative) const { return fx.paths().eigeneDateienPfad() + u'/' + relative; }
+
+    FlowFixture fx;
+};
+
+} // namespace
+
+class TestMaintenanceWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void backupOfTheDataFolderIntoAFolder()
+    {
+        Program p;
+        put(p.fx.dataFile(u"Firma A.kvf"_s), "A");
+        put(p.fx.dataFile(u"Firma B.kvf"_s), "B");
+        const QString stick = p.documents(u"Stick"_s);
+        QVERIFY(QDir().mkpath(stick));
+        FrameDialogs::openBackupForm(p.fx.ctx, FrameDialogs::BackupKind::Data);
+        const QString w = BackupForm::name();
+        QVERIFY(p.fx.shown(w));
+        QVERIFY(p.fx.control(w, u"DatenOption"_s, ControlProperty::Value).toBool());
+        QVERIFY(p.visible(w, u"Drive"_s) && p.visible(w, u"Tree"_s) && !p.visible(w, u"xpButton1"_s));
+        QVERIFY(p.select(w, u"Tree"_s, stick));
+        QCOMPARE(p.text(w, u"VerzeichnisLabelZiel"_s), stick);
+        QVERIFY(p.visible(w, u"xpButton1"_s));
+        p.press(w, u"xpButton1"_s);
+        QVERIFY2(p.fx.asker.asked.isEmpty(), qPrintable(p.messages().join(u'\n')));
+        QVERIFY(p.visible(w, u"EndeLabel"_s));
+        QCOMPARE(content(stick + u"/Bewerbungs-Daten/Firma B.kvf"), QByteArray("B"));
+    }
+
+    void backupAsksForWhatAndWhere()
+    {
+        Program p;
+        put(p.fx.dataFile(u"Einzig.kvf"_s), "x");
+        const QString w = BackupForm::name();
+        p.fx.windows.load(w)->showWindow();
+        p.press(w, u"xpButton1"_s);
+        QCOMPARE(p.messages(), QStringList{u"Bitte wählen Sie, was gesichert werden soll"_s});
+        QVERIFY(!p.visible(w, u"EndeLabel"_s));
+
+        // One data file is not enough: the window asks for the folder of the applications first.
+        p.press(w, u"DatenOption"_s);
+        QCOMPARE(p.messages().last(),
+                 u"Bitte wählen Sie das Verzeichnis, in dem Sie Ihre Bewerbungs-Daten gespeichert haben."_s);
+        QVERIFY(!p.visible(w, u"Drive"_s) && p.visible(w, u"Tree"_s));
+        QVERIFY(p.select(w, u"Tree"_s, p.fx.paths().datenOrdner()));
+        QCOMPARE(QDir::cleanPath(p.text(w, u"VerzeichnisLabelQuelle"_s)), QDir::cleanPath(p.fx.paths().datenOrdner()));
+        p.press(w, u"QuellverzeichnisCommand"_s);
+        QVERIFY(p.visible(w, u"Drive"_s) && !p.visible(w, u"QuellverzeichnisCommand"_s));
+    }
+
+    // A newer file in the data folder: the window asks, and "No" keeps both.
+    void restoreKeepsBothOnRequest()
+    {
+        Program p;
+        const QString stick = p.documents(u"Stick"_s);
+        put(stick + u"/Bewerbungs-Daten/Firma.kvf", "aus der Sicherung", monday);
+        put(stick + u"/Bewerbungs-Daten/Verloren.kvf", "verloren", monday);
+        put(p.fx.dataFile(u"Firma.kvf"_s), "neuer", monday.addDays(2));
+        FrameDialogs::openRecoveryForm(p.fx.ctx);
+        const QString w = RecoveryForm::name();
+        QVERIFY(!p.visible(w, u"xpButton1"_s));
+        QVERIFY(p.select(w, u"Tree1"_s, stick));
+        QVERIFY(p.visible(w, u"GefundenLabel"_s) && p.visible(w, u"xpButton1"_s));
+
+        // Without a target nothing is copied.
+        p.press(w, u"xpButton1"_s);
+        QCOMPARE(p.messages(), QStringList{u"Bitte wählen Sie, wohin die Daten kopiert werden sollen."_s});
+        QVERIFY(!QFileInfo::exists(p.fx.dataFile(u"Verloren.kvf"_s)));
+
+        p.press(w, u"StandardVerzeichnisOption"_s);
+        p.fx.asker.answers << Prompt::Answer::No;
+        p.press(w, u"xpButton1"_s);
+        QCOMPARE(p.fx.asker.asked.size(), 2);
+        QVERIFY(p.fx.asker.asked.last().text.contains(u"„Firma.kvf“"));
+        QCOMPARE(p.fx.asker.asked.last().buttons, Prompt::Buttons::YesNoCancel);
+        QVERIFY(p.visible(w, u"EndeLabel"_s) && !p.visible(w, u"Tree1"_s));
+        QCOMPARE(p.text(w, u"AbbrechenButton"_s), u"Beenden"_s);
+        QCOMPARE(content(p.fx.dataFile(u"Firma.kvf"_s)), QByteArray("neuer"));
+        QCOMPARE(content(p.fx.dataFile(u"Firma (Sicherung).kvf"_s)), QByteArray("aus der Sicherung"));
+        QCOMPARE(content(p.fx.dataFile(u"Verloren.kvf"_s)), QByteArray("verloren"));
+    }
+
+    void serviceCodeDeletesTheConfigFiles()
+    {
+        Program p;
+        for (const QString &file : {p.fx.paths().mainCfg(), p.fx.paths().vantorCfg(), p.fx.paths().userCfg()})
+            put(file, "x");
+        FrameDialogs::openEinstellungen(p.fx.ctx);
+        auto *box = p.widget(Einstellungen::name())->findChild<QLineEdit *>(u"Text1"_s);
+        QTest::keyClicks(box, u"JO"_s);
+        QVERIFY(QFileInfo::exists(p.fx.paths().mainCfg()));
+        QTest::keyClicks(box, u"V"_s);
+        QCOMPARE(p.messages(), QStringList{u"Die CFG-Dateien wurden gelöscht!"_s});
+        QVERIFY(!QFileInfo::exists(p.fx.paths().mainCfg()) && !QFileInfo::exists(p.fx.paths().vantorCfg()));
+        QVERIFY(QFileInfo::exists(p.fx.paths().userCfg()));
+        QCOMPARE(p.fx.state.KonfigurationGeloeschtFlag, qint16(-1));
+        QTRY_VERIFY(!p.fx.windows.isLoaded(Einstellungen::name()));
+    }
+
+    void serviceCodeForRemoteSupportAsksFirst()
+    {
+        Program p;
+        put(p.fx.paths().settingsFiles().first(), "[Installation]\nDownloadServerAdresse=http://127.0.0.1:9/\n");
+        FrameDialogs::openEinstellungen(p.fx.ctx);
+        p.fx.asker.answers << Prompt::Answer::No;
+        QTest::keyClicks(p.widget(Einstellungen::name())->findChild<QLineEdit *>(u"Text1"_s), u"kyb"_s);
+        QCOMPARE(p.fx.asker.asked.size(), 1);
+        QVERIFY(p.messages().first().contains(u"karvolindexamora_service-vnc.exe"));
+        QVERIFY(static_cast<RecordingLauncher *>(p.fx.platform.programLauncher.get())->started.isEmpty());
+        QVERIFY(!p.visible(Einstellungen::name(), u"VNCDownloadPicture"_s));
+        QVERIFY(p.fx.windows.isLoaded(Einstellungen::name()));
+    }
+
+    void factoryResetFromTheButton()
+    {
+        Program p;
+        put(p.fx.paths().mainCfg(), "x");
+        FrameDialogs::openEinstellungen(p.fx.ctx);
+        p.press(Einstellungen::name(), u"xpButton1"_s);
+        QCOMPARE(p.messages(), QStringList{u"Die Werkeinstellungen wurden wiederhergestellt.\n"
+                                           u"Bitte den KARVOLINDEXAMORA nun beenden und dann wieder starten."_s});
+        QVERIFY(!QFileInfo::exists(p.fx.paths().mainCfg()));
+        QTRY_VERIFY(!p.fx.windows.isLoaded(Einstellungen::name()));
+    }
+
+    void deletionWindowDeletesTheChosenFile()
+    {
+        Program p;
+        put(p.fx.dataFile(u"Firma.kvf"_s), "x");
+        put(p.fx.dataFile(u"Anschreiben.rtf"_s), "x");
+        FrameDialogs::openLoeschenVonDateien(p.fx.ctx, FrameDialogs::DeletionKind::DataFiles);
+        auto *files = p.widget(LoeschenVonDateienForm::name())->findChild<QListWidget *>(u"File1"_s);
+        QCOMPARE(files->count(), 1);
+        QCOMPARE(files->item(0)->text(), u"Firma.kvf"_s);
+        p.press(LoeschenVonDateienForm::name(), u"Option3"_s);
+        QCOMPARE(files->count(), 2);
+        p.press(LoeschenVonDateienForm::name(), u"Option2"_s);
+        QCOMPARE(files->count(), 1);
+        files->setCurrentRow(0);
+        p.fx.asker.answers << Prompt::Answer::Yes;
+        p.press(LoeschenVonDateienForm::name(), u"LoeschenCommand"_s);
+        QVERIFY(!QFileInfo::exists(p.fx.dataFile(u"Anschreiben.rtf"_s)));
+        QVERIFY(QFileInfo::exists(p.fx.dataFile(u"Firma.kvf"_s)));
+        QCOMPARE(files->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestMaintenanceWindows)
+#include "tst_maintenancewindows.moc"

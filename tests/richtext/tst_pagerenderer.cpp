@@ -1,0 +1,182 @@
+#include "richtext/PageRenderer.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RtfPdfConverter.h"
+
+#include "TestSupport.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kd;
+
+namespace {
+
+QByteArray hexOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toHex();
+}
+
+// Two pages: a red watermark, header and footer with fields, a page break, two line objects.
+QByteArray twoPageRtf()
+{
+    QImage red(20, 28, QImage::Format_RGB32);
+    red.fill(QColor(230, 0, 0));
+    return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}"
+           "\\paperw11906\\paperh16838\\margl1417\\margr1417\\margt1417\\margb1134\r\n"
+           "{\\*\\kdwatermark\\kdwashout0{\\pict\\pngblip " + hexOf(red) + "}}\r\n"
+           "{\\*\\kdline\\kdpage0\\kdxa0\\kdya300\\kdxb11906\\kdyb300\\kdwidth60\\kdcolor255}"
+           "{\\*\\kdline\\kdpage-1\\kdxa0\\kdya600\\kdxb11906\\kdyb600\\kdwidth60\\kdcolor65280}"
+           "{\\header \\pard\\qr\\plain\\f0\\fs18 Kopfzeile}"
+           "{\\footer \\pard\\qc\\plain\\f0\\fs18 Seite {\\field{\\*\\fldinst PAGE}{\\fldrslt 1}} von "
+           "{\\field{\\*\\fldinst NUMPAGES}{\\fldrslt 1}}}"
+           "\\pard\\plain\\f0\\fs22 Erste Seite mit Gr\\'fc\\'dfen\\par\\page Zweite Seite\\par}";
+}
+
+QString tool(const char *name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestPageRenderer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pdfOfTwoPages()
+    {
+        const QString pdfinfo = tool("pdfinfo");
+        const QString pdftotext = tool("pdftotext");
+        const QString pdftoppm = tool("pdftoppm");
+        QVERIFY2(!pdfinfo.isEmpty() && !pdftotext.isEmpty() && !pdftoppm.isEmpty(),
+                 "poppler-utils missing: run scripts/install-deps");
+        RichDocument doc;
+        QVERIFY(doc.setRtf(twoPageRtf()));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QString error;
+        QVERIFY2(RtfPdfConverter::writePdf(doc, pdf, &error), qPrintable(error));
+
+        const QString info = run(pdfinfo, {pdf});
+        QVERIFY2(info.contains(QStringLiteral("Pages:           2")), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
+
+        const QString page1 = run(pdftotext, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        const QString page2 = run(pdftotext, {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"), pdf, QStringLiteral("-")});
+        QVERIFY2(page1.contains(QStringLiteral("Erste Seite mit Grüßen")), qPrintable(page1));
+        QVERIFY(!page1.contains(QStringLiteral("Zweite")));
+        QVERIFY2(page2.contains(QStringLiteral("Zweite Seite")), qPrintable(page2));
+        QVERIFY(page1.contains(QStringLiteral("Kopfzeile")) && page2.contains(QStringLiteral("Kopfzeile")));
+        QVERIFY2(page1.contains(QStringLiteral("Seite 1 von 2")), qPrintable(page1));
+        QVERIFY2(page2.contains(QStringLiteral("Seite 2 von 2")), qPrintable(page2));
+
+        // The text starts at the left and top margins (1417 twips = 70.85 pt).
+        const QString boxes = run(pdftotext, {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+        static const QRegularExpression firstWord(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">Erste<"));
+        const QRegularExpressionMatch m = firstWord.match(boxes);
+        QVERIFY2(m.hasMatch(), qPrintable(boxes));
+        QVERIFY2(qAbs(m.captured(1).toDouble() - 70.85) < 1.5, qPrintable(m.captured(1)));
+        QVERIFY2(m.captured(2).toDouble() > 70.0 && m.captured(3).toDouble() < 90.0, qPrintable(m.captured(0)));
+
+        // The watermark covers both sheets: a corner far from any text is red on each page.
+        run(pdftoppm, {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("page"))});
+        for (const char *name : {"page-1.png", "page-2.png"}) {
+            const QImage image(dir.filePath(QString::fromLatin1(name)));
+            QVERIFY2(!image.isNull(), name);
+            QCOMPARE(image.size(), QSize(166, 234)); // A4 at 20 dpi, rounded up
+            const QColor corner = image.pixelColor(image.width() - 4, image.height() / 2);
+            QVERIFY2(corner.red() > 180 && corner.green() < 60, qPrintable(corner.name()));
+        }
+    }
+
+    // Line objects are drawn on their page only; -1 puts one on every page.
+    void lineObjects()
+    {
+        RichDocument doc;
+        QVERIFY(doc.setRtf(twoPageRtf()));
+        PageRenderer renderer(doc);
+        QCOMPARE(renderer.pageCount(), 2);
+        for (int page = 0; page < 2; ++page) {
+            QImage image(794, 1123, QImage::Format_RGB32); // 96 dpi
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            renderer.paintPage(&painter, page, QRectF(0, 0, image.width(), image.height()));
+            painter.end();
+            const QColor first = image.pixelColor(400, 20);  // y 300 twips
+            const QColor every = image.pixelColor(400, 40);  // y 600 twips
+            QCOMPARE(first == QColor(0, 0, 255), page == 0);
+            QCOMPARE(every, QColor(0, 255, 0));
+        }
+    }
+
+    // Pictures in the header and in the body are drawn.
+    void pictures()
+    {
+        QImage green(10, 10, QImage::Format_RGB32);
+        green.fill(QColor(0, 200, 0));
+        QImage blue(10, 10, QImage::Format_RGB32);
+        blue.fill(QColor(0, 0, 200));
+        RichDocument doc;
+        QVERIFY(doc.setRtf(QByteArray("{\\rtf1\\margt3000{\\header {\\pict\\pngblip\\picwgoal1500\\pichgoal1500 " + hexOf(green) + "}\\par}"
+                           "Text {\\pict\\pngblip\\picwgoal750\\pichgoal750 " + hexOf(blue) + "}\\par}")));
+        QImage image(794, 1123, QImage::Format_RGB32);
+        QPainter painter(&image);
+        PageRenderer(doc).paintPage(&painter, 0, QRectF(image.rect()));
+        painter.end();
+        int greens = 0;
+        int blues = 0;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                greens += c == QColor(0, 200, 0);
+                blues += c == QColor(0, 0, 200);
+            }
+        }
+        QVERIFY2(greens > 90 * 90, qPrintable(QString::number(greens))); // 100 x 100 at 96 dpi
+        QVERIFY2(blues > 45 * 45, qPrintable(QString::number(blues)));
+    }
+
+    void failures()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!RtfPdfConverter::convertFile(dir.filePath(QStringLiteral("missing.rtf")), dir.filePath(QStringLiteral("a.pdf")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.pdf"))));
+
+        const QString rtf = dir.filePath(QStringLiteral("ok.rtf"));
+        QFile file(rtf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1 Hallo\\par}");
+        file.close();
+        error.clear();
+        QVERIFY(!RtfPdfConverter::convertFile(rtf, dir.filePath(QStringLiteral("no/such/folder/a.pdf")), &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(RtfPdfConverter::convertFile(rtf, dir.filePath(QStringLiteral("a.pdf")), &error));
+        QVERIFY(QFile(dir.filePath(QStringLiteral("a.pdf"))).size() > 0);
+    }
+};
+
+QTEST_MAIN(TestPageRenderer)
+#include "tst_pagerenderer.moc"

@@ -1,0 +1,374 @@
+#include "richtext/RichDocument.h"
+#include "richtext/RtfReader.h"
+
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+using namespace kd;
+
+namespace {
+
+QString collapsed(QString text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    return text.replace(QChar::Nbsp, u' ').replace(space, QStringLiteral(" ")).trimmed();
+}
+
+// Character format of the first fragment whose text contains `needle`.
+QTextCharFormat formatOf(const QTextDocument *doc, const QString &needle)
+{
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text().contains(needle))
+                return it.fragment().charFormat();
+        }
+    }
+    return {};
+}
+
+QTextBlock blockOf(const QTextDocument *doc, const QString &needle)
+{
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block.text().contains(needle))
+            return block;
+    }
+    return {};
+}
+
+RichDocument *parsed(const QByteArray &rtf)
+{
+    auto *doc = new RichDocument;
+    QString error;
+    if (!RtfReader::read(rtf, *doc, &error))
+        qWarning() << error;
+    return doc;
+}
+
+} // namespace
+
+class TestRtfReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void corpus_data()
+    {
+        QTest::addColumn<QString>("path");
+        QStringList folders{kd::test::dataPath(QStringLiteral("rtf"))};
+        const QString extra = qEnvironmentVariable("KD_EXTRA_RTF");
+        if (!extra.isEmpty())
+            folders.append(extra);
+        for (const QString &folder : folders) {
+            const QDir dir(folder);
+            for (const QString &name : dir.entryList({QStringLiteral("*.rtf"), QStringLiteral("*.RTF")}, QDir::Files, QDir::Name))
+                QTest::newRow(qPrintable(name)) << dir.filePath(name);
+        }
+    }
+
+    // Every file reads without crash; where a .txt stands beside it, the body text matches.
+    void corpus()
+    {
+        QFETCH(QString, path);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        RichDocument doc;
+        QString error;
+        RtfReader::read(bytes, doc, &error);
+        doc.layoutPages();
+        QFile expected(path.left(path.size() - 4) + QStringLiteral(".txt"));
+        if (!expected.open(QIODevice::ReadOnly))
+            return;
+        QCOMPARE(collapsed(doc.plainText()), collapsed(QString::fromUtf8(expected.readAll())));
+    }
+
+    // Cut, torn and spliced versions of every corpus file: no crash, no hang, no runaway memory.
+    void mutations()
+    {
+        const QDir dir(kd::test::dataPath(QStringLiteral("rtf")));
+        quint32 seed = 12345;
+        auto next = [&seed](quint32 bound) {
+            seed = seed * 1103515245u + 12345u;
+            return bound ? (seed >> 8) % bound : 0u;
+        };
+        static const char inserts[] = {'{', '}', '\\', '\'', '*', '0', '9', '-', ' ', '\xff', '\0'};
+        for (const QString &name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray original = file.readAll();
+            for (int i = 0; i < 60; ++i) {
+                QByteArray bytes = original;
+                const auto size = quint32(bytes.size());
+                switch (i % 4) {
+                case 0:
+                    bytes.truncate(qsizetype(size * quint32(i + 1) / 61u));
+                    break;
+                case 1:
+                    bytes.remove(next(size), next(64));
+                    break;
+                case 2:
+                    for (int k = 0; k < 8; ++k)
+                        bytes.insert(next(size), inserts[next(sizeof inserts)]);
+                    break;
+                default:
+                    bytes.insert(next(size), original.mid(next(size), next(200)));
+                    break;
+                }
+                RichDocument doc;
+                doc.setRtf(bytes);
+                doc.layoutPages();
+                RichDocument again;
+                QVERIFY2(again.setRtf(doc.toRtf()), qPrintable(name));
+            }
+        }
+    }
+
+    void notRtf()
+    {
+        RichDocument doc;
+        QVERIFY(doc.setRtf("{\\rtf1 Alt\\par}"));
+        QString error;
+        QVERIFY(!doc.setRtf("Hallo Welt", &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(doc.plainText(), QStringLiteral("Alt\r\n"));
+    }
+
+    // Entry 0 is automatic only when the table starts with a bare ';'. \plain always returns to
+    // the automatic colour, \cf0 means entry 0.
+    void colorTableForms()
+    {
+        std::unique_ptr<RichDocument> withAuto(parsed(
+            "{\\rtf1{\\colortbl;\\red253\\green255\\blue255 ;\\red0\\green0\\blue0;}"
+            "\\cf1 eins\\cf0 null\\cf2 zwei\\plain weiter}"));
+        QCOMPARE(withAuto->colorTable().size(), 3);
+        QVERIFY(!withAuto->colorTable().at(0).isValid());
+        QCOMPARE(withAuto->colorTable().at(1), QColor(253, 255, 255));
+        QCOMPARE(formatOf(withAuto->body(), QStringLiteral("eins")).foreground().color(), QColor(253, 255, 255));
+        QVERIFY(!formatOf(withAuto->body(), QStringLiteral("null")).hasProperty(QTextFormat::ForegroundBrush));
+        QCOMPARE(formatOf(withAuto->body(), QStringLiteral("zwei")).foreground().color(), QColor(0, 0, 0));
+        QVERIFY(!formatOf(withAuto->body(), QStringLiteral("weiter")).hasProperty(QTextFormat::ForegroundBrush));
+
+        std::unique_ptr<RichDocument> preview(parsed(
+            "{\\rtf1{\\colortbl\\red0\\green0\\blue150;\\red255\\green255\\blue255;\\red110\\green210\\blue110}"
+            "\\cf0 blau\\plain auto}"));
+        QCOMPARE(preview->colorTable().size(), 3); // the last entry lacks its semicolon
+        QCOMPARE(formatOf(preview->body(), QStringLiteral("blau")).foreground().color(), QColor(0, 0, 150));
+        QVERIFY(!formatOf(preview->body(), QStringLiteral("auto")).hasProperty(QTextFormat::ForegroundBrush));
+    }
+
+    void characterFormats()
+    {
+        std::unique_ptr<RichDocument> doc(parsed(
+            "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}{\\f1\\froman Times New Roman;}}"
+            "{\\colortbl;\\red255\\green0\\blue0;\\red255\\green255\\blue0;}"
+            "\\fs22 normal \\b fett\\b0  \\i kursiv\\i0  \\ul unter\\ulnone  \\uldb doppelt\\ul0  "
+            "\\strike durch\\strike0  \\f1\\fs32 gross\\f0\\fs22  \\super hoch\\nosupersub  \\sub tief\\sub0  "
+            "\\highlight2 markiert\\highlight0  \\cb2 hinterlegt\\cb0  \\chcbpat1 rot\\chcbpat0 }"));
+        const QTextDocument *b = doc->body();
+        const QTextCharFormat normal = formatOf(b, QStringLiteral("normal"));
+        QCOMPARE(normal.fontPointSize(), 11.0);
+        QCOMPARE(normal.fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+        QVERIFY(normal.fontWeight() < QFont::DemiBold);
+        QCOMPARE(formatOf(b, QStringLiteral("fett")).fontWeight(), int(QFont::Bold));
+        QVERIFY(formatOf(b, QStringLiteral("kursiv")).fontItalic());
+        QVERIFY(formatOf(b, QStringLiteral("unter")).fontUnderline());
+        QVERIFY(!formatOf(b, QStringLiteral("unter")).property(RichProperty::DoubleUnderline).toBool());
+        QVERIFY(formatOf(b, QStringLiteral("doppelt")).property(RichProperty::DoubleUnderline).toBool());
+        QVERIFY(formatOf(b, QStringLiteral("durch")).fontStrikeOut());
+        const QTextCharFormat big = formatOf(b, QStringLiteral("gross"));
+        QCOMPARE(big.fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman"));
+        QCOMPARE(big.fontPointSize(), 16.0);
+        QCOMPARE(formatOf(b, QStringLiteral("hoch")).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+        QCOMPARE(formatOf(b, QStringLiteral("tief")).verticalAlignment(), QTextCharFormat::AlignSubScript);
+        QCOMPARE(formatOf(b, QStringLiteral("markiert")).background().color(), QColor(255, 255, 0));
+        QCOMPARE(formatOf(b, QStringLiteral("hinterlegt")).background().color(), QColor(255, 255, 0));
+        QCOMPARE(formatOf(b, QStringLiteral("rot")).background().color(), QColor(255, 0, 0));
+        QVERIFY(!formatOf(b, QStringLiteral("fett")).fontItalic());
+    }
+
+    void paragraphFormats()
+    {
+        std::unique_ptr<RichDocument> doc(parsed(
+            "{\\rtf1{\\colortbl;\\red253\\green255\\blue255 ;\\red210\\green210\\blue210 ;\\red0\\green0\\blue0;}"
+            "\\pard\\qc mitte\\par\\pard\\qr rechts\\par\\pard\\qj block\\par"
+            "\\pard\\li720\\ri360\\fi-360\\sb120\\sa240 einzug\\par"
+            "\\pard\\sl360\\slmult1 anderthalb\\par\\pard\\sl-300\\slmult0 genau\\par"
+            "\\pard\\tx3500\\tqr\\tx9000 tabs\\par"
+            "\\pard\\cbpat2 grau\\par\\pard\\cfpat1\\cbpat2 brief\\par"
+            "\\pard\\cfpat3\\shading5000 gemischt\\par"
+            "\\pard vorher\\page danach\\par}"));
+        const QTextDocument *b = doc->body();
+        QCOMPARE(blockOf(b, QStringLiteral("mitte")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(blockOf(b, QStringLiteral("rechts")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(blockOf(b, QStringLiteral("block")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+        const QTextBlockFormat indent = blockOf(b, QStringLiteral("einzug")).blockFormat();
+        QCOMPARE(indent.leftMargin(), 48.0);
+        QCOMPARE(indent.rightMargin(), 24.0);
+        QCOMPARE(indent.textIndent(), -24.0);
+        QCOMPARE(indent.topMargin(), 8.0);
+        QCOMPARE(indent.bottomMargin(), 16.0);
+        const QTextBlockFormat oneHalf = blockOf(b, QStringLiteral("anderthalb")).blockFormat();
+        QCOMPARE(oneHalf.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+        QCOMPARE(oneHalf.lineHeight(), 150.0);
+        const QTextBlockFormat exact = blockOf(b, QStringLiteral("genau")).blockFormat();
+        QCOMPARE(exact.lineHeightType(), int(QTextBlockFormat::FixedHeight));
+        QCOMPARE(exact.lineHeight(), 20.0);
+        const QList<QTextOption::Tab> tabs = blockOf(b, QStringLiteral("tabs")).blockFormat().tabPositions();
+        QCOMPARE(tabs.size(), 2);
+        QCOMPARE(tabs.at(0).position, 3500 / 15.0);
+        QCOMPARE(tabs.at(1).type, QTextOption::RightTab);
+        QCOMPARE(blockOf(b, QStringLiteral("grau")).blockFormat().background().color(), QColor(210, 210, 210));
+        const QTextBlockFormat letter = blockOf(b, QStringLiteral("brief")).blockFormat();
+        QCOMPARE(letter.background().color(), QColor(210, 210, 210));
+        QCOMPARE(letter.property(RichProperty::PatternFore).value<QColor>(), QColor(253, 255, 255));
+        const QColor half = blockOf(b, QStringLiteral("gemischt")).blockFormat().background().color();
+        QVERIFY(qAbs(half.red() - 128) <= 1);
+        QVERIFY(!(blockOf(b, QStringLiteral("vorher")).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+        QVERIFY(blockOf(b, QStringLiteral("danach")).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+        QVERIFY(!blockOf(b, QStringLiteral("einzug")).blockFormat().hasProperty(QTextFormat::BackgroundBrush));
+    }
+
+    void pageSetupHeaderFooterFields()
+    {
+        QFile file(kd::test::dataPath(QStringLiteral("rtf/header_footer.rtf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        RichDocument doc;
+        QVERIFY(doc.setRtf(file.readAll()));
+        const PageSetup &p = doc.pageSetup();
+        QCOMPARE(p.paperWidth, 11906);
+        QCOMPARE(p.paperHeight, 16838);
+        QCOMPARE(p.marginLeft, 1417);
+        QCOMPARE(p.marginBottom, 1134);
+        QCOMPARE(p.headerY, 709);
+        QCOMPARE(p.defaultTab, 709);
+        QCOMPARE(doc.body()->defaultTextOption().tabStopDistance(), 709 / 15.0);
+        QCOMPARE(doc.header()->toPlainText().trimmed(), QStringLiteral("Jürgen Müller - Bewerbung"));
+        QCOMPARE(doc.footer()->toPlainText().trimmed(), QStringLiteral("Seite 1 von 2 - 01.01.2020"));
+        QCOMPARE(formatOf(doc.footer(), QStringLiteral("1")).intProperty(RichProperty::Field), int(FieldKind::Page));
+        QCOMPARE(formatOf(doc.footer(), QStringLiteral("2")).intProperty(RichProperty::Field), int(FieldKind::NumPages));
+        QCOMPARE(formatOf(doc.footer(), QStringLiteral("2020")).intProperty(RichProperty::Field), int(FieldKind::Date));
+        QCOMPARE(formatOf(doc.body(), QStringLiteral("Verweis")).intProperty(RichProperty::Field), 0);
+        QCOMPARE(doc.layoutPages(), 2);
+    }
+
+    // A field without a result still shows a value, so that a footer never stays empty.
+    void fieldWithoutResult()
+    {
+        std::unique_ptr<RichDocument> doc(parsed("{\\rtf1{\\footer Seite {\\field{\\*\\fldinst PAGE}}\\par}Text}"));
+        QCOMPARE(doc->footer()->firstBlock().text(), QStringLiteral("Seite 1"));
+    }
+
+    void picturesListsTables()
+    {
+        QFile pictures(kd::test::dataPath(QStringLiteral("rtf/pictures.rtf")));
+        QVERIFY(pictures.open(QIODevice::ReadOnly));
+        RichDocument doc;
+        QVERIFY(doc.setRtf(pictures.readAll()));
+        QList<QTextImageFormat> images;
+        for (QTextBlock block = doc.body()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isImageFormat())
+                    images.append(it.fragment().charFormat().toImageFormat());
+            }
+        }
+        QCOMPARE(images.size(), 3);
+        QCOMPARE(images.at(0).width(), 80.0);   // 1200 twips
+        QCOMPARE(images.at(1).width(), 1000 / 15.0); // 2000 twips at 50 %
+        QCOMPARE(doc.picture(images.at(1).name())->kind, QByteArray("jpeg"));
+        QCOMPARE(images.at(2).width(), 8.0); // no goal size: the picture's own pixels
+
+        std::unique_ptr<RichDocument> lists(parsed(
+            "{\\rtf1\\pard{\\pntext\\'b7\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb\\'b7}}a\\par{\\pntext\\'b7\\tab}b\\par"
+            "\\pard{\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody\\pndec}c\\par"
+            "\\pard\\ls1{\\listtext 1.\\tab}d\\par\\pard keine\\par}"));
+        const QTextBlock a = blockOf(lists->body(), QStringLiteral("a"));
+        QVERIFY(a.textList());
+        QCOMPARE(a.textList()->format().style(), QTextListFormat::ListDisc);
+        QCOMPARE(blockOf(lists->body(), QStringLiteral("b")).textList(), a.textList());
+        QCOMPARE(blockOf(lists->body(), QStringLiteral("c")).textList()->format().style(), QTextListFormat::ListDecimal);
+        QCOMPARE(blockOf(lists->body(), QStringLiteral("d")).textList()->format().style(), QTextListFormat::ListDecimal);
+        QVERIFY(!blockOf(lists->body(), QStringLiteral("keine")).textList());
+        QCOMPARE(collapsed(lists->plainText()), QStringLiteral("a b c d keine"));
+
+        QFile table(kd::test::dataPath(QStringLiteral("rtf/table.rtf")));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        QVERIFY(doc.setRtf(table.readAll()));
+        QTextTable *t = nullptr;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
+            t = qobject_cast<QTextTable *>(frame) ? qobject_cast<QTextTable *>(frame) : t;
+        QVERIFY(t);
+        QCOMPARE(t->rows(), 3);
+        QCOMPARE(t->columns(), 2);
+        QCOMPARE(t->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("Studium der Betriebswirtschaft"));
+        QCOMPARE(t->format().columnWidthConstraints().at(0).rawValue(), 200.0);
+        QCOMPARE(blockOf(doc.body(), QStringLiteral("Nach der")).text(), QStringLiteral("Nach der Tabelle"));
+
+        // rows whose definition follows their cells, as word processors write them
+        QFile rows(kd::test::dataPath(QStringLiteral("rtf/foreign_table_rows.rtf")));
+        QVERIFY(rows.open(QIODevice::ReadOnly));
+        QVERIFY(doc.setRtf(rows.readAll()));
+        t = nullptr;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
+            t = qobject_cast<QTextTable *>(frame) ? qobject_cast<QTextTable *>(frame) : t;
+        QVERIFY(t);
+        QCOMPARE(t->rows(), 2);
+        QCOMPARE(t->columns(), 3);
+        QCOMPARE(t->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("Grundschule Brühl"));
+        QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
+    }
+
+    void watermarkAndLines()
+    {
+        QFile file(kd::test::dataPath(QStringLiteral("rtf/own_objects.rtf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        RichDocument doc;
+        QVERIFY(doc.setRtf(file.readAll()));
+        QVERIFY(!doc.watermark().isNull());
+        QVERIFY(doc.watermark().washedOut);
+        QCOMPARE(doc.watermark().image.size(), QSize(60, 85));
+        QCOMPARE(doc.lines().size(), 2);
+        QCOMPARE(doc.lines().at(0), (LineObject{0, 1417, 2000, 10489, 2000, 20, QColor(0xfd, 0x02, 0xff)}));
+        QCOMPARE(doc.lines().at(1).page, -1);
+    }
+
+    // Damage that must neither crash nor hang and must keep what can be kept.
+    void damaged_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unclosed") << QByteArray("{\\rtf1 Hallo {\\b Welt") << QStringLiteral("Hallo Welt");
+        QTest::newRow("stray close") << QByteArray("{\\rtf1 A}}} B}") << QStringLiteral("A B");
+        QTest::newRow("truncated hex") << QByteArray("{\\rtf1 A\\'") << QStringLiteral("A");
+        QTest::newRow("bad hex") << QByteArray("{\\rtf1 A\\'zzB}") << QStringLiteral("AB");
+        QTest::newRow("bin beyond end") << QByteArray("{\\rtf1 A\\bin2147483647 xyz") << QStringLiteral("A");
+        QTest::newRow("negative bin") << QByteArray("{\\rtf1 A\\bin-5 B}") << QStringLiteral("AB");
+        QTest::newRow("huge numbers") << QByteArray("{\\rtf1\\fs99999999999\\li-99999999999\\paperw0\\margl999999 A}") << QStringLiteral("A");
+        QTest::newRow("long word") << (QByteArray("{\\rtf1 \\") + QByteArray(500, 'a') + " B}") << QStringLiteral("B");
+        QTest::newRow("deep nesting") << (QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "X" + QByteArray(100000, '}') + "}") << QStringLiteral("X");
+        QTest::newRow("nul and controls") << QByteArray("{\\rtf1 A\0\x01\x1f B}", 14) << QStringLiteral("A B");
+        QTest::newRow("backslash blank") << QByteArray("{\\rtf1\\plain\\f3\\fs22\\ 1991 -\\ 1995\\par}") << QStringLiteral("1991 -1995");
+        QTest::newRow("u without value") << QByteArray("{\\rtf1 A\\u B\\u0?C}") << QStringLiteral("ABC");
+        QTest::newRow("colour out of range") << QByteArray("{\\rtf1{\\colortbl;}\\cf99\\highlight-4\\cbpat77 A\\par}") << QStringLiteral("A");
+        QTest::newRow("table without rows") << QByteArray("{\\rtf1\\cell\\cell\\row\\row\\intbl A\\pard B}") << QStringLiteral("A B");
+    }
+    void damaged()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, text);
+        RichDocument doc;
+        QVERIFY(doc.setRtf(rtf));
+        doc.layoutPages();
+        QCOMPARE(collapsed(doc.plainText()), text);
+    }
+};
+
+QTEST_MAIN(TestRtfReader)
+#include "tst_rtfreader.moc"

@@ -1,0 +1,212 @@
+#include "richtext/RichDocument.h"
+#include "richtext/RtfWriter.h"
+
+#include "TestSupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
+
+using namespace kd;
+
+namespace {
+
+QString colorText(const QBrush &brush, bool present)
+{
+    return present && brush.style() != Qt::NoBrush ? brush.color().name() : QStringLiteral("-");
+}
+
+// Everything of a text document that the RTF carries, one line per block and fragment.
+QString signature(const RichDocument &owner, const QTextDocument *doc)
+{
+    QStringList lines;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextBlockFormat b = block.blockFormat();
+        QStringList tabs;
+        for (const QTextOption::Tab &t : b.tabPositions())
+            tabs << QStringLiteral("%1/%2").arg(t.position).arg(t.type);
+        lines << QStringLiteral("block al=%1 m=%2,%3,%4,%5,%6 lh=%7/%8 tabs=%9 bg=%10 fore=%11 sh=%12 pb=%13 list=%14 table=%15")
+                     .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))
+                     .arg(b.leftMargin()).arg(b.rightMargin()).arg(b.textIndent()).arg(b.topMargin()).arg(b.bottomMargin())
+                     .arg(b.lineHeight()).arg(b.lineHeightType())
+                     .arg(tabs.join(u','))
+                     .arg(colorText(b.background(), b.hasProperty(QTextFormat::BackgroundBrush)))
+                     .arg(b.property(RichProperty::PatternFore).value<QColor>().name())
+                     .arg(b.intProperty(RichProperty::Shading))
+                     .arg(int(b.pageBreakPolicy()))
+                     .arg(block.textList() ? int(block.textList()->format().style()) : 0)
+                     .arg(QTextCursor(block).currentTable() ? 1 : 0);
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QTextCharFormat c = f.charFormat();
+            if (c.isImageFormat()) {
+                const QTextImageFormat image = c.toImageFormat();
+                const PictureData *data = owner.picture(image.name());
+                lines << QStringLiteral("  picture %1x%2 %3 %4")
+                             .arg(image.width()).arg(image.height())
+                             .arg(data ? QString::fromLatin1(data->kind) : QString())
+                             .arg(data ? QString::number(qHash(data->data)) : QString());
+                continue;
+            }
+            lines << QStringLiteral("  [%1] %2 %3 b=%4 i=%5 u=%6%7 s=%8 v=%9 fg=%10 bg=%11 field=%12")
+                         .arg(f.text(), c.fontFamilies().toStringList().value(0))
+                         .arg(c.fontPointSize())
+                         .arg(c.fontWeight() >= QFont::DemiBold).arg(c.fontItalic()).arg(c.fontUnderline())
+                         .arg(c.property(RichProperty::DoubleUnderline).toBool() ? QStringLiteral("d") : QString())
+                         .arg(c.fontStrikeOut()).arg(int(c.verticalAlignment()))
+                         .arg(colorText(c.foreground(), c.hasProperty(QTextFormat::ForegroundBrush)))
+                         .arg(colorText(c.background(), c.hasProperty(QTextFormat::BackgroundBrush)))
+                         .arg(c.intProperty(RichProperty::Field));
+        }
+    }
+    return lines.join(u'\n');
+}
+
+QString wholeSignature(const RichDocument &doc)
+{
+    QStringList parts;
+    const PageSetup &p = doc.pageSetup();
+    parts << QStringLiteral("page %1 %2 %3 %4 %5 %6 %7 %8 %9")
+                 .arg(p.paperWidth).arg(p.paperHeight).arg(p.marginLeft).arg(p.marginRight)
+                 .arg(p.marginTop).arg(p.marginBottom).arg(p.headerY).arg(p.footerY).arg(p.defaultTab);
+    parts << QStringLiteral("watermark %1 %2 %3").arg(doc.watermark().washedOut)
+                 .arg(qHash(doc.watermark().data)).arg(QString::fromLatin1(doc.watermark().kind));
+    for (const LineObject &l : doc.lines())
+        parts << QStringLiteral("line %1 %2 %3 %4 %5 %6 %7").arg(l.page).arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)
+                     .arg(l.width).arg(l.color.name());
+    parts << QStringLiteral("body") << signature(doc, doc.body());
+    parts << QStringLiteral("header") << signature(doc, doc.header());
+    parts << QStringLiteral("footer") << signature(doc, doc.footer());
+    return parts.join(u'\n');
+}
+
+QByteArray readData(const QString &relative)
+{
+    QFile file(kd::test::dataPath(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestRtfWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QDir dir(kd::test::dataPath(QStringLiteral("rtf")));
+        for (const QString &name : dir.entryList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name))
+            QTest::newRow(qPrintable(name)) << QStringLiteral("rtf/") + name;
+    }
+
+    // read → write → read keeps text, formats, pictures, page setup, watermark and lines; a
+    // second write gives the same bytes as the first.
+    void roundTrip()
+    {
+        QFETCH(QString, name);
+        RichDocument first;
+        QVERIFY(first.setRtf(readData(name)));
+        const QByteArray written = first.toRtf();
+        RichDocument second;
+        QVERIFY(second.setRtf(written));
+        const QString a = wholeSignature(first);
+        const QString b = wholeSignature(second);
+        QVERIFY2(a == b, qPrintable(kd::test::firstDifference(a.toUtf8(), b.toUtf8())));
+        QCOMPARE(second.colorTable().mid(1), first.colorTable().mid(first.colorTable().value(0).isValid() ? 0 : 1));
+        const QByteArray again = second.toRtf();
+        QVERIFY2(again == written, qPrintable(kd::test::firstDifference(written, again)));
+    }
+
+    // The colour table keeps its order and each element's exact form, so that a colour scheme
+    // can be exchanged by replacing one entry string; the written text ends in a line break.
+    void colorTableEntries()
+    {
+        RichDocument doc;
+        QVERIFY(doc.setRtf(readData(QStringLiteral("rtf/cv_final.rtf"))));
+        const QByteArray rtf = doc.toRtf();
+        QVERIFY2(rtf.contains("{\\colortbl ;\\red253\\green255\\blue255 ;\\red0\\green0\\blue0 ;\\red210\\green210\\blue210 ;}"),
+                 rtf.constData());
+        QCOMPARE(rtf.count("\\red210\\green210\\blue210 ;"), 1);
+        QCOMPARE(rtf.count("\\red253\\green255\\blue255 ;"), 1);
+        QVERIFY(rtf.contains("\\cbpat3"));
+        QVERIFY(rtf.endsWith("}\r\n"));
+
+        QByteArray orange = rtf;
+        orange.replace("\\red210\\green210\\blue210 ;", "\\red242\\green203\\blue152 ;");
+        RichDocument recoloured;
+        QVERIFY(recoloured.setRtf(orange));
+        QTextBlock heading = recoloured.body()->begin();
+        while (heading.isValid() && !heading.text().startsWith(QStringLiteral("Berufliche")))
+            heading = heading.next();
+        QVERIFY(heading.isValid());
+        QCOMPARE(heading.blockFormat().background().color(), QColor(242, 203, 152));
+        QCOMPARE(recoloured.plainText(), doc.plainText());
+    }
+
+    void textEscapes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("umlauts") << QStringLiteral("Ärger über Straße") << QByteArray("\\'c4rger \\'fcber Stra\\'dfe");
+        QTest::newRow("euro and quotes") << QStringLiteral("„5 €“") << QByteArray("\\'845 \\'80\\'93");
+        QTest::newRow("outside code page") << QStringLiteral("中") << QByteArray("\\u20013?");
+        QTest::newRow("signed unicode") << QStringLiteral("\uf0b7") << QByteArray("\\u-3913?");
+        QTest::newRow("surrogate pair") << QStringLiteral("\U0001F600") << QByteArray("\\u-10179?\\u-8704?");
+        QTest::newRow("specials") << QStringLiteral("a\\b{c}\td") << QByteArray("a\\\\b\\{c\\}\\tab d");
+    }
+    void textEscapes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, rtf);
+        RichDocument doc;
+        QTextCursor(doc.body()).insertText(text);
+        const QByteArray written = doc.toRtf();
+        QVERIFY2(written.contains(rtf), written.constData());
+        for (const char c : written)
+            QVERIFY(static_cast<unsigned char>(c) < 0x80);
+        RichDocument back;
+        QVERIFY(back.setRtf(written));
+        QCOMPARE(back.plainText(), text);
+    }
+
+    // Content made through the model (not read from RTF) survives as well.
+    void builtContent()
+    {
+        RichDocument doc;
+        QTextCursor cursor(doc.body());
+        QTextCharFormat red;
+        red.setForeground(QColor(200, 10, 10));
+        red.setFontFamilies({QStringLiteral("Times New Roman")});
+        red.setFontPointSize(14);
+        cursor.insertText(QStringLiteral("Rot"), red);
+        QImage image(10, 5, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QByteArray png;
+        {
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+        }
+        const QString name = doc.addPicture(doc.body(), png, "png");
+        QTextImageFormat f;
+        f.setName(name);
+        f.setWidth(20);
+        f.setHeight(10);
+        cursor.insertImage(f);
+        doc.addLine(LineObject{1, 100, 200, 300, 400, 30, QColor(1, 2, 3)});
+        RichDocument back;
+        QVERIFY(back.setRtf(doc.toRtf()));
+        QCOMPARE(wholeSignature(back), wholeSignature(doc));
+        QCOMPARE(back.colorTable().size(), 2);
+    }
+};
+
+QTEST_MAIN(TestRtfWriter)
+#include "tst_rtfwriter.moc"

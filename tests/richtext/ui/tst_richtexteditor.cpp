@@ -1,0 +1,301 @@
+#include "richtext/PageRenderer.h"
+#include "richtext/ui/RichTextEditor.h"
+
+#include "TestSupport.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+
+using namespace kd;
+
+namespace {
+
+QTextCharFormat formatAt(const QTextDocument *doc, int position)
+{
+    QTextCursor c(const_cast<QTextDocument *>(doc));
+    c.setPosition(position + 1);
+    return c.charFormat();
+}
+
+int redPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                ++count;
+        }
+    }
+    return count;
+}
+
+} // namespace
+
+class TestRichTextEditor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void loadCaretTypingReadOnly()
+    {
+        RichTextEditor editor;
+        editor.resize(900, 700);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QString error;
+        QVERIFY2(editor.loadFile(kd::test::dataPath(QStringLiteral("rtf/cv_final.rtf")), &error), qPrintable(error));
+        QVERIFY(editor.plainText().startsWith(QStringLiteral("Lebenslauf\r\n\r\nBerufliche T\u00e4tigkeit\r\n")));
+
+        const int end = editor.document().body()->characterCount();
+        editor.setCaretPosition(1);
+        QCOMPARE(editor.caretPosition(), 1);
+        editor.setCaretPosition(end + 500);
+        QCOMPARE(editor.caretPosition(), end);
+
+        QSignalSpy modified(&editor, &RichTextEditor::modified);
+        QSignalSpy keys(&editor, &RichTextEditor::keyPressed);
+        editor.setFocus();
+        editor.setReadOnly(true);
+        editor.setCaretPosition(1);
+        QTest::keyClicks(&editor, QStringLiteral("xy"));
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(keys.count(), 2);
+        editor.setReadOnly(false);
+        QTest::keyClicks(&editor, QStringLiteral("Neu "));
+        QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu Lebenslauf")));
+        QVERIFY(modified.count() > 0);
+        QTest::keyClick(&editor, Qt::Key_Backspace);
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu\r\nLebenslauf")));
+        QCOMPARE(editor.caretPosition(), 5);
+        QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(&editor, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(editor.selectedText(), QStringLiteral("Le"));
+        QTest::keyClick(&editor, Qt::Key_Delete);
+        QTest::keyClick(&editor, Qt::Key_Up);
+        QCOMPARE(editor.caretPosition(), 1);
+        QTest::keyClick(&editor, Qt::Key_End);
+        QCOMPARE(editor.caretPosition(), 4);
+        QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu\r\nbenslauf")));
+        QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu\r\nLebenslauf")));
+    }
+
+    void formatCommands()
+    {
+        RichTextEditor editor;
+        QVERIFY(editor.setRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 Hallo Welt\\par zweite Zeile}"));
+        editor.selectRange(6, 10);
+        QCOMPARE(editor.selectedText(), QStringLiteral("Welt"));
+        const QTextDocument *doc = editor.document().body();
+        QVERIFY(editor.executeCommand(EditorCommand::Bold));
+        QCOMPARE(formatAt(doc, 7).fontWeight(), int(QFont::Bold));
+        QVERIFY(formatAt(doc, 2).fontWeight() < QFont::DemiBold);
+        QCOMPARE(editor.fontAtCaret().style, 2);
+        editor.executeCommand(EditorCommand::Underline);
+        QCOMPARE(editor.fontAtCaret().style, 3);
+        editor.executeCommand(EditorCommand::Italic);
+        QCOMPARE(editor.fontAtCaret().style, 7);
+        editor.executeCommand(EditorCommand::DoubleUnderline);
+        QVERIFY(formatAt(doc, 7).property(RichProperty::DoubleUnderline).toBool());
+        editor.executeCommand(EditorCommand::StrikeOut);
+        QVERIFY(formatAt(doc, 7).fontStrikeOut());
+        editor.executeCommand(EditorCommand::Undo);
+        QVERIFY(!formatAt(doc, 7).fontStrikeOut());
+        editor.executeCommand(EditorCommand::Redo);
+        QVERIFY(formatAt(doc, 7).fontStrikeOut());
+
+        editor.setSelectionFont(QStringLiteral("Times New Roman"));
+        editor.setSelectionPointSize(14);
+        QCOMPARE(editor.fontAtCaret().name, QStringLiteral("Times New Roman"));
+        QCOMPARE(editor.fontAtCaret().pointSize, 14.0);
+        QCOMPARE(formatAt(doc, 1).fontPointSize(), 11.0);
+
+        editor.executeCommand(EditorCommand::AlignCenter);
+        QCOMPARE(doc->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        editor.executeCommand(EditorCommand::Justify);
+        QCOMPARE(doc->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
+        editor.changeParagraphIndent(true);
+        editor.changeParagraphIndent(true);
+        editor.changeParagraphIndent(false);
+        QCOMPARE(doc->firstBlock().blockFormat().leftMargin(), 48.0);
+
+        editor.executeCommand(EditorCommand::Bullets);
+        QVERIFY(doc->firstBlock().textList());
+        editor.executeCommand(EditorCommand::Bullets);
+        QVERIFY(!doc->firstBlock().textList());
+        editor.executeCommand(EditorCommand::Numbering);
+        QCOMPARE(doc->firstBlock().textList()->format().style(), QTextListFormat::ListDecimal);
+
+        editor.setCaretPosition(12);
+        editor.executeCommand(EditorCommand::PageBreak);
+        QCOMPARE(editor.pageCount(), 2);
+
+        // the same formats come back from the saved RTF
+        RichDocument back;
+        QVERIFY(back.setRtf(editor.rtfText()));
+        QCOMPARE(formatAt(back.body(), 7).fontWeight(), int(QFont::Bold));
+        QVERIFY(formatAt(back.body(), 7).fontStrikeOut());
+        QCOMPARE(back.body()->firstBlock().textList()->format().style(), QTextListFormat::ListDecimal);
+        QVERIFY2(back.layoutPages() == 2, editor.rtfText().constData());
+
+        QSignalSpy dialogs(&editor, &RichTextEditor::dialogRequested);
+        QVERIFY(editor.executeCommand(EditorCommand::TextColor));
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.at(0).at(0).toInt(), int(EditorCommand::TextColor));
+        QVERIFY(!editor.executeCommand(9999));
+        QVERIFY(editor.executeCommand(EditorCommand::Initialize));
+    }
+
+    void searchReplaceAndInsert()
+    {
+        RichTextEditor editor;
+        QVERIFY(editor.setRtf("{\\rtf1 Anna und anna und Anna\\par}"));
+        QCOMPARE(editor.searchReplace(QStringLiteral("Anna"), QStringLiteral("Berta")), 2);
+        QCOMPARE(editor.plainText(), QStringLiteral("Berta und anna und Berta\r\n"));
+        QCOMPARE(editor.searchReplace(QString(), QStringLiteral("x")), 0);
+        editor.setCaretPosition(1);
+        editor.insertText(QStringLiteral("Kopf\r\n"));
+        QCOMPARE(editor.plainText(), QStringLiteral("Kopf\r\nBerta und anna und Berta\r\n"));
+        editor.setReadOnly(true);
+        editor.insertText(QStringLiteral("nie"));
+        QCOMPARE(editor.searchReplace(QStringLiteral("Kopf"), QStringLiteral("x")), 0);
+        QVERIFY(!editor.plainText().contains(QStringLiteral("nie")));
+    }
+
+    // The footer line "page ( count )" as the output window builds it, filled per page.
+    void footerWithPageNumbers()
+    {
+        RichTextEditor editor;
+        QVERIFY(editor.setRtf("{\\rtf1 Eins\\par\\page Zwei\\par}"));
+        editor.editFooter();
+        editor.executeCommand(EditorCommand::AlignCenter);
+        editor.executeCommand(EditorCommand::PageNumberField);
+        editor.insertText(QStringLiteral(" ("));
+        editor.executeCommand(EditorCommand::PageCountField);
+        editor.insertText(QStringLiteral(")"));
+        editor.editBody();
+        const QTextDocument *footer = editor.document().footer();
+        QCOMPARE(footer->toPlainText(), QStringLiteral("1 (2)"));
+        QCOMPARE(footer->firstBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(formatAt(footer, 0).intProperty(RichProperty::Field), int(FieldKind::Page));
+        QCOMPARE(formatAt(footer, 1).intProperty(RichProperty::Field), 0);
+        QCOMPARE(formatAt(footer, 3).intProperty(RichProperty::Field), int(FieldKind::NumPages));
+        const QByteArray rtf = editor.rtfText();
+        QVERIFY(rtf.contains("{\\footer "));
+        QVERIFY(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
+        QVERIFY(rtf.contains("{\\field{\\*\\fldinst NUMPAGES }"));
+    }
+
+    void picturesWatermarkLinesZoom()
+    {
+        QTemporaryDir dir;
+        QImage image(30, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        const QString png = dir.filePath(QStringLiteral("bild.bmp"));
+        QVERIFY(image.save(png, "BMP"));
+        RichTextEditor editor;
+        QVERIFY(editor.setRtf("{\\rtf1 Text\\par}"));
+        editor.setCaretPosition(1);
+        QString error;
+        QCOMPARE(editor.insertPictureFile(dir.filePath(QStringLiteral("fehlt.png")), &error), -1);
+        QVERIFY(!error.isEmpty());
+        const int id = editor.insertPictureFile(png, &error);
+        QVERIFY2(id > 0, qPrintable(error));
+        QVERIFY(editor.setPictureSize(id, 1500, 750));
+        QVERIFY(formatAt(editor.document().body(), 0).isImageFormat());
+        QCOMPARE(formatAt(editor.document().body(), 0).toImageFormat().width(), 100.0);
+        RichDocument withPicture;
+        QVERIFY(withPicture.setRtf(editor.rtfText()));
+        QCOMPARE(formatAt(withPicture.body(), 0).toImageFormat().height(), 50.0);
+
+        QVERIFY(editor.setWatermarkPicture(id, true));
+        QVERIFY(!formatAt(editor.document().body(), 0).isImageFormat());
+        QVERIFY(!editor.setWatermarkPicture(id, true));
+        editor.insertLineObject(100, 200, 3000, 200);
+        RichDocument back;
+        QVERIFY(back.setRtf(editor.rtfText()));
+        QVERIFY(back.watermark().washedOut);
+        QCOMPARE(back.watermark().image.size(), QSize(30, 20));
+        QCOMPARE(back.lines().size(), 1);
+        QCOMPARE(back.lines().at(0).x2, 3000);
+
+        editor.setZoom(10);
+        QCOMPARE(editor.zoom(), 26);
+        editor.setZoom(500);
+        QCOMPARE(editor.zoom(), 200);
+        editor.setMargins(1000, 1000, 800, 800);
+        QCOMPARE(editor.document().pageSetup().marginLeft, 1000);
+    }
+
+    // Spell-check marks show on screen, never in what is printed.
+    void spellMarksOnScreenOnly()
+    {
+        RichTextEditor editor;
+        editor.resize(900, 400);
+        QVERIFY(editor.setRtf("{\\rtf1\\fs40 Fehlerr hier\\par}"));
+        editor.setZoom(100);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const int before = redPixels(editor.viewport()->grab().toImage());
+        editor.setSpellMarks({{0, 7}});
+        const int after = redPixels(editor.viewport()->grab().toImage());
+        QVERIFY2(after > before + 10, qPrintable(QStringLiteral("%1 -> %2").arg(before).arg(after)));
+
+        QImage page(794, 1123, QImage::Format_RGB32);
+        QPainter painter(&page);
+        PageRenderer(editor.document()).paintPage(&painter, 0, QRectF(page.rect()));
+        painter.end();
+        QCOMPARE(redPixels(page), 0);
+    }
+
+    void printThroughPrinter()
+    {
+        RichTextEditor editor;
+        QVERIFY(editor.setRtf("{\\rtf1 Seite eins\\par\\page Seite zwei\\par}"));
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
+        QString error;
+        QVERIFY2(editor.print(&printer, &error), qPrintable(error));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "poppler-utils missing: run scripts/install-deps");
+        QProcess process;
+        process.start(pdftotext, {dir.filePath(QStringLiteral("druck.pdf")), QStringLiteral("-")});
+        QVERIFY(process.waitForFinished(30000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(text.contains(QStringLiteral("Seite eins")) && text.contains(QStringLiteral("Seite zwei")), qPrintable(text));
+        QCOMPARE(text.count(u'\f'), 2);
+    }
+
+    void mouseSignals()
+    {
+        RichTextEditor editor;
+        editor.resize(900, 600);
+        QVERIFY(editor.setRtf("{\\rtf1\\fs24 Ein ziemlich langer Satz zum Klicken\\par}"));
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QSignalSpy pressed(&editor, &RichTextEditor::mousePressed);
+        QSignalSpy caret(&editor, &RichTextEditor::caretMoved);
+        const int left = (editor.viewport()->width() - 794) / 2;
+        QTest::mouseClick(editor.viewport(), Qt::LeftButton, {}, QPoint(left + 120 + 94, 16 + 96 + 8));
+        QCOMPARE(pressed.count(), 1);
+        QVERIFY(caret.count() >= 1);
+        QVERIFY(editor.caretPosition() > 5);
+        QTest::mouseClick(editor.viewport(), Qt::RightButton, {}, QPoint(200, 200));
+        QCOMPARE(pressed.at(1).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    }
+};
+
+QTEST_MAIN(TestRichTextEditor)
+#include "tst_richtexteditor.moc"
