@@ -107,7 +107,6 @@ QList<WindowSpec> buildStandIns()
         a.AusgabeLebenslaufAktiv = a.AusgabeAnschreibenAktiv = a.AusgabeDritteSeiteAktiv = a.AusgabeDeckblattAktiv = 0;
         if (!generator.isEmpty())
             ctx.windows.unload(generator);
-        a.DatenGeaendertFlag = 0;
         showSideBar(ctx);
         hideWaitPanel(ctx);
     };
@@ -195,6 +194,7 @@ QList<WindowSpec> buildStandIns()
         ctx.state.NeuAltGeladenFlag = 1;
         hideFeedbackPanel(ctx);
         ctx.windows.unload(UnloadLists::neuAltLaden());
+        hideWaitPanel(ctx);
     };
     neuAlt.closing = [](AppContext &ctx) { ctx.state.NeuAltSichtbarFlag = 0; };
 
@@ -217,13 +217,7 @@ QList<WindowSpec> buildStandIns()
         ctx.windows.unload(UnloadLists::profiLaden());
     };
 
-    WindowSpec ende = plain(u"Ende", u"", u"Button:Ja Button:Nein Button:Abbrechen");
-    ende.load = [](AppContext &ctx, ManagedWindow &) { ctx.state.EndeDialogFlag = 1; };
-    ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
-
-    list << neuAlt << neu << profi << ende
-         << plain(u"DateiGeladenInfo", u"Die Daten aus früherer Eingabe sind geladen:")
-         << plain(u"Main1", u"")
+    list << neuAlt << neu << profi << plain(u"DateiGeladenInfo", u"Die Daten aus früherer Eingabe sind geladen:")
          << plain(u"TIPS", u"Tipps", u"Option:UnterlagenOption Option:VorstellungOption Option:Zeugnisoption");
 
     // Windows the menus open.
@@ -231,7 +225,44 @@ QList<WindowSpec> buildStandIns()
     return list;
 }
 
+QList<WindowSpec> buildFrameWindows()
+{
+    WindowSpec ende = plain(u"Ende", u"Der KARVOLIN-DEXAMORA wird beendet",
+                            u"Picture:Frame1 Button:Ja Button:Nein Button:Abbrechen");
+    ende.load = [](AppContext &ctx, ManagedWindow &) {
+        ctx.state.language.SpracheEinstellenSub();
+        ctx.state.EndeDialogFlag = 1;
+        hideFeedbackPanel(ctx);
+        ctx.windows.unload(UnloadLists::endeLaden());
+    };
+    ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
+
+    WindowSpec main1 = plain(u"Main1", u"Main",
+                             u"Picture:Frame1 Picture:Shape1 Label:Label1 Label:Label2 Label:Label6 Label:Label11 "
+                             u"Label:Label12 Label:Label61 Label:VersionsnummerAnzeige");
+    main1.load = [](AppContext &ctx, ManagedWindow &) {
+        ctx.state.language.SpracheEinstellenSub();
+        ctx.windows.unload(UnloadLists::main1Laden());
+    };
+    return {ende, main1};
+}
+
 } // namespace
+
+const QList<WindowSpec> &frameWindowSpecs()
+{
+    static const QList<WindowSpec> list = buildFrameWindows();
+    return list;
+}
+
+const WindowSpec *frameWindowSpec(const QString &name)
+{
+    for (const WindowSpec &spec : frameWindowSpecs()) {
+        if (spec.name == name)
+            return &spec;
+    }
+    return nullptr;
+}
 
 QStringList WindowSpec::controlNames() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace kd {
 
@@ -25,6 +25,10 @@ public:
     // Starts the one-shot timer `NeuAltNachBenutzerTimer` that opens the next dialog once the
     // users window has closed.
     virtual void startNeuAltNachBenutzerTimer(int intervalMs) { Q_UNUSED(intervalMs) }
+    // Starts or stops one of the main window's timers by name: "NeuAltNachBenutzerTimer",
+    // "TimerautomatischerUpdatecheckFehler", "ProgressTimer", "ButtonHintergrundTimer".
+    virtual void startWindowTimer(const QString &timer, int intervalMs) = 0;
+    virtual void stopWindowTimer(const QString &timer) = 0;
 };
 
 } // namespace kd

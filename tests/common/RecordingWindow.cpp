@@ -87,6 +87,8 @@ void registerRecordingWindows(AppContext &ctx, WindowLog &log)
 {
     for (const WindowSpec &spec : standInWindows())
         ctx.windows.add(spec.name, [&ctx, &log, &spec] { return std::make_unique<RecordingWindow>(ctx, log, spec); });
+    for (const WindowSpec &spec : frameWindowSpecs())
+        ctx.windows.add(spec.name, [&ctx, &log, &spec] { return std::make_unique<RecordingWindow>(ctx, log, spec); });
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx, &log] { return std::make_unique<RecordingVantor>(ctx, log); });
     registerFileWindows(ctx);
 }

@@ -59,6 +59,11 @@ public:
         m_log.calls << (fromMenu ? QStringLiteral("startGuidedMode(menu)") : QStringLiteral("startGuidedMode(popup)"));
     }
     void setBusyPointer(bool busy) override { m_log.calls << (busy ? QStringLiteral("busy") : QStringLiteral("arrow")); }
+    void startWindowTimer(const QString &timer, int intervalMs) override
+    {
+        m_log.calls << QStringLiteral("%1 %2").arg(timer).arg(intervalMs);
+    }
+    void stopWindowTimer(const QString &timer) override { m_log.calls << timer + QStringLiteral(" stop"); }
     void startNeuAltNachBenutzerTimer(int intervalMs) override
     {
         m_log.calls << QStringLiteral("NeuAltNachBenutzerTimer %1").arg(intervalMs);

@@ -1,6 +1,7 @@
 #include "frame/ui/StandInWindow.h"
 
 #include "frame/AppContext.h"
+#include "frame/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@ StandInWindow::StandInWindow(AppContext &ctx, const WindowSpec &spec)
 {
     setObjectName(spec.name);
     setWindowTitle(spec.caption);
+    setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
     for (const ControlSpec &control : spec.controls)
         WidgetControls::create(control, this);
@@ -31,6 +33,14 @@ void StandInWindow::closing()
 
 void StandInWindow::showWindow()
 {
+    // Centred on the main window's work area, as the frame's dialogs place themselves.
+    if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(QStringLiteral("Vantor"))); main && main != this) {
+        adjustSize();
+        const int border = Twips::toPixels(
+            m_ctx.windows.find(QStringLiteral("Vantor"))->controlProperty(QStringLiteral("Border"), ControlProperty::Width).toInt());
+        const QRect area = main->geometry().adjusted(border, 0, 0, 0);
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
     show();
     raise();
 }

@@ -5,6 +5,8 @@
 #include "frame/StandInWindows.h"
 #include "frame/ui/FunktionForm.h"
 #include "frame/ui/Info.h"
+#include "frame/ui/Ende.h"
+#include "frame/ui/Main1.h"
 #include "frame/ui/BackupForm.h"
 #include "frame/ui/BenutzerForm.h"
 #include "frame/ui/Einstellungen.h"
@@ -19,6 +21,8 @@ namespace kd {
 void registerAllWindows(AppContext &ctx)
 {
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx] { return std::make_unique<Vantor>(ctx); });
+    ctx.windows.add(QStringLiteral("Main1"), [&ctx] { return std::make_unique<Main1>(ctx); });
+    ctx.windows.add(QStringLiteral("Ende"), [&ctx] { return std::make_unique<Ende>(ctx); });
     registerFileWindows(ctx);
     ctx.windows.add(QStringLiteral("Info"), [&ctx] { return std::make_unique<Info>(ctx); });
     ctx.windows.add(QStringLiteral("FunktionForm"), [&ctx] { return std::make_unique<FunktionForm>(ctx); });
