@@ -43,11 +43,11 @@ void hideFeedbackPanel(AppContext &ctx)
 
 WindowSpec plain(const char16_t *name, const char16_t *caption, const char16_t *controls = u"")
 {
-    WindowSpec spec;
-    spec.name = QString::fromUtf16(name);
-    spec.caption = QString::fromUtf16(caption);
-    spec.controls = parseControls(QStringView(controls));
-    return spec;
+    WindowSpec desc;
+    desc.name = QString::fromUtf16(name);
+    desc.caption = QString::fromUtf16(caption);
+    desc.controls = parseControls(QStringView(controls));
+    return desc;
 }
 
 QList<WindowSpec> buildStandIns()
@@ -257,9 +257,9 @@ const QList<WindowSpec> &frameWindowSpecs()
 
 const WindowSpec *frameWindowSpec(const QString &name)
 {
-    for (const WindowSpec &spec : frameWindowSpecs()) {
-        if (spec.name == name)
-            return &spec;
+    for (const WindowSpec &desc : frameWindowSpecs()) {
+        if (desc.name == name)
+            return &desc;
     }
     return nullptr;
 }
@@ -279,15 +279,15 @@ QList<ControlSpec> parseControls(QStringView text)
         const qsizetype colon = item.indexOf(u':');
         if (colon < 0)
             continue;
-        ControlSpec spec;
-        spec.kind = kindByName(item.left(colon));
+        ControlSpec desc;
+        desc.kind = kindByName(item.left(colon));
         QStringView name = item.mid(colon + 1);
         if (name.endsWith(u'-')) {
-            spec.visible = false;
+            desc.visible = false;
             name.chop(1);
         }
-        spec.name = name.toString();
-        controls << spec;
+        desc.name = name.toString();
+        controls << desc;
     }
     return controls;
 }
@@ -300,9 +300,9 @@ const QList<WindowSpec> &standInWindows()
 
 const WindowSpec *standInWindow(const QString &name)
 {
-    for (const WindowSpec &spec : standInWindows()) {
-        if (spec.name == name)
-            return &spec;
+    for (const WindowSpec &desc : standInWindows()) {
+        if (desc.name == name)
+            return &desc;
     }
     return nullptr;
 }

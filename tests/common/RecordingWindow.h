@@ -26,7 +26,7 @@ class RecordingWindow : public PlainWindow
 public:
     RecordingWindow(AppContext &ctx, WindowLog &log, const QString &name, const QString &caption,
                     const QList<ControlSpec> &controls);
-    RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &spec);
+    RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &desc);
 
     void closing() override;
     QVariant controlProperty(const QString &control, ControlProperty property) const override;

@@ -8,7 +8,7 @@
 #include "frame/ui/WindowSetup.h"
 #include "platform/FolderSetup.h"
 #include "platform/InstanceLock.h"
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +23,7 @@ namespace {
 
 // The lock file's place is known before any folder is made: the runtime folder, or else the
 // first program-data candidate (made for the lock alone).
-QString lockFile(const SpecialFolders &folders)
+QString lockFile(const SystemFolders &folders)
 {
     Paths::Roots roots;
     roots.runtime = folders.path(SpecialFolder::Runtime);
@@ -59,7 +59,7 @@ void applyProgramLook(QApplication &app)
 
 int runProgram(QApplication &app)
 {
-    const SystemSpecialFolders folders;
+    const DesktopSystemFolders folders;
     // One instance per user, checked before anything is written.
     UserInstanceLock lock(lockFile(folders));
     if (!lock.tryAcquire())

@@ -146,11 +146,11 @@ Vantor::Vantor(AppContext &ctx)
     holder->setObjectName(QStringLiteral("NochNichtGebaut"));
     new QVBoxLayout(holder);
     holder->hide();
-    for (const ControlSpec &spec : vantorControls()) {
-        if (!m_controls.has(spec.name)) {
-            QObject *created = WidgetControls::create(spec, holder, m_fileMenu, m_toolBar);
-            if (auto *widget = qobject_cast<QWidget *>(created); widget && spec.kind != ControlKind::ToolButton)
-                widget->setVisible(spec.visible);
+    for (const ControlSpec &desc : vantorControls()) {
+        if (!m_controls.has(desc.name)) {
+            QObject *created = WidgetControls::create(desc, holder, m_fileMenu, m_toolBar);
+            if (auto *widget = qobject_cast<QWidget *>(created); widget && desc.kind != ControlKind::ToolButton)
+                widget->setVisible(desc.visible);
         }
     }
     m_controls.set(QStringLiteral("WaitBox"), ControlProperty::FontName, QStringLiteral("wingdings"));

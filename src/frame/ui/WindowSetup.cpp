@@ -32,8 +32,8 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(RecoveryForm::name(), [&ctx] { return std::make_unique<RecoveryForm>(ctx); });
     ctx.windows.add(Einstellungen::name(), [&ctx] { return std::make_unique<Einstellungen>(ctx); });
     ctx.windows.add(LoeschenVonDateienForm::name(), [&ctx] { return std::make_unique<LoeschenVonDateienForm>(ctx); });
-    for (const WindowSpec &spec : standInWindows())
-        ctx.windows.add(spec.name, [&ctx, &spec] { return std::make_unique<StandInWindow>(ctx, spec); });
+    for (const WindowSpec &desc : standInWindows())
+        ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
 }
 
 } // namespace kd
