@@ -1,9 +1,4 @@
-#include "frame/AppContext.h"
-#include "frame/ui/MessageBoxAsker.h"
-#include "frame/ui/QtFileDialogs.h"
-#include "frame/ui/WindowSetup.h"
-#include "platform/FolderSetup.h"
-#include "platform/SpecialFolders.h"
+#include "frame/ui/ProgramMain.h"
 
 #include <QApplication>
 
@@ -13,19 +8,5 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("karvolin-dexamora"));
     QApplication::setApplicationDisplayName(QStringLiteral("KARVOLINDEXAMORA"));
     QApplication::setOrganizationName(QStringLiteral("Karvolindexamora"));
-
-    const kd::SystemSpecialFolders folders;
-    kd::PlatformServices platform = kd::PlatformServices::forSystem(kd::FolderSetup(folders).run());
-    kd::ProgramState state;
-    kd::WindowRegistry windows;
-    kd::MessageBoxAsker asker;
-    kd::QtFileDialogs fileDialogs;
-    kd::AppContext ctx{state, windows, asker, fileDialogs, platform, [] { QCoreApplication::quit(); }};
-    kd::registerAllWindows(ctx);
-
-    if (kd::ManagedWindow *main = windows.load(QStringLiteral("Vantor")))
-        main->showWindow();
-    const int result = QApplication::exec();
-    windows.unloadAll();
-    return result;
+    return kd::runProgram(app);
 }

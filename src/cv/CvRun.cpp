@@ -22,7 +22,7 @@ void CvRun::headingRule()
     QString rule(22, u'_');
     while (measurer.width(rule) < writer.ZeilenBreite + TabPosition && rule.size() < kLongestRule)
         rule += u'_';
-    drucken(RtfPiece::fixed(rule));
+    drucken(RtfSegment::fixed(rule));
 }
 
 QString CvRun::translated(const QString &text, int block) const

@@ -34,8 +34,8 @@ struct CvRun
     CvTranslation *translation = nullptr;
 
     void write(const QString &piece) { out.write(piece); }
-    void drucken(const RtfPiece &piece) { writer.drucken(piece); }
-    void drucken(const QString &fixedText) { writer.drucken(RtfPiece().text(fixedText)); }
+    void drucken(const RtfSegment &piece) { writer.drucken(piece); }
+    void drucken(const QString &fixedText) { writer.drucken(RtfSegment().text(fixedText)); }
     // The rule under a heading: underscores up to ZeilenBreite + TabPosition, through the line writer.
     void headingRule();
     // The English text of a block of the user's own text (`Uebersetzung` with its cache).

@@ -249,7 +249,7 @@ void DruckenLeben::writePass(CvRun &run)
         for (int i = 0; i < 4; ++i)
             run.write(QStringLiteral("\\par "));
         if (!r.Wohnort.isEmpty())
-            run.drucken(RtfPiece().text(r.Wohnort + u", " + s.DatumText));
+            run.drucken(RtfSegment().text(r.Wohnort + u", " + s.DatumText));
     }
 
     if (finalEnglish && s.StaerkenZuerstFlag == 0) {

@@ -141,12 +141,12 @@ bool writeSchoolSection(CvRun &run)
         if (filled(n)) {
             const bool blankName = n == 1 && r.Schule1 == u" ";
             if (!blankName)
-                run.drucken(RtfPiece()
+                run.drucken(RtfSegment()
                                 .code(h ? QStringLiteral("\\plain\\f3\\fs22\\cf0 ") : QStringLiteral("\\plain\\f3\\fs22\\ "))
                                 .text(r.*kSvon[i] + u" - " + r.*kSbis[i]));
             run.write(kTab);
             if (!blankName)
-                run.drucken(RtfPiece().code(h ? kCf0 : QString()).text(r.*kSchule[i] + u" in " + r.*kOrtSchule[i]));
+                run.drucken(RtfSegment().code(h ? kCf0 : QString()).text(r.*kSchule[i] + u" in " + r.*kOrtSchule[i]));
         }
         if (run.stopsAt(anchor(u"L2", n - 1, u"10")))
             return true;
@@ -154,7 +154,7 @@ bool writeSchoolSection(CvRun &run)
         if (filled(n) && r.*kAbschluss[i] == u"j") {
             run.write(kPar);
             run.write(kTab);
-            RtfPiece cert;
+            RtfSegment cert;
             const bool firstTwo = n <= 2;
             if (firstTwo && h)
                 cert.code(kCf0);
@@ -204,10 +204,10 @@ bool writeTrainingSection(CvRun &run)
         if (filled(n)) {
             const bool blankName = n == 1 && name == u" ";
             if (!blankName)
-                run.drucken(RtfPiece().code(h ? kCf0 : kPlainF2).text(r.*kAvon[i] + u" - " + r.*kAbis[i]));
+                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(r.*kAvon[i] + u" - " + r.*kAbis[i]));
             run.write(kTab);
             if (!blankName) {
-                RtfPiece text;
+                RtfSegment text;
                 if (run.pupil()) {
                     text.text(u"Praktikum \"" + name + u"\" bei " + place);
                 } else if (r.*kAusbildungAbschluss[i] == u"j") {
@@ -228,7 +228,7 @@ bool writeTrainingSection(CvRun &run)
         if (filled(n) && r.*kAusbildungAbschluss[i] == u"j") {
             run.write(kPar);
             run.write(kTab);
-            run.drucken(RtfPiece()
+            run.drucken(RtfSegment()
                             .code(FC)
                             .text((en ? QStringLiteral("Passed as ") : QStringLiteral("Abgeschlossene Ausbildung als ")) + name)
                             .code(kPlainF2));
@@ -263,10 +263,10 @@ bool writeStudiesSection(CvRun &run)
         if (filled(n)) {
             const bool blankName = n == 1 && r.Studium1 == u" ";
             if (!blankName)
-                run.drucken(RtfPiece().code(h ? kCf0 : kPlainF2).text(r.*kStvon[i] + u" - " + r.*kStbis[i]));
+                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(r.*kStvon[i] + u" - " + r.*kStbis[i]));
             run.write(kTab);
             if (!blankName) {
-                RtfPiece text;
+                RtfSegment text;
                 const QString rest = an + r.*kUni[i] + u" in " + r.*kStOrt[i];
                 if (h) {
                     text.code(kCf0).text(der).code(FC).text(r.*kStudium[i]).code(QStringLiteral("\\plain\\f3\\fs22\\cf0 ")).text(rest);
@@ -282,7 +282,7 @@ bool writeStudiesSection(CvRun &run)
         if (filled(n) && r.*kStudAbschluss[i] == u"j") {
             run.write(kPar);
             run.write(kTab);
-            run.drucken(RtfPiece()
+            run.drucken(RtfSegment()
                             .text(en ? QStringLiteral("Certificate: ") : QStringLiteral("Abschluss: "))
                             .code(FC)
                             .text(r.*kStudiumAbschluss[i])

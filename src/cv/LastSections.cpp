@@ -120,12 +120,12 @@ bool writeFurtherTraining(CvRun &run)
             const QString &title = r.*kWeiterbildung[i];
             const bool blank = n == 1 && title == u" ";
             if (!blank)
-                run.drucken(RtfPiece()
+                run.drucken(RtfSegment()
                                 .code(h ? kPlainF3Cf0 : QStringLiteral("\\plain\\f3\\fs22\\ "))
                                 .text(r.*kWeiterbildungVon[i] + u" - " + r.*kWeiterbildungBis[i]));
             run.write(kTab);
             if (!blank)
-                run.drucken(RtfPiece().code(h ? kCf0 : QString()).text(title));
+                run.drucken(RtfSegment().code(h ? kCf0 : QString()).text(title));
         }
         if (run.stopsAt(anchor(u'6', n)))
             return true;
@@ -194,13 +194,13 @@ bool writeInternships(CvRun &run)
             const QString &name = r.*kBezeichnung[i];
             const bool blank = n == 1 && name == u" ";
             if (!blank)
-                run.drucken(RtfPiece()
+                run.drucken(RtfSegment()
                                 .code(h ? kCf0 : QStringLiteral("\\plain\\f3\\fs22\\ "))
                                 .text(r.*kVon[i] + u" - " + r.*kBis[i]));
             run.write(kTab);
             if (!blank) {
                 const QString place = r.*kStelle[i] + u" in " + r.*kOrt[i];
-                RtfPiece title;
+                RtfSegment title;
                 if (run.pupil())
                     title.text(QStringLiteral("Praktikum \"") + name + u"\" bei " + place);
                 else
@@ -261,9 +261,9 @@ void writeService(CvRun &run)
         organisation = r.WehrOrganisation;
     if (no(r.Wehrdienst))
         organisation = r.Ersatzdienst;
-    run.drucken(RtfPiece().text(r.DienstVon + u" - " + r.DienstBis));
+    run.drucken(RtfSegment().text(r.DienstVon + u" - " + r.DienstBis));
     run.write(kTab);
-    run.drucken(RtfPiece().text(organisation));
+    run.drucken(RtfSegment().text(organisation));
 }
 
 bool writeHobbies(CvRun &run)
@@ -305,7 +305,7 @@ bool writeHobbies(CvRun &run)
         QString text = QStringLiteral("   - ") + hobby;
         if (run.english())
             text = run.translated(text, 900 + 10 * (i - 1));
-        run.drucken(RtfPiece().text(text));
+        run.drucken(RtfSegment().text(text));
     }
     return run.stopsAt(u"L7010");
 }

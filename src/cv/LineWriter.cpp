@@ -100,10 +100,10 @@ LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer)
 {
 }
 
-void LineWriter::drucken(const RtfPiece &nm)
+void LineWriter::drucken(const RtfSegment &nm)
 {
     MeasuredText m;
-    for (const RtfPiece::Segment &s : nm.segments()) {
+    for (const RtfSegment::Segment &s : nm.segments()) {
         if (s.code)
             m.appendCode(s.text);
         else

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cv/RtfPiece.h"
+#include "cv/RtfSegment.h"
 
 namespace kd {
 
@@ -19,7 +19,7 @@ public:
 
     int ZeilenBreite = 4900;
 
-    void drucken(const RtfPiece &nm);
+    void drucken(const RtfSegment &nm);
 
 private:
     RtfOutput &m_out;

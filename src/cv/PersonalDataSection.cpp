@@ -51,7 +51,7 @@ bool KlassischMitLebenslaufPersoenlicheDatenSub(CvRun &run)
     auto line = [&run](const QString &labelText, const QString &value) {
         run.drucken(labelText);
         run.write(QStringLiteral("\\tab "));
-        run.drucken(RtfPiece().text(value));
+        run.drucken(RtfSegment().text(value));
     };
 
     // Title block
@@ -117,7 +117,7 @@ bool KlassischMitLebenslaufPersoenlicheDatenSub(CvRun &run)
     else
         telefon = r.TelefonNr.isEmpty() ? r.Handynummer : r.TelefonNr;
     if (!telefon.isEmpty())
-        run.drucken(RtfPiece().text(telefon));
+        run.drucken(RtfSegment().text(telefon));
     if (run.stopsAt(u"L1006"))
         return true;
 

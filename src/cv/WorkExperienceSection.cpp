@@ -111,9 +111,9 @@ bool writeJob(CvRun &run, const Jobs &jobs, int n)
 
     const QString &title = r.*kTaetigkeit[i];
     if (jobs.holdsJob(n) && title != u" ") {
-        run.drucken(RtfPiece().text(r.*kBvon[i] + u" - " + r.*kBbis[i]));
+        run.drucken(RtfSegment().text(r.*kBvon[i] + u" - " + r.*kBbis[i]));
         run.write(kTab);
-        run.drucken(RtfPiece()
+        run.drucken(RtfSegment()
                         .code(h ? QStringLiteral("\\cf0 ") + run.FettschriftCode : run.FettschriftCode)
                         .text(title)
                         .code(h ? QStringLiteral("\\plain\\f2\\fs22\\cf0 ") : QStringLiteral("\\plain\\f2\\fs22 "))
@@ -127,7 +127,7 @@ bool writeJob(CvRun &run, const Jobs &jobs, int n)
         const QString label = en ? (plural ? QStringLiteral("Main activities: ") : QStringLiteral("Main activity: "))
                                  : (plural ? QStringLiteral("Aufgabenschwerpunkte: ") : QStringLiteral("Aufgabenschwerpunkt: "));
         run.write(QStringLiteral("\\par\\tab "));
-        run.drucken(RtfPiece().text(label));
+        run.drucken(RtfSegment().text(label));
     }
     for (int k = 1; k <= 3; ++k) {
         if (!keyPointFilled(points[k - 1]))
@@ -137,7 +137,7 @@ bool writeJob(CvRun &run, const Jobs &jobs, int n)
         // "Do not translate" keeps the user's own wording, also over an earlier translation.
         if (en && run.s.TaetigkeitenNichtUebersetzenFlag == 0)
             text = run.translated(text, keyPointBlock(n, k));
-        run.drucken(RtfPiece().text(text));
+        run.drucken(RtfSegment().text(text));
     }
     return run.stopsAt(anchor(u"L51", n));
 }
@@ -163,7 +163,7 @@ bool writeGap(CvRun &run, const Jobs &jobs, int n)
     if (run.s.KurztextFlag == 0)
         run.write(kPar);
 
-    run.drucken(RtfPiece().text(r.*kArbeitslosVon[i] + u" - " + r.*kArbeitslosBis[i]));
+    run.drucken(RtfSegment().text(r.*kArbeitslosVon[i] + u" - " + r.*kArbeitslosBis[i]));
     run.write(kTab);
     const bool en = run.english();
     if (r.*kArbeitslos[i] == 1)

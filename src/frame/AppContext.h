@@ -2,6 +2,7 @@
 
 #include "frame/Asker.h"
 #include "frame/FileDialogs.h"
+#include "frame/IntervalTimer.h"
 #include "frame/ProgramState.h"
 #include "frame/WindowRegistry.h"
 #include "platform/PlatformServices.h"
@@ -21,6 +22,8 @@ struct AppContext
     PlatformServices &platform;
     // Ends the program once its main window was unloaded; main sets it, tests count the calls.
     std::function<void()> endProgram = {};
+    // Creates the windows' timers; null means timers on the event loop. Tests pass a manual clock.
+    TimerSource *timers = nullptr;
 
     const Paths &paths() const { return platform.paths; }
 };

@@ -43,6 +43,8 @@ public:
     virtual bool mayClose() { return true; }
 
     virtual void showWindow() = 0;
+    // Shows the window and returns once it was closed; windows that are never modal just show.
+    virtual void showModal() { showWindow(); }
     virtual void hideWindow() = 0;
     virtual bool isWindowVisible() const = 0;
     virtual QString caption() const = 0;

@@ -482,28 +482,8 @@ void MenuCommands::OnlineButtonClick(AppContext &ctx)
 
 void MenuCommands::startGuidedMode(AppContext &ctx, bool fromMenu)
 {
-    ProgramState &st = ctx.state;
-    const MainWindow main(ctx.windows);
-    st.AssistentModusFlag = -1;
-    if (st.SchuelerversionFlag == 1)
-        main.setVisible(QStringLiteral("BerufsartSchuelerBox"), true);
-    else
-        main.setVisible(QStringLiteral("BerufsartBox"), true);
-    st.DatensatzBereitFlag = 1;
-    st.app.AssistentLaufFlag = -1;
-    ManagedWindow *wizard = ctx.windows.load(QStringLiteral("Leben_Assi"));
-    if (!wizard)
-        return;
-    if (fromMenu) {
-        main.setVisible(QStringLiteral("BerufsSegmentBox"), true);
-        wizard->setControlProperty(QStringLiteral("ChronologieLabel"), ControlProperty::Visible, true);
-    } else {
-        wizard->setControlProperty(QStringLiteral("AssiWillkommenPicture"), ControlProperty::Visible, true);
-    }
-    wizard->showWindow();
-    if (!fromMenu)
-        st.AssistentStartFlag = 1;
-    main.setVisible(QStringLiteral("AssistentPicture_0"), true);
+    if (VantorProcedures *vantor = MainWindow(ctx.windows).procedures())
+        vantor->startGuidedMode(fromMenu);
 }
 
 void MenuCommands::run(AppContext &ctx, Command command)

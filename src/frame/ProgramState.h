@@ -7,6 +7,7 @@
 #include "frame/VantorCfg.h"
 #include "frame/VersionDat.h"
 #include "record/Bewerbungsdaten.h"
+#include "record/HintLine.h"
 #include "record/InterfaceLanguage.h"
 
 #include <QString>
@@ -129,6 +130,7 @@ struct ProgramState
     ApplicationState app;
 
     InterfaceLanguage language; // `EingabeSprache`
+    HintLine hintLine{&language}; // the main window's info line
     QString AktuellerBenutzer;
     QString Kommandozeile;
     QString DatumText;
@@ -203,13 +205,29 @@ struct ProgramState
     qint16 BenutzerverwaltungAusMenueFlag = 0; // -1: the user management was opened from the menu
     qint16 VerwaltungImHintergrundFlag = 0;
     qint16 VerwaltungKostenAufrufFlag = 0;
-    qint16 VersionsHinweisAusFlag = 0;    // 1: the start-up skips its old-version notice
+
+    // The system's kind, fixed for this platform: no Windows family, themed look, styled menus.
+    qint16 WindowsXPFlag = 0;
+    qint16 WindowsVistaFlag = 0;
+    qint16 Windows7Flag = 0;
+    qint16 XPStyleFlag = -1;
+    qint16 OhneMenuedesignFlag = 0;
+
+    // Start and end of the program.
+    QString ProgrammJahrgang = QStringLiteral("0017"); // release number
+    qint16 StartBlockErledigtFlag = 0;      // 1 once the main window's start block reached its end
+    qint16 AbsturzHinweisErledigtFlag = 0;  // 1 once the crash notice was answered No or the start ended
+    qint16 VersionsHinweisGeprueftFlag = 0; // 1 once this run looked at the program file's age
+    qint16 VersionsHinweisAusFlag = 0;      // 1: no old-version notice in this run
+    qint16 UpdateLaeuftFlag = 0;            // -1 once an update was started: the close asks nothing
+    qint16 BeendenOhneFeedbackFlag = 0;     // -1: close without the feedback panel
+    qint16 EndeFeedbackGezeigtFlag = 0;     // -1 once the feedback panel was shown in this run
+    qint16 FeedbackVomEndeFlag = 0;         // -1 when feedback or recommendation came from the panel
+    qint16 NavigatorSchliessenFlag = 0;     // 1 once an entry of the loaded-data navigator was clicked
+    qint16 OnlineButtonHervorhebenFlag = 0; // 1 while the online button keeps its highlight
+    bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
-
-    // The loaded-data navigator.
-    qint16 NavigatorSchliessenFlag = 0; // 1 once one of its functions was chosen
-    qint16 OnlineButtonHervorhebenFlag = 0;
 };
 
 } // namespace kd

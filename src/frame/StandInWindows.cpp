@@ -36,13 +36,18 @@ void hideWaitPanel(AppContext &ctx)
     MainWindow(ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
 }
 
+void hideFeedbackPanel(AppContext &ctx)
+{
+    MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
+}
+
 WindowSpec plain(const char16_t *name, const char16_t *caption, const char16_t *controls = u"")
 {
-    WindowSpec spec;
-    spec.name = QString::fromUtf16(name);
-    spec.caption = QString::fromUtf16(caption);
-    spec.controls = parseControls(QStringView(controls));
-    return spec;
+    WindowSpec desc;
+    desc.name = QString::fromUtf16(name);
+    desc.caption = QString::fromUtf16(caption);
+    desc.controls = parseControls(QStringView(controls));
+    return desc;
 }
 
 QList<WindowSpec> buildStandIns()
@@ -102,7 +107,6 @@ QList<WindowSpec> buildStandIns()
         a.AusgabeLebenslaufAktiv = a.AusgabeAnschreibenAktiv = a.AusgabeDritteSeiteAktiv = a.AusgabeDeckblattAktiv = 0;
         if (!generator.isEmpty())
             ctx.windows.unload(generator);
-        a.DatenGeaendertFlag = 0;
         showSideBar(ctx);
         hideWaitPanel(ctx);
     };
@@ -183,16 +187,47 @@ QList<WindowSpec> buildStandIns()
          << plain(u"Empfehlung", u"") << plain(u"Feedback", u"", u"Option:Option1 Option:Option2 Option:Option3")
          << plain(u"VersionUpdateForm", u"Update-Check", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
 
-    // Windows of the frame that the file flows open or close.
-    WindowSpec ende = plain(u"Ende", u"", u"Button:Ja Button:Nein Button:Abbrechen");
-    ende.load = [](AppContext &ctx, ManagedWindow &) { ctx.state.EndeDialogFlag = 1; };
-    ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
-
-    list << ende << plain(u"Main1", u"");
     return list;
 }
 
+QList<WindowSpec> buildFrameWindows()
+{
+    WindowSpec ende = plain(u"Ende", u"Der KARVOLIN-DEXAMORA wird beendet",
+                            u"Picture:Frame1 Button:Ja Button:Nein Button:Abbrechen");
+    ende.load = [](AppContext &ctx, ManagedWindow &) {
+        ctx.state.language.SpracheEinstellenSub();
+        ctx.state.EndeDialogFlag = 1;
+        hideFeedbackPanel(ctx);
+        ctx.windows.unload(UnloadLists::endeLaden());
+    };
+    ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
+
+    WindowSpec main1 = plain(u"Main1", u"Main",
+                             u"Picture:Frame1 Picture:Shape1 Label:Label1 Label:Label2 Label:Label6 Label:Label11 "
+                             u"Label:Label12 Label:Label61 Label:VersionsnummerAnzeige");
+    main1.load = [](AppContext &ctx, ManagedWindow &) {
+        ctx.state.language.SpracheEinstellenSub();
+        ctx.windows.unload(UnloadLists::main1Laden());
+    };
+    return {ende, main1};
+}
+
 } // namespace
+
+const QList<WindowSpec> &frameWindowSpecs()
+{
+    static const QList<WindowSpec> list = buildFrameWindows();
+    return list;
+}
+
+const WindowSpec *frameWindowSpec(const QString &name)
+{
+    for (const WindowSpec &desc : frameWindowSpecs()) {
+        if (desc.name == name)
+            return &desc;
+    }
+    return nullptr;
+}
 
 QStringList WindowSpec::controlNames() const
 {
@@ -209,15 +244,15 @@ QList<ControlSpec> parseControls(QStringView text)
         const qsizetype colon = item.indexOf(u':');
         if (colon < 0)
             continue;
-        ControlSpec spec;
-        spec.kind = kindByName(item.left(colon));
+        ControlSpec desc;
+        desc.kind = kindByName(item.left(colon));
         QStringView name = item.mid(colon + 1);
         if (name.endsWith(u'-')) {
-            spec.visible = false;
+            desc.visible = false;
             name.chop(1);
         }
-        spec.name = name.toString();
-        controls << spec;
+        desc.name = name.toString();
+        controls << desc;
     }
     return controls;
 }
@@ -230,9 +265,9 @@ const QList<WindowSpec> &standInWindows()
 
 const WindowSpec *standInWindow(const QString &name)
 {
-    for (const WindowSpec &spec : standInWindows()) {
-        if (spec.name == name)
-            return &spec;
+    for (const WindowSpec &desc : standInWindows()) {
+        if (desc.name == name)
+            return &desc;
     }
     return nullptr;
 }

@@ -53,6 +53,12 @@ struct WindowSpec
 const QList<WindowSpec> &standInWindows();
 const WindowSpec *standInWindow(const QString &name);
 
+// The frame's own windows that are built on widgets (the exit dialog `Ende`, the start window
+// `Main1`) as the flows see them: their controls and their load and closing effects. The real
+// windows run the same effects; the flow tests register recording windows over these.
+const QList<WindowSpec> &frameWindowSpecs();
+const WindowSpec *frameWindowSpec(const QString &name);
+
 // The named controls of the main window that the frame's flows reach. The main window is built
 // later; until then it carries these, mostly hidden.
 QList<ControlSpec> vantorControls();

@@ -88,6 +88,28 @@ QStringList statusPanelDocument(int document)
     }
 }
 
+QStringList endeLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu NeuAlt "
+                 u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm");
+}
+
+QStringList vantorSchliessen()
+{
+    return split(u"TextausgabeForm DruckenAdresseForm DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK "
+                 u"DritteSeite DruckenDritteSeite DruckenDeck DruckenForm DruckenLeben DruckenSchreiben Ende Feedback "
+                 u"Info InfoOnlineBewerbung Leben_Assi LoeschenVonDateienForm Main1 Neu NeuAlt Profi "
+                 u"RechtschreibpruefungForm Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList main1Laden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Ende Info InfoOnlineBewerbung Leben_Assi NeuAlt Profi Schreiben_Assi TIPS "
+                 u"VersionUpdateForm");
+}
+
 QStringList benutzerFormLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
@@ -114,6 +136,8 @@ QList<Entry> all()
         {QStringLiteral("TIPS"), tipsLaden()},
         {QStringLiteral("Bewerbungsmappen"), bewerbungsmappenLaden()},
         {QStringLiteral("Info"), infoLaden()},
+        {QStringLiteral("Ende"), endeLaden()},
+        {QStringLiteral("Main1"), main1Laden()},
         {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
         {QStringLiteral("BackupForm"), backupFormLaden()},
     };

@@ -19,6 +19,9 @@ QStringList dateiGeladenInfoLaden(); // the loaded-data navigator
 QStringList tipsLaden();             // the tips window
 QStringList bewerbungsmappenLaden(); // the shop notice
 QStringList infoLaden();         // the about window
+QStringList endeLaden();         // the exit dialog
+QStringList vantorSchliessen();  // the main window's close request
+QStringList main1Laden();        // the start window
 QStringList benutzerFormLaden(); // the users window
 QStringList backupFormLaden();   // the backup window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 namespace kd {
 
@@ -17,11 +17,18 @@ public:
     virtual void JobboerseAktualisierungSub() = 0;
     // Starts the one-shot timer that lays the status panel out for the current mode.
     virtual void startTimerStartSchulversion(int intervalMs) = 0;
+    // Starts the guided mode through the status panel: from the menu entry " Assistent" or from
+    // the popup menu's "Assistent starten".
+    virtual void startGuidedMode(bool fromMenu) = 0;
     // The hourglass pointer while a long step runs, the normal arrow afterwards.
     virtual void setBusyPointer(bool busy) = 0;
     // Starts the one-shot timer `NeuAltNachBenutzerTimer` that opens the next dialog once the
     // users window has closed.
     virtual void startNeuAltNachBenutzerTimer(int intervalMs) { Q_UNUSED(intervalMs) }
+    // Starts or stops one of the main window's timers by name: "NeuAltNachBenutzerTimer",
+    // "TimerautomatischerUpdatecheckFehler", "ProgressTimer", "ButtonHintergrundTimer".
+    virtual void startWindowTimer(const QString &timer, int intervalMs) = 0;
+    virtual void stopWindowTimer(const QString &timer) = 0;
     // Applies the entry that the pupils' kind list `BerufsartSchuelerBox` shows.
     virtual void BerufsartSchuelerBoxSub() {}
 };

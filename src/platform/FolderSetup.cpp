@@ -1,6 +1,6 @@
 #include "platform/FolderSetup.h"
 
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,7 +35,7 @@ bool makeOwnerOnlyFolder(const QString &folder)
 
 } // namespace
 
-FolderSetup::FolderSetup(const SpecialFolders &folders)
+FolderSetup::FolderSetup(const SystemFolders &folders)
     : m_folders(folders)
 {
 }

@@ -7,7 +7,7 @@
 
 namespace kd {
 
-class SpecialFolders;
+class SystemFolders;
 
 // Chooses and creates the program's folders at start. The program-data folder is the first
 // candidate that can be made and used, in the order program data, common application data,
@@ -16,7 +16,7 @@ class SpecialFolders;
 class FolderSetup
 {
 public:
-    explicit FolderSetup(const SpecialFolders &folders);
+    explicit FolderSetup(const SystemFolders &folders);
 
     // The program-data candidates in the order they are tried, each ending with "/".
     // Folders that cannot be resolved are left out.
@@ -32,7 +32,7 @@ public:
     static bool prepareProgramDataFolder(const QString &folder);
 
 private:
-    const SpecialFolders &m_folders;
+    const SystemFolders &m_folders;
 };
 
 } // namespace kd

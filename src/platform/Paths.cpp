@@ -111,6 +111,11 @@ QString Paths::sicherungKvs() const
     return m_programData + u"Sicherung.kvs";
 }
 
+QString Paths::sicherungBenutzer() const
+{
+    return m_programData + u"Sicherung-Benutzer.dat";
+}
+
 QString Paths::reportHtm() const
 {
     return m_programData + u"report.htm";

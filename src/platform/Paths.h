@@ -64,6 +64,7 @@ public:
     QString versionDat() const;
     QString updateTempFile() const;          // "temp/UpdateTemp.txt"
     QString sicherungKvs() const;            // the autosave file
+    QString sicherungBenutzer() const;       // the user the autosave file belongs to
     QString reportHtm() const;
     QString hauptseiteBewerbung() const;
     QString tempDocument(TempDocument document) const;

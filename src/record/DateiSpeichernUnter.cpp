@@ -2,6 +2,8 @@
 
 #include "frame/AppContext.h"
 #include "frame/MainWindow.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
 #include "record/DataFileWriter.h"
 #include "record/NotesFile.h"
 #include "record/RecentDataFiles.h"
@@ -52,7 +54,17 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
     if (!autosaveDue(ctx))
         return {};
     ctx.state.AutoSicherungFlag = 1;
-    return speichern(ctx);
+    Result result = speichern(ctx);
+    // The autosave belongs to the user who made it: a later start offers it to that user only.
+    if (result.outcome == Outcome::Autosaved)
+        AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(ctx.state.AktuellerBenutzer));
+    return result;
+}
+
+QString DateiSpeichernUnter::autosaveOwner(const AppContext &ctx)
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(ctx.paths().sicherungBenutzer());
+    return bytes ? Cp1252Codec::decode(*bytes).trimmed() : QString();
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)

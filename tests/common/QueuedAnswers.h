@@ -6,6 +6,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 namespace kd::test {
 
 // Answers questions from a queue and records every prompt. A prompt with no queued answer is
@@ -36,6 +38,8 @@ public:
     QQueue<QString> paths;
     QList<Request> requests;
     int unexpected = 0;
+    // Runs while a dialog is open, before it answers (e.g. to let a test's clock run on).
+    std::function<void()> whileOpen;
 
     QString openFile(const Request &request) override { return next(request); }
     QString saveFile(const Request &request) override { return next(request); }
@@ -45,6 +49,8 @@ private:
     QString next(const Request &request)
     {
         requests.append(request);
+        if (whileOpen)
+            whileOpen();
         if (paths.isEmpty()) {
             ++unexpected;
             return {};

@@ -33,12 +33,12 @@ RecordingWindow::RecordingWindow(AppContext &ctx, WindowLog &log, const QString 
     m_log.loads << name;
 }
 
-RecordingWindow::RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &spec)
-    : RecordingWindow(ctx, log, spec.name, spec.caption, spec.controls)
+RecordingWindow::RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &desc)
+    : RecordingWindow(ctx, log, desc.name, desc.caption, desc.controls)
 {
-    m_closing = spec.closing;
-    if (spec.load)
-        spec.load(ctx, *this);
+    m_closing = desc.closing;
+    if (desc.load)
+        desc.load(ctx, *this);
 }
 
 void RecordingWindow::closing()
@@ -87,8 +87,10 @@ RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
 
 void registerRecordingWindows(AppContext &ctx, WindowLog &log)
 {
-    for (const WindowSpec &spec : standInWindows())
-        ctx.windows.add(spec.name, [&ctx, &log, &spec] { return std::make_unique<RecordingWindow>(ctx, log, spec); });
+    for (const WindowSpec &desc : standInWindows())
+        ctx.windows.add(desc.name, [&ctx, &log, &desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
+    for (const WindowSpec &desc : frameWindowSpecs())
+        ctx.windows.add(desc.name, [&ctx, &log, &desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx, &log] { return std::make_unique<RecordingVantor>(ctx, log); });
     registerPlainFrameWindows(ctx);
     registerFileWindows(ctx);

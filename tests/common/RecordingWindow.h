@@ -26,7 +26,7 @@ class RecordingWindow : public PlainWindow
 public:
     RecordingWindow(AppContext &ctx, WindowLog &log, const QString &name, const QString &caption,
                     const QList<ControlSpec> &controls);
-    RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &spec);
+    RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &desc);
 
     void closing() override;
     QVariant controlProperty(const QString &control, ControlProperty property) const override;
@@ -55,7 +55,16 @@ public:
     {
         m_log.calls << QStringLiteral("TimerStartSchulversion %1").arg(intervalMs);
     }
+    void startGuidedMode(bool fromMenu) override
+    {
+        m_log.calls << (fromMenu ? QStringLiteral("startGuidedMode(menu)") : QStringLiteral("startGuidedMode(popup)"));
+    }
     void setBusyPointer(bool busy) override { m_log.calls << (busy ? QStringLiteral("busy") : QStringLiteral("arrow")); }
+    void startWindowTimer(const QString &timer, int intervalMs) override
+    {
+        m_log.calls << QStringLiteral("%1 %2").arg(timer).arg(intervalMs);
+    }
+    void stopWindowTimer(const QString &timer) override { m_log.calls << timer + QStringLiteral(" stop"); }
     void startNeuAltNachBenutzerTimer(int intervalMs) override
     {
         m_log.calls << QStringLiteral("NeuAltNachBenutzerTimer %1").arg(intervalMs);

@@ -50,7 +50,7 @@ private Q_SLOTS:
         RtfOutput out;
         LineWriter writer(out, measurer);
         const QString word = u"aaaa "_qs;
-        writer.drucken(RtfPiece().text(word.repeated(12).trimmed()));
+        writer.drucken(RtfSegment().text(word.repeated(12).trimmed()));
 
         const QStringList pieces = out.text().split(u"\r\n"_qs);
         QCOMPARE(pieces.value(0), word.repeated(8));

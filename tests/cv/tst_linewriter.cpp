@@ -11,9 +11,9 @@ namespace {
 
 // Builds a piece from alternating parts: "{code}" marks fixed RTF code, anything else is the
 // user's text.
-RtfPiece piece(const QStringList &parts)
+RtfSegment piece(const QStringList &parts)
 {
-    RtfPiece p;
+    RtfSegment p;
     for (const QString &part : parts) {
         if (part.startsWith(u'{') && part.endsWith(u'}') && part.size() > 1)
             p.code(part.mid(1, part.size() - 2));

@@ -1,5 +1,5 @@
 #include "platform/FolderSetup.h"
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@ using namespace kd;
 
 namespace {
 
-class FakeFolders : public SpecialFolders
+class FakeFolders : public SystemFolders
 {
 public:
     QString path(SpecialFolder folder) const override { return m_paths.value(int(folder)); }
@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         // The test runs with HOME and XDG_* in a temporary folder.
         const QString home = QDir::homePath();
-        const SystemSpecialFolders system;
+        const DesktopSystemFolders system;
         QCOMPARE(system.path(SpecialFolder::Documents), home + u"/Documents");
         const FolderSetup setup(system);
         QCOMPARE(setup.programDataCandidates(),

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,6 +39,15 @@ void FrameWindow::showWindow()
     show();
     raise();
     activateWindow();
+}
+
+void FrameWindow::showModal()
+{
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    showWindow();
+    // Returns once the registry has destroyed this window; nothing here may touch it afterwards.
+    loop.exec(QEventLoop::DialogExec);
 }
 
 void FrameWindow::requestUnload()

@@ -27,6 +27,8 @@ public:
 
     QString windowName() const override { return m_name; }
     void showWindow() override;
+    // Shows the window and waits until it is unloaded (the user window at start).
+    void showModal() override;
     void hideWindow() override { hide(); }
     bool isWindowVisible() const override { return isVisible(); }
     QString caption() const override { return windowTitle(); }

@@ -1,6 +1,7 @@
 #include "frame/ui/StandInWindow.h"
 
 #include "frame/AppContext.h"
+#include "frame/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -8,29 +9,38 @@
 
 namespace kd {
 
-StandInWindow::StandInWindow(AppContext &ctx, const WindowSpec &spec)
+StandInWindow::StandInWindow(AppContext &ctx, const WindowSpec &desc)
     : m_ctx(ctx)
-    , m_spec(spec)
+    , m_desc(desc)
     , m_controls(this)
 {
-    setObjectName(spec.name);
-    setWindowTitle(spec.caption);
+    setObjectName(desc.name);
+    setWindowTitle(desc.caption);
+    setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
-    for (const ControlSpec &control : spec.controls)
+    for (const ControlSpec &control : desc.controls)
         WidgetControls::create(control, this);
     layout->addStretch();
-    if (spec.load)
-        spec.load(ctx, *this);
+    if (desc.load)
+        desc.load(ctx, *this);
 }
 
 void StandInWindow::closing()
 {
-    if (m_spec.closing)
-        m_spec.closing(m_ctx);
+    if (m_desc.closing)
+        m_desc.closing(m_ctx);
 }
 
 void StandInWindow::showWindow()
 {
+    // Centred on the main window's work area, as the frame's dialogs place themselves.
+    if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(QStringLiteral("Vantor"))); main && main != this) {
+        adjustSize();
+        const int border = Twips::toPixels(
+            m_ctx.windows.find(QStringLiteral("Vantor"))->controlProperty(QStringLiteral("Border"), ControlProperty::Width).toInt());
+        const QRect area = main->geometry().adjusted(border, 0, 0, 0);
+        move(area.center() - QPoint(width() / 2, height() / 2));
+    }
     show();
     raise();
 }
@@ -40,7 +50,7 @@ void StandInWindow::closeEvent(QCloseEvent *event)
     event->accept();
     // Unloading destroys this window, so it happens once the close event is over.
     WindowRegistry *windows = &m_ctx.windows;
-    const QString name = m_spec.name;
+    const QString name = m_desc.name;
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [windows, name] { windows->unload(name); }, Qt::QueuedConnection);
 }

@@ -17,9 +17,9 @@ class StandInWindow : public QWidget, public ManagedWindow
     Q_OBJECT
 
 public:
-    StandInWindow(AppContext &ctx, const WindowSpec &spec);
+    StandInWindow(AppContext &ctx, const WindowSpec &desc);
 
-    QString windowName() const override { return m_spec.name; }
+    QString windowName() const override { return m_desc.name; }
     void closing() override;
     void showWindow() override;
     void hideWindow() override { hide(); }
@@ -44,7 +44,7 @@ protected:
 
 private:
     AppContext &m_ctx;
-    const WindowSpec &m_spec;
+    const WindowSpec &m_desc;
     WidgetControls m_controls;
 };
 

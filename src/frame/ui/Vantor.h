@@ -1,20 +1,29 @@
 #pragma once
 
+#include "frame/IntervalTimer.h"
 #include "frame/ManagedWindow.h"
 #include "frame/VantorProcedures.h"
 #include "frame/ui/WidgetControls.h"
+#include "record/InfoLineView.h"
 
+#include <QHash>
 #include <QMainWindow>
 
-class QTimer;
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QToolBar;
 
 namespace kd {
 
 struct AppContext;
 
-// The main window of the program. For now it carries the named controls and procedures that
-// the file flows reach, mostly hidden; its layout comes with the frame's own windows.
-class Vantor : public QMainWindow, public ManagedWindow, public VantorProcedures
+// The main window: the left panel with room for the data-entry status panel and the output
+// selector, the work area with the logo, the right-hand side bar, the info line, the status bar,
+// the wait panel, the exit feedback panel and two notice panels. Its first activation runs the
+// start sequence (VantorStart); a close request runs VantorClose. It owns the frame's timers.
+class Vantor : public QMainWindow, public ManagedWindow, public VantorProcedures, public InfoLineView
 {
     Q_OBJECT
 
@@ -23,6 +32,7 @@ public:
     ~Vantor() override;
 
     QString windowName() const override { return QStringLiteral("Vantor"); }
+    void closing() override;
     void showWindow() override { show(); }
     void hideWindow() override { hide(); }
     bool isWindowVisible() const override { return isVisible(); }
@@ -41,15 +51,53 @@ public:
     void pressControl(const QString &control) override { m_controls.press(control); }
 
     void BerufsartBoxSub() override;
+    void startGuidedMode(bool fromMenu) override;
     void JobboerseAktualisierungSub() override;
     void startTimerStartSchulversion(int intervalMs) override;
     void setBusyPointer(bool busy) override;
+    void startNeuAltNachBenutzerTimer(int intervalMs) override;
+    void startWindowTimer(const QString &timer, int intervalMs) override;
+    void stopWindowTimer(const QString &timer) override;
+
+    void showInfoText(const QString &text) override;
+    void clearStatusPanel() override;
+
+    // The activation: the start sequence until it has reached its end, then the layout.
+    // `pause` lets the wait bar be seen during the start; empty in tests.
+    void activate(const std::function<void(int)> &pause = {});
+    // The close request as the close box, the menu and the feedback panel's end button run it.
+    void requestClose();
+    // Places the wait panel in the work area (after the start window showed this window).
+    void placeWaitPanel();
+    IntervalTimer *timer(const QString &name) const { return m_timers.value(name); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void addKindLists();
+    void buildLeftPanel(QWidget *area);
+    void buildWorkArea(QWidget *area);
+    void buildPanels(QWidget *area);
+    void createTimers();
+    void layoutWindow();
+    void timerStartSchulversion();
+    void hovered(QObject *watched);
+
     AppContext &m_ctx;
     WidgetControls m_controls;
-    QTimer *m_timerStartSchulversion;
+    QtTimerSource m_qtTimers;
+    QHash<QString, IntervalTimer *> m_timers;
+    std::vector<std::unique_ptr<IntervalTimer>> m_ownedTimers;
+    QWidget *m_area = nullptr;
+    QToolBar *m_toolBar = nullptr;
+    QMenu *m_fileMenu = nullptr;
+    QLabel *m_statusPanel = nullptr;
     bool m_busy = false;
+    bool m_activating = false;
 };
 
 } // namespace kd

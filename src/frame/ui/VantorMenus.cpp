@@ -189,9 +189,8 @@ QIcon VantorMenus::icon(const QString &name)
 
 void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
 {
-    // Without a desktop's platform theme Qt knows no icon theme and no place to look for one.
-    if (QIcon::themeName().isEmpty() || QIcon::themeName() == u"hicolor")
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    // Without a desktop's platform theme Qt knows no place to look for the icon theme that the
+    // program's start chose.
     QStringList searchPaths = QIcon::themeSearchPaths();
     for (const QString &folder :
          QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory)) {

@@ -312,33 +312,33 @@ void WidgetControls::press(const QString &name) const
         action->trigger();
 }
 
-QObject *WidgetControls::create(const ControlSpec &spec, QWidget *container, QMenu *menu, QToolBar *toolBar)
+QObject *WidgetControls::create(const ControlSpec &desc, QWidget *container, QMenu *menu, QToolBar *toolBar)
 {
     QObject *object = nullptr;
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (desc.kind) {
     case ControlKind::MenuEntry:
     case ControlKind::MenuSeparator: {
-        auto *action = new QAction(spec.name, menu ? static_cast<QObject *>(menu) : container);
-        action->setSeparator(spec.kind == ControlKind::MenuSeparator);
+        auto *action = new QAction(desc.name, menu ? static_cast<QObject *>(menu) : container);
+        action->setSeparator(desc.kind == ControlKind::MenuSeparator);
         if (menu)
             menu->addAction(action);
         else
             container->addAction(action);
-        action->setVisible(spec.visible);
+        action->setVisible(desc.visible);
         object = action;
         break;
     }
     case ControlKind::ToolButton: {
         auto *button = new QToolButton(toolBar ? static_cast<QWidget *>(toolBar) : container);
-        button->setText(spec.name);
+        button->setText(desc.name);
         if (toolBar)
-            toolBar->addWidget(button)->setVisible(spec.visible);
+            toolBar->addWidget(button)->setVisible(desc.visible);
         widget = button;
         break;
     }
     case ControlKind::Button:
-        widget = new QPushButton(spec.name, container);
+        widget = new QPushButton(desc.name, container);
         break;
     case ControlKind::Label:
         widget = new QLabel(container);
@@ -356,10 +356,10 @@ QObject *WidgetControls::create(const ControlSpec &spec, QWidget *container, QMe
         widget = new QComboBox(container);
         break;
     case ControlKind::Option:
-        widget = new QRadioButton(spec.name, container);
+        widget = new QRadioButton(desc.name, container);
         break;
     case ControlKind::Check:
-        widget = new QCheckBox(spec.name, container);
+        widget = new QCheckBox(desc.name, container);
         break;
     case ControlKind::Progress:
         widget = new QProgressBar(container);
@@ -372,14 +372,14 @@ QObject *WidgetControls::create(const ControlSpec &spec, QWidget *container, QMe
     }
     }
     if (widget) {
-        if (!(spec.kind == ControlKind::ToolButton && toolBar)) {
+        if (!(desc.kind == ControlKind::ToolButton && toolBar)) {
             if (container->layout())
                 container->layout()->addWidget(widget);
-            widget->setVisible(spec.visible);
+            widget->setVisible(desc.visible);
         }
         object = widget;
     }
-    object->setObjectName(spec.name);
+    object->setObjectName(desc.name);
     return object;
 }
 

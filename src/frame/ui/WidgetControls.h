@@ -31,7 +31,7 @@ public:
     // A widget or action for the control, named after it: actions go into `menu` (or onto the
     // container when there is none), toolbar buttons onto `toolBar` (or into the container's
     // layout), everything else into the container's layout.
-    static QObject *create(const ControlSpec &spec, QWidget *container, QMenu *menu = nullptr,
+    static QObject *create(const ControlSpec &desc, QWidget *container, QMenu *menu = nullptr,
                            QToolBar *toolBar = nullptr);
 
 private:

@@ -6,6 +6,8 @@
 #include "frame/StandInWindows.h"
 #include "frame/ui/FunktionForm.h"
 #include "frame/ui/Info.h"
+#include "frame/ui/Ende.h"
+#include "frame/ui/Main1.h"
 #include "frame/ui/BackupForm.h"
 #include "frame/ui/BenutzerForm.h"
 #include "frame/ui/Einstellungen.h"
@@ -21,6 +23,8 @@ namespace kd {
 void registerAllWindows(AppContext &ctx)
 {
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx] { return std::make_unique<Vantor>(ctx); });
+    ctx.windows.add(QStringLiteral("Main1"), [&ctx] { return std::make_unique<Main1>(ctx); });
+    ctx.windows.add(QStringLiteral("Ende"), [&ctx] { return std::make_unique<Ende>(ctx); });
     registerFileWindows(ctx);
     ctx.windows.add(QStringLiteral("Info"), [&ctx] { return std::make_unique<Info>(ctx); });
     ctx.windows.add(QStringLiteral("FunktionForm"), [&ctx] { return std::make_unique<FunktionForm>(ctx); });
@@ -30,8 +34,8 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(RecoveryForm::name(), [&ctx] { return std::make_unique<RecoveryForm>(ctx); });
     ctx.windows.add(Einstellungen::name(), [&ctx] { return std::make_unique<Einstellungen>(ctx); });
     ctx.windows.add(LoeschenVonDateienForm::name(), [&ctx] { return std::make_unique<LoeschenVonDateienForm>(ctx); });
-    for (const WindowSpec &spec : standInWindows())
-        ctx.windows.add(spec.name, [&ctx, &spec] { return std::make_unique<StandInWindow>(ctx, spec); });
+    for (const WindowSpec &desc : standInWindows())
+        ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<FrameDialog>(ctx, design); });
 }

@@ -75,8 +75,8 @@ private Q_SLOTS:
         Program p;
         QVERIFY(p.vantor);
         QVERIFY(StatusPanel::of(*p.vantor));
-        for (const ControlSpec &spec : panelControls())
-            QVERIFY2(p.vantor->hasControl(spec.name), qPrintable(spec.name));
+        for (const ControlSpec &desc : panelControls())
+            QVERIFY2(p.vantor->hasControl(desc.name), qPrintable(desc.name));
         // Each control once: the main window's placeholders give way to the panel's own.
         QCOMPARE(p.vantor->findChildren<QRadioButton *>(u"AssistentStatus_1"_s).size(), 1);
         QCOMPARE(p.vantor->findChildren<QCheckBox *>(u"LebenslaufErledigtFlag_0"_s).size(), 1);

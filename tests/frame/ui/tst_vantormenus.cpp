@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QComboBox>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -176,7 +177,14 @@ const QHash<Command, Check> &expectations()
         {Command::AktuellLebenslauf, shows(u"DruckenLeben"_s)},
         {Command::AktuellAnschreiben, [](Program &p) { return !p.asker.asked.isEmpty(); }}, // the letter's data checks
         {Command::AktuellDeckblatt, shows(u"DruckenDeck"_s)},
-        {Command::Ende, [](Program &p) { return !p.vantorWidget()->isVisible(); }},
+        // The close request runs once the menu's handler has returned: the first close of a run shows
+        // the feedback panel instead of ending.
+        {Command::Ende,
+         [](Program &p) {
+             QCoreApplication::processEvents();
+             return !p.vantorWidget()->isVisible()
+                 || p.control(u"Vantor"_s, u"FeedbackPicture"_s, ControlProperty::Visible).toBool();
+         }},
         {Command::EingabeLebenslauf, dataEntry(0)},
         {Command::EingabeAnschreiben, dataEntry(1)},
         {Command::EingabeDritteSeite, dataEntry(2)},
@@ -350,7 +358,11 @@ private Q_SLOTS:
             QVERIFY2(p.vantor->hasControl(control.name), qPrintable(control.name));
         auto *toolBar = vantor->findChild<QToolBar *>(u"Toolbar"_s);
         QVERIFY(toolBar);
-        QCOMPARE(toolBar->actions().size(), 29);
+        // The 29 keyed entries; the application-kind lists sit beside "Berufstyp:".
+        const QList<QAction *> actions = toolBar->actions();
+        QCOMPARE(std::count_if(actions.begin(), actions.end(),
+                               [toolBar](QAction *a) { return !qobject_cast<QComboBox *>(toolBar->widgetForAction(a)); }),
+                 29);
         QCOMPARE(toolBar->findChildren<QToolButton *>(u"btnFunktion"_s).size(), 1);
         QVERIFY(p.vantor->controlProperty(u"btnFunktion"_s, ControlProperty::Visible).toBool());
         for (const QString &hidden : {u"btnBerufstyp"_s, u"btnSeparator10"_s, u"SpeicherDatei1"_s, u"trenn10"_s,

@@ -55,8 +55,8 @@ QStringList windowsOfTheFlows()
     QStringList names{u"Vantor"_s,       DateiOeffnen::name(),   DateiSpeichernUnter::name(), u"BenutzerForm"_s,
                       u"BackupForm"_s,   u"RecoveryForm"_s,      u"Einstellungen"_s,          u"LoeschenVonDateienForm"_s,
                       u"AutoRun"_s};
-    for (const WindowSpec &spec : standInWindows())
-        names << spec.name;
+    for (const WindowSpec &desc : standInWindows())
+        names << desc.name;
     for (const FrameWindowDesign &design : frameWindowDesigns())
         names << design.name;
     return names;
@@ -83,9 +83,9 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(window->windowName(), name);
         QVERIFY(p.windows.isLoaded(name));
-        if (const WindowSpec *spec = standInWindow(name)) {
-            QCOMPARE(window->caption(), spec->caption);
-            for (const ControlSpec &control : spec->controls) {
+        if (const WindowSpec *desc = standInWindow(name)) {
+            QCOMPARE(window->caption(), desc->caption);
+            for (const ControlSpec &control : desc->controls) {
                 QVERIFY2(window->hasControl(control.name), qPrintable(control.name));
                 QCOMPARE(window->controlProperty(control.name, ControlProperty::Visible).toBool(), control.visible);
             }

@@ -18,10 +18,10 @@ enum class SpecialFolder {
     Runtime, // the per-user runtime folder
 };
 
-class SpecialFolders
+class SystemFolders
 {
 public:
-    virtual ~SpecialFolders() = default;
+    virtual ~SystemFolders() = default;
     // The folder's path without trailing "/"; empty when the folder cannot be resolved.
     virtual QString path(SpecialFolder folder) const = 0;
     // Installation-wide configuration folders, highest priority first.
@@ -31,7 +31,7 @@ public:
 // The desktop's folders: documents from the XDG user dirs, program data in the XDG data home,
 // the common application data in the XDG configuration home and the user's application data
 // as a hidden folder in the home folder.
-class SystemSpecialFolders : public SpecialFolders
+class DesktopSystemFolders : public SystemFolders
 {
 public:
     QString path(SpecialFolder folder) const override;

@@ -1,11 +1,11 @@
-#include "platform/SpecialFolders.h"
+#include "platform/SystemFolders.h"
 
 #include <QDir>
 #include <QStandardPaths>
 
 namespace kd {
 
-QString SystemSpecialFolders::path(SpecialFolder folder) const
+QString DesktopSystemFolders::path(SpecialFolder folder) const
 {
     QString found;
     switch (folder) {
@@ -38,7 +38,7 @@ QString SystemSpecialFolders::path(SpecialFolder folder) const
 
 namespace kd {
 
-QStringList SystemSpecialFolders::systemConfigFolders() const
+QStringList DesktopSystemFolders::systemConfigFolders() const
 {
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     if (!folders.isEmpty())

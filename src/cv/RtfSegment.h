@@ -13,7 +13,7 @@ QString rtfEscaped(QStringView text);
 
 // One piece of generated RTF: fixed RTF code and the user's text, kept apart so that the line
 // writer measures and breaks the text as typed and escapes it only when writing.
-class RtfPiece
+class RtfSegment
 {
 public:
     struct Segment
@@ -22,13 +22,13 @@ public:
         bool code = false;
     };
 
-    RtfPiece() = default;
+    RtfSegment() = default;
     // A piece of fixed text or code only.
-    static RtfPiece fixed(const QString &code) { return RtfPiece().code(code); }
+    static RtfSegment fixed(const QString &code) { return RtfSegment().code(code); }
 
-    RtfPiece &code(const QString &code);
+    RtfSegment &code(const QString &code);
     // Text as typed by the user (or any fixed wording): escaped when written.
-    RtfPiece &text(const QString &text);
+    RtfSegment &text(const QString &text);
 
     const QList<Segment> &segments() const { return m_segments; }
     // The piece as RTF, user text escaped.

@@ -1,4 +1,4 @@
-#include "cv/RtfPiece.h"
+#include "cv/RtfSegment.h"
 
 #include "record/Cp1252Codec.h"
 
@@ -24,21 +24,21 @@ QString rtfEscaped(QStringView text)
     return out;
 }
 
-RtfPiece &RtfPiece::code(const QString &code)
+RtfSegment &RtfSegment::code(const QString &code)
 {
     if (!code.isEmpty())
         m_segments.append({code, true});
     return *this;
 }
 
-RtfPiece &RtfPiece::text(const QString &text)
+RtfSegment &RtfSegment::text(const QString &text)
 {
     if (!text.isEmpty())
         m_segments.append({text, false});
     return *this;
 }
 
-QString RtfPiece::toRtf() const
+QString RtfSegment::toRtf() const
 {
     QString out;
     for (const Segment &s : m_segments)

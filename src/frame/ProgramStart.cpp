@@ -1,0 +1,57 @@
+#include "frame/ProgramStart.h"
+
+#include "frame/AppContext.h"
+
+#include <QDir>
+#include <QLocale>
+
+namespace kd::ProgramStart {
+
+QString kommandozeile(const QStringList &arguments)
+{
+    return arguments.mid(1).join(u' ');
+}
+
+void prepare(AppContext &ctx, const QString &commandLine, const QString &programPath, const QDate &today)
+{
+    ProgramState &s = ctx.state;
+    s.DatumText = QLocale::system().toString(today, QStringLiteral("dd. MMMM yyyy"));
+    s.Kommandozeile = commandLine;
+
+    // A missing or short file leaves the values as they were.
+    s.mainCfg.read(ctx.paths().mainCfg());
+    s.language.setEingabeSprache(s.mainCfg.EingabeSprache.isEmpty() ? QStringLiteral("DE") : s.mainCfg.EingabeSprache);
+    s.language.SpracheEinstellenSub();
+    s.ProgrammJahrgang = QStringLiteral("0017");
+    s.ProgrammVersion = QStringLiteral("2012/4.3");
+    if (s.language.EingabeSprache() == u"EN")
+        s.app.AusgabeSprache = QStringLiteral("EN");
+    QDir().mkpath(ctx.paths().datenOrdner());
+
+    // A start for one data file leaves the desktop's file types alone.
+    if (s.Kommandozeile.isEmpty() && ctx.platform.fileTypeRegistration)
+        ctx.platform.fileTypeRegistration->registerDataFileType(programPath);
+}
+
+QString titleLine1(const ProgramState &state)
+{
+    return state.language.englishCaptions() ? QStringLiteral("Job Application") : QStringLiteral("KARVOLIN");
+}
+
+QString titleLine2(const ProgramState &state)
+{
+    return state.language.englishCaptions() ? QStringLiteral("to success")
+                                            : QStringLiteral("DEXAMORA  ") + state.ProgrammVersion.left(4);
+}
+
+QString versionNumber(const ProgramState &state)
+{
+    return state.ProgrammVersion.mid(5, 3);
+}
+
+QString mainCaption(const ProgramState &state)
+{
+    return QStringLiteral("KARVOLINDEXAMORA Meridal ") + state.ProgrammVersion.left(4);
+}
+
+} // namespace kd::ProgramStart

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace kd {
+
+struct AppContext;
+struct ProgramState;
+
+// What the start window `Main1` does besides showing its title: the values of "main.cfg", the
+// interface language, the version values, the command line and the data-file type. The folders
+// are chosen before (FolderSetup) and the single instance is checked before anything is written.
+namespace ProgramStart {
+
+// The command line as one text: the arguments after the program's name, joined by blanks.
+QString kommandozeile(const QStringList &arguments);
+
+// Reads "main.cfg", sets `EingabeSprache` ("DE" when empty), the version values, `DatumText`,
+// `Kommandozeile` and the documents' language, creates the data folder and, when no file was
+// named on the command line, registers the data-file type for `programPath`.
+void prepare(AppContext &ctx, const QString &kommandozeile, const QString &programPath, const QDate &today);
+
+// The title lines of the start window: the product name split at its hyphen, the second line
+// followed by the version year; "Job Application" / "to success" in English.
+QString titleLine1(const ProgramState &state);
+QString titleLine2(const ProgramState &state);
+// "4.3": the version number from the sixth character of `ProgrammVersion`.
+QString versionNumber(const ProgramState &state);
+// The main window's caption after the start window: "KARVOLINDEXAMORA Meridal 2012".
+QString mainCaption(const ProgramState &state);
+
+} // namespace ProgramStart
+
+} // namespace kd

@@ -1,0 +1,128 @@
+#include "frame/VantorClose.h"
+
+#include "frame/AppContext.h"
+#include "frame/MainWindow.h"
+#include "frame/UnloadLists.h"
+#include "record/DateiSpeichernUnter.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kd::VantorClose {
+
+namespace {
+
+QString proposedName(const Bewerbungsdaten &record)
+{
+    if (!record.Firmenname.isEmpty())
+        return u"Bewerbungsdaten " + record.Firmenname;
+    if (!record.Vorname.isEmpty())
+        return u"Bewerbungsdaten " + record.Vorname;
+    return QStringLiteral("Bewerbungsdaten");
+}
+
+} // namespace
+
+Outcome closeRequest(AppContext &ctx, bool ending)
+{
+    ProgramState &s = ctx.state;
+    const Paths &paths = ctx.paths();
+    ctx.windows.unload(UnloadLists::vantorSchliessen());
+    if (!s.AktuellerBenutzer.isEmpty())
+        s.benutzerCfg.write(paths.benutzerCfgDatei(s.AktuellerBenutzer));
+    QFile::remove(paths.updateTempFile());
+    s.ProgrammEndeFlag = 1;
+
+    Outcome outcome = Outcome::Ended;
+    if (!ending && s.app.DatenGeaendertFlag == -1 && s.UpdateLaeuftFlag == 0) {
+        if (ManagedWindow *ende = ctx.windows.load(QStringLiteral("Ende")))
+            ende->showWindow();
+        return Outcome::ExitDialog;
+    }
+    if (!ending && s.BeendenOhneFeedbackFlag == 0 && s.UpdateLaeuftFlag == 0 && s.vantorCfg.EndeFeedbackAusFlag == 0
+        && s.EndeFeedbackGezeigtFlag == 0) {
+        MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), true);
+        s.EndeFeedbackGezeigtFlag = -1;
+        s.ProgrammEndeFlag = 0;
+        outcome = Outcome::FeedbackPanel;
+    }
+
+    if (s.KonfigurationGeloeschtFlag == 0) {
+        // The running mark is cleared only when the program really ends.
+        VantorCfg cfg = s.vantorCfg;
+        if (outcome == Outcome::Ended) {
+            s.vantorCfg.SitzungLaeuftFlag = 0;
+            s.vantorCfg.spare = {};
+            cfg = s.vantorCfg;
+        } else {
+            cfg.SitzungLaeuftFlag = 1;
+        }
+        cfg.write(paths.vantorCfg());
+        s.mainCfg.EingabeSprache = s.language.EingabeSprache();
+        s.mainCfg.ProgrammVersion = s.ProgrammVersion;
+        s.mainCfg.write(paths.mainCfg());
+    }
+    s.KonfigurationGeloeschtFlag = 0;
+    s.userCfg.write(paths.userCfg());
+    for (const QString &document : paths.exitTempDocuments())
+        QFile::remove(document);
+    if (outcome == Outcome::Ended)
+        s.endConfigurationWritten = true;
+    return outcome;
+}
+
+void endProgram(AppContext &ctx)
+{
+    ctx.windows.unloadAll();
+    if (ctx.endProgram)
+        ctx.endProgram();
+}
+
+bool endeJa(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    ApplicationState &a = s.app;
+    s.ProgrammEndeFlag = 1;
+    FileDialogs::Request request;
+    request.caption = QStringLiteral("Speichern unter");
+    request.folder = ctx.paths().datenOrdner();
+    request.fileName = proposedName(s.record);
+    request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
+    const QString path = DateiSpeichernUnter::saveDialog(ctx, request);
+    if (path.isEmpty()) {
+        s.ProgrammEndeFlag = 0;
+        ctx.windows.unload(QStringLiteral("Ende"));
+        return false;
+    }
+
+    const QFileInfo info(path);
+    a.AktuelleDatenDatei = path;
+    a.AktuelleDatenDateiName = info.fileName();
+    a.AktuelleDatenDateiOrdner = info.absolutePath();
+    s.letzteDateien.LetzteDatenDateiName = info.fileName();
+    s.letzteDateien.LetzteDatenDateiPfad = info.absolutePath() + u'/';
+    if (!s.AktuellerBenutzer.isEmpty())
+        s.letzteDateien.write(ctx.paths().letzteDateien(s.AktuellerBenutzer));
+
+    const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
+    if (result.ok())
+        return !ctx.windows.isLoaded(QStringLiteral("Vantor"));
+    // The exit dialog stays open, so the user can choose another file or keep working.
+    s.ProgrammEndeFlag = 0;
+    ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, s.language));
+    return false;
+}
+
+Outcome endeNein(AppContext &ctx)
+{
+    ctx.state.app.DatenGeaendertFlag = 0;
+    return closeRequest(ctx);
+}
+
+void endeAbbrechen(AppContext &ctx)
+{
+    ctx.state.ProgrammEndeFlag = 0;
+    ctx.windows.unload(QStringLiteral("Ende"));
+}
+
+} // namespace kd::VantorClose

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kd {
+
+struct AppContext;
+
+// The main window's close request, the exit dialog's answers and the feedback panel's end.
+namespace VantorClose {
+
+enum class Outcome {
+    Ended,         // the configuration was written: unload every window and end the program
+    ExitDialog,    // unsaved changes: the exit dialog `Ende` is shown, the program runs on
+    FeedbackPanel, // first close of the run: the feedback panel is shown, the program runs on
+};
+
+// The close request. `ending`: the main window is already being unloaded (after a save made
+// for the exit), so nothing may hold the end back.
+Outcome closeRequest(AppContext &ctx, bool ending = false);
+
+// The end after Outcome::Ended: every window is unloaded and the program ends.
+void endProgram(AppContext &ctx);
+
+// The exit dialog's buttons. "Ja" asks for a file name and saves; with a failing save the
+// program stays open with a message. True when the program ended.
+bool endeJa(AppContext &ctx);
+// "Nein": the changes are dropped and the close request runs again.
+Outcome endeNein(AppContext &ctx);
+void endeAbbrechen(AppContext &ctx);
+
+} // namespace VantorClose
+
+} // namespace kd

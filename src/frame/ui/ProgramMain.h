@@ -1,0 +1,15 @@
+#pragma once
+
+class QApplication;
+
+namespace kd {
+
+// The main program: one instance per user, the folders, the start window, the main window and
+// the event loop. Returns the exit code; a second instance returns 0 at once and writes nothing.
+// The environment variable KD_OHNE_TITEL=1 skips the title animation (for tests and scripts).
+int runProgram(QApplication &app);
+
+// The program's look: the Tango icons where the desktop sets no theme, Liberation Sans.
+void applyProgramLook(QApplication &app);
+
+} // namespace kd

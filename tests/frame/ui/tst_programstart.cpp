@@ -1,0 +1,274 @@
+#include "ProgramFixture.h"
+
+#include "frame/UserCfg.h"
+#include "frame/VantorStart.h"
+#include "frame/VersionDat.h"
+#include "frame/ui/ProgramMain.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every file below a folder with its size and modification time.
+QStringList snapshot(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.fileName().endsWith(u".lock"))
+            continue;
+        files << info.filePath() + u' ' + QString::number(info.size()) + u' '
+                + QString::number(info.lastModified().toMSecsSinceEpoch());
+    }
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartWritesItsFilesAndMarksTheProgramRunning()
+    {
+        ProgramFixture p;
+        p.start();
+
+        QVERIFY(p.vantor() && p.vantor()->isVisible());
+        QVERIFY(!p.windows.isLoaded(u"Main1"_s));
+        QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
+        QCOMPARE(p.vantor()->caption(), u"KARVOLINDEXAMORA Meridal 2012"_s);
+        QVERIFY(QFileInfo(p.paths().datenOrdner()).isDir());
+        QCOMPARE(static_cast<CountingFileTypeRegistration *>(p.platform.fileTypeRegistration.get())->programs,
+                 QStringList{u"/opt/karvolin-dexamora/karvolin-dexamora"_s});
+
+        // No crash notice, no word-processor message on a first start.
+        QCOMPARE(p.asker.asked.size(), 0);
+        QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
+        QVERIFY(p.windows.isLoaded(u"NeuAlt"_s));
+        QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));
+
+        // vantor.cfg carries the running mark; version.dat is this program's; user.cfg and
+        // main.cfg come with the first clean end.
+        const VantorCfg cfg = p.vantorCfgOnDisk();
+        QCOMPARE(cfg.SitzungLaeuftFlag, qint16(1));
+        QCOMPARE(cfg.TextprogrammSuchLaufwerk, u"c:"_s);
+        QCOMPARE(cfg.VersionsHinweisDatum.date(), QDate::currentDate());
+        QCOMPARE(p.state.vantorCfg.SitzungLaeuftFlag, qint16(0));
+        VersionDat version;
+        QVERIFY(version.read(p.paths().versionDat()).complete());
+        QCOMPARE(version.ProgrammVersion, u"2012/4.3"_s);
+        QCOMPARE(version.ProgrammJahrgang, u"0017"_s);
+        QVERIFY(!QFile::exists(p.paths().userCfg()));
+        QVERIFY(!QFile::exists(p.paths().mainCfg()));
+    }
+
+    void englishFromMainCfg()
+    {
+        ProgramFixture p;
+        QVERIFY(AtomicFile::write(p.paths().mainCfg(), "\"EN\",0,\"deutsch\",\"2012/4.3\",0,0,0,0,,0,25,0,0,0,"
+                                                         "#FALSE#,,#FALSE#,0,0,0\r\n"));
+        p.start();
+        QCOMPARE(p.state.language.EingabeSprache(), u"EN"_s);
+        QCOMPARE(p.state.app.AusgabeSprache, u"EN"_s);
+        QCOMPARE(p.vantor()->caption(), u"Job Application Meridal 2012"_s);
+        QCOMPARE(p.vantor()->controlProperty(u"Label2"_s, ControlProperty::Text).toString(), u"... please wait"_s);
+        QCOMPARE(p.vantor()->controlProperty(u"EndeButton"_s, ControlProperty::Text).toString(), u"END of program"_s);
+        QVERIFY(!p.vantor()->controlProperty(u"LogoImage"_s, ControlProperty::Visible).toBool());
+    }
+
+    void commandLineFileIsLoadedWithoutRegistration()
+    {
+        ProgramFixture p;
+        const QString file = p.paths().datenOrdner() + u"Bewerbung Erika.kvf";
+        QDir().mkpath(p.paths().datenOrdner());
+        QVERIFY(ProgramFixture::writeDataFile(file, u"Erika"_s));
+        p.start(file);
+
+        QCOMPARE(p.state.record.Vorname, u"Erika"_s);
+        QCOMPARE(p.state.app.AktuelleDatenDatei, file);
+        QVERIFY(p.state.Kommandozeile.isEmpty());
+        QVERIFY(static_cast<CountingFileTypeRegistration *>(p.platform.fileTypeRegistration.get())->programs.isEmpty());
+        // The start still reaches its end: the running mark is written in the same run.
+        QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
+        QCOMPARE(p.state.vantorCfg.LetzteDatei1, file);
+    }
+
+    // After an unclean end the user is chosen first, and only the user whose application the
+    // autosave holds is offered it.
+    void uncleanEndOffersTheUsersOwnAutosave_data()
+    {
+        QTest::addColumn<QStringList>("users");
+        QTest::addColumn<QString>("chosen");   // by the user window when there are several users
+        QTest::addColumn<QString>("owner");    // of "Sicherung.kvs"
+        QTest::addColumn<int>("answer");       // to the crash notice
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("vorname");  // in the record after the start
+
+        const int yes = int(Prompt::Answer::Yes);
+        const int no = int(Prompt::Answer::No);
+        QTest::newRow("one user, Ja restores") << QStringList{u"Anna"_s} << QString() << u"Anna"_s << yes << true
+                                               << u"Gerettet"_s;
+        QTest::newRow("one user, Nein") << QStringList{u"Anna"_s} << QString() << u"Anna"_s << no << true << QString();
+        QTest::newRow("chosen user owns it") << QStringList{u"Anna"_s, u"Bert"_s} << u"Anna"_s << u"Anna"_s << yes
+                                             << true << u"Gerettet"_s;
+        QTest::newRow("another user's autosave") << QStringList{u"Anna"_s, u"Bert"_s} << u"Bert"_s << u"Anna"_s
+                                                 << yes << false << QString();
+        QTest::newRow("owner unknown") << QStringList{u"Anna"_s} << QString() << QString() << yes << false
+                                       << QString();
+    }
+    void uncleanEndOffersTheUsersOwnAutosave()
+    {
+        QFETCH(QStringList, users);
+        QFETCH(QString, chosen);
+        QFETCH(QString, owner);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(QString, vorname);
+
+        ProgramFixture p;
+        VantorCfg running;
+        running.SitzungLaeuftFlag = 1;
+        running.VersionsHinweisDatum = QDateTime(QDate::currentDate(), QTime(0, 0));
+        QVERIFY(running.write(p.paths().vantorCfg()));
+        UserCfg userCfg;
+        userCfg.Benutzer1Name = users.value(0);
+        userCfg.Benutzer2Name = users.value(1);
+        QVERIFY(userCfg.write(p.paths().userCfg()));
+        QVERIFY(ProgramFixture::writeDataFile(p.paths().sicherungKvs(), u"Gerettet"_s));
+        if (!owner.isEmpty())
+            QVERIFY(AtomicFile::write(p.paths().sicherungBenutzer(), Cp1252Codec::encode(owner)));
+        p.windows.add(u"BenutzerForm"_s, [&p, chosen] { return std::make_unique<ChoosingUserWindow>(p.state, chosen); });
+        p.asker.answers.enqueue(Prompt::Answer(answer));
+
+        p.start();
+
+        const bool crashNoticeAsked = !p.asker.asked.isEmpty()
+            && p.asker.asked.first().text.startsWith(u"Der KARVOLINDEXAMORA wurde bei der letzten Benutzung");
+        QCOMPARE(crashNoticeAsked, asked);
+        QCOMPARE(p.state.AktuellerBenutzer, chosen.isEmpty() ? users.first() : chosen);
+        QCOMPARE(p.state.record.Vorname, vorname);
+        if (!vorname.isEmpty())
+            QCOMPARE(p.state.app.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
+        // The program runs: the mark stays set, whatever the answer.
+        QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
+        QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));
+    }
+
+    void staleWordProcessorPathsAreClearedWithAMessage()
+    {
+        ProgramFixture p;
+        VantorCfg cfg;
+        cfg.TextprogrammPfadWord = u"/nicht/da/winword.exe"_s;
+        cfg.TextprogrammWordFlag = 1;
+        cfg.TextprogrammPfadOpenOffice = u"c:\\windows\\soffice.exe"_s;
+        cfg.TextprogrammPfadC = u"/nicht/da/c"_s;
+        cfg.VersionsHinweisDatum = QDateTime(QDate::currentDate(), QTime(0, 0));
+        QVERIFY(cfg.write(p.paths().vantorCfg()));
+        p.start();
+
+        QCOMPARE(p.asker.asked.size(), 2);
+        QVERIFY(p.asker.asked.at(0).text.contains(u"'WORD'"));
+        QVERIFY(p.asker.asked.at(1).text.contains(u"'Staroffice/OpenOffice'"));
+        const VantorCfg written = p.vantorCfgOnDisk();
+        QVERIFY(written.TextprogrammPfadWord.isEmpty());
+        QCOMPARE(written.TextprogrammWordFlag, qint16(0));
+        QVERIFY(written.TextprogrammPfadC.isEmpty());
+        // user.cfg follows a complete vantor.cfg.
+        QVERIFY(QFile::exists(p.paths().userCfg()));
+    }
+
+    void oldVersionNoticeAges_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3") << 3 << u"älter als 3 Monate."_s;
+        QTest::newRow("5") << 5 << u"älter als 4 Monate."_s;
+        QTest::newRow("8") << 8 << u"älter als 6 Monate."_s;
+        QTest::newRow("11") << 11 << u"älter als 9 Monate."_s;
+        QTest::newRow("23") << 23 << u"älter als 1 Jahr."_s;
+        QTest::newRow("24") << 24 << u"älter als 2 Jahre."_s;
+        QTest::newRow("59") << 59 << u"älter als 4 Jahre."_s;
+        QTest::newRow("60") << 60 << u"älter als 5 Jahre."_s;
+    }
+    void oldVersionNoticeAges()
+    {
+        QFETCH(int, months);
+        QFETCH(QString, text);
+        QCOMPARE(VantorStart::ageText(months), text);
+        QCOMPARE(VantorStart::monthsBetween(QDate(2020, 12, 31), QDate(2021, 1, 1)), 1);
+    }
+
+    // A second start while the program runs ends at once and writes nothing.
+    void secondInstanceEndsAtOnce()
+    {
+        const QString home = QDir::homePath();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"KD_TEST_ALS_PROGRAMM"_s, u"1"_s);
+        env.insert(u"KD_OHNE_TITEL"_s, u"1"_s);
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(first.waitForStarted());
+
+        // The first instance is up once its running mark is written.
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString vantorCfg;
+        QElapsedTimer clock;
+        clock.start();
+        while (vantorCfg.isEmpty() && clock.elapsed() < 30000) {
+            QDirIterator it(home, {u"vantor.cfg"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            if (it.hasNext()) {
+                vantorCfg = it.next();
+                VantorCfg cfg;
+                if (cfg.read(vantorCfg).complete() && cfg.SitzungLaeuftFlag == 1)
+                    break;
+                vantorCfg.clear();
+            }
+            QTest::qWait(100);
+        }
+        QVERIFY2(!vantorCfg.isEmpty(), "the first instance did not start");
+        QVERIFY(QFileInfo(documents + u"/Karvolindexamora").isDir());
+
+        const QStringList before = snapshot(home);
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QCoreApplication::applicationFilePath(), {documents + u"/Karvolindexamora/x.kvf"});
+        QVERIFY(second.waitForFinished(15000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(snapshot(home), before);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill();
+        first.waitForFinished(5000);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // The test runs itself as the program for the second-instance test.
+    if (qEnvironmentVariableIntValue("KD_TEST_ALS_PROGRAMM") == 1) {
+        QApplication app(argc, argv);
+        return kd::runProgram(app);
+    }
+    QApplication app(argc, argv);
+    TestProgramStart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_programstart.moc"

@@ -1,0 +1,276 @@
+#include "ProgramFixture.h"
+
+#include "frame/MainCfg.h"
+#include "frame/UnloadLists.h"
+#include "frame/UserCfg.h"
+#include "frame/VantorClose.h"
+#include "record/AtomicFile.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kNotWritten = -99;
+
+int runningMarkOnDisk(const ProgramFixture &p)
+{
+    if (!QFile::exists(p.paths().vantorCfg()))
+        return kNotWritten;
+    return p.vantorCfgOnDisk().SitzungLaeuftFlag;
+}
+
+} // namespace
+
+class TestVantorClose : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // One close request and, with unsaved changes, one answer in the exit dialog.
+    void closeRequests_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("feedbackOff");
+        QTest::addColumn<QString>("answer");   // in the exit dialog
+        QTest::addColumn<QString>("saveTo");   // "" cancels the file dialog, "folder" is not writable
+        QTest::addColumn<bool>("ended");
+        QTest::addColumn<int>("runningMark"); // in vantor.cfg afterwards
+        QTest::addColumn<bool>("feedbackShown");
+        QTest::addColumn<bool>("dataFileWritten");
+        QTest::addColumn<qint16>("changedFlag");
+
+        QTest::newRow("unchanged, first close shows the feedback panel")
+            << false << false << QString() << QString() << false << 1 << true << false << qint16(0);
+        QTest::newRow("unchanged, feedback switched off")
+            << false << true << QString() << QString() << true << 0 << false << false << qint16(0);
+        QTest::newRow("changed, Abbrechen")
+            << true << true << u"Abbrechen"_s << QString() << false << kNotWritten << false << false << qint16(-1);
+        QTest::newRow("changed, Nein")
+            << true << true << u"Nein"_s << QString() << true << 0 << false << false << qint16(0);
+        QTest::newRow("changed, Ja with a file")
+            << true << true << u"Ja"_s << u"Bewerbung.kvf"_s << true << 0 << false << true << qint16(0);
+        QTest::newRow("changed, Ja on the first close: the panel does not hold the end back")
+            << true << false << u"Ja"_s << u"Bewerbung.kvf"_s << true << 0 << false << true << qint16(0);
+        QTest::newRow("changed, Ja and the file dialog cancelled")
+            << true << true << u"Ja"_s << QString() << false << kNotWritten << false << false << qint16(-1);
+        QTest::newRow("changed, Ja with a failing save")
+            << true << true << u"Ja"_s << u"folder"_s << false << kNotWritten << false << false << qint16(-1);
+    }
+    void closeRequests()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, feedbackOff);
+        QFETCH(QString, answer);
+        QFETCH(QString, saveTo);
+        QFETCH(bool, ended);
+        QFETCH(int, runningMark);
+        QFETCH(bool, feedbackShown);
+        QFETCH(bool, dataFileWritten);
+        QFETCH(qint16, changedFlag);
+
+        ProgramFixture p;
+        p.start();
+        QFile::remove(p.paths().vantorCfg());
+        const QString temp = p.paths().tempDocument(Paths::TempDocument::LebenslaufTMP);
+        QVERIFY(AtomicFile::write(temp, "{\\rtf1}"));
+        QVERIFY(AtomicFile::write(p.paths().updateTempFile(), "1"));
+        p.state.vantorCfg.EndeFeedbackAusFlag = feedbackOff ? -1 : 0;
+        p.state.record.Vorname = u"Erika"_s;
+        p.state.app.DatenGeaendertFlag = changed ? -1 : 0;
+        // The output window is open; closing it keeps the unsaved changes.
+        QVERIFY(p.windows.load(u"TextausgabeForm"_s));
+
+        QString target;
+        if (saveTo == u"folder") {
+            target = p.paths().datenOrdner() + u"Ordner.kvf";
+            QDir().mkpath(target); // a folder where the file should go: the save fails
+            p.dialogs.paths.enqueue(target);
+        } else if (!saveTo.isEmpty()) {
+            target = p.paths().datenOrdner() + saveTo;
+            p.dialogs.paths.enqueue(target);
+        } else if (answer == u"Ja") {
+            p.dialogs.paths.enqueue(QString());
+        }
+
+        VantorClose::Outcome outcome = VantorClose::closeRequest(p.ctx);
+        QVERIFY(!p.windows.isLoaded(u"TextausgabeForm"_s));
+        QVERIFY(QFile::exists(p.paths().benutzerCfgDatei(u"Benutzer1"_s)));
+        QVERIFY(!QFile::exists(p.paths().updateTempFile()));
+        if (changed) {
+            QCOMPARE(outcome, VantorClose::Outcome::ExitDialog);
+            QVERIFY(p.windows.isLoaded(u"Ende"_s));
+            QCOMPARE(p.state.EndeDialogFlag, qint16(1));
+            QCOMPARE(runningMarkOnDisk(p), kNotWritten);
+            if (answer == u"Ja")
+                VantorClose::endeJa(p.ctx);
+            else if (answer == u"Nein")
+                outcome = VantorClose::endeNein(p.ctx);
+            else
+                VantorClose::endeAbbrechen(p.ctx);
+        }
+        if (outcome == VantorClose::Outcome::Ended && p.windows.isLoaded(u"Vantor"_s))
+            VantorClose::endProgram(p.ctx);
+
+        if (answer == u"Ja") {
+            QCOMPARE(p.dialogs.requests.size(), 1);
+            QCOMPARE(p.dialogs.requests.first().fileName, u"Bewerbungsdaten Erika"_s);
+            QCOMPARE(p.dialogs.requests.first().folder, p.paths().datenOrdner());
+        }
+        QCOMPARE(p.endProgramCalls > 0, ended);
+        QCOMPARE(p.windows.isLoaded(u"Vantor"_s), !ended);
+        QCOMPARE(runningMarkOnDisk(p), runningMark);
+        QCOMPARE(p.state.app.DatenGeaendertFlag, changedFlag);
+        QCOMPARE(QFileInfo(target).isFile(), dataFileWritten);
+        if (!ended) {
+            QCOMPARE(p.state.ProgrammEndeFlag, qint16(0));
+            QCOMPARE(p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool(),
+                     feedbackShown);
+        }
+        // The configuration is written whenever the close was not stopped for unsaved data.
+        QCOMPARE(QFile::exists(p.paths().mainCfg()), runningMark != kNotWritten);
+        QCOMPARE(QFile::exists(p.paths().userCfg()), runningMark != kNotWritten);
+        QCOMPARE(QFile::exists(temp), runningMark == kNotWritten);
+
+        // A failing save keeps the exit dialog open and says why.
+        const bool failed = saveTo == u"folder";
+        QCOMPARE(p.windows.isLoaded(u"Ende"_s), failed);
+        QCOMPARE(!p.asker.asked.isEmpty() && p.asker.asked.last().title == u"Speicherfehler!", failed);
+        if (dataFileWritten) {
+            LetzteDateien recent;
+            QVERIFY(recent.read(p.paths().letzteDateien(u"Benutzer1"_s)).complete());
+            QCOMPARE(recent.LetzteDatenDateiName, saveTo);
+        }
+    }
+
+    // The feedback panel's close writes the configuration but keeps the running mark; the next
+    // close ends the program and clears it.
+    void secondCloseAfterTheFeedbackPanelEnds()
+    {
+        ProgramFixture p;
+        p.start();
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::FeedbackPanel);
+        QCOMPARE(runningMarkOnDisk(p), 1);
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
+        QCOMPARE(runningMarkOnDisk(p), 0);
+        MainCfg mainCfg;
+        QVERIFY(mainCfg.read(p.paths().mainCfg()).complete());
+        QCOMPARE(mainCfg.EingabeSprache, u"DE"_s);
+        UserCfg users;
+        QVERIFY(users.read(p.paths().userCfg()).complete());
+        QCOMPARE(users.Benutzer1Name, u"Benutzer1"_s);
+    }
+
+    // The panel's end button and a started update close at once.
+    void closeWithoutQuestions_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::newRow("panel's end button") << false;
+        QTest::newRow("update started") << true;
+    }
+    void closeWithoutQuestions()
+    {
+        QFETCH(bool, update);
+        ProgramFixture p;
+        p.start();
+        p.state.app.DatenGeaendertFlag = update ? -1 : 0;
+        if (update)
+            p.state.UpdateLaeuftFlag = -1;
+        else
+            p.state.BeendenOhneFeedbackFlag = -1;
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
+        QCOMPARE(runningMarkOnDisk(p), 0);
+    }
+
+    void factoryResetKeepsTheConfigurationAway()
+    {
+        ProgramFixture p;
+        p.start();
+        QFile::remove(p.paths().vantorCfg());
+        p.state.vantorCfg.EndeFeedbackAusFlag = -1;
+        p.state.KonfigurationGeloeschtFlag = -1;
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
+        QVERIFY(!QFile::exists(p.paths().vantorCfg()));
+        QVERIFY(!QFile::exists(p.paths().mainCfg()));
+        QCOMPARE(p.state.KonfigurationGeloeschtFlag, qint16(0));
+    }
+
+    void exitDialogButtons()
+    {
+        ProgramFixture p;
+        p.start();
+        p.state.app.DatenGeaendertFlag = -1;
+        p.vantor()->requestClose();
+        auto *ende = p.windows.find(u"Ende"_s);
+        QVERIFY(ende && ende->isWindowVisible());
+        QCOMPARE(ende->caption(), u"Der KARVOLIN-DEXAMORA wird beendet"_s);
+        QVERIFY(!p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool());
+        ende->pressControl(u"Abbrechen"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Ende"_s));
+        QCOMPARE(p.state.EndeDialogFlag, qint16(0));
+
+        // "Nein" runs the close request again: the first close of the run shows the feedback panel.
+        p.vantor()->requestClose();
+        p.windows.find(u"Ende"_s)->pressControl(u"Nein"_s);
+        QTRY_VERIFY(p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool());
+        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(0));
+        QCOMPARE(p.endProgramCalls, 0);
+        p.vantor()->pressControl(u"EndeButton"_s);
+        QTRY_COMPARE(p.endProgramCalls, 1);
+        QVERIFY(!p.windows.isLoaded(u"Vantor"_s));
+    }
+
+    void feedbackPanelButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("option");
+        QTest::newRow("opinion") << u"Command2"_s << u"Feedback"_s << u"Option2"_s;
+        QTest::newRow("problem") << u"Command7"_s << u"Feedback"_s << u"Option1"_s;
+        QTest::newRow("question") << u"Command8"_s << u"Feedback"_s << u"Option3"_s;
+        QTest::newRow("recommendation") << u"Command3"_s << u"Empfehlung"_s << QString();
+    }
+    void feedbackPanelButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        QFETCH(QString, option);
+        ProgramFixture p;
+        p.start();
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::FeedbackPanel);
+        p.vantor()->pressControl(button);
+        QCOMPARE(p.state.FeedbackVomEndeFlag, qint16(-1));
+        QVERIFY(!p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool());
+        ManagedWindow *opened = p.windows.find(window);
+        QVERIFY(opened && opened->isWindowVisible());
+        if (!option.isEmpty())
+            QVERIFY(opened->controlProperty(option, ControlProperty::Value).toBool());
+        QCOMPARE(p.endProgramCalls, 0);
+    }
+
+    // Ticking the box switches the panel off for good (kept in vantor.cfg for the next run).
+    void feedbackBoxSwitchesThePanelOff()
+    {
+        ProgramFixture p;
+        p.start();
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::FeedbackPanel);
+        p.vantor()->setControlProperty(u"FeedbackAnzeigeCheck"_s, ControlProperty::Value, true);
+        QCOMPARE(p.state.vantorCfg.EndeFeedbackAusFlag, qint16(-1));
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
+        QCOMPARE(p.vantorCfgOnDisk().EndeFeedbackAusFlag, qint16(-1));
+    }
+
+    void closeListNamesRegisteredWindows()
+    {
+        ProgramFixture p;
+        for (const QString &name : UnloadLists::vantorSchliessen())
+            QVERIFY2(p.windows.isRegistered(name), qPrintable(name));
+    }
+};
+
+QTEST_MAIN(TestVantorClose)
+#include "tst_vantorclose.moc"
