@@ -115,4 +115,16 @@ void NewApplicationDialog::pressed(const QString &control)
     }
 }
 
+void NewApplicationDialog::hovered(const QString &control)
+{
+    HintLine &hints = m_ctx.state.hintLine;
+    if (control == u"AssistentButton" || control == u"Label1")
+        hints.InfoTextZeigenSub(QStringLiteral(" Der Assistent wird bei der ersten Dateneingabe empfohlen."));
+    else if (control == u"ProfiButton" || control == u"Label2")
+        hints.InfoTextZeigenSub(QStringLiteral(
+            " Die Profi-Eingabe bietet die Möglichkeit, jedes Eingabefeld frei anzuwählen. Zu empfehlen bei Änderungen."));
+    else if (control.isEmpty() || control == u"NeuFrame")
+        hints.InfoZeileLeerenSub();
+}
+
 } // namespace kd

@@ -15,6 +15,7 @@ public:
     void load() override;
     void activate() override;
     void pressed(const QString &control) override;
+    void hovered(const QString &control) override;
     void closing() override;
 
 private:

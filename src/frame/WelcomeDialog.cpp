@@ -623,6 +623,11 @@ void WelcomeDialog::pressed(const QString &control)
 
 void WelcomeDialog::hovered(const QString &control)
 {
+    if (control.isEmpty()) {
+        m_ctx.state.hintLine.InfoTextHinweisSub(QStringLiteral(
+            " Allgemeiner Hinweis: Die wichtigsten Befehle können im Programm mit der rechten Maustaste ausgeführt werden."));
+        return;
+    }
     for (const RecentRow &row : std::as_const(m_rows)) {
         if (row.button == control && row.textArt != 0) {
             m_previewFile = RecentFiles::previewPath(row);
