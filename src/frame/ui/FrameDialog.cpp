@@ -4,6 +4,7 @@
 #include "frame/MainWindow.h"
 #include "frame/WelcomeDialog.h"
 #include "frame/ui/Twips.h"
+#include "frame/ui/VantorMenus.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QCheckBox>
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -245,6 +247,13 @@ bool FrameDialog::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && m_design.name != u"Bewerbungsmappen") {
+            // The main window's context menu, as on the main window itself.
+            if (auto *mainWidget = dynamic_cast<QWidget *>(MainWindow(m_ctx.windows).window())) {
+                VantorMenus::popupMausmenue(*mainWidget, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+                return true;
+            }
+        }
         if (switchesOnMouseDown(m_design, name)) {
             pressControl(name);
             return true;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,12 @@ private Q_SLOTS:
 
         auto *neu = welcome->findChild<QPushButton *>(u"command1"_s);
         QCOMPARE(neu->text(), u"Neue Bewerbung"_s);
+        // The right mouse button brings the main window's context menu.
+        auto *contextMenu = dynamic_cast<QWidget *>(windows.find(u"Vantor"_s))->findChild<QMenu *>(u"MausmenueListe"_s);
+        QVERIFY(contextMenu);
+        QTest::mousePress(neu, Qt::RightButton);
+        QTRY_VERIFY(contextMenu->isVisible());
+        contextMenu->close();
         QTest::mouseClick(neu, Qt::LeftButton);
         QTRY_VERIFY(welcome->findChild<QWidget *>(u"NeueBewerbungPicture"_s)->isVisible());
         auto *start = welcome->findChild<QPushButton *>(u"command7"_s);
