@@ -140,6 +140,26 @@ private Q_SLOTS:
         QVERIFY(!later.visible(u"NeuAlt"_s, u"Command4"_s));
     }
 
+    // Every load reads the user's settings; a missing file leaves them as they were.
+    void loadReadsTheUserSettings()
+    {
+        FlowFixture f;
+        f.state.benutzerCfg.JobPLZ = u"12345"_s;
+        welcome(f);
+        QCOMPARE(f.state.benutzerCfg.JobPLZ, u"12345"_s);
+        f.windows.unload(u"NeuAlt"_s);
+
+        BenutzerCfg cfg;
+        cfg.VarianteStellenbeschreibung = 2;
+        cfg.FarbSchema = 3;
+        QVERIFY(cfg.write(f.paths().benutzerCfgDatei(u"Anna"_s)));
+        welcome(f);
+        QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(3));
+        QCOMPARE(f.state.benutzerCfg.JobPLZ, QString());
+        QCOMPARE(f.state.record.VarianteStellenbeschreibung, qint16(2));
+        QCOMPARE(f.state.NeuAltGeladenFlag, qint16(1));
+    }
+
     void firstSwitchMessageOncePerRun()
     {
         FlowFixture f;
