@@ -685,6 +685,12 @@ void Vantor::BerufsartBoxSub()
         panel->kind().BerufsartBoxSub();
 }
 
+void Vantor::BerufsartSchuelerBoxSub()
+{
+    if (StatusPanel *panel = StatusPanel::of(*this))
+        panel->kind().BerufsartSchuelerBoxSub();
+}
+
 void Vantor::startGuidedMode(bool fromMenu)
 {
     if (StatusPanel *panel = StatusPanel::of(*this))

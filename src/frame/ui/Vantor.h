@@ -51,6 +51,7 @@ public:
     void pressControl(const QString &control) override { m_controls.press(control); }
 
     void BerufsartBoxSub() override;
+    void BerufsartSchuelerBoxSub() override;
     void startGuidedMode(bool fromMenu) override;
     void JobboerseAktualisierungSub() override;
     void startTimerStartSchulversion(int intervalMs) override;
