@@ -21,7 +21,6 @@ namespace kd {
 Ende::Ende(AppContext &ctx)
     : m_ctx(ctx)
     , m_spec(*frameWindowSpec(QStringLiteral("Ende")))
-    , m_controls(this)
 {
     setObjectName(QStringLiteral("Ende"));
     setWindowTitle(m_spec.caption);

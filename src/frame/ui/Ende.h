@@ -1,7 +1,6 @@
 #pragma once
 
-#include "frame/ManagedWindow.h"
-#include "frame/ui/WidgetControls.h"
+#include "frame/ui/WidgetWindow.h"
 
 #include <QDialog>
 
@@ -12,7 +11,7 @@ struct WindowSpec;
 
 // The exit dialog: save the application ("Ja"), drop the changes ("Nein") or go back to the
 // program ("Abbrechen"). Not modal; the autosave waits while it is loaded.
-class Ende : public QDialog, public ManagedWindow
+class Ende : public WidgetWindow<QDialog>
 {
     Q_OBJECT
 
@@ -22,21 +21,7 @@ public:
     QString windowName() const override { return QStringLiteral("Ende"); }
     void closing() override;
     void showWindow() override;
-    void hideWindow() override { hide(); }
-    bool isWindowVisible() const override { return isVisible(); }
-    QString caption() const override { return windowTitle(); }
-    void setCaption(const QString &caption) override { setWindowTitle(caption); }
 
-    bool hasControl(const QString &control) const override { return m_controls.has(control); }
-    QVariant controlProperty(const QString &control, ControlProperty property) const override
-    {
-        return m_controls.get(control, property);
-    }
-    void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override
-    {
-        m_controls.set(control, property, value);
-    }
-    void pressControl(const QString &control) override { m_controls.press(control); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -48,7 +33,6 @@ private:
 
     AppContext &m_ctx;
     const WindowSpec &m_spec;
-    WidgetControls m_controls;
 };
 
 } // namespace kd

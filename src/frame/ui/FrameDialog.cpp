@@ -36,7 +36,6 @@ bool switchesOnMouseDown(const FrameWindowDesign &design, const QString &control
 FrameDialog::FrameDialog(AppContext &ctx, const FrameWindowDesign &design)
     : m_ctx(ctx)
     , m_design(design)
-    , m_controls(this)
 {
     setObjectName(design.name);
     setWindowTitle(design.caption);

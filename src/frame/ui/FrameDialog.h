@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/FrameWindow.h"
-#include "frame/ui/WidgetControls.h"
+#include "frame/ui/WidgetWindow.h"
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ struct AppContext;
 
 // A frame window on widgets: builds its controls from the design at their places (twips) and
 // runs the window's behaviour on clicks, pointer moves, activation and closing.
-class FrameDialog : public QWidget, public ManagedWindow
+class FrameDialog : public WidgetWindow<QWidget>
 {
     Q_OBJECT
 
@@ -23,12 +23,7 @@ public:
     QString windowName() const override { return m_design.name; }
     void closing() override;
     void showWindow() override;
-    void hideWindow() override { hide(); }
-    bool isWindowVisible() const override { return isVisible(); }
-    QString caption() const override { return windowTitle(); }
-    void setCaption(const QString &caption) override { setWindowTitle(caption); }
 
-    bool hasControl(const QString &control) const override { return m_controls.has(control); }
     QVariant controlProperty(const QString &control, ControlProperty property) const override;
     void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override;
     // Runs the control's handling directly, as a click would.
@@ -50,7 +45,6 @@ private:
 
     AppContext &m_ctx;
     const FrameWindowDesign &m_design;
-    WidgetControls m_controls;
     std::unique_ptr<FrameWindowLogic> m_logic;
     QString m_preview; // the file the preview editor shows
 };

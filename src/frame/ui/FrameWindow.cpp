@@ -15,7 +15,6 @@ namespace kd {
 
 FrameWindow::FrameWindow(AppContext &ctx, const QString &name, const QString &caption)
     : m_ctx(ctx)
-    , m_controls(this)
     , m_name(name)
 {
     setObjectName(name);

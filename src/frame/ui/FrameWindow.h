@@ -1,7 +1,6 @@
 #pragma once
 
-#include "frame/ManagedWindow.h"
-#include "frame/ui/WidgetControls.h"
+#include "frame/ui/WidgetWindow.h"
 
 #include <QWidget>
 
@@ -18,7 +17,7 @@ struct AppContext;
 // by the frame or by a button unloads the window through the registry, and the window is
 // placed over the main window's area right of its status panel and owned by the main window
 // while it is shown.
-class FrameWindow : public QWidget, public ManagedWindow
+class FrameWindow : public WidgetWindow<QWidget>
 {
     Q_OBJECT
 
@@ -29,21 +28,7 @@ public:
     void showWindow() override;
     // Shows the window and waits until it is unloaded (the user window at start).
     void showModal() override;
-    void hideWindow() override { hide(); }
-    bool isWindowVisible() const override { return isVisible(); }
-    QString caption() const override { return windowTitle(); }
-    void setCaption(const QString &caption) override { setWindowTitle(caption); }
 
-    bool hasControl(const QString &control) const override { return m_controls.has(control); }
-    QVariant controlProperty(const QString &control, ControlProperty property) const override
-    {
-        return m_controls.get(control, property);
-    }
-    void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override
-    {
-        m_controls.set(control, property, value);
-    }
-    void pressControl(const QString &control) override { m_controls.press(control); }
 
     // Unloads the window once the current event is handled (it destroys this window).
     void requestUnload();
@@ -63,7 +48,6 @@ protected:
     QRadioButton *option(const QString &name, const QString &text);
 
     AppContext &m_ctx;
-    WidgetControls m_controls;
 
 private:
     QString m_name;

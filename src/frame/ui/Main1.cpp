@@ -41,7 +41,6 @@ constexpr int kPauses[] = {1000, 500, 500, 500, 3000};
 Main1::Main1(AppContext &ctx)
     : m_ctx(ctx)
     , m_spec(*frameWindowSpec(QStringLiteral("Main1")))
-    , m_controls(this)
 {
     setObjectName(QStringLiteral("Main1"));
     setWindowTitle(m_spec.caption);

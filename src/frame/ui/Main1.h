@@ -1,7 +1,6 @@
 #pragma once
 
-#include "frame/ManagedWindow.h"
-#include "frame/ui/WidgetControls.h"
+#include "frame/ui/WidgetWindow.h"
 
 #include <QWidget>
 
@@ -15,7 +14,7 @@ struct WindowSpec;
 // The start window: a short animated title, then the main window. It reads "main.cfg", sets
 // the interface language and the version values, keeps the command line and registers the
 // data-file type (ProgramStart); the instance lock and the folders come before it.
-class Main1 : public QWidget, public ManagedWindow
+class Main1 : public WidgetWindow<QWidget>
 {
     Q_OBJECT
 
@@ -33,22 +32,7 @@ public:
 
     QString windowName() const override { return QStringLiteral("Main1"); }
     void closing() override;
-    void showWindow() override { show(); }
-    void hideWindow() override { hide(); }
-    bool isWindowVisible() const override { return isVisible(); }
-    QString caption() const override { return windowTitle(); }
-    void setCaption(const QString &caption) override { setWindowTitle(caption); }
 
-    bool hasControl(const QString &control) const override { return m_controls.has(control); }
-    QVariant controlProperty(const QString &control, ControlProperty property) const override
-    {
-        return m_controls.get(control, property);
-    }
-    void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override
-    {
-        m_controls.set(control, property, value);
-    }
-    void pressControl(const QString &control) override { m_controls.press(control); }
 
     // Runs the start: the values of the start window and the title. With the animation the main
     // window follows by itself once the title has run; without it the caller goes on with
@@ -63,7 +47,6 @@ private:
 
     AppContext &m_ctx;
     const WindowSpec &m_spec;
-    WidgetControls m_controls;
     Options m_options;
 };
 

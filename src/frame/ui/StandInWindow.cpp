@@ -12,7 +12,6 @@ namespace kd {
 StandInWindow::StandInWindow(AppContext &ctx, const WindowSpec &desc)
     : m_ctx(ctx)
     , m_desc(desc)
-    , m_controls(this)
 {
     setObjectName(desc.name);
     setWindowTitle(desc.caption);

@@ -101,7 +101,6 @@ QLabel *linkLabel(const QString &name, const QString &text, QWidget *parent)
 
 Vantor::Vantor(AppContext &ctx)
     : m_ctx(ctx)
-    , m_controls(this)
 {
     setObjectName(QStringLiteral("Vantor"));
     setWindowTitle(ProgramStart::mainCaption(ctx.state));

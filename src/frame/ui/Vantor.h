@@ -1,9 +1,8 @@
 #pragma once
 
 #include "frame/IntervalTimer.h"
-#include "frame/ManagedWindow.h"
 #include "frame/VantorProcedures.h"
-#include "frame/ui/WidgetControls.h"
+#include "frame/ui/WidgetWindow.h"
 #include "record/InfoLineView.h"
 
 #include <QHash>
@@ -23,7 +22,7 @@ struct AppContext;
 // selector, the work area with the logo, the right-hand side bar, the info line, the status bar,
 // the wait panel, the exit feedback panel and two notice panels. Its first activation runs the
 // start sequence (VantorStart); a close request runs VantorClose. It owns the frame's timers.
-class Vantor : public QMainWindow, public ManagedWindow, public VantorProcedures, public InfoLineView
+class Vantor : public WidgetWindow<QMainWindow>, public VantorProcedures, public InfoLineView
 {
     Q_OBJECT
 
@@ -33,22 +32,7 @@ public:
 
     QString windowName() const override { return QStringLiteral("Vantor"); }
     void closing() override;
-    void showWindow() override { show(); }
-    void hideWindow() override { hide(); }
-    bool isWindowVisible() const override { return isVisible(); }
-    QString caption() const override { return windowTitle(); }
-    void setCaption(const QString &caption) override { setWindowTitle(caption); }
 
-    bool hasControl(const QString &control) const override { return m_controls.has(control); }
-    QVariant controlProperty(const QString &control, ControlProperty property) const override
-    {
-        return m_controls.get(control, property);
-    }
-    void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override
-    {
-        m_controls.set(control, property, value);
-    }
-    void pressControl(const QString &control) override { m_controls.press(control); }
 
     void BerufsartBoxSub() override;
     void BerufsartSchuelerBoxSub() override;
@@ -89,7 +73,6 @@ private:
     void hovered(QObject *watched);
 
     AppContext &m_ctx;
-    WidgetControls m_controls;
     QtTimerSource m_qtTimers;
     QHash<QString, IntervalTimer *> m_timers;
     std::vector<std::unique_ptr<IntervalTimer>> m_ownedTimers;
