@@ -2,42 +2,20 @@
 
 #include "platform/SignatureCheck.h"
 
-#include "LocalHttpServer.h"
 #include "record/AtomicFile.h"
+
+#include "LocalHttpServer.h"
+#include "TestKeys.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sodium.h>
-
 using namespace kd;
 using kd::test::LocalHttpServer;
 
 namespace {
-
-struct KeyPair
-{
-    QByteArray publicKey = QByteArray(crypto_sign_PUBLICKEYBYTES, '\0');
-    QByteArray secretKey = QByteArray(crypto_sign_SECRETKEYBYTES, '\0');
-
-    KeyPair()
-    {
-        if (sodium_init() >= 0)
-            crypto_sign_keypair(reinterpret_cast<unsigned char *>(publicKey.data()),
-                                reinterpret_cast<unsigned char *>(secretKey.data()));
-    }
-    QString publicBase64() const { return QString::fromLatin1(publicKey.toBase64()); }
-    QByteArray sign(const QByteArray &data) const
-    {
-        QByteArray signature(crypto_sign_BYTES, '\0');
-        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                             reinterpret_cast<const unsigned char *>(data.constData()), data.size(),
-                             reinterpret_cast<const unsigned char *>(secretKey.constData()));
-        return signature;
-    }
-};
 
 LocalHttpServer::Response ok(const QByteArray &body)
 {
@@ -58,7 +36,7 @@ class TestVerifiedDownload : public QObject
     Q_OBJECT
 
 private:
-    KeyPair m_keys;
+    test::TestKeys m_keys;
     LocalHttpServer m_server;
     QByteArray m_archive;
 
@@ -113,7 +91,7 @@ private Q_SLOTS:
         const QString target = dir.filePath(QStringLiteral("vantor.zip"));
         // An older file of the same name must not pass for the result.
         QVERIFY(AtomicFile::write(target, "old"));
-        VerifiedDownload download(wrongKey ? KeyPair().publicBase64() : m_keys.publicBase64(), testOptions());
+        VerifiedDownload download(wrongKey ? test::TestKeys().publicBase64() : m_keys.publicBase64(), testOptions());
         QString error;
         QVERIFY(!download.runBlocking(m_server.url(path), target, 20000, &error));
         QVERIFY(!error.isEmpty());
