@@ -28,6 +28,7 @@ const QString sourceQuestion = QStringLiteral("Wo sind Ihre Bewerbungen gespeich
 BackupForm::BackupForm(AppContext &ctx)
     : FrameWindow(ctx, name(), QStringLiteral("Programm-CD erstellen / Bewerbungsdaten sichern"))
 {
+    placeWhenShown(200, 400);
     ctx.windows.unload(UnloadLists::backupFormLaden());
 
     auto *layout = new QHBoxLayout(this);
@@ -132,23 +133,6 @@ BackupForm::BackupForm(AppContext &ctx)
     connect(findChild<QPushButton *>(QStringLiteral("xpButton1")), &QPushButton::clicked, this, [this] { start(); });
     connect(findChild<QPushButton *>(QStringLiteral("AbbrechenButton")), &QPushButton::clicked, this,
             [this] { requestUnload(); });
-}
-
-void BackupForm::showEvent(QShowEvent *event)
-{
-    FrameWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        placeOnMainWindow(200, 400);
-    }
-}
-
-void BackupForm::message(const QString &text)
-{
-    Prompt prompt;
-    prompt.title = windowTitle();
-    prompt.text = text;
-    m_ctx.asker.ask(prompt);
 }
 
 std::optional<DataBackup::What> BackupForm::chosen() const

@@ -27,7 +27,6 @@ public:
     static QString name() { return QStringLiteral("BackupForm"); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     std::optional<DataBackup::What> chosen() const;
@@ -37,7 +36,6 @@ private:
     void sourceConfirmed();
     void start();
     void showTargetPart(bool shown);
-    void message(const QString &text);
 
     QComboBox *m_drive = nullptr;
     FolderTree *m_tree = nullptr;
@@ -45,7 +43,6 @@ private:
     QButtonGroup *m_kind = nullptr;
     QList<Volume> m_volumes;
     bool m_sourceStep = false; // the tree chooses the source folder while the drive list is hidden
-    bool m_placed = false;
 };
 
 } // namespace kd

@@ -29,6 +29,7 @@ BenutzerForm::BenutzerForm(AppContext &ctx)
     : FrameWindow(ctx, name(), QStringLiteral("Benutzer-Verwaltung"))
     , m_users(ctx.state)
 {
+    placeWhenShown(500, 100, true);
     setWindowModality(Qt::ApplicationModal);
     ctx.state.language.SpracheEinstellenSub();
 
@@ -150,27 +151,9 @@ BenutzerForm::BenutzerForm(AppContext &ctx)
     updateCurrentUserLabel();
 }
 
-void BenutzerForm::showEvent(QShowEvent *event)
-{
-    FrameWindow::showEvent(event);
-    placeOnMainWindow(500, 100);
-    updateCurrentUserLabel();
-}
-
 bool BenutzerForm::german() const
 {
     return m_ctx.state.language.germanFeatures();
-}
-
-void BenutzerForm::message(const QString &text)
-{
-    if (text.isEmpty())
-        return;
-    Prompt prompt;
-    prompt.title = windowTitle();
-    prompt.text = text;
-    prompt.icon = Prompt::Icon::Exclamation;
-    m_ctx.asker.ask(prompt);
 }
 
 void BenutzerForm::updateCurrentUserLabel()
@@ -225,7 +208,8 @@ void BenutzerForm::newUser()
     }
     if (m_users.used(UserSlots::Count)) {
         if (german())
-            message(QStringLiteral("Es können leider nur 5 Benutzer definiert werden."));
+            message(QStringLiteral("Es können leider nur 5 Benutzer definiert werden."),
+                    Prompt::Icon::Exclamation);
         return;
     }
     const int k = m_users.nextFreeSlot();
@@ -258,7 +242,7 @@ bool BenutzerForm::confirm(int k)
             refusal = error;
     }
     if (problem != Paths::UserNameProblem::None || !refusal.isEmpty()) {
-        message(refusal);
+        message(refusal, Prompt::Icon::Exclamation);
         s.box->setFocus();
         s.box->selectAll();
         return false;
@@ -390,7 +374,8 @@ void BenutzerForm::closing()
             UserSlots::moveUserFiles(m_ctx.paths(), s.origin, text, &refusal);
         if (!refusal.isEmpty()) {
             if (german())
-                message(QStringLiteral("Der Name „%1“ wurde nicht übernommen.\n%2").arg(text, refusal));
+                message(QStringLiteral("Der Name „%1“ wurde nicht übernommen.\n%2").arg(text, refusal),
+                        Prompt::Icon::Exclamation);
             continue;
         }
         if (!s.origin.isEmpty() && state.AktuellerBenutzer == s.origin)

@@ -26,7 +26,6 @@ public:
     void closing() override;
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     enum class SlotState { Hidden, Used, Editing };
@@ -47,7 +46,6 @@ private:
     SlotWidgets &slot(int k) { return m_slots[size_t(k - 1)]; }
     void showSlot(int k, SlotState state);
     bool german() const;
-    void message(const QString &text);
 
     // The handlers, as the window's controls run them.
     void newUser();

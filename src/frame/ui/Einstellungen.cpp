@@ -45,6 +45,7 @@ QFrame *panel(QWidget *parent, const QString &name, const QStringList &lines)
 Einstellungen::Einstellungen(AppContext &ctx)
     : FrameWindow(ctx, name(), QStringLiteral("Einstellungen"))
 {
+    placeWhenShown(500, 100);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(10);
@@ -107,24 +108,6 @@ Einstellungen::Einstellungen(AppContext &ctx)
     connect(findChild<QPushButton *>(QStringLiteral("SchliessenDateiname")), &QPushButton::clicked, this,
             [this] { requestUnload(); });
     connect(m_service, &QLineEdit::textChanged, this, [this](const QString &text) { serviceTextChanged(text); });
-}
-
-void Einstellungen::showEvent(QShowEvent *event)
-{
-    FrameWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        placeOnMainWindow(500, 100);
-    }
-    m_service->setFocus();
-}
-
-void Einstellungen::message(const QString &text)
-{
-    Prompt prompt;
-    prompt.title = windowTitle();
-    prompt.text = text;
-    m_ctx.asker.ask(prompt);
 }
 
 void Einstellungen::factoryReset()

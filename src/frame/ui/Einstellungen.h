@@ -18,15 +18,12 @@ public:
     static QString name() { return QStringLiteral("Einstellungen"); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void factoryReset();
     void serviceTextChanged(const QString &text);
-    void message(const QString &text);
 
     QLineEdit *m_service = nullptr;
-    bool m_placed = false;
     bool m_windowsStyle = true; // the "ein" / "aus" options; nothing reads the value
 };
 

@@ -66,6 +66,31 @@ void FrameWindow::closeEvent(QCloseEvent *event)
     requestUnload();
 }
 
+void FrameWindow::placeWhenShown(int leftTwips, int downTwips, bool everyShow)
+{
+    m_placement = {leftTwips, downTwips, everyShow, true, false};
+}
+
+void FrameWindow::showEvent(QShowEvent *event)
+{
+    WidgetWindow<QWidget>::showEvent(event);
+    if (m_placement.wanted && (m_placement.everyShow || !m_placement.done)) {
+        m_placement.done = true;
+        placeOnMainWindow(m_placement.left, m_placement.down);
+    }
+}
+
+void FrameWindow::message(const QString &text, Prompt::Icon icon)
+{
+    if (text.isEmpty())
+        return;
+    Prompt prompt;
+    prompt.title = windowTitle();
+    prompt.text = text;
+    prompt.icon = icon;
+    m_ctx.asker.ask(prompt);
+}
+
 void FrameWindow::placeOnMainWindow(int leftTwips, int downTwips)
 {
     ManagedWindow *mainWindow = m_ctx.windows.find(QStringLiteral("Vantor"));

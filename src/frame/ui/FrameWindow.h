@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/ui/WidgetWindow.h"
+#include "record/Prompt.h"
 
 #include <QWidget>
 
@@ -29,7 +30,6 @@ public:
     // Shows the window and waits until it is unloaded (the user window at start).
     void showModal() override;
 
-
     // Unloads the window once the current event is handled (it destroys this window).
     void requestUnload();
 
@@ -38,6 +38,11 @@ protected:
     // Horizontally centred on the main window's area right of `Border`, then moved `leftTwips`
     // to the left; vertically centred, then moved `downTwips` down.
     void placeOnMainWindow(int leftTwips, int downTwips);
+    // Places the window so when it is shown: the first time only, or at every show.
+    void placeWhenShown(int leftTwips, int downTwips, bool everyShow = false);
+    void showEvent(QShowEvent *event) override;
+    // A message with the window's caption as its title; an empty text shows nothing.
+    void message(const QString &text, Prompt::Icon icon = Prompt::Icon::None);
     void setVisibleControl(const QString &name, bool visible) { m_controls.set(name, ControlProperty::Visible, visible); }
     bool isShownControl(const QString &name) const { return m_controls.get(name, ControlProperty::Visible).toBool(); }
 
@@ -52,6 +57,14 @@ protected:
 private:
     QString m_name;
     bool m_unloadRequested = false;
+    struct Placement
+    {
+        int left = 0;
+        int down = 0;
+        bool everyShow = false;
+        bool wanted = false;
+        bool done = false;
+    } m_placement;
 };
 
 } // namespace kd

@@ -20,6 +20,7 @@ namespace kd {
 RecoveryForm::RecoveryForm(AppContext &ctx)
     : FrameWindow(ctx, name(), QStringLiteral("Daten wiederherstellen"))
 {
+    placeWhenShown(200, 400);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);
     layout->setSpacing(16);
@@ -107,23 +108,6 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
     connect(findChild<QPushButton *>(QStringLiteral("xpButton1")), &QPushButton::clicked, this, [this] { start(); });
     connect(findChild<QPushButton *>(QStringLiteral("AbbrechenButton")), &QPushButton::clicked, this,
             [this] { requestUnload(); });
-}
-
-void RecoveryForm::showEvent(QShowEvent *event)
-{
-    FrameWindow::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        placeOnMainWindow(200, 400);
-    }
-}
-
-void RecoveryForm::message(const QString &text)
-{
-    Prompt prompt;
-    prompt.title = windowTitle();
-    prompt.text = text;
-    m_ctx.asker.ask(prompt);
 }
 
 void RecoveryForm::driveChosen(int index)

@@ -25,13 +25,11 @@ public:
     static QString name() { return QStringLiteral("RecoveryForm"); }
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     void driveChosen(int index);
     void sourceSelected(const QString &path);
     void start();
-    void message(const QString &text);
 
     QComboBox *m_drive = nullptr;
     FolderTree *m_source = nullptr;
@@ -41,7 +39,6 @@ private:
     QButtonGroup *m_where = nullptr;
     QList<Volume> m_volumes;
     QString m_backup; // the folder the data files were found in
-    bool m_placed = false;
 };
 
 } // namespace kd
