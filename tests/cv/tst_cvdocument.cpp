@@ -1,3 +1,4 @@
+#include "frame/SampleApplication.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 #include "richtext/RtfReader.h"
@@ -80,14 +81,26 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::read(pdf).value_or(QByteArray()).startsWith("%PDF"));
     }
 
-    // The final CV of a complete application opens in LibreOffice with the text that the
-    // generator wrote.
+    // The final CV of the shipped sample application opens in our engine and in LibreOffice
+    // with the text that the generator wrote.
+    void sampleApplicationOpensInOwnEngine()
+    {
+        Window w;
+        w.state.record = SampleApplication::record();
+        QVERIFY(w.window.OK());
+        const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
+        const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf).value_or(QByteArray()));
+        QCOMPARE(words(ownEngineText(rtf)), words(expected));
+        QVERIFY(ownEngineText(rtf).contains(SampleApplication::record().NName));
+    }
+
     void opensInLibreOffice()
     {
         const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
         if (soffice.isEmpty())
             QSKIP("LibreOffice (soffice) is not installed");
         Window w;
+        w.state.record = SampleApplication::record();
         QVERIFY(w.window.OK());
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
         QTemporaryDir out;
