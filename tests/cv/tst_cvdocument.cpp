@@ -17,9 +17,12 @@ using namespace cvfixtures;
 
 namespace {
 
+// Words between any kind of space: LibreOffice shows the generator's control symbol "\ " as a
+// six-per-em space, our engine drops it.
 QStringList words(const QString &text)
 {
-    return text.split(QRegularExpression(u"\\s+"_qs), Qt::SkipEmptyParts);
+    static const QRegularExpression spaces(u"\\s+"_qs, QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(spaces, Qt::SkipEmptyParts);
 }
 
 // The body text as the program's own rich-text engine reads the file.
