@@ -14,6 +14,7 @@
 #include "frame/ui/VantorMenus.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -105,7 +106,11 @@ Vantor::Vantor(AppContext &ctx)
     setObjectName(QStringLiteral("Vantor"));
     setWindowTitle(ProgramStart::mainCaption(ctx.state));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("x-office-document")));
-    resize(1024, 740);
+    // Room for the whole toolbar where the screen has it.
+    QSize size(1280, 860);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.95);
+    resize(size);
     setMinimumSize(800, 600);
 
     m_area = new QWidget(this);
