@@ -1,6 +1,6 @@
 #include "cv/DruckenLeben.h"
 #include "cv/EnginePreviewTarget.h"
-#include "cv/FontTextMeasurer.h"
+#include "richtext/FontTextMeasurer.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "frame/ui/ProgramMain.h"
+#include "app/ProgramMain.h"
 
 #include <QApplication>
 

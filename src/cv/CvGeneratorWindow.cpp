@@ -1,7 +1,8 @@
 #include "cv/CvGeneratorWindow.h"
 
+#include "cv/CvGeneratorInput.h"
 #include "cv/CvOutputWindow.h"
-#include "frame/ProgramState.h"
+#include "session/ProgramState.h"
 #include "platform/Desktop.h"
 #include "platform/OnlineState.h"
 #include "platform/Paths.h"
@@ -109,19 +110,8 @@ bool CvGeneratorWindow::OK(QString *error)
 
     CvGeneratorState &s = m_genState;
     s.VorschauFlag = 0;
-    s.AusgabeSprache = app.AusgabeSprache;
-    s.AmerikanischFlag = app.AmerikanischFlag;
-    s.StaerkenZuerstFlag = app.StaerkenZuerstFlag;
-    s.TaetigkeitenNichtUebersetzenFlag = app.TaetigkeitenNichtUebersetzenFlag;
-    s.SchuelerversionFlag = m_state.SchuelerversionFlag;
-    s.DateiOeffnenFlag = m_state.DateiOeffnenFlag;
-    s.DatumText = m_state.DatumText;
+    readProgramState(s, m_state);
     BenutzerCfg &cfg = m_state.benutzerCfg;
-    s.LebenslaufMitSchattierungFlag = cfg.LebenslaufMitSchattierungFlag;
-    s.LebenslaufMitLinienFlag = cfg.LebenslaufMitLinienFlag;
-    s.LebenslaufOhneLinienFlag = cfg.LebenslaufOhneLinienFlag;
-    if (s.LebenslaufMitSchattierungFlag != 1 && s.LebenslaufMitLinienFlag != 1 && s.LebenslaufOhneLinienFlag != 1)
-        s.LebenslaufMitSchattierungFlag = 1;
     m_state.EinzugLeerzeichen.clear();
 
     m_NamenDateiStamm = DruckenLeben::NamenDateiStamm(m_state.record.Vorname, m_state.record.NName);

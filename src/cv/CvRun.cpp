@@ -1,7 +1,7 @@
 #include "cv/CvRun.h"
 
 #include "cv/CvTranslation.h"
-#include "cv/TextMeasurer.h"
+#include "richtext/TextMeasurer.h"
 
 namespace kd {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cv/CvGeneratorState.h"
-#include "cv/LineWriter.h"
-#include "cv/RtfOutput.h"
+#include "richtext/LineWriter.h"
+#include "richtext/RtfOutput.h"
 #include "record/Bewerbungsdaten.h"
 
 namespace kd {

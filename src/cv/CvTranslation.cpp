@@ -1,6 +1,6 @@
 #include "cv/CvTranslation.h"
 
-#include "record/WebTranslation.h"
+#include "platform/WebTranslation.h"
 
 namespace kd {
 

@@ -8,7 +8,7 @@
 #include "cv/EducationSections.h"
 #include "cv/LastSections.h"
 #include "cv/PersonalDataSection.h"
-#include "cv/TextMeasurer.h"
+#include "richtext/TextMeasurer.h"
 #include "cv/ThirdPageWriter.h"
 #include "cv/WorkExperienceSection.h"
 #include "record/AtomicFile.h"

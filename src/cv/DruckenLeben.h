@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cv/CvGeneratorState.h"
-#include "cv/RtfOutput.h"
+#include "richtext/RtfOutput.h"
 #include "record/Bewerbungsdaten.h"
 
 #include <QString>

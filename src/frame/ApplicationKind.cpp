@@ -1,8 +1,8 @@
 #include "frame/ApplicationKind.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/DoneMarks.h"
-#include "frame/MainWindow.h"
+#include "session/MainWindow.h"
 #include "frame/PanelHooks.h"
 #include "frame/StatusPanelTables.h"
 #include "frame/StatusSwitch.h"

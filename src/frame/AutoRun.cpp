@@ -1,6 +1,6 @@
 #include "frame/AutoRun.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 
 namespace kd {
 

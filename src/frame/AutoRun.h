@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PlainWindow.h"
+#include "session/PlainWindow.h"
 
 namespace kd {
 

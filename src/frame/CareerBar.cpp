@@ -1,7 +1,7 @@
 #include "frame/CareerBar.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "frame/StatusSwitch.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "frame/DesignDatei.h"
 
-#include "frame/ProgramState.h"
+#include "session/ProgramState.h"
 
 namespace kd {
 

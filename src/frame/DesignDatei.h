@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ConfigFile.h"
+#include "record/ConfigFile.h"
 
 #include <QString>
 

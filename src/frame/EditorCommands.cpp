@@ -1,6 +1,6 @@
 #include "frame/EditorCommands.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 
 namespace kd::EditorCommands {
 

@@ -1,14 +1,14 @@
 #include "frame/FileCommands.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/DesignDatei.h"
-#include "frame/MainWindow.h"
+#include "session/MainWindow.h"
 #include "frame/OutputSelector.h"
 #include "frame/TextKindMarkers.h"
 #include "record/AtomicFile.h"
-#include "record/DateiOeffnen.h"
-#include "record/DateiSpeichernUnter.h"
-#include "record/Neudatei.h"
+#include "frame/DateiOeffnen.h"
+#include "frame/DateiSpeichernUnter.h"
+#include "frame/Neudatei.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "frame/FrameDialogs.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 
 namespace kd::FrameDialogs {
 

@@ -1,6 +1,6 @@
 #include "frame/FrameWindow.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
 
 namespace kd {

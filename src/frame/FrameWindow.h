@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/PlainWindow.h"
+#include "session/PlainWindow.h"
 #include "frame/StandInWindows.h"
 
 #include <QList>

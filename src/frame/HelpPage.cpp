@@ -1,6 +1,6 @@
 #include "frame/HelpPage.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "record/AtomicFile.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "frame/LetterActions.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
 
 namespace kd::LetterActions {
 

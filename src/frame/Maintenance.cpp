@@ -1,6 +1,6 @@
 #include "frame/Maintenance.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/DataBackup.h"
 #include "platform/VerifiedDownload.h"
 

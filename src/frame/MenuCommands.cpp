@@ -1,10 +1,10 @@
 #include "frame/MenuCommands.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/FileCommands.h"
 #include "frame/HelpPage.h"
 #include "frame/LetterActions.h"
-#include "frame/MainWindow.h"
+#include "session/MainWindow.h"
 #include "frame/OutputSelector.h"
 #include "record/LetterChecks.h"
 
@@ -437,9 +437,9 @@ MenuCommands::Command MenuCommands::commandOfKey(const QString &key)
     return keys.value(key, C::None);
 }
 
-QList<ControlSpec> MenuCommands::controls()
+QList<ControlDescription> MenuCommands::controls()
 {
-    QList<ControlSpec> list;
+    QList<ControlDescription> list;
     for (const QList<MenuRow> *rows : {&menuBar(), &contextMenu()}) {
         for (const MenuRow &row : *rows) {
             if (row.name.isEmpty())

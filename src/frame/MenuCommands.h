@@ -86,7 +86,7 @@ public:
     static Command commandOfKey(const QString &key);
 
     // The named controls the menus, the toolbar and the output selector give the main window.
-    static QList<ControlSpec> controls();
+    static QList<ControlDescription> controls();
 
     // Runs a command. "Ende" closes the main window, which the window layer does.
     static void run(AppContext &ctx, Command command);

@@ -1,9 +1,9 @@
 #include "frame/NewApplicationDialog.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
-#include "frame/MainWindow.h"
-#include "frame/UnloadLists.h"
+#include "session/MainWindow.h"
+#include "session/UnloadLists.h"
 
 namespace kd {
 

@@ -1,8 +1,8 @@
 #include "frame/OutputSelector.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/LetterActions.h"
-#include "frame/MainWindow.h"
+#include "session/MainWindow.h"
 #include "record/LetterChecks.h"
 
 namespace kd {

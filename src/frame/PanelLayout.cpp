@@ -1,7 +1,7 @@
 #include "frame/PanelLayout.h"
 
-#include "frame/MainWindow.h"
-#include "frame/ProgramState.h"
+#include "session/MainWindow.h"
+#include "session/ProgramState.h"
 #include "frame/StatusPanelTables.h"
 
 namespace kd::PanelLayout {

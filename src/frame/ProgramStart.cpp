@@ -1,6 +1,6 @@
 #include "frame/ProgramStart.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 
 #include <QDir>
 #include <QLocale>

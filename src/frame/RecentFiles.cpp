@@ -1,9 +1,9 @@
 #include "frame/RecentFiles.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "frame/FileCommands.h"
-#include "record/DateiOeffnen.h"
+#include "frame/DateiOeffnen.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,28 +1,14 @@
 #include "frame/StandInWindows.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
-#include "frame/UnloadLists.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+#include "session/UnloadLists.h"
 
 #include <QHash>
 
 namespace kd {
 
 namespace {
-
-ControlKind kindByName(QStringView name)
-{
-    static const QHash<QString, ControlKind> kinds = {
-        {QStringLiteral("Button"), ControlKind::Button},       {QStringLiteral("Label"), ControlKind::Label},
-        {QStringLiteral("Picture"), ControlKind::Picture},     {QStringLiteral("TextBox"), ControlKind::TextBox},
-        {QStringLiteral("Editor"), ControlKind::Editor},       {QStringLiteral("List"), ControlKind::List},
-        {QStringLiteral("Option"), ControlKind::Option},       {QStringLiteral("Check"), ControlKind::Check},
-        {QStringLiteral("Progress"), ControlKind::Progress},   {QStringLiteral("MenuEntry"), ControlKind::MenuEntry},
-        {QStringLiteral("MenuSeparator"), ControlKind::MenuSeparator},
-        {QStringLiteral("StatusBar"), ControlKind::StatusBar}, {QStringLiteral("ToolButton"), ControlKind::ToolButton},
-    };
-    return kinds.value(name.toString(), ControlKind::Label);
-}
 
 // The main window's right-hand side bar comes back when a window closes, except in English.
 void showSideBar(AppContext &ctx)
@@ -41,21 +27,21 @@ void hideFeedbackPanel(AppContext &ctx)
     MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
 }
 
-WindowSpec plain(const char16_t *name, const char16_t *caption, const char16_t *controls = u"")
+WindowDescription plain(const char16_t *name, const char16_t *caption, const char16_t *controls = u"")
 {
-    WindowSpec desc;
+    WindowDescription desc;
     desc.name = QString::fromUtf16(name);
     desc.caption = QString::fromUtf16(caption);
     desc.controls = parseControls(QStringView(controls));
     return desc;
 }
 
-QList<WindowSpec> buildStandIns()
+QList<WindowDescription> buildStandIns()
 {
-    QList<WindowSpec> list;
+    QList<WindowDescription> list;
 
     // CV data entry and generator.
-    WindowSpec lebenAssi = plain(u"Leben_Assi", u"Lebenslauf",
+    WindowDescription lebenAssi = plain(u"Leben_Assi", u"Lebenslauf",
                                  u"Picture:AssiWillkommenPicture- Editor:TXT Picture:TXTInfo- Label:Label_26 "
                                  u"Picture:ChronologieLabel- Button:weiter Button:Zurueck TextBox:VornameBox "
                                  u"Label:KopfzeileLinksLabel Picture:AssiGrunddaten- Picture:AssiPersoenlicheDaten- "
@@ -93,7 +79,7 @@ QList<WindowSpec> buildStandIns()
     list << lebenAssi << plain(u"DruckenLeben", u"");
 
     // Document output window and its tools.
-    WindowSpec textausgabe = plain(u"TextausgabeForm", u"Textausgabe",
+    WindowDescription textausgabe = plain(u"TextausgabeForm", u"Textausgabe",
                                    u"Progress:ProgressBar1 Editor:Toc1 Button:SpeichernButton "
                                    u"Option:FarbeOptionGrau Option:OptionMitSchattierung");
     textausgabe.load = [](AppContext &ctx, ManagedWindow &) { hideWaitPanel(ctx); };
@@ -114,7 +100,7 @@ QList<WindowSpec> buildStandIns()
          << plain(u"RechtschreibpruefungForm", u"") << plain(u"PDF_Form", u"");
 
     // Cover letter data entry and generator.
-    WindowSpec schreibenAssi = plain(u"Schreiben_Assi", u"Anschreiben",
+    WindowDescription schreibenAssi = plain(u"Schreiben_Assi", u"Anschreiben",
                                      u"Button:weiter Button:Zurueck Picture:TXTInfo- Label:InfoZeile- "
                                      u"Picture:StellenprofilPicture- Label:FormCaption Picture:AssiAnlagen- "
                                      u"Picture:AssiArbeitsbeginn- Picture:AssiDienstreise- Picture:AssiEigenschaften- "
@@ -148,7 +134,7 @@ QList<WindowSpec> buildStandIns()
     list << schreibenAssi << plain(u"DruckenSchreiben", u"");
 
     // Third page and cover sheet.
-    WindowSpec dritteSeite = plain(u"DritteSeite", u"Dritte Seite",
+    WindowDescription dritteSeite = plain(u"DritteSeite", u"Dritte Seite",
                                    u"Button:OK Button:Zurueck Picture:InfoPicture- Check:DritteSeiteHinweisCheck "
                                    u"Editor:TXT Picture:TXTInfo- Label:InfoRelevantLabel- Label:KopfzeileLinksLabel "
                                    u"Picture:QualifikationPicture- Picture:BisherigeTaetigkeitenPicture- "
@@ -170,7 +156,7 @@ QList<WindowSpec> buildStandIns()
         showSideBar(ctx);
         hideWaitPanel(ctx);
     };
-    WindowSpec deck = plain(u"DECK", u"Deckblatt", u"Button:weiter");
+    WindowDescription deck = plain(u"DECK", u"Deckblatt", u"Button:weiter");
     deck.closing = [](AppContext &ctx) {
         ctx.windows.unload(QStringLiteral("DruckenDeck"));
         showSideBar(ctx);
@@ -190,9 +176,9 @@ QList<WindowSpec> buildStandIns()
     return list;
 }
 
-QList<WindowSpec> buildFrameWindows()
+QList<WindowDescription> buildFrameWindows()
 {
-    WindowSpec ende = plain(u"Ende", u"Der KARVOLIN-DEXAMORA wird beendet",
+    WindowDescription ende = plain(u"Ende", u"Der KARVOLIN-DEXAMORA wird beendet",
                             u"Picture:Frame1 Button:Ja Button:Nein Button:Abbrechen");
     ende.load = [](AppContext &ctx, ManagedWindow &) {
         ctx.state.language.SpracheEinstellenSub();
@@ -202,7 +188,7 @@ QList<WindowSpec> buildFrameWindows()
     };
     ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
 
-    WindowSpec main1 = plain(u"Main1", u"Main",
+    WindowDescription main1 = plain(u"Main1", u"Main",
                              u"Picture:Frame1 Picture:Shape1 Label:Label1 Label:Label2 Label:Label6 Label:Label11 "
                              u"Label:Label12 Label:Label61 Label:VersionsnummerAnzeige");
     main1.load = [](AppContext &ctx, ManagedWindow &) {
@@ -214,65 +200,45 @@ QList<WindowSpec> buildFrameWindows()
 
 } // namespace
 
-const QList<WindowSpec> &frameWindowSpecs()
+const QList<WindowDescription> &frameWindowDescriptions()
 {
-    static const QList<WindowSpec> list = buildFrameWindows();
+    static const QList<WindowDescription> list = buildFrameWindows();
     return list;
 }
 
-const WindowSpec *frameWindowSpec(const QString &name)
+const WindowDescription *frameWindowDescription(const QString &name)
 {
-    for (const WindowSpec &desc : frameWindowSpecs()) {
+    for (const WindowDescription &desc : frameWindowDescriptions()) {
         if (desc.name == name)
             return &desc;
     }
     return nullptr;
 }
 
-QStringList WindowSpec::controlNames() const
+QStringList WindowDescription::controlNames() const
 {
     QStringList names;
-    for (const ControlSpec &control : controls)
+    for (const ControlDescription &control : controls)
         names << control.name;
     return names;
 }
 
-QList<ControlSpec> parseControls(QStringView text)
+const QList<WindowDescription> &standInWindows()
 {
-    QList<ControlSpec> controls;
-    for (QStringView item : text.split(u' ', Qt::SkipEmptyParts)) {
-        const qsizetype colon = item.indexOf(u':');
-        if (colon < 0)
-            continue;
-        ControlSpec desc;
-        desc.kind = kindByName(item.left(colon));
-        QStringView name = item.mid(colon + 1);
-        if (name.endsWith(u'-')) {
-            desc.visible = false;
-            name.chop(1);
-        }
-        desc.name = name.toString();
-        controls << desc;
-    }
-    return controls;
-}
-
-const QList<WindowSpec> &standInWindows()
-{
-    static const QList<WindowSpec> list = buildStandIns();
+    static const QList<WindowDescription> list = buildStandIns();
     return list;
 }
 
-const WindowSpec *standInWindow(const QString &name)
+const WindowDescription *standInWindow(const QString &name)
 {
-    for (const WindowSpec &desc : standInWindows()) {
+    for (const WindowDescription &desc : standInWindows()) {
         if (desc.name == name)
             return &desc;
     }
     return nullptr;
 }
 
-QList<ControlSpec> vantorControls()
+QList<ControlDescription> vantorControls()
 {
     QString text = QStringLiteral(
         "Picture:PictureWarten- TextBox:WaitBox StatusBar:InfoZeileStatusBar Picture:FeedbackPicture- "

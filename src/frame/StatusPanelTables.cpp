@@ -259,9 +259,9 @@ int previousStep(PanelArray array, int current, bool pupilMode)
     return -1;
 }
 
-QList<ControlSpec> panelControls()
+QList<ControlDescription> panelControls()
 {
-    QList<ControlSpec> list = {
+    QList<ControlDescription> list = {
         {QStringLiteral("AssistentPicture_0"), ControlKind::Picture, false},
         {QStringLiteral("LabelMenueHinweis_0"), ControlKind::Label, true},
         {QStringLiteral("Line3"), ControlKind::Picture, true},

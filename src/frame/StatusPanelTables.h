@@ -7,7 +7,7 @@
 
 namespace kd {
 
-struct ControlSpec;
+struct ControlDescription;
 
 // The four option arrays of the main window's status panel.
 enum class PanelArray { Dokument, Leben, Schreiben, DritteSeite };
@@ -83,7 +83,7 @@ int previousStep(PanelArray array, int current, bool pupilMode);
 
 // The named controls of the status panel on the main window, with their design visibility:
 // the panel, its entries, sub-panels and done marks, the sector panel, the career bar.
-QList<ControlSpec> panelControls();
+QList<ControlDescription> panelControls();
 
 } // namespace StatusPanelTables
 

@@ -1,12 +1,12 @@
 #include "frame/StatusSwitch.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/CareerBar.h"
 #include "frame/DoneMarks.h"
-#include "frame/MainWindow.h"
+#include "session/MainWindow.h"
 #include "frame/PanelHooks.h"
 #include "frame/PanelLayout.h"
-#include "frame/UnloadLists.h"
+#include "session/UnloadLists.h"
 
 #include <QColor>
 

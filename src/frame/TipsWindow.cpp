@@ -1,8 +1,8 @@
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
 #include "frame/LoadedDataNavigator.h"
-#include "frame/MainWindow.h"
-#include "frame/UnloadLists.h"
+#include "session/MainWindow.h"
+#include "session/UnloadLists.h"
 
 namespace kd {
 

@@ -1,6 +1,6 @@
 #include "frame/UserSlots.h"
 
-#include "frame/ProgramState.h"
+#include "session/ProgramState.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "frame/VantorClose.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
-#include "frame/UnloadLists.h"
-#include "record/DateiSpeichernUnter.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+#include "session/UnloadLists.h"
+#include "frame/DateiSpeichernUnter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "frame/VantorStart.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
-#include "record/DateiOeffnen.h"
-#include "record/DateiSpeichernUnter.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+#include "frame/DateiOeffnen.h"
+#include "frame/DateiSpeichernUnter.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "frame/WelcomeDialog.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
-#include "frame/MainWindow.h"
+#include "session/MainWindow.h"
 #include "frame/SampleApplication.h"
-#include "frame/UnloadLists.h"
-#include "record/DateiOeffnen.h"
+#include "session/UnloadLists.h"
+#include "frame/DateiOeffnen.h"
 
 #include <QDir>
 #include <QFile>

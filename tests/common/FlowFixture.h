@@ -3,8 +3,8 @@
 #include "QueuedAnswers.h"
 #include "RecordingWindow.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
 
 #include <QTemporaryDir>
 

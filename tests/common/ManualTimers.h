@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/IntervalTimer.h"
+#include "session/IntervalTimer.h"
 
 #include <QList>
 

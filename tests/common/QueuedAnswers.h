@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/Asker.h"
-#include "frame/FileDialogs.h"
+#include "session/Asker.h"
+#include "session/FileDialogs.h"
 
 #include <QList>
 #include <QQueue>

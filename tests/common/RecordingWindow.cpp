@@ -4,16 +4,16 @@
 
 #include "frame/MenuCommands.h"
 #include "frame/StatusPanelTables.h"
-#include "record/FileWindows.h"
+#include "frame/FileWindows.h"
 
 namespace kd::test {
 
 namespace {
 
-QStringList names(const QList<ControlSpec> &controls)
+QStringList names(const QList<ControlDescription> &controls)
 {
     QStringList list;
-    for (const ControlSpec &c : controls)
+    for (const ControlDescription &c : controls)
         list << c.name;
     return list;
 }
@@ -21,19 +21,19 @@ QStringList names(const QList<ControlSpec> &controls)
 } // namespace
 
 RecordingWindow::RecordingWindow(AppContext &ctx, WindowLog &log, const QString &name, const QString &caption,
-                                 const QList<ControlSpec> &controls)
+                                 const QList<ControlDescription> &controls)
     : PlainWindow(name, caption, names(controls))
     , m_ctx(ctx)
     , m_log(log)
 {
-    for (const ControlSpec &c : controls) {
+    for (const ControlDescription &c : controls) {
         if (!c.visible)
             PlainWindow::setControlProperty(c.name, ControlProperty::Visible, false);
     }
     m_log.loads << name;
 }
 
-RecordingWindow::RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &desc)
+RecordingWindow::RecordingWindow(AppContext &ctx, WindowLog &log, const WindowDescription &desc)
     : RecordingWindow(ctx, log, desc.name, desc.caption, desc.controls)
 {
     m_closing = desc.closing;
@@ -87,9 +87,9 @@ RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
 
 void registerRecordingWindows(AppContext &ctx, WindowLog &log)
 {
-    for (const WindowSpec &desc : standInWindows())
+    for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &log, &desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
-    for (const WindowSpec &desc : frameWindowSpecs())
+    for (const WindowDescription &desc : frameWindowDescriptions())
         ctx.windows.add(desc.name, [&ctx, &log, &desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx, &log] { return std::make_unique<RecordingVantor>(ctx, log); });
     registerPlainFrameWindows(ctx);

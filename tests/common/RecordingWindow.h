@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/AppContext.h"
-#include "frame/PlainWindow.h"
+#include "session/AppContext.h"
+#include "session/PlainWindow.h"
 #include "frame/StandInWindows.h"
-#include "frame/VantorProcedures.h"
+#include "session/VantorProcedures.h"
 
 #include <QStringList>
 
@@ -25,8 +25,8 @@ class RecordingWindow : public PlainWindow
 {
 public:
     RecordingWindow(AppContext &ctx, WindowLog &log, const QString &name, const QString &caption,
-                    const QList<ControlSpec> &controls);
-    RecordingWindow(AppContext &ctx, WindowLog &log, const WindowSpec &desc);
+                    const QList<ControlDescription> &controls);
+    RecordingWindow(AppContext &ctx, WindowLog &log, const WindowDescription &desc);
 
     void closing() override;
     QVariant controlProperty(const QString &control, ControlProperty property) const override;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cv/CvTranslation.h"
-#include "record/TranslationBackend.h"
-#include "record/WebTranslation.h"
+#include "platform/TranslationBackend.h"
+#include "platform/WebTranslation.h"
 
 #include <QUrlQuery>
 

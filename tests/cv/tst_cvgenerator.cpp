@@ -1,6 +1,6 @@
 #include "cv/DruckenLeben.h"
 #include "cv/PersonalDataSection.h"
-#include "cv/RtfOutput.h"
+#include "richtext/RtfOutput.h"
 #include "cv/ThirdPageWriter.h"
 #include "record/AtomicFile.h"
 #include "record/DataFileReader.h"

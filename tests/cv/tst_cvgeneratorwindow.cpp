@@ -2,7 +2,7 @@
 #include "cv/CvOutputWindow.h"
 #include "cv/ThirdPageWriter.h"
 #include "cv/WorkExperienceSection.h"
-#include "frame/ProgramState.h"
+#include "session/ProgramState.h"
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"

@@ -1,7 +1,7 @@
 #include "cv/CvEnglishDates.h"
 #include "cv/CvRun.h"
 #include "cv/LastSections.h"
-#include "cv/RtfOutput.h"
+#include "richtext/RtfOutput.h"
 #include "cv/WorkExperienceSection.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"

@@ -6,7 +6,7 @@
 #include "frame/PanelHooks.h"
 #include "frame/PanelLayout.h"
 #include "frame/StatusSwitch.h"
-#include "frame/UnloadLists.h"
+#include "session/UnloadLists.h"
 
 #include <QTest>
 

@@ -10,7 +10,7 @@
 #include "frame/WelcomeDialog.h"
 #include "record/AtomicFile.h"
 #include "record/DataFileWriter.h"
-#include "record/DateiOeffnen.h"
+#include "frame/DateiOeffnen.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "frame/ui/BackupForm.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/BackupFiles.h"
-#include "frame/UnloadLists.h"
+#include "session/UnloadLists.h"
 #include "frame/ui/FolderTree.h"
 
 #include <QApplication>
@@ -26,7 +26,7 @@ const QString sourceQuestion = QStringLiteral("Wo sind Ihre Bewerbungen gespeich
 } // namespace
 
 BackupForm::BackupForm(AppContext &ctx)
-    : FrameWindow(ctx, name(), QStringLiteral("Programm-CD erstellen / Bewerbungsdaten sichern"))
+    : AppWindow(ctx, name(), QStringLiteral("Programm-CD erstellen / Bewerbungsdaten sichern"))
 {
     placeWhenShown(200, 400);
     ctx.windows.unload(UnloadLists::backupFormLaden());

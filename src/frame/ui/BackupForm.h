@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/DataBackup.h"
-#include "frame/ui/FrameWindow.h"
+#include "session/ui/AppWindow.h"
 #include "platform/Volumes.h"
 
 #include <optional>
@@ -17,7 +17,7 @@ class FolderTree;
 // "Programm-CD erstellen / Bewerbungsdaten sichern": backs up the data folder, the program's
 // setup files or both into a folder, on a hard disk or a memory stick. The mounted volumes
 // stand in for drive letters; discs are not written.
-class BackupForm : public FrameWindow
+class BackupForm : public AppWindow
 {
     Q_OBJECT
 

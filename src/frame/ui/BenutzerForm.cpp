@@ -1,8 +1,8 @@
 #include "frame/ui/BenutzerForm.h"
 
-#include "frame/AppContext.h"
-#include "frame/VantorProcedures.h"
-#include "frame/UnloadLists.h"
+#include "session/AppContext.h"
+#include "session/VantorProcedures.h"
+#include "session/UnloadLists.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -26,7 +26,7 @@ QString numbered(const char16_t *pattern, int k)
 } // namespace
 
 BenutzerForm::BenutzerForm(AppContext &ctx)
-    : FrameWindow(ctx, name(), QStringLiteral("Benutzer-Verwaltung"))
+    : AppWindow(ctx, name(), QStringLiteral("Benutzer-Verwaltung"))
     , m_users(ctx.state)
 {
     placeWhenShown(500, 100, true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/UserSlots.h"
-#include "frame/ui/FrameWindow.h"
+#include "session/ui/AppWindow.h"
 
 #include <array>
 
@@ -15,7 +15,7 @@ namespace kd {
 // that chooses the user, a name box with its OK button while the name is edited, and the
 // "ändern" and "löschen" labels. Names are confirmed only when they can be file-name stems;
 // confirming a new name for a user moves that user's files along.
-class BenutzerForm : public FrameWindow
+class BenutzerForm : public AppWindow
 {
     Q_OBJECT
 

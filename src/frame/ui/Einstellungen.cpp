@@ -1,8 +1,8 @@
 #include "frame/ui/Einstellungen.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/Maintenance.h"
-#include "frame/ui/Twips.h"
+#include "session/ui/Twips.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -43,7 +43,7 @@ QFrame *panel(QWidget *parent, const QString &name, const QStringList &lines)
 } // namespace
 
 Einstellungen::Einstellungen(AppContext &ctx)
-    : FrameWindow(ctx, name(), QStringLiteral("Einstellungen"))
+    : AppWindow(ctx, name(), QStringLiteral("Einstellungen"))
 {
     placeWhenShown(500, 100);
     auto *layout = new QVBoxLayout(this);

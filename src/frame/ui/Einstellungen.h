@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ui/FrameWindow.h"
+#include "session/ui/AppWindow.h"
 
 class QLineEdit;
 
@@ -8,7 +8,7 @@ namespace kd {
 
 // The settings window "Einstellungen": factory reset, deleting the spell check's word list and
 // the recent-files list, and the service box for the maker's codes.
-class Einstellungen : public FrameWindow
+class Einstellungen : public AppWindow
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 #include "frame/ui/Ende.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/StandInWindows.h"
 #include "frame/VantorClose.h"
-#include "frame/ui/Twips.h"
+#include "session/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,10 +20,10 @@ namespace kd {
 
 Ende::Ende(AppContext &ctx)
     : m_ctx(ctx)
-    , m_spec(*frameWindowSpec(QStringLiteral("Ende")))
+    , m_description(*frameWindowDescription(QStringLiteral("Ende")))
 {
     setObjectName(QStringLiteral("Ende"));
-    setWindowTitle(m_spec.caption);
+    setWindowTitle(m_description.caption);
     setModal(false);
 
     auto *layout = new QVBoxLayout(this);
@@ -56,8 +56,8 @@ Ende::Ende(AppContext &ctx)
     });
     connect(abbrechen, &QPushButton::clicked, this, [this] { later(&VantorClose::endeAbbrechen); });
 
-    if (m_spec.load)
-        m_spec.load(ctx, *this);
+    if (m_description.load)
+        m_description.load(ctx, *this);
     // Centred on the work area right of the main window's left panel.
     if (ManagedWindow *main = ctx.windows.find(QStringLiteral("Vantor"))) {
         if (auto *mainWidget = dynamic_cast<QWidget *>(main)) {
@@ -79,8 +79,8 @@ Ende::Ende(AppContext &ctx)
 
 void Ende::closing()
 {
-    if (m_spec.closing)
-        m_spec.closing(m_ctx);
+    if (m_description.closing)
+        m_description.closing(m_ctx);
 }
 
 void Ende::showWindow()

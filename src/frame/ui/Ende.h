@@ -1,13 +1,13 @@
 #pragma once
 
-#include "frame/ui/WidgetWindow.h"
+#include "session/ui/WidgetWindow.h"
 
 #include <QDialog>
 
 namespace kd {
 
 struct AppContext;
-struct WindowSpec;
+struct WindowDescription;
 
 // The exit dialog: save the application ("Ja"), drop the changes ("Nein") or go back to the
 // program ("Abbrechen"). Not modal; the autosave waits while it is loaded.
@@ -32,7 +32,7 @@ private:
     void later(std::function<void(AppContext &)> handling);
 
     AppContext &m_ctx;
-    const WindowSpec &m_spec;
+    const WindowDescription &m_description;
 };
 
 } // namespace kd

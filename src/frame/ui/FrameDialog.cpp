@@ -1,9 +1,9 @@
 #include "frame/ui/FrameDialog.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "frame/WelcomeDialog.h"
-#include "frame/ui/Twips.h"
+#include "session/ui/Twips.h"
 #include "frame/ui/VantorMenus.h"
 #include "richtext/ui/RichTextEditor.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/FrameWindow.h"
-#include "frame/ui/WidgetWindow.h"
+#include "session/ui/WidgetWindow.h"
 
 #include <QWidget>
 

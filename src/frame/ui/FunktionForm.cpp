@@ -28,7 +28,7 @@ QGroupBox *column(const QString &title, int firstNumber, const QStringList &step
 } // namespace
 
 FunktionForm::FunktionForm(AppContext &ctx)
-    : FrameWindow(ctx, QStringLiteral("FunktionForm"), QStringLiteral("So funktioniert der Karvolindexamora"))
+    : AppWindow(ctx, QStringLiteral("FunktionForm"), QStringLiteral("So funktioniert der Karvolindexamora"))
 {
     auto *layout = new QGridLayout(this);
     layout->addWidget(column(QStringLiteral("Karvolindexamora"), 1,
@@ -54,7 +54,7 @@ FunktionForm::FunktionForm(AppContext &ctx)
     layout->addWidget(new QLabel(QStringLiteral("(WORD und WORKS sind eingetragene Warenzeichen von MicroSoft)"), this),
                       2, 0, 1, 3);
     QPushButton *close = button(QStringLiteral("Command1"), QStringLiteral("Schließen"));
-    connect(close, &QPushButton::clicked, this, &FrameWindow::requestUnload);
+    connect(close, &QPushButton::clicked, this, &AppWindow::requestUnload);
     layout->addWidget(close, 3, 2, Qt::AlignRight);
     placeOnMainWindow(500, 400);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/ui/FrameWindow.h"
+#include "session/ui/AppWindow.h"
 
 namespace kd {
 
 // The how-it-works page `FunktionForm`: the working steps of the program in two columns.
-class FunktionForm : public FrameWindow
+class FunktionForm : public AppWindow
 {
     Q_OBJECT
 

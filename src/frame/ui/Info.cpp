@@ -1,8 +1,8 @@
 #include "frame/ui/Info.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
-#include "frame/UnloadLists.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+#include "session/UnloadLists.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,7 +11,7 @@
 namespace kd {
 
 Info::Info(AppContext &ctx)
-    : FrameWindow(ctx, QStringLiteral("Info"), QStringLiteral("Info"))
+    : AppWindow(ctx, QStringLiteral("Info"), QStringLiteral("Info"))
 {
     ctx.state.language.SpracheEinstellenSub();
     MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
@@ -34,7 +34,7 @@ Info::Info(AppContext &ctx)
     number->setObjectName(QStringLiteral("Label5"));
     layout->addWidget(number, 3, 1);
     QPushButton *close = button(QStringLiteral("Command1"), QStringLiteral("Schließen"));
-    connect(close, &QPushButton::clicked, this, &FrameWindow::requestUnload);
+    connect(close, &QPushButton::clicked, this, &AppWindow::requestUnload);
     layout->addWidget(close, 4, 1, Qt::AlignRight);
     placeOnMainWindow(500, 400);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "frame/ui/FrameWindow.h"
+#include "session/ui/AppWindow.h"
 
 namespace kd {
 
 // The about window `Info`: the program's version year `Label1` and number `Label5`.
-class Info : public FrameWindow
+class Info : public AppWindow
 {
     Q_OBJECT
 

@@ -1,6 +1,6 @@
 #include "frame/ui/LoeschenVonDateienForm.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/Maintenance.h"
 #include "frame/ui/FolderTree.h"
 
@@ -18,7 +18,7 @@
 namespace kd {
 
 LoeschenVonDateienForm::LoeschenVonDateienForm(AppContext &ctx)
-    : FrameWindow(ctx, name(), QStringLiteral("Löschen von Daten"))
+    : AppWindow(ctx, name(), QStringLiteral("Löschen von Daten"))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 14, 16, 14);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ui/FrameWindow.h"
+#include "session/ui/AppWindow.h"
 #include "platform/Volumes.h"
 
 class QButtonGroup;
@@ -13,7 +13,7 @@ class FolderTree;
 
 // "Löschen von Daten": a volume, folder and file browser that deletes one file at a time after
 // a question. Options 1 to 3 show the data files, the texts or all files.
-class LoeschenVonDateienForm : public FrameWindow
+class LoeschenVonDateienForm : public AppWindow
 {
     Q_OBJECT
 

@@ -1,9 +1,9 @@
 #include "frame/ui/Main1.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/ProgramStart.h"
 #include "frame/StandInWindows.h"
-#include "frame/ui/Twips.h"
+#include "session/ui/Twips.h"
 #include "frame/ui/Vantor.h"
 
 #include <QCoreApplication>
@@ -40,10 +40,10 @@ constexpr int kPauses[] = {1000, 500, 500, 500, 3000};
 
 Main1::Main1(AppContext &ctx)
     : m_ctx(ctx)
-    , m_spec(*frameWindowSpec(QStringLiteral("Main1")))
+    , m_description(*frameWindowDescription(QStringLiteral("Main1")))
 {
     setObjectName(QStringLiteral("Main1"));
-    setWindowTitle(m_spec.caption);
+    setWindowTitle(m_description.caption);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#Main1 { background: #ffffff; }"));
@@ -86,14 +86,14 @@ Main1::Main1(AppContext &ctx)
     shadow2->lower();
     shadow6->lower();
 
-    if (m_spec.load)
-        m_spec.load(ctx, *this);
+    if (m_description.load)
+        m_description.load(ctx, *this);
 }
 
 void Main1::closing()
 {
-    if (m_spec.closing)
-        m_spec.closing(m_ctx);
+    if (m_description.closing)
+        m_description.closing(m_ctx);
 }
 
 void Main1::start(const Options &options)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ui/WidgetWindow.h"
+#include "session/ui/WidgetWindow.h"
 
 #include <QWidget>
 
@@ -9,7 +9,7 @@
 namespace kd {
 
 struct AppContext;
-struct WindowSpec;
+struct WindowDescription;
 
 // The start window: a short animated title, then the main window. It reads "main.cfg", sets
 // the interface language and the version values, keeps the command line and registers the
@@ -46,7 +46,7 @@ private:
     void step(int index);
 
     AppContext &m_ctx;
-    const WindowSpec &m_spec;
+    const WindowDescription &m_description;
     Options m_options;
 };
 

@@ -1,8 +1,8 @@
 #include "frame/ui/OutputSelectorPanel.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
-#include "frame/ui/Twips.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+#include "session/ui/Twips.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "frame/ui/RecoveryForm.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/BackupFiles.h"
 #include "frame/ui/FolderTree.h"
 
@@ -18,7 +18,7 @@
 namespace kd {
 
 RecoveryForm::RecoveryForm(AppContext &ctx)
-    : FrameWindow(ctx, name(), QStringLiteral("Daten wiederherstellen"))
+    : AppWindow(ctx, name(), QStringLiteral("Daten wiederherstellen"))
 {
     placeWhenShown(200, 400);
     auto *layout = new QHBoxLayout(this);

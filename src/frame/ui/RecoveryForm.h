@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/DataRestore.h"
-#include "frame/ui/FrameWindow.h"
+#include "session/ui/AppWindow.h"
 #include "platform/Volumes.h"
 
 class QButtonGroup;
@@ -15,7 +15,7 @@ class FolderTree;
 // "Daten wiederherstellen": finds a backup in a folder or on a volume and copies it back into
 // the data folder or another folder. A newer file in the target is never replaced without a
 // question, and every file that could not be restored is reported.
-class RecoveryForm : public FrameWindow
+class RecoveryForm : public AppWindow
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #include "frame/ui/StandInWindow.h"
 
-#include "frame/AppContext.h"
-#include "frame/ui/Twips.h"
+#include "session/AppContext.h"
+#include "session/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -9,7 +9,7 @@
 
 namespace kd {
 
-StandInWindow::StandInWindow(AppContext &ctx, const WindowSpec &desc)
+StandInWindow::StandInWindow(AppContext &ctx, const WindowDescription &desc)
     : m_ctx(ctx)
     , m_desc(desc)
 {
@@ -17,7 +17,7 @@ StandInWindow::StandInWindow(AppContext &ctx, const WindowSpec &desc)
     setWindowTitle(desc.caption);
     setMinimumWidth(360);
     auto *layout = new QVBoxLayout(this);
-    for (const ControlSpec &control : desc.controls)
+    for (const ControlDescription &control : desc.controls)
         WidgetControls::create(control, this);
     layout->addStretch();
     if (desc.load)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/StandInWindows.h"
-#include "frame/ui/WidgetWindow.h"
+#include "session/ui/WidgetWindow.h"
 
 #include <QWidget>
 
@@ -10,13 +10,13 @@ namespace kd {
 struct AppContext;
 
 // A window of a later subsystem as the frame sees it until that subsystem is built: its caption,
-// its named controls and its load and closing effects, from its WindowSpec.
+// its named controls and its load and closing effects, from its WindowDescription.
 class StandInWindow : public WidgetWindow<QWidget>
 {
     Q_OBJECT
 
 public:
-    StandInWindow(AppContext &ctx, const WindowSpec &desc);
+    StandInWindow(AppContext &ctx, const WindowDescription &desc);
 
     QString windowName() const override { return m_desc.name; }
     void closing() override;
@@ -29,7 +29,7 @@ protected:
 
 private:
     AppContext &m_ctx;
-    const WindowSpec &m_desc;
+    const WindowDescription &m_desc;
 };
 
 } // namespace kd

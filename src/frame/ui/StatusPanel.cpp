@@ -1,12 +1,10 @@
 #include "frame/ui/StatusPanel.h"
 
-#include "cv/DruckenLeben.h"
-#include "cv/FontTextMeasurer.h"
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "frame/PanelLayout.h"
 #include "frame/StandInWindows.h"
-#include "frame/ui/WidgetControls.h"
+#include "session/ui/WidgetControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,36 +253,20 @@ void StatusPanel::startTimerTxt(int intervalMs)
 
 void StatusPanel::cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
-    const ProgramState &s = m_ctx.state;
-    CvGeneratorState generatorState;
-    generatorState.VorschauFlag = 1;
-    generatorState.LebenAssiOffenFlag = s.LebenAssiOffenFlag;
-    generatorState.DateiOeffnenFlag = s.DateiOeffnenFlag;
-    generatorState.SchuelerversionFlag = s.SchuelerversionFlag;
-    generatorState.AusgabeSprache = s.app.AusgabeSprache;
-    generatorState.AmerikanischFlag = s.app.AmerikanischFlag;
-    generatorState.DatumText = s.DatumText;
-    generatorState.AssistentStatusLeben = s.LebenslaufSchritt;
-    FontTextMeasurer measurer;
-    DruckenLeben generator(s.record, generatorState, measurer);
-    generator.setPreviewFile(m_ctx.paths().tempDocument(Paths::TempDocument::TXTLeben));
-    // The CV wizard, once built, gives the generator its preview pane; until then the preview
-    // file is written and nothing is shown.
-    generator.KlassischMit(TXTPoint, TXTSelstartWort);
+    if (m_ctx.previews)
+        m_ctx.previews->cvPreview(TXTPoint, TXTSelstartWort);
 }
 
 void StatusPanel::letterPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
-    // The letter generator is still a stand-in window without a preview.
-    Q_UNUSED(TXTPoint)
-    Q_UNUSED(TXTSelstartWort)
+    if (m_ctx.previews)
+        m_ctx.previews->letterPreview(TXTPoint, TXTSelstartWort);
 }
 
 void StatusPanel::thirdPagePreview(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
-    // The third-page generator is still a stand-in window without a preview.
-    Q_UNUSED(TXTPoint)
-    Q_UNUSED(TXTSelstartWort)
+    if (m_ctx.previews)
+        m_ctx.previews->thirdPagePreview(TXTPoint, TXTSelstartWort);
 }
 
 void StatusPanel::focus(const QString &window, const QString &control)

@@ -1,13 +1,13 @@
 #include "frame/ui/Vantor.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "frame/ProgramStart.h"
 #include "frame/StandInWindows.h"
 #include "frame/VantorClose.h"
 #include "frame/VantorStart.h"
-#include "frame/ui/Twips.h"
-#include "record/DateiSpeichernUnter.h"
+#include "session/ui/Twips.h"
+#include "frame/DateiSpeichernUnter.h"
 #include "frame/MenuCommands.h"
 #include "frame/PanelLayout.h"
 #include "frame/ui/StatusPanel.h"
@@ -150,7 +150,7 @@ Vantor::Vantor(AppContext &ctx)
     holder->setObjectName(QStringLiteral("NochNichtGebaut"));
     new QVBoxLayout(holder);
     holder->hide();
-    for (const ControlSpec &desc : vantorControls()) {
+    for (const ControlDescription &desc : vantorControls()) {
         if (!m_controls.has(desc.name)) {
             QObject *created = WidgetControls::create(desc, holder, m_fileMenu, m_toolBar);
             if (auto *widget = qobject_cast<QWidget *>(created); widget && desc.kind != ControlKind::ToolButton)

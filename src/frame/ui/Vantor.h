@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frame/IntervalTimer.h"
-#include "frame/VantorProcedures.h"
-#include "frame/ui/WidgetWindow.h"
-#include "record/InfoLineView.h"
+#include "session/IntervalTimer.h"
+#include "session/VantorProcedures.h"
+#include "session/ui/WidgetWindow.h"
+#include "session/InfoLineView.h"
 
 #include <QHash>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 #include "frame/ui/VantorMenus.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/ui/OutputSelectorPanel.h"
 
 #include <QAction>

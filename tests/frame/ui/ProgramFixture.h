@@ -4,12 +4,12 @@
 #include "ManualTimers.h"
 #include "QueuedAnswers.h"
 
-#include "frame/AppContext.h"
-#include "frame/PlainWindow.h"
-#include "frame/VantorCfg.h"
+#include "session/AppContext.h"
+#include "session/PlainWindow.h"
+#include "record/VantorCfg.h"
 #include "frame/ui/Main1.h"
 #include "frame/ui/Vantor.h"
-#include "frame/ui/WindowSetup.h"
+#include "app/WindowSetup.h"
 #include "record/Bewerbungsdaten.h"
 #include "record/DataFileWriter.h"
 

@@ -1,9 +1,9 @@
 #include "QueuedAnswers.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/ui/FrameDialog.h"
-#include "frame/ui/Twips.h"
-#include "frame/ui/WindowSetup.h"
+#include "session/ui/Twips.h"
+#include "app/WindowSetup.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QApplication>

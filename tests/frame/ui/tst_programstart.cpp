@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 
-#include "frame/UserCfg.h"
+#include "record/UserCfg.h"
 #include "frame/VantorStart.h"
-#include "frame/VersionDat.h"
-#include "frame/ui/ProgramMain.h"
+#include "record/VersionDat.h"
+#include "app/ProgramMain.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 

@@ -1,13 +1,13 @@
 #include "QueuedAnswers.h"
 
-#include "frame/AppContext.h"
-#include "frame/MainWindow.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "frame/StandInWindows.h"
 #include "frame/StatusPanelTables.h"
 #include "frame/ui/StatusPanel.h"
-#include "frame/ui/Twips.h"
+#include "session/ui/Twips.h"
 #include "frame/ui/Vantor.h"
-#include "frame/ui/WindowSetup.h"
+#include "app/WindowSetup.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -75,7 +75,7 @@ private Q_SLOTS:
         Program p;
         QVERIFY(p.vantor);
         QVERIFY(StatusPanel::of(*p.vantor));
-        for (const ControlSpec &desc : panelControls())
+        for (const ControlDescription &desc : panelControls())
             QVERIFY2(p.vantor->hasControl(desc.name), qPrintable(desc.name));
         // Each control once: the main window's placeholders give way to the panel's own.
         QCOMPARE(p.vantor->findChildren<QRadioButton *>(u"AssistentStatus_1"_s).size(), 1);

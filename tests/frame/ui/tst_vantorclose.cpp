@@ -1,8 +1,8 @@
 #include "ProgramFixture.h"
 
-#include "frame/MainCfg.h"
-#include "frame/UnloadLists.h"
-#include "frame/UserCfg.h"
+#include "record/MainCfg.h"
+#include "session/UnloadLists.h"
+#include "record/UserCfg.h"
 #include "frame/VantorClose.h"
 #include "record/AtomicFile.h"
 

@@ -1,16 +1,16 @@
 #include "FakePlatform.h"
 #include "QueuedAnswers.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/EditorCommands.h"
 #include "frame/HelpPage.h"
 #include "frame/MenuCommands.h"
 #include "frame/OutputSelector.h"
-#include "frame/PlainWindow.h"
+#include "session/PlainWindow.h"
 #include "frame/ui/EditorPopupMenu.h"
 #include "frame/ui/Info.h"
 #include "frame/ui/VantorMenus.h"
-#include "frame/ui/WindowSetup.h"
+#include "app/WindowSetup.h"
 #include "record/DataFileWriter.h"
 
 #include <QAction>
@@ -354,7 +354,7 @@ private Q_SLOTS:
     {
         Program p;
         QWidget *vantor = p.vantorWidget();
-        for (const ControlSpec &control : MenuCommands::controls())
+        for (const ControlDescription &control : MenuCommands::controls())
             QVERIFY2(p.vantor->hasControl(control.name), qPrintable(control.name));
         auto *toolBar = vantor->findChild<QToolBar *>(u"Toolbar"_s);
         QVERIFY(toolBar);

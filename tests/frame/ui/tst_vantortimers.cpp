@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "record/DateiSpeichernUnter.h"
+#include "frame/DateiSpeichernUnter.h"
 
 #include <QApplication>
 #include <QLabel>

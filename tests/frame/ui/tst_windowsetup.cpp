@@ -1,16 +1,16 @@
 #include "QueuedAnswers.h"
 
-#include "frame/AppContext.h"
+#include "session/AppContext.h"
 #include "frame/FrameWindow.h"
 #include "frame/StandInWindows.h"
-#include "frame/UnloadLists.h"
-#include "frame/ui/QtFileDialogs.h"
-#include "frame/ui/Twips.h"
-#include "frame/ui/WidgetControls.h"
-#include "frame/ui/WindowSetup.h"
+#include "session/UnloadLists.h"
+#include "session/ui/QtFileDialogs.h"
+#include "session/ui/Twips.h"
+#include "session/ui/WidgetControls.h"
+#include "app/WindowSetup.h"
 #include "record/DataFileWriter.h"
-#include "record/DateiOeffnen.h"
-#include "record/DateiSpeichernUnter.h"
+#include "frame/DateiOeffnen.h"
+#include "frame/DateiSpeichernUnter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +55,7 @@ QStringList windowsOfTheFlows()
     QStringList names{u"Vantor"_s,       DateiOeffnen::name(),   DateiSpeichernUnter::name(), u"BenutzerForm"_s,
                       u"BackupForm"_s,   u"RecoveryForm"_s,      u"Einstellungen"_s,          u"LoeschenVonDateienForm"_s,
                       u"AutoRun"_s};
-    for (const WindowSpec &desc : standInWindows())
+    for (const WindowDescription &desc : standInWindows())
         names << desc.name;
     for (const FrameWindowDesign &design : frameWindowDesigns())
         names << design.name;
@@ -83,15 +83,15 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(window->windowName(), name);
         QVERIFY(p.windows.isLoaded(name));
-        if (const WindowSpec *desc = standInWindow(name)) {
+        if (const WindowDescription *desc = standInWindow(name)) {
             QCOMPARE(window->caption(), desc->caption);
-            for (const ControlSpec &control : desc->controls) {
+            for (const ControlDescription &control : desc->controls) {
                 QVERIFY2(window->hasControl(control.name), qPrintable(control.name));
                 QCOMPARE(window->controlProperty(control.name, ControlProperty::Visible).toBool(), control.visible);
             }
         }
         if (name == u"Vantor") {
-            for (const ControlSpec &control : vantorControls())
+            for (const ControlDescription &control : vantorControls())
                 QVERIFY2(window->hasControl(control.name), qPrintable(control.name));
             // Toolbar buttons and menu entries show and hide like other controls.
             for (const QString &control : {u"btnOutput"_s, u"SpeicherDatei2"_s}) {

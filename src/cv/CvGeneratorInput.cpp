@@ -1,0 +1,25 @@
+#include "cv/CvGeneratorInput.h"
+
+#include "session/ProgramState.h"
+
+namespace kd {
+
+void readProgramState(CvGeneratorState &s, const ProgramState &state)
+{
+    const ApplicationState &app = state.app;
+    s.AusgabeSprache = app.AusgabeSprache;
+    s.AmerikanischFlag = app.AmerikanischFlag;
+    s.StaerkenZuerstFlag = app.StaerkenZuerstFlag;
+    s.TaetigkeitenNichtUebersetzenFlag = app.TaetigkeitenNichtUebersetzenFlag;
+    s.SchuelerversionFlag = state.SchuelerversionFlag;
+    s.DateiOeffnenFlag = state.DateiOeffnenFlag;
+    s.DatumText = state.DatumText;
+    const BenutzerCfg &cfg = state.benutzerCfg;
+    s.LebenslaufMitSchattierungFlag = cfg.LebenslaufMitSchattierungFlag;
+    s.LebenslaufMitLinienFlag = cfg.LebenslaufMitLinienFlag;
+    s.LebenslaufOhneLinienFlag = cfg.LebenslaufOhneLinienFlag;
+    if (s.LebenslaufMitSchattierungFlag != 1 && s.LebenslaufMitLinienFlag != 1 && s.LebenslaufOhneLinienFlag != 1)
+        s.LebenslaufMitSchattierungFlag = 1;
+}
+
+} // namespace kd

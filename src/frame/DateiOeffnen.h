@@ -1,0 +1,38 @@
+#pragma once
+
+#include "session/PlainWindow.h"
+#include "record/DataFileReader.h"
+
+namespace kd {
+
+struct AppContext;
+
+// The hidden host of the loader `Oeffnen`; never shown. Creating it closes the windows of
+// UnloadLists::dateiOeffnenLaden(); its name box `FileText` always holds "*.kvf" and its common
+// dialog `CommonDialog1` is FileDialogs::openFile.
+class DateiOeffnen : public PlainWindow
+{
+public:
+    static QString name() { return QStringLiteral("DateiOeffnen"); }
+
+    explicit DateiOeffnen(AppContext &ctx);
+    void closing() override;
+
+    struct Result
+    {
+        bool loaded = false; // the record now holds a file (after a second chance, too)
+        DataFileKind kind = DataFileKind::NotADataFile;
+        QString path;        // the file read last
+    };
+
+    // The loader: takes its request from the state's flags and current-file values, reads the
+    // file into a clean record and brings the program into the state of a loaded application.
+    // A file that is no data file leaves the record as it was, says so and offers the open
+    // dialog once more.
+    static Result Oeffnen(AppContext &ctx);
+
+private:
+    AppContext &m_ctx;
+};
+
+} // namespace kd

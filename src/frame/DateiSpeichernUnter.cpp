@@ -1,0 +1,204 @@
+#include "frame/DateiSpeichernUnter.h"
+
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "record/DataFileWriter.h"
+#include "record/NotesFile.h"
+#include "frame/RecentDataFiles.h"
+#include "frame/Neudatei.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kd {
+
+namespace {
+
+bool samePath(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
+}
+
+} // namespace
+
+DateiSpeichernUnter::DateiSpeichernUnter(AppContext &ctx)
+    : PlainWindow(name(), QStringLiteral("Datei speichern"), {QStringLiteral("FileText"), QStringLiteral("Dir1")})
+{
+    ctx.state.language.SpracheEinstellenSub();
+    setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, QStringLiteral("*.kvf"));
+    setControlProperty(QStringLiteral("Dir1"), ControlProperty::Text, ctx.state.LetzterDialogOrdner);
+}
+
+bool DateiSpeichernUnter::needsFileName(const AppContext &ctx)
+{
+    const ApplicationState &a = ctx.state.app;
+    if (a.AktuelleDatenDatei.isEmpty())
+        return true;
+    if (samePath(a.AktuelleDatenDatei, ctx.paths().sicherungKvs()))
+        return true;
+    return a.AktuelleDatenDatei.endsWith(u".kvg", Qt::CaseInsensitive)
+        || a.AktuelleDatenDateiName.startsWith(u"Grunddaten");
+}
+
+bool DateiSpeichernUnter::autosaveDue(const AppContext &ctx)
+{
+    const ProgramState &s = ctx.state;
+    return s.app.DatenGeaendertFlag == -1 && s.SpeichernFormOffenFlag == 0 && s.NeuFormOffenFlag == 0
+        && s.EndeDialogFlag == 0;
+}
+
+DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
+{
+    if (!autosaveDue(ctx))
+        return {};
+    ctx.state.AutoSicherungFlag = 1;
+    Result result = speichern(ctx);
+    // The autosave belongs to the user who made it: a later start offers it to that user only.
+    if (result.outcome == Outcome::Autosaved)
+        AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(ctx.state.AktuellerBenutzer));
+    return result;
+}
+
+QString DateiSpeichernUnter::autosaveOwner(const AppContext &ctx)
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(ctx.paths().sicherungBenutzer());
+    return bytes ? Cp1252Codec::decode(*bytes).trimmed() : QString();
+}
+
+QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
+{
+    const qint16 before = ctx.state.SpeichernFormOffenFlag;
+    ctx.state.SpeichernFormOffenFlag = 1;
+    const QString path = ctx.fileDialogs.saveFile(request);
+    ctx.state.SpeichernFormOffenFlag = before;
+    return path;
+}
+
+DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    ApplicationState &a = s.app;
+    const MainWindow main(ctx.windows);
+    ManagedWindow *host = ctx.windows.load(name());
+    const bool autosave = s.AutoSicherungFlag == 1;
+
+    if (s.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag == 1) {
+        if (ManagedWindow *neu = ctx.windows.load(QStringLiteral("Neu")))
+            neu->showWindow();
+    }
+
+    Result result;
+    if (autosave) {
+        result.path = ctx.paths().sicherungKvs();
+        DataFileWriter::normalise(s.record);
+        s.record.Dateikennung = kDateikennung.toString();
+        result.outcome = DataFileWriter::write(result.path, s.record, DataFileLayout::Data, &result.error)
+            ? Outcome::Autosaved
+            : Outcome::Failed;
+    } else if (s.DirektSpeichernFlag == 1 && a.AktuelleDatenDateiName.isEmpty()) {
+        result.outcome = Outcome::NothingWritten;
+    } else if (needsFileName(ctx)) {
+        result.outcome = Outcome::NeedsFileName;
+        result.path = a.AktuelleDatenDatei;
+    } else {
+        s.GewaehlteDateiPfad = a.AktuelleDatenDatei;
+        if (s.DateinameVorgebenFlag == 1 && host)
+            host->setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, a.DateinameEingabe);
+        result.path = a.AktuelleDatenDatei;
+        DataFileWriter::normalise(s.record);
+        s.record.Dateikennung = kDateikennung.toString();
+        // The data file first: when it cannot be written nothing else may claim it was saved.
+        if (DataFileWriter::write(result.path, s.record, DataFileLayout::Data, &result.error)) {
+            result.outcome = Outcome::Saved;
+            // The notes go with the file only when this application has notes of its own.
+            if (a.notizenGeladen) {
+                QString error;
+                if (!NotesFile::write(ctx.paths().notizenDatei(result.path), a.NotizenText, &error))
+                    result.sideFileErrors << error;
+            }
+            RecentDataFiles::enter(s.vantorCfg, s.GewaehlteDateiPfad);
+            main.showRecentFiles(s.vantorCfg);
+        } else {
+            result.outcome = Outcome::Failed;
+        }
+    }
+
+    // The last data file, for the recent-files list of the welcome dialog.
+    if (result.ok()) {
+        if (!a.AktuelleDatenDatei.isEmpty()) {
+            QString folder = a.AktuelleDatenDatei.left(a.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
+            if (folder.endsWith(u"//"))
+                folder.chop(1);
+            s.letzteDateien.LetzteDatenDateiPfad = folder;
+        }
+        if (!a.AktuelleDatenDateiName.isEmpty() && !a.AktuelleDatenDateiName.startsWith(u"Grunddaten"))
+            s.letzteDateien.LetzteDatenDateiName = a.AktuelleDatenDateiName;
+    }
+
+    const bool saved = result.outcome == Outcome::Saved;
+    if (saved) {
+        QString error;
+        if (!DataFileWriter::write(ctx.paths().grunddatenDatei(s.AktuellerBenutzer), s.record,
+                                   DataFileLayout::BasicData, &error))
+            result.sideFileErrors << error;
+        main.setCaption(main.captionBase(s) + u" - " + a.AktuelleDatenDateiName);
+        a.DatenGeaendertFlag = 0;
+    }
+
+    if (!autosave && s.NeueBewerbungNachSpeichernFlag == 1) {
+        s.NeueBewerbungNachSpeichernFlag = 0;
+        // A new application starts only once the old one is safe on disk.
+        if (saved) {
+            a.DateinameEingabe = QStringLiteral("*.kvf");
+            main.setCaption(main.captionBase(s));
+            Neudatei(ctx);
+            if (s.NeuFormOffenFlag == 0) {
+                if (ManagedWindow *neu = ctx.windows.load(QStringLiteral("Neu")))
+                    neu->showWindow();
+            }
+        }
+    }
+
+    // The exit dialog stays open when its save failed, so the user can choose again.
+    if (autosave || saved)
+        ctx.windows.unload(QStringLiteral("Ende"));
+    s.DirektSpeichernFlag = 0;
+    // The host is never shown, so it never holds the autosave back; it goes after every run.
+    ctx.windows.unload(name());
+
+    if (!autosave && s.ProgrammEndeFlag == 1) {
+        if (saved && a.DatenGeaendertFlag == 0) {
+            ctx.windows.unload(QStringLiteral("Vantor"));
+            if (ctx.endProgram)
+                ctx.endProgram();
+            return result;
+        }
+        s.ProgrammEndeFlag = 0;
+    }
+
+    s.DateinameVorgebenFlag = 0;
+    s.AutoSicherungFlag = 0;
+    s.GrunddatenLadenFlag = 0;
+    return result;
+}
+
+Prompt DateiSpeichernUnter::failureMessage(const Result &result, const InterfaceLanguage &language)
+{
+    Prompt prompt;
+    prompt.icon = Prompt::Icon::Stop;
+    prompt.buttons = Prompt::Buttons::Ok;
+    if (language.englishCaptions()) {
+        prompt.title = QStringLiteral("Save error!");
+        prompt.text = u"The application data could not be saved:\r\n" + result.path + u"\r\n\r\n" + result.error
+            + u"\r\n\r\nPlease choose another file name or folder.";
+    } else {
+        prompt.title = QStringLiteral("Speicherfehler!");
+        prompt.text = u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + result.path + u"\r\n\r\n"
+            + result.error + u"\r\n\r\nBitte wählen Sie einen anderen Dateinamen oder Ordner.";
+    }
+    return prompt;
+}
+
+} // namespace kd

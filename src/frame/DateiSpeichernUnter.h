@@ -1,0 +1,65 @@
+#pragma once
+
+#include "session/FileDialogs.h"
+#include "session/PlainWindow.h"
+#include "record/Prompt.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace kd {
+
+struct AppContext;
+class InterfaceLanguage;
+
+// The hidden host of the writer `speichern`; never shown. Its name box `FileText` and folder
+// list `Dir1` are plain values.
+class DateiSpeichernUnter : public PlainWindow
+{
+public:
+    static QString name() { return QStringLiteral("DateiSpeichernUnter"); }
+
+    explicit DateiSpeichernUnter(AppContext &ctx);
+
+    enum class Outcome {
+        Saved,          // the data file was written (side files may have failed, see sideFileErrors)
+        Autosaved,      // "Sicherung.kvs" was written
+        NothingWritten, // a direct save without a current file name
+        NeedsFileName,  // the current file is the autosave or a basic-data file: ask for a name
+        Failed,         // the data file (or the autosave file) could not be written
+    };
+    struct Result
+    {
+        Outcome outcome = Outcome::NothingWritten;
+        QString path;  // the file the writer tried to write
+        QString error; // why it failed
+        QStringList sideFileErrors;
+
+        bool ok() const { return outcome == Outcome::Saved || outcome == Outcome::Autosaved; }
+    };
+
+    // The writer: takes its request from the state's flags and the current data file, writes,
+    // clears the request flags and unloads this window again. It shows nothing; the callers
+    // report a result that is not ok() (failureMessage).
+    static Result speichern(AppContext &ctx);
+
+    // A normal save to the current file would overwrite the autosave file or a basic-data file,
+    // or there is no current file: the caller has to ask for a file name first.
+    static bool needsFileName(const AppContext &ctx);
+
+    // The 30-second autosave: writes "Sicherung.kvs" only while the application has unsaved
+    // changes and no save dialog, new-application dialog or exit dialog is open.
+    static bool autosaveDue(const AppContext &ctx);
+    static Result Autosicherung(AppContext &ctx);
+    // The user whose application "Sicherung.kvs" holds (written beside it by each autosave);
+    // empty when that is not known.
+    static QString autosaveOwner(const AppContext &ctx);
+
+    // The common save dialog; the autosave waits while it is open.
+    static QString saveDialog(AppContext &ctx, const FileDialogs::Request &request);
+
+    // The message a caller shows for a failed save.
+    static Prompt failureMessage(const Result &result, const InterfaceLanguage &language);
+};
+
+} // namespace kd

@@ -1,0 +1,176 @@
+#include "richtext/LineWriter.h"
+
+#include "richtext/RtfOutput.h"
+#include "richtext/TextMeasurer.h"
+
+#include <QList>
+
+namespace kd {
+
+namespace {
+
+struct Mask
+{
+    QStringView code;
+    QStringView marker;
+};
+
+// Codes that are measured as two characters; tried in this order.
+constexpr Mask kMasks[] = {
+    {u"\\plain\\f3\\fs22", u".:"},
+    {u"\\plain\\f2\\fs22", u":."},
+    {u"\\cf0", u",."},
+    {u"\\b", u".,"},
+};
+
+// Where a character of the measured text came from.
+enum : qint8 { UserChar = -1, CodeChar = -2, MarkerTail = -3 }; // >= 0: first marker char of kMasks[n]
+
+struct MeasuredText
+{
+    QString t;
+    QList<qint8> source;
+
+    void appendCode(QStringView code)
+    {
+        qsizetype i = 0;
+        while (i < code.size()) {
+            bool masked = false;
+            for (qsizetype m = 0; m < qsizetype(std::size(kMasks)); ++m) {
+                if (code.mid(i).startsWith(kMasks[m].code)) {
+                    t += kMasks[m].marker;
+                    source << qint8(m) << MarkerTail;
+                    i += kMasks[m].code.size();
+                    masked = true;
+                    break;
+                }
+            }
+            if (!masked) {
+                t += code[i];
+                source << CodeChar;
+                ++i;
+            }
+        }
+    }
+
+    void appendUser(QStringView text)
+    {
+        t += text;
+        source.insert(source.size(), text.size(), UserChar);
+    }
+
+    // Characters [from, to) as RTF: markers back to their codes, user text escaped.
+    QString rtf(qsizetype from, qsizetype to) const
+    {
+        QString out;
+        qsizetype run = from; // start of the pending run of user characters
+        auto flushUser = [&](qsizetype end) {
+            if (end > run)
+                out += rtfEscaped(QStringView(t).mid(run, end - run));
+        };
+        for (qsizetype i = from; i < to; ++i) {
+            const qint8 s = source[i];
+            if (s == UserChar)
+                continue;
+            flushUser(i);
+            run = i + 1;
+            if (s == CodeChar)
+                out += t[i];
+            else if (s >= 0)
+                out += kMasks[s].code;
+        }
+        flushUser(to);
+        return out;
+    }
+};
+
+bool isBlank(QStringView s)
+{
+    for (const QChar c : s)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+} // namespace
+
+LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer)
+    : m_out(out)
+    , m_measurer(measurer)
+{
+}
+
+void LineWriter::drucken(const RtfSegment &nm)
+{
+    MeasuredText m;
+    for (const RtfSegment::Segment &s : nm.segments()) {
+        if (s.code)
+            m.appendCode(s.text);
+        else
+            m.appendUser(s.text);
+    }
+    m.appendCode(u" ");
+    const QStringView t(m.t);
+    const qsizetype n = t.size();
+    auto widthUpTo = [&](qsizetype last) { return m_measurer.width(t.first(last + 1)); };
+
+    if (m_measurer.width(t) <= ZeilenBreite) {
+        m_out.write(m.rtf(0, n));
+        return;
+    }
+
+    // First break: the last blank that keeps the line under the width.
+    qsizetype b = -1;
+    for (qsizetype i = t.indexOf(u' '); i >= 0; i = t.indexOf(u' ', i + 1)) {
+        if (widthUpTo(i) < ZeilenBreite)
+            b = i;
+        else
+            break;
+    }
+    if (b < 0) { // the first word alone is too wide: no break at all
+        m_out.write(m.rtf(0, n));
+        return;
+    }
+
+    // atLineStart: "\par " and "\tab " of the current line are written and it holds nothing yet.
+    bool atLineStart = true;
+    if (!isBlank(t.first(b + 1))) {
+        m_out.write(m.rtf(0, b + 1));
+        m_out.write(QStringLiteral("\\par "));
+        m_out.write(QStringLiteral("\\tab "));
+    }
+    auto writeLine = [&](qsizetype from, qsizetype to) {
+        if (isBlank(t.mid(from, to - from)))
+            return;
+        if (!atLineStart) {
+            m_out.write(QStringLiteral("\\par "));
+            m_out.write(QStringLiteral("\\tab "));
+        }
+        m_out.write(m.rtf(from, to));
+        atLineStart = false;
+    };
+
+    qsizetype s = b;
+    while (true) {
+        if (m_measurer.width(t.mid(s + 1)) <= ZeilenBreite) {
+            writeLine(s + 1, n);
+            return;
+        }
+        const qreal target = widthUpTo(s) + ZeilenBreite;
+        qsizetype p = -1;
+        for (qsizetype i = t.indexOf(u' ', s + 1); i >= 0; i = t.indexOf(u' ', i + 1)) {
+            if (widthUpTo(i) < target)
+                p = i;
+            else
+                break;
+        }
+        if (p < 0) { // a word wider than a line: the rest goes out unbroken
+            writeLine(s + 1, n);
+            return;
+        }
+        writeLine(s + 1, p + 1);
+        s = p;
+    }
+}
+
+} // namespace kd

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "session/Asker.h"
+#include "session/DocumentPreviews.h"
+#include "session/FileDialogs.h"
+#include "session/IntervalTimer.h"
+#include "session/ProgramState.h"
+#include "session/WindowRegistry.h"
+#include "platform/PlatformServices.h"
+
+#include <functional>
+#include <memory>
+
+namespace kd {
+
+// What every window and flow works with: the program's state, the windows, the user's answers
+// and the platform. Created once by main (tests build one over fakes) and outlives every window.
+struct AppContext
+{
+    ProgramState &state;
+    WindowRegistry &windows;
+    Asker &asker;
+    FileDialogs &fileDialogs;
+    PlatformServices &platform;
+    // Ends the program once its main window was unloaded; main sets it, tests count the calls.
+    std::function<void()> endProgram = {};
+    // Creates the windows' timers; null means timers on the event loop. Tests pass a manual clock.
+    TimerSource *timers = nullptr;
+    // The generators' live previews; null until the program wires the document modules in.
+    std::unique_ptr<DocumentPreviews> previews = {};
+
+    const Paths &paths() const { return platform.paths; }
+};
+
+} // namespace kd

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "record/BenutzerCfg.h"
+#include "record/LetzteDateien.h"
+#include "record/MainCfg.h"
+#include "record/UserCfg.h"
+#include "record/VantorCfg.h"
+#include "record/VersionDat.h"
+#include "record/Bewerbungsdaten.h"
+#include "session/HintLine.h"
+#include "session/InterfaceLanguage.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kd {
+
+// Everything that belongs to the one application that is open besides its record: the current
+// data file, the hand-over to the output window, the documents' design and the translation
+// caches. Starting a new application assigns a fresh value, so nothing can be forgotten.
+// Flags hold -1 or 1 for yes and 0 for no, as each comment says.
+struct ApplicationState
+{
+    // The current data file.
+    QString AktuelleDatenDatei;       // full path
+    QString AktuelleDatenDateiName;   // file name
+    QString AktuelleDatenDateiOrdner; // folder
+    QString DateinameEingabe;         // name box of the file windows: "*.kvf" after a load, "" after a reset
+    qint16 DatenGeaendertFlag = 0;    // -1 while the record holds unsaved changes
+
+    // Company data typed in the online application.
+    QString OnlineFirma;
+    QString OnlineFirmaAbteilung;
+    QString OnlineFirmaAnrede;
+    QString OnlineFirmaStrasse;
+    QString OnlineFirmaOrt;
+    QString OnlineFirmaMail;
+
+    qint16 StandardtextprogrammGeoeffnetFlag = 0;
+
+    // English output: German copies of the CV dates and the generators' translation caches.
+    std::array<QString, 134> DatumsSicherungDeutsch;
+    std::array<QString, 99> UebersetzungLebenslauf;
+    std::array<QString, 99> UebersetzungLebenslaufQuelle; // the German text each CV entry was made from
+    std::array<QString, 30> UebersetzungSchreiben;
+    std::array<QString, 60> UebersetzungDritteSeite;
+    qint16 DatumEnglischKonvertiertFlag = 0;
+    qint16 SprachwechselLaeuftFlag = 0;
+    qint16 SchreibenEnglischGewaehltFlag = 0;
+    qint16 BerufsbezeichnungenUebersetzenFlag = 0;
+    qint16 TaetigkeitenNichtUebersetzenFlag = 0;
+    qint16 StaerkenZuerstFlag = 0;
+    QString AusgabeSprache; // language of the documents: "" German, "EN" English
+    qint16 AmerikanischFlag = 0;
+    qint16 OnlineStatusFlag = 0; // -1 while an internet connection was reported
+    qint16 TextlaengeAnschreiben = 0;
+
+    // Output window: hand-over and design.
+    qint16 HintergrundBildID = 0;
+    QString HintergrundBildPfad;
+    qint16 DesignGeaendertFlag = 0;
+    qint16 StellenprofilOffenFlag = 0;
+    qint16 AusgabeLebenslaufAktiv = 0;
+    qint16 AusgabeAnschreibenAktiv = 0;
+    qint16 AusgabeDritteSeiteAktiv = 0;
+    qint16 AusgabeDeckblattAktiv = 0;
+    qint16 AusgabeTextArt = 0; // 0 none, 1 CV, 2 letter, 3 third page, 4 cover sheet
+    qint16 LebenAssiAktiviertFlag = 0;
+    qint16 RechtschreibpruefungAktivFlag = 0;
+    qint16 Design3LinienGezeichnetFlag = 0;
+    qint16 TextausgabeNebenFlag = 0;
+    QString TextNameLebenslauf;
+    QString TextPfadLebenslauf;
+    QString TextNameAnschreiben;
+    QString TextPfadAnschreiben;
+    QString TextNameDritteSeite;
+    QString TextPfadDritteSeite;
+    QString TextNameDeckblatt;
+    QString TextPfadDeckblatt;
+    qint16 LebenslaufDatenGeaendertFlag = 0;
+    qint16 AnschreibenDatenGeaendertFlag = 0;
+    qint16 DritteSeiteDatenGeaendertFlag = 0;
+    qint16 DeckblattDatenGeaendertFlag = 0;
+    qint16 TrennungsstilGespeichert = 0;
+    qint16 AltesTextformatFlag = 0;
+    QString TextPfadUndName;
+    QString FruehererTextName;
+    QString FruehererTextPfad;
+    QString FarbeintragTrennlinienAktuell;
+    QString FarbeintragSchattierungAktuell;
+    // The design numbers a saved text was made with, from its design side file.
+    qint16 DesignNummerLebenslauf = 0;
+    qint16 DesignNummerAnschreiben = 0;
+    qint16 DesignNummerDritteSeite = 0;
+    qint16 DesignNummerDeckblatt = 0;
+    // Which document was generated last (1); no decision reads them.
+    qint16 LebenslaufZuletztErstelltFlag = 0;
+    qint16 AnschreibenZuletztErstelltFlag = 0;
+    qint16 DritteSeiteZuletztErstelltFlag = 0;
+    qint16 DeckblattZuletztErstelltFlag = 0;
+
+    qint16 AssistentLaufFlag = 0;
+    qint16 RTFOeffnenInfoFlag = 0;
+    qint16 EingabeFormLaedtFlag = 0;
+    QString VantorTitel;
+
+    // Working state of other windows that belongs to the one application.
+    std::array<qint16, 4> generatorDesignPanelState{}; // CV, letter, third page, cover sheet
+    std::array<qint16, 4> documentSavedThisRun{};      // the output window's marks per document
+    qint16 spellCheckNoticeShown = 0;
+    std::array<QString, 2> letterJobDescriptionTexts;  // the letter generator's working texts
+    qint16 standardTextProgramConfirmed = 0;
+    qint16 welcomeDialogHeight = 0;
+
+    // The notes of this application (RTF) and whether they were loaded from its notes file or
+    // changed, so that saving never replaces one application's notes with another's.
+    QString NotizenText;
+    bool notizenGeladen = false;
+
+    bool operator==(const ApplicationState &) const = default;
+};
+
+// The program's state that the windows share, created once by main and passed to every window;
+// tests create a fresh one. The configuration files' structs hold the values they carry between
+// runs.
+struct ProgramState
+{
+    Bewerbungsdaten record;
+    ApplicationState app;
+
+    InterfaceLanguage language; // `EingabeSprache`
+    HintLine hintLine{&language}; // the main window's info line
+    QString AktuellerBenutzer;
+    QString Kommandozeile;
+    QString DatumText;
+    QString ProgrammVersion = QStringLiteral("2012/4.3"); // year, "/", version number
+
+    MainCfg mainCfg;
+    VantorCfg vantorCfg; // also the recent data files `LetzteDatei1` .. `LetzteDatei3`
+    UserCfg userCfg;
+    BenutzerCfg benutzerCfg;
+    VersionDat versionDat;
+    LetzteDateien letzteDateien;
+
+    // The five fixed colour-table entries of the documents' colour schemes.
+    QString FarbeintragGrau;
+    QString FarbeintragBlau;
+    QString FarbeintragGruen;
+    QString FarbeintragRot;
+    QString FarbeintragGelb;
+
+    // Save and load requests, set by the callers of the writer and the loader and cleared by them.
+    qint16 AutoSicherungFlag = 0;
+    qint16 DirektSpeichernFlag = 0;
+    qint16 DateinameVorgebenFlag = 0;
+    qint16 NeueBewerbungNachSpeichernFlag = 0;
+    qint16 ProgrammEndeFlag = 0;
+    qint16 GrunddatenLadenFlag = 0;      // -1: load the user's basic-data file
+    qint16 KommandozeileOeffnenFlag = 0; // -1: load the file named on the command line
+    qint16 DateiDirektOeffnenFlag = 0;   // 1: load a recent-files entry
+    qint16 MusterbewerbungLadenFlag = 0;
+    qint16 TextGeoeffnetFlag = 0;        // -1 while the output window shows a text opened from disk
+    qint16 FruehererTextGeoeffnetFlag = 0;
+    QString GewaehlteDateiPfad;
+    QString LetzterDialogOrdner;
+    QString SpeichernDialogDateiname; // the save dialog keeps the name of its last use
+
+    // Windows that hold back the autosave while they are open.
+    qint16 SpeichernFormOffenFlag = 0; // 1 while a save dialog is open (DateiSpeichernUnter::saveDialog)
+    qint16 NeuFormOffenFlag = 0;
+    qint16 EndeDialogFlag = 0;
+
+    // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
+    // not write them again.
+    qint16 KonfigurationGeloeschtFlag = 0;
+
+    qint16 DatensatzBereitFlag = 0; // 1 once a record is ready for entry
+    qint16 DateiOeffnenFlag = 0;    // 1 right after a data file was loaded
+    qint16 SchuelerversionFlag = 0; // pupil mode
+    qint16 PraktikumFlag = 0;       // pupils' internship
+    qint16 AssistentModusFlag = 0;  // -1 while the guided mode chains the wizards
+    qint16 AssistentWechselFlag = 0;
+    qint16 AssistentStartFlag = 0;  // 1 once the guided mode was started from the popup menu
+    qint16 ListenAnsichtFlag = 0;   // -1 while the CV wizard's jobs page shows its list view
+    qint16 DritteSeiteHinweisGezeigtFlag = 0; // -1 once the third page's notice was shown this run
+    qint16 Windows9xFlag = 0;       // never set here: no Windows 9x
+    // The step each wizard shows, as last switched to by the status panel (-1 none); the
+    // wizards' `weiter` and `Zurueck` move on from it.
+    qint16 LebenslaufSchritt = -1;
+    qint16 AnschreibenSchritt = -1;
+    qint16 DritteSeiteSchritt = -1;
+
+    // The cover letter's line writer indentation; the CV's final run empties it.
+    QString EinzugLeerzeichen;
+
+    // Windows that are loaded (1) or not (0), and the welcome dialog's marks.
+    qint16 LebenAssiOffenFlag = 0;
+    qint16 SchreibenAssiOffenFlag = 0;
+    qint16 DritteSeiteAssiOffenFlag = 0;
+    qint16 NeuAltGeladenFlag = 0;
+    qint16 NeuAltSichtbarFlag = 0; // -1 from the welcome dialog's activation until its unload
+
+    // Menus and toolbar.
+    qint16 BenutzerverwaltungAusMenueFlag = 0; // -1: the user management was opened from the menu
+    qint16 VerwaltungImHintergrundFlag = 0;
+    qint16 VerwaltungKostenAufrufFlag = 0;
+
+    // The system's kind, fixed for this platform: no Windows family, themed look, styled menus.
+    qint16 WindowsXPFlag = 0;
+    qint16 WindowsVistaFlag = 0;
+    qint16 Windows7Flag = 0;
+    qint16 XPStyleFlag = -1;
+    qint16 OhneMenuedesignFlag = 0;
+
+    // Start and end of the program.
+    QString ProgrammJahrgang = QStringLiteral("0017"); // release number
+    qint16 StartBlockErledigtFlag = 0;      // 1 once the main window's start block reached its end
+    qint16 AbsturzHinweisErledigtFlag = 0;  // 1 once the crash notice was answered No or the start ended
+    qint16 VersionsHinweisGeprueftFlag = 0; // 1 once this run looked at the program file's age
+    qint16 VersionsHinweisAusFlag = 0;      // 1: no old-version notice in this run
+    qint16 UpdateLaeuftFlag = 0;            // -1 once an update was started: the close asks nothing
+    qint16 BeendenOhneFeedbackFlag = 0;     // -1: close without the feedback panel
+    qint16 EndeFeedbackGezeigtFlag = 0;     // -1 once the feedback panel was shown in this run
+    qint16 FeedbackVomEndeFlag = 0;         // -1 when feedback or recommendation came from the panel
+    qint16 NavigatorSchliessenFlag = 0;     // 1 once an entry of the loaded-data navigator was clicked
+    qint16 OnlineButtonHervorhebenFlag = 0; // 1 while the online button keeps its highlight
+    bool endConfigurationWritten = false;   // the close request wrote the end's configuration
+    qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
+    bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
+};
+
+} // namespace kd

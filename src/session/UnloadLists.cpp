@@ -1,0 +1,146 @@
+#include "session/UnloadLists.h"
+
+namespace kd::UnloadLists {
+
+namespace {
+
+QStringList split(const char16_t *names)
+{
+    return QString::fromUtf16(names).split(u' ', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+QStringList dateiOeffnenLaden()
+{
+    return split(u"DateiGeladenInfo DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Ende Empfehlung Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi "
+                 u"Main1 Neu OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm");
+}
+
+QStringList neuLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DECK DruckenDeck DruckenForm DruckenLeben DruckenSchreiben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 NeuAlt Profi "
+                 u"Schreiben_Assi TIPS VersionUpdateForm");
+}
+
+QStringList profiLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"Neu NeuAlt OnlineBewerbung Schreiben_Assi TIPS VersionUpdateForm");
+}
+
+QStringList neuAltLaden()
+{
+    return split(u"DateiGeladenInfo DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben DruckenSchreiben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu OnlineBewerbung "
+                 u"Profi Schreiben_Assi TIPS");
+}
+
+QStringList lebenAssiLaden()
+{
+    return split(u"NeuAlt");
+}
+
+QStringList dateiGeladenInfoLaden()
+{
+    return split(u"DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben DruckenSchreiben Ende Empfehlung "
+                 u"Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 NeuAlt OnlineBewerbung Schreiben_Assi "
+                 u"TIPS VersionUpdateForm");
+}
+
+QStringList tipsLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
+}
+
+QStringList bewerbungsmappenLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList infoLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenForm Empfehlung Ende Feedback "
+                 u"InfoOnlineBewerbung Jobboerse Main1 Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS "
+                 u"VersionUpdateForm");
+}
+
+QStringList statusPanelDocument(int document)
+{
+    switch (document) {
+    case 0:
+        return split(u"Schreiben_Assi DECK DritteSeite DruckenDritteSeite");
+    case 1:
+        return split(u"Leben_Assi DECK DritteSeite DruckenDritteSeite");
+    case 2:
+        return split(u"Leben_Assi Schreiben_Assi DECK NeuAlt");
+    case 3:
+        return split(u"Leben_Assi Schreiben_Assi DritteSeite");
+    default:
+        return {};
+    }
+}
+
+QStringList endeLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu NeuAlt "
+                 u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm");
+}
+
+QStringList vantorSchliessen()
+{
+    return split(u"TextausgabeForm DruckenAdresseForm DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK "
+                 u"DritteSeite DruckenDritteSeite DruckenDeck DruckenForm DruckenLeben DruckenSchreiben Ende Feedback "
+                 u"Info InfoOnlineBewerbung Leben_Assi LoeschenVonDateienForm Main1 Neu NeuAlt Profi "
+                 u"RechtschreibpruefungForm Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList main1Laden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Ende Info InfoOnlineBewerbung Leben_Assi NeuAlt Profi Schreiben_Assi TIPS "
+                 u"VersionUpdateForm");
+}
+
+QStringList benutzerFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu "
+                 u"NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList backupFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
+}
+
+QList<Entry> all()
+{
+    return {
+        {QStringLiteral("DateiOeffnen"), dateiOeffnenLaden()},
+        {QStringLiteral("Neu"), neuLaden()},
+        {QStringLiteral("Profi"), profiLaden()},
+        {QStringLiteral("NeuAlt"), neuAltLaden()},
+        {QStringLiteral("Leben_Assi"), lebenAssiLaden()},
+        {QStringLiteral("DateiGeladenInfo"), dateiGeladenInfoLaden()},
+        {QStringLiteral("TIPS"), tipsLaden()},
+        {QStringLiteral("Bewerbungsmappen"), bewerbungsmappenLaden()},
+        {QStringLiteral("Info"), infoLaden()},
+        {QStringLiteral("Ende"), endeLaden()},
+        {QStringLiteral("Main1"), main1Laden()},
+        {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
+        {QStringLiteral("BackupForm"), backupFormLaden()},
+    };
+}
+
+} // namespace kd::UnloadLists

@@ -1,0 +1,94 @@
+#include "session/WindowRegistry.h"
+
+#include <algorithm>
+
+namespace kd {
+
+WindowRegistry::~WindowRegistry()
+{
+    unloadAll();
+}
+
+void WindowRegistry::add(const QString &name, Factory factory)
+{
+    m_factories.insert(name, std::move(factory));
+}
+
+bool WindowRegistry::isRegistered(const QString &name) const
+{
+    return m_factories.contains(name);
+}
+
+QStringList WindowRegistry::names() const
+{
+    QStringList list = m_factories.keys();
+    list.sort();
+    return list;
+}
+
+ManagedWindow *WindowRegistry::load(const QString &name)
+{
+    if (ManagedWindow *window = find(name))
+        return window;
+    const auto factory = m_factories.constFind(name);
+    if (factory == m_factories.constEnd() || m_constructing.contains(name))
+        return nullptr;
+    // The load handling may itself load or unload other windows, so the new window joins the
+    // list only once it exists.
+    m_constructing.append(name);
+    std::unique_ptr<ManagedWindow> window = (*factory)();
+    m_constructing.removeOne(name);
+    if (!window)
+        return nullptr;
+    ManagedWindow *raw = window.get();
+    m_loaded.emplace_back(name, std::move(window));
+    return raw;
+}
+
+ManagedWindow *WindowRegistry::find(const QString &name) const
+{
+    const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const auto &entry) { return entry.first == name; });
+    return it == m_loaded.end() ? nullptr : it->second.get();
+}
+
+QStringList WindowRegistry::loadedNames() const
+{
+    QStringList list;
+    for (const auto &entry : m_loaded)
+        list.append(entry.first);
+    return list;
+}
+
+void WindowRegistry::unload(const QString &name)
+{
+    const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const auto &entry) { return entry.first == name; });
+    if (it == m_loaded.end())
+        return;
+    // Out of the list first: a closing handler that unloads this window again finds nothing.
+    std::unique_ptr<ManagedWindow> window = std::move(it->second);
+    m_loaded.erase(it);
+    window->closing();
+}
+
+void WindowRegistry::unload(const QStringList &names)
+{
+    for (const QString &name : names)
+        unload(name);
+}
+
+bool WindowRegistry::close(const QString &name)
+{
+    ManagedWindow *window = find(name);
+    if (window && !window->mayClose())
+        return false;
+    unload(name);
+    return !isLoaded(name);
+}
+
+void WindowRegistry::unloadAll()
+{
+    while (!m_loaded.empty())
+        unload(m_loaded.back().first);
+}
+
+} // namespace kd

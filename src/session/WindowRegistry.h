@@ -1,0 +1,66 @@
+#pragma once
+
+#include "session/ManagedWindow.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace kd {
+
+// Every window of the program by name: loaded on first use, unloaded on close. The lists of
+// windows that a window closes when it loads are data passed to unload(), not code.
+class WindowRegistry
+{
+public:
+    using Factory = std::function<std::unique_ptr<ManagedWindow>()>;
+
+    WindowRegistry() = default;
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry &) = delete;
+    WindowRegistry &operator=(const WindowRegistry &) = delete;
+
+    // Registers or replaces the factory of a window.
+    void add(const QString &name, Factory factory);
+    bool isRegistered(const QString &name) const;
+    QStringList names() const;
+
+    // The loaded window, or a new one (which runs its load handling); nullptr for a name that
+    // is not registered or while that window's own construction is under way.
+    ManagedWindow *load(const QString &name);
+    template <class T>
+    T *load(const QString &name)
+    {
+        return dynamic_cast<T *>(load(name));
+    }
+
+    ManagedWindow *find(const QString &name) const;
+    template <class T>
+    T *find(const QString &name) const
+    {
+        return dynamic_cast<T *>(find(name));
+    }
+    bool isLoaded(const QString &name) const { return find(name) != nullptr; }
+    QStringList loadedNames() const;
+
+    // Runs the window's closing handling and destroys it; nothing when it is not loaded.
+    // Closing handlers may load and unload other windows.
+    void unload(const QString &name);
+    void unload(const QStringList &names);
+    // Unloads the window unless it refuses (ManagedWindow::mayClose); true when it is gone.
+    bool close(const QString &name);
+    // Every loaded window, the most recently loaded first.
+    void unloadAll();
+
+private:
+    QHash<QString, Factory> m_factories;
+    // Loaded windows in load order.
+    std::vector<std::pair<QString, std::unique_ptr<ManagedWindow>>> m_loaded;
+    QStringList m_constructing;
+};
+
+} // namespace kd

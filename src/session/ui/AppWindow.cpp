@@ -1,0 +1,143 @@
+#include "session/ui/AppWindow.h"
+
+#include "session/AppContext.h"
+#include "session/ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWindow>
+
+namespace kd {
+
+AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &caption)
+    : m_ctx(ctx)
+    , m_name(name)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setWindowFlag(Qt::Dialog);
+    // Buttons turn light grey under the pointer, as the program's buttons do everywhere.
+    setStyleSheet(QStringLiteral("QPushButton:hover { background-color: rgb(224, 224, 224); }"
+                                 "QPushButton[link=\"true\"] { border: none; color: #000080; text-decoration: underline;"
+                                 " background: transparent; padding: 0 2px; }"
+                                 "QPushButton[link=\"true\"]:hover { color: #808000; }"));
+}
+
+void AppWindow::showWindow()
+{
+    auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(QStringLiteral("Vantor")));
+    if (main && main != this) {
+        winId();
+        if (QWindow *own = windowHandle(); own && main->windowHandle())
+            own->setTransientParent(main->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void AppWindow::showModal()
+{
+    QEventLoop loop;
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    showWindow();
+    // Returns once the registry has destroyed this window; nothing here may touch it afterwards.
+    loop.exec(QEventLoop::DialogExec);
+}
+
+void AppWindow::requestUnload()
+{
+    if (m_unloadRequested)
+        return;
+    m_unloadRequested = true;
+    WindowRegistry *windows = &m_ctx.windows;
+    const QString name = m_name;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [windows, name] { windows->unload(name); }, Qt::QueuedConnection);
+}
+
+void AppWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    requestUnload();
+}
+
+void AppWindow::placeWhenShown(int leftTwips, int downTwips, bool everyShow)
+{
+    m_placement = {leftTwips, downTwips, everyShow, true, false};
+}
+
+void AppWindow::showEvent(QShowEvent *event)
+{
+    WidgetWindow<QWidget>::showEvent(event);
+    if (m_placement.wanted && (m_placement.everyShow || !m_placement.done)) {
+        m_placement.done = true;
+        placeOnMainWindow(m_placement.left, m_placement.down);
+    }
+}
+
+void AppWindow::message(const QString &text, Prompt::Icon icon)
+{
+    if (text.isEmpty())
+        return;
+    Prompt prompt;
+    prompt.title = windowTitle();
+    prompt.text = text;
+    prompt.icon = icon;
+    m_ctx.asker.ask(prompt);
+}
+
+void AppWindow::placeOnMainWindow(int leftTwips, int downTwips)
+{
+    ManagedWindow *mainWindow = m_ctx.windows.find(QStringLiteral("Vantor"));
+    auto *mainWidget = dynamic_cast<QWidget *>(mainWindow);
+    if (!mainWidget || mainWidget == this)
+        return;
+    adjustSize();
+    const QRect area = mainWidget->frameGeometry();
+    int border = 0;
+    if (mainWindow->hasControl(QStringLiteral("Border")))
+        border = Twips::toPixels(mainWindow->controlProperty(QStringLiteral("Border"), ControlProperty::Left).toInt()
+                                 + mainWindow->controlProperty(QStringLiteral("Border"), ControlProperty::Width).toInt());
+    const int x = area.left() + border + (area.width() - border - width()) / 2 - Twips::toPixels(leftTwips);
+    const int y = area.top() + (area.height() - height()) / 2 + Twips::toPixels(downTwips);
+    move(x, y);
+}
+
+QPushButton *AppWindow::button(const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *AppWindow::linkButton(const QString &name, const QString &text)
+{
+    QPushButton *b = button(name, text);
+    b->setProperty("link", true);
+    b->setFlat(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QLabel *AppWindow::label(const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+QRadioButton *AppWindow::option(const QString &name, const QString &text)
+{
+    auto *o = new QRadioButton(text, this);
+    o->setObjectName(name);
+    return o;
+}
+
+} // namespace kd

@@ -1,0 +1,55 @@
+#include "session/ui/MessageBoxAsker.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kd {
+
+Prompt::Answer MessageBoxAsker::ask(const Prompt &prompt)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(prompt.title);
+    // The program's messages break lines with CR LF.
+    QString text = prompt.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(text);
+    switch (prompt.icon) {
+    case Prompt::Icon::None:
+        break;
+    case Prompt::Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Prompt::Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case Prompt::Icon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Prompt::Icon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    switch (prompt.buttons) {
+    case Prompt::Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Prompt::Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Prompt::Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Prompt::Answer::Ok;
+    case QMessageBox::Yes:
+        return Prompt::Answer::Yes;
+    case QMessageBox::No:
+        return Prompt::Answer::No;
+    default:
+        return prompt.buttons == Prompt::Buttons::Ok ? Prompt::Answer::Ok : Prompt::Answer::Cancel;
+    }
+}
+
+} // namespace kd

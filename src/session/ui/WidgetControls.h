@@ -1,0 +1,41 @@
+#pragma once
+
+#include "session/ManagedWindow.h"
+#include "session/ControlDescription.h"
+
+#include <QString>
+#include <QVariant>
+
+class QMenu;
+class QObject;
+class QToolBar;
+class QWidget;
+
+namespace kd {
+
+// Named-control access over the child widgets and actions of one window, found by objectName:
+// what ManagedWindow offers, for every window built on widgets (plain windows and the main
+// window alike). Geometry is in twips.
+class WidgetControls
+{
+public:
+    explicit WidgetControls(QWidget *root) : m_root(root) {}
+
+    QObject *find(const QString &name) const;
+    bool has(const QString &name) const { return find(name) != nullptr; }
+    QVariant get(const QString &name, ControlProperty property) const;
+    void set(const QString &name, ControlProperty property, const QVariant &value) const;
+    // Clicks a button or triggers an action as the user would.
+    void press(const QString &name) const;
+
+    // A widget or action for the control, named after it: actions go into `menu` (or onto the
+    // container when there is none), toolbar buttons onto `toolBar` (or into the container's
+    // layout), everything else into the container's layout.
+    static QObject *create(const ControlDescription &desc, QWidget *container, QMenu *menu = nullptr,
+                           QToolBar *toolBar = nullptr);
+
+private:
+    QWidget *m_root;
+};
+
+} // namespace kd

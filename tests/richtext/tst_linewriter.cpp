@@ -1,0 +1,110 @@
+#include "richtext/LineWriter.h"
+#include "richtext/RtfOutput.h"
+
+#include "FixedWidthMeasurer.h"
+
+#include <QTest>
+
+using namespace kd;
+
+namespace {
+
+// Builds a piece from alternating parts: "{code}" marks fixed RTF code, anything else is the
+// user's text.
+RtfSegment piece(const QStringList &parts)
+{
+    RtfSegment p;
+    for (const QString &part : parts) {
+        if (part.startsWith(u'{') && part.endsWith(u'}') && part.size() > 1)
+            p.code(part.mid(1, part.size() - 2));
+        else
+            p.text(part);
+    }
+    return p;
+}
+
+QString words(int from, int to) // "w01xxxxxx w02xxxxxx ..." : 9 characters a word
+{
+    QStringList w;
+    for (int i = from; i <= to; ++i)
+        w << QStringLiteral("w%1xxxxxx").arg(i, 2, 10, QLatin1Char('0'));
+    return w.join(u' ');
+}
+
+} // namespace
+
+class TestLineWriter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void drucken_data()
+    {
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<QStringList>("lines"); // the pieces written, one a line
+
+        const QString par = QStringLiteral("\\par ");
+        const QString tab = QStringLiteral("\\tab ");
+        const QString x60(60, u'x');
+
+        QTest::newRow("fits") << QStringList{u"Max Muster"_qs} << QStringList{u"Max Muster "_qs};
+        QTest::newRow("empty") << QStringList{} << QStringList{u" "_qs};
+        QTest::newRow("blank only") << QStringList{u"   "_qs} << QStringList{u"    "_qs};
+        QTest::newRow("48 characters fit exactly")
+            << QStringList{QString(48, u'a')} << QStringList{QString(48, u'a') + u' '};
+        QTest::newRow("just too wide")
+            << QStringList{words(1, 5)}
+            << QStringList{words(1, 4) + u' ', par, tab, words(5, 5) + u' '};
+        QTest::newRow("three lines")
+            << QStringList{words(1, 12)}
+            << QStringList{words(1, 4) + u' ', par, tab, words(5, 8) + u' ', par, tab, words(9, 12) + u' '};
+        QTest::newRow("first word too wide")
+            << QStringList{x60 + u" und mehr"} << QStringList{x60 + u" und mehr "};
+        QTest::newRow("long word in the middle")
+            << QStringList{u"aaaa bbbb " + x60 + u" cc dd"}
+            << QStringList{u"aaaa bbbb "_qs, par, tab, x60 + u" cc dd "};
+        QTest::newRow("long word on the third line")
+            << QStringList{words(1, 8) + u' ' + x60 + u" zz"}
+            << QStringList{words(1, 4) + u' ', par, tab, words(5, 8) + u' ', par, tab, x60 + u" zz "};
+        // Masked codes count two characters: 3 + 45 + 1 = 49 fits; unmasked it would not.
+        QTest::newRow("masked codes")
+            << QStringList{u"{\\cf0 }"_qs, QString(45, u'a')}
+            << QStringList{u"\\cf0 " + QString(45, u'a') + u' '};
+        QTest::newRow("masked codes in a wrapped line")
+            << QStringList{u"{\\plain\\f3\\fs22\\cf0 }"_qs, words(1, 4), u"{\\b }"_qs, words(5, 5)}
+            << QStringList{u"\\plain\\f3\\fs22\\cf0 "_qs + words(1, 4) + u"\\b ", par, tab, words(5, 5) + u' '};
+        QTest::newRow("unmasked code counts its characters")
+            << QStringList{u"{\\ul }"_qs, QString(45, u'a')}
+            << QStringList{u"\\ul "_qs, par, tab, QString(45, u'a') + u' '};
+        QTest::newRow("user text with marker pairs")
+            << QStringList{u"Note .: and ., and :. and ,. here"_qs}
+            << QStringList{u"Note .: and ., and :. and ,. here "_qs};
+        QTest::newRow("user text that looks like codes is escaped")
+            << QStringList{u"C:\\bin {x} \\cf0"_qs} << QStringList{u"C:\\\\bin \\{x\\} \\\\cf0 "_qs};
+        // 48 braces fit when measured as typed; escaped they would be twice as wide.
+        QTest::newRow("measures unescaped text")
+            << QStringList{QString(48, u'{')} << QStringList{QString(48, u'{').replace(u"{"_qs, u"\\{"_qs) + u' '};
+        QTest::newRow("characters outside Windows-1252")
+            << QStringList{u"Őz \u2192 \uFF01"_qs} << QStringList{u"\\u336?z \\u8594? \\u-255? "_qs};
+        QTest::newRow("blank-only continuation is dropped")
+            << QStringList{words(1, 4) + QString(51, u' ') + u"w05xxxxxx"}
+            << QStringList{words(1, 4) + QString(9, u' '), par, tab, u"w05xxxxxx "_qs};
+    }
+
+    void drucken()
+    {
+        QFETCH(QStringList, parts);
+        QFETCH(QStringList, lines);
+        RtfOutput out;
+        FixedWidthMeasurer measurer;
+        LineWriter writer(out, measurer);
+        writer.drucken(piece(parts));
+        QString expected;
+        for (const QString &line : lines)
+            expected += line + u"\r\n";
+        QCOMPARE(out.text(), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLineWriter)
+#include "tst_linewriter.moc"
