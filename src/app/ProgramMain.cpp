@@ -1,4 +1,5 @@
 #include "app/ProgramMain.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/ProgramStart.h"
@@ -79,7 +80,7 @@ int runProgram(QApplication &app)
     options.programPath = QCoreApplication::applicationFilePath();
     options.animate = qEnvironmentVariableIntValue("KD_OHNE_TITEL") != 1;
     options.pause = &pause;
-    auto *title = windows.load<Main1>(QStringLiteral("Main1"));
+    auto *title = windows.load<Main1>(WindowNames::Main1);
     if (!title)
         return 1;
     title->start(options);

@@ -1,8 +1,9 @@
 #include "app/WindowSetup.h"
+#include "session/WindowNames.h"
 
 #include "cv/CvPreviews.h"
 #include "session/AppContext.h"
-#include "frame/FrameWindow.h"
+#include "frame/FrameWindowDesigns.h"
 #include "frame/AutoRun.h"
 #include "frame/StandInWindows.h"
 #include "frame/ui/FunktionForm.h"
@@ -24,12 +25,12 @@ namespace kd {
 void registerAllWindows(AppContext &ctx)
 {
     ctx.previews = std::make_unique<CvPreviews>(ctx);
-    ctx.windows.add(QStringLiteral("Vantor"), [&ctx] { return std::make_unique<Vantor>(ctx); });
-    ctx.windows.add(QStringLiteral("Main1"), [&ctx] { return std::make_unique<Main1>(ctx); });
-    ctx.windows.add(QStringLiteral("Ende"), [&ctx] { return std::make_unique<Ende>(ctx); });
+    ctx.windows.add(WindowNames::Vantor, [&ctx] { return std::make_unique<Vantor>(ctx); });
+    ctx.windows.add(WindowNames::Main1, [&ctx] { return std::make_unique<Main1>(ctx); });
+    ctx.windows.add(WindowNames::Ende, [&ctx] { return std::make_unique<Ende>(ctx); });
     registerFileWindows(ctx);
-    ctx.windows.add(QStringLiteral("Info"), [&ctx] { return std::make_unique<Info>(ctx); });
-    ctx.windows.add(QStringLiteral("FunktionForm"), [&ctx] { return std::make_unique<FunktionForm>(ctx); });
+    ctx.windows.add(WindowNames::Info, [&ctx] { return std::make_unique<Info>(ctx); });
+    ctx.windows.add(WindowNames::FunktionForm, [&ctx] { return std::make_unique<FunktionForm>(ctx); });
     ctx.windows.add(BenutzerForm::name(), [&ctx] { return std::make_unique<BenutzerForm>(ctx); });
     ctx.windows.add(AutoRun::name(), [&ctx] { return std::make_unique<AutoRun>(ctx); });
     ctx.windows.add(BackupForm::name(), [&ctx] { return std::make_unique<BackupForm>(ctx); });

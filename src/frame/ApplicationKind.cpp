@@ -1,4 +1,5 @@
 #include "frame/ApplicationKind.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/DoneMarks.h"
@@ -48,12 +49,12 @@ void ApplicationKind::normalMenus()
     const ProgramState &s = m_ctx.state;
     const bool english = s.language.englishCaptions();
     m.set(entryName(PanelArray::Leben, 4), ControlProperty::Text, QStringLiteral("   Ausbildung"));
-    for (const char16_t *name : {u"MenueFinanzamt", u"MenueArbeitsagentur", u"AssistentStatus_2",
-                                 u"MenueDritteSeiteBearbeiten", u"MenueDritteSeiteDrucken"})
+    for (const char16_t *name : {u"MenueKostenFinanzamt", u"MenueKostenArbeitsagentur", u"AssistentStatus_2",
+                                 u"MenueEingabeDritteSeite", u"MenueAusgabeDritteSeite"})
         m.setVisible(QString::fromUtf16(name), true);
     if (s.Windows9xFlag == 0) {
-        m.setVisible(QStringLiteral("BearbeitenDritteSeiteMausMenue"), true);
-        m.setVisible(QStringLiteral("TextausgabeDritteSeiteMausMenue"), true);
+        m.setVisible(QStringLiteral("EingabeDritteSeiteMausMenue"), true);
+        m.setVisible(QStringLiteral("AusgabeDritteSeiteMausMenue"), true);
     }
     if (!english)
         m.setVisible(QStringLiteral("AusgabeDritteSeiteButton"), true);
@@ -66,10 +67,10 @@ void ApplicationKind::pupilMenus()
 {
     const MainWindow m(m_ctx.windows);
     m.set(entryName(PanelArray::Leben, 4), ControlProperty::Text, QStringLiteral("Praktikum"));
-    for (const char16_t *name : {u"MenueFinanzamt", u"MenueArbeitsagentur", u"AssistentStatus_2",
-                                 u"MenueDritteSeiteBearbeiten", u"BearbeitenDritteSeiteMausMenue",
-                                 u"AusgabeDritteSeiteButton", u"MenueDritteSeiteDrucken",
-                                 u"TextausgabeDritteSeiteMausMenue"})
+    for (const char16_t *name : {u"MenueKostenFinanzamt", u"MenueKostenArbeitsagentur", u"AssistentStatus_2",
+                                 u"MenueEingabeDritteSeite", u"EingabeDritteSeiteMausMenue",
+                                 u"AusgabeDritteSeiteButton", u"MenueAusgabeDritteSeite",
+                                 u"AusgabeDritteSeiteMausMenue"})
         m.setVisible(QString::fromUtf16(name), false);
     m.set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Top, 1200);
     m.set(QStringLiteral("AusgabeAdresseButton"), ControlProperty::Top, 1560);
@@ -179,7 +180,7 @@ void ApplicationKind::BerufsartBoxSub()
 
     m.set(kBerufsartBox, ControlProperty::ListIndex, int(r.BerufsArt));
     if (closeCvWizard)
-        m_ctx.windows.unload(QStringLiteral("Leben_Assi"));
+        m_ctx.windows.unload(WindowNames::Leben_Assi);
     resetJobPanel();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/PlainWindow.h"
+#include "session/WindowNames.h"
 
 namespace kd {
 
@@ -14,7 +15,7 @@ class AutoRun : public PlainWindow
 public:
     explicit AutoRun(AppContext &ctx);
 
-    static QString name() { return QStringLiteral("AutoRun"); }
+    static QString name() { return WindowNames::AutoRun; }
     // What the welcome dialog and the update window do when the update check is switched.
     static void removeEntry(AppContext &ctx);
 

@@ -1,4 +1,5 @@
 #include "frame/CareerBar.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -31,7 +32,7 @@ const Row kRows[] = {
      &Bewerbungsdaten::FlagWerdegangWeiterbildung},
 };
 
-const QString kSchreiben = QStringLiteral("Schreiben_Assi");
+const QString kSchreiben = WindowNames::Schreiben_Assi;
 
 QStringList frames()
 {

@@ -1,4 +1,5 @@
 #include "frame/DateiOeffnen.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -253,7 +254,7 @@ void Loader::afterRead()
     m_main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
 
     if (m_state.TextGeoeffnetFlag != -1) {
-        if (ManagedWindow *info = m_ctx.windows.load(QStringLiteral("DateiGeladenInfo")))
+        if (ManagedWindow *info = m_ctx.windows.load(WindowNames::DateiGeladenInfo))
             info->setCaption(u"Die Datei '" + m_app.AktuelleDatenDateiName + u"' wurde geladen");
     }
 
@@ -286,7 +287,7 @@ void Loader::closingSteps()
         m_main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
         m_app.DatenGeaendertFlag = 0;
         m_main.setVisible(QStringLiteral("PictureWarten"), true);
-        showNamed(m_ctx.windows, QStringLiteral("NeuAlt"));
+        showNamed(m_ctx.windows, WindowNames::NeuAlt);
         for (int i = 0; i < 3; ++i) {
             const QString entry = QStringLiteral("AssistentStatus_%1").arg(i);
             m_main.set(entry, ControlProperty::BackColor, QStringLiteral("ButtonFace"));
@@ -310,7 +311,7 @@ void Loader::closingSteps()
         // After refused data the welcome dialog stays; the navigator would report a load that
         // was undone and close it.
         if (m_state.TextGeoeffnetFlag != -1 && !refused)
-            showNamed(m_ctx.windows, QStringLiteral("DateiGeladenInfo"));
+            showNamed(m_ctx.windows, WindowNames::DateiGeladenInfo);
     }
     m_state.DateiDirektOeffnenFlag = 0;
     m_state.vantorCfg.SitzungLaeuftFlag = 0;
@@ -350,7 +351,7 @@ void DateiOeffnen::closing()
     main.setVisible(QStringLiteral("PictureWarten"), false);
     if (m_ctx.state.app.DateinameEingabe.isEmpty()) {
         main.setVisible(QStringLiteral("PictureWarten"), true);
-        showNamed(m_ctx.windows, QStringLiteral("NeuAlt"));
+        showNamed(m_ctx.windows, WindowNames::NeuAlt);
         main.startTimerStartSchulversion(1);
     }
     m_ctx.state.DateiOeffnenFlag = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/PlainWindow.h"
+#include "session/WindowNames.h"
 #include "record/DataFileReader.h"
 
 namespace kd {
@@ -13,7 +14,7 @@ struct AppContext;
 class DateiOeffnen : public PlainWindow
 {
 public:
-    static QString name() { return QStringLiteral("DateiOeffnen"); }
+    static QString name() { return WindowNames::DateiOeffnen; }
 
     explicit DateiOeffnen(AppContext &ctx);
     void closing() override;

@@ -1,4 +1,5 @@
 #include "frame/DateiSpeichernUnter.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -85,7 +86,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx)
     const bool autosave = s.AutoSicherungFlag == 1;
 
     if (s.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag == 1) {
-        if (ManagedWindow *neu = ctx.windows.load(QStringLiteral("Neu")))
+        if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))
             neu->showWindow();
     }
 
@@ -155,7 +156,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx)
             main.setCaption(main.captionBase(s));
             Neudatei(ctx);
             if (s.NeuFormOffenFlag == 0) {
-                if (ManagedWindow *neu = ctx.windows.load(QStringLiteral("Neu")))
+                if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))
                     neu->showWindow();
             }
         }
@@ -163,14 +164,14 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx)
 
     // The exit dialog stays open when its save failed, so the user can choose again.
     if (autosave || saved)
-        ctx.windows.unload(QStringLiteral("Ende"));
+        ctx.windows.unload(WindowNames::Ende);
     s.DirektSpeichernFlag = 0;
     // The host is never shown, so it never holds the autosave back; it goes after every run.
     ctx.windows.unload(name());
 
     if (!autosave && s.ProgrammEndeFlag == 1) {
         if (saved && a.DatenGeaendertFlag == 0) {
-            ctx.windows.unload(QStringLiteral("Vantor"));
+            ctx.windows.unload(WindowNames::Vantor);
             if (ctx.endProgram)
                 ctx.endProgram();
             return result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/FileDialogs.h"
+#include "session/WindowNames.h"
 #include "session/PlainWindow.h"
 #include "record/Prompt.h"
 
@@ -17,7 +18,7 @@ class InterfaceLanguage;
 class DateiSpeichernUnter : public PlainWindow
 {
 public:
-    static QString name() { return QStringLiteral("DateiSpeichernUnter"); }
+    static QString name() { return WindowNames::DateiSpeichernUnter; }
 
     explicit DateiSpeichernUnter(AppContext &ctx);
 

@@ -1,4 +1,5 @@
 #include "frame/DocumentChooser.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
@@ -108,7 +109,7 @@ void DocumentChooser::guidedMode()
         main.setVisible(QStringLiteral("BerufsartSchuelerBox"), true);
     }
     s.DatensatzBereitFlag = 1;
-    ManagedWindow *wizard = ctx.windows.load(QStringLiteral("Leben_Assi"));
+    ManagedWindow *wizard = ctx.windows.load(WindowNames::Leben_Assi);
     if (!wizard)
         return;
     wizard->showWindow();
@@ -130,9 +131,9 @@ void DocumentChooser::pressed(const QString &control)
     } else if (control == u"Command1") {
         main.setVisible(QStringLiteral("Textausgabe"), false);
         main.setVisible(QStringLiteral("AssistentPicture_0"), true);
-        ManagedWindow *wizard = ctx.windows.find(QStringLiteral("Leben_Assi"));
+        ManagedWindow *wizard = ctx.windows.find(WindowNames::Leben_Assi);
         if (!wizard || !wizard->isWindowVisible()) {
-            if ((wizard = ctx.windows.load(QStringLiteral("Leben_Assi"))))
+            if ((wizard = ctx.windows.load(WindowNames::Leben_Assi)))
                 wizard->showWindow();
         }
     } else if (control == u"Command3") {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "frame/FrameWindow.h"
+#include "frame/FrameWindowLogic.h"
+#include "session/WindowNames.h"
 #include "record/Bewerbungsdaten.h"
 
 namespace kd {
@@ -10,7 +11,7 @@ namespace kd {
 class DocumentChooser : public FrameWindowLogic
 {
 public:
-    static QString name() { return QStringLiteral("Profi"); }
+    static QString name() { return WindowNames::Profi; }
     using FrameWindowLogic::FrameWindowLogic;
 
     // The output-selector entries the record's data allow, in the order CV, letter, third

@@ -1,4 +1,5 @@
 #include "frame/EditorCommands.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 
@@ -6,7 +7,7 @@ namespace kd::EditorCommands {
 
 void sendToOutputWindow(AppContext &ctx, int command)
 {
-    if (auto *target = dynamic_cast<EditorCommandTarget *>(ctx.windows.find(QStringLiteral("TextausgabeForm"))))
+    if (auto *target = dynamic_cast<EditorCommandTarget *>(ctx.windows.find(WindowNames::TextausgabeForm)))
         target->TocBefehl(command);
 }
 

@@ -1,4 +1,5 @@
 #include "frame/FrameDialogs.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 
@@ -18,7 +19,7 @@ ManagedWindow *loadShown(AppContext &ctx, const QString &name)
 
 void openBenutzerForm(AppContext &ctx, UsersOpener opener)
 {
-    ManagedWindow *window = ctx.windows.load(QStringLiteral("BenutzerForm"));
+    ManagedWindow *window = ctx.windows.load(WindowNames::BenutzerForm);
     if (!window)
         return;
     if (opener != UsersOpener::StartUp)
@@ -28,23 +29,23 @@ void openBenutzerForm(AppContext &ctx, UsersOpener opener)
 
 void openBackupForm(AppContext &ctx, BackupKind kind)
 {
-    if (ManagedWindow *window = loadShown(ctx, QStringLiteral("BackupForm")))
+    if (ManagedWindow *window = loadShown(ctx, WindowNames::BackupForm))
         window->pressControl(kind == BackupKind::Data ? QStringLiteral("DatenOption") : QStringLiteral("SoftwareOption"));
 }
 
 void openRecoveryForm(AppContext &ctx)
 {
-    loadShown(ctx, QStringLiteral("RecoveryForm"));
+    loadShown(ctx, WindowNames::RecoveryForm);
 }
 
 void openEinstellungen(AppContext &ctx)
 {
-    loadShown(ctx, QStringLiteral("Einstellungen"));
+    loadShown(ctx, WindowNames::Einstellungen);
 }
 
 void openLoeschenVonDateien(AppContext &ctx, DeletionKind kind)
 {
-    if (ManagedWindow *window = loadShown(ctx, QStringLiteral("LoeschenVonDateienForm")))
+    if (ManagedWindow *window = loadShown(ctx, WindowNames::LoeschenVonDateienForm))
         window->pressControl(kind == DeletionKind::DataFiles ? QStringLiteral("Option1") : QStringLiteral("Option2"));
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "frame/FrameWindow.h"
+#include "frame/FrameWindowDesign.h"
 
 namespace kd {
+
+// The frame's own windows that are built on FrameWindowLogic.
+const QList<FrameWindowDesign> &frameWindowDesigns();
+const FrameWindowDesign *frameWindowDesign(const QString &name);
 
 // The designs of the frame's own windows, each in the file of its behaviour.
 FrameWindowDesign neuAltDesign();           // WelcomeDialog.cpp

@@ -1,4 +1,5 @@
 #include "frame/LetterActions.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -20,15 +21,15 @@ void run(AppContext &ctx, const LetterChecks::Steps &steps)
             main.press(QStringLiteral("AssistentStatusSchreiben_%1").arg(step.index));
             break;
         case LetterChecks::Step::Kind::SetLetterWizardTab:
-            if (ManagedWindow *wizard = ctx.windows.load(QStringLiteral("Schreiben_Assi")))
+            if (ManagedWindow *wizard = ctx.windows.load(WindowNames::Schreiben_Assi))
                 wizard->setControlProperty(QStringLiteral("SSTab2"), ControlProperty::ListIndex, step.index);
             break;
         case LetterChecks::Step::Kind::StartLetterOutput:
-            if (ManagedWindow *generator = ctx.windows.load(QStringLiteral("DruckenSchreiben")))
+            if (ManagedWindow *generator = ctx.windows.load(WindowNames::DruckenSchreiben))
                 generator->showWindow();
             break;
         case LetterChecks::Step::Kind::HideLetterGenerator:
-            if (ManagedWindow *generator = ctx.windows.find(QStringLiteral("DruckenSchreiben")))
+            if (ManagedWindow *generator = ctx.windows.find(WindowNames::DruckenSchreiben))
                 generator->hideWindow();
             break;
         }

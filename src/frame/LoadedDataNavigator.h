@@ -1,6 +1,7 @@
 #pragma once
 
-#include "frame/FrameWindow.h"
+#include "frame/FrameWindowLogic.h"
+#include "session/WindowNames.h"
 
 namespace kd {
 
@@ -9,36 +10,12 @@ namespace kd {
 class LoadedDataNavigator : public FrameWindowLogic
 {
 public:
-    static QString name() { return QStringLiteral("DateiGeladenInfo"); }
+    static QString name() { return WindowNames::DateiGeladenInfo; }
     using FrameWindowLogic::FrameWindowLogic;
 
     void load() override;
     void pressed(const QString &control) override;
     void hovered(const QString &control) override;
-};
-
-// The tips window `TIPS`: advice on application documents, the interview and reference phrases.
-class TipsWindow : public FrameWindowLogic
-{
-public:
-    static QString name() { return QStringLiteral("TIPS"); }
-    using FrameWindowLogic::FrameWindowLogic;
-
-    void load() override;
-    void activate() override;
-    void pressed(const QString &control) override;
-};
-
-// The shop notice `Bewerbungsmappen`; its link opens the configured shop address, if any.
-class ShopNotice : public FrameWindowLogic
-{
-public:
-    static QString name() { return QStringLiteral("Bewerbungsmappen"); }
-    using FrameWindowLogic::FrameWindowLogic;
-
-    void load() override;
-    void pressed(const QString &control) override;
-    void deactivated() override;
 };
 
 } // namespace kd

@@ -1,4 +1,5 @@
 #include "frame/MenuCommands.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/FileCommands.h"
@@ -337,8 +338,8 @@ void showWithOption(AppContext &ctx, const QString &name, const QString &option)
 void showVerwaltung(AppContext &ctx)
 {
     ctx.state.VerwaltungImHintergrundFlag = 0;
-    ctx.windows.unload(QStringLiteral("NeuAlt"));
-    showWindow(ctx, QStringLiteral("Verwaltung"));
+    ctx.windows.unload(WindowNames::NeuAlt);
+    showWindow(ctx, WindowNames::Verwaltung);
 }
 
 void verwaltungPress(AppContext &ctx, const QString &button, bool costs)
@@ -347,9 +348,9 @@ void verwaltungPress(AppContext &ctx, const QString &button, bool costs)
     if (costs)
         ctx.state.VerwaltungKostenAufrufFlag = -1;
     else
-        ctx.windows.unload(QStringLiteral("NeuAlt"));
-    showWindow(ctx, QStringLiteral("Verwaltung"));
-    if (ManagedWindow *window = ctx.windows.find(QStringLiteral("Verwaltung")))
+        ctx.windows.unload(WindowNames::NeuAlt);
+    showWindow(ctx, WindowNames::Verwaltung);
+    if (ManagedWindow *window = ctx.windows.find(WindowNames::Verwaltung))
         window->pressControl(button);
 }
 
@@ -468,7 +469,7 @@ void MenuCommands::MenueOnlineBewerbungSub(AppContext &ctx)
     const MainWindow main(ctx.windows);
     main.waitSquares(7);
     main.setVisible(QStringLiteral("PictureWarten"), true);
-    showWindow(ctx, QStringLiteral("OnlineBewerbung"));
+    showWindow(ctx, WindowNames::OnlineBewerbung);
     main.setVisible(QStringLiteral("PictureWarten"), false);
 }
 
@@ -476,7 +477,7 @@ void MenuCommands::OnlineButtonClick(AppContext &ctx)
 {
     const MainWindow main(ctx.windows);
     main.set(QStringLiteral("OnlineButton"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
-    showWindow(ctx, QStringLiteral("OnlineBewerbung"));
+    showWindow(ctx, WindowNames::OnlineBewerbung);
     main.setVisible(QStringLiteral("PictureWarten"), false);
 }
 
@@ -523,32 +524,32 @@ void MenuCommands::run(AppContext &ctx, Command command)
         FileCommands::letzteDatei(ctx, 1 + int(command) - int(C::LetzteDatei1));
         break;
     case C::LoeschenDaten:
-        showWithOption(ctx, QStringLiteral("LoeschenVonDateienForm"), QStringLiteral("Option1"));
+        showWithOption(ctx, WindowNames::LoeschenVonDateienForm, QStringLiteral("Option1"));
         break;
     case C::LoeschenTexte:
-        showWithOption(ctx, QStringLiteral("LoeschenVonDateienForm"), QStringLiteral("Option2"));
+        showWithOption(ctx, WindowNames::LoeschenVonDateienForm, QStringLiteral("Option2"));
         break;
     case C::DatenSichern:
-        showWithOption(ctx, QStringLiteral("BackupForm"), QStringLiteral("DatenOption"));
+        showWithOption(ctx, WindowNames::BackupForm, QStringLiteral("DatenOption"));
         break;
     case C::ProgrammCdErstellen:
-        if (ManagedWindow *backup = ctx.windows.load(QStringLiteral("BackupForm"))) {
+        if (ManagedWindow *backup = ctx.windows.load(WindowNames::BackupForm)) {
             backup->showWindow();
             backup->setControlProperty(QStringLiteral("DatenOption"), ControlProperty::Value, false);
             backup->pressControl(QStringLiteral("SoftwareOption"));
         }
         break;
     case C::DatenWiederherstellen:
-        showWindow(ctx, QStringLiteral("RecoveryForm"));
+        showWindow(ctx, WindowNames::RecoveryForm);
         break;
     case C::AktuellLebenslauf:
-        showWindow(ctx, QStringLiteral("DruckenLeben"));
+        showWindow(ctx, WindowNames::DruckenLeben);
         break;
     case C::AktuellAnschreiben:
         letterOutput(ctx);
         break;
     case C::AktuellDeckblatt:
-        showWindow(ctx, QStringLiteral("DruckenDeck"));
+        showWindow(ctx, WindowNames::DruckenDeck);
         break;
     case C::EingabeLebenslauf:
     case C::EingabeAnschreiben:
@@ -563,23 +564,23 @@ void MenuCommands::run(AppContext &ctx, Command command)
         startGuidedMode(ctx, false);
         break;
     case C::Dateneingabe:
-        showWindow(ctx, QStringLiteral("Profi"));
+        showWindow(ctx, WindowNames::Profi);
         break;
     case C::AusgabeLebenslauf:
     case C::MausAusgabeLebenslauf:
-        ctx.windows.unload(QStringLiteral("Leben_Assi"));
+        ctx.windows.unload(WindowNames::Leben_Assi);
         showOutputPanel(main, true);
         main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
         OutputSelector::select(ctx, E::Lebenslauf);
         break;
     case C::AusgabeAnschreiben:
-        ctx.windows.unload(QStringLiteral("Leben_Assi"));
+        ctx.windows.unload(WindowNames::Leben_Assi);
         showOutputPanel(main, true);
         main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
         OutputSelector::select(ctx, E::Anschreiben);
         break;
     case C::MausAusgabeAnschreiben:
-        ctx.windows.unload(QStringLiteral("Schreiben_Assi"));
+        ctx.windows.unload(WindowNames::Schreiben_Assi);
         showOutputPanel(main, true);
         OutputSelector::select(ctx, E::Anschreiben);
         break;
@@ -588,7 +589,7 @@ void MenuCommands::run(AppContext &ctx, Command command)
         showOutputPanel(main, false);
         break;
     case C::MausAusgabeDritteSeite:
-        ctx.windows.unload(QStringLiteral("DritteSeite"));
+        ctx.windows.unload(WindowNames::DritteSeite);
         showOutputPanel(main, true);
         OutputSelector::select(ctx, E::DritteSeite);
         break;
@@ -608,7 +609,7 @@ void MenuCommands::run(AppContext &ctx, Command command)
             OutputSelector::highlightNone(ctx);
         break;
     case C::Dokumentwahl:
-        showWindow(ctx, QStringLiteral("DruckenForm"));
+        showWindow(ctx, WindowNames::DruckenForm);
         break;
     case C::Verwaltung:
         showVerwaltung(ctx);
@@ -626,14 +627,14 @@ void MenuCommands::run(AppContext &ctx, Command command)
         MenueOnlineBewerbungSub(ctx);
         break;
     case C::OnlineBewerbungToolbar:
-        ctx.windows.unload(QStringLiteral("Leben_Assi"));
+        ctx.windows.unload(WindowNames::Leben_Assi);
         MenueOnlineBewerbungSub(ctx);
         break;
     case C::InfoOnlineBewerbung:
-        showWindow(ctx, QStringLiteral("InfoOnlineBewerbung"));
+        showWindow(ctx, WindowNames::InfoOnlineBewerbung);
         break;
     case C::Jobsuche:
-        showWindow(ctx, QStringLiteral("Jobboerse"));
+        showWindow(ctx, WindowNames::Jobboerse);
         break;
     case C::JobsucheRechts:
         st.benutzerCfg.JobboerseAusgeblendetFlag = 0;
@@ -645,25 +646,25 @@ void MenuCommands::run(AppContext &ctx, Command command)
         main.setVisible(QStringLiteral("JobPicture"), false);
         break;
     case C::TippsUnterlagen:
-        showWithOption(ctx, QStringLiteral("TIPS"), QStringLiteral("UnterlagenOption"));
+        showWithOption(ctx, WindowNames::TIPS, QStringLiteral("UnterlagenOption"));
         break;
     case C::TippsVorstellung:
-        showWithOption(ctx, QStringLiteral("TIPS"), QStringLiteral("VorstellungOption"));
+        showWithOption(ctx, WindowNames::TIPS, QStringLiteral("VorstellungOption"));
         break;
     case C::TippsZeugnis:
-        showWithOption(ctx, QStringLiteral("TIPS"), QStringLiteral("Zeugnisoption"));
+        showWithOption(ctx, WindowNames::TIPS, QStringLiteral("Zeugnisoption"));
         break;
     case C::Empfehlung:
-        showWindow(ctx, QStringLiteral("Empfehlung"));
+        showWindow(ctx, WindowNames::Empfehlung);
         break;
     case C::Notizen:
-        showWindow(ctx, QStringLiteral("NotizenForm"));
+        showWindow(ctx, WindowNames::NotizenForm);
         break;
     case C::Bewerbungsmappen:
-        showWindow(ctx, QStringLiteral("Bewerbungsmappen"));
+        showWindow(ctx, WindowNames::Bewerbungsmappen);
         break;
     case C::Fahrtroute:
-        showWindow(ctx, QStringLiteral("MapsForm"));
+        showWindow(ctx, WindowNames::MapsForm);
         break;
     case C::Gehaltsrechner:
         main.press(QStringLiteral("GehaltsrechnerCommand"));
@@ -672,7 +673,7 @@ void MenuCommands::run(AppContext &ctx, Command command)
         main.press(QStringLiteral("UebersetzungCommand"));
         break;
     case C::PdfKonvertierung:
-        showWindow(ctx, QStringLiteral("PDF_Form"));
+        showWindow(ctx, WindowNames::PDF_Form);
         break;
     case C::PdfTexteHinweis: {
         Prompt prompt;
@@ -684,16 +685,16 @@ void MenuCommands::run(AppContext &ctx, Command command)
     }
     case C::Benutzerverwaltung:
         st.BenutzerverwaltungAusMenueFlag = -1;
-        if (ManagedWindow *users = ctx.windows.load(QStringLiteral("BenutzerForm"))) {
+        if (ManagedWindow *users = ctx.windows.load(WindowNames::BenutzerForm)) {
             users->setControlProperty(QStringLiteral("Picture1"), ControlProperty::Visible, false);
             users->showWindow();
         }
         break;
     case C::UpdateCheck:
-        showWindow(ctx, QStringLiteral("VersionUpdateForm"));
+        showWindow(ctx, WindowNames::VersionUpdateForm);
         break;
     case C::Einstellungen:
-        showWindow(ctx, QStringLiteral("Einstellungen"));
+        showWindow(ctx, WindowNames::Einstellungen);
         break;
     case C::Hilfe:
         HelpPage::open(ctx);
@@ -705,13 +706,13 @@ void MenuCommands::run(AppContext &ctx, Command command)
         openWebPage(ctx, InstallationSettings::Key::HomepageAdresse);
         break;
     case C::Kontakt:
-        showWindow(ctx, QStringLiteral("Feedback"));
+        showWindow(ctx, WindowNames::Feedback);
         break;
     case C::Info:
-        showWindow(ctx, QStringLiteral("Info"));
+        showWindow(ctx, WindowNames::Info);
         break;
     case C::Funktionsweise:
-        showWindow(ctx, QStringLiteral("FunktionForm"));
+        showWindow(ctx, WindowNames::FunktionForm);
         break;
     }
 }

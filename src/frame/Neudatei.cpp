@@ -1,4 +1,5 @@
 #include "frame/Neudatei.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -61,18 +62,18 @@ void Neudatei(AppContext &ctx)
     main.waitSquares(20);
     main.setVisible(QStringLiteral("PictureWarten"), false);
 
-    setControl(ctx.windows, QStringLiteral("Neu"), QStringLiteral("NeuFrame"), ControlProperty::Visible, true);
+    setControl(ctx.windows, WindowNames::Neu, QStringLiteral("NeuFrame"), ControlProperty::Visible, true);
     s.app.DatenGeaendertFlag = 0;
 
     const QString year = s.ProgrammVersion.left(4);
     main.setCaption(main.captionBase(s) + u' ' + year);
 
-    setControl(ctx.windows, QStringLiteral("Leben_Assi"), QStringLiteral("AssiWillkommenPicture"),
+    setControl(ctx.windows, WindowNames::Leben_Assi, QStringLiteral("AssiWillkommenPicture"),
                ControlProperty::Visible, true);
-    setControl(ctx.windows, QStringLiteral("NeuAlt"), QStringLiteral("NeueBewerbungPicture"), ControlProperty::Visible,
+    setControl(ctx.windows, WindowNames::NeuAlt, QStringLiteral("NeueBewerbungPicture"), ControlProperty::Visible,
                true);
     main.setVisible(QStringLiteral("PictureWarten"), true);
-    if (ManagedWindow *neuAlt = ctx.windows.load(QStringLiteral("NeuAlt")))
+    if (ManagedWindow *neuAlt = ctx.windows.load(WindowNames::NeuAlt))
         neuAlt->showWindow();
 
     for (int i = 0; i < 10; ++i) {

@@ -1,4 +1,5 @@
 #include "frame/NewApplicationDialog.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
@@ -29,6 +30,7 @@ FrameWindowDesign neuDesign()
         {QStringLiteral("Abbrechen"), K::Button, {}, 4080, 3120, 1812, 252, true, QStringLiteral("Hauptmenü")},
     };
     d.logic = [](AppContext &ctx, ManagedWindow &self) { return std::make_unique<NewApplicationDialog>(ctx, self); };
+    d.clickableLabels = {QStringLiteral("Label1")};
     return d;
 }
 
@@ -104,13 +106,13 @@ void NewApplicationDialog::pressed(const QString &control)
         startWizard(true);
     } else if (control == u"ProfiButton") {
         ctx.windows.unload(name());
-        if (ManagedWindow *profi = ctx.windows.load(QStringLiteral("Profi")))
+        if (ManagedWindow *profi = ctx.windows.load(WindowNames::Profi))
             profi->showWindow();
     } else if (control == u"Abbrechen") {
         main.set(QStringLiteral("OnlineButton"), ControlProperty::Enabled, true);
         ctx.windows.unload(name());
         main.setVisible(QStringLiteral("PictureWarten"), true);
-        if (ManagedWindow *welcome = ctx.windows.load(QStringLiteral("NeuAlt")))
+        if (ManagedWindow *welcome = ctx.windows.load(WindowNames::NeuAlt))
             welcome->showWindow();
     }
 }

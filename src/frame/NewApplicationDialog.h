@@ -1,6 +1,7 @@
 #pragma once
 
-#include "frame/FrameWindow.h"
+#include "frame/FrameWindowLogic.h"
+#include "session/WindowNames.h"
 
 namespace kd {
 
@@ -9,7 +10,7 @@ namespace kd {
 class NewApplicationDialog : public FrameWindowLogic
 {
 public:
-    static QString name() { return QStringLiteral("Neu"); }
+    static QString name() { return WindowNames::Neu; }
     using FrameWindowLogic::FrameWindowLogic;
 
     void load() override;

@@ -1,4 +1,5 @@
 #include "frame/OutputSelector.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/LetterActions.h"
@@ -9,8 +10,8 @@ namespace kd {
 
 namespace {
 
-const QString kOutputWindow = QStringLiteral("TextausgabeForm");
-const QString kEnvelopeWindow = QStringLiteral("DruckenAdresseForm");
+const QString kOutputWindow = WindowNames::TextausgabeForm;
+const QString kEnvelopeWindow = WindowNames::DruckenAdresseForm;
 
 QStringList names(const char16_t *list)
 {

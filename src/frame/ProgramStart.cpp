@@ -1,11 +1,18 @@
 #include "frame/ProgramStart.h"
 
 #include "session/AppContext.h"
+#include "session/UnloadLists.h"
 
 #include <QDir>
 #include <QLocale>
 
 namespace kd::ProgramStart {
+
+void load(AppContext &ctx)
+{
+    ctx.state.language.SpracheEinstellenSub();
+    ctx.windows.unload(UnloadLists::main1Laden());
+}
 
 QString kommandozeile(const QStringList &arguments)
 {

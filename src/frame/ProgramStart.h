@@ -13,6 +13,9 @@ struct ProgramState;
 // are chosen before (FolderSetup) and the single instance is checked before anything is written.
 namespace ProgramStart {
 
+// The start window's load: the interface language, and the windows it replaces unloaded.
+void load(AppContext &ctx);
+
 // The command line as one text: the arguments after the program's name, joined by blanks.
 QString kommandozeile(const QStringList &arguments);
 

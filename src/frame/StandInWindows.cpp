@@ -1,4 +1,5 @@
 #include "frame/StandInWindows.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -20,11 +21,6 @@ void showSideBar(AppContext &ctx)
 void hideWaitPanel(AppContext &ctx)
 {
     MainWindow(ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
-}
-
-void hideFeedbackPanel(AppContext &ctx)
-{
-    MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
 }
 
 WindowDescription plain(const char16_t *name, const char16_t *caption, const char16_t *controls = u"")
@@ -69,7 +65,7 @@ QList<WindowDescription> buildStandIns()
     };
     lebenAssi.closing = [](AppContext &ctx) {
         ctx.state.LebenAssiOffenFlag = 0;
-        ctx.windows.unload(QStringLiteral("DruckenLeben"));
+        ctx.windows.unload(WindowNames::DruckenLeben);
         if (ctx.state.AssistentWechselFlag == -1)
             return;
         showSideBar(ctx);
@@ -85,10 +81,10 @@ QList<WindowDescription> buildStandIns()
     textausgabe.load = [](AppContext &ctx, ManagedWindow &) { hideWaitPanel(ctx); };
     textausgabe.closing = [](AppContext &ctx) {
         ApplicationState &a = ctx.state.app;
-        const QString generator = a.AusgabeLebenslaufAktiv ? QStringLiteral("DruckenLeben")
-            : a.AusgabeAnschreibenAktiv                     ? QStringLiteral("DruckenSchreiben")
-            : a.AusgabeDritteSeiteAktiv                     ? QStringLiteral("DruckenDritteSeite")
-            : a.AusgabeDeckblattAktiv                       ? QStringLiteral("DruckenDeck")
+        const QString generator = a.AusgabeLebenslaufAktiv ? WindowNames::DruckenLeben
+            : a.AusgabeAnschreibenAktiv                     ? WindowNames::DruckenSchreiben
+            : a.AusgabeDritteSeiteAktiv                     ? WindowNames::DruckenDritteSeite
+            : a.AusgabeDeckblattAktiv                       ? WindowNames::DruckenDeck
                                                             : QString();
         a.AusgabeLebenslaufAktiv = a.AusgabeAnschreibenAktiv = a.AusgabeDritteSeiteAktiv = a.AusgabeDeckblattAktiv = 0;
         if (!generator.isEmpty())
@@ -150,7 +146,7 @@ QList<WindowDescription> buildStandIns()
     };
     dritteSeite.closing = [](AppContext &ctx) {
         ctx.state.DritteSeiteAssiOffenFlag = 0;
-        ctx.windows.unload(QStringLiteral("DruckenDritteSeite"));
+        ctx.windows.unload(WindowNames::DruckenDritteSeite);
         if (ctx.state.AssistentWechselFlag == -1)
             return;
         showSideBar(ctx);
@@ -158,7 +154,7 @@ QList<WindowDescription> buildStandIns()
     };
     WindowDescription deck = plain(u"DECK", u"Deckblatt", u"Button:weiter");
     deck.closing = [](AppContext &ctx) {
-        ctx.windows.unload(QStringLiteral("DruckenDeck"));
+        ctx.windows.unload(WindowNames::DruckenDeck);
         showSideBar(ctx);
         hideWaitPanel(ctx);
     };
@@ -176,44 +172,7 @@ QList<WindowDescription> buildStandIns()
     return list;
 }
 
-QList<WindowDescription> buildFrameWindows()
-{
-    WindowDescription ende = plain(u"Ende", u"Der KARVOLIN-DEXAMORA wird beendet",
-                            u"Picture:Frame1 Button:Ja Button:Nein Button:Abbrechen");
-    ende.load = [](AppContext &ctx, ManagedWindow &) {
-        ctx.state.language.SpracheEinstellenSub();
-        ctx.state.EndeDialogFlag = 1;
-        hideFeedbackPanel(ctx);
-        ctx.windows.unload(UnloadLists::endeLaden());
-    };
-    ende.closing = [](AppContext &ctx) { ctx.state.EndeDialogFlag = 0; };
-
-    WindowDescription main1 = plain(u"Main1", u"Main",
-                             u"Picture:Frame1 Picture:Shape1 Label:Label1 Label:Label2 Label:Label6 Label:Label11 "
-                             u"Label:Label12 Label:Label61 Label:VersionsnummerAnzeige");
-    main1.load = [](AppContext &ctx, ManagedWindow &) {
-        ctx.state.language.SpracheEinstellenSub();
-        ctx.windows.unload(UnloadLists::main1Laden());
-    };
-    return {ende, main1};
-}
-
 } // namespace
-
-const QList<WindowDescription> &frameWindowDescriptions()
-{
-    static const QList<WindowDescription> list = buildFrameWindows();
-    return list;
-}
-
-const WindowDescription *frameWindowDescription(const QString &name)
-{
-    for (const WindowDescription &desc : frameWindowDescriptions()) {
-        if (desc.name == name)
-            return &desc;
-    }
-    return nullptr;
-}
 
 QStringList WindowDescription::controlNames() const
 {
@@ -243,7 +202,8 @@ QList<ControlDescription> vantorControls()
     QString text = QStringLiteral(
         "Picture:PictureWarten- TextBox:WaitBox StatusBar:InfoZeileStatusBar Picture:FeedbackPicture- "
         "Picture:BorderInnen Picture:BarRechtsPicture Picture:BarRechtsLine Picture:JobPicture- Button:WeitereVorherigeStellenButton_0- "
-        "Label:Label1_100 List:BerufsartBox List:BerufsartSchuelerBox- Button:OnlineButton");
+        "Label:Label1_100 List:BerufsartBox List:BerufsartSchuelerBox- Button:OnlineButton Picture:Border "
+        "Progress:ProgressBar- Picture:GehaltsrechnerBrowser- Button:GehaltsrechnerSchliessenCommand-");
     return parseControls(text);
 }
 

@@ -13,7 +13,7 @@ namespace kd {
 struct AppContext;
 class ManagedWindow;
 
-// A window of a later subsystem or of the frame as far as the frame's flows need it: its name,
+// A window of a later subsystem as far as the frame's flows need it: its name,
 // caption, the named controls others touch and what its load and closing do to the program.
 // Each is replaced, not kept beside, when its subsystem is built.
 struct WindowDescription
@@ -31,12 +31,6 @@ struct WindowDescription
 // Every stand-in window, by registry name.
 const QList<WindowDescription> &standInWindows();
 const WindowDescription *standInWindow(const QString &name);
-
-// The frame's own windows that are built on widgets (the exit dialog `Ende`, the start window
-// `Main1`) as the flows see them: their controls and their load and closing effects. The real
-// windows run the same effects; the flow tests register recording windows over these.
-const QList<WindowDescription> &frameWindowDescriptions();
-const WindowDescription *frameWindowDescription(const QString &name);
 
 // The named controls of the main window that the frame's flows reach. The main window is built
 // later; until then it carries these, mostly hidden.

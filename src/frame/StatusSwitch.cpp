@@ -1,4 +1,5 @@
 #include "frame/StatusSwitch.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/CareerBar.h"
@@ -16,10 +17,10 @@ using namespace StatusPanelTables;
 
 namespace {
 
-const QString kLeben = QStringLiteral("Leben_Assi");
-const QString kSchreiben = QStringLiteral("Schreiben_Assi");
-const QString kDritteSeite = QStringLiteral("DritteSeite");
-const QString kDeck = QStringLiteral("DECK");
+const QString kLeben = WindowNames::Leben_Assi;
+const QString kSchreiben = WindowNames::Schreiben_Assi;
+const QString kDritteSeite = WindowNames::DritteSeite;
+const QString kDeck = WindowNames::DECK;
 
 // The skins of the hidden templates `FarbmusterBlauDunkel`, `Farbmusterblau` and
 // `FarbmusterOrangeDunkel`, as colours.
@@ -228,7 +229,7 @@ void StatusSwitch::documentSwitch(int d)
 
 void StatusSwitch::documentEntryPressed()
 {
-    m_ctx.windows.unload(QStringLiteral("TextausgabeForm"));
+    m_ctx.windows.unload(WindowNames::TextausgabeForm);
     m_ctx.state.AssistentModusFlag = 0;
     for (int k = 0; k < 4; ++k)
         main().set(entryName(PanelArray::Dokument, k), ControlProperty::ForeColor, QColor(Qt::white));

@@ -1,6 +1,7 @@
+#include "frame/TipsWindow.h"
+
 #include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
-#include "frame/LoadedDataNavigator.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 

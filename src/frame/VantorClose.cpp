@@ -1,4 +1,5 @@
 #include "frame/VantorClose.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -35,7 +36,7 @@ Outcome closeRequest(AppContext &ctx, bool ending)
 
     Outcome outcome = Outcome::Ended;
     if (!ending && s.app.DatenGeaendertFlag == -1 && s.UpdateLaeuftFlag == 0) {
-        if (ManagedWindow *ende = ctx.windows.load(QStringLiteral("Ende")))
+        if (ManagedWindow *ende = ctx.windows.load(WindowNames::Ende))
             ende->showWindow();
         return Outcome::ExitDialog;
     }
@@ -78,6 +79,19 @@ void endProgram(AppContext &ctx)
         ctx.endProgram();
 }
 
+void endeLoad(AppContext &ctx)
+{
+    ctx.state.language.SpracheEinstellenSub();
+    ctx.state.EndeDialogFlag = 1;
+    MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
+    ctx.windows.unload(UnloadLists::endeLaden());
+}
+
+void endeClosing(AppContext &ctx)
+{
+    ctx.state.EndeDialogFlag = 0;
+}
+
 bool endeJa(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
@@ -91,7 +105,7 @@ bool endeJa(AppContext &ctx)
     const QString path = DateiSpeichernUnter::saveDialog(ctx, request);
     if (path.isEmpty()) {
         s.ProgrammEndeFlag = 0;
-        ctx.windows.unload(QStringLiteral("Ende"));
+        ctx.windows.unload(WindowNames::Ende);
         return false;
     }
 
@@ -106,7 +120,7 @@ bool endeJa(AppContext &ctx)
 
     const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
     if (result.ok())
-        return !ctx.windows.isLoaded(QStringLiteral("Vantor"));
+        return !ctx.windows.isLoaded(WindowNames::Vantor);
     // The exit dialog stays open, so the user can choose another file or keep working.
     s.ProgrammEndeFlag = 0;
     ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, s.language));
@@ -122,7 +136,7 @@ Outcome endeNein(AppContext &ctx)
 void endeAbbrechen(AppContext &ctx)
 {
     ctx.state.ProgrammEndeFlag = 0;
-    ctx.windows.unload(QStringLiteral("Ende"));
+    ctx.windows.unload(WindowNames::Ende);
 }
 
 } // namespace kd::VantorClose

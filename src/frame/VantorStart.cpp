@@ -1,4 +1,5 @@
 #include "frame/VantorStart.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -169,7 +170,7 @@ void VantorStart::chooseUser()
         s.AktuellerBenutzer = s.userCfg.Benutzer1Name;
     } else if (count >= 2) {
         // The user window chooses `AktuellerBenutzer` and leads on to the welcome dialog.
-        if (ManagedWindow *users = m_ctx.windows.load(QStringLiteral("BenutzerForm")))
+        if (ManagedWindow *users = m_ctx.windows.load(WindowNames::BenutzerForm))
             users->showModal();
     }
 }
@@ -229,7 +230,7 @@ void VantorStart::oldVersionNotice()
               u"Überprüfung jederzeit unter OPTIONEN durchführen.",
         Prompt::Buttons::YesNo, Prompt::Icon::Question});
     if (answer == Prompt::Answer::Yes) {
-        if (ManagedWindow *update = m_ctx.windows.load(QStringLiteral("VersionUpdateForm")))
+        if (ManagedWindow *update = m_ctx.windows.load(WindowNames::VersionUpdateForm))
             update->showWindow();
     }
 }
@@ -245,7 +246,7 @@ void VantorStart::showWelcome()
         return;
     const MainWindow main(m_ctx.windows);
     main.setVisible(QStringLiteral("PictureWarten"), true);
-    if (ManagedWindow *welcome = m_ctx.windows.load(QStringLiteral("NeuAlt")))
+    if (ManagedWindow *welcome = m_ctx.windows.load(WindowNames::NeuAlt))
         welcome->showWindow();
 }
 
@@ -283,7 +284,7 @@ void VantorStart::englishCaptions()
     main.setCaption(u"Job Application Meridal " + s.ProgrammVersion.left(4));
     for (const char16_t *hidden : {u"LogoImage", u"btnTipps", u"btnJobsuche", u"btnSeparator10", u"AusgabeDritteSeiteButton"})
         main.setVisible(QString::fromUtf16(hidden), false);
-    // Controls that the main window does not carry (yet) are left out by the window itself.
+    // Controls that the main window does not carry (yet) are left out.
     static const std::pair<const char16_t *, const char16_t *> captions[] = {
         {u"btnNotizen", u"Notices"}, {u"btnVerwaltung", u"Database"}, {u"btnOnlineBewerbung", u"Application by mail"},
         {u"btnJobsuche", u"Jobsearch"}, {u"Menuedatei", u"File"}, {u"MenueDateneingabe", u"Input data"},
@@ -316,8 +317,12 @@ void VantorStart::englishCaptions()
         {u"UebersetzungCommand_2", u"Delete fields"}, {u"xpButton1", u"X"},
         {u"JobboerseCheck", u"Do not show    |"},
     };
-    for (const auto &[control, caption] : captions)
-        main.set(QString::fromUtf16(control), ControlProperty::Text, QString::fromUtf16(caption));
+    ManagedWindow *window = main.window();
+    for (const auto &[control, caption] : captions) {
+        const QString name = QString::fromUtf16(control);
+        if (window && window->hasControl(name))
+            main.set(name, ControlProperty::Text, QString::fromUtf16(caption));
+    }
 }
 
 void VantorStart::endBlock()

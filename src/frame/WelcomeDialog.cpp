@@ -1,4 +1,5 @@
 #include "frame/WelcomeDialog.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
@@ -183,7 +184,18 @@ FrameWindowDesign neuAltDesign()
                    << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 3840, tops[row], 1000, 240};
     }
     d.logic = [](AppContext &ctx, ManagedWindow &self) { return std::make_unique<WelcomeDialog>(ctx, self); };
+    // The update-check switch acts before the box changes, so its handling reads the old state.
+    d.pressedOnMouseDown = {kCheck1};
+    d.clickableLabels = {QStringLiteral("BenutzerLabel"), QStringLiteral("Label1")};
+    // The recent-files area's rows are set in the dialog's small font.
+    d.smallFont = {recent};
+    d.previewEditor = QStringLiteral("Toc1");
     return d;
+}
+
+QList<std::pair<QString, QString>> WelcomeDialog::toolTips() const
+{
+    return tooltips(m_ctx.state.language.EingabeSprache());
 }
 
 int WelcomeDialog::dialogHeight(bool dataKnown, bool textKnown, bool englishOutput)
@@ -251,15 +263,15 @@ bool WelcomeDialog::online() const
 
 void WelcomeDialog::runUpdateCheck()
 {
-    if (ManagedWindow *update = m_ctx.windows.load(QStringLiteral("VersionUpdateForm")))
+    if (ManagedWindow *update = m_ctx.windows.load(WindowNames::VersionUpdateForm))
         update->pressControl(QStringLiteral("command1"));
 }
 
 void WelcomeDialog::removeAutostart()
 {
     // The settings window's autostart clean-up; without it the platform removes the entry.
-    if (m_ctx.windows.isRegistered(QStringLiteral("AutoRun"))) {
-        if (ManagedWindow *autoRun = m_ctx.windows.load(QStringLiteral("AutoRun")))
+    if (m_ctx.windows.isRegistered(WindowNames::AutoRun)) {
+        if (ManagedWindow *autoRun = m_ctx.windows.load(WindowNames::AutoRun))
             autoRun->pressControl(QStringLiteral("cmdSave"));
     } else if (m_ctx.platform.autostart) {
         m_ctx.platform.autostart->removeEntry();
@@ -283,10 +295,10 @@ void WelcomeDialog::load()
 
     if (QFileInfo(paths.verwaltungDatDatei(s.AktuellerBenutzer)).isFile()) {
         s.VerwaltungImHintergrundFlag = -1;
-        m_ctx.windows.load(QStringLiteral("Verwaltung"));
+        m_ctx.windows.load(WindowNames::Verwaltung);
     }
     if (s.vantorCfg.NachfrageErinnerungFlag == -1) {
-        if (ManagedWindow *verwaltung = m_ctx.windows.load(QStringLiteral("Verwaltung")))
+        if (ManagedWindow *verwaltung = m_ctx.windows.load(WindowNames::Verwaltung))
             verwaltung->pressControl(QStringLiteral("ErinnerungsCommand"));
     }
 
@@ -475,7 +487,7 @@ void WelcomeDialog::startGuided()
     ctx.windows.unload(name()); // this object is gone from here on
     s.DatensatzBereitFlag = 1;
     s.app.AssistentLaufFlag = -1;
-    if (ManagedWindow *wizard = ctx.windows.load(QStringLiteral("Leben_Assi"))) {
+    if (ManagedWindow *wizard = ctx.windows.load(WindowNames::Leben_Assi)) {
         wizard->setControlProperty(QStringLiteral("AssiWillkommenPicture"), ControlProperty::Visible, true);
         wizard->showWindow();
     }
@@ -524,7 +536,7 @@ void WelcomeDialog::updateCheckSwitched()
                                      "Falls es eine neue Version gibt, erhalten Sie eine kurze Info.\r\n\r\n"
                                      "Wichtig: Die Firewall muss für den Updatecheck freigeschaltet sein!");
         m_ctx.asker.ask(prompt);
-        if (ManagedWindow *update = m_ctx.windows.load(QStringLiteral("VersionUpdateForm"))) {
+        if (ManagedWindow *update = m_ctx.windows.load(WindowNames::VersionUpdateForm)) {
             update->showWindow();
             update->pressControl(QStringLiteral("command1"));
         }
@@ -600,13 +612,13 @@ void WelcomeDialog::pressed(const QString &control)
         RecentFiles::reopenDataFile(ctx);
     } else if (control == u"Command4") {
         ctx.windows.unload(name());
-        if (ManagedWindow *update = ctx.windows.load(QStringLiteral("VersionUpdateForm")))
+        if (ManagedWindow *update = ctx.windows.load(WindowNames::VersionUpdateForm))
             update->showWindow();
     } else if (control == kCheck1) {
         updateCheckSwitched();
     } else if (control == u"BenutzerLabel" || control == u"Label1") {
         ctx.windows.unload(name());
-        if (ManagedWindow *users = ctx.windows.load(QStringLiteral("BenutzerForm"))) {
+        if (ManagedWindow *users = ctx.windows.load(WindowNames::BenutzerForm)) {
             users->setControlProperty(QStringLiteral("Picture1"), ControlProperty::Visible, false);
             users->showWindow();
         }

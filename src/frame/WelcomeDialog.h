@@ -1,7 +1,8 @@
 #pragma once
 
-#include "frame/FrameWindow.h"
+#include "frame/FrameWindowLogic.h"
 #include "frame/RecentFiles.h"
+#include "session/WindowNames.h"
 
 #include <QStringList>
 
@@ -13,7 +14,7 @@ namespace kd {
 class WelcomeDialog : public FrameWindowLogic
 {
 public:
-    static QString name() { return QStringLiteral("NeuAlt"); }
+    static QString name() { return WindowNames::NeuAlt; }
 
     using FrameWindowLogic::FrameWindowLogic;
 
@@ -38,11 +39,13 @@ public:
 
     // The tooltips of the interface language ("DE" or "EN"), by control.
     static QList<std::pair<QString, QString>> tooltips(const QString &language);
+    // Those of the input language at load.
+    QList<std::pair<QString, QString>> toolTips() const override;
 
     int NeuAltHoehe() const { return m_neuAltHoehe; }
     const QList<RecentRow> &recentRows() const { return m_rows; }
     // The file the preview shows; empty while the preview is hidden.
-    QString previewFile() const { return m_previewFile; }
+    QString previewFile() const override { return m_previewFile; }
 
 private:
     void fillRecentArea();

@@ -1,4 +1,5 @@
 #include "session/MainWindow.h"
+#include "session/WindowNames.h"
 
 #include "session/ProgramState.h"
 #include "record/VantorCfg.h"
@@ -8,7 +9,7 @@ namespace kd {
 
 ManagedWindow *MainWindow::window() const
 {
-    return m_windows.load(QStringLiteral("Vantor"));
+    return m_windows.load(WindowNames::Vantor);
 }
 
 VantorProcedures *MainWindow::procedures() const

@@ -51,9 +51,10 @@ public:
     virtual void setCaption(const QString &caption) = 0;
 
     virtual bool hasControl(const QString &control) const = 0;
-    // An invalid QVariant when the window has no such control.
+    // An invalid QVariant when the window has no such control. Reaching a control the window
+    // lacks is a programming error: every implementation notes it (UnknownNames).
     virtual QVariant controlProperty(const QString &control, ControlProperty property) const = 0;
-    // Does nothing when the window has no such control.
+    // Does nothing (but note the name) when the window has no such control.
     virtual void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) = 0;
     // Presses a button or chooses an option as the user would, running its handling.
     virtual void pressControl(const QString &control) = 0;

@@ -1,5 +1,7 @@
 #include "session/PlainWindow.h"
 
+#include "session/UnknownNames.h"
+
 namespace kd {
 
 PlainWindow::PlainWindow(QString name, QString caption, const QStringList &controls)
@@ -16,8 +18,10 @@ bool PlainWindow::hasControl(const QString &control) const
 
 QVariant PlainWindow::controlProperty(const QString &control, ControlProperty property) const
 {
-    if (!hasControl(control))
+    if (!hasControl(control)) {
+        UnknownNames::noteControl(m_name, control);
         return {};
+    }
     const auto values = m_values.constFind(control);
     if (values != m_values.constEnd()) {
         const auto it = values->find(property);
@@ -51,12 +55,16 @@ void PlainWindow::setControlProperty(const QString &control, ControlProperty pro
 {
     if (hasControl(control))
         m_values[control][property] = value;
+    else
+        UnknownNames::noteControl(m_name, control);
 }
 
 void PlainWindow::pressControl(const QString &control)
 {
     if (hasControl(control))
         pressed(control);
+    else
+        UnknownNames::noteControl(m_name, control);
 }
 
 } // namespace kd

@@ -1,15 +1,32 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kd {
 
 // The registry names of the program's windows, written once. A window is loaded and unloaded by
-// these names; a name that is not registered is a programming error (see WindowRegistry).
+// these names; any other name is a programming error (see WindowRegistry).
 namespace WindowNames {
 inline const QString Vantor = QStringLiteral("Vantor");
 inline const QString Main1 = QStringLiteral("Main1");
 inline const QString Ende = QStringLiteral("Ende");
+inline const QString NeuAlt = QStringLiteral("NeuAlt");
+inline const QString Neu = QStringLiteral("Neu");
+inline const QString Profi = QStringLiteral("Profi");
+inline const QString DateiGeladenInfo = QStringLiteral("DateiGeladenInfo");
+inline const QString TIPS = QStringLiteral("TIPS");
+inline const QString Bewerbungsmappen = QStringLiteral("Bewerbungsmappen");
+inline const QString DateiOeffnen = QStringLiteral("DateiOeffnen");
+inline const QString DateiSpeichernUnter = QStringLiteral("DateiSpeichernUnter");
+inline const QString Info = QStringLiteral("Info");
+inline const QString FunktionForm = QStringLiteral("FunktionForm");
+inline const QString BenutzerForm = QStringLiteral("BenutzerForm");
+inline const QString AutoRun = QStringLiteral("AutoRun");
+inline const QString BackupForm = QStringLiteral("BackupForm");
+inline const QString RecoveryForm = QStringLiteral("RecoveryForm");
+inline const QString Einstellungen = QStringLiteral("Einstellungen");
+inline const QString LoeschenVonDateienForm = QStringLiteral("LoeschenVonDateienForm");
 inline const QString DECK = QStringLiteral("DECK");
 inline const QString DritteSeite = QStringLiteral("DritteSeite");
 inline const QString DruckenAdresseForm = QStringLiteral("DruckenAdresseForm");
@@ -32,6 +49,20 @@ inline const QString Schreiben_Assi = QStringLiteral("Schreiben_Assi");
 inline const QString TextausgabeForm = QStringLiteral("TextausgabeForm");
 inline const QString VersionUpdateForm = QStringLiteral("VersionUpdateForm");
 inline const QString Verwaltung = QStringLiteral("Verwaltung");
+
+// Every name above: a name outside this list is no window of the program.
+inline const QStringList &all()
+{
+    static const QStringList list{
+        Vantor, Main1, Ende, NeuAlt, Neu, Profi,
+        DateiGeladenInfo, TIPS, Bewerbungsmappen, DateiOeffnen, DateiSpeichernUnter, Info,
+        FunktionForm, BenutzerForm, AutoRun, BackupForm, RecoveryForm, Einstellungen,
+        LoeschenVonDateienForm, DECK, DritteSeite, DruckenAdresseForm, DruckenDeck, DruckenDritteSeite,
+        DruckenForm, DruckenLeben, DruckenSchreiben, Empfehlung, Feedback, InfoOnlineBewerbung,
+        Jobboerse, Leben_Assi, MapsForm, NotizenForm, OnlineBewerbung, PDF_Form,
+        RechtschreibpruefungForm, Schreiben_Assi, TextausgabeForm, VersionUpdateForm, Verwaltung};
+    return list;
+}
 } // namespace WindowNames
 
 } // namespace kd

@@ -1,5 +1,8 @@
 #include "session/WindowRegistry.h"
 
+#include "session/UnknownNames.h"
+#include "session/WindowNames.h"
+
 #include <algorithm>
 
 namespace kd {
@@ -26,12 +29,29 @@ QStringList WindowRegistry::names() const
     return list;
 }
 
+bool WindowRegistry::known(const QString &name) const
+{
+    // A window of the program that this registry lacks (a test's) is no error.
+    if (m_factories.contains(name) || WindowNames::all().contains(name))
+        return true;
+    UnknownNames::noteWindow(name);
+    return false;
+}
+
+ManagedWindow *WindowRegistry::loaded(const QString &name) const
+{
+    const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const auto &entry) { return entry.first == name; });
+    return it == m_loaded.end() ? nullptr : it->second.get();
+}
+
 ManagedWindow *WindowRegistry::load(const QString &name)
 {
-    if (ManagedWindow *window = find(name))
+    if (!known(name))
+        return nullptr;
+    if (ManagedWindow *window = loaded(name))
         return window;
     const auto factory = m_factories.constFind(name);
-    if (factory == m_factories.constEnd() || m_constructing.contains(name))
+    if (m_constructing.contains(name))
         return nullptr;
     // The load handling may itself load or unload other windows, so the new window joins the
     // list only once it exists.
@@ -47,8 +67,7 @@ ManagedWindow *WindowRegistry::load(const QString &name)
 
 ManagedWindow *WindowRegistry::find(const QString &name) const
 {
-    const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const auto &entry) { return entry.first == name; });
-    return it == m_loaded.end() ? nullptr : it->second.get();
+    return known(name) ? loaded(name) : nullptr;
 }
 
 QStringList WindowRegistry::loadedNames() const
@@ -61,6 +80,8 @@ QStringList WindowRegistry::loadedNames() const
 
 void WindowRegistry::unload(const QString &name)
 {
+    if (!known(name))
+        return;
     const auto it = std::find_if(m_loaded.begin(), m_loaded.end(), [&](const auto &entry) { return entry.first == name; });
     if (it == m_loaded.end())
         return;
@@ -82,7 +103,7 @@ bool WindowRegistry::close(const QString &name)
     if (window && !window->mayClose())
         return false;
     unload(name);
-    return !isLoaded(name);
+    return !loaded(name);
 }
 
 void WindowRegistry::unloadAll()

@@ -13,7 +13,9 @@
 namespace kd {
 
 // Every window of the program by name: loaded on first use, unloaded on close. The lists of
-// windows that a window closes when it loads are data passed to unload(), not code.
+// windows that a window closes when it loads are data passed to unload(), not code. Asking for
+// a name that is neither registered nor one of WindowNames is a programming error: it is noted
+// (UnknownNames).
 class WindowRegistry
 {
 public:
@@ -57,6 +59,10 @@ public:
     void unloadAll();
 
 private:
+    // Notes a name that is neither registered nor a window of the program.
+    bool known(const QString &name) const;
+    ManagedWindow *loaded(const QString &name) const;
+
     QHash<QString, Factory> m_factories;
     // Loaded windows in load order.
     std::vector<std::pair<QString, std::unique_ptr<ManagedWindow>>> m_loaded;

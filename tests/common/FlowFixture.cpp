@@ -1,30 +1,53 @@
 #include "FlowFixture.h"
 
+#include "FakePlatform.h"
+
+#include "session/UnknownNames.h"
+#include "session/WindowNames.h"
+
 #include <QDir>
+#include <QTest>
 
 namespace kd::test {
 
-FlowFixture::FlowFixture()
+FlowFixture::FlowFixture(const Options &options)
 {
-    platform.paths = Paths::underRoot(dir.path());
-    QDir().mkpath(paths().datenOrdner());
-    QDir().mkpath(paths().dtOrdner());
-    QDir().mkpath(paths().tempOrdner());
-    state.AktuellerBenutzer = QStringLiteral("Anna");
-    state.language.setEingabeSprache(QStringLiteral("DE"));
-    registerRecordingWindows(ctx, log);
-    windows.load(QStringLiteral("Vantor"));
+    UnknownNames::take();
+    if (options.fakeServices)
+        platform = fakePlatform(dir.path());
+    else
+        platform.paths = Paths::underRoot(dir.path());
+    if (options.makeFolders) {
+        for (const QString &folder : {paths().datenOrdner(), paths().dtOrdner(), paths().tempOrdner()})
+            QDir().mkpath(folder);
+    }
+    if (options.manualTimers)
+        ctx.timers = &timers;
+    state.AktuellerBenutzer = options.user;
+    if (!options.language.isEmpty())
+        state.language.setEingabeSprache(options.language);
+    if (options.registerWindows)
+        options.registerWindows(ctx);
+    else
+        registerRecordingWindows(ctx, log);
+    if (options.loadMain)
+        windows.load(WindowNames::Vantor);
 }
 
 FlowFixture::~FlowFixture()
 {
     // The closing handlers use the log and the state, so the windows go first.
     windows.unloadAll();
+    const QStringList unknown = UnknownNames::take();
+    if (!unknown.isEmpty() && !QTest::currentTestFailed()) {
+        const QByteArray text = "unknown names reached: " + unknown.join(u", ").toUtf8();
+        QTest::qFail(text.constData(), __FILE__, __LINE__);
+    }
 }
 
-QVariant FlowFixture::control(const QString &window, const QString &control, ControlProperty property)
+QVariant FlowFixture::control(const QString &window, const QString &control, ControlProperty property) const
 {
-    ManagedWindow *w = windows.find(window);
+    const ManagedWindow *w = windows.find(window);
     return w ? w->controlProperty(control, property) : QVariant();
 }
 

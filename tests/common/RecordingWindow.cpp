@@ -1,10 +1,13 @@
 #include "RecordingWindow.h"
 
-#include "frame/FrameWindow.h"
+#include "frame/PlainFrameWindow.h"
 
 #include "frame/MenuCommands.h"
 #include "frame/StatusPanelTables.h"
 #include "frame/FileWindows.h"
+#include "frame/ProgramStart.h"
+#include "frame/VantorClose.h"
+#include "session/WindowNames.h"
 
 namespace kd::test {
 
@@ -48,39 +51,13 @@ void RecordingWindow::closing()
         m_closing(m_ctx);
 }
 
-QVariant RecordingWindow::controlProperty(const QString &control, ControlProperty property) const
-{
-    if (!hasControl(control))
-        noteUnknown(control);
-    return PlainWindow::controlProperty(control, property);
-}
-
-void RecordingWindow::setControlProperty(const QString &control, ControlProperty property, const QVariant &value)
-{
-    if (!hasControl(control))
-        noteUnknown(control);
-    PlainWindow::setControlProperty(control, property, value);
-}
-
-void RecordingWindow::pressControl(const QString &control)
-{
-    if (!hasControl(control))
-        noteUnknown(control);
-    PlainWindow::pressControl(control);
-}
-
 void RecordingWindow::pressed(const QString &control)
 {
     m_log.presses << windowName() + u'.' + control;
 }
 
-void RecordingWindow::noteUnknown(const QString &control) const
-{
-    m_log.unknownControls << windowName() + u'.' + control;
-}
-
 RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
-    : RecordingWindow(ctx, log, QStringLiteral("Vantor"), QStringLiteral("KARVOLINDEXAMORA"),
+    : RecordingWindow(ctx, log, WindowNames::Vantor, QStringLiteral("KARVOLINDEXAMORA"),
                       vantorControls() + MenuCommands::controls() + StatusPanelTables::panelControls())
 {
 }
@@ -89,9 +66,17 @@ void registerRecordingWindows(AppContext &ctx, WindowLog &log)
 {
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &log, &desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
-    for (const WindowDescription &desc : frameWindowDescriptions())
-        ctx.windows.add(desc.name, [&ctx, &log, &desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
-    ctx.windows.add(QStringLiteral("Vantor"), [&ctx, &log] { return std::make_unique<RecordingVantor>(ctx, log); });
+    // The exit dialog and the start window with the controls the flows reach.
+    WindowDescription ende{WindowNames::Ende, QStringLiteral("Der KARVOLIN-DEXAMORA wird beendet"),
+                           parseControls(u"Picture:Frame1 Button:Ja Button:Nein Button:Abbrechen"),
+                           [](AppContext &c, ManagedWindow &) { VantorClose::endeLoad(c); }, &VantorClose::endeClosing};
+    WindowDescription main1{WindowNames::Main1, QStringLiteral("Main"),
+                            parseControls(u"Picture:Frame1 Picture:Shape1 Label:Label1 Label:Label2 Label:Label6 "
+                                          u"Label:Label11 Label:Label12 Label:Label61 Label:VersionsnummerAnzeige"),
+                            [](AppContext &c, ManagedWindow &) { ProgramStart::load(c); }, {}};
+    for (const WindowDescription &desc : {ende, main1})
+        ctx.windows.add(desc.name, [&ctx, &log, desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
+    ctx.windows.add(WindowNames::Vantor, [&ctx, &log] { return std::make_unique<RecordingVantor>(ctx, log); });
     registerPlainFrameWindows(ctx);
     registerFileWindows(ctx);
 }

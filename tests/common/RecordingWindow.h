@@ -16,11 +16,11 @@ struct WindowLog
     QStringList unloads;         // window names in unload order
     QStringList presses;         // "Window.Control"
     QStringList calls;           // procedures of the main window
-    QStringList unknownControls; // "Window.Control" for a control the window does not have
 };
 
 // A window without widgets for the flow tests: keeps the control values of its stand-in's list,
-// runs the stand-in's load and closing effects, and records presses and unknown controls.
+// runs the stand-in's load and closing effects, and records presses. Unknown controls are noted
+// as in every window (UnknownNames).
 class RecordingWindow : public PlainWindow
 {
 public:
@@ -29,13 +29,9 @@ public:
     RecordingWindow(AppContext &ctx, WindowLog &log, const WindowDescription &desc);
 
     void closing() override;
-    QVariant controlProperty(const QString &control, ControlProperty property) const override;
-    void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override;
-    void pressControl(const QString &control) override;
 
 protected:
     void pressed(const QString &control) override;
-    void noteUnknown(const QString &control) const;
 
     AppContext &m_ctx;
     WindowLog &m_log;
@@ -71,8 +67,8 @@ public:
     }
 };
 
-// Registers a recording window for every stand-in, a recording main window and the real file
-// windows.
+// Registers a recording window for every stand-in and for the exit dialog and the start window
+// (with their effects), a recording main window, and the frame's windows without widgets.
 void registerRecordingWindows(AppContext &ctx, WindowLog &log);
 
 } // namespace kd::test

@@ -82,7 +82,6 @@ private Q_SLOTS:
         QCOMPARE(f.log.calls.last(), u"JobboerseAktualisierungSub"_s);
         QCOMPARE(f.log.presses, QStringList{u"Vantor.WeitereVorherigeStellenButton_0"_s});
         QVERIFY(f.asker.asked.isEmpty());
-        QVERIFY(f.log.unknownControls.isEmpty());
     }
 
     // Fields the file does not set used to keep the previous application's values.
@@ -349,7 +348,6 @@ private Q_SLOTS:
                 QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Schueler.kvf ( = TOVEK-Datei)"_s);
             }
         }
-        QVERIFY(f.log.unknownControls.isEmpty());
     }
 
     void englishMessages()

@@ -92,7 +92,6 @@ private Q_SLOTS:
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
         QCOMPARE(bytes(path), first);
         QCOMPARE(recentList(f.state), (QStringList{path, QString(), QString()}));
-        QVERIFY(f.log.unknownControls.isEmpty());
     }
 
     void recentListRule_data()
@@ -194,24 +193,13 @@ private Q_SLOTS:
 
     void autosaveWaitsWhileTheSaveDialogIsOpen()
     {
-        struct CheckingDialogs : QueuedFileDialogs
-        {
-            AppContext *ctx = nullptr;
-            bool dueWhileOpen = true;
-            QString saveFile(const Request &request) override
-            {
-                dueWhileOpen = DateiSpeichernUnter::autosaveDue(*ctx);
-                return QueuedFileDialogs::saveFile(request);
-            }
-        };
         FlowFixture f;
-        CheckingDialogs dialogs;
-        dialogs.ctx = &f.ctx;
-        dialogs.paths.enqueue(QStringLiteral("/x/y.kvf"));
-        AppContext ctx{f.state, f.windows, f.asker, dialogs, f.platform};
+        bool dueWhileOpen = true;
+        f.dialogs.whileOpen = [&f, &dueWhileOpen] { dueWhileOpen = DateiSpeichernUnter::autosaveDue(f.ctx); };
+        f.dialogs.paths.enqueue(QStringLiteral("/x/y.kvf"));
         f.state.app.DatenGeaendertFlag = -1;
-        QCOMPARE(DateiSpeichernUnter::saveDialog(ctx, {}), QStringLiteral("/x/y.kvf"));
-        QVERIFY(!dialogs.dueWhileOpen);
+        QCOMPARE(DateiSpeichernUnter::saveDialog(f.ctx, {}), QStringLiteral("/x/y.kvf"));
+        QVERIFY(!dueWhileOpen);
         QVERIFY(DateiSpeichernUnter::autosaveDue(f.ctx));
     }
 

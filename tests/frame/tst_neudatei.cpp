@@ -122,7 +122,6 @@ private Q_SLOTS:
         QVERIFY(f.log.unloads.contains(u"Leben_Assi"_s));
         QCOMPARE(f.state.LebenAssiOffenFlag, qint16(0));
         QCOMPARE(f.log.calls.last(), u"arrow"_s);
-        QVERIFY(f.log.unknownControls.isEmpty());
     }
 
     void kindListsAfterReset_data()

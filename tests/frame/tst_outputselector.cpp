@@ -105,7 +105,6 @@ private Q_SLOTS:
         QVERIFY(!f.visible(u"Vantor"_s, u"JobPicture"_s));
         for (Entry other : OutputSelector::entries())
             QCOMPARE(backColor(f, other), other == entry ? OutputSelector::chosenColour() : OutputSelector::otherColour());
-        QVERIFY(f.log.unknownControls.filter(u"Ausgabe"_s).isEmpty());
     }
 
     // An output window that stays open at its save question stops the selection: it is never

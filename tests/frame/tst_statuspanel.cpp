@@ -845,13 +845,7 @@ private Q_SLOTS:
                 p.panel.choose(array, i);
             }
         }
-        // The main window's side bar, salary browser and outer frame come with other parts of it.
-        QStringList wizardControls;
-        for (const QString &name : std::as_const(p.log.unknownControls)) {
-            if (!name.startsWith(u"Vantor."_s))
-                wizardControls << name;
-        }
-        QCOMPARE(wizardControls, QStringList());
+        // Every control the switches reach exists: the fixture fails on any other.
         QCOMPARE(p.state.AssistentStartFlag, 1);
     }
 };

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 
 #include "frame/DocumentChooser.h"
-#include "frame/FrameWindow.h"
+#include "frame/PlainFrameWindow.h"
 #include "frame/LoadedDataNavigator.h"
 #include "frame/RecentFiles.h"
 #include "frame/SampleApplication.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/DataBackup.h"
+#include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 #include "platform/Volumes.h"
 
@@ -24,7 +25,7 @@ class BackupForm : public AppWindow
 public:
     explicit BackupForm(AppContext &ctx);
 
-    static QString name() { return QStringLiteral("BackupForm"); }
+    static QString name() { return WindowNames::BackupForm; }
 
 protected:
 

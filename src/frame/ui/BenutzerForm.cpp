@@ -1,4 +1,5 @@
 #include "frame/ui/BenutzerForm.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/VantorProcedures.h"
@@ -403,7 +404,7 @@ void BenutzerForm::closing()
         state.AktuellerBenutzer = m_users.name(1);
     m_users.mirrorToVantorCfg();
 
-    if (auto *main = dynamic_cast<VantorProcedures *>(m_ctx.windows.find(QStringLiteral("Vantor"))))
+    if (auto *main = dynamic_cast<VantorProcedures *>(m_ctx.windows.find(WindowNames::Vantor)))
         main->startNeuAltNachBenutzerTimer(1000);
 }
 

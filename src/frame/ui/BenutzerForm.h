@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/UserSlots.h"
+#include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 
 #include <array>
@@ -22,7 +23,7 @@ class BenutzerForm : public AppWindow
 public:
     explicit BenutzerForm(AppContext &ctx);
 
-    static QString name() { return QStringLiteral("BenutzerForm"); }
+    static QString name() { return WindowNames::BenutzerForm; }
     void closing() override;
 
 protected:

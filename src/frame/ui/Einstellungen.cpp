@@ -1,4 +1,5 @@
 #include "frame/ui/Einstellungen.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "frame/Maintenance.h"
@@ -117,7 +118,7 @@ void Einstellungen::factoryReset()
                            "Bitte den KARVOLINDEXAMORA nun beenden und dann wieder starten."));
     requestUnload();
     // Closing the main window runs the program's shutdown, which leaves the two files deleted.
-    if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(QStringLiteral("Vantor"))))
+    if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(WindowNames::Vantor)))
         QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/ui/AppWindow.h"
+#include "session/WindowNames.h"
 
 class QLineEdit;
 
@@ -15,7 +16,7 @@ class Einstellungen : public AppWindow
 public:
     explicit Einstellungen(AppContext &ctx);
 
-    static QString name() { return QStringLiteral("Einstellungen"); }
+    static QString name() { return WindowNames::Einstellungen; }
 
 protected:
 

@@ -1,31 +1,23 @@
 #include "frame/ui/Ende.h"
 
 #include "session/AppContext.h"
-#include "frame/StandInWindows.h"
+#include "session/WindowNames.h"
 #include "frame/VantorClose.h"
 #include "session/ui/Twips.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace kd {
 
 Ende::Ende(AppContext &ctx)
-    : m_ctx(ctx)
-    , m_description(*frameWindowDescription(QStringLiteral("Ende")))
+    : AppWindow(ctx, WindowNames::Ende, QStringLiteral("Der KARVOLIN-DEXAMORA wird beendet"), Frame{true, false})
 {
-    setObjectName(QStringLiteral("Ende"));
-    setWindowTitle(m_description.caption);
-    setModal(false);
-
     auto *layout = new QVBoxLayout(this);
     auto *frame = new QGroupBox(QStringLiteral(" Wollen Sie die eingegebenen Daten speichern? "), this);
     frame->setObjectName(QStringLiteral("Frame1"));
@@ -40,6 +32,8 @@ Ende::Ende(AppContext &ctx)
         auto *b = new QPushButton(QIcon::fromTheme(icon), text, frame);
         b->setObjectName(name);
         b->setMinimumWidth(Twips::toPixels(1500));
+        // Return presses the button that has the focus, as in a dialog.
+        b->setAutoDefault(true);
         buttons->addWidget(b);
         return b;
     };
@@ -56,57 +50,34 @@ Ende::Ende(AppContext &ctx)
     });
     connect(abbrechen, &QPushButton::clicked, this, [this] { later(&VantorClose::endeAbbrechen); });
 
-    if (m_description.load)
-        m_description.load(ctx, *this);
-    // Centred on the work area right of the main window's left panel.
-    if (ManagedWindow *main = ctx.windows.find(QStringLiteral("Vantor"))) {
-        if (auto *mainWidget = dynamic_cast<QWidget *>(main)) {
-            adjustSize();
-            const int border = main->controlProperty(QStringLiteral("Border"), ControlProperty::Width).toInt();
-            const QRect frameRect = mainWidget->geometry();
-            const int left = (Twips::fromPixels(frameRect.width()) - border) / 2 - Twips::fromPixels(width()) / 2
-                + border - 400;
-            const int top = Twips::fromPixels(frameRect.height()) / 2 - Twips::fromPixels(height()) / 2 + 400;
-            move(frameRect.left() + Twips::toPixels(left), frameRect.top() + Twips::toPixels(top));
-            // Stays above the main window without becoming its child: the registry owns it.
-            if (mainWidget->windowHandle()) {
-                winId();
-                windowHandle()->setTransientParent(mainWidget->windowHandle());
-            }
-        }
-    }
+    VantorClose::endeLoad(ctx);
+    // Centred on the work area right of the main window's left panel, 400 twips left and down.
+    placeOnMainWindow(400, 400);
 }
 
 void Ende::closing()
 {
-    if (m_description.closing)
-        m_description.closing(m_ctx);
-}
-
-void Ende::showWindow()
-{
-    show();
-    raise();
-    activateWindow();
+    VantorClose::endeClosing(m_ctx);
 }
 
 void Ende::later(std::function<void(AppContext &)> handling)
 {
-    AppContext *ctx = &m_ctx;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [ctx, handling] { handling(*ctx); }, Qt::QueuedConnection);
+    runQueued([ctx = &m_ctx, handling = std::move(handling)] { handling(*ctx); });
 }
 
-void Ende::closeEvent(QCloseEvent *event)
+bool Ende::closeRequested()
 {
-    // The close box means "Abbrechen".
-    event->ignore();
     later(&VantorClose::endeAbbrechen);
+    return false;
 }
 
-void Ende::reject()
+void Ende::keyPressEvent(QKeyEvent *event)
 {
-    later(&VantorClose::endeAbbrechen);
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        closeRequested();
+        return;
+    }
+    AppWindow::keyPressEvent(event);
 }
 
 } // namespace kd

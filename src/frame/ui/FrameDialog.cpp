@@ -2,14 +2,11 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
-#include "frame/WelcomeDialog.h"
 #include "session/ui/Twips.h"
 #include "frame/ui/VantorMenus.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,22 +20,10 @@
 
 namespace kd {
 
-namespace {
-
-// The check box whose handling runs on mouse-down, before the box changes its state.
-bool switchesOnMouseDown(const FrameWindowDesign &design, const QString &control)
-{
-    return design.name == WelcomeDialog::name() && control == u"Check1";
-}
-
-} // namespace
-
 FrameDialog::FrameDialog(AppContext &ctx, const FrameWindowDesign &design)
-    : m_ctx(ctx)
+    : AppWindow(ctx, design.name, design.caption, Frame{false, false})
     , m_design(design)
 {
-    setObjectName(design.name);
-    setWindowTitle(design.caption);
     setAttribute(Qt::WA_Hover);
     resize(Twips::toPixels(design.width), Twips::toPixels(design.height));
     for (const FrameControl &control : design.controls) {
@@ -50,36 +35,24 @@ FrameDialog::FrameDialog(AppContext &ctx, const FrameWindowDesign &design)
         build(control, parent);
     }
     installEventFilter(this);
-    // The recent-files area's rows are set in the dialog's small font.
-    if (auto *recent = findChild<QWidget *>(QStringLiteral("LetzteBewerbungenPicture"))) {
-        QFont small = recent->font();
-        small.setPointSizeF(small.pointSizeF() * 0.8);
-        recent->setFont(small);
+    for (const QString &name : design.smallFont) {
+        if (auto *widget = findChild<QWidget *>(name)) {
+            QFont small = widget->font();
+            small.setPointSizeF(small.pointSizeF() * 0.8);
+            widget->setFont(small);
+        }
     }
 
     m_logic = design.logic(ctx, *this);
     m_logic->load();
-    if (design.name == WelcomeDialog::name()) {
-        for (const auto &[control, tip] : WelcomeDialog::tooltips(ctx.state.language.EingabeSprache())) {
-            if (auto *widget = findChild<QWidget *>(control))
-                widget->setToolTip(tip);
-        }
+    for (const auto &[control, tip] : m_logic->toolTips()) {
+        if (auto *widget = findChild<QWidget *>(control))
+            widget->setToolTip(tip);
     }
     applyHeight();
-    place();
-}
-
-void FrameDialog::place()
-{
-    const MainWindow main(m_ctx.windows);
-    auto *mainWidget = dynamic_cast<QWidget *>(main.window());
-    if (!mainWidget || !mainWidget->isVisible())
-        return;
-    const QRect m = mainWidget->frameGeometry();
-    const int border = Twips::toPixels(main.get(QStringLiteral("Border"), ControlProperty::Width).toInt());
-    const int left = m.x() + (m.width() - border) / 2 - width() / 2 + border + Twips::toPixels(m_design.placeLeft);
-    const int top = m.y() + m.height() / 2 - height() / 2 + Twips::toPixels(m_design.placeTop);
-    move(left, top);
+    // The controls lie at their designed places, so the window keeps its size when placed.
+    keepSizeWhenPlaced();
+    placeWhenShown(-design.placeLeft, design.placeTop);
 }
 
 QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
@@ -101,7 +74,7 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
         button->setText(control.caption);
         button->setAutoExclusive(false);
         const QString name = control.name;
-        if (!switchesOnMouseDown(m_design, name)) {
+        if (!m_design.pressedOnMouseDown.contains(name)) {
             connect(button, &QAbstractButton::clicked, this, [this, name] { pressLater(name); });
         }
         widget = button;
@@ -117,7 +90,7 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
         widget = new QLineEdit(control.caption, parent);
         break;
     case ControlKind::Editor:
-        if (control.name == u"Toc1") {
+        if (control.name == m_design.previewEditor) {
             auto *editor = new RichTextEditor(parent);
             editor->setReadOnly(true);
             widget = editor;
@@ -180,18 +153,16 @@ void FrameDialog::pressControl(const QString &control)
     const QPointer<FrameDialog> alive(this);
     m_logic->pressed(control);
     if (alive)
-        afterHandling(control);
+        afterHandling();
 }
 
-void FrameDialog::afterHandling(const QString &control)
+void FrameDialog::afterHandling()
 {
-    Q_UNUSED(control)
     applyHeight();
-    auto *welcome = dynamic_cast<WelcomeDialog *>(m_logic.get());
-    auto *editor = findChild<RichTextEditor *>(QStringLiteral("Toc1"));
-    if (!welcome || !editor || welcome->previewFile() == m_preview)
+    auto *editor = m_design.previewEditor.isEmpty() ? nullptr : findChild<RichTextEditor *>(m_design.previewEditor);
+    if (!editor || m_logic->previewFile() == m_preview)
         return;
-    m_preview = welcome->previewFile();
+    m_preview = m_logic->previewFile();
     if (!m_preview.isEmpty()) {
         editor->setZoom(50);
         editor->loadFile(m_preview);
@@ -206,8 +177,7 @@ void FrameDialog::applyHeight()
 
 void FrameDialog::showWindow()
 {
-    show();
-    raise();
+    AppWindow::showWindow();
     const QPointer<FrameDialog> alive(this);
     m_logic->activate();
     if (alive)
@@ -222,14 +192,8 @@ void FrameDialog::closing()
 void FrameDialog::pressLater(const QString &control)
 {
     // The handling may close this window, which must happen neither inside the click nor inside
-    // an event of this window, so it runs from the application's queue.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [alive = QPointer<FrameDialog>(this), control] {
-            if (alive)
-                alive->pressControl(control);
-        },
-        Qt::QueuedConnection);
+    // an event of this window.
+    runQueuedWhileAlive([this, control] { pressControl(control); });
 }
 
 bool FrameDialog::eventFilter(QObject *watched, QEvent *event)
@@ -242,24 +206,24 @@ bool FrameDialog::eventFilter(QObject *watched, QEvent *event)
         const QPointer<FrameDialog> alive(this);
         m_logic->hovered(name);
         if (alive)
-            afterHandling(name);
+            afterHandling();
         break;
     }
     case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && m_design.name != u"Bewerbungsmappen") {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && m_design.mainContextMenu) {
             // The main window's context menu, as on the main window itself.
             if (auto *mainWidget = dynamic_cast<QWidget *>(MainWindow(m_ctx.windows).window())) {
                 VantorMenus::popupMausmenue(*mainWidget, static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
                 return true;
             }
         }
-        if (switchesOnMouseDown(m_design, name)) {
+        if (m_design.pressedOnMouseDown.contains(name)) {
             pressControl(name);
             return true;
         }
         break;
     case QEvent::MouseButtonRelease:
-        if (qobject_cast<QLabel *>(watched) && (name == u"BenutzerLabel" || name == u"Label1")) {
+        if (qobject_cast<QLabel *>(watched) && m_design.clickableLabels.contains(name)) {
             pressLater(name);
             return true;
         }
@@ -274,23 +238,7 @@ void FrameDialog::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isVisible() && !isActiveWindow())
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [alive = QPointer<FrameDialog>(this)] {
-                if (alive)
-                    alive->m_logic->deactivated();
-            },
-            Qt::QueuedConnection);
-}
-
-void FrameDialog::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    // Unloading destroys this window, so it happens once the close event is over.
-    WindowRegistry *windows = &m_ctx.windows;
-    const QString name = m_design.name;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [windows, name] { windows->unload(name); }, Qt::QueuedConnection);
+        runQueuedWhileAlive([this] { m_logic->deactivated(); });
 }
 
 } // namespace kd

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "frame/FrameWindow.h"
-#include "session/ui/WidgetWindow.h"
-
-#include <QWidget>
+#include "frame/FrameWindowDesign.h"
+#include "session/ui/AppWindow.h"
 
 #include <memory>
 
@@ -13,14 +11,13 @@ struct AppContext;
 
 // A frame window on widgets: builds its controls from the design at their places (twips) and
 // runs the window's behaviour on clicks, pointer moves, activation and closing.
-class FrameDialog : public WidgetWindow<QWidget>
+class FrameDialog : public AppWindow
 {
     Q_OBJECT
 
 public:
     FrameDialog(AppContext &ctx, const FrameWindowDesign &design);
 
-    QString windowName() const override { return m_design.name; }
     void closing() override;
     void showWindow() override;
 
@@ -33,17 +30,14 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
     QWidget *build(const FrameControl &control, QWidget *parent);
     void applyHeight();
-    void place();
     void pressLater(const QString &control);
-    void afterHandling(const QString &control);
+    void afterHandling();
 
-    AppContext &m_ctx;
     const FrameWindowDesign &m_design;
     std::unique_ptr<FrameWindowLogic> m_logic;
     QString m_preview; // the file the preview editor shows

@@ -1,4 +1,5 @@
 #include "frame/ui/FunktionForm.h"
+#include "session/WindowNames.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,7 +29,7 @@ QGroupBox *column(const QString &title, int firstNumber, const QStringList &step
 } // namespace
 
 FunktionForm::FunktionForm(AppContext &ctx)
-    : AppWindow(ctx, QStringLiteral("FunktionForm"), QStringLiteral("So funktioniert der Karvolindexamora"))
+    : AppWindow(ctx, WindowNames::FunktionForm, QStringLiteral("So funktioniert der Karvolindexamora"))
 {
     auto *layout = new QGridLayout(this);
     layout->addWidget(column(QStringLiteral("Karvolindexamora"), 1,

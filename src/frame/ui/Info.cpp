@@ -1,4 +1,5 @@
 #include "frame/ui/Info.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -11,7 +12,7 @@
 namespace kd {
 
 Info::Info(AppContext &ctx)
-    : AppWindow(ctx, QStringLiteral("Info"), QStringLiteral("Info"))
+    : AppWindow(ctx, WindowNames::Info, QStringLiteral("Info"))
 {
     ctx.state.language.SpracheEinstellenSub();
     MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);

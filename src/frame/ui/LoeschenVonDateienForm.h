@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/ui/AppWindow.h"
+#include "session/WindowNames.h"
 #include "platform/Volumes.h"
 
 class QButtonGroup;
@@ -20,7 +21,7 @@ class LoeschenVonDateienForm : public AppWindow
 public:
     explicit LoeschenVonDateienForm(AppContext &ctx);
 
-    static QString name() { return QStringLiteral("LoeschenVonDateienForm"); }
+    static QString name() { return WindowNames::LoeschenVonDateienForm; }
     QString folder() const { return m_folder; }
 
 private:

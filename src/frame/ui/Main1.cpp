@@ -2,11 +2,10 @@
 
 #include "session/AppContext.h"
 #include "frame/ProgramStart.h"
-#include "frame/StandInWindows.h"
+#include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 #include "frame/ui/Vantor.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,11 +38,8 @@ constexpr int kPauses[] = {1000, 500, 500, 500, 3000};
 } // namespace
 
 Main1::Main1(AppContext &ctx)
-    : m_ctx(ctx)
-    , m_description(*frameWindowDescription(QStringLiteral("Main1")))
+    : AppWindow(ctx, WindowNames::Main1, QStringLiteral("Main"), Frame{false, false})
 {
-    setObjectName(QStringLiteral("Main1"));
-    setWindowTitle(m_description.caption);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#Main1 { background: #ffffff; }"));
@@ -86,14 +82,7 @@ Main1::Main1(AppContext &ctx)
     shadow2->lower();
     shadow6->lower();
 
-    if (m_description.load)
-        m_description.load(ctx, *this);
-}
-
-void Main1::closing()
-{
-    if (m_description.closing)
-        m_description.closing(m_ctx);
+    ProgramStart::load(ctx);
 }
 
 void Main1::start(const Options &options)
@@ -163,10 +152,7 @@ void Main1::step(int index)
         hide();
         {
             // The main window's start may unload this window: it runs after this handler.
-            AppContext *ctx = &m_ctx;
-            const std::function<void(int)> pause = m_options.pause;
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [ctx, pause] { showMainWindow(*ctx, pause); }, Qt::QueuedConnection);
+            runQueued([ctx = &m_ctx, pause = m_options.pause] { showMainWindow(*ctx, pause); });
         }
         break;
     }
@@ -175,9 +161,9 @@ void Main1::step(int index)
 void Main1::showMainWindow(AppContext &ctx, const std::function<void(int)> &pause)
 {
     ProgramState &s = ctx.state;
-    if (ManagedWindow *title = ctx.windows.find(QStringLiteral("Main1")))
+    if (ManagedWindow *title = ctx.windows.find(WindowNames::Main1))
         title->hideWindow();
-    auto *main = ctx.windows.load<Vantor>(QStringLiteral("Vantor"));
+    auto *main = ctx.windows.load<Vantor>(WindowNames::Vantor);
     if (!main)
         return;
     main->setCaption(ProgramStart::mainCaption(s));
@@ -189,7 +175,7 @@ void Main1::showMainWindow(AppContext &ctx, const std::function<void(int)> &paus
     main->activateWindow();
     main->activate(pause);
     // The start window has done its part once the main window is active.
-    ctx.windows.unload(QStringLiteral("Main1"));
+    ctx.windows.unload(WindowNames::Main1);
 }
 
 } // namespace kd

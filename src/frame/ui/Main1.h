@@ -1,20 +1,17 @@
 #pragma once
 
-#include "session/ui/WidgetWindow.h"
-
-#include <QWidget>
+#include "session/ui/AppWindow.h"
 
 #include <functional>
 
 namespace kd {
 
 struct AppContext;
-struct WindowDescription;
 
 // The start window: a short animated title, then the main window. It reads "main.cfg", sets
 // the interface language and the version values, keeps the command line and registers the
 // data-file type (ProgramStart); the instance lock and the folders come before it.
-class Main1 : public WidgetWindow<QWidget>
+class Main1 : public AppWindow
 {
     Q_OBJECT
 
@@ -30,10 +27,6 @@ public:
 
     explicit Main1(AppContext &ctx);
 
-    QString windowName() const override { return QStringLiteral("Main1"); }
-    void closing() override;
-
-
     // Runs the start: the values of the start window and the title. With the animation the main
     // window follows by itself once the title has run; without it the caller goes on with
     // showMainWindow().
@@ -45,8 +38,6 @@ public:
 private:
     void step(int index);
 
-    AppContext &m_ctx;
-    const WindowDescription &m_description;
     Options m_options;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/DataRestore.h"
+#include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 #include "platform/Volumes.h"
 
@@ -22,7 +23,7 @@ class RecoveryForm : public AppWindow
 public:
     explicit RecoveryForm(AppContext &ctx);
 
-    static QString name() { return QStringLiteral("RecoveryForm"); }
+    static QString name() { return WindowNames::RecoveryForm; }
 
 protected:
 

@@ -1,9 +1,9 @@
 #include "frame/ui/Vantor.h"
+#include "session/WindowNames.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "frame/ProgramStart.h"
-#include "frame/StandInWindows.h"
 #include "frame/VantorClose.h"
 #include "frame/VantorStart.h"
 #include "session/ui/Twips.h"
@@ -103,7 +103,7 @@ QLabel *linkLabel(const QString &name, const QString &text, QWidget *parent)
 Vantor::Vantor(AppContext &ctx)
     : m_ctx(ctx)
 {
-    setObjectName(QStringLiteral("Vantor"));
+    setObjectName(WindowNames::Vantor);
     setWindowTitle(ProgramStart::mainCaption(ctx.state));
     setWindowIcon(QIcon::fromTheme(QStringLiteral("x-office-document")));
     // Room for the whole toolbar where the screen has it.
@@ -125,6 +125,13 @@ Vantor::Vantor(AppContext &ctx)
     bar->setObjectName(QStringLiteral("InfoZeileStatusBar"));
     m_statusPanel = new QLabel(bar);
     bar->addWidget(m_statusPanel, 1);
+    // The save's progress, right in the status bar while a file is written.
+    auto *progress = new QProgressBar(bar);
+    progress->setObjectName(QStringLiteral("ProgressBar"));
+    progress->setMaximumWidth(Twips::toPixels(2400));
+    progress->setTextVisible(false);
+    bar->addPermanentWidget(progress);
+    progress->hide();
     setStatusBar(bar);
 
     buildLeftPanel(m_area);
@@ -145,18 +152,6 @@ Vantor::Vantor(AppContext &ctx)
         }
     }
 
-    // Every control the flows reach exists, also where its subsystem is not built yet.
-    auto *holder = new QWidget(m_area);
-    holder->setObjectName(QStringLiteral("NochNichtGebaut"));
-    new QVBoxLayout(holder);
-    holder->hide();
-    for (const ControlDescription &desc : vantorControls()) {
-        if (!m_controls.has(desc.name)) {
-            QObject *created = WidgetControls::create(desc, holder, m_fileMenu, m_toolBar);
-            if (auto *widget = qobject_cast<QWidget *>(created); widget && desc.kind != ControlKind::ToolButton)
-                widget->setVisible(desc.visible);
-        }
-    }
     m_controls.set(QStringLiteral("WaitBox"), ControlProperty::FontName, QStringLiteral("wingdings"));
 
     // The load: colour-table entries and the layout of the fixed panels.
@@ -255,6 +250,10 @@ void Vantor::buildWorkArea(QWidget *area)
     QPushButton *translation = button(QStringLiteral("UebersetzungCommand_3"), QStringLiteral("Übersetzung DE-EN"),
                                       side, QStringLiteral("preferences-desktop-locale"));
     place(translation, 160, 2580, kBarWidth - 320, 400);
+    // The salary calculator's page and its close button over the work area; the page itself
+    // opens in the desktop's browser, so both stay hidden here.
+    panel(QStringLiteral("GehaltsrechnerBrowser"), area, QString())->hide();
+    button(QStringLiteral("GehaltsrechnerSchliessenCommand"), QStringLiteral("Schließen"), area, QString())->hide();
     auto *line = new QFrame(area);
     line->setObjectName(QStringLiteral("BarRechtsLine"));
     line->setFrameShape(QFrame::VLine);
@@ -317,7 +316,7 @@ void Vantor::buildPanels(QWidget *area)
             ProgramState &s = m_ctx.state;
             s.FeedbackVomEndeFlag = -1;
             m_controls.set(QStringLiteral("FeedbackPicture"), ControlProperty::Visible, false);
-            const QString window = name == u"Command3" ? QStringLiteral("Empfehlung") : QStringLiteral("Feedback");
+            const QString window = name == u"Command3" ? WindowNames::Empfehlung : WindowNames::Feedback;
             ManagedWindow *target = m_ctx.windows.load(window);
             if (!target)
                 return;
@@ -412,16 +411,16 @@ void Vantor::createTimers()
     add(QStringLiteral("NeuAltNachBenutzerTimer"), [this] {
         if (m_ctx.state.BenutzerverwaltungAusMenueFlag == 0) {
             m_controls.set(QStringLiteral("PictureWarten"), ControlProperty::Visible, true);
-            if (ManagedWindow *welcome = m_ctx.windows.load(QStringLiteral("NeuAlt")))
+            if (ManagedWindow *welcome = m_ctx.windows.load(WindowNames::NeuAlt))
                 welcome->showWindow();
-        } else if (ManagedWindow *navigator = m_ctx.windows.load(QStringLiteral("DateiGeladenInfo"))) {
+        } else if (ManagedWindow *navigator = m_ctx.windows.load(WindowNames::DateiGeladenInfo)) {
             navigator->showWindow();
         }
         stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
     });
     add(QStringLiteral("TimerStartSchulversion"), [this] { timerStartSchulversion(); });
     add(QStringLiteral("TimerautomatischerUpdatecheckFehler"), [this] {
-        ManagedWindow *update = m_ctx.windows.find(QStringLiteral("VersionUpdateForm"));
+        ManagedWindow *update = m_ctx.windows.find(WindowNames::VersionUpdateForm);
         if (update)
             update->setControlProperty(QStringLiteral("FehlerPicture"), ControlProperty::Visible, true);
         if (m_ctx.state.vantorCfg.AutomatischerUpdateCheckFlag == 1 && !(update && update->isWindowVisible()))
@@ -448,8 +447,8 @@ void Vantor::timerStartSchulversion()
     };
     if (m_ctx.state.SchuelerversionFlag == 1) {
         if (!m_controls.get(QStringLiteral("BerufsartBox"), ControlProperty::Visible).toBool()) {
-            set(QStringLiteral("MenueFinanzamt"), ControlProperty::Visible, false);
-            set(QStringLiteral("MenueArbeitsagentur"), ControlProperty::Visible, false);
+            set(QStringLiteral("MenueKostenFinanzamt"), ControlProperty::Visible, false);
+            set(QStringLiteral("MenueKostenArbeitsagentur"), ControlProperty::Visible, false);
             if (m_controls.get(QStringLiteral("BerufsartSchuelerBox"), ControlProperty::Text).toString().isEmpty())
                 set(QStringLiteral("BerufsartSchuelerBox"), ControlProperty::ListIndex, 0);
         }
@@ -461,10 +460,10 @@ void Vantor::timerStartSchulversion()
                                     QStringLiteral("AnschreibenErledigtFlag_8")})
             set(step, ControlProperty::Enabled, false);
         set(QStringLiteral("AssistentStatusLeben_4"), ControlProperty::Text, QStringLiteral("Praktikum"));
-        for (const QString &hidden : {QStringLiteral("AssistentStatus_2"), QStringLiteral("MenueDritteSeiteBearbeiten"),
-                                      QStringLiteral("BearbeitenDritteSeiteMausMenue"),
-                                      QStringLiteral("MenueDritteSeiteDrucken"),
-                                      QStringLiteral("TextausgabeDritteSeiteMausMenue"),
+        for (const QString &hidden : {QStringLiteral("AssistentStatus_2"), QStringLiteral("MenueEingabeDritteSeite"),
+                                      QStringLiteral("EingabeDritteSeiteMausMenue"),
+                                      QStringLiteral("MenueAusgabeDritteSeite"),
+                                      QStringLiteral("AusgabeDritteSeiteMausMenue"),
                                       QStringLiteral("AusgabeDritteSeiteButton")})
             set(hidden, ControlProperty::Visible, false);
         set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Top, 1200);
@@ -629,7 +628,7 @@ void Vantor::hovered(QObject *watched)
     m_controls.set(QStringLiteral("OnlineButton"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
     m_controls.set(QStringLiteral("command1"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
     if (s.NavigatorSchliessenFlag == 1)
-        m_ctx.windows.unload(QStringLiteral("DateiGeladenInfo"));
+        m_ctx.windows.unload(WindowNames::DateiGeladenInfo);
     if (s.hintLine.InfoTextStehendFlag() == 0)
         clearStatusPanel();
     m_controls.set(QStringLiteral("InfoText"), ControlProperty::ForeColor, QColor(Qt::black));
@@ -656,7 +655,7 @@ bool Vantor::eventFilter(QObject *watched, QEvent *event)
             hide(QStringLiteral("UpdateFehlerHinweisPicture"));
         } else if (name == u"Label1_10") {
             hide(QStringLiteral("NachfragebriefHinweis"));
-            if (ManagedWindow *verwaltung = m_ctx.windows.load(QStringLiteral("Verwaltung"))) {
+            if (ManagedWindow *verwaltung = m_ctx.windows.load(WindowNames::Verwaltung)) {
                 verwaltung->showWindow();
                 verwaltung->pressControl(QStringLiteral("ArbeitgeberCommand"));
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/IntervalTimer.h"
+#include "session/WindowNames.h"
 #include "session/VantorProcedures.h"
 #include "session/ui/WidgetWindow.h"
 #include "session/InfoLineView.h"
@@ -30,7 +31,7 @@ public:
     explicit Vantor(AppContext &ctx);
     ~Vantor() override;
 
-    QString windowName() const override { return QStringLiteral("Vantor"); }
+    QString windowName() const override { return WindowNames::Vantor; }
     void closing() override;
 
 

@@ -1,12 +1,14 @@
 #include "session/ui/AppWindow.h"
 
 #include "session/AppContext.h"
+#include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
@@ -14,12 +16,20 @@
 namespace kd {
 
 AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &caption)
+    : AppWindow(ctx, name, caption, Frame())
+{
+}
+
+AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &caption, Frame frame)
     : m_ctx(ctx)
     , m_name(name)
 {
     setObjectName(name);
     setWindowTitle(caption);
-    setWindowFlag(Qt::Dialog);
+    if (frame.dialog)
+        setWindowFlag(Qt::Dialog);
+    if (!frame.buttonLook)
+        return;
     // Buttons turn light grey under the pointer, as the program's buttons do everywhere.
     setStyleSheet(QStringLiteral("QPushButton:hover { background-color: rgb(224, 224, 224); }"
                                  "QPushButton[link=\"true\"] { border: none; color: #000080; text-decoration: underline;"
@@ -29,7 +39,7 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
 
 void AppWindow::showWindow()
 {
-    auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(QStringLiteral("Vantor")));
+    auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(WindowNames::Vantor));
     if (main && main != this) {
         winId();
         if (QWindow *own = windowHandle(); own && main->windowHandle())
@@ -55,13 +65,28 @@ void AppWindow::requestUnload()
         return;
     m_unloadRequested = true;
     WindowRegistry *windows = &m_ctx.windows;
-    const QString name = m_name;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [windows, name] { windows->unload(name); }, Qt::QueuedConnection);
+    runQueued([windows, name = m_name] { windows->unload(name); });
+}
+
+void AppWindow::runQueued(std::function<void()> handling)
+{
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(handling), Qt::QueuedConnection);
+}
+
+void AppWindow::runQueuedWhileAlive(std::function<void()> handling)
+{
+    runQueued([alive = QPointer<AppWindow>(this), handling = std::move(handling)] {
+        if (alive)
+            handling();
+    });
 }
 
 void AppWindow::closeEvent(QCloseEvent *event)
 {
+    if (!closeRequested()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     requestUnload();
 }
@@ -93,11 +118,12 @@ void AppWindow::message(const QString &text, Prompt::Icon icon)
 
 void AppWindow::placeOnMainWindow(int leftTwips, int downTwips)
 {
-    ManagedWindow *mainWindow = m_ctx.windows.find(QStringLiteral("Vantor"));
+    ManagedWindow *mainWindow = m_ctx.windows.find(WindowNames::Vantor);
     auto *mainWidget = dynamic_cast<QWidget *>(mainWindow);
     if (!mainWidget || mainWidget == this)
         return;
-    adjustSize();
+    if (m_fitWhenPlaced)
+        adjustSize();
     const QRect area = mainWidget->frameGeometry();
     int border = 0;
     if (mainWindow->hasControl(QStringLiteral("Border")))

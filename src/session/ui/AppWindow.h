@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QLabel;
 class QPushButton;
@@ -14,16 +16,25 @@ namespace kd {
 
 struct AppContext;
 
-// The base of the frame's small windows: named-control access over the child widgets, closing
-// by the frame or by a button unloads the window through the registry, and the window is
-// placed over the main window's area right of its status panel and owned by the main window
-// while it is shown.
+// The base of every widget window of the program: named-control access over the child widgets,
+// closing by the frame or by a button unloads the window through the registry (once the current
+// event is over), the window is placed over the main window's area right of its status panel,
+// and it stays above the main window (its transient parent) while it is shown.
 class AppWindow : public WidgetWindow<QWidget>
 {
     Q_OBJECT
 
 public:
+    // How the window is framed: as a dialog with the program's button look (the default), or as
+    // a window of its own with the style's buttons.
+    struct Frame
+    {
+        bool dialog = true;
+        bool buttonLook = true;
+    };
+
     AppWindow(AppContext &ctx, const QString &name, const QString &caption);
+    AppWindow(AppContext &ctx, const QString &name, const QString &caption, Frame frame);
 
     QString windowName() const override { return m_name; }
     void showWindow() override;
@@ -34,12 +45,23 @@ public:
     void requestUnload();
 
 protected:
+    // The close box unloads the window unless closeRequested() keeps it.
     void closeEvent(QCloseEvent *event) override;
+    // Asked by the close box; a window that answers false stays (and handles the close itself).
+    virtual bool closeRequested() { return true; }
+    // Runs `handling` from the application's queue, after the current event: for handling that
+    // may unload this window. It runs even if the window is gone by then.
+    static void runQueued(std::function<void()> handling);
+    // As runQueued, but only while this window still exists.
+    void runQueuedWhileAlive(std::function<void()> handling);
     // Horizontally centred on the main window's area right of `Border`, then moved `leftTwips`
     // to the left; vertically centred, then moved `downTwips` down.
     void placeOnMainWindow(int leftTwips, int downTwips);
     // Places the window so when it is shown: the first time only, or at every show.
     void placeWhenShown(int leftTwips, int downTwips, bool everyShow = false);
+    // Placement keeps the window's size instead of fitting it to its layout first (windows
+    // whose controls lie at designed places).
+    void keepSizeWhenPlaced() { m_fitWhenPlaced = false; }
     void showEvent(QShowEvent *event) override;
     // A message with the window's caption as its title; an empty text shows nothing.
     void message(const QString &text, Prompt::Icon icon = Prompt::Icon::None);
@@ -57,6 +79,7 @@ protected:
 private:
     QString m_name;
     bool m_unloadRequested = false;
+    bool m_fitWhenPlaced = true;
     struct Placement
     {
         int left = 0;

@@ -1,5 +1,6 @@
 #include "session/ui/WidgetControls.h"
 
+#include "session/UnknownNames.h"
 #include "session/ui/Twips.h"
 
 #include <QAbstractButton>
@@ -157,9 +158,17 @@ QObject *WidgetControls::find(const QString &name) const
     return m_root->findChild<QAction *>(name);
 }
 
-QVariant WidgetControls::get(const QString &name, ControlProperty property) const
+QObject *WidgetControls::findOrNote(const QString &name) const
 {
     QObject *object = find(name);
+    if (!object)
+        UnknownNames::noteControl(m_root->objectName(), name);
+    return object;
+}
+
+QVariant WidgetControls::get(const QString &name, ControlProperty property) const
+{
+    QObject *object = findOrNote(name);
     if (!object)
         return {};
     auto *widget = qobject_cast<QWidget *>(object);
@@ -212,7 +221,7 @@ QVariant WidgetControls::get(const QString &name, ControlProperty property) cons
 
 void WidgetControls::set(const QString &name, ControlProperty property, const QVariant &value) const
 {
-    QObject *object = find(name);
+    QObject *object = findOrNote(name);
     if (!object)
         return;
     auto *widget = qobject_cast<QWidget *>(object);
@@ -305,7 +314,7 @@ void WidgetControls::set(const QString &name, ControlProperty property, const QV
 
 void WidgetControls::press(const QString &name) const
 {
-    QObject *object = find(name);
+    QObject *object = findOrNote(name);
     if (auto *button = qobject_cast<QAbstractButton *>(object))
         button->click();
     else if (auto *action = qobject_cast<QAction *>(object))

@@ -23,6 +23,7 @@ public:
 
     QObject *find(const QString &name) const;
     bool has(const QString &name) const { return find(name) != nullptr; }
+    // get, set and press note a name the window lacks (UnknownNames) and do nothing else with it.
     QVariant get(const QString &name, ControlProperty property) const;
     void set(const QString &name, ControlProperty property, const QVariant &value) const;
     // Clicks a button or triggers an action as the user would.
@@ -35,6 +36,8 @@ public:
                            QToolBar *toolBar = nullptr);
 
 private:
+    QObject *findOrNote(const QString &name) const;
+
     QWidget *m_root;
 };
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "FakePlatform.h"
-#include "ManualTimers.h"
-#include "QueuedAnswers.h"
+#include "FlowFixture.h"
 
-#include "session/AppContext.h"
 #include "session/PlainWindow.h"
+#include "session/WindowNames.h"
 #include "record/VantorCfg.h"
 #include "frame/ui/Main1.h"
 #include "frame/ui/Vantor.h"
@@ -15,26 +14,40 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace kd::test {
 
-// The program's real windows over a temporary folder, with queued answers, fake platform
-// services and timers on a manual clock.
-struct ProgramFixture
+// The fixture's options for the program's own windows, else as in the flow tests.
+inline FlowFixture::Options programWindows()
+{
+    FlowFixture::Options options;
+    options.registerWindows = &registerAllWindows;
+    return options;
+}
+
+// The program's real windows before the start: no user chosen, fake platform services and
+// timers on a manual clock.
+struct ProgramFixture : FlowFixture
 {
     ProgramFixture()
-        : platform(fakePlatform(dir.path()))
+        : FlowFixture(programOptions())
     {
         QDir().mkpath(paths().programmDatenOrdner() + u"temp");
-        registerAllWindows(ctx);
     }
-    ~ProgramFixture() { windows.unloadAll(); }
-    ProgramFixture(const ProgramFixture &) = delete;
-    ProgramFixture &operator=(const ProgramFixture &) = delete;
 
-    const Paths &paths() const { return platform.paths; }
-    Vantor *vantor() { return windows.find<Vantor>(QStringLiteral("Vantor")); }
+    static Options programOptions()
+    {
+        Options options = programWindows();
+        options.user.clear();
+        options.language.clear();
+        options.makeFolders = false;
+        options.loadMain = false;
+        options.fakeServices = true;
+        options.manualTimers = true;
+        return options;
+    }
+
+    Vantor *vantor() { return windows.find<Vantor>(WindowNames::Vantor); }
 
     // The start as the program runs it, without the title animation.
     void start(const QString &commandLine = QString())
@@ -43,7 +56,7 @@ struct ProgramFixture
         options.kommandozeile = commandLine;
         options.programPath = QStringLiteral("/opt/karvolin-dexamora/karvolin-dexamora");
         options.animate = false;
-        if (auto *title = windows.load<Main1>(QStringLiteral("Main1")))
+        if (auto *title = windows.load<Main1>(WindowNames::Main1))
             title->start(options);
         Main1::showMainWindow(ctx);
     }
@@ -61,16 +74,6 @@ struct ProgramFixture
         record.Vorname = vorname;
         return DataFileWriter::write(path, record, DataFileLayout::Data);
     }
-
-    QTemporaryDir dir;
-    ProgramState state;
-    WindowRegistry windows;
-    QueuedAsker asker;
-    QueuedFileDialogs dialogs;
-    PlatformServices platform;
-    ManualTimerSource timers;
-    int endProgramCalls = 0;
-    AppContext ctx{state, windows, asker, dialogs, platform, [this] { ++endProgramCalls; }, &timers};
 };
 
 // The user window for the start: chooses a fixed user, as the user would in the dialog.
@@ -78,7 +81,7 @@ class ChoosingUserWindow : public PlainWindow
 {
 public:
     ChoosingUserWindow(ProgramState &state, QString user)
-        : PlainWindow(QStringLiteral("BenutzerForm"), QStringLiteral("Benutzerverwaltung"), {})
+        : PlainWindow(WindowNames::BenutzerForm, QStringLiteral("Benutzerverwaltung"), {})
         , m_state(state)
         , m_user(std::move(user))
     {

@@ -1,16 +1,14 @@
-#include "QueuedAnswers.h"
+#include "ProgramFixture.h"
 
 #include "session/AppContext.h"
 #include "frame/ui/FrameDialog.h"
 #include "session/ui/Twips.h"
-#include "app/WindowSetup.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
@@ -26,18 +24,12 @@ private Q_SLOTS:
     // the CV wizard.
     void newUserReachesTheCvWizard()
     {
-        QTemporaryDir dir;
-        ProgramState state;
-        WindowRegistry windows;
-        QueuedAsker asker;
-        QueuedFileDialogs dialogs;
-        PlatformServices platform;
-        platform.paths = Paths::underRoot(dir.path());
-        state.AktuellerBenutzer = u"Benutzer1"_s;
-        state.language.setEingabeSprache(u"DE"_s);
-        AppContext ctx{state, windows, asker, dialogs, platform};
-        registerAllWindows(ctx);
-        windows.load(u"Vantor"_s);
+        FlowFixture::Options options = programWindows();
+        options.user = u"Benutzer1"_s;
+        options.makeFolders = false;
+        FlowFixture p(options);
+        WindowRegistry &windows = p.windows;
+        const ProgramState &state = p.state;
 
         auto *welcome = dynamic_cast<FrameDialog *>(windows.load(u"NeuAlt"_s));
         QVERIFY(welcome);
@@ -45,7 +37,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(welcome));
         QCOMPARE(welcome->windowTitle(), u"Willkommen beim KARVOLINDEXAMORA"_s);
         QCOMPARE(welcome->height(), Twips::toPixels(4570)); // nothing recorded yet
-        QVERIFY(QDir(platform.paths.datenOrdner()).exists(u"muster.kvf"_s));
+        QVERIFY(QDir(p.paths().datenOrdner()).exists(u"muster.kvf"_s));
         QCOMPARE(welcome->findChild<QWidget *>(u"BenutzerLabel"_s)->property("text").toString(), QString());
 
         auto *neu = welcome->findChild<QPushButton *>(u"command1"_s);
@@ -71,35 +63,27 @@ private Q_SLOTS:
         QCOMPARE(state.AssistentModusFlag, qint16(-1));
         QCOMPARE(state.DatensatzBereitFlag, qint16(1));
         QCOMPARE(state.vantorCfg.ErsterStartErledigtFlag, qint16(-1));
-        QVERIFY(asker.asked.isEmpty());
+        QVERIFY(p.asker.asked.isEmpty());
         windows.unloadAll();
     }
 
     // The preview shows a recent text in the rich-text engine at 50 %.
     void previewAtHalfSize()
     {
-        QTemporaryDir dir;
-        ProgramState state;
-        WindowRegistry windows;
-        QueuedAsker asker;
-        QueuedFileDialogs dialogs;
-        PlatformServices platform;
-        platform.paths = Paths::underRoot(dir.path());
-        QDir().mkpath(platform.paths.datenOrdner());
-        state.AktuellerBenutzer = u"Anna"_s;
-        state.language.setEingabeSprache(u"DE"_s);
-        state.vantorCfg.ErsterStartErledigtFlag = -1;
-        AppContext ctx{state, windows, asker, dialogs, platform};
-        registerAllWindows(ctx);
-        const QString cv = platform.paths.datenOrdner() + u"CV.rtf";
+        FlowFixture::Options options = programWindows();
+        options.loadMain = false;
+        FlowFixture p(options);
+        WindowRegistry &windows = p.windows;
+        p.state.vantorCfg.ErsterStartErledigtFlag = -1;
+        const QString cv = p.paths().datenOrdner() + u"CV.rtf";
         QFile file(cv);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("{\\rtf1\\ansi L E B E N S L A U F\\par}");
         file.close();
         LetzteDateien list;
-        list.LetzterLebenslaufPfad = platform.paths.datenOrdner();
+        list.LetzterLebenslaufPfad = p.paths().datenOrdner();
         list.LetzterLebenslaufName = u"CV"_s;
-        QVERIFY(list.write(platform.paths.letzteDateien(u"Anna"_s)));
+        QVERIFY(list.write(p.paths().letzteDateien(u"Anna"_s)));
 
         auto *welcome = dynamic_cast<FrameDialog *>(windows.load(u"NeuAlt"_s));
         welcome->showWindow();

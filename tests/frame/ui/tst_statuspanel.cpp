@@ -1,4 +1,4 @@
-#include "QueuedAnswers.h"
+#include "ProgramFixture.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,21 +25,20 @@ using namespace kd::StatusPanelTables;
 
 namespace {
 
-struct Program
+struct Program : FlowFixture
 {
     Program()
+        : FlowFixture(options())
     {
-        platform.paths = Paths::underRoot(dir.path());
-        QDir().mkpath(platform.paths.datenOrdner());
-        QDir().mkpath(platform.paths.dtOrdner());
-        QDir().mkpath(platform.paths.tempOrdner());
-        state.AktuellerBenutzer = u"Anna"_s;
-        state.language.setEingabeSprache(u"DE"_s);
         state.vantorCfg.DritteSeiteHinweisAusFlag = 1;
-        registerAllWindows(ctx);
-        vantor = windows.load<Vantor>(u"Vantor"_s);
+        vantor = windows.load<Vantor>(WindowNames::Vantor);
     }
-    ~Program() { windows.unloadAll(); }
+    static Options options()
+    {
+        Options o = programWindows();
+        o.loadMain = false;
+        return o;
+    }
 
     template <class T>
     T *widget(const QString &name) const
@@ -53,13 +51,6 @@ struct Program
         return w && w->controlProperty(control, ControlProperty::Visible).toBool();
     }
 
-    QTemporaryDir dir;
-    ProgramState state;
-    WindowRegistry windows;
-    QueuedAsker asker;
-    QueuedFileDialogs dialogs;
-    PlatformServices platform;
-    AppContext ctx{state, windows, asker, dialogs, platform};
     Vantor *vantor = nullptr;
 };
 

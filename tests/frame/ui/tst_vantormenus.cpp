@@ -1,5 +1,4 @@
-#include "FakePlatform.h"
-#include "QueuedAnswers.h"
+#include "ProgramFixture.h"
 
 #include "session/AppContext.h"
 #include "frame/EditorCommands.h"
@@ -21,7 +20,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QComboBox>
 #include <QTest>
 #include <QToolBar>
@@ -37,13 +35,11 @@ using Command = MenuCommands::Command;
 
 // The program's windows as main registers them, over a temporary folder, with web addresses
 // set and a desktop that records what it is given.
-struct Program
+struct Program : FlowFixture
 {
     Program()
+        : FlowFixture(options())
     {
-        platform = fakePlatform(dir.path());
-        QDir().mkpath(platform.paths.datenOrdner());
-        QDir().mkpath(platform.paths.dtOrdner());
         const QString ini = platform.paths.settingsFiles().first();
         QDir().mkpath(QFileInfo(ini).path());
         QFile file(ini);
@@ -52,36 +48,22 @@ struct Program
                        "HomepageAdresse=https://www.example.org/\n");
         file.close();
         platform.settings = InstallationSettings(platform.paths.settingsFiles());
-        state.AktuellerBenutzer = u"Anna"_s;
-        state.language.setEingabeSprache(u"DE"_s);
-        registerAllWindows(ctx);
-        vantor = windows.load(u"Vantor"_s);
+        vantor = windows.load(WindowNames::Vantor);
     }
-    ~Program() { windows.unloadAll(); }
+    static Options options()
+    {
+        Options o = programWindows();
+        o.fakeServices = true;
+        o.loadMain = false;
+        return o;
+    }
 
     QWidget *vantorWidget() const { return dynamic_cast<QWidget *>(vantor); }
-    bool shown(const QString &name) const
-    {
-        const ManagedWindow *w = windows.find(name);
-        return w && w->isWindowVisible();
-    }
-    QVariant control(const QString &window, const QString &name, ControlProperty property) const
-    {
-        const ManagedWindow *w = windows.find(window);
-        return w ? w->controlProperty(name, property) : QVariant();
-    }
     QList<RecordingDesktop::Call> desktopCalls() const
     {
         return static_cast<RecordingDesktop &>(*platform.desktop).calls;
     }
 
-    QTemporaryDir dir;
-    ProgramState state;
-    WindowRegistry windows;
-    QueuedAsker asker;
-    QueuedFileDialogs dialogs;
-    PlatformServices platform;
-    AppContext ctx{state, windows, asker, dialogs, platform};
     ManagedWindow *vantor = nullptr;
 };
 

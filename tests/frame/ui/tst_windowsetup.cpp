@@ -1,8 +1,9 @@
-#include "QueuedAnswers.h"
+#include "ProgramFixture.h"
 
 #include "session/AppContext.h"
-#include "frame/FrameWindow.h"
+#include "frame/FrameWindowDesigns.h"
 #include "frame/StandInWindows.h"
+#include "session/UnknownNames.h"
 #include "session/UnloadLists.h"
 #include "session/ui/QtFileDialogs.h"
 #include "session/ui/Twips.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -29,38 +29,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The program's windows as main registers them, over a temporary folder.
-struct Program
+struct Program : FlowFixture
 {
     Program()
+        : FlowFixture(options())
     {
-        platform.paths = Paths::underRoot(dir.path());
-        QDir().mkpath(platform.paths.datenOrdner());
-        QDir().mkpath(platform.paths.dtOrdner());
-        state.AktuellerBenutzer = u"Anna"_s;
-        registerAllWindows(ctx);
     }
-    ~Program() { windows.unloadAll(); }
-
-    QTemporaryDir dir;
-    ProgramState state;
-    WindowRegistry windows;
-    QueuedAsker asker;
-    QueuedFileDialogs dialogs;
-    PlatformServices platform;
-    AppContext ctx{state, windows, asker, dialogs, platform};
+    static Options options()
+    {
+        Options o = programWindows();
+        o.language.clear();
+        o.loadMain = false;
+        return o;
+    }
 };
-
-QStringList windowsOfTheFlows()
-{
-    QStringList names{u"Vantor"_s,       DateiOeffnen::name(),   DateiSpeichernUnter::name(), u"BenutzerForm"_s,
-                      u"BackupForm"_s,   u"RecoveryForm"_s,      u"Einstellungen"_s,          u"LoeschenVonDateienForm"_s,
-                      u"AutoRun"_s};
-    for (const WindowDescription &desc : standInWindows())
-        names << desc.name;
-    for (const FrameWindowDesign &design : frameWindowDesigns())
-        names << design.name;
-    return names;
-}
 
 } // namespace
 
@@ -69,10 +51,19 @@ class TestWindowSetup : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The registry holds the program's windows under their names, and no others.
+    void everyWindowNameIsRegistered()
+    {
+        Program p;
+        QStringList names = WindowNames::all();
+        names.sort();
+        QCOMPARE(p.windows.names(), names);
+    }
+
     void everyWindowLoadsByNameAndUnloads_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString &name : windowsOfTheFlows())
+        for (const QString &name : WindowNames::all())
             QTest::newRow(qPrintable(name)) << name;
     }
     void everyWindowLoadsByNameAndUnloads()
@@ -185,7 +176,9 @@ private Q_SLOTS:
         controls.set(u"AssistentStatus_2"_s, ControlProperty::BackColor, u"ButtonFace"_s);
         QCOMPARE(controls.get(u"AssistentStatus_2"_s, ControlProperty::BackColor).value<QColor>(),
                  QApplication::palette().color(QPalette::Button));
+        QTest::ignoreMessage(QtWarningMsg, "unknown name: .fehlt");
         QVERIFY(!controls.get(u"fehlt"_s, ControlProperty::Text).isValid());
+        QCOMPARE(UnknownNames::take(), QStringList{u".fehlt"_s});
         QCOMPARE(Twips::toPixels(2820), 188);
     }
 

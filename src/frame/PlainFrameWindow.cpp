@@ -1,4 +1,4 @@
-#include "frame/FrameWindow.h"
+#include "frame/PlainFrameWindow.h"
 
 #include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
@@ -16,22 +16,6 @@ QStringList controlNames(const FrameWindowDesign &design)
 }
 
 } // namespace
-
-const QList<FrameWindowDesign> &frameWindowDesigns()
-{
-    static const QList<FrameWindowDesign> designs = {neuAltDesign(),           neuDesign(),  profiDesign(),
-                                                     dateiGeladenInfoDesign(), tipsDesign(), bewerbungsmappenDesign()};
-    return designs;
-}
-
-const FrameWindowDesign *frameWindowDesign(const QString &name)
-{
-    for (const FrameWindowDesign &design : frameWindowDesigns()) {
-        if (design.name == name)
-            return &design;
-    }
-    return nullptr;
-}
 
 PlainFrameWindow::PlainFrameWindow(AppContext &ctx, const FrameWindowDesign &design)
     : PlainWindow(design.name, design.caption, controlNames(design))
