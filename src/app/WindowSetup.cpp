@@ -1,6 +1,6 @@
 #include "app/WindowSetup.h"
 
-#include "cv/CvPreviews.h"
+#include "app/PreviewRouter.h"
 #include "session/AppContext.h"
 #include "frame/FrameWindow.h"
 #include "frame/AutoRun.h"
@@ -23,7 +23,7 @@ namespace kd {
 
 void registerAllWindows(AppContext &ctx)
 {
-    ctx.previews = std::make_unique<CvPreviews>(ctx);
+    ctx.previews = std::make_unique<PreviewRouter>(ctx);
     ctx.windows.add(QStringLiteral("Vantor"), [&ctx] { return std::make_unique<Vantor>(ctx); });
     ctx.windows.add(QStringLiteral("Main1"), [&ctx] { return std::make_unique<Main1>(ctx); });
     ctx.windows.add(QStringLiteral("Ende"), [&ctx] { return std::make_unique<Ende>(ctx); });
