@@ -1,6 +1,8 @@
 #include "frame/SampleApplication.h"
+#include "letter/LetterPreviews.h"
 
 #include "DocumentText.h"
+#include "FlowFixture.h"
 #include "LetterFixture.h"
 #include "PreviewStandIn.h"
 
@@ -44,6 +46,21 @@ private Q_SLOTS:
         const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf).value_or(QByteArray()));
         QCOMPARE(words(ownEngineText(rtf)), words(expected));
         QVERIFY(ownEngineText(rtf).contains(SampleApplication::record().NName));
+    }
+
+    // The status panel's letter steps reach the generator through the program's preview seam:
+    // without the wizard's pane the preview file is written and nothing is shown.
+    void statusPanelStepWritesThePreview()
+    {
+        test::FlowFixture f;
+        f.state.record = newspaperApplication();
+        LetterPreviews previews(f.ctx);
+        previews.letterPreview(QString(), u"Stellenangebot:"_qs);
+        const QString text = Cp1252Codec::decode(
+            AtomicFile::read(f.paths().tempDocument(Paths::TempDocument::TXTSchreiben)).value_or(QByteArray()));
+        QVERIFY(text.startsWith(u"{\\rtf1"_qs));
+        QVERIFY(text.contains(u"Diese Stelle interessiert mich sehr. "_qs));
+        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
     }
 
     void opensInLibreOffice()
