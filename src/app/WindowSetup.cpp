@@ -1,8 +1,8 @@
 #include "app/WindowSetup.h"
-#include "session/WindowNames.h"
 
-#include "cv/CvPreviews.h"
+#include "app/PreviewRouter.h"
 #include "session/AppContext.h"
+#include "session/WindowNames.h"
 #include "frame/FrameWindowDesigns.h"
 #include "frame/AutoRun.h"
 #include "frame/StandInWindows.h"
@@ -24,7 +24,7 @@ namespace kd {
 
 void registerAllWindows(AppContext &ctx)
 {
-    ctx.previews = std::make_unique<CvPreviews>(ctx);
+    ctx.previews = std::make_unique<PreviewRouter>(ctx);
     ctx.windows.add(WindowNames::Vantor, [&ctx] { return std::make_unique<Vantor>(ctx); });
     ctx.windows.add(WindowNames::Main1, [&ctx] { return std::make_unique<Main1>(ctx); });
     ctx.windows.add(WindowNames::Ende, [&ctx] { return std::make_unique<Ende>(ctx); });

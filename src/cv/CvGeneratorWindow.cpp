@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/OnlineState.h"
 #include "platform/Paths.h"
+#include "richtext/GeneratorHeader.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,7 @@ CvGeneratorWindow::CvGeneratorWindow(ProgramState &state, Services services)
     , m_services(std::move(services))
     , m_dateForms(m_services.today)
     , m_translation(state.app.UebersetzungLebenslauf, state.app.UebersetzungLebenslaufQuelle, m_services.translation,
-                    m_services.ask)
+                    m_services.ask, QStringLiteral("Lebenslauf"))
     , m_generator(state.record, m_genState, m_services.measurer)
 {
     m_generator.setDateForms(&m_dateForms);
@@ -84,22 +85,6 @@ bool CvGeneratorWindow::noteTempFile(const QString &path)
     return true;
 }
 
-QPair<QString, QString> CvGeneratorWindow::colourEntries(int MitSchattierung, int MitLinien, int FarbSchema,
-                                                         const QStringList &schemeEntries)
-{
-    // Scheme 5 (individual colour) keeps the placeholders; the output window puts its colour in.
-    const QString scheme = FarbSchema >= 0 && FarbSchema < 5 && FarbSchema < schemeEntries.size()
-                               ? schemeEntries.at(FarbSchema)
-                               : QString();
-    QString lines = PlatzhalterfarbeTrennlinien();
-    QString shading = PlatzhalterfarbeSchattierung();
-    if (MitLinien == 1 && !scheme.isEmpty())
-        lines = scheme;
-    else if (MitSchattierung == 1 && !scheme.isEmpty())
-        shading = scheme;
-    return {lines, shading};
-}
-
 bool CvGeneratorWindow::OK(QString *error)
 {
     CvOutputWindow &output = m_services.output;
@@ -117,10 +102,9 @@ bool CvGeneratorWindow::OK(QString *error)
     m_NamenDateiStamm = DruckenLeben::NamenDateiStamm(m_state.record.Vorname, m_state.record.NName);
     s.ErstellungAussetzenFlag = 0;
 
-    const auto [lines, shading] = colourEntries(
+    const auto [lines, shading] = GeneratorHeader::colourEntries(
         s.LebenslaufMitSchattierungFlag, s.LebenslaufMitLinienFlag, cfg.FarbSchema,
-        {m_state.FarbeintragGrau, m_state.FarbeintragBlau, m_state.FarbeintragGruen, m_state.FarbeintragRot,
-         m_state.FarbeintragGelb});
+        m_state.schemeEntries());
     app.FarbeintragTrennlinienAktuell = lines;
     app.FarbeintragSchattierungAktuell = shading;
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "cv/CvGeneratorState.h"
-#include "cv/CvTranslation.h"
+#include "platform/BlockTranslation.h"
+#include "richtext/GeneratorHeader.h"
 #include "cv/DruckenLeben.h"
 #include "record/DateForms.h"
 #include "record/Prompt.h"
@@ -73,14 +74,17 @@ public:
     static QString onlineRequiredText();
     // The colour-table entries 1 (lines) and 3 (shading) for the style flags and `FarbSchema`.
     static QPair<QString, QString> colourEntries(int MitSchattierung, int MitLinien, int FarbSchema,
-                                                 const QStringList &schemeEntries);
-    static QString PlatzhalterfarbeTrennlinien() { return QStringLiteral("\\red253\\green255\\blue255 ;"); }
-    static QString PlatzhalterfarbeSchattierung() { return QStringLiteral("\\red254\\green255\\blue255 ;"); }
+                                                 const QStringList &schemeEntries)
+    {
+        return GeneratorHeader::colourEntries(MitSchattierung, MitLinien, FarbSchema, schemeEntries);
+    }
+    static QString PlatzhalterfarbeTrennlinien() { return GeneratorHeader::PlatzhalterfarbeTrennlinien(); }
+    static QString PlatzhalterfarbeSchattierung() { return GeneratorHeader::PlatzhalterfarbeSchattierung(); }
 
     int DruckenLebenOffenFlag() const { return m_offen; }
     CvGeneratorState &generatorState() { return m_genState; }
     DruckenLeben &generator() { return m_generator; }
-    CvTranslation &translation() { return m_translation; }
+    BlockTranslation &translation() { return m_translation; }
     const QString &namenDateiStamm() const { return m_NamenDateiStamm; }
 
 private:
@@ -88,7 +92,7 @@ private:
     Services m_services;
     CvGeneratorState m_genState;
     DateForms m_dateForms;
-    CvTranslation m_translation;
+    BlockTranslation m_translation;
     DruckenLeben m_generator;
     QStringList m_tempFiles;
     QString m_NamenDateiStamm;

@@ -1,6 +1,6 @@
 #include "cv/CvRun.h"
 
-#include "cv/CvTranslation.h"
+#include "platform/BlockTranslation.h"
 #include "richtext/TextMeasurer.h"
 
 namespace kd {

@@ -7,7 +7,7 @@
 
 namespace kd {
 
-class CvTranslation;
+class BlockTranslation;
 class TextMeasurer;
 
 // One pass of the CV generator as the section builders see it: the record, the program state,
@@ -31,7 +31,7 @@ struct CvRun
     // The separation style of this run: a preview is always shaded, whatever the document's.
     int LebenslaufMitSchattierungFlag = 1;
     // Translates the user's own text blocks for an English CV; null: they stay German.
-    CvTranslation *translation = nullptr;
+    BlockTranslation *translation = nullptr;
 
     void write(const QString &piece) { out.write(piece); }
     void drucken(const RtfSegment &piece) { writer.drucken(piece); }

@@ -2,16 +2,17 @@
 
 #include "cv/CvEnglishDates.h"
 #include "cv/CvOutputWindow.h"
-#include "cv/CvPreviewTarget.h"
+#include "session/PreviewTarget.h"
 #include "cv/CvRun.h"
-#include "cv/CvTranslation.h"
+#include "platform/BlockTranslation.h"
+#include "platform/FileNameStem.h"
+#include "richtext/GeneratorHeader.h"
 #include "cv/EducationSections.h"
 #include "cv/LastSections.h"
 #include "cv/PersonalDataSection.h"
 #include "richtext/TextMeasurer.h"
 #include "cv/ThirdPageWriter.h"
 #include "cv/WorkExperienceSection.h"
-#include "record/AtomicFile.h"
 #include "record/DateForms.h"
 
 #include <optional>
@@ -34,41 +35,18 @@ DruckenLeben::DruckenLeben(const Bewerbungsdaten &record, CvGeneratorState &stat
 
 QString DruckenLeben::previewHeader(const QString &F)
 {
-    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1031\\deflangfe1031{\\fonttbl")
-           + u"{\\f0\\froman\\fprq2\\fcharset0 " + F + u";}"
-           + u"{\\f1\\froman\\fprq2\\fcharset0 " + F + u";}"
-           + u"{\\f2\\froman\\fprq2\\fcharset0 " + F + u";}}"
-           + u"{\\colortbl\\red0\\green0\\blue150;\\red255\\green255\\blue255;\\red110\\green110\\blue110;"
-             u"\\red210\\green210\\blue210;\\red110\\green210\\blue110}"
-           + u"\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907"
-             u"\\margl1417\\margr1417\\margt1417\\margb1134 ";
+    return GeneratorHeader::preview(F);
 }
 
 QString DruckenLeben::finalHeader(const QString &entry1, const QString &entry3)
 {
-    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}")
-           + u"{\\colortbl;" + entry1 + u"\\red0\\green0\\blue0;" + entry3 + u"}"
-           + u"\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907"
-             u"\\margl1417\\margr1417\\margt1417\\margb1134 ";
+    // The CV keeps black at index 2 and its shading at index 3.
+    return GeneratorHeader::finalText(entry1 + u"\\red0\\green0\\blue0;" + entry3);
 }
 
 QString DruckenLeben::NamenDateiStamm(const QString &Vorname, const QString &NName)
 {
-    // Long enough for any real name, short enough for "Lebenslauf_" + stem + ".rtf" in every
-    // file system's name limit.
-    constexpr qsizetype kLongestStem = 120;
-    QString stem = Vorname + u"_" + NName;
-    for (QChar &c : stem) {
-        static const QString replaced = QStringLiteral(". -\\/:*?\"<>|");
-        if (replaced.contains(c) || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            c = u'_';
-    }
-    if (stem.size() > kLongestStem) {
-        stem.truncate(kLongestStem);
-        if (stem.back().isHighSurrogate())
-            stem.chop(1);
-    }
-    return stem;
+    return FileNameStem::make(Vorname + u"_" + NName);
 }
 
 QString DruckenLeben::proposedName(const QString &Vorname, const QString &NName)
@@ -156,14 +134,7 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
 
     const QString path = preview ? m_previewFile : m_finalFile;
     QString writeError;
-    const QByteArray bytes = m_out.bytes();
-    bool written = false;
-    if (path.isEmpty())
-        writeError = QStringLiteral("Kein Ausgabepfad für den Lebenslauf festgelegt.");
-    else if (AtomicFile::write(path, bytes, &writeError))
-        written = true;
-    else
-        writeError = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, writeError);
+    const bool written = m_out.writeTo(path, QStringLiteral("den Lebenslauf"), &writeError);
     if (!written && error)
         *error = writeError;
     if (written)
@@ -174,7 +145,7 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
             m_target->previewFailed(writeError);
             return false;
         }
-        const QString plain = m_target->plainText(bytes);
+        const QString plain = m_target->plainText(m_out.bytes());
         m_target->showPreview(path, caretPosition(TXTSelstartWort, base, plain));
     }
     return written;

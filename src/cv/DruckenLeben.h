@@ -9,8 +9,8 @@
 namespace kd {
 
 class CvOutputWindow;
-class CvPreviewTarget;
-class CvTranslation;
+class PreviewTarget;
+class BlockTranslation;
 class DateForms;
 class TextMeasurer;
 class ThirdPageWriter;
@@ -27,13 +27,13 @@ public:
     // Where the preview is written (the temporary folder's "TXTLeben.tmp").
     void setPreviewFile(const QString &path) { m_previewFile = path; }
     // The wizard's preview pane; null while the wizard is not loaded.
-    void setPreviewTarget(CvPreviewTarget *target) { m_target = target; }
+    void setPreviewTarget(PreviewTarget *target) { m_target = target; }
     void setThirdPageWriter(ThirdPageWriter *writer) { m_thirdPage = writer; }
     // The date forms of an English CV (their clock reads two-digit years); a default one is used
     // when none is set.
     void setDateForms(const DateForms *forms) { m_dateForms = forms; }
     // Translates key points and hobbies of an English CV; without it they stay German.
-    void setTranslation(CvTranslation *translation) { m_translation = translation; }
+    void setTranslation(BlockTranslation *translation) { m_translation = translation; }
     // Where the final text goes, with the folder proposed for saving it (`DatenOrdner`).
     void setOutputWindow(CvOutputWindow *window, const QString &proposedFolder)
     {
@@ -85,10 +85,10 @@ private:
     const Bewerbungsdaten &m_record;
     CvGeneratorState &m_state;
     TextMeasurer &m_measurer;
-    CvPreviewTarget *m_target = nullptr;
+    PreviewTarget *m_target = nullptr;
     ThirdPageWriter *m_thirdPage = nullptr;
     const DateForms *m_dateForms = nullptr;
-    CvTranslation *m_translation = nullptr;
+    BlockTranslation *m_translation = nullptr;
     CvOutputWindow *m_outputWindow = nullptr;
     QString m_proposedFolder;
     bool m_running = false;

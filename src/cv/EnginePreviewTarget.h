@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cv/CvPreviewTarget.h"
+#include "session/PreviewTarget.h"
 #include "richtext/RichDocument.h"
 
 #include <QString>
@@ -10,7 +10,7 @@ namespace kd {
 // The CV wizard's preview pane on the rich-text engine: each pass is imported to count the caret
 // in the engine's characters, and the written preview is loaded into the document that the
 // wizard's preview editor shows.
-class EnginePreviewTarget : public CvPreviewTarget
+class EnginePreviewTarget : public PreviewTarget
 {
 public:
     QString plainText(const QByteArray &rtf) override;

@@ -1,5 +1,6 @@
 #include "richtext/RtfOutput.h"
 
+#include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 
 namespace kd {
@@ -7,6 +8,20 @@ namespace kd {
 QByteArray RtfOutput::bytes() const
 {
     return Cp1252Codec::encode(m_text);
+}
+
+bool RtfOutput::writeTo(const QString &path, const QString &document, QString *error) const
+{
+    QString reason;
+    if (path.isEmpty())
+        reason = QStringLiteral("Kein Ausgabepfad für %1 festgelegt.").arg(document);
+    else if (AtomicFile::write(path, bytes(), &reason))
+        return true;
+    else
+        reason = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, reason);
+    if (error)
+        *error = reason;
+    return false;
 }
 
 } // namespace kd

@@ -18,6 +18,9 @@ public:
     }
     const QString &text() const { return m_text; }
     QByteArray bytes() const;
+    // Writes the text to the file as a whole (atomically). On failure the error names the file,
+    // or the document ("den Lebenslauf") when no file was set.
+    bool writeTo(const QString &path, const QString &document, QString *error) const;
 
 private:
     QString m_text;

@@ -11,6 +11,7 @@
 #include "session/InterfaceLanguage.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -44,6 +45,7 @@ struct ApplicationState
     std::array<QString, 99> UebersetzungLebenslauf;
     std::array<QString, 99> UebersetzungLebenslaufQuelle; // the German text each CV entry was made from
     std::array<QString, 30> UebersetzungSchreiben;
+    std::array<QString, 30> UebersetzungSchreibenQuelle; // the German text each letter entry was made from
     std::array<QString, 60> UebersetzungDritteSeite;
     qint16 DatumEnglischKonvertiertFlag = 0;
     qint16 SprachwechselLaeuftFlag = 0;
@@ -149,6 +151,11 @@ struct ProgramState
     QString FarbeintragGruen;
     QString FarbeintragRot;
     QString FarbeintragGelb;
+    // The entries in the order of `FarbSchema` (0 grey .. 4 yellow).
+    QStringList schemeEntries() const
+    {
+        return {FarbeintragGrau, FarbeintragBlau, FarbeintragGruen, FarbeintragRot, FarbeintragGelb};
+    }
 
     // Save and load requests, set by the callers of the writer and the loader and cleared by them.
     qint16 AutoSicherungFlag = 0;

@@ -9,9 +9,10 @@
 #include "record/DataFileReader.h"
 
 #include "CvFixtures.h"
-#include "CvTestTranslator.h"
+#include "FakeTranslator.h"
 #include "FakePlatform.h"
 #include "FixedWidthMeasurer.h"
+#include "SchemeColours.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -67,11 +68,7 @@ struct Window
         QDir().mkpath(paths.datenOrdner());
         state.record = completeApplication();
         state.DatumText = u"14. Dezember 2026"_qs;
-        state.FarbeintragGrau = u"\\red210\\green210\\blue210 ;"_qs;
-        state.FarbeintragBlau = u"\\red149\\green195\\blue223 ;"_qs;
-        state.FarbeintragGruen = u"\\red167\\green210\\blue116 ;"_qs;
-        state.FarbeintragRot = u"\\red242\\green203\\blue152 ;"_qs;
-        state.FarbeintragGelb = u"\\red242\\green233\\blue168 ;"_qs;
+        test::setSchemeColours(state);
     }
     CvGeneratorWindow::Services services()
     {

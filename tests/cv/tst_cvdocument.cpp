@@ -4,6 +4,7 @@
 #include "richtext/RtfReader.h"
 
 #include "CvWindowFixture.h"
+#include "DocumentText.h"
 #include "PreviewStandIn.h"
 
 #include <QProcess>
@@ -14,28 +15,9 @@
 
 using namespace kd;
 using namespace cvfixtures;
+using test::ownEngineText;
+using test::words;
 
-namespace {
-
-// Words between any kind of space: LibreOffice shows the generator's control symbol "\ " as a
-// six-per-em space, our engine drops it.
-QStringList words(const QString &text)
-{
-    static const QRegularExpression spaces(u"\\s+"_qs, QRegularExpression::UseUnicodePropertiesOption);
-    return text.split(spaces, Qt::SkipEmptyParts);
-}
-
-// The body text as the program's own rich-text engine reads the file.
-QString ownEngineText(const QString &rtfPath)
-{
-    RichDocument document;
-    QString error;
-    if (!RtfReader::read(AtomicFile::read(rtfPath).value_or(QByteArray()), document, &error))
-        return u"not read: "_qs + error;
-    return document.plainText();
-}
-
-} // namespace
 
 // The final CV of a complete application as other programs and the own engine read it.
 class TestCvDocument : public QObject
@@ -107,13 +89,7 @@ private Q_SLOTS:
         QVERIFY(w.window.OK());
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
         QTemporaryDir out;
-        auto convert = [&](const QString &filter) {
-            QProcess process;
-            process.start(soffice, {u"-env:UserInstallation=file://"_qs + out.filePath(u"profile"_qs), u"--headless"_qs,
-                                    u"--convert-to"_qs, filter, u"--outdir"_qs, out.path(), rtf});
-            return process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit
-                   && process.exitCode() == 0;
-        };
+        auto convert = [&](const QString &filter) { return test::libreOfficeConvert(soffice, rtf, filter, out); };
         QVERIFY(convert(u"pdf"_qs));
         QVERIFY(QFileInfo(out.filePath(u"LebenslaufTMP.pdf"_qs)).size() > 0);
         QVERIFY(convert(u"txt:Text (encoded):UTF8"_qs));

@@ -230,7 +230,7 @@ private Q_SLOTS:
         w.translator.page->silent = true;
         QVERIFY(w.window.OK());
         QCOMPARE(w.prompts.size(), 1);
-        QCOMPARE(w.prompts.first().text, CvTranslation::failureText());
+        QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Lebenslauf"_qs));
         QCOMPARE(w.translator.page->sent.size(), 10);
         QVERIFY(w.finalText().contains(u"\r\n- Kundenberatung \r\n"_qs));
         QVERIFY(w.finalText().contains(u"\r\n   - Schach \r\n"_qs));
@@ -282,9 +282,9 @@ private Q_SLOTS:
         QCOMPARE(w.output.progress, expected);
 
         // From 80 on the bar starts again at 1.
-        CvTranslation::Cache cache;
-        CvTranslation::Cache sources;
-        CvTranslation translation(cache, sources, w.translator.web.get(), nullptr);
+        std::array<QString, 99> cache;
+        std::array<QString, 99> sources;
+        BlockTranslation translation(cache, sources, w.translator.web.get(), nullptr, u"Lebenslauf"_qs);
         QList<int> values;
         translation.setProgress([&values](int value) { values << value; }, 2);
         for (int i = 0; i < 41; ++i)

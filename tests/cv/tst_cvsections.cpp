@@ -8,7 +8,7 @@
 #include "record/DateForms.h"
 
 #include "CvFixtures.h"
-#include "CvTestTranslator.h"
+#include "FakeTranslator.h"
 #include "FixedWidthMeasurer.h"
 #include "TestSupport.h"
 
@@ -45,9 +45,9 @@ Built run(const Case &c, bool (*builder)(CvRun &), WizardPage page = WizardPage:
           const QString &anchor = QString())
 {
     FakeTranslator translator;
-    CvTranslation::Cache cache;
-    CvTranslation::Cache sources;
-    CvTranslation translation(cache, sources, translator.web.get(), nullptr);
+    std::array<QString, 99> cache;
+    std::array<QString, 99> sources;
+    BlockTranslation translation(cache, sources, translator.web.get(), nullptr, u"Lebenslauf"_qs);
 
     CvGeneratorState s;
     s.VorschauFlag = c.preview ? 1 : 0;

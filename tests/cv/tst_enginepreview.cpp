@@ -38,7 +38,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         FixedWidthMeasurer measurer;
 
-        const auto preview = [&](CvPreviewTarget &pane) {
+        const auto preview = [&](PreviewTarget &pane) {
             CvGeneratorState s;
             s.VorschauFlag = 1;
             s.LebenAssiOffenFlag = 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cv/CvPreviewTarget.h"
+#include "session/PreviewTarget.h"
 #include "record/Cp1252Codec.h"
 
 #include <QStringList>
@@ -8,7 +8,7 @@
 // Stands in for the wizard's preview pane until the rich-text engine is wired in: it turns the
 // generated RTF into plain text the simple way (groups of the header skipped, "\par" a line
 // break, "\tab" a tab, escapes resolved) and records what the generator handed over.
-class PreviewStandIn : public kd::CvPreviewTarget
+class PreviewStandIn : public kd::PreviewTarget
 {
 public:
     QString plainText(const QByteArray &rtf) override

@@ -1,39 +1,51 @@
-#include "cv/CvTranslation.h"
+#include "platform/BlockTranslation.h"
 
 #include "platform/WebTranslation.h"
 
+#include <algorithm>
+
 namespace kd {
 
-CvTranslation::CvTranslation(Cache &cache, Cache &sources, WebTranslation *web, AskFunction ask)
+BlockTranslation::BlockTranslation(std::span<QString> cache, std::span<QString> sources, WebTranslation *web,
+                                   AskFunction ask, const QString &documentName)
     : m_cache(cache)
     , m_sources(sources)
     , m_web(web)
     , m_ask(std::move(ask))
+    , m_documentName(documentName)
 {
 }
 
-void CvTranslation::setProgress(std::function<void(int)> progress, int step)
+void BlockTranslation::setProgress(std::function<void(int)> progress, int step, int restartAt)
 {
     m_progress = std::move(progress);
     m_step = step;
+    m_restartAt = restartAt;
 }
 
-QString CvTranslation::failureText()
+QString BlockTranslation::failureText(const QString &documentName)
 {
     return QStringLiteral("Die Übersetzung ist nicht rechtzeitig eingetroffen.") + u"\r\n"
-           + QStringLiteral("Die betroffenen Texte stehen deutsch im Lebenslauf; bitte prüfen und ggf. selbst übersetzen.");
+           + QStringLiteral("Die betroffenen Texte stehen deutsch im %1; bitte prüfen und ggf. selbst übersetzen.")
+                 .arg(documentName);
 }
 
-void CvTranslation::advanceProgress()
+int BlockTranslation::index(int block) const
+{
+    const auto slots = qsizetype(qMin(m_cache.size(), m_sources.size()));
+    return block >= 10 && block % 10 == 0 && block / 10 <= slots ? block / 10 - 1 : -1;
+}
+
+void BlockTranslation::advanceProgress()
 {
     m_value += m_step;
-    if (m_value >= 80)
+    if (m_value >= m_restartAt)
         m_value = 1;
     if (m_progress)
         m_progress(m_value);
 }
 
-QString CvTranslation::Uebersetzung(const QString &nm, int block)
+QString BlockTranslation::Uebersetzung(const QString &nm, int block)
 {
     if (m_interfaceEnglish || nm.isEmpty())
         return nm;
@@ -68,10 +80,10 @@ QString CvTranslation::Uebersetzung(const QString &nm, int block)
     return ergebnis;
 }
 
-void CvTranslation::clear()
+void BlockTranslation::clear()
 {
-    m_cache.fill(QString());
-    m_sources.fill(QString());
+    std::fill(m_cache.begin(), m_cache.end(), QString());
+    std::fill(m_sources.begin(), m_sources.end(), QString());
 }
 
 } // namespace kd

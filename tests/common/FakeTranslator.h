@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cv/CvTranslation.h"
+#include "platform/BlockTranslation.h"
 #include "platform/TranslationBackend.h"
 #include "platform/WebTranslation.h"
 

@@ -1,0 +1,180 @@
+#include "letter/DruckenSchreiben.h"
+
+#include "letter/LetterHead.h"
+#include "letter/LetterRun.h"
+#include "letter/OpeningParagraph.h"
+#include "platform/BlockTranslation.h"
+#include "platform/FileNameStem.h"
+#include "richtext/GeneratorHeader.h"
+#include "richtext/TextMeasurer.h"
+#include "session/LetterOutputWindow.h"
+#include "session/PreviewTarget.h"
+
+namespace kd {
+
+namespace {
+
+constexpr int kZeilenBreite = 6880;
+
+} // namespace
+
+DruckenSchreiben::DruckenSchreiben(const Bewerbungsdaten &record, LetterGeneratorState &state,
+                                   TextMeasurer &measurer, const DateForms &forms)
+    : m_record(record)
+    , m_state(state)
+    , m_measurer(measurer)
+    , m_dateForms(forms)
+{
+}
+
+QString DruckenSchreiben::FirmenDateiStamm(const QString &Firmenname)
+{
+    return FileNameStem::make(Firmenname);
+}
+
+QString DruckenSchreiben::proposedName(const QString &Firmenname)
+{
+    const QString stem = FirmenDateiStamm(Firmenname);
+    return stem.isEmpty() ? QStringLiteral("Anschreiben") : u"Anschreiben_" + stem;
+}
+
+void DruckenSchreiben::beginFinalOutput(const QString &path, const QString &header)
+{
+    m_finalFile = path;
+    m_out.clear();
+    m_out.write(header);
+}
+
+void DruckenSchreiben::mapHeadingWord(QString &TXTPoint, QString &TXTSelstartWort)
+{
+    static const QList<std::pair<QStringView, QStringView>> codes = {
+        {u"Stellenangebot:", u"S3010"},  {u"StellenangebotArbeitgeberforderung:", u"S4110"},
+        {u"Werdegang:", u"S4410"},       {u"Fremdsprachen:", u"S5010"},
+        {u"Kenntnisse:", u"S6010"},      {u"Eigenschaften:", u"S7010"},
+        {u"Dienstreise:", u"S8010"},     {u"Sonstiges:", u"S11010"},
+    };
+    for (const auto &[word, code] : codes) {
+        if (TXTSelstartWort == word)
+            TXTPoint = code.toString();
+    }
+    if (TXTSelstartWort == u"Firmenadresse:")
+        TXTSelstartWort = QStringLiteral("0");
+    if (TXTSelstartWort == u"Arbeitsbeginn:" || TXTSelstartWort == u"Grund:")
+        TXTSelstartWort = QStringLiteral("Ende");
+
+    if (TXTSelstartWort == u"0" || TXTSelstartWort == u"Ende")
+        TXTPoint.clear();
+    if (TXTSelstartWort == u"Ende")
+        TXTSelstartWort.clear();
+    if (!TXTPoint.isEmpty())
+        TXTSelstartWort.clear();
+}
+
+bool DruckenSchreiben::klassisch1(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
+{
+    // A run never lets other handlers in, so this only guards against a caller inside the run
+    // (a seam calling back); the running call finishes undisturbed.
+    if (m_running) {
+        if (error)
+            *error = QStringLiteral("Das Anschreiben wird gerade erstellt.");
+        return false;
+    }
+    m_running = true;
+    bool ok = true;
+    if (m_state.EingabeFormLaedtFlag != -1)
+        ok = generate(TXTPoint, TXTSelstartWort, error);
+    m_state.VorschauFlag = 0;
+    m_running = false;
+    return ok;
+}
+
+bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSelstartWortIn, QString *error)
+{
+    LetterGeneratorState &s = m_state;
+    if (s.AnschreibenMitSchattierungFlag != 1 && s.AnschreibenMitLinienFlag != 1 && s.AnschreibenOhneLinienFlag != 1)
+        s.AnschreibenMitSchattierungFlag = 1;
+    QString TXTPoint = TXTPointIn;
+    QString TXTSelstartWort = TXTSelstartWortIn;
+    mapHeadingWord(TXTPoint, TXTSelstartWort);
+    if (s.ErstellungAussetzenFlag == 1)
+        return true;
+    if (m_translation)
+        m_translation->beginRun();
+
+    const bool preview = s.VorschauFlag == 1;
+    const bool toWizard = preview && s.SchreibenAssiOffenFlag == 1 && m_target;
+    int base = 0;
+    m_VorschauDurchgang = 1;
+    while (true) {
+        if (preview) {
+            m_out.clear();
+            s.DokumentSchrift = QStringLiteral("arial");
+            m_out.write(GeneratorHeader::preview(s.DokumentSchrift));
+        }
+        m_measurer.setFamily(s.DokumentSchrift);
+        LetterRun run(m_record, s, m_out, m_measurer, m_dateForms);
+        run.translation = m_translation;
+        run.TXTPoint = TXTPoint;
+        run.VorschauDurchgang = m_VorschauDurchgang;
+        run.ZeilenBreite = kZeilenBreite;
+        run.TabPosition = 0;
+        // The preview is always shaded; the document keeps its own style for the final run.
+        run.AnschreibenOhneLinienFlag = preview ? 0 : s.AnschreibenOhneLinienFlag;
+        writePass(run);
+
+        if (toWizard && m_VorschauDurchgang == 1) {
+            // The first pass only measures where the edited item ends.
+            if (TXTSelstartWort.isEmpty())
+                base = int(m_target->plainText(m_out.bytes()).size());
+            base += TXTPoint == u"S9999" ? 800 : 500;
+            m_VorschauDurchgang = 0;
+            continue;
+        }
+        break;
+    }
+
+    const QString path = preview ? m_previewFile : m_finalFile;
+    QString writeError;
+    const bool written = m_out.writeTo(path, QStringLiteral("das Anschreiben"), &writeError);
+    if (!written && error)
+        *error = writeError;
+    if (written && !preview && m_outputWindow)
+        m_outputWindow->loadLetter(path, proposedName(m_record.Firmenname), m_proposedFolder);
+
+    if (toWizard) {
+        if (!written) {
+            m_target->previewFailed(writeError);
+            return false;
+        }
+        m_target->showPreview(path, caretPosition(TXTSelstartWort, base, m_target->plainText(m_out.bytes())));
+    }
+    return written;
+}
+
+int DruckenSchreiben::caretPosition(const QString &TXTSelstartWort, int base, const QString &plainText) const
+{
+    // Right after a data file was opened the caret goes to the top, whatever was edited.
+    if (TXTSelstartWort == u"0" || m_state.DateiOeffnenFlag == 1)
+        return 1;
+    if (TXTSelstartWort.isEmpty())
+        return base;
+    return SelStartSub(TXTSelstartWort, plainText, m_state.SchreibenAssiOffenFlag) + int(TXTSelstartWort.size()) + 5;
+}
+
+int DruckenSchreiben::SelStartSub(const QString &TXTSelstartWort, const QString &plainText, int SchreibenAssiOffenFlag)
+{
+    if (SchreibenAssiOffenFlag != 1)
+        return 0;
+    const qsizetype at = plainText.indexOf(TXTSelstartWort);
+    return at < 0 ? int(plainText.size()) + 1 : int(at) + 1;
+}
+
+void DruckenSchreiben::writePass(LetterRun &run)
+{
+    // Each section returns true when the pass stopped at its anchor.
+    const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run);
+    Q_UNUSED(stopped)
+    run.write(QStringLiteral("}"));
+}
+
+} // namespace kd

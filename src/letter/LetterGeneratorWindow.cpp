@@ -1,0 +1,98 @@
+#include "letter/LetterGeneratorWindow.h"
+
+#include "letter/LetterGeneratorInput.h"
+#include "platform/Paths.h"
+#include "richtext/GeneratorHeader.h"
+#include "session/LetterOutputWindow.h"
+#include "session/ProgramState.h"
+
+#include <QDir>
+
+namespace kd {
+
+LetterGeneratorWindow::LetterGeneratorWindow(ProgramState &state, Services services)
+    : m_state(state)
+    , m_services(std::move(services))
+    , m_dateForms(m_services.today)
+    , m_translation(state.app.UebersetzungSchreiben, state.app.UebersetzungSchreibenQuelle, m_services.translation,
+                    m_services.ask, QStringLiteral("Anschreiben"))
+    , m_generator(state.record, m_genState, m_services.measurer, m_dateForms)
+{
+    m_generator.setTranslation(&m_translation);
+    m_generator.setOutputWindow(&m_services.output, m_services.paths.datenOrdner());
+    m_generator.setPreviewFile(m_services.paths.tempDocument(Paths::TempDocument::TXTSchreiben));
+}
+
+void LetterGeneratorWindow::load()
+{
+    m_offen = -1;
+    ApplicationState &app = m_state.app;
+    // A text opened from disk without a data file: say so in the main window's caption.
+    if (!app.VantorTitel.toLower().endsWith(u".kvf") && m_state.TextGeoeffnetFlag == -1
+        && m_state.record.NName.isEmpty() && m_state.record.Vorname.isEmpty())
+        app.VantorTitel += QStringLiteral("   - Anschreiben geöffnet / Keine Daten geladen -");
+}
+
+void LetterGeneratorWindow::activate()
+{
+    m_state.app.AusgabeAnschreibenAktiv = -1;
+    m_services.output.show();
+}
+
+void LetterGeneratorWindow::unload()
+{
+    ApplicationState &app = m_state.app;
+    app.AusgabeAnschreibenAktiv = 0;
+    app.RechtschreibpruefungAktivFlag = 0;
+    m_translation.clear();
+    m_offen = 0;
+}
+
+void LetterGeneratorWindow::takeState(int VorschauFlag)
+{
+    readProgramState(m_genState, m_state, m_services.today ? m_services.today() : QDate::currentDate());
+    m_genState.VorschauFlag = VorschauFlag;
+    // The document's language decides, whatever the interface speaks.
+    m_translation.setInterfaceEnglish(false);
+}
+
+bool LetterGeneratorWindow::preview(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
+{
+    takeState(1);
+    QDir().mkpath(m_services.paths.tempOrdner());
+    return m_generator.klassisch1(TXTPoint, TXTSelstartWort, error);
+}
+
+bool LetterGeneratorWindow::OK(QString *error)
+{
+    ApplicationState &app = m_state.app;
+    if (app.RechtschreibpruefungAktivFlag == -1 || m_generator.running())
+        return false;
+    takeState(0);
+    m_state.hintLine.InfoZeileLeerenSub();
+
+    m_FirmenDateiStamm = DruckenSchreiben::FirmenDateiStamm(m_state.record.Firmenname);
+    m_NamealtLabel = m_state.record.Firmenname.isEmpty() ? QStringLiteral("Anschreiben_Firma")
+                                                         : QString(u"Anschreiben_" + m_FirmenDateiStamm);
+    m_genState.ErstellungAussetzenFlag = 0;
+
+    const LetterGeneratorState &s = m_genState;
+    const auto [lines, shading] = GeneratorHeader::colourEntries(
+        s.AnschreibenMitSchattierungFlag, s.AnschreibenMitLinienFlag, m_state.benutzerCfg.FarbSchema,
+        m_state.schemeEntries());
+    app.FarbeintragTrennlinienAktuell = lines;
+    app.FarbeintragSchattierungAktuell = shading;
+
+    QDir().mkpath(m_services.paths.tempOrdner());
+    m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::AnschreibenTMP),
+                                 GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;"));
+    const bool ok = m_generator.klassisch1(QString(), QString(), error);
+
+    app.LebenslaufZuletztErstelltFlag = 0;
+    app.AnschreibenZuletztErstelltFlag = 1;
+    app.DeckblattZuletztErstelltFlag = 0;
+    app.DritteSeiteZuletztErstelltFlag = 0;
+    return ok;
+}
+
+} // namespace kd

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "letter/DruckenSchreiben.h"
+#include "letter/LetterGeneratorState.h"
+#include "platform/BlockTranslation.h"
+#include "record/DateForms.h"
+#include "record/Prompt.h"
+
+#include <QString>
+
+namespace kd {
+
+class LetterOutputWindow;
+class Paths;
+class PreviewTarget;
+class TextMeasurer;
+class WebTranslation;
+struct ProgramState;
+
+// The letter generator's window `DruckenSchreiben`, which the user never sees, as a plain class:
+// the entry of every letter generation, its activation (which hands over to the output window),
+// its unload and the final run behind its `OK`.
+class LetterGeneratorWindow
+{
+public:
+    struct Services
+    {
+        Services(const Paths &p, TextMeasurer &m, LetterOutputWindow &o)
+            : paths(p)
+            , measurer(m)
+            , output(o)
+        {
+        }
+        const Paths &paths;
+        TextMeasurer &measurer;
+        LetterOutputWindow &output;
+        AskFunction ask;
+        WebTranslation *translation = nullptr;
+        DateForms::Clock today = &QDate::currentDate;
+    };
+
+    LetterGeneratorWindow(ProgramState &state, Services services);
+
+    void load();
+    // Lets the output window serve the letter.
+    void activate();
+    // Ends the letter's current-document mark and forgets the English translations.
+    void unload();
+
+    // `klassisch1` for the wizard's and the main window's previews (`VorschauFlag` 1): anchor
+    // code or heading word as the callers pass them.
+    bool preview(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error = nullptr);
+    // The final letter (`OK`): "AnschreibenTMP.rtf" in the temporary folder, handed to the output
+    // window. False when nothing was handed over (a spell check runs, a write failed).
+    bool OK(QString *error = nullptr);
+
+    // The letter wizard's preview pane while the wizard is loaded, else null.
+    void setPreviewTarget(PreviewTarget *target) { m_generator.setPreviewTarget(target); }
+
+    int DruckenSchreibenOffenFlag() const { return m_offen; }
+    LetterGeneratorState &generatorState() { return m_genState; }
+    DruckenSchreiben &generator() { return m_generator; }
+    BlockTranslation &translation() { return m_translation; }
+    const QString &firmenDateiStamm() const { return m_FirmenDateiStamm; }
+    // The proposed name the window's own name panel shows (`NamealtLabel`).
+    const QString &namealtLabel() const { return m_NamealtLabel; }
+
+private:
+    void takeState(int VorschauFlag);
+
+    ProgramState &m_state;
+    Services m_services;
+    LetterGeneratorState m_genState;
+    DateForms m_dateForms;
+    BlockTranslation m_translation;
+    DruckenSchreiben m_generator;
+    QString m_FirmenDateiStamm;
+    QString m_NamealtLabel;
+    int m_offen = 0;
+};
+
+} // namespace kd

@@ -1,0 +1,222 @@
+#include "letter/LetterHead.h"
+
+#include "letter/LetterGeneratorState.h"
+#include "letter/LetterRun.h"
+#include "richtext/TextMeasurer.h"
+
+#include <QtMath>
+
+namespace kd {
+
+namespace {
+
+bool contactGiven(const Bewerbungsdaten &r)
+{
+    return r.Ansprech == u"j" || r.Ansprech == u"J";
+}
+
+// The date line of an English letter: numeric, day first or (American) month first.
+QString englishDate(const QDate &today, bool american)
+{
+    return today.toString(american ? QStringLiteral("MM-dd-yyyy") : QStringLiteral("dd-MM-yyyy"));
+}
+
+} // namespace
+
+QString LetterHead::contactLine(const Bewerbungsdaten &r, bool english)
+{
+    if (r.Geschlecht == u"Herr")
+        return (english ? QStringLiteral("Mr. ") : QStringLiteral("Herrn ")) + r.Anrede;
+    if (r.Geschlecht == u"Frau")
+        return (english ? QStringLiteral("Mrs. ") : QStringLiteral("Frau ")) + r.Anrede;
+    if (r.Geschlecht == u"Fräulein")
+        return QStringLiteral("Fräulein ") + r.Anrede;
+    return QString();
+}
+
+QString LetterHead::subject(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+{
+    if (s.SchuelerversionFlag == 1 && s.PraktikumFlag == 1)
+        return QStringLiteral("Bewerbung um eine Praktikantenstelle");
+    if (s.SchuelerversionFlag == 1)
+        return QStringLiteral("Bewerbung um eine Ausbildungsstelle als ") + r.Beruf;
+    return QStringLiteral("Bewerbung als ") + r.Beruf;
+}
+
+LetterHead::Salutation LetterHead::salutation(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+{
+    const bool en = s.AusgabeSprache == u"EN";
+    if (contactGiven(r)) {
+        if (r.Geschlecht == u"Frau")
+            return {(en ? QStringLiteral("Dear Mrs. ") : QStringLiteral("Sehr geehrte Frau ")) + r.Anrede + u",", false};
+        if (r.Geschlecht == u"Herr")
+            return {(en ? QStringLiteral("Dear Mr. ") : QStringLiteral("Sehr geehrter Herr ")) + r.Anrede + u",", false};
+        // The phrases have no personal salutation for other forms of address: the letter greets
+        // in general rather than not at all.
+    }
+    QString text = QStringLiteral("Sehr geehrte Damen und Herren,");
+    if (s.TextvarianteSelbstsicher == 1)
+        text = QStringLiteral("Guten Tag,");
+    if (s.SchuelerversionFlag == 1) {
+        text = QStringLiteral("Sehr geehrte Damen und Herren,");
+        if (r.BerufsSegment >= 3 && r.BerufsSegment <= 5)
+            text = QStringLiteral("Guten Tag,");
+    }
+    return {text, true};
+}
+
+int LetterHead::dateTabStop(int ZeilenBreite, qreal dateWidth)
+{
+    return qMax(0, qRound(ZeilenBreite - dateWidth + 1400));
+}
+
+QString LetterHead::rule(const LetterRun &run)
+{
+    // Bounded, so that a measurer that reports nothing cannot grow the rule without end.
+    constexpr int kLongestRule = 400;
+    QString rule(22, u'_');
+    while (run.measurer.width(rule) < run.ZeilenBreite - 400 && rule.size() < kLongestRule)
+        rule += u'_';
+    return rule;
+}
+
+bool LetterHead::write(LetterRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    const LetterGeneratorState &s = run.s;
+    const bool en = run.english();
+    const bool ohneLinien = run.AnschreibenOhneLinienFlag == 1;
+
+    // Name, bold at 12 points; italic unless the letter has no graphic separation.
+    if (!run.preview() && ohneLinien)
+        run.write(QStringLiteral("\\plain\\f2\\fs24\\b "));
+    if (!s.SchreibenOptionOhneLinien)
+        run.write(QStringLiteral("\\plain\\f2\\fs24\\b\\i "));
+    if (ohneLinien)
+        run.write(QStringLiteral("\\plain\\f2\\fs24\\b "));
+    run.drucken(r.Vorname + u" " + r.NName);
+    if (run.stopsAt(u"S1010"))
+        return true;
+
+    // The date at the right margin, in the name's paragraph; English letters date below.
+    const QString date = en ? QString() : s.DatumText;
+    run.write(u"\\deflang1031\\pard\\tx" + QString::number(dateTabStop(run.ZeilenBreite, run.measurer.width(date)))
+              + u"\\plain\\f2\\fs22 ");
+    run.write(QStringLiteral("\\plain\\f2\\fs22\\tab "));
+    run.drucken(date);
+    run.par();
+
+    // The rule in the lines slot and the band in the shading slot: always written, so that a
+    // change of the separation style only rewrites the colour table.
+    run.write(QStringLiteral("\\cf1 "));
+    run.write(rule(run));
+    run.write(QStringLiteral("\\plain\\f2\\fs22 "));
+    run.write(QStringLiteral("\\pard\\fs8 "));
+    run.par();
+    run.write(QStringLiteral("\\plain\\f2\\fs8\\b\\i\\cfpat1\\cbpat2 "));
+    run.write(QStringLiteral("\\par\\pard\\fs12 "));
+    run.par();
+    run.write(QStringLiteral("\\plain\\f2\\fs22 "));
+
+    // Sender.
+    run.drucken(r.Strasse);
+    if (run.stopsAt(u"S1030"))
+        return true;
+    run.par();
+    run.drucken(r.Postleitzahl + u" " + r.Wohnort);
+    if (run.stopsAt(u"S1020"))
+        return true;
+    run.par();
+    if (!r.TelefonNr.isEmpty())
+        run.drucken((en ? QStringLiteral("phone: ") : QStringLiteral("Telefon: ")) + r.TelefonNr);
+    if (!r.Handynummer.isEmpty()) {
+        run.par();
+        run.drucken((en ? QStringLiteral("mobile: ") : QStringLiteral("Mobil-Nr.: ")) + r.Handynummer);
+        run.par();
+    }
+    if (run.stopsAt(u"S1040"))
+        return true;
+    if (!r.EmailAdresse.isEmpty()) {
+        run.par();
+        run.drucken(QStringLiteral("Email: ") + r.EmailAdresse);
+    }
+    if (run.stopsAt(u"S1045"))
+        return true;
+    run.previewP2();
+
+    // Company.
+    run.highlight(run.pageShows(LetterWizardPage::AssiFirmenadresse) && run.TXTPoint != u"S2010");
+    run.par();
+    run.par();
+    run.par();
+    run.drucken(r.Firmenname);
+    if (run.stopsAt(u"S2010"))
+        return true;
+    run.par();
+    run.drucken(r.FirmenAbteilung);
+    if (!r.FirmenAbteilung.isEmpty())
+        run.par();
+    if (run.stopsAt(u"S2040"))
+        return true;
+    const QString contact = contactLine(r, en);
+    const bool contactWritten = !contact.isEmpty() && contactGiven(r);
+    if (contactWritten)
+        run.drucken(contact);
+    if (run.stopsAt(u"S2050"))
+        return true;
+    if (contactWritten)
+        run.par();
+    run.drucken(r.Firmenstrasse);
+    if (run.stopsAt(u"S2020"))
+        return true;
+    run.par();
+    run.drucken(r.Firmenort.toUpper());
+    if (run.stopsAt(u"S2030"))
+        return true;
+    if (r.LandInAdresseAngebenFlag) {
+        run.par();
+        run.drucken(r.FirmaLand.toUpper());
+    }
+
+    // Space; English letters carry their date here. The date is this run's own: the program's
+    // German date text stays as it is.
+    run.par();
+    if (!en) {
+        run.par();
+        run.par();
+        run.par();
+    } else {
+        run.par();
+        run.par();
+        run.drucken(englishDate(s.heute, run.american()));
+        run.par();
+    }
+
+    // Subject, German letters only.
+    run.write(QStringLiteral("\\plain\\b\\f2\\fs22 "));
+    if (run.stopsAt(u"S9999"))
+        return true;
+    run.highlight(run.pageShows(LetterWizardPage::AssiFirmenadresse) && run.TXTPoint == u"S2010");
+    if (!en)
+        run.drucken(subject(r, s));
+    if (run.stopsAt(u"S1050"))
+        return true;
+
+    // Salutation.
+    run.write(QStringLiteral("\\plain\\f3\\fs22 "));
+    if (!en) {
+        run.par();
+        run.par();
+    }
+    run.par();
+    const Salutation greeting = salutation(r, s);
+    if (en && !greeting.general)
+        run.par();
+    run.drucken(en && greeting.general ? run.translated(greeting.text, 10) : greeting.text);
+    if (run.stopsAt(u"S2110"))
+        return true;
+    run.previewP2();
+    return false;
+}
+
+} // namespace kd

@@ -1,0 +1,29 @@
+#include "letter/LetterPreviews.h"
+
+#include "letter/DruckenSchreiben.h"
+#include "letter/LetterGeneratorInput.h"
+#include "record/DateForms.h"
+#include "richtext/FontTextMeasurer.h"
+#include "session/AppContext.h"
+
+#include <QDir>
+
+namespace kd {
+
+void LetterPreviews::letterPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
+{
+    ProgramState &s = m_ctx.state;
+    LetterGeneratorState input;
+    readProgramState(input, s, QDate::currentDate());
+    input.VorschauFlag = 1;
+    FontTextMeasurer measurer;
+    const DateForms forms;
+    DruckenSchreiben generator(s.record, input, measurer, forms);
+    QDir().mkpath(m_ctx.paths().tempOrdner());
+    generator.setPreviewFile(m_ctx.paths().tempDocument(Paths::TempDocument::TXTSchreiben));
+    // The letter wizard gives the generator its preview pane; without it the preview file is
+    // written and nothing is shown.
+    generator.klassisch1(TXTPoint, TXTSelstartWort);
+}
+
+} // namespace kd

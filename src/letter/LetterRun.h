@@ -1,0 +1,70 @@
+#pragma once
+
+#include "letter/LetterGeneratorState.h"
+#include "record/Bewerbungsdaten.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace kd {
+
+class BlockTranslation;
+class DateForms;
+class RtfOutput;
+class TextMeasurer;
+
+// One pass of the letter generator as the sections see it: the record, the program state, the
+// open output, the anchor of the pass and the style of this run. A section writes its pieces
+// and returns true when it stopped at the anchor.
+struct LetterRun
+{
+    LetterRun(const Bewerbungsdaten &record, const LetterGeneratorState &state, RtfOutput &output,
+              const TextMeasurer &measurer, const DateForms &forms);
+
+    const Bewerbungsdaten &r;
+    const LetterGeneratorState &s;
+    RtfOutput &out;
+    const TextMeasurer &measurer;
+    const DateForms &dateForms;
+    // Translates German paragraphs of an English letter; null: they stay German.
+    BlockTranslation *translation = nullptr;
+
+    QString TXTPoint;
+    int VorschauDurchgang = 1; // 1: first preview pass, which may stop at the anchor
+    int ZeilenBreite = 6880;   // twips
+    int TabPosition = 0;
+    // The separation style of this run: a preview is always shaded, whatever the document's.
+    int AnschreibenOhneLinienFlag = 0;
+
+    // A piece of RTF code.
+    void write(const QString &code);
+    // `drucken`: the user's or the phrase library's text, escaped for RTF; nothing when empty.
+    // The editor wraps the letter, so nothing is measured here.
+    void drucken(const QString &text);
+    // The English text of a German paragraph (`Uebersetzung` with its cache).
+    QString translated(const QString &text, int block) const;
+
+    // "\par ", P2, P3 and the highlight code H.
+    void par() { write(QStringLiteral("\\par ")); }
+    void previewP2();
+    void previewP3();
+    // H, when the preview is shown in the loaded wizard and the condition holds.
+    void highlight(bool condition);
+
+    // The stop rule, the same at every anchor.
+    bool stopsAt(QStringView code) const
+    {
+        return TXTPoint == code && s.DateiOeffnenFlag != 1 && VorschauDurchgang == 1;
+    }
+    bool preview() const { return s.VorschauFlag == 1; }
+    bool english() const { return s.AusgabeSprache == u"EN"; }
+    bool american() const { return english() && s.AmerikanischFlag == -1; }
+    bool pupil() const { return s.SchuelerversionFlag == 1; }
+    // The wizard page showing beside a preview in the loaded wizard.
+    bool pageShows(LetterWizardPage page) const
+    {
+        return preview() && s.SchreibenAssiOffenFlag == 1 && s.SichtbareSeite == page;
+    }
+};
+
+} // namespace kd

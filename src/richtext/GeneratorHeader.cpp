@@ -1,0 +1,44 @@
+#include "richtext/GeneratorHeader.h"
+
+namespace kd {
+
+namespace {
+
+const QString kPage = QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907"
+                                     "\\margl1417\\margr1417\\margt1417\\margb1134 ");
+
+} // namespace
+
+QString GeneratorHeader::preview(const QString &F)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1031\\deflangfe1031{\\fonttbl")
+           + u"{\\f0\\froman\\fprq2\\fcharset0 " + F + u";}"
+           + u"{\\f1\\froman\\fprq2\\fcharset0 " + F + u";}"
+           + u"{\\f2\\froman\\fprq2\\fcharset0 " + F + u";}}"
+           + u"{\\colortbl\\red0\\green0\\blue150;\\red255\\green255\\blue255;\\red110\\green110\\blue110;"
+             u"\\red210\\green210\\blue210;\\red110\\green210\\blue110}"
+           + kPage;
+}
+
+QString GeneratorHeader::finalText(const QString &colourEntries)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}")
+           + u"{\\colortbl;" + colourEntries + u"}" + kPage;
+}
+
+QPair<QString, QString> GeneratorHeader::colourEntries(int MitSchattierung, int MitLinien, int FarbSchema,
+                                                       const QStringList &schemeEntries)
+{
+    const QString scheme = FarbSchema >= 0 && FarbSchema < 5 && FarbSchema < schemeEntries.size()
+                               ? schemeEntries.at(FarbSchema)
+                               : QString();
+    QString lines = PlatzhalterfarbeTrennlinien();
+    QString shading = PlatzhalterfarbeSchattierung();
+    if (MitLinien == 1 && !scheme.isEmpty())
+        lines = scheme;
+    else if (MitSchattierung == 1 && !scheme.isEmpty())
+        shading = scheme;
+    return {lines, shading};
+}
+
+} // namespace kd

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "record/AtomicFile.h"
+#include "richtext/RichDocument.h"
+#include "richtext/RtfReader.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A generated document's text as readers see it, for comparing the own engine with LibreOffice.
+namespace kd::test {
+
+// Words between any kind of space: LibreOffice shows the control symbol "\ " as a six-per-em
+// space, our engine drops it.
+inline QStringList words(const QString &text)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(spaces, Qt::SkipEmptyParts);
+}
+
+// The body text as the program's own rich-text engine reads the file.
+inline QString ownEngineText(const QString &rtfPath, QList<QColor> *colours = nullptr)
+{
+    RichDocument document;
+    QString error;
+    if (!RtfReader::read(AtomicFile::read(rtfPath).value_or(QByteArray()), document, &error))
+        return QStringLiteral("not read: ") + error;
+    if (colours)
+        *colours = document.colorTable();
+    return document.plainText();
+}
+
+// LibreOffice's conversion of the file into `filter` ("pdf", "txt:Text (encoded):UTF8") in
+// `outDir`, with a profile of its own there. False when it failed.
+inline bool libreOfficeConvert(const QString &soffice, const QString &rtfPath, const QString &filter,
+                               const QTemporaryDir &outDir)
+{
+    QProcess process;
+    process.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + outDir.filePath(QStringLiteral("profile")),
+                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+                            QStringLiteral("--outdir"), outDir.path(), rtfPath});
+    return process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace kd::test

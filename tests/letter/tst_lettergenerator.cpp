@@ -1,0 +1,509 @@
+#include "letter/DruckenSchreiben.h"
+#include "letter/LetterHead.h"
+#include "platform/BlockTranslation.h"
+
+#include "LetterFixture.h"
+#include "PreviewStandIn.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace kd;
+using namespace letterfixtures;
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    return AtomicFile::read(path).value_or(QByteArray());
+}
+
+void compareGolden(const QByteArray &actual, const QString &golden)
+{
+    const QString goldenPath = test::dataPath(u"letter/"_qs + golden);
+    if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)
+        QVERIFY(AtomicFile::write(goldenPath, actual));
+    const QString diff = test::firstDifference(readFile(goldenPath), actual);
+    QVERIFY2(diff.isEmpty(), qPrintable(diff));
+}
+
+// A preview in the loaded wizard: two passes through the stand-in pane.
+struct WizardPreview : Window
+{
+    WizardPreview()
+    {
+        state.SchreibenAssiOffenFlag = 1;
+        window.setPreviewTarget(&pane);
+    }
+    bool run(const QString &anchor, const QString &word) { return window.preview(anchor, word); }
+    QString firstPass() const { return Cp1252Codec::decode(pane.passes.value(0)); }
+    QString secondPass() const { return Cp1252Codec::decode(pane.passes.value(1)); }
+    QString previewFile() const
+    {
+        return Cp1252Codec::decode(readFile(paths.tempDocument(Paths::TempDocument::TXTSchreiben)));
+    }
+
+    PreviewStandIn pane;
+};
+
+} // namespace
+
+class TestLetterGenerator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Each expected file was written out piece by piece from the letter's rules and checked
+    // against them once; KD_UPDATE_GOLDEN=1 rewrites them from the output (check them again).
+    void goldenLetters_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("German") << u"DE"_qs << u"de_final.rtf"_qs;
+        QTest::newRow("English") << u"EN"_qs << u"en_final.rtf"_qs;
+    }
+
+    void goldenLetters()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, golden);
+        Window w;
+        w.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
+        QVERIFY(w.window.OK());
+        compareGolden(w.finalBytes(), golden);
+        // The English letter of a newspaper offer with a contact person has only fixed phrases.
+        QVERIFY(w.translator.page->sent.isEmpty());
+        QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
+    }
+
+    void previewStoppedAtAnchorIsHighlighted()
+    {
+        WizardPreview p;
+        p.window.generatorState().SichtbareSeite = LetterWizardPage::AssiFirmenadresse;
+        QVERIFY(p.run(u"S2030"_qs, QString()));
+        QCOMPARE(p.pane.passes.size(), 2);
+        compareGolden(p.pane.passes.first(), u"vorschau_S2030.rtf"_qs);
+        // The second pass writes the whole letter into the preview file.
+        QCOMPARE(p.previewFile(), p.secondPass());
+        QVERIFY(p.secondPass().contains(u"Diese Stelle interessiert mich sehr. "_qs));
+        QCOMPARE(p.pane.shown, 1);
+    }
+
+    // The first pass stops right behind its anchor's item; codes that are no anchor of this
+    // letter, and a data file just opened, let it write the whole letter.
+    void stopRule_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("dateiOeffnen");
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("lastPiece"); // empty: the whole letter
+
+        const QString de = u"DE"_qs;
+        QTest::newRow("S1010 name") << de << 0 << u"S1010"_qs << u"Jörg Muster"_qs;
+        QTest::newRow("S1030 street") << de << 0 << u"S1030"_qs << u"Kaiser-Wilhelm-Ring 12"_qs;
+        QTest::newRow("S1020 town") << de << 0 << u"S1020"_qs << u"40545 Düsseldorf"_qs;
+        QTest::newRow("S1040 after the mobile line") << de << 0 << u"S1040"_qs << u"Mobil-Nr.: 0170 9876543\r\n\\par "_qs;
+        QTest::newRow("S1045 e-mail") << de << 0 << u"S1045"_qs << u"Email: joerg@example.org"_qs;
+        QTest::newRow("S2010 company") << de << 0 << u"S2010"_qs << u"\\{Müller\\} & Söhne\\\\"_qs;
+        QTest::newRow("S2040 department") << de << 0 << u"S2040"_qs << u"Personalabteilung\r\n\\par "_qs;
+        QTest::newRow("S2050 contact") << de << 0 << u"S2050"_qs << u"Frau Meier"_qs;
+        QTest::newRow("S2020 company street") << de << 0 << u"S2020"_qs << u"Hauptstraße 5"_qs;
+        QTest::newRow("S2030 company town") << de << 0 << u"S2030"_qs << u"80331 MÜNCHEN"_qs;
+        QTest::newRow("S9999 before the subject") << de << 0 << u"S9999"_qs << u"\\plain\\b\\f2\\fs22 "_qs;
+        QTest::newRow("S1050 subject") << de << 0 << u"S1050"_qs << u"Bewerbung als Bürokaufmann"_qs;
+        QTest::newRow("S2110 salutation") << de << 0 << u"S2110"_qs << u"Sehr geehrte Frau Meier,"_qs;
+        QTest::newRow("S3010 opening") << de << 0 << u"S3010"_qs << u"Ihrer Annonce in der Rundschau vom 12.03.2010 konnte ich entnehmen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich sehr. "_qs;
+        QTest::newRow("English S2110") << u"EN"_qs << 0 << u"S2110"_qs << u"Dear Mrs. Meier,"_qs;
+        QTest::newRow("S10010 is no anchor") << de << 0 << u"S10010"_qs << QString();
+        QTest::newRow("S12050 is no anchor") << de << 0 << u"S12050"_qs << QString();
+        QTest::newRow("S99999 is no anchor") << de << 0 << u"S99999"_qs << QString();
+        QTest::newRow("empty code") << de << 0 << QString() << QString();
+        QTest::newRow("data file just opened") << de << 1 << u"S1010"_qs << QString();
+    }
+
+    void stopRule()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, dateiOeffnen);
+        QFETCH(QString, anchor);
+        QFETCH(QString, lastPiece);
+
+        WizardPreview p;
+        p.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
+        p.state.DateiOeffnenFlag = qint16(dateiOeffnen);
+        QVERIFY(p.run(anchor, QString()));
+        QCOMPARE(p.pane.passes.size(), 2);
+        const QString first = p.firstPass();
+        if (lastPiece.isEmpty()) {
+            QCOMPARE(first, p.secondPass());
+        } else {
+            QVERIFY2(first.endsWith(u"\r\n" + lastPiece + u"\r\n}\r\n"), qPrintable(first.right(200)));
+            QVERIFY(first.size() < p.secondPass().size());
+        }
+        QCOMPARE(p.window.generatorState().VorschauFlag, 0);
+    }
+
+    void headingWords_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("expectedCode");
+        QTest::addColumn<QString>("expectedWord");
+
+        QTest::newRow("Firmenadresse") << QString() << u"Firmenadresse:"_qs << QString() << u"0"_qs;
+        QTest::newRow("Stellenangebot") << QString() << u"Stellenangebot:"_qs << u"S3010"_qs << QString();
+        QTest::newRow("job profile") << QString() << u"StellenangebotArbeitgeberforderung:"_qs << u"S4110"_qs << QString();
+        QTest::newRow("Arbeitsbeginn") << u"S1010"_qs << u"Arbeitsbeginn:"_qs << QString() << QString();
+        QTest::newRow("Werdegang") << QString() << u"Werdegang:"_qs << u"S4410"_qs << QString();
+        QTest::newRow("Fremdsprachen") << QString() << u"Fremdsprachen:"_qs << u"S5010"_qs << QString();
+        QTest::newRow("Kenntnisse") << QString() << u"Kenntnisse:"_qs << u"S6010"_qs << QString();
+        QTest::newRow("Eigenschaften") << QString() << u"Eigenschaften:"_qs << u"S7010"_qs << QString();
+        QTest::newRow("Dienstreise") << QString() << u"Dienstreise:"_qs << u"S8010"_qs << QString();
+        QTest::newRow("Sonstiges") << QString() << u"Sonstiges:"_qs << u"S11010"_qs << QString();
+        QTest::newRow("Grund") << QString() << u"Grund:"_qs << QString() << QString();
+        QTest::newRow("word 0 empties the code") << u"S2020"_qs << u"0"_qs << QString() << u"0"_qs;
+        QTest::newRow("a code empties a word") << u"S2020"_qs << u"Rundschau"_qs << u"S2020"_qs << QString();
+        QTest::newRow("another word stays") << QString() << u"Rundschau"_qs << QString() << u"Rundschau"_qs;
+    }
+
+    void headingWords()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, word);
+        QFETCH(QString, expectedCode);
+        QFETCH(QString, expectedWord);
+        DruckenSchreiben::mapHeadingWord(code, word);
+        QCOMPARE(code, expectedCode);
+        QCOMPARE(word, expectedWord);
+    }
+
+    void caret_data()
+    {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("dateiOeffnen");
+        QTest::addColumn<QString>("rule"); // top, behindAnchor, behindEnd, behindWord, missingWord
+        QTest::addColumn<int>("offset");
+
+        QTest::newRow("word 0: top") << u"S2030"_qs << u"0"_qs << 0 << u"top"_qs << 0;
+        QTest::newRow("Firmenadresse: top") << QString() << u"Firmenadresse:"_qs << 0 << u"top"_qs << 0;
+        QTest::newRow("data file just opened: top") << u"S2030"_qs << QString() << 1 << u"top"_qs << 0;
+        QTest::newRow("behind the anchor") << u"S2030"_qs << QString() << 0 << u"behindAnchor"_qs << 500;
+        QTest::newRow("behind the subject's anchor") << u"S9999"_qs << QString() << 0 << u"behindAnchor"_qs << 800;
+        QTest::newRow("anchor not written: behind the end") << u"S5010"_qs << QString() << 0 << u"behindEnd"_qs << 500;
+        QTest::newRow("Grund: behind the end") << QString() << u"Grund:"_qs << 0 << u"behindEnd"_qs << 500;
+        QTest::newRow("word found") << QString() << u"Rundschau"_qs << 0 << u"behindWord"_qs << 0;
+        QTest::newRow("word missing") << QString() << u"Zeugnisse"_qs << 0 << u"missingWord"_qs << 0;
+    }
+
+    void caret()
+    {
+        QFETCH(QString, anchor);
+        QFETCH(QString, word);
+        QFETCH(int, dateiOeffnen);
+        QFETCH(QString, rule);
+        QFETCH(int, offset);
+
+        WizardPreview p;
+        p.state.DateiOeffnenFlag = qint16(dateiOeffnen);
+        QVERIFY(p.run(anchor, word));
+        // The first pass is measured only for a caret behind the anchor; the last is the letter.
+        const QString first = PreviewStandIn::toPlainText(p.pane.passes.first());
+        const QString whole = PreviewStandIn::toPlainText(p.pane.passes.last());
+        int expected = 1;
+        if (rule == u"behindAnchor") {
+            QVERIFY(first.size() < whole.size());
+            expected = int(first.size()) + offset;
+        } else if (rule == u"behindEnd") {
+            expected = int(whole.size()) + offset;
+        } else if (rule == u"behindWord") {
+            expected = int(whole.indexOf(word)) + 1 + int(word.size()) + 5;
+        } else if (rule == u"missingWord") {
+            expected = int(whole.size()) + 1 + int(word.size()) + 5;
+        }
+        QCOMPARE(p.pane.shownCaret, expected);
+    }
+
+    void guardsWriteNothing_data()
+    {
+        QTest::addColumn<bool>("wizardLoading");
+        QTest::newRow("a wizard loads") << true;
+        QTest::newRow("generation suspended") << false;
+    }
+
+    void guardsWriteNothing()
+    {
+        QFETCH(bool, wizardLoading);
+        WizardPreview p;
+        if (wizardLoading)
+            p.state.app.EingabeFormLaedtFlag = -1;
+        else
+            p.window.generatorState().ErstellungAussetzenFlag = 1;
+        QVERIFY(p.run(u"S2030"_qs, QString()));
+        QVERIFY(p.pane.passes.isEmpty());
+        QVERIFY(!QFile::exists(p.paths.tempDocument(Paths::TempDocument::TXTSchreiben)));
+        // Every call counts as a change of the application.
+        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+    }
+
+    void salutation_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("ansprech");
+        QTest::addColumn<QString>("geschlecht");
+        QTest::addColumn<int>("selbstsicher");
+        QTest::addColumn<int>("pupil");
+        QTest::addColumn<int>("sector");
+        QTest::addColumn<QString>("contact");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("general");
+
+        const QString dh = u"Sehr geehrte Damen und Herren,"_qs;
+        QTest::newRow("Frau") << u"DE"_qs << u"j"_qs << u"Frau"_qs << 0 << 0 << 0 << u"Frau Meier"_qs << u"Sehr geehrte Frau Meier,"_qs << false;
+        QTest::newRow("Herr, J") << u"DE"_qs << u"J"_qs << u"Herr"_qs << 0 << 0 << 0 << u"Herrn Meier"_qs << u"Sehr geehrter Herr Meier,"_qs << false;
+        QTest::newRow("English Mrs.") << u"EN"_qs << u"j"_qs << u"Frau"_qs << 0 << 0 << 0 << u"Mrs. Meier"_qs << u"Dear Mrs. Meier,"_qs << false;
+        QTest::newRow("English Mr.") << u"EN"_qs << u"j"_qs << u"Herr"_qs << 0 << 0 << 0 << u"Mr. Meier"_qs << u"Dear Mr. Meier,"_qs << false;
+        // No personal salutation for "Fräulein": the general one rather than none.
+        QTest::newRow("Fräulein") << u"DE"_qs << u"j"_qs << u"Fräulein"_qs << 0 << 0 << 0 << u"Fräulein Meier"_qs << dh << true;
+        QTest::newRow("contact not wanted") << u"DE"_qs << u"n"_qs << u"Frau"_qs << 0 << 0 << 0 << u"Frau Meier"_qs << dh << true;
+        QTest::newRow("self-confident") << u"DE"_qs << u"n"_qs << QString() << 1 << 0 << 0 << QString() << u"Guten Tag,"_qs << true;
+        QTest::newRow("pupil, self-confident, sector 2") << u"DE"_qs << u"n"_qs << QString() << 1 << 1 << 2 << QString() << dh << true;
+        QTest::newRow("pupil, sector 4") << u"DE"_qs << u"n"_qs << QString() << 0 << 1 << 4 << QString() << u"Guten Tag,"_qs << true;
+    }
+
+    void salutation()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, ansprech);
+        QFETCH(QString, geschlecht);
+        QFETCH(int, selbstsicher);
+        QFETCH(int, pupil);
+        QFETCH(int, sector);
+        QFETCH(QString, contact);
+        QFETCH(QString, expected);
+        QFETCH(bool, general);
+
+        Bewerbungsdaten r;
+        r.Ansprech = ansprech;
+        r.Geschlecht = geschlecht;
+        r.Anrede = u"Meier"_qs;
+        r.BerufsSegment = qint16(sector);
+        LetterGeneratorState s;
+        s.AusgabeSprache = language == u"DE" ? QString() : language;
+        s.TextvarianteSelbstsicher = selbstsicher;
+        s.SchuelerversionFlag = pupil;
+        QCOMPARE(LetterHead::contactLine(r, language == u"EN"), contact);
+        const LetterHead::Salutation greeting = LetterHead::salutation(r, s);
+        QCOMPARE(greeting.text, expected);
+        QCOMPARE(greeting.general, general);
+    }
+
+    void subject_data()
+    {
+        QTest::addColumn<int>("pupil");
+        QTest::addColumn<int>("internship");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("adult") << 0 << 0 << u"Bewerbung als Koch"_qs;
+        QTest::newRow("apprenticeship") << 1 << 0 << u"Bewerbung um eine Ausbildungsstelle als Koch"_qs;
+        QTest::newRow("internship") << 1 << 1 << u"Bewerbung um eine Praktikantenstelle"_qs;
+    }
+
+    void subject()
+    {
+        QFETCH(int, pupil);
+        QFETCH(int, internship);
+        QFETCH(QString, expected);
+        Bewerbungsdaten r;
+        r.Beruf = u"Koch"_qs;
+        LetterGeneratorState s;
+        s.SchuelerversionFlag = pupil;
+        s.PraktikumFlag = internship;
+        QCOMPARE(LetterHead::subject(r, s), expected);
+    }
+
+    // Without telephone, mobile and e-mail the sender block ends after the town; a country is
+    // written in capitals when asked for.
+    void shortSenderAndCountry()
+    {
+        Window w;
+        w.state.record.TelefonNr.clear();
+        w.state.record.Handynummer.clear();
+        w.state.record.EmailAdresse.clear();
+        w.state.record.LandInAdresseAngebenFlag = true;
+        w.state.record.FirmaLand = u"Österreich"_qs;
+        QVERIFY(w.window.OK());
+        const QString text = w.finalText();
+        QVERIFY2(text.contains(u"40545 Düsseldorf\r\n\\par \r\n\\par \r\n\\par \r\n\\par \r\n\\{Müller"_qs), qPrintable(text));
+        QVERIFY(text.contains(u"80331 MÜNCHEN\r\n\\par \r\nÖSTERREICH\r\n\\par "_qs));
+    }
+
+    void finalHandOver_data()
+    {
+        QTest::addColumn<QString>("firmenname");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("no company") << QString() << u"Anschreiben"_qs << u"Anschreiben_Firma"_qs;
+        QTest::newRow("blanks, hyphen, slash") << u"Müller Bau-GmbH / Nord"_qs << u"Anschreiben_Müller_Bau_GmbH___Nord"_qs
+                                               << u"Anschreiben_Müller_Bau_GmbH___Nord"_qs;
+        // The one strict stem: no way out of the folder, no drive, no reserved characters.
+        QTest::newRow("path characters") << u"..\\a:b*?\"<>|.de"_qs << u"Anschreiben____a_b_______de"_qs
+                                         << u"Anschreiben____a_b_______de"_qs;
+    }
+
+    void finalHandOver()
+    {
+        QFETCH(QString, firmenname);
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        Window w;
+        w.state.record.Firmenname = firmenname;
+        w.state.app.AnschreibenZuletztErstelltFlag = 0;
+        w.state.app.LebenslaufZuletztErstelltFlag = 1;
+        QVERIFY(w.window.OK());
+        QCOMPARE(w.output.loaded.size(), 1);
+        QCOMPARE(w.output.loaded.first().path, w.paths.tempDocument(Paths::TempDocument::AnschreibenTMP));
+        QCOMPARE(w.output.loaded.first().name, name);
+        QCOMPARE(w.output.loaded.first().folder, w.paths.datenOrdner());
+        QCOMPARE(w.window.namealtLabel(), label);
+        QCOMPARE(w.state.app.AnschreibenZuletztErstelltFlag, qint16(1));
+        QCOMPARE(w.state.app.LebenslaufZuletztErstelltFlag, qint16(0));
+        QCOMPARE(w.window.generatorState().VorschauFlag, 0);
+    }
+
+    // Lines slot 1, shading slot 2, black 3; a style that is not chosen keeps its placeholder.
+    void colourSlots_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<QString>("table");
+        const QString lines = u"\\red253\\green255\\blue255 ;"_qs;
+        const QString shading = u"\\red254\\green255\\blue255 ;"_qs;
+        const QString black = u"\\red0\\green0\\blue0;"_qs;
+        QTest::newRow("shading, grey") << u"shading"_qs << 0 << lines + u"\\red210\\green210\\blue210 ;" + black;
+        QTest::newRow("lines, red") << u"lines"_qs << 3 << u"\\red242\\green203\\blue152 ;" + shading + black;
+        QTest::newRow("lines, individual") << u"lines"_qs << 5 << lines + shading + black;
+        QTest::newRow("plain, blue") << u"plain"_qs << 1 << lines + shading + black;
+        QTest::newRow("none chosen: shading") << u"none"_qs << 4 << lines + u"\\red242\\green233\\blue168 ;" + black;
+    }
+
+    void colourSlots()
+    {
+        QFETCH(QString, style);
+        QFETCH(int, scheme);
+        QFETCH(QString, table);
+        Window w;
+        BenutzerCfg &cfg = w.state.benutzerCfg;
+        cfg.FarbSchema = qint16(scheme);
+        cfg.AnschreibenMitSchattierungFlag = style == u"shading";
+        cfg.AnschreibenMitLinienFlag = style == u"lines";
+        cfg.AnschreibenOhneLinienFlag = style == u"plain";
+        QVERIFY(w.window.OK());
+        QVERIFY2(w.finalText().contains(u"{\\colortbl;" + table + u"}"), qPrintable(w.finalText().left(300)));
+        QCOMPARE(w.state.app.FarbeintragTrennlinienAktuell + w.state.app.FarbeintragSchattierungAktuell + u"\\red0\\green0\\blue0;",
+                 table);
+        if (style == u"none")
+            QCOMPARE(cfg.AnschreibenMitSchattierungFlag, qint16(1));
+        // Without graphic separation the name is not italic.
+        QCOMPARE(w.finalText().contains(u"\\plain\\f2\\fs24\\b\\i \r\n\\plain\\f2\\fs24\\b \r\nJörg"_qs), style == u"plain");
+    }
+
+    // A preview is shaded, but the letter keeps the style the user chose.
+    void previewKeepsTheDocumentsStyle()
+    {
+        WizardPreview p;
+        p.state.benutzerCfg.AnschreibenMitSchattierungFlag = 0;
+        p.state.benutzerCfg.AnschreibenOhneLinienFlag = 1;
+        QVERIFY(p.run(u"S2030"_qs, QString()));
+        QCOMPARE(p.state.benutzerCfg.AnschreibenOhneLinienFlag, qint16(1));
+        QCOMPARE(p.state.benutzerCfg.AnschreibenMitSchattierungFlag, qint16(0));
+        QVERIFY(!p.secondPass().contains(u"\\plain\\f2\\fs24\\b \r\n"_qs));
+    }
+
+    void spellCheckRunning()
+    {
+        Window w;
+        w.state.app.RechtschreibpruefungAktivFlag = -1;
+        QVERIFY(!w.window.OK());
+        QVERIFY(w.output.loaded.isEmpty());
+    }
+
+    void failedWriteIsReported()
+    {
+        Window w;
+        QVERIFY(QDir(w.paths.tempOrdner()).removeRecursively());
+        QVERIFY(AtomicFile::write(w.root.filePath(u"blocker"_qs), "x"));
+        // The temporary folder's place is taken by a file: nothing can be written there.
+        QVERIFY(QFile::rename(w.root.filePath(u"blocker"_qs), QDir::cleanPath(w.paths.tempOrdner())));
+        QString error;
+        QVERIFY(!w.window.OK(&error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(w.output.loaded.isEmpty());
+    }
+
+    // English letters translate the general salutation (block 10) and the applicant's own
+    // opening sentence (block 20): each block once, again only when its German text changed.
+    void translationCache()
+    {
+        Window w;
+        ApplicationState &app = w.state.app;
+        app.AusgabeSprache = u"EN"_qs;
+        // The interface language does not decide; the document's does.
+        w.state.language.setEingabeSprache(u"EN"_qs);
+        Bewerbungsdaten &r = w.state.record;
+        r.Ansprech = u"n"_qs;
+        r.StellenAngebot = u"n"_qs;
+        r.Einleitung = 3;
+        r.Einleitungssatz = u"Ich bewerbe mich initiativ."_qs;
+        QStringList &sent = w.translator.page->sent;
+
+        QVERIFY(w.window.OK());
+        QCOMPARE(sent, QStringList({u"Sehr geehrte Damen und Herren,"_qs, u"Ich bewerbe mich initiativ."_qs}));
+        QVERIFY(w.finalText().contains(u"\r\nEN[Sehr geehrte Damen und Herren,]\r\n"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nEN[Ich bewerbe mich initiativ.]\r\n}"_qs));
+
+        QVERIFY(w.window.OK());
+        QCOMPARE(sent.size(), 2); // both from the cache
+
+        r.Einleitungssatz = u"Ich bewerbe mich hiermit initiativ."_qs;
+        QVERIFY(w.window.OK());
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.last(), r.Einleitungssatz);
+        QVERIFY(w.finalText().contains(u"EN[Ich bewerbe mich hiermit initiativ.]"_qs));
+        QCOMPARE(app.UebersetzungSchreiben[1], u"EN[Ich bewerbe mich hiermit initiativ.]"_qs);
+
+        w.window.unload();
+        QVERIFY(app.UebersetzungSchreiben[0].isEmpty());
+        QVERIFY(w.window.OK());
+        QCOMPARE(sent.size(), 5);
+        QVERIFY(w.prompts.isEmpty());
+        QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
+    }
+
+    // A translation that does not arrive keeps the German text, is told once per run and is
+    // tried again by the next run.
+    void failedTranslationKeepsGerman()
+    {
+        Window w;
+        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.record.Ansprech = u"n"_qs;
+        w.state.record.StellenAngebot = u"n"_qs;
+        w.state.record.Einleitung = 1;
+        w.state.record.Einleitungssatz1 = u"Gern stelle ich mich Ihnen vor."_qs;
+        w.translator.page->silent = true;
+
+        QVERIFY(w.window.OK());
+        QVERIFY(w.finalText().contains(u"\r\nSehr geehrte Damen und Herren,\r\n"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nGern stelle ich mich Ihnen vor.\r\n}"_qs));
+        QCOMPARE(w.prompts.size(), 1);
+        QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Anschreiben"_qs));
+        QVERIFY(w.state.app.UebersetzungSchreiben[0].isEmpty());
+
+        w.translator.page->silent = false;
+        QVERIFY(w.window.OK());
+        QVERIFY(w.finalText().contains(u"EN[Gern stelle ich mich Ihnen vor.]"_qs));
+        QCOMPARE(w.prompts.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLetterGenerator)
+#include "tst_lettergenerator.moc"
