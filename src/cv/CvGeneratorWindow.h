@@ -11,7 +11,7 @@
 
 namespace kd {
 
-class CvOutputWindow;
+class DocumentOutputWindow;
 class Desktop;
 class OnlineState;
 class Paths;
@@ -28,7 +28,7 @@ class CvGeneratorWindow
 public:
     struct Services
     {
-        Services(const Paths &p, TextMeasurer &m, CvOutputWindow &o)
+        Services(const Paths &p, TextMeasurer &m, DocumentOutputWindow &o)
             : paths(p)
             , measurer(m)
             , output(o)
@@ -36,7 +36,7 @@ public:
         }
         const Paths &paths;
         TextMeasurer &measurer;
-        CvOutputWindow &output;
+        DocumentOutputWindow &output;
         AskFunction ask;
         OnlineState *online = nullptr;
         Desktop *desktop = nullptr;

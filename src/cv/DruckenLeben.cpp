@@ -1,7 +1,8 @@
 #include "cv/DruckenLeben.h"
 
 #include "cv/CvEnglishDates.h"
-#include "cv/CvOutputWindow.h"
+#include "platform/FileNames.h"
+#include "session/DocumentOutput.h"
 #include "cv/CvPreviewTarget.h"
 #include "cv/CvRun.h"
 #include "cv/CvTranslation.h"
@@ -56,19 +57,7 @@ QString DruckenLeben::NamenDateiStamm(const QString &Vorname, const QString &NNa
 {
     // Long enough for any real name, short enough for "Lebenslauf_" + stem + ".rtf" in every
     // file system's name limit.
-    constexpr qsizetype kLongestStem = 120;
-    QString stem = Vorname + u"_" + NName;
-    for (QChar &c : stem) {
-        static const QString replaced = QStringLiteral(". -\\/:*?\"<>|");
-        if (replaced.contains(c) || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            c = u'_';
-    }
-    if (stem.size() > kLongestStem) {
-        stem.truncate(kLongestStem);
-        if (stem.back().isHighSurrogate())
-            stem.chop(1);
-    }
-    return stem;
+    return FileNames::stem(Vorname + u"_" + NName, 120);
 }
 
 QString DruckenLeben::proposedName(const QString &Vorname, const QString &NName)
@@ -286,7 +275,7 @@ void DruckenLeben::KlassischMitFortsetzungSub(const Bewerbungsdaten &record, con
 {
     if (m_state.VorschauFlag != 0 || !m_outputWindow)
         return;
-    m_outputWindow->loadCv(path, proposedName(record.Vorname, record.NName), m_proposedFolder);
+    m_outputWindow->loadDocument(path, proposedName(record.Vorname, record.NName), m_proposedFolder);
 }
 
 } // namespace kd

@@ -73,6 +73,10 @@ public:
 
 // Registers a recording window for every stand-in, a recording main window and the real file
 // windows.
+// The output window as the frame's flows see it: its controls and what its load and closing do
+// to the program (the real window lives in the output module).
+const WindowDescription &outputWindowDescription();
+
 void registerRecordingWindows(AppContext &ctx, WindowLog &log);
 
 } // namespace kd::test

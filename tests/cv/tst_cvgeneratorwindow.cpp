@@ -1,5 +1,5 @@
 #include "cv/CvGeneratorWindow.h"
-#include "cv/CvOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "cv/ThirdPageWriter.h"
 #include "cv/WorkExperienceSection.h"
 #include "session/ProgramState.h"
