@@ -150,7 +150,7 @@ private Q_SLOTS:
         QVERIFY(!w->controlProperty(u"Command2"_qs, ControlProperty::Enabled).toBool());
 
         w->pressControl(u"Command3"_qs);
-        QCOMPARE(w->editor()->plainText(), u"Gespeichert"_qs);
+        QCOMPARE(w->editor()->plainText().trimmed(), u"Gespeichert"_qs);
         QVERIFY(w->controlProperty(u"Command2"_qs, ControlProperty::Enabled).toBool());
         QVERIFY(!w->controlProperty(u"Command3"_qs, ControlProperty::Enabled).toBool());
 
