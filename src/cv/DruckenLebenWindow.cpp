@@ -16,7 +16,7 @@ CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, Docume
 }
 
 DruckenLebenWindow::DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output)
-    : PlainWindow(WindowNames::DruckenLeben, QStringLiteral("Textausgabe Lebenslauf"),
+    : PlainWindow(WindowNames::DruckenLeben, QString(),
                   {QStringLiteral("OK"), QStringLiteral("ProgressBar1")})
     , m_ctx(ctx)
     , m_window(ctx.state, services(ctx, output))

@@ -73,6 +73,11 @@ void StandInGenerator::closing()
 
 void StandInGenerator::showWindow()
 {
+    // The cover sheet's generator window is only shown; the others hand over at once.
+    if (m_kind == DocumentKind::Deckblatt) {
+        PlainWindow::showWindow();
+        return;
+    }
     hideWindow();
     currentFlag(m_ctx.state.app, m_kind) = -1;
     m_output.showOutput();

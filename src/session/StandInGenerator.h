@@ -8,8 +8,8 @@ namespace kd {
 struct AppContext;
 
 // The generator window of a document whose generator is not built yet (`DruckenSchreiben`,
-// `DruckenDritteSeite`, `DruckenDeck`), keeping the hand-over contract: showing it hands over to
-// the output window, its unload ends the document's current-document mark, and its `OK` writes
+// `DruckenDritteSeite`, `DruckenDeck`), keeping the hand-over contract: showing the letter's or the
+// third page's window hands over to the output window, its unload ends the document's current-document mark, and its `OK` writes
 // the document's temporary file with the colour table of the contract and hands it over with
 // the proposed file name and the data folder. The text itself only names the document.
 class StandInGenerator : public PlainWindow, public DocumentGenerator

@@ -127,6 +127,20 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // The English CV chosen in the output selector numbers its sections.
+    void englishCvFromTheSelector()
+    {
+        OutputProgram p;
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        p.state.app.AusgabeSprache = u"EN"_qs;
+        p.chooseCv();
+        QVERIFY(p.output());
+        QVERIFY2(p.output()->editor()->plainText().contains(u"1) Personal data"),
+                 qPrintable(p.output()->editor()->plainText().left(300)));
+    }
+
     // Six hand edits close the choice panel; five do not.
     void sixthChangeClosesTheChoicePanel()
     {
