@@ -1,5 +1,6 @@
 #include "OutputProgram.h"
 
+#include "frame/VantorClose.h"
 #include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
 
@@ -124,6 +125,35 @@ private Q_SLOTS:
         QCOMPARE(p.state.record.NName, u"Mustermann"_qs);
         QCOMPARE(p.state.app.AltesTextformatFlag, qint16(0));
         QCOMPARE(p.output()->controlProperty(u"OptionMitSchattierung"_qs, ControlProperty::Value).toBool(), true);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A new application, a load and the program's end go through the save question; "Abbrechen"
+    // there stops them.
+    void replacingTheApplicationAsksFirst()
+    {
+        OutputProgram p;
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        p.chooseCv();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w);
+        typeAtEnd(w->editor(), u"x"_qs);
+
+        p.asker.answers << Prompt::Answer::Cancel;
+        FileCommands::neueBewerbung(p.ctx);
+        QCOMPARE(p.state.record.NName, u"Mustermann"_qs);
+        p.asker.answers << Prompt::Answer::Cancel;
+        p.open(p.paths().datenOrdner() + u"gibt-es-nicht.kvf");
+        QCOMPARE(p.dialogs.paths.size(), 1); // the open dialog was never shown
+        p.dialogs.paths.clear();
+        p.asker.answers << Prompt::Answer::Cancel;
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Cancelled);
+        QCOMPARE(p.output(), w);
+        QCOMPARE(p.asker.asked.size(), 3);
+        for (const Prompt &prompt : std::as_const(p.asker.asked))
+            QCOMPARE(prompt.title, u"Der Text ist noch nicht gespeichert"_qs);
         QCOMPARE(p.asker.unexpected, 0);
     }
 
