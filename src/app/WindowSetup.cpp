@@ -1,6 +1,10 @@
 #include "app/WindowSetup.h"
 
 #include "app/PreviewRouter.h"
+#include "cv/DruckenLebenWindow.h"
+#include "frame/FrameDataFileCommands.h"
+#include "output/ui/TextausgabeForm.h"
+#include "session/StandInGenerator.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 #include "frame/FrameWindowDesigns.h"
@@ -41,6 +45,18 @@ void registerAllWindows(AppContext &ctx)
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<FrameDialog>(ctx, design); });
+
+    // The output window and the generator windows that hand their documents to it; the letter,
+    // third-page and cover-sheet generators are stand-ins until they are built.
+    ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
+    ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
+    auto output = std::make_shared<OutputWindowLink>(ctx.windows);
+    ctx.windows.add(WindowNames::DruckenLeben,
+                    [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });
+    for (int kind : {DocumentKind::Anschreiben, DocumentKind::DritteSeite, DocumentKind::Deckblatt}) {
+        ctx.windows.add(StandInGenerator::windowName(kind),
+                        [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
+    }
 }
 
 } // namespace kd

@@ -1,7 +1,7 @@
 #include "cv/CvGeneratorWindow.h"
 
 #include "cv/CvGeneratorInput.h"
-#include "cv/CvOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "session/ProgramState.h"
 #include "platform/Desktop.h"
 #include "platform/OnlineState.h"
@@ -39,10 +39,11 @@ void CvGeneratorWindow::load()
 {
     m_offen = -1;
     ApplicationState &app = m_state.app;
-    // A text opened from disk without a data file: say so in the main window's caption.
-    if (!app.VantorTitel.toLower().endsWith(u".kvf") && m_state.TextGeoeffnetFlag == -1
-        && m_state.record.NName.isEmpty() && m_state.record.Vorname.isEmpty())
-        app.VantorTitel += QStringLiteral("   - Lebenslauf geöffnet / Keine Daten geladen -");
+    // A text opened from disk without a data file: say so in the main window's caption, once.
+    const QString mark = QStringLiteral("   - Lebenslauf geöffnet / Keine Daten geladen -");
+    if (!app.VantorTitel.toLower().endsWith(u".kvf") && !app.VantorTitel.contains(mark)
+        && m_state.TextGeoeffnetFlag == -1 && m_state.record.NName.isEmpty() && m_state.record.Vorname.isEmpty())
+        app.VantorTitel += mark;
     // A final CV with a remembered save name proposes that name again.
     if (m_genState.VorschauFlag == 0 && !app.TextNameLebenslauf.isEmpty())
         m_services.output.setSaveName(app.TextNameLebenslauf, app.TextPfadLebenslauf);
@@ -51,7 +52,7 @@ void CvGeneratorWindow::load()
 void CvGeneratorWindow::activate()
 {
     m_state.app.AusgabeLebenslaufAktiv = -1;
-    m_services.output.show();
+    m_services.output.showOutput();
 }
 
 void CvGeneratorWindow::unload()
@@ -87,7 +88,7 @@ bool CvGeneratorWindow::noteTempFile(const QString &path)
 
 bool CvGeneratorWindow::OK(QString *error)
 {
-    CvOutputWindow &output = m_services.output;
+    DocumentOutputWindow &output = m_services.output;
     ApplicationState &app = m_state.app;
     output.setProgress(0);
     if (app.RechtschreibpruefungAktivFlag == -1 || m_generator.running())

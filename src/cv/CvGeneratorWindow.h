@@ -12,7 +12,7 @@
 
 namespace kd {
 
-class CvOutputWindow;
+class DocumentOutputWindow;
 class Desktop;
 class OnlineState;
 class Paths;
@@ -29,7 +29,7 @@ class CvGeneratorWindow
 public:
     struct Services
     {
-        Services(const Paths &p, TextMeasurer &m, CvOutputWindow &o)
+        Services(const Paths &p, TextMeasurer &m, DocumentOutputWindow &o)
             : paths(p)
             , measurer(m)
             , output(o)
@@ -37,7 +37,7 @@ public:
         }
         const Paths &paths;
         TextMeasurer &measurer;
-        CvOutputWindow &output;
+        DocumentOutputWindow &output;
         AskFunction ask;
         OnlineState *online = nullptr;
         Desktop *desktop = nullptr;

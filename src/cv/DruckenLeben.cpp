@@ -1,7 +1,7 @@
 #include "cv/DruckenLeben.h"
 
 #include "cv/CvEnglishDates.h"
-#include "cv/CvOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "session/PreviewTarget.h"
 #include "cv/CvRun.h"
 #include "platform/BlockTranslation.h"
@@ -257,7 +257,7 @@ void DruckenLeben::KlassischMitFortsetzungSub(const Bewerbungsdaten &record, con
 {
     if (m_state.VorschauFlag != 0 || !m_outputWindow)
         return;
-    m_outputWindow->loadCv(path, proposedName(record.Vorname, record.NName), m_proposedFolder);
+    m_outputWindow->loadDocument(path, proposedName(record.Vorname, record.NName), m_proposedFolder);
 }
 
 } // namespace kd

@@ -8,7 +8,7 @@
 
 namespace kd {
 
-class CvOutputWindow;
+class DocumentOutputWindow;
 class PreviewTarget;
 class BlockTranslation;
 class DateForms;
@@ -35,7 +35,7 @@ public:
     // Translates key points and hobbies of an English CV; without it they stay German.
     void setTranslation(BlockTranslation *translation) { m_translation = translation; }
     // Where the final text goes, with the folder proposed for saving it (`DatenOrdner`).
-    void setOutputWindow(CvOutputWindow *window, const QString &proposedFolder)
+    void setOutputWindow(DocumentOutputWindow *window, const QString &proposedFolder)
     {
         m_outputWindow = window;
         m_proposedFolder = proposedFolder;
@@ -89,7 +89,7 @@ private:
     ThirdPageWriter *m_thirdPage = nullptr;
     const DateForms *m_dateForms = nullptr;
     BlockTranslation *m_translation = nullptr;
-    CvOutputWindow *m_outputWindow = nullptr;
+    DocumentOutputWindow *m_outputWindow = nullptr;
     QString m_proposedFolder;
     bool m_running = false;
 

@@ -1,16 +1,10 @@
 #pragma once
 
+#include "session/EditorCommandTarget.h"
+
 namespace kd {
 
 struct AppContext;
-
-// A window whose rich-text editor takes the editor commands by number (`TocBefehl`).
-class EditorCommandTarget
-{
-public:
-    virtual ~EditorCommandTarget() = default;
-    virtual void TocBefehl(int command) = 0;
-};
 
 namespace EditorCommands {
 

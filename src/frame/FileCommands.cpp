@@ -1,10 +1,12 @@
 #include "frame/FileCommands.h"
 
 #include "session/AppContext.h"
-#include "frame/DesignDatei.h"
+#include "record/DesignDatei.h"
+#include "session/DesignValues.h"
 #include "session/MainWindow.h"
+#include "session/WindowNames.h"
 #include "frame/OutputSelector.h"
-#include "frame/TextKindMarkers.h"
+#include "record/TextKindMarkers.h"
 #include "record/AtomicFile.h"
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
@@ -124,11 +126,12 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
     const QString dataFile = design ? design->AktuelleDatenDatei : a.AktuelleDatenDatei;
-    if (!dataFile.isEmpty() && !FileCommands::saveQuestion(ctx, kOpenTitle, false))
+    if (!FileCommands::closeOutputWindow(ctx)
+        || (!dataFile.isEmpty() && !FileCommands::saveQuestion(ctx, kOpenTitle, false)))
         return false;
 
     if (design)
-        design->applyTo(s);
+        DesignValues::applyAll(*design, s);
     else if (oldFormatNotice)
         oldFormat(ctx);
     else
@@ -155,16 +158,15 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
 
 std::optional<DesignDatei> readDesign(AppContext &ctx, const QString &textPath)
 {
-    const QString file = ctx.paths().designDatei(textPath);
-    if (file.isEmpty() || !QFileInfo(file).isFile())
-        return std::nullopt;
-    DesignDatei design = DesignDatei::fromState(ctx.state);
-    if (design.read(file).status == ConfigReadResult::Status::NotOpened)
-        return std::nullopt;
-    return design;
+    return DesignValues::read(ctx.paths(), textPath, ctx.state);
 }
 
 } // namespace
+
+bool FileCommands::closeOutputWindow(AppContext &ctx)
+{
+    return ctx.windows.close(WindowNames::TextausgabeForm);
+}
 
 QString FileCommands::defaultFileName(const Bewerbungsdaten &record)
 {
@@ -250,6 +252,8 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
 void FileCommands::neueBewerbung(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
+    if (!closeOutputWindow(ctx))
+        return;
     if (s.app.DatenGeaendertFlag == -1) {
         Prompt prompt;
         prompt.title = kNewTitle;
@@ -288,7 +292,7 @@ void FileCommands::neueBewerbung(AppContext &ctx)
 void FileCommands::DatenOeffnenSub(AppContext &ctx, Variant variant)
 {
     const bool menu = variant == Variant::Menu;
-    if (!saveQuestion(ctx, menu ? kOpenTitle : kNewTitle, menu))
+    if (!closeOutputWindow(ctx) || !saveQuestion(ctx, menu ? kOpenTitle : kNewTitle, menu))
         return;
     openDialogStep(ctx);
     if (!menu)
@@ -334,7 +338,7 @@ void FileCommands::letzteDatei(AppContext &ctx, int index)
     const VantorCfg &cfg = ctx.state.vantorCfg;
     const QString path = index == 1 ? cfg.LetzteDatei1 : index == 2 ? cfg.LetzteDatei2 : index == 3 ? cfg.LetzteDatei3
                                                                                                    : QString();
-    if (path.isEmpty() || !saveQuestion(ctx, kOpenTitle, false))
+    if (path.isEmpty() || !closeOutputWindow(ctx) || !saveQuestion(ctx, kOpenTitle, false))
         return;
     ctx.state.DateiDirektOeffnenFlag = 1;
     ctx.state.app.AktuelleDatenDatei = path;

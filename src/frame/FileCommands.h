@@ -38,6 +38,10 @@ public:
     // (no unsaved changes remain or the user chose not to keep them).
     static bool saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow);
 
+    // Closes the output window through its save question; false when the user kept it open,
+    // which ends the command that wanted to replace the application.
+    static bool closeOutputWindow(AppContext &ctx);
+
     // "Bewerbungsdaten " + company, else + first name, else "Bewerbungsdaten".
     static QString defaultFileName(const Bewerbungsdaten &record);
     // The current file has no name of its own yet (none, or the basic data's "Grunddaten ...").

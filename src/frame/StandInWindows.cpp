@@ -74,25 +74,8 @@ QList<WindowDescription> buildStandIns()
     };
     list << lebenAssi << plain(u"DruckenLeben", u"");
 
-    // Document output window and its tools.
-    WindowDescription textausgabe = plain(u"TextausgabeForm", u"Textausgabe",
-                                   u"Progress:ProgressBar1 Editor:Toc1 Button:SpeichernButton "
-                                   u"Option:FarbeOptionGrau Option:OptionMitSchattierung");
-    textausgabe.load = [](AppContext &ctx, ManagedWindow &) { hideWaitPanel(ctx); };
-    textausgabe.closing = [](AppContext &ctx) {
-        ApplicationState &a = ctx.state.app;
-        const QString generator = a.AusgabeLebenslaufAktiv ? WindowNames::DruckenLeben
-            : a.AusgabeAnschreibenAktiv                     ? WindowNames::DruckenSchreiben
-            : a.AusgabeDritteSeiteAktiv                     ? WindowNames::DruckenDritteSeite
-            : a.AusgabeDeckblattAktiv                       ? WindowNames::DruckenDeck
-                                                            : QString();
-        a.AusgabeLebenslaufAktiv = a.AusgabeAnschreibenAktiv = a.AusgabeDritteSeiteAktiv = a.AusgabeDeckblattAktiv = 0;
-        if (!generator.isEmpty())
-            ctx.windows.unload(generator);
-        showSideBar(ctx);
-        hideWaitPanel(ctx);
-    };
-    list << textausgabe << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe")
+    // The output window's tools.
+    list << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe")
          << plain(u"RechtschreibpruefungForm", u"") << plain(u"PDF_Form", u"");
 
     // Cover letter data entry and generator.

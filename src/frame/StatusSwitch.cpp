@@ -229,7 +229,9 @@ void StatusSwitch::documentSwitch(int d)
 
 void StatusSwitch::documentEntryPressed()
 {
-    m_ctx.windows.unload(WindowNames::TextausgabeForm);
+    // An unsaved text in the output window is asked about; kept, it stays as it is.
+    if (!m_ctx.windows.close(WindowNames::TextausgabeForm))
+        return;
     m_ctx.state.AssistentModusFlag = 0;
     for (int k = 0; k < 4; ++k)
         main().set(entryName(PanelArray::Dokument, k), ControlProperty::ForeColor, QColor(Qt::white));

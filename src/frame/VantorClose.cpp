@@ -4,6 +4,7 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
+#include "session/WindowNames.h"
 #include "frame/DateiSpeichernUnter.h"
 
 #include <QFile>
@@ -28,6 +29,9 @@ Outcome closeRequest(AppContext &ctx, bool ending)
 {
     ProgramState &s = ctx.state;
     const Paths &paths = ctx.paths();
+    // The output window asks about its unsaved text first; cancelling there keeps the program.
+    if (!ending && !ctx.windows.close(WindowNames::TextausgabeForm))
+        return Outcome::Cancelled;
     ctx.windows.unload(UnloadLists::vantorSchliessen());
     if (!s.AktuellerBenutzer.isEmpty())
         s.benutzerCfg.write(paths.benutzerCfgDatei(s.AktuellerBenutzer));

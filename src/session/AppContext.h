@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/Asker.h"
+#include "session/DataFileCommands.h"
 #include "session/DocumentPreviews.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
@@ -28,6 +29,9 @@ struct AppContext
     TimerSource *timers = nullptr;
     // The generators' live previews; null until the program wires the document modules in.
     std::unique_ptr<DocumentPreviews> previews = {};
+    // The main window's data-file commands for the other windows; null until the program wires
+    // the frame in.
+    std::unique_ptr<DataFileCommands> dataFiles = {};
 
     const Paths &paths() const { return platform.paths; }
 };

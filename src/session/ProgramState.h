@@ -9,6 +9,7 @@
 #include "record/Bewerbungsdaten.h"
 #include "session/HintLine.h"
 #include "session/InterfaceLanguage.h"
+#include "session/OutputState.h"
 
 #include <QString>
 #include <QStringList>
@@ -101,6 +102,7 @@ struct ApplicationState
     qint16 AnschreibenZuletztErstelltFlag = 0;
     qint16 DritteSeiteZuletztErstelltFlag = 0;
     qint16 DeckblattZuletztErstelltFlag = 0;
+    OutputState output; // the output window's text and saved marks
 
     qint16 AssistentLaufFlag = 0;
     qint16 RTFOeffnenInfoFlag = 0;

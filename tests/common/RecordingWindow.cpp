@@ -1,6 +1,7 @@
 #include "RecordingWindow.h"
 
 #include "frame/PlainFrameWindow.h"
+#include "session/MainWindow.h"
 
 #include "frame/MenuCommands.h"
 #include "frame/StatusPanelTables.h"
@@ -62,8 +63,41 @@ RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
 {
 }
 
+const WindowDescription &outputWindowDescription()
+{
+    static const WindowDescription desc = [] {
+        WindowDescription d;
+        d.name = QStringLiteral("TextausgabeForm");
+        d.caption = QStringLiteral("Textausgabe");
+        d.controls = parseControls(u"Progress:ProgressBar1 Editor:Toc1 Button:SpeichernButton "
+                                   u"Option:FarbeOptionGrau Option:OptionMitSchattierung");
+        d.load = [](AppContext &ctx, ManagedWindow &) {
+            MainWindow(ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
+        };
+        d.closing = [](AppContext &ctx) {
+            ApplicationState &a = ctx.state.app;
+            const QString generator = a.AusgabeLebenslaufAktiv ? QStringLiteral("DruckenLeben")
+                : a.AusgabeAnschreibenAktiv                     ? QStringLiteral("DruckenSchreiben")
+                : a.AusgabeDritteSeiteAktiv                     ? QStringLiteral("DruckenDritteSeite")
+                : a.AusgabeDeckblattAktiv                       ? QStringLiteral("DruckenDeck")
+                                                                : QString();
+            a.AusgabeLebenslaufAktiv = a.AusgabeAnschreibenAktiv = a.AusgabeDritteSeiteAktiv = a.AusgabeDeckblattAktiv = 0;
+            if (!generator.isEmpty())
+                ctx.windows.unload(generator);
+            const MainWindow main(ctx.windows);
+            if (!ctx.state.language.englishCaptions())
+                main.setVisible(QStringLiteral("BarRechtsPicture"), true);
+            main.setVisible(QStringLiteral("PictureWarten"), false);
+        };
+        return d;
+    }();
+    return desc;
+}
+
 void registerRecordingWindows(AppContext &ctx, WindowLog &log)
 {
+    const WindowDescription &output = outputWindowDescription();
+    ctx.windows.add(output.name, [&ctx, &log, &output] { return std::make_unique<RecordingWindow>(ctx, log, output); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &log, &desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
     // The exit dialog and the start window with the controls the flows reach.

@@ -69,6 +69,11 @@ public:
 
 // Registers a recording window for every stand-in and for the exit dialog and the start window
 // (with their effects), a recording main window, and the frame's windows without widgets.
+
+// The output window as the frame's flows see it: its controls and what its load and closing do
+// to the program (the real window lives in the output module).
+const WindowDescription &outputWindowDescription();
+
 void registerRecordingWindows(AppContext &ctx, WindowLog &log);
 
 } // namespace kd::test

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cv/CvGeneratorWindow.h"
-#include "cv/CvOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "session/ProgramState.h"
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
@@ -22,7 +22,7 @@ namespace cvfixtures {
 
 using namespace kd;
 
-class RecordingOutput : public CvOutputWindow
+class RecordingOutput : public DocumentOutputWindow
 {
 public:
     struct Loaded
@@ -32,12 +32,12 @@ public:
         QString folder;
         QByteArray text; // the file as it was when handed over
     };
-    void loadCv(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
+    void loadDocument(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
     {
         loaded.append({rtfPath, proposedName, proposedFolder, AtomicFile::read(rtfPath).value_or(QByteArray())});
     }
     void setSaveName(const QString &name, const QString &folder) override { saveNames << name + u"|" + folder; }
-    void show() override { ++shown; }
+    void showOutput() override { ++shown; }
     void setProgress(int value) override { progress << value; }
 
     QList<Loaded> loaded;

@@ -1,5 +1,5 @@
 #include "cv/CvGeneratorWindow.h"
-#include "cv/CvOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "cv/ThirdPageWriter.h"
 #include "cv/WorkExperienceSection.h"
 #include "session/ProgramState.h"
@@ -390,6 +390,11 @@ private Q_SLOTS:
         w.window.load();
         QCOMPARE(w.state.app.VantorTitel.endsWith(u"   - Lebenslauf geöffnet / Keine Daten geladen -"), suffix);
         QCOMPARE(w.output.saveNames, QStringList{u"Lebenslauf_alt|/ordner"_qs});
+        // A second load does not add the mark again.
+        const QString once = w.state.app.VantorTitel;
+        w.window.unload();
+        w.window.load();
+        QCOMPARE(w.state.app.VantorTitel, once);
     }
 
     // A call from inside a run is refused; the run itself finishes and hands over once.

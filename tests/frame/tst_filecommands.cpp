@@ -1,9 +1,9 @@
 #include "FakePlatform.h"
 #include "FlowFixture.h"
 
-#include "frame/DesignDatei.h"
+#include "record/DesignDatei.h"
 #include "frame/FileCommands.h"
-#include "frame/TextKindMarkers.h"
+#include "record/TextKindMarkers.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"

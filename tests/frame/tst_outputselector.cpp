@@ -21,7 +21,7 @@ class RefusingOutputWindow : public RecordingWindow
 {
 public:
     RefusingOutputWindow(AppContext &ctx, WindowLog &log)
-        : RecordingWindow(ctx, log, *standInWindow(u"TextausgabeForm"_s))
+        : RecordingWindow(ctx, log, outputWindowDescription())
     {
     }
     bool mayClose() override { return false; }

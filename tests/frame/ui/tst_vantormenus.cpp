@@ -156,7 +156,9 @@ const QHash<Command, Check> &expectations()
              return option(u"BackupForm"_s, u"SoftwareOption"_s)(p)
                  && !p.control(u"BackupForm"_s, u"DatenOption"_s, ControlProperty::Value).toBool();
          }},
-        {Command::AktuellLebenslauf, shows(u"DruckenLeben"_s)},
+        // A generator window is never seen: it hands over to the output window.
+        {Command::AktuellLebenslauf,
+         [](Program &p) { return p.windows.isLoaded(u"DruckenLeben"_s) && p.shown(u"TextausgabeForm"_s); }},
         {Command::AktuellAnschreiben, [](Program &p) { return !p.asker.asked.isEmpty(); }}, // the letter's data checks
         {Command::AktuellDeckblatt, shows(u"DruckenDeck"_s)},
         // The close request runs once the menu's handler has returned: the first close of a run shows

@@ -6,10 +6,10 @@
 
 namespace kd {
 
-struct ProgramState;
-
 // The design side file of a saved application text (`DesignDatei`, in "dt/" of the program-data
-// folder): the data file the text was made from, its kind word and the design it was made with.
+// folder, named after the text): the data file the text was made from, its kind word and the
+// design it was made with. One record of eleven values; the output window writes it, the output
+// window, the file commands and the welcome dialog read it.
 struct DesignDatei : ConfigFile<DesignDatei>
 {
     static constexpr int ValueCount = 11;
@@ -27,10 +27,7 @@ struct DesignDatei : ConfigFile<DesignDatei>
     qint16 DesignNummerDeckblatt = 0;
 
     void values(ConfigValues &v);
-
-    // The values as the program holds them, and back.
-    static DesignDatei fromState(const ProgramState &state);
-    void applyTo(ProgramState &state) const;
+    bool operator==(const DesignDatei &) const = default;
 };
 
 } // namespace kd

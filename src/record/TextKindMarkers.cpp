@@ -1,4 +1,4 @@
-#include "frame/TextKindMarkers.h"
+#include "record/TextKindMarkers.h"
 
 #include "record/Cp1252Codec.h"
 

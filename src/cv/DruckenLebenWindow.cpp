@@ -1,0 +1,53 @@
+#include "cv/DruckenLebenWindow.h"
+
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+#include "session/WindowNames.h"
+
+namespace kd {
+
+CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, DocumentOutputWindow &output)
+{
+    CvGeneratorWindow::Services s(ctx.paths(), m_measurer, output);
+    s.ask = ctx.asker.function();
+    s.online = ctx.platform.onlineState.get();
+    s.desktop = ctx.platform.desktop.get();
+    return s;
+}
+
+DruckenLebenWindow::DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output)
+    : PlainWindow(WindowNames::DruckenLeben, QString(),
+                  {QStringLiteral("OK"), QStringLiteral("ProgressBar1")})
+    , m_ctx(ctx)
+    , m_window(ctx.state, services(ctx, output))
+{
+    m_window.load();
+}
+
+void DruckenLebenWindow::closing()
+{
+    m_window.unload();
+}
+
+void DruckenLebenWindow::showWindow()
+{
+    hideWindow();
+    m_window.activate();
+}
+
+bool DruckenLebenWindow::OK(QString *error)
+{
+    // The English CV numbers its sections when the CV was chosen in the main window's output
+    // selector.
+    m_window.generatorState().AusgabeLebenslaufButton =
+        MainWindow(m_ctx.windows).get(QStringLiteral("AusgabeLebenslaufButton"), ControlProperty::Value).toBool();
+    return m_window.OK(error);
+}
+
+void DruckenLebenWindow::pressed(const QString &control)
+{
+    if (control == u"OK")
+        OK(nullptr);
+}
+
+} // namespace kd

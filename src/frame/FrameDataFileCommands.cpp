@@ -1,0 +1,24 @@
+#include "frame/FrameDataFileCommands.h"
+
+#include "frame/DateiOeffnen.h"
+#include "frame/FileCommands.h"
+#include "session/AppContext.h"
+
+namespace kd {
+
+bool FrameDataFileCommands::saveQuestion(const QString &title)
+{
+    return FileCommands::saveQuestion(m_ctx, title, false);
+}
+
+void FrameDataFileCommands::openDataFile(const QString &path)
+{
+    ApplicationState &a = m_ctx.state.app;
+    a.AktuelleDatenDatei = path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    a.AktuelleDatenDateiName = path.mid(slash + 1);
+    a.AktuelleDatenDateiOrdner = slash < 0 ? QString() : path.left(slash);
+    DateiOeffnen::Oeffnen(m_ctx);
+}
+
+} // namespace kd

@@ -1,0 +1,126 @@
+#include "output/TextOpen.h"
+
+#include "output/HandOver.h"
+#include "output/TextFiles.h"
+#include "platform/Desktop.h"
+#include "record/AtomicFile.h"
+#include "record/TextKindMarkers.h"
+#include "session/AppContext.h"
+#include "session/DesignValues.h"
+#include "session/MainWindow.h"
+
+namespace kd::TextOpen {
+
+namespace {
+
+Prompt notice(const QString &text)
+{
+    Prompt prompt;
+    prompt.buttons = Prompt::Buttons::Ok;
+    prompt.icon = Prompt::Icon::Information;
+    prompt.text = text;
+    return prompt;
+}
+
+} // namespace
+
+Opened TextOeffnenSub(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    ApplicationState &a = s.app;
+    Opened result;
+
+    FileDialogs::Request request;
+    request.caption = QStringLiteral("Früheren Bewerbungstext öffnen");
+    request.folder = ctx.paths().datenOrdner();
+    request.filter = QStringLiteral("Textdateien (*.doc;*.rtf;*.wps;*.odt)|*.doc;*.rtf;*.wps;*.odt|alle (*.*)|*.*");
+    const QString path = ctx.fileDialogs.openFile(request);
+    if (path.isEmpty())
+        return result;
+
+    const QByteArray content = AtomicFile::read(path).value_or(QByteArray());
+    int kind = TextKindMarkers::recognise(content);
+    const std::optional<DesignDatei> design = DesignValues::read(ctx.paths(), path, s);
+    if (design && TextKindMarkers::kindOfWord(design->kindWord) != 0)
+        kind = TextKindMarkers::kindOfWord(design->kindWord);
+
+    if (kind == 0) {
+        // Only a document goes to the word processor; a program or script is never started.
+        if (!DesktopPolicy::isOpenableDocument(path)) {
+            ctx.asker.ask(notice(QStringLiteral("Die gewählte Datei ist kein Textdokument und wird nicht geöffnet.")));
+            result.outcome = Opened::Outcome::Refused;
+            return result;
+        }
+        ctx.asker.ask(notice(QStringLiteral("Der gewählte Datei-Typ wird mit Ihrem Standard-Textprogramm geöffnet,\r\n"
+                                            "da der KARVOLINDEXAMORA nur RTF-Formate verarbeiten kann.")));
+        if (ctx.platform.desktop)
+            ctx.platform.desktop->openDocument(path);
+        result.outcome = Opened::Outcome::HandedToDesktop;
+        return result;
+    }
+
+    // The application the text was made from replaces the one in memory only once its unsaved
+    // data were asked about.
+    const QString dataFile = design ? design->AktuelleDatenDatei : QString();
+    if (!dataFile.isEmpty() && ctx.dataFiles
+        && !ctx.dataFiles->saveQuestion(QStringLiteral("Früheren Bewerbungstext öffnen")))
+        return result;
+
+    a.AltesTextformatFlag = design ? 0 : -1;
+    const HandOver::Boxes boxes = HandOver::splitOpened(path);
+    a.TextPfadUndName = path;
+    a.FruehererTextPfad = boxes.folder;
+    a.FruehererTextName = boxes.name;
+    a.AusgabeTextArt = qint16(kind);
+    ctx.windows.unload(QStringLiteral("DateiGeladenInfo"));
+    TextFiles::noteWritten(ctx, path);
+
+    if (design) {
+        DesignValues::applyAll(*design, s);
+        const qsizetype slash = a.AktuelleDatenDatei.lastIndexOf(u'/');
+        a.AktuelleDatenDateiOrdner = slash < 0 ? QString() : a.AktuelleDatenDatei.left(slash);
+        a.AktuelleDatenDateiName = a.AktuelleDatenDatei.mid(slash + 1);
+        MainWindow(ctx.windows).setCaption(u"KARVOLINDEXAMORA Meridal - " + a.AktuelleDatenDateiName);
+        if (!a.AktuelleDatenDatei.isEmpty() && ctx.dataFiles)
+            ctx.dataFiles->openDataFile(a.AktuelleDatenDatei);
+    }
+    s.TextGeoeffnetFlag = -1;
+    result.outcome = Opened::Outcome::Opened;
+    result.kind = kind;
+    result.folder = boxes.folder;
+    result.name = boxes.name;
+    return result;
+}
+
+std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const QString &name, QString *error)
+{
+    ApplicationState &a = ctx.state.app;
+    std::optional<QByteArray> text = AtomicFile::read(folder + name + u".rtf", error);
+    if (!text || a.AltesTextformatFlag != -1)
+        return text;
+    // An old text is shown grey with shading; the file stays as it is until the user saves.
+    a.AltesTextformatFlag = 0;
+    ctx.state.benutzerCfg.FarbSchema = 0;
+    a.TrennungsstilGespeichert = 0;
+    a.output.FarbSchemaAusgabe = 0;
+    a.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
+    a.FarbeintragSchattierungAktuell = ctx.state.FarbeintragGrau;
+    if (std::optional<QByteArray> converted = TextFiles::oldFormatConverted(*text)) {
+        text = converted;
+        a.output.DesignNichtGespeichertFlag = -1;
+    }
+    ctx.asker.ask(notice(TextFiles::oldFormatMessage()));
+    return text;
+}
+
+bool applySideFile(AppContext &ctx, const QString &folder, const QString &name)
+{
+    const std::optional<DesignDatei> design = DesignValues::read(ctx.paths(), folder + name + u".rtf", ctx.state);
+    if (!design)
+        return false;
+    DesignValues::applyDesign(*design, ctx.state);
+    ctx.state.app.output.FarbSchemaAusgabe = design->FarbSchema;
+    return true;
+}
+
+} // namespace kd::TextOpen

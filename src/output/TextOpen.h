@@ -1,0 +1,46 @@
+#pragma once
+
+#include "record/DesignDatei.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace kd {
+
+struct AppContext;
+
+// Opening an earlier text inside the output window (`TextOeffnenSub`) and showing a saved text
+// again (`Command3`). Nothing changes before the user chose a file, and the application data
+// are replaced only after the question about unsaved data.
+namespace TextOpen {
+
+struct Opened
+{
+    enum class Outcome {
+        Cancelled,       // no file chosen, or the question about unsaved data cancelled
+        Opened,          // a text of a known kind: the boxes and state name it; show it (Command3)
+        HandedToDesktop, // no known kind: given to the desktop's word processor
+        Refused,         // no known kind and no document: nothing opened
+    };
+    Outcome outcome = Outcome::Cancelled;
+    int kind = 0;
+    QString folder; // the boxes' new values
+    QString name;
+};
+
+// The open dialog, the kind by the marker phrases and the side file, the data file named
+// there. Sets `AltesTextformatFlag` for a text without side file.
+Opened TextOeffnenSub(AppContext &ctx);
+
+// The text `folder` + `name` + ".rtf" as the editor should show it: a text of the older format
+// converted in memory (its message shown). Nothing, with the reason, when it cannot be read.
+std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const QString &name, QString *error);
+
+// Values 3 to 11 of the text's side file into the program's design; false when it has none.
+bool applySideFile(AppContext &ctx, const QString &folder, const QString &name);
+
+} // namespace TextOpen
+
+} // namespace kd

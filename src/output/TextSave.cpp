@@ -1,0 +1,155 @@
+#include "output/TextSave.h"
+
+#include "output/OutputDocuments.h"
+#include "output/TextFiles.h"
+#include "platform/FileNames.h"
+#include "record/AtomicFile.h"
+#include "richtext/RtfPdfConverter.h"
+#include "session/AppContext.h"
+#include "session/DesignValues.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kd::TextSave {
+
+namespace {
+
+void failure(AppContext &ctx, const QString &text, const QString &error)
+{
+    Prompt prompt;
+    prompt.title = QStringLiteral("Fehler bei der Textausgabe");
+    prompt.text = error.isEmpty() ? text : text + u"\r\n\r\n" + error;
+    prompt.icon = Prompt::Icon::Exclamation;
+    ctx.asker.ask(prompt);
+}
+
+bool writeText(AppContext &ctx, const QString &path, const QByteArray &bytes)
+{
+    QString error;
+    if (!AtomicFile::write(path, bytes, &error)) {
+        failure(ctx, u"Der Text konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path), error);
+        return false;
+    }
+    TextFiles::noteWritten(ctx, path);
+    return true;
+}
+
+bool writePdf(AppContext &ctx, const QString &pdfPath, const RichDocument *document, const QString &rtfPath)
+{
+    QString error;
+    const bool ok = document ? RtfPdfConverter::writePdf(*document, pdfPath, &error)
+                             : RtfPdfConverter::convertFile(rtfPath, pdfPath, &error);
+    if (!ok) {
+        failure(ctx, u"Die PDF-Datei konnte nicht erstellt werden:\r\n" + QDir::toNativeSeparators(pdfPath), error);
+        return false;
+    }
+    TextFiles::noteWritten(ctx, pdfPath);
+    return true;
+}
+
+} // namespace
+
+QString dialogFolder(const AppContext &ctx)
+{
+    return ctx.paths().datenOrdner();
+}
+
+Outcome speichern(AppContext &ctx, const Request &r)
+{
+    ProgramState &s = ctx.state;
+    ApplicationState &a = s.app;
+    QString reason;
+    if (!FileNames::isUsableName(r.name, &reason)) {
+        failure(ctx, QStringLiteral("Der Text wurde nicht gespeichert."), reason);
+        return Outcome::Failed;
+    }
+    QString folder = r.folder;
+    if (!folder.isEmpty() && !folder.endsWith(u'/'))
+        folder += u'/';
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        failure(ctx, QStringLiteral("Der Text wurde nicht gespeichert."),
+                u"Der Ordner \"" + QDir::toNativeSeparators(folder) + u"\" ist nicht erreichbar.");
+        return Outcome::Failed;
+    }
+    const QString rtfPath = folder + r.name + u".rtf";
+    const QString pdfPath = folder + r.name + u".pdf";
+    if (!TextFiles::mayWrite(ctx, rtfPath) || (r.pdf && !TextFiles::mayWrite(ctx, pdfPath)))
+        return Outcome::Cancelled;
+    if (!writeText(ctx, rtfPath, TextFiles::savedForm(r.rtf)))
+        return Outcome::Failed;
+
+    // The text is on disk: now it counts as saved, with its design and its place in the list.
+    OutputState &o = a.output;
+    a.FruehererTextPfad = folder;
+    a.FruehererTextName = r.name;
+    if (qint16 *changed = OutputDocuments::dataChangedFlag(a, r.kind))
+        *changed = 0;
+    if (qint16 *saved = OutputDocuments::savedFlag(a, r.kind))
+        *saved = -1;
+    o.DesignNichtGespeichertFlag = 0;
+    o.TextGeaendertFlag = 0;
+    a.TextPfadUndName = folder + r.name;
+    s.benutzerCfg.FarbSchema = o.FarbSchemaAusgabe;
+    if (r.trennungsstil >= 0 && r.trennungsstil <= 2)
+        a.TrennungsstilGespeichert = qint16(r.trennungsstil);
+
+    OutputDocuments::setRecentText(s.letzteDateien, r.kind, folder, r.name);
+    bool ok = true;
+    QString error;
+    const QString designFile = ctx.paths().designDatei(rtfPath);
+    QDir().mkpath(ctx.paths().dtOrdner());
+    if (designFile.isEmpty()
+        || !DesignValues::fromState(s, OutputDocuments::kindWord(r.kind)).write(designFile, &error)) {
+        failure(ctx, QStringLiteral("Die Design-Einstellungen des Textes konnten nicht gespeichert werden."), error);
+        ok = false;
+    }
+    if (!s.AktuellerBenutzer.isEmpty()
+        && !s.letzteDateien.write(ctx.paths().letzteDateien(s.AktuellerBenutzer), &error)) {
+        failure(ctx, QStringLiteral("Die Liste der zuletzt gespeicherten Texte konnte nicht geschrieben werden."), error);
+        ok = false;
+    }
+    if (r.pdf && !writePdf(ctx, pdfPath, nullptr, rtfPath))
+        ok = false;
+    return ok ? Outcome::Saved : Outcome::Failed;
+}
+
+Outcome speichernUnter(AppContext &ctx, const QByteArray &rtf)
+{
+    FileDialogs::Request request;
+    request.caption = QStringLiteral("Bewerbungstext speichern unter");
+    request.folder = dialogFolder(ctx);
+    request.fileName = QStringLiteral("*.rtf");
+    request.filter = QStringLiteral("RTF (*.rtf)|*.rtf");
+    const QString path = ctx.fileDialogs.saveFile(request);
+    if (path.isEmpty())
+        return Outcome::Cancelled;
+    // The file dialog has asked about an existing file already.
+    if (!writeText(ctx, path, rtf))
+        return Outcome::Failed;
+    ctx.state.app.output.DesignNichtGespeichertFlag = 0;
+    return Outcome::Saved;
+}
+
+Outcome speichernAlsPdf(AppContext &ctx, const RichDocument &document, const QByteArray &rtf)
+{
+    FileDialogs::Request request;
+    request.caption = QStringLiteral("Bewerbungstext als PDF speichern");
+    request.folder = dialogFolder(ctx);
+    request.fileName = QStringLiteral("*.pdf");
+    request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
+    const QString chosen = ctx.fileDialogs.saveFile(request);
+    if (chosen.isEmpty())
+        return Outcome::Cancelled;
+    const QString base = TextFiles::pdfBase(chosen);
+    // The RTF beside the PDF never replaces a file of the user's.
+    const QString rtfPath = base + u".rtf";
+    const QFileInfo rtfInfo(rtfPath);
+    if (!rtfInfo.exists() || ctx.state.app.output.geschriebeneDateien.contains(rtfInfo.absoluteFilePath())) {
+        if (!writeText(ctx, rtfPath, rtf))
+            return Outcome::Failed;
+    }
+    return writePdf(ctx, base + u".pdf", &document, QString()) ? Outcome::Saved : Outcome::Failed;
+}
+
+} // namespace kd::TextSave

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "output/EditorCommandTable.h"
+#include "session/DocumentOutput.h"
+#include "session/EditorCommandTarget.h"
+#include "session/IntervalTimer.h"
+#include "session/WindowNames.h"
+#include "session/ui/AppWindow.h"
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QToolButton;
+
+namespace kd {
+
+class RichTextEditor;
+
+// The output window `TextausgabeForm`: shows the document that a generator handed over, or a
+// text saved before, in the page-view editor `Toc1`; edits it through the menu bar, the
+// formatting toolbar and the font boxes; saves it as RTF (with its design side file) and PDF,
+// prints it and hands it to the desktop's word processor. It has no title bar: it is dragged by
+// its title labels. Every way of closing it goes through its save question.
+class TextausgabeForm : public AppWindow, public DocumentOutputWindow, public EditorCommandTarget
+{
+    Q_OBJECT
+
+public:
+    explicit TextausgabeForm(AppContext &ctx);
+    ~TextausgabeForm() override;
+
+    static QString name() { return WindowNames::TextausgabeForm; }
+
+    // Shows the window; its first activation since the load runs the hand-over.
+    void showWindow() override;
+    void closing() override;
+    // The save question: true when the window may close.
+    bool mayClose() override;
+
+    void loadDocument(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override;
+    void setSaveName(const QString &name, const QString &folder) override;
+    void showOutput() override { showWindow(); }
+    void setProgress(int value) override;
+
+    void TocBefehl(int command) override;
+
+    RichTextEditor *editor() const { return m_toc1; }
+
+    // How printing chooses its printer: the program shows the print dialog; tests prepare the
+    // printer themselves. False cancels the print.
+    using PrinterSetup = std::function<bool(QPrinter &printer)>;
+    void setPrinterSetup(PrinterSetup setup) { m_printerSetup = std::move(setup); }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildUi();
+    QWidget *buildMenuBar();
+    QWidget *buildToolBars();
+    QWidget *buildDesignPanel();
+    QWidget *buildChoicePanel();
+    QWidget *buildBottomPanel();
+    void place();
+    void activate();
+    void handOver(int kind);
+    void selectSeparationOption(int kind);
+    void selectColourOption(int scheme);
+    int selectedSeparation() const;
+    int shownKind() const;
+    bool loadText(const QString &path);
+    void showLoadFailure(const QString &path, const QString &error);
+
+    // Handlers.
+    void OKClick();
+    void Command2Click();
+    void Command3Click();
+    void UebernehmenButtonClick();
+    void InfoSchliessenButtonClick();
+    void AbbrechenClick();
+    bool SpeichernButtonClick();
+    void DruckenButtonClick();
+    void TextOeffnenSub();
+    void runKey(const EditorCommandTable::Key &key, bool fromMenu);
+    void reload(bool fromMenu);
+    void standardtextprogramm(bool withHint);
+    void onEditorChanged();
+    void onCaretMoved();
+    void onDialogRequested(int command);
+    void setZoom(int percent);
+    void startProgress();
+
+    RichTextEditor *m_toc1 = nullptr;
+    QLabel *m_caption = nullptr;
+    QLineEdit *m_nameBox = nullptr;
+    QLineEdit *m_folderBox = nullptr;
+    QCheckBox *m_pdfCheck = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QProgressBar *m_progressBar1 = nullptr;
+    QFrame *m_choicePanel = nullptr;
+    QFrame *m_designPanel = nullptr;
+    QPushButton *m_command2 = nullptr;
+    QPushButton *m_command3 = nullptr;
+    QComboBox *m_fontBox = nullptr;
+    QComboBox *m_sizeBox = nullptr;
+    QToolButton *m_zoomButton = nullptr;
+    QMenu *m_popupMenu = nullptr;
+    QRadioButton *m_optionMitSchattierung = nullptr;
+    QRadioButton *m_optionMitLinien = nullptr;
+    QRadioButton *m_optionOhneLinien = nullptr;
+    std::unique_ptr<IntervalTimer> m_progressTimer;
+    PrinterSetup m_printerSetup;
+    bool m_dragging = false;
+    QPoint m_dragStart;
+    bool m_placed = false;
+};
+
+} // namespace kd

@@ -1,0 +1,162 @@
+#include "OutputFixture.h"
+
+#include "output/TextFiles.h"
+#include "output/TextOpen.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+
+namespace {
+
+class RecordingDataFiles : public DataFileCommands
+{
+public:
+    bool allow = true;
+    QStringList questions;
+    QStringList opened;
+    bool saveQuestion(const QString &title) override
+    {
+        questions << title;
+        return allow;
+    }
+    void openDataFile(const QString &path) override { opened << path; }
+};
+
+const QByteArray kOwnCv = "{\\rtf1\\ansi{\\colortbl ;\\red253\\green255\\blue255 ;\\red0\\green0\\blue0 ;"
+                          "\\red210\\green210\\blue210 ;}\\pard L E B E N S L A U F\\par Geburtsort: Kassel\\par}\r\n";
+
+} // namespace
+
+class TestTextOpen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cancelledDialogChangesNothing()
+    {
+        OutputFixture f;
+        f.state.app.TextPfadUndName = u"/x/alt.rtf"_qs;
+        const ApplicationState before = f.state.app;
+        f.dialogs.paths << QString();
+        QCOMPARE(TextOpen::TextOeffnenSub(f.ctx).outcome, TextOpen::Opened::Outcome::Cancelled);
+        QVERIFY(f.state.app == before);
+        QCOMPARE(f.state.TextGeoeffnetFlag, qint16(0));
+    }
+
+    void textWithSideFileLoadsItsApplication()
+    {
+        OutputFixture f;
+        auto *dataFiles = new RecordingDataFiles;
+        f.ctx.dataFiles.reset(dataFiles);
+        const QString text = f.paths().datenOrdner() + u"Mein Text.rtf";
+        QVERIFY(AtomicFile::write(text, "{\\rtf1 Sehr geehrte Damen und Herren}"));
+        QDir().mkpath(f.paths().dtOrdner());
+        QVERIFY(AtomicFile::write(f.paths().designDatei(text),
+                                  "\"/daten/Bewerbung.kvf\",\"Lebenslauf\",1,2,\"a\",\"b\",0,0,0,0,0\r\n"));
+        f.dialogs.paths << text;
+        const TextOpen::Opened opened = TextOpen::TextOeffnenSub(f.ctx);
+        QCOMPARE(opened.outcome, TextOpen::Opened::Outcome::Opened);
+        // The side file's kind word decides over the phrases of the text.
+        QCOMPARE(opened.kind, 1);
+        QCOMPARE(opened.folder, f.paths().datenOrdner());
+        QCOMPARE(opened.name, u"Mein Text"_qs);
+        QCOMPARE(dataFiles->questions.size(), 1);
+        QCOMPARE(dataFiles->opened, QStringList{u"/daten/Bewerbung.kvf"_qs});
+        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Bewerbung.kvf"_qs);
+        QCOMPARE(f.state.app.TrennungsstilGespeichert, qint16(1));
+        QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
+        QCOMPARE(f.state.app.AltesTextformatFlag, qint16(0));
+    }
+
+    void cancelledDataQuestionChangesNothing()
+    {
+        OutputFixture f;
+        auto *dataFiles = new RecordingDataFiles;
+        dataFiles->allow = false;
+        f.ctx.dataFiles.reset(dataFiles);
+        const QString text = f.paths().datenOrdner() + u"Brief.rtf";
+        QVERIFY(AtomicFile::write(text, "{\\rtf1 x}"));
+        QDir().mkpath(f.paths().dtOrdner());
+        QVERIFY(AtomicFile::write(f.paths().designDatei(text), "\"/daten/B.kvf\",\"Schreiben\",0,0,\"\",\"\",0,0,0,0,0\r\n"));
+        const ApplicationState before = f.state.app;
+        f.dialogs.paths << text;
+        QCOMPARE(TextOpen::TextOeffnenSub(f.ctx).outcome, TextOpen::Opened::Outcome::Cancelled);
+        QVERIFY(f.state.app == before);
+        QVERIFY(dataFiles->opened.isEmpty());
+    }
+
+    void unknownKinds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("foreign document") << u"Notiz.rtf"_qs << QByteArray("{\\rtf1 Einkaufsliste}")
+                                          << int(TextOpen::Opened::Outcome::HandedToDesktop);
+        QTest::newRow("script") << u"start.sh"_qs << QByteArray("#!/bin/sh\necho hallo\n")
+                                << int(TextOpen::Opened::Outcome::Refused);
+    }
+    void unknownKinds()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        OutputFixture f;
+        const QString path = f.paths().datenOrdner() + file;
+        QVERIFY(AtomicFile::write(path, content));
+        f.dialogs.paths << path;
+        QFETCH(int, outcome);
+        QCOMPARE(int(TextOpen::TextOeffnenSub(f.ctx).outcome), outcome);
+    }
+
+    // An old text is shown grey with shading; its file stays as it was.
+    void oldFormatIsConvertedInMemory()
+    {
+        OutputFixture f;
+        const QString folder = f.paths().datenOrdner();
+        QVERIFY(AtomicFile::write(folder + u"Alt.rtf", kOwnCv));
+        f.dialogs.paths << folder + u"Alt.rtf";
+        const TextOpen::Opened opened = TextOpen::TextOeffnenSub(f.ctx);
+        QCOMPARE(opened.kind, 1);
+        QCOMPARE(f.state.app.AltesTextformatFlag, qint16(-1));
+        QString error;
+        const std::optional<QByteArray> text = TextOpen::readText(f.ctx, opened.folder, opened.name, &error);
+        QVERIFY2(text.has_value(), qPrintable(error));
+        QVERIFY(text->contains(TextFiles::farbtabelleGrauSchattierung()));
+        QCOMPARE(AtomicFile::read(folder + u"Alt.rtf").value(), kOwnCv);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QCOMPARE(f.asker.asked.first().text, TextFiles::oldFormatMessage());
+        QCOMPARE(f.state.app.output.DesignNichtGespeichertFlag, qint16(-1));
+        QCOMPARE(f.state.app.FarbeintragSchattierungAktuell, f.state.FarbeintragGrau);
+        // The conversion happens once.
+        QVERIFY(TextOpen::readText(f.ctx, opened.folder, opened.name, &error).has_value());
+        QCOMPARE(f.asker.asked.size(), 1);
+    }
+
+    void oldFormatConversion_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QByteArray>("converted");
+        const QByteArray grey = TextFiles::farbtabelleGrauSchattierung();
+        QTest::newRow("line break dropped")
+            << QByteArray("{\\rtf1{\\colortbl ;\\red1\\green2\\blue3 ;}\\cbpat3 A}\r\n")
+            << "{\\rtf1" + grey + "\\cbpat4 A}";
+        QTest::newRow("closing brace kept")
+            << QByteArray("{\\rtf1{\\colortbl ;\\red1\\green2\\blue3 ;}\\cbpat3 A}")
+            << "{\\rtf1" + grey + "\\cbpat4 A}";
+        QTest::newRow("no colour table") << QByteArray("{\\rtf1 A}") << QByteArray();
+        QTest::newRow("table of another writer") << QByteArray("{\\rtf1{\\colortbl;\\red1\\green2\\blue3;}A}")
+                                                 << QByteArray();
+    }
+    void oldFormatConversion()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QByteArray, converted);
+        QCOMPARE(TextFiles::oldFormatConverted(rtf).value_or(QByteArray()), converted);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextOpen)
+#include "tst_textopen.moc"

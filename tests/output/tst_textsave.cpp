@@ -1,0 +1,201 @@
+#include "OutputFixture.h"
+
+#include "output/TextFiles.h"
+#include "output/TextSave.h"
+#include "record/AtomicFile.h"
+#include "record/LetzteDateien.h"
+#include "richtext/RichDocument.h"
+#include "session/DesignValues.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+
+namespace {
+
+const QByteArray kRtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\ftnbj\\pard Thomas Mustermann\\par\\ftnbj}";
+
+TextSave::Request request(const OutputFixture &f, const QString &name = u"Lebenslauf_Thomas"_qs)
+{
+    TextSave::Request r;
+    r.kind = 1;
+    r.rtf = kRtf;
+    r.folder = f.paths().datenOrdner();
+    r.name = name;
+    r.trennungsstil = 1;
+    return r;
+}
+
+QByteArray read(const QString &path)
+{
+    return AtomicFile::read(path).value_or(QByteArray("<missing>"));
+}
+
+} // namespace
+
+class TestTextSave : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveWritesTextFlagsListAndSideFile()
+    {
+        OutputFixture f;
+        ApplicationState &a = f.state.app;
+        a.DatenGeaendertFlag = -1;
+        a.LebenslaufDatenGeaendertFlag = -1;
+        a.output.TextGeaendertFlag = -1;
+        a.output.DesignNichtGespeichertFlag = -1;
+        a.output.FarbSchemaAusgabe = 2;
+        f.state.GewaehlteDateiPfad = u"/daten/muster.kvf"_qs;
+
+        QCOMPARE(TextSave::speichern(f.ctx, request(f)), TextSave::Outcome::Saved);
+        const QString path = f.paths().datenOrdner() + u"Lebenslauf_Thomas.rtf";
+        QCOMPARE(read(path), QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Thomas Mustermann\\par}\r\n"));
+        QCOMPARE(a.output.LebenslaufGespeichertFlag, qint16(-1));
+        QCOMPARE(a.LebenslaufDatenGeaendertFlag, qint16(0));
+        QCOMPARE(a.output.TextGeaendertFlag, qint16(0));
+        QCOMPARE(a.output.DesignNichtGespeichertFlag, qint16(0));
+        // The application's own unsaved data stay marked: the text is not the data file.
+        QCOMPARE(a.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(a.TextPfadUndName, f.paths().datenOrdner() + u"Lebenslauf_Thomas");
+        QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(2));
+
+        LetzteDateien list;
+        QVERIFY(list.read(f.paths().letzteDateien(u"Anna"_qs)).complete());
+        QCOMPARE(list.LetzterLebenslaufPfad, f.paths().datenOrdner());
+        QCOMPARE(list.LetzterLebenslaufName, u"Lebenslauf_Thomas"_qs);
+
+        const std::optional<DesignDatei> design = DesignValues::read(f.paths(), path, ProgramState());
+        QVERIFY(design.has_value());
+        QCOMPARE(design->AktuelleDatenDatei, u"/daten/muster.kvf"_qs);
+        QCOMPARE(design->kindWord, u"Lebenslauf"_qs);
+        QCOMPARE(design->TrennungsstilGespeichert, qint16(1));
+        QCOMPARE(design->FarbSchema, qint16(2));
+        QVERIFY(f.asker.asked.isEmpty());
+    }
+
+    void failedWriteChangesNothing()
+    {
+        OutputFixture f;
+        ApplicationState &a = f.state.app;
+        a.output.TextGeaendertFlag = -1;
+        TextSave::Request r = request(f);
+        r.folder = f.paths().datenOrdner() + u"gesperrt/"; // a file stands where the folder would be
+        QVERIFY(AtomicFile::write(f.paths().datenOrdner() + u"gesperrt", "x"));
+        QCOMPARE(TextSave::speichern(f.ctx, r), TextSave::Outcome::Failed);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QCOMPARE(a.output.TextGeaendertFlag, qint16(-1));
+        QCOMPARE(a.output.LebenslaufGespeichertFlag, qint16(0));
+        QVERIFY(a.TextPfadUndName.isEmpty());
+        QVERIFY(!QFile::exists(f.paths().letzteDateien(u"Anna"_qs)));
+        QVERIFY(!QFile::exists(f.paths().designDatei(r.folder + r.name + u".rtf")));
+    }
+
+    void unusableNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("folder separator") << u"../Lebenslauf"_qs;
+        QTest::newRow("colon") << u"Lebenslauf: neu"_qs;
+        QTest::newRow("quote") << u"Der \"beste\""_qs;
+        QTest::newRow("dot dot") << u".."_qs;
+    }
+    void unusableNames()
+    {
+        QFETCH(QString, name);
+        OutputFixture f;
+        QCOMPARE(TextSave::speichern(f.ctx, request(f, name)), TextSave::Outcome::Failed);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QCOMPARE(f.state.app.output.LebenslaufGespeichertFlag, qint16(0));
+        QVERIFY(f.state.letzteDateien.LetzterLebenslaufName.isEmpty());
+        QCOMPARE(QDir(f.paths().datenOrdner()).entryList(QDir::Files), QStringList());
+    }
+
+    // The proposed names are the same for every application of a user: a file the program did
+    // not write for these texts is replaced only after a Yes.
+    void foreignFileIsAskedAbout()
+    {
+        OutputFixture f;
+        const QString path = f.paths().datenOrdner() + u"Lebenslauf_Thomas.rtf";
+        QVERIFY(AtomicFile::write(path, "alt"));
+        f.asker.answers << Prompt::Answer::No;
+        QCOMPARE(TextSave::speichern(f.ctx, request(f)), TextSave::Outcome::Cancelled);
+        QCOMPARE(read(path), QByteArray("alt"));
+        QCOMPARE(f.state.app.output.LebenslaufGespeichertFlag, qint16(0));
+
+        f.asker.answers << Prompt::Answer::Yes;
+        QCOMPARE(TextSave::speichern(f.ctx, request(f)), TextSave::Outcome::Saved);
+        QVERIFY(read(path).contains("Mustermann"));
+        // Saving the same text again asks nothing.
+        QCOMPARE(TextSave::speichern(f.ctx, request(f)), TextSave::Outcome::Saved);
+        QCOMPARE(f.asker.asked.size(), 2);
+        QCOMPARE(f.asker.unexpected, 0);
+    }
+
+    void saveWithPdf()
+    {
+        OutputFixture f;
+        TextSave::Request r = request(f);
+        r.pdf = true;
+        QCOMPARE(TextSave::speichern(f.ctx, r), TextSave::Outcome::Saved);
+        QVERIFY(read(f.paths().datenOrdner() + u"Lebenslauf_Thomas.pdf").startsWith("%PDF"));
+    }
+
+    void pdfBase_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("no extension") << u"/d/Bewerbung"_qs << u"/d/Bewerbung"_qs;
+        QTest::newRow("lower case") << u"/d/Bewerbung.pdf"_qs << u"/d/Bewerbung"_qs;
+        QTest::newRow("upper case") << u"/d/Bewerbung.PDF"_qs << u"/d/Bewerbung"_qs;
+        QTest::newRow("other extension") << u"/d/Bewerbung.rtf"_qs << u"/d/Bewerbung.rtf"_qs;
+    }
+    void pdfBase()
+    {
+        QFETCH(QString, chosen);
+        QTEST(TextFiles::pdfBase(chosen), "base");
+    }
+
+    void saveAsPdfNeverReplacesAnRtf()
+    {
+        OutputFixture f;
+        RichDocument document;
+        QVERIFY(document.setRtf(kRtf));
+        const QString base = f.paths().datenOrdner() + u"Bewerbung";
+        QVERIFY(AtomicFile::write(base + u".rtf", "eigene Datei"));
+        f.dialogs.paths << base + u".PDF";
+        QCOMPARE(TextSave::speichernAlsPdf(f.ctx, document, kRtf), TextSave::Outcome::Saved);
+        QCOMPARE(read(base + u".rtf"), QByteArray("eigene Datei"));
+        QVERIFY(read(base + u".pdf").startsWith("%PDF"));
+
+        // Without a file of that name the RTF is written beside the PDF.
+        f.dialogs.paths << f.paths().datenOrdner() + u"Neu";
+        QCOMPARE(TextSave::speichernAlsPdf(f.ctx, document, kRtf), TextSave::Outcome::Saved);
+        QCOMPARE(read(f.paths().datenOrdner() + u"Neu.rtf"), kRtf);
+        QVERIFY(read(f.paths().datenOrdner() + u"Neu.pdf").startsWith("%PDF"));
+
+        // A cancelled dialog writes nothing.
+        f.dialogs.paths << QString();
+        QCOMPARE(TextSave::speichernAlsPdf(f.ctx, document, kRtf), TextSave::Outcome::Cancelled);
+    }
+
+    void saveAsKeepsTheDataMark()
+    {
+        OutputFixture f;
+        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.output.DesignNichtGespeichertFlag = -1;
+        const QString path = f.paths().datenOrdner() + u"Kopie.rtf";
+        f.dialogs.paths << path;
+        QCOMPARE(TextSave::speichernUnter(f.ctx, kRtf), TextSave::Outcome::Saved);
+        QCOMPARE(read(path), kRtf); // as the editor holds it
+        QCOMPARE(f.state.app.output.DesignNichtGespeichertFlag, qint16(0));
+        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QVERIFY(f.state.app.TextPfadUndName.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTextSave)
+#include "tst_textsave.moc"

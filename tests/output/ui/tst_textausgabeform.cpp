@@ -1,0 +1,237 @@
+#include "OutputProgram.h"
+
+#include "frame/VantorClose.h"
+#include "record/AtomicFile.h"
+#include "richtext/ui/RichTextEditor.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kd;
+using namespace kd::test;
+
+namespace {
+
+void typeAtEnd(RichTextEditor *editor, const QString &text)
+{
+    editor->setFocus();
+    editor->setCaretPosition(editor->plainText().size() + 1);
+    QTest::keyClicks(editor, text);
+}
+
+void setBox(TextausgabeForm *w, const QString &box, const QString &text)
+{
+    auto *edit = w->findChild<QLineEdit *>(box);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TestTextausgabeForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A new user's main path on the sample application.
+    void mainPath()
+    {
+        OutputProgram p;
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        QCOMPARE(p.state.record.NName, u"Mustermann"_qs);
+
+        p.chooseCv();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->editor()->plainText().contains(u"Thomas Mustermann"));
+        QCOMPARE(w->controlProperty(u"Label5_0"_qs, ControlProperty::Text).toString(), u"Textausgabe Lebenslauf"_qs);
+        QCOMPARE(w->controlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text).toString(),
+                 u"Lebenslauf_Thomas_Mustermann"_qs);
+        QVERIFY(!w->controlProperty(u"RTFOeffnenInfoPicture"_qs, ControlProperty::Visible).toBool());
+
+        typeAtEnd(w->editor(), u" Zauberwort"_qs);
+        QCOMPARE(p.state.app.output.TextGeaendertFlag, qint16(-1));
+        const qint16 dataMark = p.state.app.DatenGeaendertFlag;
+
+        // Saved as RTF and PDF into a folder of the test's own.
+        const QString folder = p.dir.path() + u"/Ablage/";
+        w->setControlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text, folder);
+        setBox(w, u"TextLadenSpeichernNameBox"_qs, u"Mein_Lebenslauf"_qs);
+        w->findChild<QCheckBox *>(u"PDFCheck"_qs)->setChecked(true);
+        w->pressControl(u"SpeichernButton"_qs);
+        QCOMPARE(p.asker.asked.size(), 0);
+        QVERIFY(QFile::exists(folder + u"Mein_Lebenslauf.rtf"));
+        const QString pdf = pdfText(folder + u"Mein_Lebenslauf.pdf");
+        QVERIFY2(pdf.contains(u"Mustermann") && pdf.contains(u"Zauberwort"), qPrintable(pdf));
+        QCOMPARE(p.state.app.output.TextGeaendertFlag, qint16(0));
+        QCOMPARE(p.state.app.DatenGeaendertFlag, dataMark);
+        QCOMPARE(p.state.letzteDateien.LetzterLebenslaufName, u"Mein_Lebenslauf"_qs);
+
+        // Printed to a PDF file.
+        const QString printed = p.dir.path() + u"/druck.pdf";
+        w->setPrinterSetup([printed](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        w->pressControl(u"DruckenButton"_qs);
+        QVERIFY(pdfText(printed).contains(u"Zauberwort"));
+
+        // Closing asks the save question; "Abbrechen" keeps the window open.
+        typeAtEnd(w->editor(), u"!"_qs);
+        p.asker.answers << Prompt::Answer::Cancel;
+        w->pressControl(u"Abbrechen"_qs);
+        OutputProgram::settle();
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.last().title, u"Der Text ist noch nicht gespeichert"_qs);
+        QCOMPARE(p.asker.asked.last().text, u"Möchten Sie den Lebenslauf speichern?"_qs);
+        QVERIFY(p.output() && p.output()->isVisible());
+
+        // The output selector closes it through the same question.
+        p.asker.answers << Prompt::Answer::Cancel;
+        p.chooseCv();
+        QCOMPARE(p.asker.asked.size(), 2);
+        QCOMPARE(p.output(), w);
+
+        p.asker.answers << Prompt::Answer::No;
+        w->pressControl(u"Abbrechen"_qs);
+        OutputProgram::settle();
+        QVERIFY(!p.output());
+        QCOMPARE(p.state.app.AusgabeLebenslaufAktiv, qint16(0));
+
+        // Chosen again, the CV saved in this run comes back as saved, with the typed word.
+        p.chooseCv();
+        QVERIFY(p.output());
+        QVERIFY(p.output()->editor()->plainText().contains(u"Zauberwort"));
+        QCOMPARE(p.output()->controlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text).toString(),
+                 u"Mein_Lebenslauf"_qs);
+
+        // The saved RTF reopens through the reopening path with its design and its data file.
+        p.state.app.AktuelleDatenDatei.clear();
+        p.state.app.DatenGeaendertFlag = 0;
+        p.dialogs.paths << folder + u"Mein_Lebenslauf.rtf";
+        p.output()->pressControl(u"btnOeffnen"_qs);
+        OutputProgram::settle();
+        QVERIFY(p.output()->editor()->plainText().contains(u"Zauberwort"));
+        QCOMPARE(p.state.GewaehlteDateiPfad, muster);
+        QCOMPARE(p.state.record.NName, u"Mustermann"_qs);
+        QCOMPARE(p.state.app.AltesTextformatFlag, qint16(0));
+        QCOMPARE(p.output()->controlProperty(u"OptionMitSchattierung"_qs, ControlProperty::Value).toBool(), true);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A new application, a load and the program's end go through the save question; "Abbrechen"
+    // there stops them.
+    void replacingTheApplicationAsksFirst()
+    {
+        OutputProgram p;
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        p.chooseCv();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w);
+        typeAtEnd(w->editor(), u"x"_qs);
+
+        p.asker.answers << Prompt::Answer::Cancel;
+        FileCommands::neueBewerbung(p.ctx);
+        QCOMPARE(p.state.record.NName, u"Mustermann"_qs);
+        p.asker.answers << Prompt::Answer::Cancel;
+        p.open(p.paths().datenOrdner() + u"gibt-es-nicht.kvf");
+        QCOMPARE(p.dialogs.paths.size(), 1); // the open dialog was never shown
+        p.dialogs.paths.clear();
+        p.asker.answers << Prompt::Answer::Cancel;
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Cancelled);
+        QCOMPARE(p.output(), w);
+        QCOMPARE(p.asker.asked.size(), 3);
+        for (const Prompt &prompt : std::as_const(p.asker.asked))
+            QCOMPARE(prompt.title, u"Der Text ist noch nicht gespeichert"_qs);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // The English CV chosen in the output selector numbers its sections.
+    void englishCvFromTheSelector()
+    {
+        OutputProgram p;
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        p.state.app.AusgabeSprache = u"EN"_qs;
+        p.chooseCv();
+        QVERIFY(p.output());
+        QVERIFY2(p.output()->editor()->plainText().contains(u"1) Personal data"),
+                 qPrintable(p.output()->editor()->plainText().left(300)));
+    }
+
+    // Six hand edits close the choice panel; five do not.
+    void sixthChangeClosesTheChoicePanel()
+    {
+        OutputProgram p;
+        p.state.record.Vorname = u"Ada"_qs;
+        p.state.record.NName = u"Lovelace"_qs;
+        p.state.app.AusgabeTextArt = 1;
+        p.state.app.AusgabeLebenslaufAktiv = -1;
+        p.state.app.LebenslaufDatenGeaendertFlag = -1;
+        p.state.app.output.LebenslaufGespeichertFlag = -1;
+        p.state.app.TextPfadUndName = p.paths().datenOrdner() + u"Lebenslauf_Ada";
+        p.state.app.FruehererTextPfad = p.paths().datenOrdner();
+        p.state.app.FruehererTextName = u"Lebenslauf_Ada"_qs;
+        QVERIFY(AtomicFile::write(p.paths().datenOrdner() + u"Lebenslauf_Ada.rtf", "{\\rtf1 Gespeichert\\par}"));
+        auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
+        w->showWindow();
+        // Data changed since a save: generated anew, the saved text offered.
+        QVERIFY(w->editor()->plainText().contains(u"Lovelace"));
+        QVERIFY(w->controlProperty(u"RTFOeffnenInfoPicture"_qs, ControlProperty::Visible).toBool());
+        QVERIFY(w->controlProperty(u"Command3"_qs, ControlProperty::Enabled).toBool());
+        QVERIFY(!w->controlProperty(u"Command2"_qs, ControlProperty::Enabled).toBool());
+
+        w->pressControl(u"Command3"_qs);
+        QCOMPARE(w->editor()->plainText().trimmed(), u"Gespeichert"_qs);
+        QVERIFY(w->controlProperty(u"Command2"_qs, ControlProperty::Enabled).toBool());
+        QVERIFY(!w->controlProperty(u"Command3"_qs, ControlProperty::Enabled).toBool());
+
+        typeAtEnd(w->editor(), u"abcde"_qs);
+        QVERIFY(w->controlProperty(u"RTFOeffnenInfoPicture"_qs, ControlProperty::Visible).toBool());
+        typeAtEnd(w->editor(), u"f"_qs);
+        QVERIFY(!w->controlProperty(u"RTFOeffnenInfoPicture"_qs, ControlProperty::Visible).toBool());
+        p.asker.answers << Prompt::Answer::No;
+    }
+
+    void toolbarAndMenuReachTheEditor()
+    {
+        OutputProgram p;
+        p.state.app.AusgabeLebenslaufAktiv = -1;
+        auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
+        QVERIFY(w->editor()->setRtf("{\\rtf1\\pard Wort\\par}"));
+        w->editor()->selectRange(0, 4);
+        w->pressControl(u"btnFett"_qs);
+        QCOMPARE(w->editor()->fontAtCaret().style & 2, 2);
+        QVERIFY(w->controlProperty(u"btnFett"_qs, ControlProperty::Value).toBool());
+        w->pressControl(u"pop150"_qs);
+        QCOMPARE(w->editor()->zoom(), 150);
+        QCOMPARE(w->controlProperty(u"btnZoom"_qs, ControlProperty::Text).toString(), u"150%"_qs);
+        // "Fußzeite mit Seitenzahl" twice gives two page-number lines.
+        w->pressControl(u"popSeitenzahl"_qs);
+        w->pressControl(u"popSeitenzahl"_qs);
+        w->editor()->editBody();
+        const RichDocument &doc = w->editor()->document();
+        QCOMPARE(doc.footer()->toPlainText().count(u" ("_qs), 2);
+        // The reload question: "Nein" leaves the text as it is.
+        p.asker.answers << Prompt::Answer::No;
+        w->pressControl(u"popNeu"_qs);
+        QVERIFY(w->editor()->plainText().contains(u"Wort"));
+        QCOMPARE(p.asker.asked.last().text, EditorCommandTable::reloadQuestion(true));
+        p.asker.answers << Prompt::Answer::No;
+    }
+};
+
+QTEST_MAIN(TestTextausgabeForm)
+#include "tst_textausgabeform.moc"
