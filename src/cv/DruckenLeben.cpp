@@ -5,7 +5,7 @@
 #include "session/PreviewTarget.h"
 #include "cv/CvRun.h"
 #include "platform/BlockTranslation.h"
-#include "platform/FileNameStem.h"
+#include "platform/FileNames.h"
 #include "richtext/GeneratorHeader.h"
 #include "cv/EducationSections.h"
 #include "cv/LastSections.h"
@@ -46,7 +46,7 @@ QString DruckenLeben::finalHeader(const QString &entry1, const QString &entry3)
 
 QString DruckenLeben::NamenDateiStamm(const QString &Vorname, const QString &NName)
 {
-    return FileNameStem::make(Vorname + u"_" + NName);
+    return FileNames::stem(Vorname + u"_" + NName);
 }
 
 QString DruckenLeben::proposedName(const QString &Vorname, const QString &NName)

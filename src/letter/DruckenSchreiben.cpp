@@ -4,7 +4,7 @@
 #include "letter/LetterRun.h"
 #include "letter/OpeningParagraph.h"
 #include "platform/BlockTranslation.h"
-#include "platform/FileNameStem.h"
+#include "platform/FileNames.h"
 #include "richtext/GeneratorHeader.h"
 #include "richtext/TextMeasurer.h"
 #include "session/LetterOutputWindow.h"
@@ -29,7 +29,7 @@ DruckenSchreiben::DruckenSchreiben(const Bewerbungsdaten &record, LetterGenerato
 
 QString DruckenSchreiben::FirmenDateiStamm(const QString &Firmenname)
 {
-    return FileNameStem::make(Firmenname);
+    return FileNames::stem(Firmenname);
 }
 
 QString DruckenSchreiben::proposedName(const QString &Firmenname)
