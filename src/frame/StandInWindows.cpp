@@ -186,7 +186,7 @@ QList<ControlDescription> vantorControls()
         "Picture:PictureWarten- TextBox:WaitBox StatusBar:InfoZeileStatusBar Picture:FeedbackPicture- "
         "Picture:BorderInnen Picture:BarRechtsPicture Picture:BarRechtsLine Picture:JobPicture- Button:WeitereVorherigeStellenButton_0- "
         "Label:Label1_100 List:BerufsartBox List:BerufsartSchuelerBox- Button:OnlineButton Picture:Border "
-        "Progress:ProgressBar- Picture:GehaltsrechnerBrowser- Button:GehaltsrechnerSchliessenCommand-");
+        "Progress:ProgressBar- Picture:GehaltsrechnerBrowser- Button:GehaltsrechnerSchliessenCommand- Picture:SprachePicture");
     return parseControls(text);
 }
 

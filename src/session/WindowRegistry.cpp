@@ -51,7 +51,8 @@ ManagedWindow *WindowRegistry::load(const QString &name)
     if (ManagedWindow *window = loaded(name))
         return window;
     const auto factory = m_factories.constFind(name);
-    if (m_constructing.contains(name))
+    // A program window that this registry does not carry (a test's partial set) loads as nothing.
+    if (factory == m_factories.cend() || m_constructing.contains(name))
         return nullptr;
     // The load handling may itself load or unload other windows, so the new window joins the
     // list only once it exists.

@@ -254,6 +254,8 @@ void Vantor::buildWorkArea(QWidget *area)
     // opens in the desktop's browser, so both stay hidden here.
     panel(QStringLiteral("GehaltsrechnerBrowser"), area, QString())->hide();
     button(QStringLiteral("GehaltsrechnerSchliessenCommand"), QStringLiteral("Schließen"), area, QString())->hide();
+    // The language mark of the work area; the output window hides it while it covers the area.
+    panel(QStringLiteral("SprachePicture"), area, QString());
     auto *line = new QFrame(area);
     line->setObjectName(QStringLiteral("BarRechtsLine"));
     line->setFrameShape(QFrame::VLine);
