@@ -13,6 +13,7 @@ enum class Outcome {
     Ended,         // the configuration was written: unload every window and end the program
     ExitDialog,    // unsaved changes: the exit dialog `Ende` is shown, the program runs on
     FeedbackPanel, // first close of the run: the feedback panel is shown, the program runs on
+    Busy,          // a download runs: the user is asked to wait, nothing else happens
 };
 
 // The close request. `ending`: the main window is already being unloaded (after a save made

@@ -4,6 +4,7 @@
 #include "session/DocumentPreviews.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
+#include "session/LongWork.h"
 #include "session/ProgramState.h"
 #include "session/WindowRegistry.h"
 #include "platform/PlatformServices.h"
@@ -28,6 +29,8 @@ struct AppContext
     TimerSource *timers = nullptr;
     // The generators' live previews; null until the program wires the document modules in.
     std::unique_ptr<DocumentPreviews> previews = {};
+    // Downloads running for a window; the main window does not end the program meanwhile.
+    LongWork longWork = {};
 
     const Paths &paths() const { return platform.paths; }
 };
