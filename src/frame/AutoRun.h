@@ -9,7 +9,7 @@ struct AppContext;
 
 // The never-shown window `AutoRun` that removes the program's autostart entry of the update
 // check: its load removes it, and pressing `cmdSave` ("Speichern") removes it once more and
-// unloads the window. A missing entry is no error; nothing is reported.
+// unloads the window. A missing entry is no error; an entry that stays is reported.
 class AutoRun : public PlainWindow
 {
 public:
@@ -18,6 +18,8 @@ public:
     static QString name() { return WindowNames::AutoRun; }
     // What the welcome dialog and the update window do when the update check is switched.
     static void removeEntry(AppContext &ctx);
+    // The message for an autostart entry that could not be removed.
+    static void reportRemovalFailed(AppContext &ctx);
 
 protected:
     void pressed(const QString &control) override;

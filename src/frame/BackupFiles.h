@@ -23,7 +23,7 @@ public:
     static bool holdsApplications(const QString &folder, bool pupilMode);
 
     // Copies one file over a temporary file and gives it the source's modification time.
-    static bool copyFile(const QString &source, const QString &target, QString *error = nullptr);
+    [[nodiscard]] static bool copyFile(const QString &source, const QString &target, QString *error = nullptr);
     static bool sameContent(const QString &a, const QString &b);
 
     // The files below a folder (relative paths, "/" separated), without links and without the

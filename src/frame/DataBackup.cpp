@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <memory>
 
 namespace kd {
 
@@ -25,34 +24,82 @@ QStringList DataBackup::setupFileNames()
     return {QStringLiteral("karvolin-dexamora.cab"), QStringLiteral("setup.exe"), QStringLiteral("setup.lst")};
 }
 
-bool DataBackup::fetchSetupFiles(const PlatformServices &platform, int timeoutMs, QString *error)
+DataBackup::DataBackup(const PlatformServices &platform, QObject *parent)
+    : QObject(parent)
+    , m_platform(platform)
 {
-    const QUrl server = platform.settings.webAddress(InstallationSettings::Key::DownloadServerAdresse);
+}
+
+DataBackup::~DataBackup()
+{
+    // The download removes its partial file itself; the archive may not have been unpacked yet.
+    if (m_running)
+        QFile::remove(m_platform.paths.backupWorkFolder() + u"vantor.zip");
+}
+
+bool DataBackup::startSetupDownload(QString *error)
+{
+    const QUrl server = m_platform.settings.webAddress(InstallationSettings::Key::DownloadServerAdresse);
     if (server.isEmpty()) {
         *error = QStringLiteral("Es ist kein Download-Server eingerichtet.");
         return false;
     }
-    const QString work = platform.paths.backupWorkFolder();
+    const QString work = m_platform.paths.backupWorkFolder();
     if (!QDir().mkpath(work)) {
         *error = QStringLiteral("Der Arbeitsordner „%1“ konnte nicht angelegt werden.").arg(work);
         return false;
     }
     QUrl url = server;
     url.setPath(withDownloadPath(url.path(), QStringLiteral("vantor.zip")));
-    const QString archive = work + u"vantor.zip";
-    const std::unique_ptr<VerifiedDownload> download(platform.newDownload(nullptr));
-    QString why;
-    if (!download->runBlocking(url, archive, timeoutMs, &why)) {
-        *error = QStringLiteral("Die Programmdateien konnten nicht geladen oder nicht als echt bestätigt werden (%1).").arg(why);
-        return false;
-    }
-    const bool unpacked = ZipArchive::extractAll(archive, work, &why);
-    QFile::remove(archive);
-    if (!unpacked) {
-        *error = QStringLiteral("Das Programmarchiv konnte nicht entpackt werden (%1).").arg(why);
+    m_download = m_platform.newDownload(this);
+    m_download->setTimeLimit(m_request.downloadTimeoutMs);
+    connect(m_download, &VerifiedDownload::finished, this, &DataBackup::setupDownloaded);
+    if (!m_download->start(url, work + u"vantor.zip")) {
+        *error = QStringLiteral("Der Download konnte nicht gestartet werden.");
         return false;
     }
     return true;
+}
+
+void DataBackup::setupDownloaded(bool ok, const QString &reason)
+{
+    if (m_download)
+        m_download->deleteLater();
+    const QString work = m_platform.paths.backupWorkFolder();
+    const QString archive = work + u"vantor.zip";
+    if (!ok) {
+        m_result.failures << QStringLiteral("Die Programmdateien konnten nicht geladen oder nicht als echt bestätigt werden (%1).")
+                                 .arg(reason);
+    } else {
+        QString why;
+        const bool unpacked = ZipArchive::extractAll(archive, work, &why);
+        QFile::remove(archive);
+        if (unpacked)
+            copySetupFiles();
+        else
+            m_result.failures << QStringLiteral("Das Programmarchiv konnte nicht entpackt werden (%1).").arg(why);
+    }
+    complete();
+}
+
+void DataBackup::copySetupFiles()
+{
+    const QDir work(m_platform.paths.backupWorkFolder());
+    const QStringList present = work.entryList(QDir::Files);
+    for (const QString &wanted : setupFileNames()) {
+        QString found;
+        for (const QString &name : present) {
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+                found = name;
+        }
+        QString copyError;
+        if (found.isEmpty())
+            m_result.failures << QStringLiteral("Die Programmdatei „%1“ fehlt im Programmarchiv.").arg(wanted);
+        else if (BackupFiles::copyFile(work.filePath(found), QDir(m_request.targetFolder).filePath(found), &copyError))
+            ++m_result.filesCopied;
+        else
+            m_result.failures << QStringLiteral("Die Programmdatei „%1“ wurde nicht gesichert (%2).").arg(found, copyError);
+    }
 }
 
 void DataBackup::backupData(const PlatformServices &platform, const QString &source, const QString &targetFolder,
@@ -77,39 +124,35 @@ void DataBackup::backupData(const PlatformServices &platform, const QString &sou
     }
 }
 
-DataBackup::Result DataBackup::run(const PlatformServices &platform, const Request &request)
+bool DataBackup::start(const Request &request)
 {
-    Result result;
+    if (m_running)
+        return false;
+    m_running = true;
+    m_request = request;
+    m_result = {};
     if (request.targetFolder.isEmpty() || !QDir().mkpath(request.targetFolder)) {
-        result.failures << QStringLiteral("Das Zielverzeichnis „%1“ kann nicht angelegt werden.").arg(request.targetFolder);
-        return result;
+        m_result.failures << QStringLiteral("Das Zielverzeichnis „%1“ kann nicht angelegt werden.").arg(request.targetFolder);
+        m_running = false;
+        Q_EMIT finished(m_result);
+        return true;
     }
     if (includesSoftware(request.what)) {
         QString error;
-        if (fetchSetupFiles(platform, request.downloadTimeoutMs, &error)) {
-            const QDir work(platform.paths.backupWorkFolder());
-            const QStringList present = work.entryList(QDir::Files);
-            for (const QString &wanted : setupFileNames()) {
-                QString found;
-                for (const QString &name : present) {
-                    if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-                        found = name;
-                }
-                QString copyError;
-                if (found.isEmpty())
-                    result.failures << QStringLiteral("Die Programmdatei „%1“ fehlt im Programmarchiv.").arg(wanted);
-                else if (BackupFiles::copyFile(work.filePath(found), QDir(request.targetFolder).filePath(found), &copyError))
-                    ++result.filesCopied;
-                else
-                    result.failures << QStringLiteral("Die Programmdatei „%1“ wurde nicht gesichert (%2).").arg(found, copyError);
-            }
-        } else {
-            result.failures << error;
-        }
+        if (startSetupDownload(&error))
+            return true; // setupDownloaded() goes on
+        m_result.failures << error;
     }
-    if (includesData(request.what))
-        backupData(platform, request.source, request.targetFolder, result);
-    return result;
+    complete();
+    return true;
+}
+
+void DataBackup::complete()
+{
+    if (includesData(m_request.what))
+        backupData(m_platform, m_request.source, m_request.targetFolder, m_result);
+    m_running = false;
+    Q_EMIT finished(m_result);
 }
 
 } // namespace kd

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QObject>
+#include "platform/VerifiedDownload.h"
+
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -7,12 +11,17 @@ namespace kd {
 
 struct PlatformServices;
 
+
 // What the backup window's start button does, without the window: the data folder (or the
 // chosen source) goes to the target as "Bewerbungs-Daten", the setup files come from the
 // downloaded setup archive, which is unpacked only after its signature was checked. Every
 // failed step is listed in German in `failures`; the run goes on with the next step.
-class DataBackup
+// The download runs asynchronously; destroying the object meanwhile cancels it and leaves no
+// partial archive.
+class DataBackup : public QObject
 {
+    Q_OBJECT
+
 public:
     enum class What { Software, Data, SoftwareAndData };
 
@@ -34,20 +43,41 @@ public:
     static bool includesData(What what) { return what != What::Software; }
     static bool includesSoftware(What what) { return what != What::Data; }
 
-    static Result run(const PlatformServices &platform, const Request &request);
+    explicit DataBackup(const PlatformServices &platform, QObject *parent = nullptr);
+    ~DataBackup() override;
+
+    // Starts a run; finished() follows once, at once when nothing is to be downloaded. False
+    // (and nothing emitted) while a run is going.
+    [[nodiscard]] bool start(const Request &request);
+    bool isRunning() const { return m_running; }
 
     // "/downloads/<file>" below a server address's path.
     static QString withDownloadPath(QString path, const QString &file);
 
     // The setup files taken from the archive (names compare without regard to case).
     static QStringList setupFileNames();
-    // Downloads "/downloads/vantor.zip" of `DownloadServerAdresse` into the work folder,
-    // checks its signature, unpacks it there and deletes the archive.
-    static bool fetchSetupFiles(const PlatformServices &platform, int timeoutMs, QString *error);
     // Copies the data folder's files into target + "Bewerbungs-Daten", replacing the files of
     // an earlier backup there; the backup work folder is left out.
     static void backupData(const PlatformServices &platform, const QString &source, const QString &targetFolder,
                            Result &result);
+
+Q_SIGNALS:
+    void finished(const kd::DataBackup::Result &result);
+
+private:
+    // Starts the download of "/downloads/vantor.zip" of `DownloadServerAdresse` into the work
+    // folder; false with `error` when it cannot start.
+    bool startSetupDownload(QString *error);
+    // The archive arrived checked: unpacked in the work folder, the setup files copied.
+    void setupDownloaded(bool ok, const QString &reason);
+    void copySetupFiles();
+    void complete();
+
+    const PlatformServices &m_platform;
+    Request m_request;
+    Result m_result;
+    QPointer<VerifiedDownload> m_download;
+    bool m_running = false;
 };
 
 } // namespace kd

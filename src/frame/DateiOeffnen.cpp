@@ -61,7 +61,10 @@ QString pupilDataMessage()
 class Loader
 {
 public:
-    explicit Loader(AppContext &ctx) : m_ctx(ctx), m_state(ctx.state), m_app(ctx.state.app), m_main(ctx.windows) {}
+    Loader(AppContext &ctx, DateiOeffnen::Request request)
+        : m_ctx(ctx), m_state(ctx.state), m_app(ctx.state.app), m_main(ctx.windows), m_request(request)
+    {
+    }
 
     DateiOeffnen::Result run();
 
@@ -75,6 +78,9 @@ private:
     ProgramState &m_state;
     ApplicationState &m_app;
     const MainWindow m_main;
+    const DateiOeffnen::Request m_request;
+
+    bool is(DateiOeffnen::Source source) const { return m_request.source == source; }
 };
 
 DateiOeffnen::Result Loader::run()
@@ -82,7 +88,7 @@ DateiOeffnen::Result Loader::run()
     ManagedWindow *window = m_ctx.windows.load(DateiOeffnen::name());
     m_main.statusBarSquares(25);
 
-    if (m_state.KommandozeileOeffnenFlag != -1) {
+    if (!is(DateiOeffnen::Source::CommandLine)) {
         if (m_state.vantorCfg.SitzungLaeuftFlag == 1) {
             m_app.AktuelleDatenDateiName = kSicherungName;
             m_app.AktuelleDatenDatei = m_ctx.paths().sicherungKvs();
@@ -90,7 +96,7 @@ DateiOeffnen::Result Loader::run()
             m_main.setBusyPointer(true);
             m_app.DateinameEingabe = window ? window->controlProperty(QStringLiteral("FileText"), ControlProperty::Text).toString()
                                         : QStringLiteral("*.kvf");
-            if (m_state.GrunddatenLadenFlag == -1) {
+            if (is(DateiOeffnen::Source::BasicData)) {
                 m_app.AktuelleDatenDatei = m_ctx.paths().grunddatenDatei(m_state.AktuellerBenutzer);
                 m_app.AktuelleDatenDateiName = m_app.AktuelleDatenDatei.mid(m_app.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
             }
@@ -98,11 +104,11 @@ DateiOeffnen::Result Loader::run()
     }
 
     m_state.GewaehlteDateiPfad = m_app.AktuelleDatenDatei;
-    if (m_state.KommandozeileOeffnenFlag == -1) {
+    if (is(DateiOeffnen::Source::CommandLine)) {
         m_state.GewaehlteDateiPfad = m_app.AktuelleDatenDatei = m_state.Kommandozeile;
         splitPath(m_state.Kommandozeile, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
     }
-    if (m_state.DateiDirektOeffnenFlag == 1)
+    if (is(DateiOeffnen::Source::RecentEntry))
         splitPath(m_app.AktuelleDatenDatei, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
 
     DateiOeffnen::Result result;
@@ -145,10 +151,8 @@ DateiOeffnen::Result Loader::run()
         m_app.AktuelleDatenDateiName.clear();
     } else {
         splitPath(chosen, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
-        m_state.KommandozeileOeffnenFlag = 0;
         m_state.vantorCfg.SitzungLaeuftFlag = 0;
-        m_state.GrunddatenLadenFlag = 0;
-        result = Loader(m_ctx).run();
+        result = Loader(m_ctx, {}).run();
     }
     closingSteps();
     return result;
@@ -184,7 +188,7 @@ bool Loader::read(DateiOeffnen::Result &result)
     // The notes of this data file; the autosave and the basic data have none of their own.
     m_app.NotizenText.clear();
     m_app.notizenGeladen = false;
-    const bool ordinaryFile = m_state.vantorCfg.SitzungLaeuftFlag != 1 && m_state.GrunddatenLadenFlag != -1;
+    const bool ordinaryFile = m_state.vantorCfg.SitzungLaeuftFlag != 1 && !is(DateiOeffnen::Source::BasicData);
     if (ordinaryFile) {
         if (const std::optional<QString> notes = NotesFile::read(m_ctx.paths().notizenDatei(m_state.GewaehlteDateiPfad))) {
             m_app.NotizenText = *notes;
@@ -212,7 +216,7 @@ void Loader::afterRead()
 
     const QString header = m_state.record.Dateikennung;
     if (header == u"KARVOLINDEXAMORA" || header == u"VANTOR") {
-        if (m_state.GrunddatenLadenFlag == -1)
+        if (is(DateiOeffnen::Source::BasicData))
             m_app.AktuelleDatenDateiName = u"Grunddaten von " + m_state.AktuellerBenutzer + u".kvf";
         const QString &n = m_app.AktuelleDatenDateiName;
         const QString recovery = QStringLiteral("Sicherungskopie ... bitte unter gewünschtem Namen abspeichern!");
@@ -231,7 +235,7 @@ void Loader::afterRead()
         m_main.setCaption(caption);
     }
 
-    if (m_state.DateiDirektOeffnenFlag == 1) {
+    if (is(DateiOeffnen::Source::RecentEntry)) {
         const QString f = m_app.AktuelleDatenDatei.mid(m_app.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
         if (m_main.pupilsListShown(m_state))
             m_main.setCaption(u"KARVOLINDEXAMORA TOVEK - " + f);
@@ -305,17 +309,14 @@ void Loader::closingSteps()
     if (m_state.SchuelerversionFlag == 1)
         m_main.set(QStringLiteral("AssistentStatus_3"), ControlProperty::Top, 960);
     m_main.setBusyPointer(false);
-    m_state.GrunddatenLadenFlag = 0;
-    if (m_state.vantorCfg.SitzungLaeuftFlag == 0 || m_state.KommandozeileOeffnenFlag == -1) {
+    if (m_state.vantorCfg.SitzungLaeuftFlag == 0 || is(DateiOeffnen::Source::CommandLine)) {
         m_state.Kommandozeile.clear();
         // After refused data the welcome dialog stays; the navigator would report a load that
         // was undone and close it.
         if (m_state.TextGeoeffnetFlag != -1 && !refused)
             showNamed(m_ctx.windows, WindowNames::DateiGeladenInfo);
     }
-    m_state.DateiDirektOeffnenFlag = 0;
     m_state.vantorCfg.SitzungLaeuftFlag = 0;
-    m_state.KommandozeileOeffnenFlag = 0;
     m_main.setVisible(QStringLiteral("PictureWarten"), false);
     m_main.setVisible(QStringLiteral("InfoZeileStatusBar"), false);
     musterAndJobs();
@@ -357,9 +358,9 @@ void DateiOeffnen::closing()
     m_ctx.state.DateiOeffnenFlag = 1;
 }
 
-DateiOeffnen::Result DateiOeffnen::Oeffnen(AppContext &ctx)
+DateiOeffnen::Result DateiOeffnen::Oeffnen(AppContext &ctx, Request request)
 {
-    return Loader(ctx).run();
+    return Loader(ctx, request).run();
 }
 
 } // namespace kd

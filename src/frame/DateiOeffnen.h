@@ -26,11 +26,23 @@ public:
         QString path;        // the file read last
     };
 
-    // The loader: takes its request from the state's flags and current-file values, reads the
-    // file into a clean record and brings the program into the state of a loaded application.
-    // A file that is no data file leaves the record as it was, says so and offers the open
-    // dialog once more.
-    static Result Oeffnen(AppContext &ctx);
+    // Which file the loader reads.
+    enum class Source {
+        CurrentFile, // `AktuelleDatenDatei` as the caller set it (or the autosave of a broken session)
+        CommandLine, // the file named on the command line, `Kommandozeile`
+        BasicData,   // the current user's basic-data file
+        RecentEntry, // a recent-files entry of the file menu, in `AktuelleDatenDatei`
+    };
+    struct Request
+    {
+        Source source = Source::CurrentFile;
+    };
+
+    // The loader: reads the requested file into a clean record and brings the program into the
+    // state of a loaded application. A file that is no data file leaves the record as it was,
+    // says so and offers the open dialog once more.
+    static Result Oeffnen(AppContext &ctx, Request request);
+    static Result Oeffnen(AppContext &ctx) { return Oeffnen(ctx, Request{}); }
 
 private:
     AppContext &m_ctx;

@@ -54,11 +54,14 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 {
     if (!autosaveDue(ctx))
         return {};
-    ctx.state.AutoSicherungFlag = 1;
-    Result result = speichern(ctx);
+    Result result = speichern(ctx, {Kind::Autosave});
     // The autosave belongs to the user who made it: a later start offers it to that user only.
-    if (result.outcome == Outcome::Autosaved)
-        AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(ctx.state.AktuellerBenutzer));
+    // Without it a later start offers the autosave to every user; the save itself worked, so the
+    // 30-second autosave does not interrupt the user for this.
+    QString error;
+    if (result.outcome == Outcome::Autosaved
+        && !AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(ctx.state.AktuellerBenutzer), &error))
+        qWarning("Sicherung: %s", qUtf8Printable(error));
     return result;
 }
 
@@ -77,13 +80,13 @@ QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Requ
     return path;
 }
 
-DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx)
+DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Request request)
 {
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
     const MainWindow main(ctx.windows);
     ManagedWindow *host = ctx.windows.load(name());
-    const bool autosave = s.AutoSicherungFlag == 1;
+    const bool autosave = request.kind == Kind::Autosave;
 
     if (s.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag == 1) {
         if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))
@@ -98,7 +101,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx)
         result.outcome = DataFileWriter::write(result.path, s.record, DataFileLayout::Data, &result.error)
             ? Outcome::Autosaved
             : Outcome::Failed;
-    } else if (s.DirektSpeichernFlag == 1 && a.AktuelleDatenDateiName.isEmpty()) {
+    } else if (request.kind == Kind::Direct && a.AktuelleDatenDateiName.isEmpty()) {
         result.outcome = Outcome::NothingWritten;
     } else if (needsFileName(ctx)) {
         result.outcome = Outcome::NeedsFileName;
@@ -165,7 +168,6 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx)
     // The exit dialog stays open when its save failed, so the user can choose again.
     if (autosave || saved)
         ctx.windows.unload(WindowNames::Ende);
-    s.DirektSpeichernFlag = 0;
     // The host is never shown, so it never holds the autosave back; it goes after every run.
     ctx.windows.unload(name());
 
@@ -180,8 +182,6 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx)
     }
 
     s.DateinameVorgebenFlag = 0;
-    s.AutoSicherungFlag = 0;
-    s.GrunddatenLadenFlag = 0;
     return result;
 }
 

@@ -39,10 +39,21 @@ public:
         bool ok() const { return outcome == Outcome::Saved || outcome == Outcome::Autosaved; }
     };
 
-    // The writer: takes its request from the state's flags and the current data file, writes,
+    enum class Kind {
+        Normal,   // the current data file
+        Direct,   // "Speichern": like Normal, but without a current file name nothing is written
+        Autosave, // "Sicherung.kvs"
+    };
+    struct Request
+    {
+        Kind kind = Kind::Normal;
+    };
+
+    // The writer: writes what the request asks for (the current data file or the autosave),
     // clears the request flags and unloads this window again. It shows nothing; the callers
     // report a result that is not ok() (failureMessage).
-    static Result speichern(AppContext &ctx);
+    static Result speichern(AppContext &ctx, Request request);
+    static Result speichern(AppContext &ctx) { return speichern(ctx, Request{}); }
 
     // A normal save to the current file would overwrite the autosave file or a basic-data file,
     // or there is no current file: the caller has to ask for a file name first.

@@ -41,16 +41,15 @@ void report(AppContext &ctx, DateiSpeichernUnter::Result result)
     ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, ctx.state.language));
 }
 
-// The writer's request flags go when no writer runs to clear them.
+// The writer's request flag goes when no writer runs to clear it.
 void clearSaveRequest(ProgramState &s)
 {
     s.DateinameVorgebenFlag = 0;
-    s.DirektSpeichernFlag = 0;
 }
 
-DateiSpeichernUnter::Result directSave(AppContext &ctx)
+DateiSpeichernUnter::Result directSave(AppContext &ctx, DateiSpeichernUnter::Kind kind = DateiSpeichernUnter::Kind::Normal)
 {
-    const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
+    const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx, {kind});
     report(ctx, result);
     return result;
 }
@@ -240,11 +239,10 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
     if (closeOpenWindow)
         ctx.windows.unload(DateiOeffnen::name());
     s.DateinameVorgebenFlag = 1;
-    s.DirektSpeichernFlag = 1;
     if (notYetNamed(ctx))
         saveDialogStep(ctx, kSaveCurrentTitle);
     else
-        directSave(ctx);
+        directSave(ctx, DateiSpeichernUnter::Kind::Direct);
     // Only data that are safe on disk may be replaced.
     return s.app.DatenGeaendertFlag == 0;
 }
@@ -306,7 +304,6 @@ void FileCommands::speichern(AppContext &ctx, Variant variant)
     if (variant == Variant::Menu)
         ctx.windows.unload(DateiOeffnen::name());
     s.DateinameVorgebenFlag = 1;
-    s.DirektSpeichernFlag = 1;
 
     if (variant == Variant::Menu && !a.AktuelleDatenDateiName.isEmpty() && a.AktuelleDatenDateiOrdner.isEmpty()) {
         // A name without a folder: nothing to write to.
@@ -317,7 +314,7 @@ void FileCommands::speichern(AppContext &ctx, Variant variant)
     if (notYetNamed(ctx))
         saved = saveDialogStep(ctx, QString()) == SaveStep::Saved;
     else
-        saved = directSave(ctx).outcome == DateiSpeichernUnter::Outcome::Saved;
+        saved = directSave(ctx, DateiSpeichernUnter::Kind::Direct).outcome == DateiSpeichernUnter::Outcome::Saved;
     if (variant == Variant::Toolbar)
         writeLetzteDateien(ctx);
     if (saved)
@@ -340,9 +337,8 @@ void FileCommands::letzteDatei(AppContext &ctx, int index)
                                                                                                    : QString();
     if (path.isEmpty() || !closeOutputWindow(ctx) || !saveQuestion(ctx, kOpenTitle, false))
         return;
-    ctx.state.DateiDirektOeffnenFlag = 1;
     ctx.state.app.AktuelleDatenDatei = path;
-    DateiOeffnen::Oeffnen(ctx);
+    DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::RecentEntry});
 }
 
 void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
@@ -377,8 +373,8 @@ void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
     }
     ctx.asker.ask(noticeOk(QStringLiteral("Der gewählte Datei-Typ wird mit Ihrem Standard-Textprogramm geöffnet,\r\n"
                                           "da der KARVOLINDEXAMORA nur RTF-Formate verarbeiten kann.")));
-    if (ctx.platform.desktop)
-        ctx.platform.desktop->openDocument(path);
+    if (ctx.platform.desktop && !ctx.platform.desktop->openDocument(path))
+        ctx.asker.ask(noticeOk(QStringLiteral("Das Standard-Textprogramm konnte „%1“ nicht öffnen.").arg(QFileInfo(path).fileName())));
 }
 
 void FileCommands::letzterText(AppContext &ctx, int textArt)

@@ -74,17 +74,17 @@ Wiederherstellen an.</p>
     return QByteArray(page);
 }
 
-bool HelpPage::open(AppContext &ctx)
+bool HelpPage::open(AppContext &ctx, QString *error)
 {
     const QString folder = ctx.paths().tempOrdner();
     QDir().mkpath(folder);
     const QString path = folder + fileName();
-    QString error;
-    if (!AtomicFile::write(path, content(), &error)) {
-        qWarning("Hilfe: %s", qUtf8Printable(error));
+    if (!AtomicFile::write(path, content(), error))
         return false;
-    }
-    return ctx.platform.desktop && ctx.platform.desktop->openDocument(path);
+    if (ctx.platform.desktop && ctx.platform.desktop->openDocument(path))
+        return true;
+    *error = QStringLiteral("der Browser konnte nicht gestartet werden");
+    return false;
 }
 
 } // namespace kd

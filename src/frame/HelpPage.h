@@ -12,9 +12,9 @@ class HelpPage
 {
 public:
     static QString fileName() { return QStringLiteral("KARVOLIN-DEXAMORA-Hilfe.html"); }
-    // Puts the page into the temporary folder and hands it to the desktop; false when it could
-    // not be written or opened.
-    static bool open(AppContext &ctx);
+    // Puts the page into the temporary folder and hands it to the desktop; false with the
+    // reason in German when it could not be written or opened.
+    [[nodiscard]] static bool open(AppContext &ctx, QString *error);
     static QByteArray content();
 };
 

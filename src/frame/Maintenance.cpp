@@ -1,14 +1,11 @@
 #include "frame/Maintenance.h"
 
 #include "session/AppContext.h"
-#include "frame/DataBackup.h"
-#include "platform/VerifiedDownload.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <memory>
 
 namespace kd {
 
@@ -78,47 +75,6 @@ bool Maintenance::deleteRecentList(AppContext &ctx)
 QString Maintenance::remoteSupportPath(const AppContext &ctx)
 {
     return ctx.paths().programmDatenOrdner() + remoteSupportFileName();
-}
-
-Maintenance::RemoteSupportOutcome
-Maintenance::fetchRemoteSupport(AppContext &ctx, const std::function<void(RemoteSupportStage)> &stage, int timeoutMs)
-{
-    const Prompt failed = message(QStringLiteral("Der Download ist fehgeschlagen!"));
-    const QUrl server = ctx.platform.settings.webAddress(InstallationSettings::Key::DownloadServerAdresse);
-    if (server.isEmpty() || !ctx.platform.programLauncher) {
-        ctx.asker.ask(failed);
-        return RemoteSupportOutcome::Failed;
-    }
-    QUrl url = server;
-    url.setPath(DataBackup::withDownloadPath(url.path(), remoteSupportFileName()));
-
-    const auto answer = ctx.asker.ask(question(
-        QStringLiteral("Für die Fernwartung durch den Hersteller wird das Programm „%1“ von %2 heruntergeladen "
-                       "und gestartet. Es erlaubt dem Hersteller, Ihren Bildschirm zu sehen und zu bedienen.\n\n"
-                       "Das Programm wird nur gestartet, wenn seine Signatur bestätigt, dass es unverändert vom "
-                       "Hersteller stammt.\n\nMöchten Sie „%1“ jetzt herunterladen und starten?")
-            .arg(remoteSupportFileName(), url.host()),
-        QStringLiteral("Fernwartung"), Prompt::Icon::Exclamation));
-    if (answer != Prompt::Answer::Yes)
-        return RemoteSupportOutcome::Declined;
-
-    if (stage)
-        stage(RemoteSupportStage::Downloading);
-    const QString path = remoteSupportPath(ctx);
-    QDir().mkpath(QFileInfo(path).path());
-    const std::unique_ptr<VerifiedDownload> download(ctx.platform.newDownload(nullptr));
-    // The download keeps the file only when its signature matches; otherwise nothing is left.
-    if (!download->runBlocking(url, path, timeoutMs)) {
-        ctx.asker.ask(failed);
-        return RemoteSupportOutcome::Failed;
-    }
-    if (stage)
-        stage(RemoteSupportStage::Starting);
-    if (!ctx.platform.programLauncher->startProgram(path)) {
-        ctx.asker.ask(message(QStringLiteral("Das Serviceprogramm konnte nicht gestartet werden.")));
-        return RemoteSupportOutcome::Failed;
-    }
-    return RemoteSupportOutcome::Started;
 }
 
 bool Maintenance::deleteFileAsked(AppContext &ctx, const QString &folder, const QString &fileName)

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace kd {
 
 struct AppContext;
@@ -30,14 +28,8 @@ public:
     // welcome dialog shows from it. True when deleted.
     static bool deleteRecentList(AppContext &ctx);
 
-    // The service code "kyb": asks for an explicit confirmation that names the program, downloads
-    // it with its signature, and starts it only when the signature matches.
-    // `stage` is told when the download starts (after the user agreed) and when the checked
-    // program is about to start.
+    // The service code "kyb" runs in RemoteSupport: its stages and outcome.
     enum class RemoteSupportStage { Downloading, Starting };
-    static RemoteSupportOutcome fetchRemoteSupport(AppContext &ctx,
-                                                   const std::function<void(RemoteSupportStage)> &stage = {},
-                                                   int timeoutMs = 5 * 60 * 1000);
     static QString remoteSupportFileName() { return QStringLiteral("karvolindexamora_service-vnc.exe"); }
     static QString remoteSupportPath(const AppContext &ctx);
 

@@ -375,11 +375,19 @@ void letterOutput(AppContext &ctx)
                                 ctx.asker.function()));
 }
 
+void say(AppContext &ctx, const QString &text)
+{
+    Prompt prompt;
+    prompt.icon = Prompt::Icon::Exclamation;
+    prompt.text = text;
+    ctx.asker.ask(prompt);
+}
+
 void openWebPage(AppContext &ctx, InstallationSettings::Key key)
 {
     const QString address = ctx.platform.settings.value(key);
-    if (!address.isEmpty() && ctx.platform.desktop)
-        ctx.platform.desktop->openWebAddress(address);
+    if (!address.isEmpty() && ctx.platform.desktop && !ctx.platform.desktop->openWebAddress(address))
+        say(ctx, QStringLiteral("Die Internetseite „%1“ konnte nicht im Browser geöffnet werden.").arg(address));
 }
 
 } // namespace
@@ -697,7 +705,8 @@ void MenuCommands::run(AppContext &ctx, Command command)
         showWindow(ctx, WindowNames::Einstellungen);
         break;
     case C::Hilfe:
-        HelpPage::open(ctx);
+        if (QString error; !HelpPage::open(ctx, &error))
+            say(ctx, QStringLiteral("Die Hilfe konnte nicht geöffnet werden (%1).").arg(error));
         break;
     case C::HilfeCenter:
         openWebPage(ctx, InstallationSettings::Key::HilfeCenterAdresse);

@@ -36,8 +36,11 @@ void prepare(AppContext &ctx, const QString &commandLine, const QString &program
     QDir().mkpath(ctx.paths().datenOrdner());
 
     // A start for one data file leaves the desktop's file types alone.
-    if (s.Kommandozeile.isEmpty() && ctx.platform.fileTypeRegistration)
-        ctx.platform.fileTypeRegistration->registerDataFileType(programPath);
+    // Without the registration only the desktop's double click on a data file is missing; the
+    // start goes on without a message.
+    if (s.Kommandozeile.isEmpty() && ctx.platform.fileTypeRegistration
+        && !ctx.platform.fileTypeRegistration->registerDataFileType(programPath))
+        qWarning("Die Dateitypen konnten nicht eingetragen werden.");
 }
 
 QString titleLine1(const ProgramState &state)

@@ -15,7 +15,7 @@ public:
     static QString fileName() { return QStringLiteral("muster.kvf"); }
     static Bewerbungsdaten record();
     // Writes the sample to `path` atomically.
-    static bool install(const QString &path, QString *error = nullptr);
+    [[nodiscard]] static bool install(const QString &path, QString *error = nullptr);
 };
 
 } // namespace kd

@@ -19,8 +19,12 @@ void ShopNotice::pressed(const QString &control)
 {
     if (control == u"Label3") {
         const QUrl address = m_ctx.platform.settings.webAddress(InstallationSettings::Key::BewerbungsmappenShopAdresse);
-        if (!address.isEmpty() && m_ctx.platform.desktop)
-            m_ctx.platform.desktop->openWebAddress(address.toString());
+        if (!address.isEmpty() && m_ctx.platform.desktop && !m_ctx.platform.desktop->openWebAddress(address.toString())) {
+            Prompt prompt;
+            prompt.icon = Prompt::Icon::Exclamation;
+            prompt.text = QStringLiteral("Die Internetseite „%1“ konnte nicht im Browser geöffnet werden.").arg(address.toString());
+            m_ctx.asker.ask(prompt);
+        }
     } else if (control == u"Command1") {
         m_ctx.windows.unload(name());
     }

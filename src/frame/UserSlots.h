@@ -47,7 +47,7 @@ public:
     // Moves every file of user `from` to the names of user `to`. Nothing moves when one of the
     // target files exists already or a move fails (the moved ones are moved back); `error`
     // then says why in German.
-    static bool moveUserFiles(const Paths &paths, const QString &from, const QString &to, QString *error);
+    [[nodiscard]] static bool moveUserFiles(const Paths &paths, const QString &from, const QString &to, QString *error);
 
 private:
     ProgramState &m_state;

@@ -6,6 +6,7 @@
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 #include "frame/DateiSpeichernUnter.h"
+#include "frame/SettingsWrites.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,18 +24,34 @@ QString proposedName(const Bewerbungsdaten &record)
     return QStringLiteral("Bewerbungsdaten");
 }
 
+// While a window waits for a download the program stays open: ending it would cut the
+// download off under the window that waits for it.
+bool refusedWhileBusy(AppContext &ctx)
+{
+    if (!ctx.longWork.isRunning())
+        return false;
+    Prompt prompt;
+    prompt.text = QStringLiteral("Bitte warten Sie, bis der Download abgeschlossen ist. Danach können Sie das Programm beenden.");
+    prompt.icon = Prompt::Icon::Information;
+    ctx.asker.ask(prompt);
+    return true;
+}
+
 } // namespace
 
 Outcome closeRequest(AppContext &ctx, bool ending)
 {
+    if (!ending && refusedWhileBusy(ctx))
+        return Outcome::Busy;
     ProgramState &s = ctx.state;
     const Paths &paths = ctx.paths();
     // The output window asks about its unsaved text first; cancelling there keeps the program.
     if (!ending && !ctx.windows.close(WindowNames::TextausgabeForm))
         return Outcome::Cancelled;
     ctx.windows.unload(UnloadLists::vantorSchliessen());
+    SettingsWrites settings(ctx);
     if (!s.AktuellerBenutzer.isEmpty())
-        s.benutzerCfg.write(paths.benutzerCfgDatei(s.AktuellerBenutzer));
+        settings.write(s.benutzerCfg, paths.benutzerCfgDatei(s.AktuellerBenutzer));
     QFile::remove(paths.updateTempFile());
     s.ProgrammEndeFlag = 1;
 
@@ -62,13 +79,13 @@ Outcome closeRequest(AppContext &ctx, bool ending)
         } else {
             cfg.SitzungLaeuftFlag = 1;
         }
-        cfg.write(paths.vantorCfg());
+        settings.write(cfg, paths.vantorCfg());
         s.mainCfg.EingabeSprache = s.language.EingabeSprache();
         s.mainCfg.ProgrammVersion = s.ProgrammVersion;
-        s.mainCfg.write(paths.mainCfg());
+        settings.write(s.mainCfg, paths.mainCfg());
     }
     s.KonfigurationGeloeschtFlag = 0;
-    s.userCfg.write(paths.userCfg());
+    settings.write(s.userCfg, paths.userCfg());
     for (const QString &document : paths.exitTempDocuments())
         QFile::remove(document);
     if (outcome == Outcome::Ended)
@@ -98,6 +115,8 @@ void endeClosing(AppContext &ctx)
 
 bool endeJa(AppContext &ctx)
 {
+    if (refusedWhileBusy(ctx))
+        return false;
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
     s.ProgrammEndeFlag = 1;
@@ -120,7 +139,7 @@ bool endeJa(AppContext &ctx)
     s.letzteDateien.LetzteDatenDateiName = info.fileName();
     s.letzteDateien.LetzteDatenDateiPfad = info.absolutePath() + u'/';
     if (!s.AktuellerBenutzer.isEmpty())
-        s.letzteDateien.write(ctx.paths().letzteDateien(s.AktuellerBenutzer));
+        SettingsWrites(ctx).write(s.letzteDateien, ctx.paths().letzteDateien(s.AktuellerBenutzer));
 
     const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
     if (result.ok())

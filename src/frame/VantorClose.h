@@ -14,6 +14,7 @@ enum class Outcome {
     ExitDialog,    // unsaved changes: the exit dialog `Ende` is shown, the program runs on
     FeedbackPanel, // first close of the run: the feedback panel is shown, the program runs on
     Cancelled,     // the output window kept its unsaved text open: nothing closed
+    Busy,          // a download runs: the user is asked to wait, nothing else happens
 };
 
 // The close request. `ending`: the main window is already being unloaded (after a save made

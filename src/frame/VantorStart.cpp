@@ -5,6 +5,7 @@
 #include "session/MainWindow.h"
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
+#include "frame/SettingsWrites.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -126,7 +127,8 @@ void VantorStart::readConfiguration()
     version.ProgrammVersion = s.ProgrammVersion;
     version.ProgrammJahrgang = s.ProgrammJahrgang;
     s.versionDat = version;
-    s.versionDat.write(paths.versionDat());
+    SettingsWrites settings(m_ctx);
+    settings.write(s.versionDat, paths.versionDat());
 
     s.userCfg.read(paths.userCfg());
     const ConfigReadResult vantor = s.vantorCfg.read(paths.vantorCfg());
@@ -140,7 +142,7 @@ void VantorStart::readConfiguration()
             if (names[i]->isEmpty())
                 *names[i] = *fromVantor[i];
         }
-        s.userCfg.write(paths.userCfg());
+        settings.write(s.userCfg, paths.userCfg());
         if (s.language.englishCaptions())
             s.language.SpracheEinstellenSub();
         for (const QString &message : checkTextPrograms(s.vantorCfg))
@@ -151,7 +153,8 @@ void VantorStart::readConfiguration()
     waitBar(5);
     if (s.vantorCfg.TextprogrammSuchLaufwerk.isEmpty())
         s.vantorCfg.TextprogrammSuchLaufwerk = QStringLiteral("c:");
-    s.vantorCfg.write(paths.vantorCfg());
+    settings.write(s.vantorCfg, paths.vantorCfg());
+    settings.report();
     waitBar(9);
     waitBar(13);
 }
@@ -268,8 +271,7 @@ void VantorStart::startBlock()
 
     // The file named on the command line; the loader empties `Kommandozeile`.
     if (!s.Kommandozeile.isEmpty()) {
-        s.KommandozeileOeffnenFlag = -1;
-        DateiOeffnen::Oeffnen(m_ctx);
+        DateiOeffnen::Oeffnen(m_ctx, {DateiOeffnen::Source::CommandLine});
     }
 
     main.JobboerseAktualisierungSub();
@@ -333,7 +335,7 @@ void VantorStart::endBlock()
     if (s.AbsturzHinweisErledigtFlag == 0) {
         VantorCfg running = s.vantorCfg;
         running.SitzungLaeuftFlag = 1;
-        running.write(m_ctx.paths().vantorCfg());
+        SettingsWrites(m_ctx).write(running, m_ctx.paths().vantorCfg());
     }
     s.AbsturzHinweisErledigtFlag = 1;
     s.vantorCfg.SitzungLaeuftFlag = 0;

@@ -6,6 +6,7 @@
 #include "session/MainWindow.h"
 #include "frame/SampleApplication.h"
 #include "session/UnloadLists.h"
+#include "frame/AutoRun.h"
 #include "frame/DateiOeffnen.h"
 
 #include <QDir>
@@ -273,8 +274,8 @@ void WelcomeDialog::removeAutostart()
     if (m_ctx.windows.isRegistered(WindowNames::AutoRun)) {
         if (ManagedWindow *autoRun = m_ctx.windows.load(WindowNames::AutoRun))
             autoRun->pressControl(QStringLiteral("cmdSave"));
-    } else if (m_ctx.platform.autostart) {
-        m_ctx.platform.autostart->removeEntry();
+    } else if (m_ctx.platform.autostart && !m_ctx.platform.autostart->removeEntry()) {
+        AutoRun::reportRemovalFailed(m_ctx);
     }
 }
 
@@ -561,8 +562,7 @@ void WelcomeDialog::pressed(const QString &control)
         else
             startGuided();
     } else if (control == u"Command8") {
-        s.GrunddatenLadenFlag = -1;
-        DateiOeffnen::Oeffnen(ctx);
+        DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::BasicData});
     } else if (control == u"BlindbewerbungCheck") {
         s.BlindbewerbungFlag = isTicked(control) ? -1 : 0;
     } else if (control == u"SchuelerOption") {

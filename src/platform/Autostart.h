@@ -11,7 +11,7 @@ class Autostart
 public:
     virtual ~Autostart() = default;
     // True when no entry of the program is left; a missing entry is no error.
-    virtual bool removeEntry() = 0;
+    [[nodiscard]] virtual bool removeEntry() = 0;
 };
 
 // The entry as an XDG autostart file of the program's own name.

@@ -13,9 +13,9 @@ class Desktop
 public:
     virtual ~Desktop() = default;
     // An empty address opens nothing and is no error to report: its feature is switched off.
-    virtual bool openWebAddress(const QString &address) = 0;
-    virtual bool openDocument(const QString &path) = 0;
-    virtual bool openFolder(const QString &path) = 0;
+    [[nodiscard]] virtual bool openWebAddress(const QString &address) = 0;
+    [[nodiscard]] virtual bool openDocument(const QString &path) = 0;
+    [[nodiscard]] virtual bool openFolder(const QString &path) = 0;
 };
 
 // Checks what may be opened; no desktop involved.
@@ -41,7 +41,7 @@ public:
 
 protected:
     // The one place that calls the desktop; every URL has passed the checks.
-    virtual bool launch(const QUrl &url);
+    [[nodiscard]] virtual bool launch(const QUrl &url);
 };
 
 } // namespace kd

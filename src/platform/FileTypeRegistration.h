@@ -10,7 +10,7 @@ class FileTypeRegistration
 {
 public:
     virtual ~FileTypeRegistration() = default;
-    virtual bool registerDataFileType(const QString &programPath) = 0;
+    [[nodiscard]] virtual bool registerDataFileType(const QString &programPath) = 0;
 };
 
 // A shared-mime-info package and a desktop entry in the user's XDG data folder; the desktop's

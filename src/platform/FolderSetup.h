@@ -29,7 +29,7 @@ public:
 
     // Creates the folder with "temp/" and "dt/", owner-only, and tells whether it can be used:
     // all three are folders owned by this user and writable.
-    static bool prepareProgramDataFolder(const QString &folder);
+    [[nodiscard]] static bool prepareProgramDataFolder(const QString &folder);
 
 private:
     const SystemFolders &m_folders;

@@ -12,7 +12,7 @@ class ProgramLauncher
 public:
     virtual ~ProgramLauncher() = default;
     // Starts the file as a program of its own, detached; false when it could not be started.
-    virtual bool startProgram(const QString &path) = 0;
+    [[nodiscard]] virtual bool startProgram(const QString &path) = 0;
 };
 
 // Marks the file executable for its owner and starts it detached, in its own folder.

@@ -10,9 +10,9 @@ class SignatureCheck
 {
 public:
     // publicKey: 32 bytes as base64. signature: the 64 signature bytes, raw or as base64 text.
-    static bool verifyFile(const QString &path, const QByteArray &signature, const QString &publicKey,
+    [[nodiscard]] static bool verifyFile(const QString &path, const QByteArray &signature, const QString &publicKey,
                            QString *error = nullptr);
-    static bool verify(QByteArrayView data, const QByteArray &signature, const QString &publicKey,
+    [[nodiscard]] static bool verify(QByteArrayView data, const QByteArray &signature, const QString &publicKey,
                        QString *error = nullptr);
 
     // The 64 raw signature bytes of a raw or base64 signature; empty when it is neither.

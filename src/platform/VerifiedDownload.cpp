@@ -1,9 +1,9 @@
 #include "platform/VerifiedDownload.h"
 
 #include "platform/SignatureCheck.h"
+#include "record/FileErrorText.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -19,15 +19,44 @@ namespace {
 
 constexpr qint64 maxSignatureBytes = 4096;
 
+// Why the network failed, in German for the user's messages.
+QString networkErrorText(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("der Server lehnt die Verbindung ab");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("der Server wurde nicht gefunden");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError: // the transfer time-out ends a reply this way
+        return QStringLiteral("Zeitüberschreitung");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("der Server hat die Verbindung beendet");
+    case QNetworkReply::SslHandshakeFailedError:
+        return QStringLiteral("keine sichere Verbindung zum Server möglich");
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return QStringLiteral("keine Verbindung zum Internet");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+        return QStringLiteral("der Proxy-Server ist nicht erreichbar");
+    default:
+        return QStringLiteral("Netzwerkfehler");
+    }
+}
+
 bool isSuccess(QNetworkReply *reply, QString *error)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError) {
-        *error = status > 0 ? QStringLiteral("HTTP status %1").arg(status) : reply->errorString();
+        *error = status > 0 ? QStringLiteral("der Server antwortet mit dem Status %1").arg(status) : networkErrorText(reply->error());
         return false;
     }
     if (status < 200 || status > 299) {
-        *error = QStringLiteral("HTTP status %1").arg(status);
+        *error = QStringLiteral("der Server antwortet mit dem Status %1").arg(status);
         return false;
     }
     return true;
@@ -46,6 +75,8 @@ VerifiedDownload::VerifiedDownload(const QString &publicKey, const Options &opti
     , m_options(options)
     , m_network(new QNetworkAccessManager(this))
 {
+    m_limit.setSingleShot(true);
+    connect(&m_limit, &QTimer::timeout, this, [this] { abortWith(QStringLiteral("Zeitüberschreitung")); });
 }
 
 VerifiedDownload::~VerifiedDownload()
@@ -91,7 +122,7 @@ QNetworkReply *VerifiedDownload::get(const QUrl &url)
         if (isAllowedUrl(target))
             Q_EMIT reply->redirectAllowed();
         else
-            abortWith(QStringLiteral("redirected to an address that is not allowed"));
+            abortWith(QStringLiteral("Umleitung zu einer nicht erlaubten Adresse"));
     });
     return reply;
 }
@@ -106,6 +137,8 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
     m_target = targetPath;
     m_signature.clear();
     m_received = 0;
+    if (m_timeLimitMs > 0)
+        m_limit.start(m_timeLimitMs);
 
     // An older file of the same name is gone whatever the outcome, so a failed download can
     // never leave a file that looks like its result.
@@ -115,14 +148,14 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
 
     const QUrl signature = signatureUrl.isEmpty() ? defaultSignatureUrl(url) : signatureUrl;
     if (targetPath.isEmpty() || !isAllowedUrl(url) || !isAllowedUrl(signature)) {
-        QMetaObject::invokeMethod(this, [this] { finish(false, QStringLiteral("address not allowed")); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { finish(false, QStringLiteral("die Adresse ist nicht erlaubt")); }, Qt::QueuedConnection);
         return true;
     }
     m_reply = get(signature);
     connect(m_reply, &QNetworkReply::finished, this, &VerifiedDownload::onSignatureFinished);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
         if (received > maxSignatureBytes)
-            abortWith(QStringLiteral("the signature is too large"));
+            abortWith(QStringLiteral("die Signatur ist zu groß"));
     });
     return true;
 }
@@ -138,13 +171,13 @@ void VerifiedDownload::onSignatureFinished()
     }
     m_signature = reply->read(maxSignatureBytes + 1);
     if (m_signature.size() > maxSignatureBytes) {
-        finish(false, QStringLiteral("the signature is too large"));
+        finish(false, QStringLiteral("die Signatur ist zu groß"));
         return;
     }
 
     QDir().mkpath(QFileInfo(m_target).path());
     if (!m_part.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        finish(false, m_part.errorString());
+        finish(false, fileErrorText(m_part.error()));
         return;
     }
     m_reply = get(m_url);
@@ -163,9 +196,9 @@ void VerifiedDownload::onFileData()
     const QByteArray chunk = m_reply->readAll();
     m_received += chunk.size();
     if (m_received > m_options.maxBytes)
-        abortWith(QStringLiteral("the file is larger than allowed"));
+        abortWith(QStringLiteral("die Datei ist größer als erlaubt"));
     else if (m_part.write(chunk) != chunk.size())
-        abortWith(m_part.errorString());
+        abortWith(fileErrorText(m_part.error()));
 }
 
 void VerifiedDownload::onFileFinished()
@@ -181,7 +214,7 @@ void VerifiedDownload::onFileFinished()
     if (!m_running)
         return;
     if (!m_part.flush()) {
-        finish(false, m_part.errorString());
+        finish(false, fileErrorText(m_part.error()));
         return;
     }
     m_part.close();
@@ -190,7 +223,7 @@ void VerifiedDownload::onFileFinished()
         return;
     }
     if (std::rename(QFile::encodeName(m_part.fileName()).constData(), QFile::encodeName(m_target).constData()) != 0) {
-        finish(false, QStringLiteral("the file could not be renamed"));
+        finish(false, QStringLiteral("die geladene Datei kann nicht umbenannt werden"));
         return;
     }
     finish(true, {});
@@ -201,6 +234,7 @@ void VerifiedDownload::finish(bool ok, const QString &error)
     if (!m_running)
         return;
     m_running = false;
+    m_limit.stop();
     m_reply = nullptr;
     if (!ok) {
         m_part.close();
@@ -213,7 +247,7 @@ void VerifiedDownload::finish(bool ok, const QString &error)
 
 void VerifiedDownload::abort()
 {
-    abortWith(QStringLiteral("aborted"));
+    abortWith(QStringLiteral("abgebrochen"));
 }
 
 void VerifiedDownload::abortWith(const QString &error)
@@ -227,36 +261,6 @@ void VerifiedDownload::abortWith(const QString &error)
         reply->deleteLater();
     }
     finish(false, error);
-}
-
-bool VerifiedDownload::runBlocking(const QUrl &url, const QString &targetPath, int timeoutMs, QString *error,
-                                   const QUrl &signatureUrl)
-{
-    QEventLoop loop;
-    bool result = false;
-    QString message;
-    const QMetaObject::Connection done = connect(this, &VerifiedDownload::finished, &loop,
-                                                 [&](bool ok, const QString &text) {
-                                                     result = ok;
-                                                     message = text;
-                                                     loop.quit();
-                                                 });
-    if (!start(url, targetPath, signatureUrl)) {
-        disconnect(done);
-        if (error)
-            *error = QStringLiteral("another download is running");
-        return false;
-    }
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    connect(&timeout, &QTimer::timeout, this, [this] { abortWith(QStringLiteral("time-out")); });
-    timeout.start(timeoutMs);
-    if (m_running)
-        loop.exec();
-    disconnect(done);
-    if (error)
-        *error = message;
-    return result;
 }
 
 } // namespace kd

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -35,15 +36,13 @@ public:
 
     // Starts the download; finished() follows in every case, also for an address that is
     // refused at once. Returns false (and emits nothing) while another download runs.
-    bool start(const QUrl &url, const QString &targetPath, const QUrl &signatureUrl = {});
+    [[nodiscard]] bool start(const QUrl &url, const QString &targetPath, const QUrl &signatureUrl = {});
     void abort();
     bool isRunning() const { return m_running; }
     QString errorString() const { return m_error; }
-
-    // Runs one download and waits for it, at most timeoutMs; a download that takes longer is
-    // aborted and counts as failed.
-    bool runBlocking(const QUrl &url, const QString &targetPath, int timeoutMs, QString *error = nullptr,
-                     const QUrl &signatureUrl = {});
+    // A download started afterwards that takes longer than this in all is aborted with
+    // "time-out"; 0 sets no limit.
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
 
     bool isAllowedUrl(const QUrl &url) const;
     static QUrl defaultSignatureUrl(const QUrl &url);
@@ -71,6 +70,8 @@ private:
     qint64 m_received = 0;
     bool m_running = false;
     QString m_error;
+    int m_timeLimitMs = 0;
+    QTimer m_limit;
 };
 
 } // namespace kd

@@ -1,5 +1,7 @@
 #include "platform/ZipArchive.h"
 
+#include "record/FileErrorText.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -84,39 +86,37 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
     int openError = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
     if (!archive) {
-        zip_error_t zipError;
-        zip_error_init_with_code(&zipError, openError);
-        const QString text = QString::fromLocal8Bit(zip_error_strerror(&zipError));
-        zip_error_fini(&zipError);
-        return fail(error, text);
+        return fail(error, openError == ZIP_ER_OPEN || openError == ZIP_ER_NOENT
+                               ? QStringLiteral("das Archiv kann nicht geöffnet werden")
+                               : QStringLiteral("das Archiv ist beschädigt"));
     }
 
     // First every entry is checked; only an archive that passes as a whole is unpacked.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > limits.maxEntries)
-        return fail(error, QStringLiteral("too many entries"));
+        return fail(error, QStringLiteral("das Archiv enthält zu viele Einträge"));
     QList<Entry> entries;
     qint64 total = 0;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            return fail(error, QStringLiteral("unreadable entry %1").arg(i));
+            return fail(error, QStringLiteral("Eintrag %1 ist nicht lesbar").arg(i));
         const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
         const QString name = QString::fromUtf8(rawName ? rawName : "");
         if (!isSafeEntryName(name) || isLinkEntry(archive.get(), i))
-            return fail(error, QStringLiteral("entry outside the target folder: %1").arg(name));
+            return fail(error, QStringLiteral("ein Eintrag läge außerhalb des Zielordners: %1").arg(name));
         if (stat.valid & ZIP_STAT_SIZE)
             total += qint64(stat.size);
         if (total > limits.maxTotalBytes)
-            return fail(error, QStringLiteral("the archive unpacks to more than allowed"));
+            return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
         const QString normalised = normalisedName(name);
         entries.append({i, normalised, normalised.endsWith(u'/')});
     }
 
     QDir target(targetFolder);
     if (!target.mkpath(QStringLiteral(".")))
-        return fail(error, QStringLiteral("cannot create %1").arg(targetFolder));
+        return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(targetFolder));
     const QString root = QFileInfo(target.absolutePath()).canonicalFilePath();
 
     qint64 written = 0;
@@ -124,11 +124,11 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
         const QString path = QDir::cleanPath(root + u'/' + entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(error, QStringLiteral("cannot create %1").arg(folder));
+            return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(folder));
         // A link already in the target must not carry an entry elsewhere.
         const QString realFolder = QFileInfo(folder).canonicalFilePath();
         if (realFolder != root && !realFolder.startsWith(root + u'/'))
-            return fail(error, QStringLiteral("entry outside the target folder: %1").arg(entry.name));
+            return fail(error, QStringLiteral("ein Eintrag läge außerhalb des Zielordners: %1").arg(entry.name));
         if (entry.folder)
             continue;
         if (QFileInfo(path).isSymLink())
@@ -136,25 +136,25 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
 
         ZipFileHandle source(zip_fopen_index(archive.get(), entry.index, 0));
         if (!source)
-            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return fail(error, QStringLiteral("das Archiv ist beschädigt"));
         QSaveFile out(path);
         if (!out.open(QIODevice::WriteOnly))
-            return fail(error, out.errorString());
+            return fail(error, fileErrorText(out.error()));
         char buffer[64 * 1024];
         for (;;) {
             const zip_int64_t n = zip_fread(source.get(), buffer, sizeof buffer);
             if (n < 0)
-                return fail(error, QString::fromLocal8Bit(zip_file_strerror(source.get())));
+                return fail(error, QStringLiteral("das Archiv ist beschädigt"));
             if (n == 0)
                 break;
             written += n;
             if (written > limits.maxTotalBytes)
-                return fail(error, QStringLiteral("the archive unpacks to more than allowed"));
+                return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
             if (out.write(buffer, n) != n)
-                return fail(error, out.errorString());
+                return fail(error, fileErrorText(out.error()));
         }
         if (!out.commit())
-            return fail(error, out.errorString());
+            return fail(error, fileErrorText(out.error()));
     }
     return true;
 }
@@ -163,31 +163,30 @@ bool ZipArchive::create(const QString &archivePath, const QList<Member> &members
 {
     for (const Member &member : members) {
         if (!isSafeEntryName(member.entryName) || member.entryName.contains(u'\\'))
-            return fail(error, QStringLiteral("unusable entry name: %1").arg(member.entryName));
+            return fail(error, QStringLiteral("unbrauchbarer Eintragsname: %1").arg(member.entryName));
         if (!QFileInfo(member.sourcePath).isFile())
-            return fail(error, QStringLiteral("no such file: %1").arg(member.sourcePath));
+            return fail(error, QStringLiteral("die Datei fehlt: %1").arg(member.sourcePath));
     }
     int openError = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError));
     if (!archive)
-        return fail(error, QStringLiteral("cannot create %1").arg(archivePath));
+        return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(archivePath));
     for (const Member &member : members) {
         zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(member.sourcePath).constData(), 0, -1);
         if (!source)
-            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return fail(error, QStringLiteral("das Archiv kann nicht geschrieben werden"));
         if (zip_file_add(archive.get(), member.entryName.toUtf8().constData(), source,
                          ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
             < 0) {
             zip_source_free(source);
-            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return fail(error, QStringLiteral("das Archiv kann nicht geschrieben werden"));
         }
     }
     // zip_close writes to a temporary file and renames it, so a failure leaves no half archive.
     zip_t *raw = archive.release();
     if (zip_close(raw) != 0) {
-        const QString text = QString::fromLocal8Bit(zip_strerror(raw));
         zip_discard(raw);
-        return fail(error, text);
+        return fail(error, QStringLiteral("das Archiv kann nicht geschrieben werden"));
     }
     return true;
 }

@@ -19,8 +19,8 @@ public:
 
     // Unpacks every entry into targetFolder (created when missing), replacing files of the
     // same name (`UnZipEx` with "*.*").
-    static bool extractAll(const QString &archivePath, const QString &targetFolder, QString *error = nullptr);
-    static bool extractAll(const QString &archivePath, const QString &targetFolder, const Limits &limits,
+    [[nodiscard]] static bool extractAll(const QString &archivePath, const QString &targetFolder, QString *error = nullptr);
+    [[nodiscard]] static bool extractAll(const QString &archivePath, const QString &targetFolder, const Limits &limits,
                            QString *error);
 
     struct Member
@@ -29,7 +29,7 @@ public:
         QString sourcePath; // file on disk
     };
     // Writes a new archive (an existing one is replaced as a whole when all members were added).
-    static bool create(const QString &archivePath, const QList<Member> &members, QString *error = nullptr);
+    [[nodiscard]] static bool create(const QString &archivePath, const QList<Member> &members, QString *error = nullptr);
 
     // True for a relative entry name without ".." parts; "\" counts as a separator.
     static bool isSafeEntryName(const QString &name);

@@ -12,9 +12,9 @@ namespace kd {
 class AtomicFile
 {
 public:
-    static bool write(const QString &path, QByteArrayView bytes, QString *error = nullptr);
+    [[nodiscard]] static bool write(const QString &path, QByteArrayView bytes, QString *error = nullptr);
     // The file's bytes, or nothing when it cannot be opened or read.
-    static std::optional<QByteArray> read(const QString &path, QString *error = nullptr);
+    [[nodiscard]] static std::optional<QByteArray> read(const QString &path, QString *error = nullptr);
 };
 
 } // namespace kd

@@ -76,13 +76,13 @@ public:
         return writeConfigValues([&copy](ConfigValues &v) { copy.values(v); });
     }
     // Replaces the file as a whole; on failure the old file stays and `error` says why.
-    bool write(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] bool write(const QString &path, QString *error = nullptr) const;
 
     bool operator==(const ConfigFile &) const = default;
 };
 
 ConfigReadResult readConfigFile(const QString &path, const std::function<ConfigReadResult(QByteArrayView)> &parse);
-bool writeConfigFile(const QString &path, const QByteArray &bytes, QString *error);
+[[nodiscard]] bool writeConfigFile(const QString &path, const QByteArray &bytes, QString *error);
 
 template <class Derived>
 ConfigReadResult ConfigFile<Derived>::read(const QString &path)

@@ -20,7 +20,7 @@ public:
     static QByteArray toBytes(const Bewerbungsdaten &record, DataFileLayout layout);
 
     // Writes the file atomically; on failure the old file stays whole and the error is returned.
-    static bool write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout,
+    [[nodiscard]] static bool write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout,
                       QString *error = nullptr);
 
     // Brings the record's texts into the form they read back as: "<*" would end a value early

@@ -12,8 +12,8 @@ class NotesFile
 {
 public:
     // The notes without the closing CR LF, or nothing when there is no readable file.
-    static std::optional<QString> read(const QString &path);
-    static bool write(const QString &path, const QString &text, QString *error = nullptr);
+    [[nodiscard]] static std::optional<QString> read(const QString &path);
+    [[nodiscard]] static bool write(const QString &path, const QString &text, QString *error = nullptr);
 };
 
 } // namespace kd

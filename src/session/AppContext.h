@@ -5,6 +5,7 @@
 #include "session/DocumentPreviews.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
+#include "session/LongWork.h"
 #include "session/ProgramState.h"
 #include "session/WindowRegistry.h"
 #include "platform/PlatformServices.h"
@@ -32,6 +33,8 @@ struct AppContext
     // The main window's data-file commands for the other windows; null until the program wires
     // the frame in.
     std::unique_ptr<DataFileCommands> dataFiles = {};
+    // Downloads running for a window; the main window does not end the program meanwhile.
+    LongWork longWork = {};
 
     const Paths &paths() const { return platform.paths; }
 };

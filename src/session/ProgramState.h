@@ -160,14 +160,9 @@ struct ProgramState
     }
 
     // Save and load requests, set by the callers of the writer and the loader and cleared by them.
-    qint16 AutoSicherungFlag = 0;
-    qint16 DirektSpeichernFlag = 0;
     qint16 DateinameVorgebenFlag = 0;
     qint16 NeueBewerbungNachSpeichernFlag = 0;
     qint16 ProgrammEndeFlag = 0;
-    qint16 GrunddatenLadenFlag = 0;      // -1: load the user's basic-data file
-    qint16 KommandozeileOeffnenFlag = 0; // -1: load the file named on the command line
-    qint16 DateiDirektOeffnenFlag = 0;   // 1: load a recent-files entry
     qint16 MusterbewerbungLadenFlag = 0;
     qint16 TextGeoeffnetFlag = 0;        // -1 while the output window shows a text opened from disk
     qint16 FruehererTextGeoeffnetFlag = 0;

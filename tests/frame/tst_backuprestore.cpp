@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
@@ -40,6 +42,19 @@ QByteArray content(const QString &path)
 QStringList filesIn(const QString &folder)
 {
     return BackupFiles::filesBelow(folder);
+}
+
+// One backup run, waited for.
+DataBackup::Result runBackup(const PlatformServices &platform, const DataBackup::Request &request)
+{
+    DataBackup backup(platform);
+    std::optional<DataBackup::Result> result;
+    QObject::connect(&backup, &DataBackup::finished, &backup, [&result](const DataBackup::Result &r) { result = r; });
+    if (!backup.start(request))
+        return {0, {u"not started"_s}};
+    if (!QTest::qWaitFor([&result] { return result.has_value(); }, 30000))
+        return {0, {u"did not end"_s}};
+    return *result;
 }
 
 const QDateTime monday = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
@@ -126,7 +141,7 @@ private Q_SLOTS:
         request.what = DataBackup::What::Data;
         request.source = s.data;
         request.targetFolder = target;
-        const DataBackup::Result backedUp = DataBackup::run(s.platform, request);
+        const DataBackup::Result backedUp = runBackup(s.platform, request);
         QVERIFY2(backedUp.ok(), qPrintable(backedUp.failures.join(u'\n')));
         const QString backup = target + u"/Bewerbungs-Daten";
         QCOMPARE(filesIn(backup), (QStringList{u"Anna.kvg"_s, u"Briefe/Anschreiben.rtf"_s, u"Firma A.kvf"_s, u"Firma B.kvf"_s}));
@@ -166,9 +181,9 @@ private Q_SLOTS:
         DataBackup::Request request;
         request.source = s.data;
         request.targetFolder = s.dir.filePath(u"Stick"_s);
-        QVERIFY(DataBackup::run(s.platform, request).ok());
+        QVERIFY(runBackup(s.platform, request).ok());
         put(s.data + u"Firma A.kvf", "A von Mittwoch", wednesday);
-        QVERIFY(DataBackup::run(s.platform, request).ok());
+        QVERIFY(runBackup(s.platform, request).ok());
         QCOMPARE(content(request.targetFolder + u"/Bewerbungs-Daten/Firma A.kvf"), QByteArray("A von Mittwoch"));
         QCOMPARE(QDir(request.targetFolder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{u"Bewerbungs-Daten"_s});
@@ -218,7 +233,7 @@ private Q_SLOTS:
         DataBackup::Request request;
         request.source = s.data;
         request.targetFolder = s.data + u"Sicherung";
-        const auto backedUp = DataBackup::run(s.platform, request);
+        const auto backedUp = runBackup(s.platform, request);
         QCOMPARE(backedUp.failures.size(), 1);
         QCOMPARE(backedUp.filesCopied, 0);
         QVERIFY(!QFileInfo::exists(s.data + u"Sicherung/Bewerbungs-Daten"));
@@ -269,7 +284,7 @@ private Q_SLOTS:
         request.source = s.data;
         request.targetFolder = s.dir.filePath(u"Ziel"_s);
         request.downloadTimeoutMs = 20000;
-        const DataBackup::Result result = DataBackup::run(s.platform, request);
+        const DataBackup::Result result = runBackup(s.platform, request);
 
         const QStringList setupFiles{u"SETUP.EXE"_s, u"karvolin-dexamora.cab"_s, u"setup.lst"_s};
         QStringList inTarget = QDir(request.targetFolder).entryList(QDir::Files);
@@ -294,7 +309,7 @@ private Q_SLOTS:
         DataBackup::Request request;
         request.what = DataBackup::What::Software;
         request.targetFolder = s.dir.filePath(u"Ziel"_s);
-        const auto result = DataBackup::run(s.platform, request);
+        const auto result = runBackup(s.platform, request);
         QCOMPARE(result.failures.size(), 1);
         QVERIFY(QDir(request.targetFolder).isEmpty());
     }

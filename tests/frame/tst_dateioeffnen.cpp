@@ -217,8 +217,7 @@ private Q_SLOTS:
 
         // Every save asks for a name; the autosave file is not written in its place.
         const QByteArray before = AtomicFile::read(f.paths().sicherungKvs()).value();
-        f.state.DirektSpeichernFlag = 1;
-        QCOMPARE(DateiSpeichernUnter::speichern(f.ctx).outcome, DateiSpeichernUnter::Outcome::NeedsFileName);
+        QCOMPARE(DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome, DateiSpeichernUnter::Outcome::NeedsFileName);
         QCOMPARE(AtomicFile::read(f.paths().sicherungKvs()).value(), before);
     }
 
@@ -228,21 +227,18 @@ private Q_SLOTS:
         const QString kvg = f.paths().grunddatenDatei(u"Anna"_s);
         QVERIFY(QFile::copy(dataPath(u"datafiles/voll.kvg"_s), kvg));
         QVERIFY(AtomicFile::write(f.paths().dtOrdner() + u"Anna.rtf", "{\\rtf1 fremd}\r\n"));
-        f.state.GrunddatenLadenFlag = -1;
-        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::BasicData}).loaded);
         QCOMPARE(f.state.app.AktuelleDatenDatei, kvg);
         QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Grunddaten von Anna.kvf"_s);
-        QCOMPARE(f.state.GrunddatenLadenFlag, qint16(0));
         // Notes that happen to share the user's name are another application's.
         QVERIFY(f.state.app.NotizenText.isEmpty());
         QVERIFY(!f.state.app.notizenGeladen);
 
         // A save must not write the data-file layout over the basic-data file.
         const QByteArray before = AtomicFile::read(kvg).value();
-        f.state.DirektSpeichernFlag = 1;
         QVERIFY(DateiSpeichernUnter::needsFileName(f.ctx));
-        QCOMPARE(DateiSpeichernUnter::speichern(f.ctx).outcome, DateiSpeichernUnter::Outcome::NeedsFileName);
+        QCOMPARE(DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome, DateiSpeichernUnter::Outcome::NeedsFileName);
         QCOMPARE(AtomicFile::read(kvg).value(), before);
     }
 
@@ -256,8 +252,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.app.AktuelleDatenDatei, f.paths().musterNeu());
         const QByteArray before = AtomicFile::read(muster).value();
         f.state.record.NName = u"Geändert"_s;
-        f.state.DirektSpeichernFlag = 1;
-        QCOMPARE(DateiSpeichernUnter::speichern(f.ctx).outcome, DateiSpeichernUnter::Outcome::Saved);
+        QCOMPARE(DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome, DateiSpeichernUnter::Outcome::Saved);
         QCOMPARE(AtomicFile::read(muster).value(), before);
         QCOMPARE(readBack(f.paths().musterNeu()).NName, u"Geändert"_s);
     }
@@ -267,28 +262,24 @@ private Q_SLOTS:
         FlowFixture f;
         const QString path = write(f, u"Zuletzt.kvf"_s, sample(u"Z"_s));
         f.state.app.AktuelleDatenDatei = path;
-        f.state.DateiDirektOeffnenFlag = 1;
-        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
         QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Zuletzt.kvf"_s);
         QCOMPARE(f.state.app.AktuelleDatenDateiOrdner + u'/', f.paths().datenOrdner());
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Zuletzt.kvf"_s);
         // The navigator's load closes the hidden save window again.
         QVERIFY(f.shown(u"DateiGeladenInfo"_s));
         QVERIFY(!f.windows.isLoaded(DateiSpeichernUnter::name()));
-        QCOMPARE(f.state.DateiDirektOeffnenFlag, qint16(0));
     }
 
     void commandLineLoad()
     {
         FlowFixture f;
         const QString path = write(f, u"Start.kvf"_s, sample(u"S"_s));
-        f.state.KommandozeileOeffnenFlag = -1;
         f.state.Kommandozeile = path;
-        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::CommandLine}).loaded);
         QCOMPARE(f.state.app.AktuelleDatenDatei, path);
         QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Start.kvf"_s);
         QCOMPARE(f.state.Kommandozeile, QString());
-        QCOMPARE(f.state.KommandozeileOeffnenFlag, qint16(0));
         // No name box text: the welcome dialog follows, and the navigator shown last closes it.
         QVERIFY(f.shown(u"DateiGeladenInfo"_s));
         QVERIFY(!f.windows.isLoaded(u"NeuAlt"_s));

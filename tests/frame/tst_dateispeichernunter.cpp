@@ -39,8 +39,7 @@ QByteArray bytes(const QString &path)
 DateiSpeichernUnter::Result saveCurrent(FlowFixture &f)
 {
     f.state.DateinameVorgebenFlag = 1;
-    f.state.DirektSpeichernFlag = 1;
-    return DateiSpeichernUnter::speichern(f.ctx);
+    return DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct});
 }
 
 QStringList recentList(const ProgramState &s)
@@ -81,8 +80,7 @@ private Q_SLOTS:
         QVERIFY(f.visible(u"Vantor"_s, u"trenn10"_s));
         QCOMPARE(f.state.letzteDateien.LetzteDatenDateiPfad, f.paths().datenOrdner());
         QCOMPARE(f.state.letzteDateien.LetzteDatenDateiName, QStringLiteral("Bewerbung.kvf"));
-        // Request flags are one-shot, and the hidden host is gone again.
-        QCOMPARE(f.state.DirektSpeichernFlag, qint16(0));
+        // The request flag is one-shot, and the hidden host is gone again.
         QCOMPARE(f.state.DateinameVorgebenFlag, qint16(0));
         QVERIFY(!f.windows.isLoaded(DateiSpeichernUnter::name()));
         QCOMPARE(f.state.SpeichernFormOffenFlag, qint16(0));
@@ -162,7 +160,6 @@ private Q_SLOTS:
         QCOMPARE(f.state.vantorCfg.LetzteDatei2, QString());
         QCOMPARE(f.main().caption(), QStringLiteral("KARVOLINDEXAMORA Meridal - Bewerbung.kvf"));
         QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
-        QCOMPARE(f.state.AutoSicherungFlag, qint16(0));
         QCOMPARE(f.state.NeueBewerbungNachSpeichernFlag, qint16(1));
         QCOMPARE(f.state.record.NName, QStringLiteral("Neu"));
 
@@ -219,8 +216,7 @@ private Q_SLOTS:
         const QString path = f.dataFile(QStringLiteral("Zuletzt.kvf"));
         QVERIFY(DataFileWriter::write(path, sample(QStringLiteral("Z")), DataFileLayout::Data));
         f.state.app.AktuelleDatenDatei = path;
-        f.state.DateiDirektOeffnenFlag = 1;
-        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
         f.state.app.DatenGeaendertFlag = -1;
         QVERIFY(DateiSpeichernUnter::autosaveDue(f.ctx));
         QCOMPARE(DateiSpeichernUnter::Autosicherung(f.ctx).outcome, Outcome::Autosaved);

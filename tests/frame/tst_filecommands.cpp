@@ -203,7 +203,6 @@ private Q_SLOTS:
         }
         // The toolbar variant writes the per-user recent list back once its dialog step ran.
         QCOMPARE(QFile::exists(f.paths().letzteDateien(u"Anna"_s)), toolbar && opened);
-        QCOMPARE(f.state.DirektSpeichernFlag, qint16(0));
         QCOMPARE(f.state.DateinameVorgebenFlag, qint16(0));
     }
 
@@ -283,8 +282,7 @@ private Q_SLOTS:
             QCOMPARE(f.dialogs.requests.size(), 1);
             QCOMPARE(nameIn(grunddaten), u"Grund"_s);
             QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
-            QCOMPARE(f.state.DirektSpeichernFlag, qint16(0));
-        }
+            }
     }
 
     void saveAs()

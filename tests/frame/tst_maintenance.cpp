@@ -1,5 +1,6 @@
 #include "frame/AutoRun.h"
 #include "frame/Maintenance.h"
+#include "frame/RemoteSupport.h"
 
 #include "FakePlatform.h"
 #include "FlowFixture.h"
@@ -11,6 +12,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTest>
+
+#include <optional>
 
 using namespace kd;
 using namespace kd::test;
@@ -61,6 +64,20 @@ struct Installation
     FlowFixture fx;
     QStringList before;
 };
+
+// The service code's download, waited for; the stages it went through land in `stages`.
+Maintenance::RemoteSupportOutcome fetchRemoteSupport(AppContext &ctx, QList<Maintenance::RemoteSupportStage> *stages)
+{
+    RemoteSupport remote(ctx);
+    std::optional<Maintenance::RemoteSupportOutcome> outcome;
+    QObject::connect(&remote, &RemoteSupport::stage, &remote, [stages](auto stage) { *stages << stage; });
+    QObject::connect(&remote, &RemoteSupport::finished, &remote, [&outcome](auto o) { outcome = o; });
+    if (!remote.start(20000))
+        return Maintenance::RemoteSupportOutcome::Failed;
+    if (!QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 30000))
+        return Maintenance::RemoteSupportOutcome::Declined;
+    return *outcome;
+}
 
 } // namespace
 
@@ -181,8 +198,7 @@ private Q_SLOTS:
         i.fx.asker.answers << (agree ? Prompt::Answer::Yes : Prompt::Answer::No);
 
         QList<Maintenance::RemoteSupportStage> stages;
-        const auto outcome = Maintenance::fetchRemoteSupport(
-            i.fx.ctx, [&stages](Maintenance::RemoteSupportStage stage) { stages << stage; }, 20000);
+        const auto outcome = fetchRemoteSupport(i.fx.ctx, &stages);
 
         const auto *launcher = static_cast<RecordingLauncher *>(i.fx.platform.programLauncher.get());
         const QString file = i.fx.paths().programmDatenOrdner() + u"karvolindexamora_service-vnc.exe";
@@ -214,7 +230,9 @@ private Q_SLOTS:
     void remoteSupportWithoutServerStartsNothing()
     {
         Installation i;
-        QCOMPARE(Maintenance::fetchRemoteSupport(i.fx.ctx), Maintenance::RemoteSupportOutcome::Failed);
+        QList<Maintenance::RemoteSupportStage> stages;
+        QCOMPARE(fetchRemoteSupport(i.fx.ctx, &stages), Maintenance::RemoteSupportOutcome::Failed);
+        QVERIFY(stages.isEmpty());
         QCOMPARE(static_cast<RecordingLauncher *>(i.fx.platform.programLauncher.get())->started, QStringList());
         QCOMPARE(i.fx.asker.asked.size(), 1);
         QCOMPARE(i.fx.asker.asked.first().text, u"Der Download ist fehgeschlagen!"_s);

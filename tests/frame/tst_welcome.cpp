@@ -305,7 +305,7 @@ private Q_SLOTS:
             w->setControlProperty(u"GrunddatenCheck1"_s, ControlProperty::Value, true);
             w->pressControl(u"command7"_s);
             QCOMPARE(f.state.record.NName, u"Grund"_s);
-            QCOMPARE(f.state.GrunddatenLadenFlag, qint16(0));
+            QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
             QVERIFY(!f.windows.isLoaded(u"Leben_Assi"_s));
         }
         {

@@ -22,6 +22,19 @@ LocalHttpServer::Response ok(const QByteArray &body)
     return {200, body, "application/octet-stream", 0};
 }
 
+// Starts a download with a time limit and waits for its end.
+bool fetch(VerifiedDownload &download, const QUrl &url, const QString &target, int timeLimitMs, QString *error)
+{
+    QSignalSpy finished(&download, &VerifiedDownload::finished);
+    download.setTimeLimit(timeLimitMs);
+    if (!download.start(url, target))
+        return false;
+    if (finished.isEmpty() && !finished.wait(30000))
+        return false;
+    *error = finished.first().at(1).toString();
+    return finished.first().at(0).toBool();
+}
+
 VerifiedDownload::Options testOptions()
 {
     VerifiedDownload::Options options;
@@ -65,7 +78,7 @@ private Q_SLOTS:
         VerifiedDownload download(m_keys.publicBase64(), testOptions());
         QSignalSpy progress(&download, &VerifiedDownload::progress);
         QSignalSpy finished(&download, &VerifiedDownload::finished);
-        download.start(m_server.url(QStringLiteral("/downloads/vantor.zip")), target);
+        QVERIFY(download.start(m_server.url(QStringLiteral("/downloads/vantor.zip")), target));
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.first().at(0).toBool(), true);
         QCOMPARE(AtomicFile::read(target).value_or(QByteArray()), m_archive);
@@ -93,18 +106,18 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(target, "old"));
         VerifiedDownload download(wrongKey ? test::TestKeys().publicBase64() : m_keys.publicBase64(), testOptions());
         QString error;
-        QVERIFY(!download.runBlocking(m_server.url(path), target, 20000, &error));
+        QVERIFY(!fetch(download, m_server.url(path), target, 20000, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(!QFileInfo::exists(target + u".part"));
     }
 
-    void base64SignatureAndBlockingWrapper()
+    void base64Signature()
     {
         QTemporaryDir dir;
         VerifiedDownload download(m_keys.publicBase64(), testOptions());
         QString error;
-        QVERIFY2(download.runBlocking(m_server.url(QStringLiteral("/downloads/text.zip")), dir.filePath(QStringLiteral("t")), 20000, &error),
+        QVERIFY2(fetch(download, m_server.url(QStringLiteral("/downloads/text.zip")), dir.filePath(QStringLiteral("t")), 20000, &error),
                  qPrintable(error));
         QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("t"))).value_or(QByteArray()), QByteArray("abc"));
     }
@@ -122,11 +135,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         VerifiedDownload download(m_keys.publicBase64(), testOptions());
         QString error;
-        QVERIFY2(download.runBlocking(m_server.url(QStringLiteral("/moved.zip")), dir.filePath(QStringLiteral("m")), 20000, &error),
+        QVERIFY2(fetch(download, m_server.url(QStringLiteral("/moved.zip")), dir.filePath(QStringLiteral("m")), 20000, &error),
                  qPrintable(error));
         QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("m"))).value_or(QByteArray()), m_archive);
-        QVERIFY(!download.runBlocking(m_server.url(QStringLiteral("/away.zip")), dir.filePath(QStringLiteral("a")), 20000, &error));
-        QCOMPARE(error, QStringLiteral("redirected to an address that is not allowed"));
+        QVERIFY(!fetch(download, m_server.url(QStringLiteral("/away.zip")), dir.filePath(QStringLiteral("a")), 20000, &error));
+        QCOMPARE(error, QStringLiteral("Umleitung zu einer nicht erlaubten Adresse"));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("a"))));
     }
 
@@ -161,7 +174,7 @@ private Q_SLOTS:
         const int before = m_server.requests().size();
         VerifiedDownload download(m_keys.publicBase64());
         QString error;
-        QVERIFY(!download.runBlocking(m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(QStringLiteral("v")), 20000, &error));
+        QVERIFY(!fetch(download, m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(QStringLiteral("v")), 20000, &error));
         QCOMPARE(m_server.requests().size(), before); // nothing was asked for
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("v"))));
     }
@@ -173,13 +186,13 @@ private Q_SLOTS:
         options.maxBytes = 1000;
         VerifiedDownload small(m_keys.publicBase64(), options);
         QString error;
-        QVERIFY(!small.runBlocking(m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(QStringLiteral("v")), 20000, &error));
+        QVERIFY(!fetch(small, m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(QStringLiteral("v")), 20000, &error));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("v.part"))));
 
         m_server.setResponse(QStringLiteral("/slow.zip.sig"), {200, m_keys.sign("x"), "application/octet-stream", 3000});
         VerifiedDownload slow(m_keys.publicBase64(), testOptions());
-        QVERIFY(!slow.runBlocking(m_server.url(QStringLiteral("/slow.zip")), dir.filePath(QStringLiteral("s")), 200, &error));
-        QCOMPARE(error, QStringLiteral("time-out"));
+        QVERIFY(!fetch(slow, m_server.url(QStringLiteral("/slow.zip")), dir.filePath(QStringLiteral("s")), 200, &error));
+        QCOMPARE(error, QStringLiteral("Zeitüberschreitung"));
         QVERIFY(!slow.isRunning());
     }
 

@@ -5,7 +5,6 @@
 #include "session/UnloadLists.h"
 #include "frame/ui/FolderTree.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -26,22 +25,11 @@ const QString sourceQuestion = QStringLiteral("Wo sind Ihre Bewerbungen gespeich
 } // namespace
 
 BackupForm::BackupForm(AppContext &ctx)
-    : AppWindow(ctx, name(), QStringLiteral("Programm-CD erstellen / Bewerbungsdaten sichern"))
+    : DriveFolderWindow(ctx, name(), QStringLiteral("Programm-CD erstellen / Bewerbungsdaten sichern"))
 {
-    placeWhenShown(200, 400);
     ctx.windows.unload(UnloadLists::backupFormLaden());
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(16);
-    auto *left = new QVBoxLayout;
-    left->setSpacing(6);
-    layout->addLayout(left, 1);
-
-    QLabel *whatLabel = label(QStringLiteral("WasLabel"), QStringLiteral("Was wollen Sie sichern?"));
-    QFont bold = whatLabel->font();
-    bold.setBold(true);
-    whatLabel->setFont(bold);
+    QVBoxLayout *left = m_left;
+    QLabel *whatLabel = boldLabel(QStringLiteral("WasLabel"), QStringLiteral("Was wollen Sie sichern?"));
     left->addWidget(whatLabel);
     m_what = new QButtonGroup(this);
     const std::pair<const char16_t *, const char16_t *> whats[] = {
@@ -68,9 +56,7 @@ BackupForm::BackupForm(AppContext &ctx)
 
     left->addSpacing(8);
     left->addWidget(label(QStringLiteral("ZielFrageLabel"), QStringLiteral("Wo soll gesichert werden (Zielverzeichnis)?")));
-    m_drive = new QComboBox(this);
-    m_drive->setObjectName(QStringLiteral("Drive"));
-    left->addWidget(m_drive);
+    addDriveList();
     m_kind = new QButtonGroup(this);
     auto *kinds = new QHBoxLayout;
     const std::pair<const char16_t *, const char16_t *> kindNames[] = {
@@ -99,9 +85,7 @@ BackupForm::BackupForm(AppContext &ctx)
     waitLayout->addWidget(new QLabel(QStringLiteral("Bitte warten ....."), wait));
     left->addWidget(wait);
     left->addWidget(label(QStringLiteral("HinweisLabel"), QString()));
-    QLabel *done = label(QStringLiteral("EndeLabel"), QStringLiteral("Die Sicherung wurde erfolgreich durchgeführt"));
-    done->setFont(bold);
-    left->addWidget(done);
+    left->addWidget(boldLabel(QStringLiteral("EndeLabel"), QStringLiteral("Die Sicherung wurde erfolgreich durchgeführt")));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(button(QStringLiteral("xpButton1"), QStringLiteral("Sicherung starten")));
@@ -109,7 +93,7 @@ BackupForm::BackupForm(AppContext &ctx)
     left->addLayout(buttons);
 
     m_tree = new FolderTree(QStringLiteral("Tree"), this);
-    layout->addWidget(m_tree, 1);
+    m_columns->addWidget(m_tree, 1);
 
     for (const QString &hidden : {QStringLiteral("QuelleFrageLabel"), QStringLiteral("VerzeichnisWaehlenLabel"),
                                   QStringLiteral("QuelleUeberschriftLabel"), QStringLiteral("VerzeichnisLabelQuelle"),
@@ -120,10 +104,8 @@ BackupForm::BackupForm(AppContext &ctx)
         setVisibleControl(hidden, false);
     showTargetPart(false);
 
-    m_volumes = Volumes::list(Volumes::userPlaces(ctx.paths().eigeneDateienPfad()));
-    for (const Volume &volume : m_volumes)
-        m_drive->addItem(volume.name, volume.root);
-
+    m_backup = new DataBackup(ctx.platform, this);
+    connect(m_backup, &DataBackup::finished, this, &BackupForm::finished);
     connect(m_drive, &QComboBox::activated, this, [this](int index) { driveChosen(index); });
     connect(m_tree, &FolderTree::folderSelected, this, [this](const QString &path) { folderSelected(path); });
     connect(findChild<QPushButton *>(QStringLiteral("QuellverzeichnisCommand")), &QPushButton::clicked, this,
@@ -180,9 +162,10 @@ void BackupForm::whatChosen(DataBackup::What what)
 
 void BackupForm::driveChosen(int index)
 {
-    if (index < 0 || index >= m_volumes.size())
+    const Volume *chosen = volumeAt(index);
+    if (!chosen)
         return;
-    const Volume &volume = m_volumes[index];
+    const Volume &volume = *chosen;
     if (volume.kind == Volume::Kind::Optical) {
         message(QStringLiteral("Das direkte Brennen auf CD ist nur unter WinXP oder VISTA möglich. Vorschlag: Zuerst auf "
                                "Festplatte speichern und später mit Ihrem Brennprogramm auf CD sichern."));
@@ -234,6 +217,8 @@ void BackupForm::sourceConfirmed()
 
 void BackupForm::start()
 {
+    if (m_backup->isRunning())
+        return;
     const std::optional<DataBackup::What> what = chosen();
     if (!what) {
         message(QStringLiteral("Bitte wählen Sie, was gesichert werden soll"));
@@ -260,11 +245,18 @@ void BackupForm::start()
                                       "- Bitte Internetzugang genehmigen\n\nVorgang bitte nicht unterbrechen!"));
         setVisibleControl(QStringLiteral("HinweisLabel"), true);
     }
-    // The download waits in an event loop; nothing here may start a second run meanwhile.
+    // The window takes no input until the run has ended; closing it cancels the download.
+    setCursor(Qt::WaitCursor);
     setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const DataBackup::Result result = DataBackup::run(m_ctx.platform, request);
-    QApplication::restoreOverrideCursor();
+    m_working.emplace(m_ctx.longWork);
+    if (!m_backup->start(request))
+        finished({0, {QStringLiteral("Die Sicherung läuft bereits.")}});
+}
+
+void BackupForm::finished(const DataBackup::Result &result)
+{
+    m_working.reset();
+    unsetCursor();
     setEnabled(true);
     setVisibleControl(QStringLiteral("PictureWarten"), false);
     setVisibleControl(QStringLiteral("HinweisLabel"), false);

@@ -1,15 +1,13 @@
 #pragma once
 
 #include "frame/DataBackup.h"
+#include "frame/ui/DriveFolderWindow.h"
+#include "session/LongWork.h"
 #include "session/WindowNames.h"
-#include "session/ui/AppWindow.h"
-#include "platform/Volumes.h"
 
 #include <optional>
 
 class QButtonGroup;
-class QComboBox;
-class QFrame;
 
 namespace kd {
 
@@ -17,8 +15,9 @@ class FolderTree;
 
 // "Programm-CD erstellen / Bewerbungsdaten sichern": backs up the data folder, the program's
 // setup files or both into a folder, on a hard disk or a memory stick. The mounted volumes
-// stand in for drive letters; discs are not written.
-class BackupForm : public AppWindow
+// stand in for drive letters; discs are not written. The setup files' download runs without
+// blocking; closing the window meanwhile cancels it.
+class BackupForm : public DriveFolderWindow
 {
     Q_OBJECT
 
@@ -27,8 +26,6 @@ public:
 
     static QString name() { return WindowNames::BackupForm; }
 
-protected:
-
 private:
     std::optional<DataBackup::What> chosen() const;
     void whatChosen(DataBackup::What what);
@@ -36,13 +33,14 @@ private:
     void folderSelected(const QString &path);
     void sourceConfirmed();
     void start();
+    void finished(const DataBackup::Result &result);
     void showTargetPart(bool shown);
 
-    QComboBox *m_drive = nullptr;
     FolderTree *m_tree = nullptr;
     QButtonGroup *m_what = nullptr;
     QButtonGroup *m_kind = nullptr;
-    QList<Volume> m_volumes;
+    DataBackup *m_backup = nullptr;
+    std::optional<LongWork::Guard> m_working;
     bool m_sourceStep = false; // the tree chooses the source folder while the drive list is hidden
 };
 

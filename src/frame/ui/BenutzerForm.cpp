@@ -371,8 +371,9 @@ void BenutzerForm::closing()
         QString refusal = UserSlots::problemMessage(Paths::userNameProblem(text), text, true);
         if (refusal.isEmpty() && m_users.nameTakenElsewhere(k, text))
             refusal = UserSlots::duplicateMessage(text, true);
-        if (refusal.isEmpty() && !s.origin.isEmpty())
-            UserSlots::moveUserFiles(m_ctx.paths(), s.origin, text, &refusal);
+        if (refusal.isEmpty() && !s.origin.isEmpty() && !UserSlots::moveUserFiles(m_ctx.paths(), s.origin, text, &refusal)
+            && refusal.isEmpty())
+            refusal = QStringLiteral("Die Dateien des Benutzers konnten nicht umbenannt werden.");
         if (!refusal.isEmpty()) {
             if (german())
                 message(QStringLiteral("Der Name „%1“ wurde nicht übernommen.\n%2").arg(text, refusal),

@@ -3,9 +3,9 @@
 
 #include "session/AppContext.h"
 #include "frame/Maintenance.h"
+#include "frame/RemoteSupport.h"
 #include "session/ui/Twips.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFrame>
@@ -109,6 +109,9 @@ Einstellungen::Einstellungen(AppContext &ctx)
     connect(findChild<QPushButton *>(QStringLiteral("SchliessenDateiname")), &QPushButton::clicked, this,
             [this] { requestUnload(); });
     connect(m_service, &QLineEdit::textChanged, this, [this](const QString &text) { serviceTextChanged(text); });
+    m_remoteSupport = new RemoteSupport(ctx, this);
+    connect(m_remoteSupport, &RemoteSupport::stage, this, &Einstellungen::remoteSupportStage);
+    connect(m_remoteSupport, &RemoteSupport::finished, this, &Einstellungen::remoteSupportFinished);
 }
 
 void Einstellungen::factoryReset()
@@ -135,24 +138,32 @@ void Einstellungen::serviceTextChanged(const QString &text)
     case Maintenance::ServiceCode::RemoteSupport:
         break;
     }
-    bool busy = false;
-    const auto outcome = Maintenance::fetchRemoteSupport(m_ctx, [this, &busy](Maintenance::RemoteSupportStage stage) {
-        const bool downloading = stage == Maintenance::RemoteSupportStage::Downloading;
-        setVisibleControl(QStringLiteral("VNCDownloadPicture"), downloading);
-        setVisibleControl(QStringLiteral("VNCDownloadErledigtProgrammstartPicture"), !downloading);
-        findChild<QWidget *>(downloading ? QStringLiteral("VNCDownloadPicture")
-                                         : QStringLiteral("VNCDownloadErledigtProgrammstartPicture"))
-            ->raise();
-        if (downloading) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            // The download waits in an event loop; the window takes no input meanwhile.
-            setEnabled(false);
-            busy = true;
-        }
-    });
-    if (busy) {
+    if (!m_remoteSupport->start())
+        return; // the download asked for runs already
+}
+
+void Einstellungen::remoteSupportStage(Maintenance::RemoteSupportStage stage)
+{
+    const bool downloading = stage == Maintenance::RemoteSupportStage::Downloading;
+    setVisibleControl(QStringLiteral("VNCDownloadPicture"), downloading);
+    setVisibleControl(QStringLiteral("VNCDownloadErledigtProgrammstartPicture"), !downloading);
+    findChild<QWidget *>(downloading ? QStringLiteral("VNCDownloadPicture")
+                                     : QStringLiteral("VNCDownloadErledigtProgrammstartPicture"))
+        ->raise();
+    if (downloading) {
+        // The window takes no input until the download has ended; closing it cancels the download.
+        setCursor(Qt::WaitCursor);
+        setEnabled(false);
+        m_working.emplace(m_ctx.longWork);
+    }
+}
+
+void Einstellungen::remoteSupportFinished(Maintenance::RemoteSupportOutcome outcome)
+{
+    if (m_working) {
+        m_working.reset();
         setEnabled(true);
-        QApplication::restoreOverrideCursor();
+        unsetCursor();
     }
     setVisibleControl(QStringLiteral("VNCDownloadPicture"), false);
     setVisibleControl(QStringLiteral("VNCDownloadErledigtProgrammstartPicture"), false);

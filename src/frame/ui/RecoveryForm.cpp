@@ -18,36 +18,19 @@
 namespace kd {
 
 RecoveryForm::RecoveryForm(AppContext &ctx)
-    : AppWindow(ctx, name(), QStringLiteral("Daten wiederherstellen"))
+    : DriveFolderWindow(ctx, name(), QStringLiteral("Daten wiederherstellen"))
 {
-    placeWhenShown(200, 400);
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 14, 16, 14);
-    layout->setSpacing(16);
-    auto *left = new QVBoxLayout;
-    left->setSpacing(6);
-    layout->addLayout(left, 1);
-
-    QLabel *driveLabel = label(QStringLiteral("LaufwerkLabel"), QStringLiteral("Auf welchem Laufwerk sind die Daten gesichert?"));
-    QFont bold = driveLabel->font();
-    bold.setBold(true);
-    driveLabel->setFont(bold);
-    left->addWidget(driveLabel);
-    m_drive = new QComboBox(this);
-    m_drive->setObjectName(QStringLiteral("Drive"));
-    left->addWidget(m_drive);
+    QVBoxLayout *left = m_left;
+    left->addWidget(boldLabel(QStringLiteral("LaufwerkLabel"), QStringLiteral("Auf welchem Laufwerk sind die Daten gesichert?")));
+    addDriveList();
     left->addWidget(label(QStringLiteral("Label2"),
                           QStringLiteral("\nBitte CD/DVD mit Ihren gesicherten \nBewerbungddaten einlegen.\n\noder \n\n"
                                          "anderes Laufwerk wählen.\n    \n")));
     left->addWidget(label(QStringLiteral("VerzeichnisLabelQuelle"), QString()));
-    QLabel *found = label(QStringLiteral("GefundenLabel"), QStringLiteral("Sicherungsdaten gefunden!"));
-    found->setFont(bold);
-    left->addWidget(found);
+    left->addWidget(boldLabel(QStringLiteral("GefundenLabel"), QStringLiteral("Sicherungsdaten gefunden!")));
 
     left->addSpacing(8);
-    QLabel *whereLabel = label(QStringLiteral("ZielFrageLabel"), QStringLiteral("Wohin sollen die Daten kopiert werden?"));
-    whereLabel->setFont(bold);
-    left->addWidget(whereLabel);
+    left->addWidget(boldLabel(QStringLiteral("ZielFrageLabel"), QStringLiteral("Wohin sollen die Daten kopiert werden?")));
     m_where = new QButtonGroup(this);
     QRadioButton *standard = option(QStringLiteral("StandardVerzeichnisOption"),
                                     QStringLiteral("In das Standard-Verzeichnis (wird empfohlen!)"));
@@ -59,9 +42,7 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
     left->addWidget(other);
     left->addWidget(label(QStringLiteral("VerzeichnisLabelZiel"), QString()));
     left->addStretch();
-    QLabel *done = label(QStringLiteral("EndeLabel"), QStringLiteral("Wiederherstellung erfolgreich abgeschlossen"));
-    done->setFont(bold);
-    left->addWidget(done);
+    left->addWidget(boldLabel(QStringLiteral("EndeLabel"), QStringLiteral("Wiederherstellung erfolgreich abgeschlossen")));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(button(QStringLiteral("xpButton1"), QStringLiteral("Wiederherstellen")));
@@ -73,7 +54,7 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
     m_target = new FolderTree(QStringLiteral("Tree2"), this);
     trees->addWidget(m_source);
     trees->addWidget(m_target);
-    layout->addLayout(trees, 1);
+    m_columns->addLayout(trees, 1);
     // The lists that count the data files found; never shown.
     m_file1 = new QListWidget(this);
     m_file1->setObjectName(QStringLiteral("File1"));
@@ -86,9 +67,6 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
                                   QStringLiteral("xpButton1"), QStringLiteral("Tree2")})
         setVisibleControl(hidden, false);
 
-    m_volumes = Volumes::list(Volumes::userPlaces(ctx.paths().eigeneDateienPfad()));
-    for (const Volume &volume : m_volumes)
-        m_drive->addItem(volume.name, volume.root);
     driveChosen(0);
 
     connect(m_drive, &QComboBox::activated, this, [this](int index) { driveChosen(index); });
@@ -112,9 +90,10 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
 
 void RecoveryForm::driveChosen(int index)
 {
-    if (index < 0 || index >= m_volumes.size())
+    const Volume *chosen = volumeAt(index);
+    if (!chosen)
         return;
-    const Volume &volume = m_volumes[index];
+    const Volume &volume = *chosen;
     if (volume.kind == Volume::Kind::Optical) {
         // A disc is searched at its root.
         setVisibleControl(QStringLiteral("Tree1"), false);

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "frame/DataRestore.h"
+#include "frame/ui/DriveFolderWindow.h"
 #include "session/WindowNames.h"
-#include "session/ui/AppWindow.h"
-#include "platform/Volumes.h"
 
 class QButtonGroup;
-class QComboBox;
 class QListWidget;
 
 namespace kd {
@@ -16,7 +14,7 @@ class FolderTree;
 // "Daten wiederherstellen": finds a backup in a folder or on a volume and copies it back into
 // the data folder or another folder. A newer file in the target is never replaced without a
 // question, and every file that could not be restored is reported.
-class RecoveryForm : public AppWindow
+class RecoveryForm : public DriveFolderWindow
 {
     Q_OBJECT
 
@@ -25,20 +23,16 @@ public:
 
     static QString name() { return WindowNames::RecoveryForm; }
 
-protected:
-
 private:
     void driveChosen(int index);
     void sourceSelected(const QString &path);
     void start();
 
-    QComboBox *m_drive = nullptr;
     FolderTree *m_source = nullptr;
     FolderTree *m_target = nullptr;
     QListWidget *m_file1 = nullptr;
     QListWidget *m_file2 = nullptr;
     QButtonGroup *m_where = nullptr;
-    QList<Volume> m_volumes;
     QString m_backup; // the folder the data files were found in
 };
 

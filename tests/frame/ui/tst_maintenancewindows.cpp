@@ -1,4 +1,5 @@
 #include "frame/FrameDialogs.h"
+#include "frame/VantorClose.h"
 #include "frame/ui/BackupForm.h"
 #include "frame/ui/Einstellungen.h"
 #include "frame/ui/FolderTree.h"
@@ -7,6 +8,8 @@
 
 #include "FakePlatform.h"
 #include "FlowFixture.h"
+#include "LocalHttpServer.h"
+#include "TestKeys.h"
 #include "record/AtomicFile.h"
 
 #include <QApplication>
@@ -154,6 +157,69 @@ private Q_SLOTS:
         QCOMPARE(content(p.fx.dataFile(u"Firma.kvf"_s)), QByteArray("neuer"));
         QCOMPARE(content(p.fx.dataFile(u"Firma (Sicherung).kvf"_s)), QByteArray("aus der Sicherung"));
         QCOMPARE(content(p.fx.dataFile(u"Verloren.kvf"_s)), QByteArray("verloren"));
+    }
+
+    // Closing a window while its download runs cancels the download: the window goes, nothing
+    // is left on disk, and meanwhile the main window does not end the program.
+    void closeDuringDownload_data()
+    {
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("setup files of the backup") << true;
+        QTest::newRow("remote-support tool") << false;
+    }
+    void closeDuringDownload()
+    {
+        QFETCH(bool, backup);
+        Program p;
+        TestKeys maker;
+        LocalHttpServer server;
+        QVERIFY(server.start());
+        const QString file = backup ? u"vantor.zip"_s : u"karvolindexamora_service-vnc.exe"_s;
+        // The signature comes late, so the download is still running when the window closes.
+        server.setResponse(u"/downloads/"_s + file + u".sig", {200, maker.sign("x"), "application/octet-stream", 3000});
+        server.setResponse(u"/downloads/"_s + file, {200, "x", "application/octet-stream", 0});
+        put(p.fx.paths().settingsFiles().first(),
+            "[Installation]\nDownloadServerAdresse=" + server.url(u"/"_s).toString().toUtf8()
+                + "\nDownloadSchluessel=" + maker.publicBase64().toUtf8() + "\n");
+        const QString stick = p.documents(u"Stick"_s);
+        QVERIFY(QDir().mkpath(stick));
+
+        QString w;
+        QString target;
+        if (backup) {
+            w = BackupForm::name();
+            FrameDialogs::openBackupForm(p.fx.ctx, FrameDialogs::BackupKind::Program);
+            QVERIFY(p.select(w, u"Tree"_s, stick));
+            p.press(w, u"xpButton1"_s);
+            target = p.fx.paths().backupWorkFolder() + file;
+        } else {
+            w = Einstellungen::name();
+            FrameDialogs::openEinstellungen(p.fx.ctx);
+            p.fx.asker.answers << Prompt::Answer::Yes;
+            QTest::keyClicks(p.widget(w)->findChild<QLineEdit *>(u"Text1"_s), u"kyb"_s);
+            QVERIFY(p.visible(w, u"VNCDownloadPicture"_s));
+            target = p.fx.paths().programmDatenOrdner() + file;
+        }
+        QTRY_COMPARE(server.requests().size(), 1);
+        QVERIFY(!p.widget(w)->isEnabled());
+        QVERIFY(p.fx.ctx.longWork.isRunning());
+
+        const qsizetype asked = p.fx.asker.asked.size();
+        QCOMPARE(VantorClose::closeRequest(p.fx.ctx), VantorClose::Outcome::Busy);
+        QCOMPARE(p.fx.asker.asked.size(), asked + 1);
+        QVERIFY(p.messages().last().contains(u"Download"));
+        QCOMPARE(p.fx.state.ProgrammEndeFlag, qint16(0));
+
+        p.widget(w)->close();
+        QTRY_VERIFY(!p.fx.windows.isLoaded(w));
+        QVERIFY(!p.fx.ctx.longWork.isRunning());
+        // Whatever was still queued for the download runs now and must not touch the window.
+        QTest::qWait(200);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(!QFileInfo::exists(target + u".part"));
+        QCOMPARE(QDir(stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(static_cast<RecordingLauncher *>(p.fx.platform.programLauncher.get())->started.isEmpty());
+        QCOMPARE(p.fx.asker.asked.size(), asked + 1); // no failure shown for a cancelled download
     }
 
     void serviceCodeDeletesTheConfigFiles()

@@ -192,8 +192,7 @@ private Q_SLOTS:
         const QString path = p.platform.paths.datenOrdner() + u"Meier.kvf";
         QVERIFY(DataFileWriter::write(path, record, DataFileLayout::Data));
         p.state.app.AktuelleDatenDatei = path;
-        p.state.DateiDirektOeffnenFlag = 1;
-        QVERIFY(DateiOeffnen::Oeffnen(p.ctx).loaded);
+        QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
         ManagedWindow *vantor = p.windows.find(u"Vantor"_s);
         QCOMPARE(vantor->caption(), u"KARVOLINDEXAMORA Meridal - Meier.kvf"_s);
         QCOMPARE(vantor->controlProperty(u"SpeicherDatei1"_s, ControlProperty::Text).toString(), path);
