@@ -1,11 +1,13 @@
 #pragma once
 
+#include "session/ApplicationLog.h"
 #include "session/Asker.h"
 #include "session/DataFileCommands.h"
 #include "session/DocumentPreviews.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
 #include "session/ProgramState.h"
+#include "session/TextOutput.h"
 #include "session/WindowRegistry.h"
 #include "platform/PlatformServices.h"
 
@@ -32,6 +34,11 @@ struct AppContext
     // The main window's data-file commands for the other windows; null until the program wires
     // the frame in.
     std::unique_ptr<DataFileCommands> dataFiles = {};
+    // The table of applications that the letter wizard and the online application write into;
+    // null until the program wires the management module in.
+    std::unique_ptr<ApplicationLog> applicationLog = {};
+    // The output window for texts that other windows wrote; null while none is wired in.
+    std::unique_ptr<TextOutput> textOutput = {};
 
     const Paths &paths() const { return platform.paths; }
 };
