@@ -23,6 +23,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace kd {
@@ -339,8 +340,11 @@ void Verwaltung::setUpColumns()
                 || spalte == Spalte::SpalteFahrtkosten);
         const int width = kWidths[size_t(spalte - 1)];
         m_grid->setColumnHidden(spalte - 1, width == 0 || pupilHidden);
+        // A caption wider than its column makes the column grow.
+        const QString caption = m_store.table().headerData(spalte - 1, Qt::Horizontal).toString();
+        const int captionWidth = m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 16;
         if (width > 0)
-            m_grid->setColumnWidth(spalte - 1, Twips::toPixels(width));
+            m_grid->setColumnWidth(spalte - 1, std::max(Twips::toPixels(width), captionWidth));
     }
 }
 
@@ -486,6 +490,13 @@ void Verwaltung::rowClicked(int row)
 
 void Verwaltung::ArbeitgeberCommand()
 {
+    // The address as the record holds it now: a data file may have been opened since the load.
+    const Bewerbungsdaten &r = m_ctx.state.record;
+    for (const auto &[box, field] : {std::pair{u"VornameNachfrageBox", &r.Vorname}, std::pair{u"NameNachfrageBox", &r.NName},
+                                     std::pair{u"StrasseNachfrageBox", &r.Strasse},
+                                     std::pair{u"PLZNachfrageBox", &r.Postleitzahl},
+                                     std::pair{u"OrtNachfrageBox", &r.Wohnort}})
+        m_controls.set(QString::fromUtf16(box), ControlProperty::Text, *field);
     m_defaultPanel->hide();
     m_letterPanel->show();
 }
@@ -508,6 +519,8 @@ void Verwaltung::chooseRow(int row)
         setVisibleControl(QString::fromUtf16(name), false);
     // The panel now covers the grid.
     m_grid->hide();
+    for (const char16_t *name : {u"AutomatischeEintragungInfoLabel", u"HinweisZellenEditierungLabel"})
+        setVisibleControl(QString::fromUtf16(name), false);
     for (const char16_t *name : {u"Frame1", u"SchreibenLayoutFrame", u"NachfrageTextausgabe", u"AdressangabenFrame"})
         setVisibleControl(QString::fromUtf16(name), true);
 }
@@ -516,6 +529,8 @@ void Verwaltung::NachfrageSchliessen()
 {
     m_letterPanel->hide();
     m_grid->show();
+    for (const char16_t *name : {u"AutomatischeEintragungInfoLabel", u"HinweisZellenEditierungLabel"})
+        setVisibleControl(QString::fromUtf16(name), true);
     for (const char16_t *name : {u"ArbeitgeberLabel1", u"ArbeitgeberLabel3"})
         setVisibleControl(QString::fromUtf16(name), true);
     for (const char16_t *name : {u"SchreibenLayoutFrame", u"Frame1", u"AdressangabenFrame", u"NachfrageTextausgabe"})

@@ -234,6 +234,8 @@ private Q_SLOTS:
         QCOMPARE(t.window()->controlProperty(u"ArbeitgeberLabel"_s, ControlProperty::Text).toString(),
                  u"Muster & Co KG"_s);
         QVERIFY(t.window()->controlProperty(u"SchreibenOptionMitSchattierung"_s, ControlProperty::Value).toBool());
+        // The address boxes show the record as it is when the panel opens.
+        QCOMPARE(t.window()->controlProperty(u"VornameNachfrageBox"_s, ControlProperty::Text).toString(), u"Erika"_s);
         auto *town = t.window()->findChild<QLineEdit *>(u"OrtNachfrageBox"_s);
         QTest::keyClicks(town, u"Musterstadt"_s);
         QTest::keyClick(town, Qt::Key_Return);
