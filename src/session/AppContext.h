@@ -6,8 +6,8 @@
 #include "session/DocumentPreviews.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
+#include "session/LetterOutputWindow.h"
 #include "session/ProgramState.h"
-#include "session/TextOutput.h"
 #include "session/WindowRegistry.h"
 #include "platform/PlatformServices.h"
 
@@ -37,8 +37,9 @@ struct AppContext
     // The table of applications that the letter wizard and the online application write into;
     // null until the program wires the management module in.
     std::unique_ptr<ApplicationLog> applicationLog = {};
-    // The output window for texts that other windows wrote; null while none is wired in.
-    std::unique_ptr<TextOutput> textOutput = {};
+    // The output window for the letters that windows write themselves (the follow-up letter);
+    // null until the program wires the output window in.
+    std::unique_ptr<LetterOutputWindow> letterOutput = {};
 
     const Paths &paths() const { return platform.paths; }
 };

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -565,9 +566,11 @@ void Verwaltung::NachfrageTextausgabe()
 
 bool Verwaltung::openLetter(const QString &path)
 {
-    if (m_ctx.textOutput) {
-        QString error;
-        return m_ctx.textOutput->showText(path, &error);
+    // The output window where the program has one, else the desktop's word processor.
+    if (m_ctx.letterOutput) {
+        m_ctx.letterOutput->loadLetter(path, QFileInfo(path).completeBaseName(), m_ctx.paths().datenOrdner());
+        m_ctx.letterOutput->show();
+        return true;
     }
     return m_ctx.platform.desktop && m_ctx.platform.desktop->openDocument(path);
 }

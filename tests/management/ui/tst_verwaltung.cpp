@@ -21,18 +21,21 @@ namespace {
 using Cells = ApplicationTable::Cells;
 
 // The output window as the letter reaches it: saves what it is given as PDF, as the output
-// window's PDF command does, and records the call.
-class PdfSavingOutput : public TextOutput
+// window's PDF command does, and records the calls.
+class PdfSavingOutput : public LetterOutputWindow
 {
 public:
-    QStringList shown;
+    QStringList calls;
     QString pdf;
-    bool showText(const QString &rtfPath, QString *error) override
+    void loadLetter(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
     {
-        shown << rtfPath;
+        calls << rtfPath << proposedName << proposedFolder;
         pdf = QString(rtfPath.chopped(4) + u".pdf");
-        return RtfPdfConverter::convertFile(rtfPath, pdf, error);
+        QString error;
+        if (!RtfPdfConverter::convertFile(rtfPath, pdf, &error))
+            qWarning() << error;
     }
+    void show() override { calls << u"show"_s; }
 };
 
 Cells application(const QString &employer, const QString &termin)
@@ -211,7 +214,7 @@ private Q_SLOTS:
         Table t(p);
         auto output = std::make_unique<PdfSavingOutput>();
         PdfSavingOutput *recorded = output.get();
-        p.ctx.textOutput = std::move(output);
+        p.ctx.letterOutput = std::move(output);
         QVERIFY(t.write({application(QString(), u"01.01.2026"_s), application(u"Muster & Co KG"_s, u"01.01.2026"_s)}));
         p.start();
         p.state.record.Vorname = u"Erika"_s;
@@ -243,7 +246,7 @@ private Q_SLOTS:
 
         t.press(u"NachfrageTextausgabe"_s);
         const QString letter = p.paths().datenOrdner() + u"Bewerbungsnachfrage_Muster_&_Co_KG.rtf";
-        QCOMPARE(recorded->shown, QStringList{letter});
+        QCOMPARE(recorded->calls, (QStringList{letter, u"Bewerbungsnachfrage_Muster_&_Co_KG"_s, p.paths().datenOrdner(), u"show"_s}));
         const QString rtf = Cp1252Codec::decode(AtomicFile::read(letter).value());
         QVERIFY(rtf.contains(u"Sehr geehrte Frau Meier,"_s));
         QVERIFY(rtf.contains(u"Erika Muster"_s));
