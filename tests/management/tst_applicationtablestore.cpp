@@ -222,8 +222,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("employer");
         QTest::addColumn<QString>("fileName");
         QTest::newRow("blanks") << u"Muster & Co KG"_s << u"Bewerbungsnachfrage_Muster_&_Co_KG.rtf"_s;
-        QTest::newRow("separators and dots") << u"A/B ..\\Firma"_s << u"Bewerbungsnachfrage_A_B_..\\Firma.rtf"_s;
-        QTest::newRow("only dots") << u".."_s << u"Bewerbungsnachfrage__.rtf"_s;
+        QTest::newRow("separators and dots") << u"A/B ..\\Firma"_s << u"Bewerbungsnachfrage_A_B____Firma.rtf"_s;
+        QTest::newRow("only dots") << u".."_s << u"Bewerbungsnachfrage___.rtf"_s;
     }
     void followUpLetterFileNames()
     {
