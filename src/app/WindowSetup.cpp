@@ -23,6 +23,8 @@
 #include "frame/ui/StandInWindow.h"
 #include "frame/ui/Vantor.h"
 #include "frame/FileWindows.h"
+#include "management/ApplicationTableStore.h"
+#include "management/ui/Verwaltung.h"
 
 namespace kd {
 
@@ -41,6 +43,10 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(RecoveryForm::name(), [&ctx] { return std::make_unique<RecoveryForm>(ctx); });
     ctx.windows.add(Einstellungen::name(), [&ctx] { return std::make_unique<Einstellungen>(ctx); });
     ctx.windows.add(LoeschenVonDateienForm::name(), [&ctx] { return std::make_unique<LoeschenVonDateienForm>(ctx); });
+    auto applications = std::make_unique<ApplicationTableStore>(ctx);
+    ApplicationTableStore *table = applications.get();
+    ctx.applicationLog = std::move(applications);
+    ctx.windows.add(Verwaltung::name(), [&ctx, table] { return std::make_unique<Verwaltung>(ctx, *table); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())

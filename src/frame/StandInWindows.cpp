@@ -144,10 +144,7 @@ QList<WindowDescription> buildStandIns()
     list << dritteSeite << plain(u"DruckenDritteSeite", u"") << deck << plain(u"DruckenDeck", u"");
 
     // Application management and online services.
-    list << plain(u"Verwaltung", u"Bewerbungsverwaltung",
-                  u"Button:ArbeitgeberCommand Button:FinanzamtCommand Button:ArbeitsamtDatenbankCommand "
-                  u"Button:ErinnerungsCommand")
-         << plain(u"OnlineBewerbung", u"Online-Bewerbung") << plain(u"InfoOnlineBewerbung", u"")
+    list << plain(u"OnlineBewerbung", u"Online-Bewerbung") << plain(u"InfoOnlineBewerbung", u"")
          << plain(u"Jobboerse", u"Jobbörse") << plain(u"NotizenForm", u"Notizen") << plain(u"MapsForm", u"")
          << plain(u"Empfehlung", u"") << plain(u"Feedback", u"", u"Option:Option1 Option:Option2 Option:Option3")
          << plain(u"VersionUpdateForm", u"Update-Check", u"Button:command1 Check:Check1 Picture:FehlerPicture-");

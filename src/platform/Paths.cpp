@@ -1,5 +1,7 @@
 #include "platform/Paths.h"
 
+#include "platform/FileNames.h"
+
 #include <algorithm>
 
 #include <QFileInfo>
@@ -213,7 +215,7 @@ QString Paths::kostenerstattungArbeitsagentur(const QString &user) const
 
 QString Paths::nachfragebrief(const QString &employer) const
 {
-    return datenOrdner() + u"Bewerbungsnachfrage_" + blanksAsUnderscores(safeComponent(employer)) + u".rtf";
+    return datenOrdner() + u"Bewerbungsnachfrage_" + FileNames::stem(employer) + u".rtf";
 }
 
 QString Paths::sideFileStem(const QString &path)

@@ -86,7 +86,7 @@ public:
     QString onlinebewerbungAnlagenCfgDatei(const QString &user) const; // program data
     QString kostenerstattungFinanzamt(const QString &user) const;      // data, blanks as "_"
     QString kostenerstattungArbeitsagentur(const QString &user) const; // data, blanks as "_"
-    // Follow-up letter for an employer: data: Bewerbungsnachfrage_<employer, blanks as "_">.rtf
+    // Follow-up letter for an employer: data: Bewerbungsnachfrage_<employer as a file-name stem>.rtf
     QString nachfragebrief(const QString &employer) const;
 
     // Side files in "dt/": the notes of a data file and the design settings of a saved text.

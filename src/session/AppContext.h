@@ -1,11 +1,13 @@
 #pragma once
 
+#include "session/ApplicationLog.h"
 #include "session/Asker.h"
 #include "session/DataFileCommands.h"
 #include "session/DocumentPreviews.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
 #include "session/LongWork.h"
+#include "session/LetterOutputWindow.h"
 #include "session/ProgramState.h"
 #include "session/WindowRegistry.h"
 #include "platform/PlatformServices.h"
@@ -35,6 +37,12 @@ struct AppContext
     std::unique_ptr<DataFileCommands> dataFiles = {};
     // Downloads running for a window; the main window does not end the program meanwhile.
     LongWork longWork = {};
+    // The table of applications that the letter wizard and the online application write into;
+    // null until the program wires the management module in.
+    std::unique_ptr<ApplicationLog> applicationLog = {};
+    // The output window for the letters that windows write themselves (the follow-up letter);
+    // null until the program wires the output window in.
+    std::unique_ptr<LetterOutputWindow> letterOutput = {};
 
     const Paths &paths() const { return platform.paths; }
 };

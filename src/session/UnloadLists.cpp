@@ -124,6 +124,11 @@ QStringList backupFormLaden()
                  u"Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
 }
 
+QStringList verwaltungLaden()
+{
+    return split(u"Leben_Assi DECK DruckenLeben DruckenSchreiben DruckenDeck");
+}
+
 QList<Entry> all()
 {
     return {
@@ -140,6 +145,7 @@ QList<Entry> all()
         {QStringLiteral("Main1"), main1Laden()},
         {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
         {QStringLiteral("BackupForm"), backupFormLaden()},
+        {QStringLiteral("Verwaltung"), verwaltungLaden()},
     };
 }
 

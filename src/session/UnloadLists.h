@@ -24,6 +24,7 @@ QStringList vantorSchliessen();  // the main window's close request
 QStringList main1Laden();        // the start window
 QStringList benutzerFormLaden(); // the users window
 QStringList backupFormLaden();   // the backup window
+QStringList verwaltungLaden();   // the table of applications
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 

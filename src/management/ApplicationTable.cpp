@@ -1,0 +1,334 @@
+#include "management/ApplicationTable.h"
+
+#include "record/DateForms.h"
+#include "session/ApplicationLog.h"
+
+#include <QColor>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace kd {
+
+namespace {
+
+bool isDateColumn(int spalte)
+{
+    return spalte == Spalte::SpalteBeworbenAm || spalte == Spalte::SpalteTerminNachfrage
+        || spalte == Spalte::SpalteNachfrageErledigt || spalte == Spalte::SpalteStatusDatum;
+}
+
+bool isCentred(int spalte)
+{
+    return isDateColumn(spalte) || spalte == Spalte::SpalteFahrtstrecke || spalte == Spalte::SpalteFahrtkosten
+        || spalte == Spalte::SpalteStatusBewerbung;
+}
+
+bool isPupilHidden(int spalte)
+{
+    return spalte == Spalte::SpalteArbeitsagentur || spalte == Spalte::SpalteFahrtstrecke
+        || spalte == Spalte::SpalteFahrtkosten;
+}
+
+bool isEmptyCell(const QString &text)
+{
+    return text.trimmed().isEmpty();
+}
+
+} // namespace
+
+ApplicationTable::ApplicationTable(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+QString ApplicationTable::text(int row, int spalte) const
+{
+    if (row < 0 || row >= rows() || spalte < 1 || spalte > Spalte::Count)
+        return {};
+    return m_rows.at(row).cells[size_t(spalte - 1)];
+}
+
+void ApplicationTable::setText(int row, int spalte, const QString &text)
+{
+    if (row < 0 || row >= rows() || spalte < 1 || spalte > Spalte::Count)
+        return;
+    QString &cell = m_rows[row].cells[size_t(spalte - 1)];
+    const QString clean = cellText(text);
+    if (cell == clean)
+        return;
+    cell = clean;
+    changed(row, spalte);
+}
+
+QList<ApplicationTable::Cells> ApplicationTable::allCells() const
+{
+    QList<Cells> out;
+    out.reserve(m_rows.size());
+    for (const Row &row : m_rows)
+        out.append(row.cells);
+    return out;
+}
+
+void ApplicationTable::setAllCells(const QList<Cells> &rows)
+{
+    beginResetModel();
+    m_rows.clear();
+    for (Cells cells : rows) {
+        for (QString &cell : cells)
+            cell = cellText(cell);
+        m_rows.append(Row{cells, {}});
+    }
+    endResetModel();
+}
+
+int ApplicationTable::appendEmptyRow()
+{
+    const int row = rows();
+    beginInsertRows(QModelIndex(), row, row);
+    Row empty;
+    empty.cells[Spalte::SpalteStatusBewerbung - 1] = kOffen;
+    m_rows.append(empty);
+    endInsertRows();
+    return row;
+}
+
+void ApplicationTable::removeRowNumbers(QList<int> rowNumbers)
+{
+    std::sort(rowNumbers.begin(), rowNumbers.end(), std::greater<>());
+    rowNumbers.erase(std::unique(rowNumbers.begin(), rowNumbers.end()), rowNumbers.end());
+    for (const int row : std::as_const(rowNumbers)) {
+        if (row < 0 || row >= rows())
+            continue;
+        beginRemoveRows(QModelIndex(), row, row);
+        m_rows.removeAt(row);
+        endRemoveRows();
+    }
+}
+
+void ApplicationTable::clearAll()
+{
+    beginResetModel();
+    m_rows = {Row{}, Row{}};
+    endResetModel();
+}
+
+void ApplicationTable::BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry, const QDate &today,
+                                               std::optional<int> reminderDays)
+{
+    using namespace Spalte;
+    int target = -1;
+    if (rows() == 0 || !text(rows() - 1, SpalteArbeitgeber).isEmpty()) {
+        target = appendEmptyRow();
+    } else {
+        for (int row = 0; row < rows(); ++row) {
+            const QString employer = text(row, SpalteArbeitgeber);
+            if (employer.isEmpty() || employer == entry.employer) {
+                target = row;
+                break;
+            }
+        }
+    }
+    const auto [postcode, town] = splitPostcodeTown(entry.postcodeAndTown);
+    if (entry.employer.isEmpty() || entry.jobTitle.isEmpty())
+        return;
+
+    setText(target, SpalteBewerbungAls, entry.jobTitle);
+    setText(target, SpalteArbeitgeber, entry.employer);
+    setText(target, SpalteAbteilung, entry.department);
+    setText(target, SpalteAnrede, entry.salutationWord);
+    setText(target, SpalteAnsprechpartner, entry.contactName);
+    setText(target, SpaltePLZ, postcode);
+    setText(target, SpalteOrt, town);
+    setText(target, SpalteStrasse, entry.street);
+    setText(target, SpalteBeworbenAm, entry.testSend ? kNurTestmail : dateText(today));
+    if (text(target, SpalteTerminNachfrage).isEmpty() && reminderDays)
+        setText(target, SpalteTerminNachfrage, dateText(today.addDays(*reminderDays)));
+    if (entry.SchuelerversionFlag == 1)
+        setText(target, SpalteStatusDatum, entry.PraktikumFlag == 1 ? QStringLiteral("2") : QStringLiteral("1"));
+    if (text(target, SpalteStatusBewerbung).isEmpty())
+        setText(target, SpalteStatusBewerbung, kOffen);
+
+    if (!text(rows() - 1, SpalteArbeitgeber).isEmpty())
+        appendEmptyRow();
+}
+
+std::pair<QString, QString> ApplicationTable::splitPostcodeTown(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    const qsizetype blank = trimmed.indexOf(QRegularExpression(QStringLiteral("\\s")));
+    const QString first = blank < 0 ? trimmed : trimmed.left(blank);
+    if (!std::any_of(first.begin(), first.end(), [](QChar c) { return c.isDigit(); }))
+        return {QString(), trimmed};
+    return {first, blank < 0 ? QString() : trimmed.mid(blank + 1).trimmed()};
+}
+
+int ApplicationTable::Nachfrageerinnerung(const QDate &today)
+{
+    int due = 0;
+    for (int row = 0; row < rows(); ++row) {
+        const bool isDueRow = isDue(m_rows.at(row).cells, today);
+        setText(row, Spalte::Marke, isDueRow ? kDueMark : QString());
+        for (const int spalte : {Spalte::Marke, Spalte::SpalteTerminNachfrage, Spalte::SpalteNachfrageErledigt})
+            setRed(row, spalte, isDueRow);
+        if (isDueRow)
+            ++due;
+    }
+    return due;
+}
+
+bool ApplicationTable::isDue(const Cells &cells, const QDate &today)
+{
+    const QString &followUp = cells[Spalte::SpalteTerminNachfrage - 1];
+    if (isEmptyCell(followUp) || cells[Spalte::SpalteBeworbenAm - 1] == kNurTestmail)
+        return false;
+    // A follow-up that was made is done, whatever its date says.
+    if (!isEmptyCell(cells[Spalte::SpalteNachfrageErledigt - 1]))
+        return false;
+    const std::optional<QDate> date = readDate(followUp);
+    // A date that cannot be read reminds rather than hides the row.
+    return !date || *date <= today;
+}
+
+std::optional<QDate> ApplicationTable::readDate(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4}|\\d{2})$"));
+    const QRegularExpressionMatch m = form.match(text.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    int year = m.captured(3).toInt();
+    if (m.captured(3).size() == 2)
+        year = DateForms::fullYear(year, QDate::currentDate().year());
+    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+bool ApplicationTable::isMarkedRed(int row, int spalte) const
+{
+    if (row < 0 || row >= rows() || spalte < 1 || spalte > Spalte::Count)
+        return false;
+    return m_rows.at(row).red[size_t(spalte - 1)];
+}
+
+QString ApplicationTable::cellText(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    return out;
+}
+
+QString ApplicationTable::caption(int spalte)
+{
+    static const std::array<const char16_t *, Spalte::Count> captions = {
+        u"", u"!!!", u"", u"Bewerbung als ", u"Arbeitgeber", u"Abteilung", u"Anrede", u"Ansprechpartner", u"PLZ",
+        u"Ort ", u"Straße", u"beworben am", u"Termin für Nachfrage", u"Nachfrage erl. am", u"Arbeitsagentur",
+        u"Strecke (km)", u"Fahrtkosten", u"Status Bewerbung", u"Status Datum"};
+    if (spalte < 1 || spalte > Spalte::Count)
+        return {};
+    return QString::fromUtf16(captions[size_t(spalte - 1)]);
+}
+
+void ApplicationTable::setPupilMode(bool pupilMode)
+{
+    if (m_pupilMode == pupilMode)
+        return;
+    m_pupilMode = pupilMode;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, Spalte::Count - 1);
+}
+
+int ApplicationTable::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows();
+}
+
+int ApplicationTable::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : Spalte::Count;
+}
+
+QVariant ApplicationTable::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows())
+        return {};
+    const int spalte = index.column() + 1;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return text(index.row(), spalte);
+    case Qt::BackgroundRole:
+        if (isMarkedRed(index.row(), spalte))
+            return QColor(255, 0, 0);
+        if (spalte == Spalte::Marke)
+            return QColor(0xCD, 0xDC, 0xEE); // light blue-grey
+        return {};
+    case Qt::ForegroundRole:
+        if (spalte == Spalte::SpalteNachfrageErledigt && !isMarkedRed(index.row(), spalte))
+            return QColor(0, 0xA0, 0); // green, dark enough to read on white
+        return {};
+    case Qt::TextAlignmentRole:
+        if (isCentred(spalte))
+            return int(Qt::AlignCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+bool ApplicationTable::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.row() >= rows())
+        return false;
+    const int row = index.row();
+    const int spalte = index.column() + 1;
+    const QString clean = cellText(value.toString());
+    if (spalte == Spalte::SpalteNachfrageErledigt) {
+        // Any edit of the follow-up date takes the row's reminder mark away.
+        for (const int marked : {Spalte::Marke, Spalte::SpalteTerminNachfrage, Spalte::SpalteNachfrageErledigt})
+            setRed(row, marked, false);
+        setText(row, Spalte::Marke, QString());
+    }
+    if (text(row, spalte) != clean) {
+        setText(row, spalte, clean);
+        Q_EMIT cellEdited(row, spalte);
+    }
+    return true;
+}
+
+QVariant ApplicationTable::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= Spalte::Count)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const int spalte = section + 1;
+    if (m_pupilMode && isPupilHidden(spalte))
+        return QString();
+    return caption(spalte);
+}
+
+Qt::ItemFlags ApplicationTable::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void ApplicationTable::changed(int row, int spalte)
+{
+    const QModelIndex i = cellIndex(row, spalte);
+    Q_EMIT dataChanged(i, i);
+}
+
+void ApplicationTable::setRed(int row, int spalte, bool red)
+{
+    bool &cell = m_rows[row].red[size_t(spalte - 1)];
+    if (cell == red)
+        return;
+    cell = red;
+    changed(row, spalte);
+}
+
+} // namespace kd

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace kd {
+
+struct ApplicationLogEntry;
+
+// The columns of the table of applications, numbered 1 to 19 as every reader and writer of the
+// table addresses them. Columns 1 and 3 are always empty and never shown.
+namespace Spalte {
+inline constexpr int Marke = 2; // ">>" on a due follow-up
+inline constexpr int SpalteBewerbungAls = 4;
+inline constexpr int SpalteArbeitgeber = 5; // a row counts as used when this cell is not empty
+inline constexpr int SpalteAbteilung = 6;
+inline constexpr int SpalteAnrede = 7;
+inline constexpr int SpalteAnsprechpartner = 8;
+inline constexpr int SpaltePLZ = 9;
+inline constexpr int SpalteOrt = 10;
+inline constexpr int SpalteStrasse = 11;
+inline constexpr int SpalteBeworbenAm = 12;
+inline constexpr int SpalteTerminNachfrage = 13;
+inline constexpr int SpalteNachfrageErledigt = 14;
+inline constexpr int SpalteArbeitsagentur = 15;
+inline constexpr int SpalteFahrtstrecke = 16;
+inline constexpr int SpalteFahrtkosten = 17;
+inline constexpr int SpalteStatusBewerbung = 18;
+inline constexpr int SpalteStatusDatum = 19;
+inline constexpr int Count = 19;
+} // namespace Spalte
+
+// The table of applications `BewerbungsTabelle`: one row per application, 19 text cells per
+// row, addressed by row (from 0) and column number (from 1). A Qt model, so that the table
+// window edits it in place; the follow-up marks are colours of the session only, never saved.
+class ApplicationTable : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    using Cells = std::array<QString, Spalte::Count>;
+
+    inline static const QString kOffen = QStringLiteral("offen");
+    inline static const QString kNurTestmail = QStringLiteral("nur Testmail");
+    inline static const QString kDueMark = QStringLiteral(">>");
+
+    explicit ApplicationTable(QObject *parent = nullptr);
+
+    // Cell access by column number; an empty text outside the table.
+    int rows() const { return int(m_rows.size()); }
+    QString text(int row, int spalte) const;
+    void setText(int row, int spalte, const QString &text);
+    const Cells &cells(int row) const { return m_rows.at(row).cells; }
+    QList<Cells> allCells() const;
+    void setAllCells(const QList<Cells> &rows);
+
+    // `HinzuCommand`: an empty row with "offen" as its status; returns its number.
+    int appendEmptyRow();
+    // Removes the given rows (any order, duplicates allowed).
+    void removeRowNumbers(QList<int> rowNumbers);
+    // "Alle Daten löschen": two empty rows.
+    void clearAll();
+
+    // The row-append protocol `BewerbungsZeileAnfuegen`: fills the row of the employer (while
+    // the table ends with an empty row) or a new one, and leaves the table ending with an empty
+    // row. `reminderDays` empty: no follow-up date.
+    void BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry, const QDate &today,
+                                 std::optional<int> reminderDays);
+
+    // Postcode and town of one "12345 Musterstadt" text: the first word is the postcode when
+    // it holds a digit, the rest is the town; a text that starts without one is a town only.
+    static std::pair<QString, QString> splitPostcodeTown(const QString &text);
+
+    // The follow-up reminder `Nachfrageerinnerung`: marks every due row with ">>" and red
+    // cells in columns 2, 13 and 14, clears the mark of every other row; returns the number
+    // of due rows.
+    int Nachfrageerinnerung(const QDate &today);
+    // Due: a follow-up date today or earlier (or one that cannot be read as a date), no
+    // follow-up made (column 14 empty), and no test send.
+    static bool isDue(const Cells &cells, const QDate &today);
+    // A date as the table holds it: "dd.mm.yyyy" (one-digit day and month, two-digit years too).
+    static std::optional<QDate> readDate(const QString &text);
+    static QString dateText(const QDate &date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
+    bool isMarkedRed(int row, int spalte) const;
+
+    // A cell's text as it may stand in the table file: TAB, CR and LF become blanks.
+    static QString cellText(const QString &text);
+    // The header captions of the columns.
+    static QString caption(int spalte);
+    // In pupil mode the travel and agency columns have no caption (their cells stay).
+    void setPupilMode(bool pupilMode);
+    bool pupilMode() const { return m_pupilMode; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The model index of a cell.
+    QModelIndex cellIndex(int row, int spalte) const { return index(row, spalte - 1); }
+
+Q_SIGNALS:
+    // The user changed a cell through a view (not the program's own writes).
+    void cellEdited(int row, int spalte);
+
+private:
+    struct Row
+    {
+        Cells cells;
+        std::array<bool, Spalte::Count> red{};
+    };
+    void changed(int row, int spalte);
+    void setRed(int row, int spalte, bool red);
+
+    QList<Row> m_rows;
+    bool m_pupilMode = false;
+};
+
+} // namespace kd

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "management/ApplicationTable.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+namespace kd {
+
+// The table file `VerwaltungDatDatei`: one line per row, the 19 cells separated by TABs,
+// Windows-1252 with CR LF. The normal form holds the rows only; the form written after
+// "Alle Daten löschen" starts with the header line of the captions.
+namespace ApplicationTableFile {
+
+// `TabellendateiLesen`: every non-empty line is a row; a first line that is the header line
+// (of either caption set) is skipped. Missing cells stay empty, cells beyond the 19th are
+// dropped, so a damaged line can never shift the columns of the rows after it.
+QList<ApplicationTable::Cells> parse(QByteArrayView bytes);
+
+// `TabellendateiSchreiben` (normal form) or `FlexGrid_SaveToFile` (with header). TABs and line
+// breaks inside a cell become blanks.
+QByteArray format(const QList<ApplicationTable::Cells> &rows, bool withHeader);
+
+// The header line of the captions; in pupil mode the three hidden columns have none.
+QString headerLine(bool pupilMode);
+
+} // namespace ApplicationTableFile
+
+} // namespace kd

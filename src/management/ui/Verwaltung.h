@@ -1,0 +1,79 @@
+#pragma once
+
+#include "session/WindowNames.h"
+#include "session/ui/AppWindow.h"
+
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLineEdit;
+class QProgressBar;
+class QTableView;
+
+namespace kd {
+
+class ApplicationTableStore;
+class IntervalTimer;
+
+// The table window `Verwaltung` ("Verwaltung Ihrer Bewerbungen"): the table of applications in
+// an editable grid, adding, deleting and clearing rows, the HTML report in the browser, the
+// follow-up reminder with its settings, and the panel that writes a follow-up letter for a row.
+// Loading the window loads the user's table, unloading it writes the table.
+class Verwaltung : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    Verwaltung(AppContext &ctx, ApplicationTableStore &store);
+    ~Verwaltung() override;
+
+    static QString name() { return WindowNames::Verwaltung; }
+    void closing() override;
+
+    // `NachfrageZeile`: the row last clicked in the grid (-1 none).
+    int NachfrageZeile() const { return m_nachfrageZeile; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QFrame *buildDefaultPanel();
+    QFrame *buildLetterPanel();
+    void setUpColumns();
+    void activated();
+
+    // The handlers, as the window's controls run them.
+    void HinzuCommand();
+    void deleteSelectedRows();
+    void cmdClear();
+    void DruckenCommand();
+    void ErinnerungsCommand();
+    void reminderDaysEdited(const QString &text);
+    void rowClicked(int row);
+    void ArbeitgeberCommand();
+    void chooseRow(int row);
+    void NachfrageTextausgabe();
+    void NachfrageSchliessen();
+    void designChosen(int design);
+    void textOutputError();
+    bool openLetter(const QString &path);
+
+    ApplicationTableStore &m_store;
+    QTableView *m_grid = nullptr;
+    QFrame *m_defaultPanel = nullptr;
+    QFrame *m_letterPanel = nullptr;
+    QGroupBox *m_rowFrame = nullptr;
+    QGroupBox *m_addressFrame = nullptr;
+    QGroupBox *m_designFrame = nullptr;
+    QLineEdit *m_days = nullptr;
+    QCheckBox *m_remind = nullptr;
+    QProgressBar *m_progress = nullptr;
+    std::unique_ptr<IntervalTimer> m_progressTimer;
+    int m_nachfrageZeile = -1;
+    bool m_placed = false;
+};
+
+} // namespace kd

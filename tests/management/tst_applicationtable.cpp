@@ -1,0 +1,308 @@
+#include "management/ApplicationTable.h"
+#include "management/ApplicationTableFile.h"
+#include "record/Cp1252Codec.h"
+#include "session/ApplicationLog.h"
+
+#include <QColor>
+#include <QTest>
+
+using namespace kd;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Cells = ApplicationTable::Cells;
+const QDate kToday(2026, 3, 10);
+
+// A row from "column=value" pairs.
+Cells row(std::initializer_list<std::pair<int, QString>> values)
+{
+    Cells cells;
+    for (const auto &[spalte, text] : values)
+        cells[size_t(spalte - 1)] = text;
+    return cells;
+}
+
+// Employer (column 5) of every row, "-" for an empty one: the shape of a table at a glance.
+QString employers(const ApplicationTable &table)
+{
+    QStringList out;
+    for (int r = 0; r < table.rows(); ++r) {
+        const QString employer = table.text(r, Spalte::SpalteArbeitgeber);
+        out << (employer.isEmpty() ? u"-"_s : employer);
+    }
+    return out.join(u' ');
+}
+
+ApplicationLogEntry entry(const QString &employer, const QString &postcodeTown = u"12345 Musterstadt"_s)
+{
+    ApplicationLogEntry e;
+    e.jobTitle = u"Koch"_s;
+    e.employer = employer;
+    e.department = u"Küche"_s;
+    e.salutationWord = u"Frau"_s;
+    e.contactName = u"Meier"_s;
+    e.postcodeAndTown = postcodeTown;
+    e.street = u"Hauptstraße 1"_s;
+    return e;
+}
+
+} // namespace
+
+class TestApplicationTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Which row an application lands in, and that the table always ends with an empty row.
+    void appendChoosesTheRow_data()
+    {
+        QTest::addColumn<QList<Cells>>("before");
+        QTest::addColumn<QString>("employer");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("target");
+
+        const Cells a = row({{Spalte::SpalteArbeitgeber, u"A"_s}});
+        const Cells b = row({{Spalte::SpalteArbeitgeber, u"B"_s}});
+        const Cells empty;
+        QTest::newRow("no rows") << QList<Cells>{} << u"C"_s << u"C -"_s << 0;
+        QTest::newRow("new employer fills the empty last row") << QList<Cells>{a, empty} << u"C"_s << u"A C -"_s << 1;
+        QTest::newRow("known employer updated in place") << QList<Cells>{a, b, empty} << u"A"_s << u"A B -"_s << 0;
+        QTest::newRow("comparison is case-sensitive") << QList<Cells>{a, empty} << u"a"_s << u"A a -"_s << 1;
+        QTest::newRow("last row used: new row even for a known employer")
+            << QList<Cells>{a, b} << u"A"_s << u"A B A -"_s << 2;
+        QTest::newRow("a gap before the employer is filled first")
+            << QList<Cells>{empty, a, empty} << u"A"_s << u"A A -"_s << 0;
+        QTest::newRow("three starting rows") << QList<Cells>{empty, empty, empty} << u"C"_s << u"C - -"_s << 0;
+        QTest::newRow("no employer: an empty row is appended, nothing written")
+            << QList<Cells>{a} << QString() << u"A -"_s << -1;
+    }
+    void appendChoosesTheRow()
+    {
+        QFETCH(QList<Cells>, before);
+        QFETCH(QString, employer);
+        QFETCH(QString, after);
+        QFETCH(int, target);
+        ApplicationTable table;
+        table.setAllCells(before);
+        table.BewerbungsZeileAnfuegen(entry(employer), kToday, 20);
+        QCOMPARE(employers(table), after);
+        if (target >= 0) {
+            QCOMPARE(table.text(target, Spalte::SpalteBeworbenAm), u"10.03.2026"_s);
+            QCOMPARE(table.text(target, Spalte::SpalteTerminNachfrage), u"30.03.2026"_s);
+        }
+    }
+
+    void appendWritesTheCellsAndKeepsTheUsersOwn()
+    {
+        ApplicationTable table;
+        Cells known = row({{Spalte::SpalteArbeitgeber, u"Muster GmbH"_s},
+                           {Spalte::Marke, u">>"_s},
+                           {Spalte::SpalteTerminNachfrage, u"01.02.2026"_s},
+                           {Spalte::SpalteNachfrageErledigt, u"03.02.2026"_s},
+                           {Spalte::SpalteFahrtstrecke, u"12"_s},
+                           {Spalte::SpalteStatusBewerbung, u"Zwischenbescheid"_s},
+                           {Spalte::SpalteStatusDatum, u"05.02.2026"_s}});
+        table.setAllCells({known, Cells{}});
+        ApplicationLogEntry e = entry(u"Muster GmbH"_s, u"A-1234 Musterdorf"_s);
+        table.BewerbungsZeileAnfuegen(e, kToday, 20);
+        const Cells expected = row({{Spalte::SpalteBewerbungAls, u"Koch"_s},
+                                    {Spalte::SpalteArbeitgeber, u"Muster GmbH"_s},
+                                    {Spalte::SpalteAbteilung, u"Küche"_s},
+                                    {Spalte::SpalteAnrede, u"Frau"_s},
+                                    {Spalte::SpalteAnsprechpartner, u"Meier"_s},
+                                    {Spalte::SpaltePLZ, u"A-1234"_s},
+                                    {Spalte::SpalteOrt, u"Musterdorf"_s},
+                                    {Spalte::SpalteStrasse, u"Hauptstraße 1"_s},
+                                    {Spalte::SpalteBeworbenAm, u"10.03.2026"_s},
+                                    // kept: the first follow-up date, the user's columns, the status
+                                    {Spalte::Marke, u">>"_s},
+                                    {Spalte::SpalteTerminNachfrage, u"01.02.2026"_s},
+                                    {Spalte::SpalteNachfrageErledigt, u"03.02.2026"_s},
+                                    {Spalte::SpalteFahrtstrecke, u"12"_s},
+                                    {Spalte::SpalteStatusBewerbung, u"Zwischenbescheid"_s},
+                                    {Spalte::SpalteStatusDatum, u"05.02.2026"_s}});
+        QCOMPARE(table.cells(0), expected);
+
+        // A test send, in pupil mode for an internship, without a reminder interval.
+        ApplicationTable fresh;
+        e.testSend = true;
+        e.SchuelerversionFlag = 1;
+        e.PraktikumFlag = 1;
+        fresh.BewerbungsZeileAnfuegen(e, kToday, std::nullopt);
+        QCOMPARE(fresh.text(0, Spalte::SpalteBeworbenAm), u"nur Testmail"_s);
+        QCOMPARE(fresh.text(0, Spalte::SpalteTerminNachfrage), QString());
+        QCOMPARE(fresh.text(0, Spalte::SpalteStatusDatum), u"2"_s);
+        QCOMPARE(fresh.text(0, Spalte::SpalteStatusBewerbung), u"offen"_s);
+        e.PraktikumFlag = 0;
+        e.employer = u"Andere"_s;
+        fresh.BewerbungsZeileAnfuegen(e, kToday, 7);
+        QCOMPARE(fresh.text(1, Spalte::SpalteStatusDatum), u"1"_s);
+        QCOMPARE(fresh.text(1, Spalte::SpalteTerminNachfrage), u"17.03.2026"_s);
+    }
+
+    void splitsPostcodeAndTown_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("postcode");
+        QTest::addColumn<QString>("town");
+        QTest::newRow("German") << u"12345 Musterstadt"_s << u"12345"_s << u"Musterstadt"_s;
+        QTest::newRow("with country") << u"A-1234 Musterdorf"_s << u"A-1234"_s << u"Musterdorf"_s;
+        QTest::newRow("town of two words") << u"12345 Neustadt am Rübenberge"_s << u"12345"_s
+                                           << u"Neustadt am Rübenberge"_s;
+        QTest::newRow("blanks around") << u"  12345   Musterstadt "_s << u"12345"_s << u"Musterstadt"_s;
+        QTest::newRow("postcode only") << u"12345"_s << u"12345"_s << QString();
+        QTest::newRow("town first") << u"Musterstadt 12345"_s << QString() << u"Musterstadt 12345"_s;
+        QTest::newRow("town only") << u"Berlin"_s << QString() << u"Berlin"_s;
+        QTest::newRow("empty") << QString() << QString() << QString();
+    }
+    void splitsPostcodeAndTown()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, postcode);
+        QFETCH(QString, town);
+        const auto [p, t] = ApplicationTable::splitPostcodeTown(text);
+        QCOMPARE(p, postcode);
+        QCOMPARE(t, town);
+    }
+
+    void readsDamagedAndOldFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("expected"); // per row: columns 4, 5 and 19, "|"-joined
+
+        const QByteArray header = Cp1252Codec::encode(QString(ApplicationTableFile::headerLine(false) + u"\r\n"));
+        const QByteArray pupilHeader = Cp1252Codec::encode(QString(ApplicationTableFile::headerLine(true) + u"\r\n"));
+        const QByteArray full = "\t\t\tKoch\tA\t\t\t\t\t\t\t\t\t\t\t\t\t\t9\r\n";
+        QTest::newRow("normal form") << full << QStringList{u"Koch|A|9"_s};
+        QTest::newRow("header form") << QByteArray(header + full) << QStringList{u"Koch|A|9"_s};
+        QTest::newRow("header written in pupil mode") << QByteArray(pupilHeader + full) << QStringList{u"Koch|A|9"_s};
+        QTest::newRow("first row's job title contains the header's word")
+            << QByteArray("\t\t\tBewerbung als Koch\tA\r\n") << QStringList{u"Bewerbung als Koch|A|"_s};
+        QTest::newRow("a header line further down is a row")
+            << QByteArray(full + header) << QStringList{u"Koch|A|9"_s, u"Bewerbung als |Arbeitgeber|Status Datum"_s};
+        QTest::newRow("only empty lines") << QByteArray("\r\n\r\n\n") << QStringList{};
+        QTest::newRow("short line: missing cells empty") << QByteArray("\t\t\tKoch") << QStringList{u"Koch||"_s};
+        QTest::newRow("extra TABs are dropped, not shifted")
+            << QByteArray("\t\t\tKoch\tA\t\t\t\t\t\t\t\t\t\t\t\t\t\t9\textra\tmore\r\n\t\t\tMaler\tB\r\n")
+            << QStringList{u"Koch|A|9"_s, u"Maler|B|"_s};
+        QTest::newRow("LF and CR line ends") << QByteArray("\t\t\tKoch\tA\n\t\t\tMaler\tB\r\t\t\tMaurer\tC")
+                                              << QStringList{u"Koch|A|"_s, u"Maler|B|"_s, u"Maurer|C|"_s};
+        QTest::newRow("Windows-1252") << QByteArray("\t\t\tB\xe4\x63ker\tM\xfcller & S\xf6hne\r\n")
+                                      << QStringList{u"Bäcker|Müller & Söhne|"_s};
+    }
+    void readsDamagedAndOldFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, expected);
+        QStringList rows;
+        for (const Cells &cells : ApplicationTableFile::parse(bytes))
+            rows << cells[Spalte::SpalteBewerbungAls - 1] + u'|' + cells[Spalte::SpalteArbeitgeber - 1] + u'|'
+                    + cells[Spalte::SpalteStatusDatum - 1];
+        QCOMPARE(rows, expected);
+    }
+
+    // A TAB or line break typed or pasted into a cell never shifts the columns of the file.
+    void cellsKeepTheirColumnsOnDisk()
+    {
+        ApplicationTable table;
+        table.setAllCells({Cells{}, Cells{}});
+        QVERIFY(table.setData(table.cellIndex(0, Spalte::SpalteBewerbungAls), u"Koch\tund\r\nKellner"_s));
+        table.setText(1, Spalte::SpalteStatusDatum, u"a\nb"_s);
+        Cells pasted;
+        pasted[Spalte::SpalteArbeitgeber - 1] = u"X\tY"_s;
+        const QByteArray bytes = ApplicationTableFile::format({table.cells(0), table.cells(1), pasted}, false);
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines.size(), 4); // three lines and the end
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(lines.at(i).endsWith('\r'));
+            QCOMPARE(lines.at(i).count('\t'), 18);
+        }
+        const QList<Cells> back = ApplicationTableFile::parse(bytes);
+        QCOMPARE(back.at(0)[Spalte::SpalteBewerbungAls - 1], u"Koch und  Kellner"_s);
+        QCOMPARE(back.at(1)[Spalte::SpalteStatusDatum - 1], u"a b"_s);
+        QCOMPARE(back.at(2)[Spalte::SpalteArbeitgeber - 1], u"X Y"_s);
+        const QByteArray header = Cp1252Codec::encode(QString(ApplicationTableFile::headerLine(false) + u"\r\n"));
+        QVERIFY(ApplicationTableFile::format(back, true).startsWith(header));
+    }
+
+    void reminderRule_data()
+    {
+        QTest::addColumn<QString>("beworbenAm");
+        QTest::addColumn<QString>("termin");
+        QTest::addColumn<QString>("erledigt");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("today") << u"01.03.2026"_s << u"10.03.2026"_s << QString() << true;
+        QTest::newRow("yesterday") << u"01.03.2026"_s << u"09.03.2026"_s << QString() << true;
+        QTest::newRow("one-digit day and month") << u"01.03.2026"_s << u"9.3.2026"_s << QString() << true;
+        QTest::newRow("tomorrow") << u"01.03.2026"_s << u"11.03.2026"_s << QString() << false;
+        QTest::newRow("no date") << u"01.03.2026"_s << QString() << QString() << false;
+        QTest::newRow("done") << u"01.03.2026"_s << u"01.03.2026"_s << u"05.03.2026"_s << false;
+        QTest::newRow("done, any text") << u"01.03.2026"_s << u"01.03.2026"_s << u"ja"_s << false;
+        QTest::newRow("unreadable date") << u"01.03.2026"_s << u"bald"_s << QString() << true;
+        QTest::newRow("impossible date") << u"01.03.2026"_s << u"31.02.2026"_s << QString() << true;
+        QTest::newRow("unreadable date, done") << u"01.03.2026"_s << u"bald"_s << u"05.03.2026"_s << false;
+        QTest::newRow("test send") << u"nur Testmail"_s << u"01.01.2026"_s << QString() << false;
+    }
+    void reminderRule()
+    {
+        QFETCH(QString, beworbenAm);
+        QFETCH(QString, termin);
+        QFETCH(QString, erledigt);
+        QFETCH(bool, due);
+        const Cells cells = row({{Spalte::SpalteBeworbenAm, beworbenAm},
+                                 {Spalte::SpalteTerminNachfrage, termin},
+                                 {Spalte::SpalteNachfrageErledigt, erledigt}});
+        QCOMPARE(ApplicationTable::isDue(cells, kToday), due);
+    }
+
+    // The reminder marks due rows and takes the marks of the others; editing the follow-up
+    // column takes a row's mark at once.
+    void reminderMarksRows()
+    {
+        ApplicationTable table;
+        const Cells due = row({{Spalte::SpalteArbeitgeber, u"A"_s}, {Spalte::SpalteTerminNachfrage, u"01.03.2026"_s}});
+        const Cells later = row({{Spalte::SpalteArbeitgeber, u"B"_s}, {Spalte::SpalteTerminNachfrage, u"01.04.2026"_s}});
+        table.setAllCells({due, later, due});
+        QCOMPARE(table.Nachfrageerinnerung(kToday), 2);
+        QCOMPARE(table.text(0, Spalte::Marke), u">>"_s);
+        QCOMPARE(table.text(1, Spalte::Marke), QString());
+        for (const int spalte : {Spalte::Marke, Spalte::SpalteTerminNachfrage, Spalte::SpalteNachfrageErledigt}) {
+            QVERIFY(table.isMarkedRed(0, spalte));
+            QVERIFY(!table.isMarkedRed(1, spalte));
+        }
+        QCOMPARE(table.data(table.cellIndex(0, Spalte::SpalteTerminNachfrage), Qt::BackgroundRole).value<QColor>(),
+                 QColor(255, 0, 0));
+
+        table.setData(table.cellIndex(2, Spalte::SpalteNachfrageErledigt), u"10.03.2026"_s);
+        QCOMPARE(table.text(2, Spalte::Marke), QString());
+        QVERIFY(!table.isMarkedRed(2, Spalte::SpalteTerminNachfrage));
+
+        // A follow-up date moved into the future: the row is no longer marked at the next run.
+        table.setText(0, Spalte::SpalteTerminNachfrage, u"01.05.2026"_s);
+        QCOMPARE(table.Nachfrageerinnerung(kToday), 0);
+        QCOMPARE(table.text(0, Spalte::Marke), QString());
+        QVERIFY(!table.isMarkedRed(0, Spalte::SpalteTerminNachfrage));
+    }
+
+    void rowsAreAddedDeletedAndCleared()
+    {
+        ApplicationTable table;
+        QCOMPARE(table.appendEmptyRow(), 0);
+        QCOMPARE(table.text(0, Spalte::SpalteStatusBewerbung), u"offen"_s);
+        for (const QString &e : {u"A"_s, u"B"_s, u"C"_s, u"D"_s})
+            table.setText(table.appendEmptyRow(), Spalte::SpalteArbeitgeber, e);
+        table.removeRowNumbers({3, 1, 3});
+        QCOMPARE(employers(table), u"- B D"_s);
+        table.clearAll();
+        QCOMPARE(table.rows(), 2);
+        QCOMPARE(table.text(0, Spalte::SpalteStatusBewerbung), QString());
+
+        table.setPupilMode(true);
+        QCOMPARE(table.headerData(Spalte::SpalteFahrtstrecke - 1, Qt::Horizontal).toString(), QString());
+        QCOMPARE(table.headerData(Spalte::SpalteStatusDatum - 1, Qt::Horizontal).toString(), u"Status Datum"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApplicationTable)
+#include "tst_applicationtable.moc"

@@ -1,0 +1,289 @@
+#include "../../frame/ui/ProgramFixture.h"
+
+#include "management/ApplicationTableFile.h"
+#include "management/ui/Verwaltung.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "richtext/RtfPdfConverter.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Cells = ApplicationTable::Cells;
+
+// The output window as the letter reaches it: saves what it is given as PDF, as the output
+// window's PDF command does, and records the calls.
+class PdfSavingOutput : public LetterOutputWindow
+{
+public:
+    QStringList calls;
+    QString pdf;
+    void loadLetter(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
+    {
+        calls << rtfPath << proposedName << proposedFolder;
+        pdf = QString(rtfPath.chopped(4) + u".pdf");
+        QString error;
+        if (!RtfPdfConverter::convertFile(rtfPath, pdf, &error))
+            qWarning() << error;
+    }
+    void show() override { calls << u"show"_s; }
+};
+
+Cells application(const QString &employer, const QString &termin)
+{
+    Cells cells;
+    cells[Spalte::SpalteBewerbungAls - 1] = u"Koch"_s;
+    cells[Spalte::SpalteArbeitgeber - 1] = employer;
+    cells[Spalte::SpalteAnrede - 1] = u"Frau"_s;
+    cells[Spalte::SpalteAnsprechpartner - 1] = u"Meier"_s;
+    cells[Spalte::SpaltePLZ - 1] = u"54321"_s;
+    cells[Spalte::SpalteOrt - 1] = u"Beispielstadt"_s;
+    cells[Spalte::SpalteBeworbenAm - 1] = u"01.02.2026"_s;
+    cells[Spalte::SpalteTerminNachfrage - 1] = termin;
+    cells[Spalte::SpalteStatusBewerbung - 1] = u"offen"_s;
+    return cells;
+}
+
+struct Table
+{
+    explicit Table(ProgramFixture &p) : p(p) {}
+    ProgramFixture &p;
+
+    QString file() const { return p.paths().verwaltungDatDatei(u"Benutzer1"_s); }
+    bool write(const QList<Cells> &rows) const
+    {
+        QDir().mkpath(p.paths().datenOrdner());
+        return AtomicFile::write(file(), ApplicationTableFile::format(rows, false));
+    }
+    QList<Cells> onDisk() const { return ApplicationTableFile::parse(AtomicFile::read(file()).value_or(QByteArray())); }
+    Verwaltung *window() const { return p.windows.find<Verwaltung>(u"Verwaltung"_s); }
+    QTableView *grid() const { return window()->findChild<QTableView *>(u"Grid"_s); }
+    void click(int row, int spalte) const
+    {
+        const QModelIndex index = grid()->model()->index(row, spalte - 1);
+        grid()->scrollTo(index);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(index).center());
+    }
+    void type(int row, int spalte, const QString &text) const
+    {
+        const QModelIndex index = grid()->model()->index(row, spalte - 1);
+        grid()->scrollTo(index);
+        const QPoint at = grid()->visualRect(index).center();
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, at);
+        auto *editor = grid()->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits from its queue.
+        QTRY_COMPARE(index.data().toString(), text);
+    }
+    void press(const QString &control) const
+    {
+        auto *b = window()->findChild<QPushButton *>(control);
+        QVERIFY2(b && b->isVisible(), qPrintable(control));
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    bool shown(const QString &control) const
+    {
+        return window()->controlProperty(control, ControlProperty::Visible).toBool();
+    }
+};
+
+} // namespace
+
+class TestVerwaltung : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The table window from the main window's toolbar: a typed cell, an added and a deleted row
+    // reach the file at once; closing the window writes both files.
+    void rowsAreEditedAddedAndDeletedOnDisk()
+    {
+        ProgramFixture p;
+        p.start();
+        Table t(p);
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        QVERIFY(t.window() && t.window()->isVisible());
+        QCOMPARE(t.window()->caption(), u"Verwaltung Ihrer Bewerbungen"_s);
+        QCOMPARE(t.grid()->model()->rowCount(), 3);
+
+        t.type(0, Spalte::SpalteArbeitgeber, u"Muster GmbH"_s);
+        QCOMPARE(t.onDisk().size(), 3);
+        QCOMPARE(t.onDisk().at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+        t.type(1, Spalte::SpalteArbeitgeber, u"Zweite AG"_s);
+        QCOMPARE(t.onDisk().at(1)[Spalte::SpalteArbeitgeber - 1], u"Zweite AG"_s);
+
+        t.press(u"HinzuCommand"_s);
+        QCOMPARE(t.onDisk().size(), 4);
+        QCOMPARE(t.onDisk().at(3)[Spalte::SpalteStatusBewerbung - 1], u"offen"_s);
+
+        // Three rows selected: the question counts them; No keeps them.
+        t.click(1, Spalte::SpalteArbeitgeber);
+        QTest::mouseClick(t.grid()->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                          t.grid()->visualRect(t.grid()->model()->index(3, 4)).center());
+        p.asker.answers.enqueue(Prompt::Answer::No);
+        t.press(u"ZeileLoeschenCommand"_s);
+        QCOMPARE(p.asker.asked.last().text,
+                 u"Achtung!\r\nEs sind 3 Datensätze selektiert.\r\n\r\nAlle selektierten Datenzeilen löschen?"_s);
+        QCOMPARE(t.onDisk().size(), 4);
+
+        // One row and the Delete key: Yes deletes it.
+        t.click(1, Spalte::SpalteArbeitgeber);
+        p.asker.answers.enqueue(Prompt::Answer::Yes);
+        QTest::keyClick(t.grid(), Qt::Key_Delete);
+        QCOMPARE(p.asker.asked.last().text, u"Datensatz löschen?"_s);
+        QCOMPARE(t.onDisk().size(), 3);
+        QCOMPARE(t.onDisk().at(1)[Spalte::SpalteArbeitgeber - 1], QString());
+
+        // The report goes to the browser; its progress bar hides after five seconds.
+        t.press(u"DruckenCommand"_s);
+        auto *desktop = static_cast<RecordingDesktop *>(p.platform.desktop.get());
+        QCOMPARE(desktop->calls.last().target, p.paths().reportHtm());
+        QVERIFY(desktop->calls.last().allowed);
+        QVERIFY(t.shown(u"ProgressBar1"_s));
+        p.timers.advance(5000);
+        QVERIFY(!t.shown(u"ProgressBar1"_s));
+
+        // "Alle Daten löschen": two empty rows, the file with its header line.
+        p.asker.answers.enqueue(Prompt::Answer::Yes);
+        t.press(u"cmdClear"_s);
+        const QByteArray cleared = AtomicFile::read(t.file()).value();
+        QVERIFY(cleared.startsWith(Cp1252Codec::encode(ApplicationTableFile::headerLine(false))));
+        QCOMPARE(t.onDisk().size(), 2);
+
+        t.type(0, Spalte::SpalteBewerbungAls, u"Maler"_s);
+        t.press(u"SchliessenCommand"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+        QCOMPARE(t.onDisk().at(0)[Spalte::SpalteBewerbungAls - 1], u"Maler"_s);
+        QVERIFY(!AtomicFile::read(t.file()).value().startsWith("\t!!!"));
+        QVERIFY(QFile::exists(p.paths().verwaltungCfgDatei(u"Benutzer1"_s)));
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A due follow-up, reminders switched on: the start's hidden load of the table shows the
+    // main window's notice; opening the window shows its own hint and the mark.
+    void dueFollowUpShowsItsNoticeAtStart()
+    {
+        ProgramFixture p;
+        Table t(p);
+        VantorCfg cfg;
+        cfg.NachfrageErinnerungFlag = -1;
+        cfg.NachfrageErinnerungTage = 14;
+        cfg.VersionsHinweisDatum = QDateTime(QDate::currentDate(), QTime(0, 0));
+        QVERIFY(cfg.write(p.paths().vantorCfg()));
+        const QString today = ApplicationTable::dateText(QDate::currentDate());
+        QVERIFY(t.write({application(u"Fällig GmbH"_s, today),
+                         application(u"Später AG"_s, ApplicationTable::dateText(QDate::currentDate().addDays(1)))}));
+        p.start();
+
+        QVERIFY(t.window());
+        QVERIFY(!t.window()->isVisible());
+        QVERIFY(p.vantor()->controlProperty(u"NachfragebriefHinweis"_s, ControlProperty::Visible).toBool());
+        QCOMPARE(p.state.VerwaltungImHintergrundFlag, qint16(-1));
+
+        t.window()->showWindow();
+        QVERIFY(t.shown(u"ErinnerungsLabel"_s));
+        QCOMPARE(t.grid()->model()->index(0, Spalte::Marke - 1).data().toString(), u">>"_s);
+        QCOMPARE(t.grid()->model()->index(1, Spalte::Marke - 1).data().toString(), QString());
+        QCOMPARE(t.window()->controlProperty(u"ErinnerungsTageBox"_s, ControlProperty::Text).toString(), u"14"_s);
+        QVERIFY(t.window()->controlProperty(u"ErinnerungsCheck"_s, ControlProperty::Value).toBool());
+
+        // The days box takes only numbers.
+        t.window()->setControlProperty(u"ErinnerungsTageBox"_s, ControlProperty::Text, u"viele"_s);
+        QCOMPARE(t.window()->controlProperty(u"ErinnerungsTageBox"_s, ControlProperty::Text).toString(), u"30"_s);
+        QCOMPARE(p.state.vantorCfg.NachfrageErinnerungTage, qint16(30));
+    }
+
+    // The follow-up letter from the main window's menu: the row is chosen in the grid, the
+    // letter is written, its row marked done, and the output window saves it as PDF.
+    void followUpLetterOpensInTheOutputWindow()
+    {
+        ProgramFixture p;
+        Table t(p);
+        auto output = std::make_unique<PdfSavingOutput>();
+        PdfSavingOutput *recorded = output.get();
+        p.ctx.letterOutput = std::move(output);
+        QVERIFY(t.write({application(QString(), u"01.01.2026"_s), application(u"Muster & Co KG"_s, u"01.01.2026"_s)}));
+        p.start();
+        p.state.record.Vorname = u"Erika"_s;
+        p.state.record.NName = u"Muster"_s;
+        p.vantor()->pressControl(u"MenueNachfragebrief"_s);
+        QVERIFY(t.window()->isVisible());
+        QVERIFY(t.shown(u"ArbeitgeberPicture"_s));
+        QVERIFY(!t.shown(u"NachfrageEinstellungenPicture"_s));
+
+        // A row without employer cannot be chosen.
+        t.click(0, Spalte::SpalteBewerbungAls);
+        QCOMPARE(p.asker.asked.last().text,
+                 u"In der gewählten Zeile fehlen Daten.\r\nBitte ergänzen und 'Brief an Arbeitgeber' neu starten."_s);
+        QVERIFY(!t.shown(u"ArbeitgeberPicture"_s));
+
+        t.press(u"ArbeitgeberCommand"_s);
+        t.click(1, Spalte::SpalteBewerbungAls);
+        QVERIFY(t.shown(u"Frame1"_s));
+        QVERIFY(!t.shown(u"Grid"_s));
+        QCOMPARE(t.window()->controlProperty(u"ArbeitgeberLabel"_s, ControlProperty::Text).toString(),
+                 u"Muster & Co KG"_s);
+        QVERIFY(t.window()->controlProperty(u"SchreibenOptionMitSchattierung"_s, ControlProperty::Value).toBool());
+        // The address boxes show the record as it is when the panel opens.
+        QCOMPARE(t.window()->controlProperty(u"VornameNachfrageBox"_s, ControlProperty::Text).toString(), u"Erika"_s);
+        auto *town = t.window()->findChild<QLineEdit *>(u"OrtNachfrageBox"_s);
+        QTest::keyClicks(town, u"Musterstadt"_s);
+        QTest::keyClick(town, Qt::Key_Return);
+        QCOMPARE(p.state.record.Wohnort, u"Musterstadt"_s);
+
+        t.press(u"NachfrageTextausgabe"_s);
+        const QString letter = p.paths().datenOrdner() + u"Bewerbungsnachfrage_Muster_&_Co_KG.rtf";
+        QCOMPARE(recorded->calls, (QStringList{letter, u"Bewerbungsnachfrage_Muster_&_Co_KG"_s, p.paths().datenOrdner(), u"show"_s}));
+        const QString rtf = Cp1252Codec::decode(AtomicFile::read(letter).value());
+        QVERIFY(rtf.contains(u"Sehr geehrte Frau Meier,"_s));
+        QVERIFY(rtf.contains(u"Erika Muster"_s));
+        QVERIFY(rtf.contains(u"\\cbpat2 "_s));
+        const QByteArray pdf = AtomicFile::read(recorded->pdf).value_or(QByteArray());
+        QVERIFY(pdf.startsWith("%PDF"));
+        QCOMPARE(t.onDisk().at(1)[Spalte::SpalteNachfrageErledigt - 1], ApplicationTable::dateText(QDate::currentDate()));
+        QVERIFY(!t.shown(u"ArbeitgeberPicture"_s));
+        QVERIFY(t.shown(u"Grid"_s));
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // Without an output window the letter goes to the desktop's word processor; a letter that
+    // cannot be written marks nothing and opens nothing.
+    void letterWithoutOutputWindowAndFailedLetter()
+    {
+        ProgramFixture p;
+        Table t(p);
+        QVERIFY(t.write({application(u"Muster AG"_s, u"01.01.2026"_s), application(u"Kaputt AG"_s, u"01.01.2026"_s)}));
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner() + u"Bewerbungsnachfrage_Kaputt_AG.rtf"));
+        p.start();
+        p.vantor()->pressControl(u"MenueNachfragebrief"_s);
+        t.click(0, Spalte::SpalteArbeitgeber);
+        t.press(u"NachfrageTextausgabe"_s);
+        auto *desktop = static_cast<RecordingDesktop *>(p.platform.desktop.get());
+        QCOMPARE(desktop->calls.last().target, QString(p.paths().datenOrdner() + u"Bewerbungsnachfrage_Muster_AG.rtf"));
+        const int calls = int(desktop->calls.size());
+
+        t.press(u"ArbeitgeberCommand"_s);
+        t.click(1, Spalte::SpalteArbeitgeber);
+        t.press(u"NachfrageTextausgabe"_s);
+        QCOMPARE(p.asker.asked.last().title, u"Fehler bei der Textausgabe"_s);
+        QVERIFY(p.asker.asked.last().text.startsWith(u"Möglichkeiten zur Fehlerbehebung:"_s));
+        QCOMPARE(desktop->calls.size(), calls);
+        QCOMPARE(t.onDisk().at(1)[Spalte::SpalteNachfrageErledigt - 1], QString());
+    }
+};
+
+QTEST_MAIN(TestVerwaltung)
+#include "tst_verwaltung.moc"
