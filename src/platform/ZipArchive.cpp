@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace kd {
@@ -54,6 +58,34 @@ struct Entry
     QString name; // normalised
     bool folder;
 };
+
+// Why a folder cannot be made or used at path inside root: a link already in the target that
+// leads out of it, or a file in the way.
+QString blockedFolder(const QString &root, const QString &path, const QString &entryName)
+{
+    QString existing = path;
+    while (!QFileInfo(existing).exists() && !QFileInfo(existing).isSymLink())
+        existing = QFileInfo(existing).path();
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    if (real.isEmpty() || (real != root && !real.startsWith(root + u'/')))
+        return QStringLiteral("entry outside the target folder: %1").arg(entryName);
+    if (!QFileInfo(real).isDir())
+        return QStringLiteral("a file is in the way of %1").arg(entryName);
+    return {};
+}
+
+// Why an entry cannot land where its name says inside root. A link in a file's own place is
+// replaced, not followed.
+QString blockedPath(const QString &root, const Entry &entry)
+{
+    const QString path = QDir::cleanPath(root + u'/' + entry.name);
+    if (entry.folder)
+        return blockedFolder(root, path, entry.name);
+    const QFileInfo file(path);
+    if (file.isDir() && !file.isSymLink())
+        return QStringLiteral("a folder is in the way of %1").arg(entry.name);
+    return blockedFolder(root, file.path(), entry.name);
+}
 
 } // namespace
 
@@ -110,35 +142,49 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
             total += qint64(stat.size);
         if (total > limits.maxTotalBytes)
             return fail(error, QStringLiteral("the archive unpacks to more than allowed"));
+        // "a" and "./a" are the same file: one cleaned name, unpacked once (the later entry wins).
         const QString normalised = normalisedName(name);
-        entries.append({i, normalised, normalised.endsWith(u'/')});
+        const QString cleaned = QDir::cleanPath(normalised);
+        if (cleaned == u".")
+            continue;
+        entries.append({i, cleaned, normalised.endsWith(u'/')});
     }
 
-    QDir target(targetFolder);
-    if (!target.mkpath(QStringLiteral(".")))
+    // Every entry goes into a fresh private folder first; only when all of them are there does
+    // the result move into place, so a refused or failed archive leaves the target as it was.
+    const QString absoluteTarget = QFileInfo(targetFolder).absoluteFilePath();
+    QString created; // the first folder of the target's path that this call makes
+    for (QString up = absoluteTarget; !QFileInfo::exists(up) && up != u"/"; up = QFileInfo(up).path())
+        created = up;
+    if (!QDir().mkpath(absoluteTarget))
         return fail(error, QStringLiteral("cannot create %1").arg(targetFolder));
-    const QString root = QFileInfo(target.absolutePath()).canonicalFilePath();
+    const auto removeCreated = qScopeGuard([&created] {
+        if (!created.isEmpty())
+            QDir(created).removeRecursively();
+    });
+    const QString root = QFileInfo(absoluteTarget).canonicalFilePath();
 
+    for (const Entry &entry : entries) {
+        if (const QString why = blockedPath(root, entry); !why.isEmpty())
+            return fail(error, why);
+    }
+
+    QTemporaryDir staging(root + u"/.kd-unpack-XXXXXX");
+    if (!staging.isValid())
+        return fail(error, staging.errorString());
     qint64 written = 0;
     for (const Entry &entry : entries) {
-        const QString path = QDir::cleanPath(root + u'/' + entry.name);
+        const QString path = staging.filePath(entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(error, QStringLiteral("cannot create %1").arg(folder));
-        // A link already in the target must not carry an entry elsewhere.
-        const QString realFolder = QFileInfo(folder).canonicalFilePath();
-        if (realFolder != root && !realFolder.startsWith(root + u'/'))
-            return fail(error, QStringLiteral("entry outside the target folder: %1").arg(entry.name));
+            return fail(error, QStringLiteral("cannot create %1").arg(entry.name));
         if (entry.folder)
             continue;
-        if (QFileInfo(path).isSymLink())
-            QFile::remove(path);
-
         ZipFileHandle source(zip_fopen_index(archive.get(), entry.index, 0));
         if (!source)
             return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly))
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return fail(error, out.errorString());
         char buffer[64 * 1024];
         for (;;) {
@@ -153,9 +199,29 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
             if (out.write(buffer, n) != n)
                 return fail(error, out.errorString());
         }
-        if (!out.commit())
+        if (!out.flush() || ::fsync(out.handle()) != 0)
             return fail(error, out.errorString());
     }
+
+    // Each file replaces its namesake in one rename.
+    QSet<QString> moved;
+    for (const Entry &entry : entries) {
+        if (moved.contains(entry.name))
+            continue;
+        moved.insert(entry.name);
+        const QString path = QDir::cleanPath(root + u'/' + entry.name);
+        const QString folder = entry.folder ? path : QFileInfo(path).path();
+        if (!QDir().mkpath(folder))
+            return fail(error, QStringLiteral("cannot create %1").arg(folder));
+        if (entry.folder)
+            continue;
+        if (QFileInfo(path).isSymLink())
+            QFile::remove(path);
+        if (::rename(QFile::encodeName(staging.filePath(entry.name)).constData(), QFile::encodeName(path).constData())
+            != 0)
+            return fail(error, QStringLiteral("cannot write %1").arg(path));
+    }
+    created.clear();
     return true;
 }
 

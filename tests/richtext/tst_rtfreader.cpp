@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -323,6 +324,28 @@ private Q_SLOTS:
         QCOMPARE(t->columns(), 3);
         QCOMPARE(t->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("Grundschule Brühl"));
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
+    }
+
+    // A long table costs time in proportion to its rows: 6 500 rows (58 KB) read well within
+    // the bound (reading took seconds when every row laid the table out anew), all of them kept.
+    void longTableReadsInLinearTime()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
+        for (int i = 0; i < 6500; ++i)
+            rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
+        rtf += "\\pard Ende\\par}";
+        RichDocument doc;
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(doc.setRtf(rtf));
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QTextTable *t = nullptr;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
+            t = qobject_cast<QTextTable *>(frame) ? qobject_cast<QTextTable *>(frame) : t;
+        QVERIFY(t);
+        QCOMPARE(t->rows(), 6500);
+        QCOMPARE(t->cellAt(6499, 0).firstCursorPosition().block().text(), QStringLiteral("6499"));
+        QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
     }
 
     void watermarkAndLines()
