@@ -489,7 +489,7 @@ private Q_SLOTS:
         QTest::newRow("huge file") << u"file"_s << QByteArray(good + QByteArray(2 * 1024 * 1024, ' '));
         QTest::newRow("10 MB value") << u"file"_s << QByteArray("\"" + QByteArray(10 * 1024 * 1024, 'A') + "\"," + good);
         QTest::newRow("long user name") << u"file"_s
-                                        << QByteArray(good).replace("\"Anna\"", "\"" + QByteArray(5000, 'A') + "\"");
+                                        << QByteArray(good).replace("\"Anna\"", QByteArray("\"" + QByteArray(5000, 'A') + "\""));
         QTest::newRow("binary") << u"file"_s << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR" + good);
     }
     void damagedFilesAreNeitherReadNorReplaced()

@@ -142,7 +142,7 @@ private Q_SLOTS:
             else
                 bytes = AtomicFile::read(dataPath(u"config/vantor.cfg"_s))
                             .value_or(QByteArray())
-                            .replace("\"Anna\"", "\"" + QByteArray(100000, 'A') + "\"");
+                            .replace("\"Anna\"", QByteArray("\"" + QByteArray(100000, 'A') + "\""));
             QVERIFY(AtomicFile::write(path, bytes));
         }
         const QString data = p.paths().datenOrdner() + u"Bewerbung.kvf";
