@@ -148,14 +148,16 @@ private Q_SLOTS:
         const QString data = p.paths().datenOrdner() + u"Bewerbung.kvf";
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
         QVERIFY(ProgramFixture::writeDataFile(data, u"Erika"_s));
-        const QStringList dataBefore = snapshot(p.paths().datenOrdner());
+        const std::optional<QByteArray> dataBefore = AtomicFile::read(data);
+        const QDateTime dataModified = QFileInfo(data).lastModified();
 
         p.start();
         QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));
         QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
         QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
         QVERIFY(!QFile::exists(p.paths().userCfg()) || QFileInfo(p.paths().userCfg()).isDir());
-        QCOMPARE(snapshot(p.paths().datenOrdner()), dataBefore);
+        QCOMPARE(AtomicFile::read(data), dataBefore);
+        QCOMPARE(QFileInfo(data).lastModified(), dataModified);
         const QFileInfo info(path);
         if (kind == u"pipe")
             QVERIFY(!info.isFile() && info.exists());
