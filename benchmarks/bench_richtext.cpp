@@ -33,6 +33,16 @@ QByteArray threePageCv()
     return rtf;
 }
 
+// A two-column table of the given number of rows, as other programs write long lists.
+QByteArray tableRows(int rows)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
+    for (int i = 0; i < rows; ++i)
+        rtf += "\\trowd\\cellx2000\\cellx6000\\intbl " + QByteArray::number(i) + "\\cell Eintrag\\cell\\row\r\n";
+    rtf += "\\pard Ende\\par}";
+    return rtf;
+}
+
 } // namespace
 
 class BenchRichText : public QObject
@@ -50,6 +60,23 @@ private Q_SLOTS:
     void import()
     {
         const QByteArray rtf = threePageCv();
+        QBENCHMARK {
+            RichDocument doc;
+            doc.setRtf(rtf);
+        }
+    }
+
+    // The time per row must stay flat as the table grows.
+    void importTable_data()
+    {
+        QTest::addColumn<int>("rows");
+        for (int rows : {500, 1000, 2000, 4000, 6500})
+            QTest::addRow("%d rows", rows) << rows;
+    }
+    void importTable()
+    {
+        QFETCH(int, rows);
+        const QByteArray rtf = tableRows(rows);
         QBENCHMARK {
             RichDocument doc;
             doc.setRtf(rtf);

@@ -12,6 +12,8 @@
 #include "record/NotesFile.h"
 #include "frame/RecentDataFiles.h"
 
+#include <QFileInfo>
+
 namespace kd {
 
 namespace {
@@ -138,6 +140,11 @@ DateiOeffnen::Result Loader::run()
                                   "Bitte verwenden Sie hierfür die Funktion ''Bewerbung mit Textdatei öffnen''\r\n"
                                   "im Menüpunkt ''Datei''")
                  : QStringLiteral("Keine KARVOLINDEXAMORA-Datei!"));
+    // A file far larger than any data file is refused unread, and said so.
+    if (QFileInfo(path).size() > DataFileReader::MaxFileBytes)
+        prompt.text = QStringLiteral("Die Datei ist zu groß für eine KARVOLINDEXAMORA-Datei (mehr als %1 MB) und "
+                                     "wird nicht geöffnet.")
+                          .arg(DataFileReader::MaxFileBytes / (1024 * 1024));
     m_ctx.asker.ask(prompt);
 
     // Second chance through the open dialog.
@@ -160,7 +167,8 @@ DateiOeffnen::Result Loader::run()
 
 bool Loader::read(DateiOeffnen::Result &result)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(m_state.GewaehlteDateiPfad);
+    const std::optional<QByteArray> bytes =
+        AtomicFile::read(m_state.GewaehlteDateiPfad, nullptr, DataFileReader::MaxFileBytes);
     if (!bytes)
         return false;
     result.kind = DataFileReader::detect(Cp1252Codec::decode(*bytes));

@@ -1,14 +1,16 @@
 #include "platform/ZipArchive.h"
 
-#include "record/FileErrorText.h"
-
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace kd {
@@ -57,6 +59,34 @@ struct Entry
     bool folder;
 };
 
+// Why a folder cannot be made or used at path inside root: a link already in the target that
+// leads out of it, or a file in the way.
+QString blockedFolder(const QString &root, const QString &path, const QString &entryName)
+{
+    QString existing = path;
+    while (!QFileInfo(existing).exists() && !QFileInfo(existing).isSymLink())
+        existing = QFileInfo(existing).path();
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    if (real.isEmpty() || (real != root && !real.startsWith(root + u'/')))
+        return QStringLiteral("entry outside the target folder: %1").arg(entryName);
+    if (!QFileInfo(real).isDir())
+        return QStringLiteral("a file is in the way of %1").arg(entryName);
+    return {};
+}
+
+// Why an entry cannot land where its name says inside root. A link in a file's own place is
+// replaced, not followed.
+QString blockedPath(const QString &root, const Entry &entry)
+{
+    const QString path = QDir::cleanPath(root + u'/' + entry.name);
+    if (entry.folder)
+        return blockedFolder(root, path, entry.name);
+    const QFileInfo file(path);
+    if (file.isDir() && !file.isSymLink())
+        return QStringLiteral("a folder is in the way of %1").arg(entry.name);
+    return blockedFolder(root, file.path(), entry.name);
+}
+
 } // namespace
 
 bool ZipArchive::isSafeEntryName(const QString &name)
@@ -86,76 +116,112 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
     int openError = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
     if (!archive) {
-        return fail(error, openError == ZIP_ER_OPEN || openError == ZIP_ER_NOENT
-                               ? QStringLiteral("das Archiv kann nicht geöffnet werden")
-                               : QStringLiteral("das Archiv ist beschädigt"));
+        zip_error_t zipError;
+        zip_error_init_with_code(&zipError, openError);
+        const QString text = QString::fromLocal8Bit(zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
+        return fail(error, text);
     }
 
     // First every entry is checked; only an archive that passes as a whole is unpacked.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > limits.maxEntries)
-        return fail(error, QStringLiteral("das Archiv enthält zu viele Einträge"));
+        return fail(error, QStringLiteral("too many entries"));
     QList<Entry> entries;
     qint64 total = 0;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            return fail(error, QStringLiteral("Eintrag %1 ist nicht lesbar").arg(i));
+            return fail(error, QStringLiteral("unreadable entry %1").arg(i));
         const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
         const QString name = QString::fromUtf8(rawName ? rawName : "");
         if (!isSafeEntryName(name) || isLinkEntry(archive.get(), i))
-            return fail(error, QStringLiteral("ein Eintrag läge außerhalb des Zielordners: %1").arg(name));
+            return fail(error, QStringLiteral("entry outside the target folder: %1").arg(name));
         if (stat.valid & ZIP_STAT_SIZE)
             total += qint64(stat.size);
         if (total > limits.maxTotalBytes)
-            return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
+            return fail(error, QStringLiteral("the archive unpacks to more than allowed"));
+        // "a" and "./a" are the same file: one cleaned name, unpacked once (the later entry wins).
         const QString normalised = normalisedName(name);
-        entries.append({i, normalised, normalised.endsWith(u'/')});
+        const QString cleaned = QDir::cleanPath(normalised);
+        if (cleaned == u".")
+            continue;
+        entries.append({i, cleaned, normalised.endsWith(u'/')});
     }
 
-    QDir target(targetFolder);
-    if (!target.mkpath(QStringLiteral(".")))
-        return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(targetFolder));
-    const QString root = QFileInfo(target.absolutePath()).canonicalFilePath();
+    // Every entry goes into a fresh private folder first; only when all of them are there does
+    // the result move into place, so a refused or failed archive leaves the target as it was.
+    const QString absoluteTarget = QFileInfo(targetFolder).absoluteFilePath();
+    QString created; // the first folder of the target's path that this call makes
+    for (QString up = absoluteTarget; !QFileInfo::exists(up) && up != u"/"; up = QFileInfo(up).path())
+        created = up;
+    if (!QDir().mkpath(absoluteTarget))
+        return fail(error, QStringLiteral("cannot create %1").arg(targetFolder));
+    const auto removeCreated = qScopeGuard([&created] {
+        if (!created.isEmpty())
+            QDir(created).removeRecursively();
+    });
+    const QString root = QFileInfo(absoluteTarget).canonicalFilePath();
 
+    for (const Entry &entry : entries) {
+        if (const QString why = blockedPath(root, entry); !why.isEmpty())
+            return fail(error, why);
+    }
+
+    QTemporaryDir staging(root + u"/.kd-unpack-XXXXXX");
+    if (!staging.isValid())
+        return fail(error, staging.errorString());
     qint64 written = 0;
     for (const Entry &entry : entries) {
-        const QString path = QDir::cleanPath(root + u'/' + entry.name);
+        const QString path = staging.filePath(entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(folder));
-        // A link already in the target must not carry an entry elsewhere.
-        const QString realFolder = QFileInfo(folder).canonicalFilePath();
-        if (realFolder != root && !realFolder.startsWith(root + u'/'))
-            return fail(error, QStringLiteral("ein Eintrag läge außerhalb des Zielordners: %1").arg(entry.name));
+            return fail(error, QStringLiteral("cannot create %1").arg(entry.name));
         if (entry.folder)
             continue;
-        if (QFileInfo(path).isSymLink())
-            QFile::remove(path);
-
         ZipFileHandle source(zip_fopen_index(archive.get(), entry.index, 0));
         if (!source)
-            return fail(error, QStringLiteral("das Archiv ist beschädigt"));
-        QSaveFile out(path);
-        if (!out.open(QIODevice::WriteOnly))
-            return fail(error, fileErrorText(out.error()));
+            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail(error, out.errorString());
         char buffer[64 * 1024];
         for (;;) {
             const zip_int64_t n = zip_fread(source.get(), buffer, sizeof buffer);
             if (n < 0)
-                return fail(error, QStringLiteral("das Archiv ist beschädigt"));
+                return fail(error, QString::fromLocal8Bit(zip_file_strerror(source.get())));
             if (n == 0)
                 break;
             written += n;
             if (written > limits.maxTotalBytes)
-                return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
+                return fail(error, QStringLiteral("the archive unpacks to more than allowed"));
             if (out.write(buffer, n) != n)
-                return fail(error, fileErrorText(out.error()));
+                return fail(error, out.errorString());
         }
-        if (!out.commit())
-            return fail(error, fileErrorText(out.error()));
+        if (!out.flush() || ::fsync(out.handle()) != 0)
+            return fail(error, out.errorString());
     }
+
+    // Each file replaces its namesake in one rename.
+    QSet<QString> moved;
+    for (const Entry &entry : entries) {
+        if (moved.contains(entry.name))
+            continue;
+        moved.insert(entry.name);
+        const QString path = QDir::cleanPath(root + u'/' + entry.name);
+        const QString folder = entry.folder ? path : QFileInfo(path).path();
+        if (!QDir().mkpath(folder))
+            return fail(error, QStringLiteral("cannot create %1").arg(folder));
+        if (entry.folder)
+            continue;
+        if (QFileInfo(path).isSymLink())
+            QFile::remove(path);
+        if (::rename(QFile::encodeName(staging.filePath(entry.name)).constData(), QFile::encodeName(path).constData())
+            != 0)
+            return fail(error, QStringLiteral("cannot write %1").arg(path));
+    }
+    created.clear();
     return true;
 }
 
@@ -163,30 +229,31 @@ bool ZipArchive::create(const QString &archivePath, const QList<Member> &members
 {
     for (const Member &member : members) {
         if (!isSafeEntryName(member.entryName) || member.entryName.contains(u'\\'))
-            return fail(error, QStringLiteral("unbrauchbarer Eintragsname: %1").arg(member.entryName));
+            return fail(error, QStringLiteral("unusable entry name: %1").arg(member.entryName));
         if (!QFileInfo(member.sourcePath).isFile())
-            return fail(error, QStringLiteral("die Datei fehlt: %1").arg(member.sourcePath));
+            return fail(error, QStringLiteral("no such file: %1").arg(member.sourcePath));
     }
     int openError = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError));
     if (!archive)
-        return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(archivePath));
+        return fail(error, QStringLiteral("cannot create %1").arg(archivePath));
     for (const Member &member : members) {
         zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(member.sourcePath).constData(), 0, -1);
         if (!source)
-            return fail(error, QStringLiteral("das Archiv kann nicht geschrieben werden"));
+            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
         if (zip_file_add(archive.get(), member.entryName.toUtf8().constData(), source,
                          ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
             < 0) {
             zip_source_free(source);
-            return fail(error, QStringLiteral("das Archiv kann nicht geschrieben werden"));
+            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
         }
     }
     // zip_close writes to a temporary file and renames it, so a failure leaves no half archive.
     zip_t *raw = archive.release();
     if (zip_close(raw) != 0) {
+        const QString text = QString::fromLocal8Bit(zip_strerror(raw));
         zip_discard(raw);
-        return fail(error, QStringLiteral("das Archiv kann nicht geschrieben werden"));
+        return fail(error, text);
     }
     return true;
 }

@@ -1,46 +1,157 @@
 #include "record/AtomicFile.h"
 
-#include "record/FileErrorText.h"
-
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kd {
 
-bool AtomicFile::write(const QString &path, QByteArrayView bytes, QString *error)
+namespace {
+
+bool fail(QString *error, const QString &text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = fileErrorText(file.error());
-        return false;
+    if (error)
+        *error = text;
+    return false;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// The file a chain of links ends at, so that writing through a link replaces its target.
+QString finalPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 64 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.filePath();
+}
+
+// A temporary is stale when nobody holds its lock: every write keeps its temporary locked from
+// creation until the rename, and the system drops the lock of a killed process.
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo target(path);
+    const QString prefix = QFileInfo(AtomicFile::temporaryPrefix(path)).fileName();
+    const QDir folder = target.dir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (!name.startsWith(prefix))
+            continue;
+        const QByteArray file = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(file.constData());
+        ::close(fd);
     }
-    if (file.write(bytes.data(), bytes.size()) != bytes.size()) {
-        if (error)
-            *error = fileErrorText(file.error());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = fileErrorText(file.error());
-        return false;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    const char *p = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= n;
     }
     return true;
 }
 
-std::optional<QByteArray> AtomicFile::read(const QString &path, QString *error)
+} // namespace
+
+QString AtomicFile::temporaryPrefix(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = fileErrorText(file.error());
+    const QFileInfo info(path);
+    return info.dir().filePath(u'.' + info.fileName() + u".kd-");
+}
+
+bool AtomicFile::write(const QString &path, QByteArrayView bytes, QString *error)
+{
+    const QString target = finalPath(path);
+    struct stat existing;
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
+    if (exists && !S_ISREG(existing.st_mode))
+        return fail(error, QStringLiteral("%1 is not a regular file").arg(path));
+
+    removeStaleTemporaries(target);
+
+    const QString prefix = temporaryPrefix(target);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(prefix + QString::number(QRandomGenerator::global()->generate64(), 36));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return fail(error, QStringLiteral("%1: %2").arg(path, systemError()));
+    ::flock(fd, LOCK_EX);
+
+    bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
+    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    // Renamed while the lock is held, so no other writer takes the temporary for a stale one.
+    ok = ok && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
+    const QString why = systemError();
+    if (!ok)
+        ::unlink(temporary.constData());
+    ::close(fd);
+    return ok || fail(error, QStringLiteral("%1: %2").arg(path, why));
+}
+
+std::optional<QByteArray> AtomicFile::read(const QString &path, QString *error, qint64 maxBytes)
+{
+    // Opened without blocking, so that a named pipe is seen for what it is instead of waiting
+    // for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        fail(error, QStringLiteral("%1: %2").arg(path, systemError()));
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fail(error, QStringLiteral("%1 is not a regular file").arg(path));
+        return std::nullopt;
+    }
+    if (maxBytes >= 0 && st.st_size > maxBytes) {
+        ::close(fd);
+        fail(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(error, file.errorString());
+        return std::nullopt;
+    }
+    // A file that grows while it is read is still cut at the limit.
+    QByteArray bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = fileErrorText(file.error());
+        fail(error, file.errorString());
+        return std::nullopt;
+    }
+    if (maxBytes >= 0 && bytes.size() > maxBytes) {
+        fail(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
         return std::nullopt;
     }
     return bytes;

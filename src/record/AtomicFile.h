@@ -7,14 +7,22 @@
 
 namespace kd {
 
-// Whole-file reads and writes. A write goes to a temporary file that replaces the target only
-// when every byte is on disk, so a failed write leaves the old file whole.
+// Whole-file reads and writes. A write goes to a temporary file beside the target that replaces
+// it only when every byte is on disk, so a failed or killed write leaves the old file whole.
 class AtomicFile
 {
 public:
+    // Replaces the file (or the file a link points to). Refuses a target that exists but is no
+    // regular file (a folder, a pipe, a device). Temporaries that an earlier killed write of the
+    // same file left behind are removed first.
     [[nodiscard]] static bool write(const QString &path, QByteArrayView bytes, QString *error = nullptr);
-    // The file's bytes, or nothing when it cannot be opened or read.
-    [[nodiscard]] static std::optional<QByteArray> read(const QString &path, QString *error = nullptr);
+
+    // The file's bytes, or nothing when it cannot be opened or read, is no regular file (a pipe
+    // would block the reader for ever) or holds more than maxBytes (when maxBytes >= 0).
+    [[nodiscard]] static std::optional<QByteArray> read(const QString &path, QString *error = nullptr, qint64 maxBytes = -1);
+
+    // The temporaries a write of `path` uses: hidden, beside the file, named after it.
+    static QString temporaryPrefix(const QString &path);
 };
 
 } // namespace kd

@@ -4,9 +4,49 @@
 #include "record/SequentialReader.h"
 #include "record/SequentialWriter.h"
 
+#include <QFileInfo>
+
 namespace kd {
 
 namespace {
+
+bool isBinaryByte(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return (b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7f;
+}
+
+// A file the program cannot have written: checked as a whole before any value is taken, so a
+// damaged file gives the defaults and none of its damage reaches memory (or, through memory,
+// another file).
+QString damage(QByteArrayView bytes)
+{
+    if (bytes.size() > MaxConfigFileBytes)
+        return QStringLiteral("The file is larger than a settings file can be.");
+    for (const char c : bytes) {
+        if (isBinaryByte(c))
+            return QStringLiteral("The file holds binary bytes.");
+    }
+    SequentialReader values(bytes);
+    while (const std::optional<QString> value = values.readText()) {
+        if (value->size() > MaxConfigValueLength)
+            return QStringLiteral("The file holds a value longer than any setting.");
+    }
+    return {};
+}
+
+// Keeps a written text within what the reader accepts.
+QString writable(const QString &text)
+{
+    QString out = text.left(MaxConfigValueLength);
+    out.removeIf([](QChar c) { return c.unicode() < 0x80 && isBinaryByte(char(c.unicode())); });
+    return out;
+}
+
+SequentialValue writable(const SequentialValue &value)
+{
+    return value.type() == SequentialValue::Type::Text ? SequentialValue::text(writable(value.toText())) : value;
+}
 
 class ValueReader final : public ConfigValues
 {
@@ -115,12 +155,12 @@ private:
 class ValueWriter final : public ConfigValues
 {
 public:
-    void text(QString &value) override { m_out.writeText(value); }
+    void text(QString &value) override { m_out.writeText(writable(value)); }
     void integer(qint16 &value) override { m_out.writeInteger(value); }
     void longInteger(qint32 &value) override { m_out.writeInteger(value); }
     void date(QDateTime &value) override { m_out.writeDate(value); }
-    void variant(SequentialValue &value) override { m_out.writeValue(value); }
-    void ignored(ReadAs, const SequentialValue &written) override { m_out.writeValue(written); }
+    void variant(SequentialValue &value) override { m_out.writeValue(writable(value)); }
+    void ignored(ReadAs, const SequentialValue &written) override { m_out.writeValue(writable(written)); }
     void endRecord() override { m_out.endRecord(); }
 
     QByteArray bytes() const { return m_out.bytes(); }
@@ -133,6 +173,12 @@ private:
 
 ConfigReadResult readConfigValues(QByteArrayView bytes, const std::function<void(ConfigValues &)> &values)
 {
+    if (QString why = damage(bytes); !why.isEmpty()) {
+        ConfigReadResult r;
+        r.status = ConfigReadResult::Status::Damaged;
+        r.error = why;
+        return r;
+    }
     ValueReader reader(bytes);
     values(reader);
     return reader.result();
@@ -145,14 +191,33 @@ QByteArray writeConfigValues(const std::function<void(ConfigValues &)> &values)
     return writer.bytes();
 }
 
+namespace {
+
+// Why the file at path is no config file of ours, or nothing when it is one or cannot be read.
+QString fileDamage(const QString &path, const QFileInfo &info)
+{
+    if (!info.isFile())
+        return QStringLiteral("%1 is not a regular file").arg(path);
+    if (info.size() > MaxConfigFileBytes)
+        return QStringLiteral("%1 is larger than a settings file can be").arg(path);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, nullptr, MaxConfigFileBytes);
+    return bytes ? damage(*bytes) : QString();
+}
+
+} // namespace
+
 ConfigReadResult readConfigFile(const QString &path, const std::function<ConfigReadResult(QByteArrayView)> &parse)
 {
-    QString error;
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, &error);
+    ConfigReadResult r;
+    const QFileInfo info(path);
+    if (info.exists() && (!info.isFile() || info.size() > MaxConfigFileBytes)) {
+        r.status = ConfigReadResult::Status::Damaged;
+        r.error = fileDamage(path, info);
+        return r;
+    }
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, &r.error, MaxConfigFileBytes + 1);
     if (!bytes) {
-        ConfigReadResult r;
         r.status = ConfigReadResult::Status::NotOpened;
-        r.error = error;
         return r;
     }
     return parse(*bytes);
@@ -160,6 +225,16 @@ ConfigReadResult readConfigFile(const QString &path, const std::function<ConfigR
 
 bool writeConfigFile(const QString &path, const QByteArray &bytes, QString *error)
 {
+    // The settings a damaged file held are unknown, so it is kept for whoever wants to look at it
+    // rather than replaced with the defaults.
+    const QFileInfo info(path);
+    if (info.exists()) {
+        if (const QString why = fileDamage(path, info); !why.isEmpty()) {
+            if (error)
+                *error = why;
+            return false;
+        }
+    }
     return AtomicFile::write(path, bytes, error);
 }
 

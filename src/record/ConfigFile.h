@@ -21,6 +21,9 @@ struct ConfigReadResult
         NotOpened,  // the file is missing or cannot be read; nothing was changed
         EndOfFile,  // the file ended before the last value (e.g. a file of an older version)
         WrongType,  // a value of the wrong type (e.g. a text where a number belongs)
+        Damaged,    // no config file of ours: no regular file, too large, binary bytes or a value
+                    // longer than any real one; nothing was changed and the file is never
+                    // written over
     };
 
     Status status = Status::NotOpened;
@@ -31,6 +34,12 @@ struct ConfigReadResult
 
     bool complete() const { return status == Status::Complete; }
 };
+
+// What a real configuration file can hold. The writer keeps within them, so that a file the program
+// wrote itself is never taken for a damaged one.
+// (63 values of the longest length, every character a doubled quote, stay below the file size.)
+constexpr qint64 MaxConfigFileBytes = 1024 * 1024;
+constexpr qsizetype MaxConfigValueLength = 4096;
 
 // The values of one configuration file in their order. Each file lists its values once, in
 // `values()`, and that one list serves reading and writing.
@@ -75,7 +84,8 @@ public:
         Derived copy = static_cast<const Derived &>(*this);
         return writeConfigValues([&copy](ConfigValues &v) { copy.values(v); });
     }
-    // Replaces the file as a whole; on failure the old file stays and `error` says why.
+    // Replaces the file as a whole; on failure the old file stays and `error` says why. A file
+    // found damaged (see ConfigReadResult::Status::Damaged) is left as it is and the write fails.
     [[nodiscard]] bool write(const QString &path, QString *error = nullptr) const;
 
     bool operator==(const ConfigFile &) const = default;

@@ -23,6 +23,8 @@ DataFileKind DataFileReader::detect(QStringView text)
 
 DataFileKind DataFileReader::read(QByteArrayView bytes, Bewerbungsdaten &record, const DataFileReadOptions &options)
 {
+    if (bytes.size() > MaxFileBytes)
+        return DataFileKind::NotADataFile;
     const QString text = Cp1252Codec::decode(bytes);
     const DataFileKind kind = detect(text);
     switch (kind) {
@@ -46,7 +48,7 @@ DataFileKind DataFileReader::read(QByteArrayView bytes, Bewerbungsdaten &record,
 DataFileKind DataFileReader::readFile(const QString &path, Bewerbungsdaten &record, const DataFileReadOptions &options,
                                       QString *error)
 {
-    const auto bytes = AtomicFile::read(path, error);
+    const auto bytes = AtomicFile::read(path, error, MaxFileBytes);
     if (!bytes)
         return DataFileKind::NotADataFile;
     return read(*bytes, record, options);

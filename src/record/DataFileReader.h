@@ -31,11 +31,16 @@ struct DataFileReadOptions
 class DataFileReader
 {
 public:
+    // Real data files hold some tens of KB; anything beyond this is no data file of ours and is
+    // refused before it is read.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+
     static DataFileKind detect(QStringView text);
 
     static DataFileKind read(QByteArrayView bytes, Bewerbungsdaten &record, const DataFileReadOptions &options = {});
 
-    // A file that cannot be opened counts as not a data file; error says why.
+    // A file that cannot be opened or is larger than MaxFileBytes counts as not a data file;
+    // error says why.
     static DataFileKind readFile(const QString &path, Bewerbungsdaten &record, const DataFileReadOptions &options = {},
                                  QString *error = nullptr);
 };

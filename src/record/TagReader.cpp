@@ -5,12 +5,17 @@
 #include <QHash>
 #include <QList>
 
+#include <algorithm>
+
 namespace kd {
 
 namespace {
 
 // Every tag occurrence begins at a "<*", and those never overlap, so one pass over the text that
 // notes each "<*" and the name up to the following "*>" answers every field's search at once.
+// The pass stays linear in the text's size however the markers are arranged: the "*>" behind a
+// "<*" is searched for again only once the scan has passed the last one found, and a name longer
+// than the longest tag is no tag and is never hashed.
 struct Hit
 {
     qsizetype tagPos = -1;
@@ -20,7 +25,7 @@ struct Hit
 class TagIndex
 {
 public:
-    explicit TagIndex(QStringView text)
+    TagIndex(QStringView text, qsizetype longestTag)
     {
         qsizetype from = 0;
         while (true) {
@@ -31,11 +36,16 @@ public:
             from = p + 2;
         }
         m_first.reserve(m_starts.size());
+        qsizetype end = -1;
         for (qsizetype i = 0; i < m_starts.size(); ++i) {
             const qsizetype nameStart = m_starts[i] + 2;
-            const qsizetype end = text.indexOf(u"*>", nameStart);
-            if (end < 0)
-                break; // no later "<*" can be followed by a "*>" either
+            if (end < nameStart) {
+                end = text.indexOf(u"*>", nameStart);
+                if (end < 0)
+                    break; // no later "<*" can be followed by a "*>" either
+            }
+            if (end - nameStart > longestTag)
+                continue;
             const QStringView name = text.mid(nameStart, end - nameStart);
             if (!m_first.contains(name))
                 m_first.insert(name, i);
@@ -89,8 +99,11 @@ void readField(QStringView text, const TagIndex &index, const FieldInfo &field, 
 
 void TagReader::read(QStringView text, Bewerbungsdaten &record, const std::function<void(int)> &progress)
 {
-    const TagIndex index(text);
     const auto fields = fieldTable();
+    qsizetype longestTag = 0;
+    for (const FieldInfo &field : fields)
+        longestTag = std::max(longestTag, field.tag.size());
+    const TagIndex index(text, longestTag);
     const auto report = [&](int squares) {
         if (progress)
             progress(squares);

@@ -157,9 +157,18 @@ QByteArray RichDocument::toRtf() const
 
 bool RichDocument::setRtf(QByteArrayView rtf, QString *error)
 {
-    RichDocument loaded;
+    // Filled without a layout, which would otherwise lay the whole document out again at the
+    // end of the read and at each page-setup change; the layout comes once it is complete.
+    RichDocument loaded(Layout::None);
     if (!RtfReader::read(rtf, loaded, error))
         return false;
+    if (m_layout == Layout::Pages) {
+        for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
+            setUpTextDocument(doc);
+            doc->setPageSize(doc->pageSize()); // laid out anew against the layout device
+        }
+        loaded.m_layout = Layout::Pages;
+    }
     swap(loaded);
     return true;
 }

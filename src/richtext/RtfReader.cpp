@@ -152,6 +152,7 @@ struct Sink
     CharState pendingState;
     QTextTable *table = nullptr;
     int row = 0, col = 0;
+    int rowsUsed = 0; // rows beyond these were added ahead and go when the table ends
     bool positioned = false;
     QList<int> cellx;
     QTextList *list = nullptr;
@@ -271,6 +272,7 @@ private:
     void endParagraph(bool pageBreakAfter);
     void endCell();
     void endRow();
+    void trimTable(Sink &s);
     void finishSink(Sink &s, const Group &g);
     void insertPicture();
     void insertFieldPlaceholder(int field);
@@ -364,8 +366,10 @@ void Parser::run()
         popGroup();
     if (!m_body.finalized)
         finishSink(m_body, top());
-    for (Sink *s : {&m_body, &m_header, &m_footer})
+    for (Sink *s : {&m_body, &m_header, &m_footer}) {
+        trimTable(*s);
         QTextCursor(s->doc).endEditBlock();
+    }
     m_doc.setFontTable(m_fonts);
     m_doc.setColorTable(m_colors);
     m_doc.setPageSetup(sanePageSetup(m_page));
@@ -558,6 +562,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
 {
     if (s.table && !inTable) {
         flush(s);
+        trimTable(s);
         s.cursor = QTextCursor(s.doc);
         s.cursor.setPosition(s.table->lastPosition() + 1);
         s.table = nullptr;
@@ -587,6 +592,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
         }
         s.table = s.cursor.insertTable(1, columns, format);
         s.row = s.col = 0;
+        s.rowsUsed = 1;
         s.positioned = true;
         s.list = nullptr;
         s.used = true;
@@ -594,13 +600,17 @@ void Parser::prepareContent(Sink &s, bool inTable)
     }
     if (!s.positioned) {
         flush(s);
-        if (s.row >= s.table->rows() && s.table->rows() < MaxTableRows)
-            s.table->appendRows(1);
+        // Every added row makes the table rebuild its cell grid at the next cell lookup, so
+        // rows come in growing batches: a long table costs time in proportion to its rows.
+        const int rows = s.table->rows();
+        if (s.row >= rows && rows < MaxTableRows)
+            s.table->appendRows(std::min(rows, MaxTableRows - rows));
         if (s.col >= s.table->columns() && s.table->columns() < MaxTableColumns)
             s.table->appendColumns(1);
         const int row = std::min(s.row, s.table->rows() - 1);
         const int col = std::min(s.col, s.table->columns() - 1);
         s.cursor = s.table->cellAt(row, col).lastCursorPosition();
+        s.rowsUsed = std::max(s.rowsUsed, row + 1);
         s.positioned = true;
         s.list = nullptr;
     }
@@ -752,6 +762,12 @@ void Parser::endRow()
     ++s.row;
     s.col = 0;
     s.positioned = false;
+}
+
+void Parser::trimTable(Sink &s)
+{
+    if (s.table && s.table->rows() > s.rowsUsed)
+        s.table->removeRows(s.rowsUsed, s.table->rows() - s.rowsUsed);
 }
 
 void Parser::finishSink(Sink &s, const Group &g)

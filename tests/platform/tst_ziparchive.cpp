@@ -106,18 +106,26 @@ private Q_SLOTS:
         QCOMPARE(filesBelow(dir.path()), QStringList{QStringLiteral("bad.zip")});
     }
 
+    // The link is met only after other entries were unpacked: the target stays as it was, the
+    // file the archive would have replaced included, and nothing arrives behind the link.
     void linkInTheTargetDoesNotCarryEntriesOut()
     {
         QTemporaryDir dir;
         const QString zip = dir.filePath(QStringLiteral("a.zip"));
-        QVERIFY(buildZip(zip, {{"linked/x.txt", "x"}}));
+        QVERIFY(buildZip(zip, {{"neu.txt", "neu"}, {"vorhanden.txt", "neu"}, {"linked/x.txt", "x"}}));
         const QString target = dir.filePath(QStringLiteral("out"));
         const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
         QVERIFY(QDir().mkpath(target));
         QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(AtomicFile::write(target + u"/vorhanden.txt", "alt"));
         QVERIFY(QFile::link(elsewhere, target + u"/linked"));
-        QVERIFY(!ZipArchive::extractAll(zip, target, nullptr));
+        QString error;
+        QVERIFY(!ZipArchive::extractAll(zip, target, &error));
+        QVERIFY(error.contains(u"linked/x.txt"));
         QVERIFY(filesBelow(elsewhere).isEmpty());
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("linked"), QStringLiteral("vorhanden.txt")}));
+        QCOMPARE(AtomicFile::read(target + u"/vorhanden.txt"), QByteArray("alt"));
     }
 
     void sizeLimit()

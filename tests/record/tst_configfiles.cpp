@@ -18,6 +18,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 using namespace kd;
 using namespace Qt::StringLiterals;
 
@@ -473,6 +475,66 @@ private Q_SLOTS:
         QCOMPARE(cfg.toBytes(),
                  QByteArray("\"EN\",0,\"schweiz\",\"2012/4.3\",0,0,0,0,#2011-11-05 12:00:00#,0,25,0,0,0,"
                             "#FALSE#,,#FALSE#,0,0,0\r\n"));
+    }
+
+    // No regular file, too large, binary, or a value longer than any real one: the file gives
+    // nothing (the values keep what they held), and the program never writes over it.
+    void damagedFilesAreNeitherReadNorReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray good = fixtureBytes(u"vantor.cfg"_s);
+        QTest::newRow("pipe") << u"pipe"_s << QByteArray();
+        QTest::newRow("folder") << u"folder"_s << QByteArray();
+        QTest::newRow("huge file") << u"file"_s << QByteArray(good + QByteArray(2 * 1024 * 1024, ' '));
+        QTest::newRow("10 MB value") << u"file"_s << QByteArray("\"" + QByteArray(10 * 1024 * 1024, 'A') + "\"," + good);
+        QTest::newRow("long user name") << u"file"_s
+                                        << QByteArray(good).replace("\"Anna\"", QByteArray("\"" + QByteArray(5000, 'A') + "\""));
+        QTest::newRow("binary") << u"file"_s << QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR" + good);
+    }
+    void damagedFilesAreNeitherReadNorReplaced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"vantor.cfg"_s);
+        if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        else
+            QVERIFY(AtomicFile::write(path, bytes));
+
+        VantorCfg cfg = knownVantor();
+        cfg.Benutzer1Name = u"Vorher"_s;
+        const VantorCfg before = cfg;
+        const ConfigReadResult r = cfg.read(path);
+        QCOMPARE(r.status, ConfigReadResult::Status::Damaged);
+        QVERIFY(!r.error.isEmpty());
+        QVERIFY(cfg == before);
+
+        QString error;
+        QVERIFY(!cfg.write(path, &error));
+        QVERIFY(!error.isEmpty());
+        const QFileInfo info(path);
+        QCOMPARE(info.isDir(), kind == u"folder");
+        if (kind == u"file")
+            QCOMPARE(AtomicFile::read(path, nullptr, bytes.size()), bytes);
+    }
+
+    // Whatever the program holds, it writes a file that it reads back whole at the next start.
+    void ownFilesAreNeverDamaged()
+    {
+        UserCfg written;
+        written.Benutzer1Name = QString(10000, u'A');
+        written.Benutzer2Name = u"Anna\x01\x7f Berg\tB"_s;
+        written.BenutzerReserve1 = SequentialValue::text(QString(5000, u'"'));
+        const QByteArray bytes = written.toBytes();
+        UserCfg read;
+        QVERIFY(read.fromBytes(bytes).complete());
+        QCOMPARE(read.Benutzer1Name, QString(MaxConfigValueLength, u'A'));
+        QCOMPARE(read.Benutzer2Name, u"Anna Berg\tB"_s);
+        QCOMPARE(read.BenutzerReserve1.toText(), QString(MaxConfigValueLength, u'"'));
     }
 
     void emptyFileReadsNothing()

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -266,7 +267,7 @@ private Q_SLOTS:
         QTest::newRow("old format") << QByteArray("\"VANTOR\"\r\n1,\"B\"") << DataFileKind::OldCommaFormat;
         QTest::newRow("old format wins") << QByteArray("\"VANTOR\"KARVOLINDEXAMORA") << DataFileKind::OldCommaFormat;
         QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi hallo}") << DataFileKind::NotADataFile;
-        QTest::newRow("binary") << QByteArray("\x00\xff\x89PNG\r\n\x1a\n", 12) << DataFileKind::NotADataFile;
+        QTest::newRow("binary") << QByteArray("\x00\xff\x89PNG\r\n\x1a\n", 10) << DataFileKind::NotADataFile;
     }
     void kindDetection()
     {
@@ -302,6 +303,57 @@ private Q_SLOTS:
             Bewerbungsdaten record;
             QCOMPARE(DataFileReader::read(bytes, record), DataFileKind::Tagged);
         }
+    }
+
+    // However the tags are arranged, reading is linear in the file's size: each crafted 1 MB
+    // file reads in well under the bound (quadratic reading took minutes), and the field behind
+    // the crafted part is still found.
+    void craftedFilesReadInLinearTime_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        const qsizetype mb = 1024 * 1024;
+        QByteArray tags;
+        for (int i = 0; tags.size() < mb; ++i)
+            tags += "<*Feld" + QByteArray::number(i) + "*>x\r\n";
+        QByteArray longNames;
+        while (longNames.size() < mb)
+            longNames += "<*" + QByteArray(60000, 'N') + "*>x";
+        QByteArray real = readBytes(test::dataPath(QStringLiteral("datafiles/voll.kvf"))).mid(18);
+        real.replace("<*Vorname*>", "<*Name*>");
+        QTest::newRow("openings before one close") << QByteArray("<*").repeated(mb / 2);
+        QTest::newRow("many tags of no field") << tags;
+        QTest::newRow("long tag names") << longNames;
+        QTest::newRow("real file, 64 KB") << real.repeated(64 * 1024 / real.size() + 1);
+    }
+    void craftedFilesReadInLinearTime()
+    {
+        QFETCH(QByteArray, body);
+        const QByteArray bytes = "KARVOLINDEXAMORA\r\n" + body + "\r\n<*Vorname*>Anna\r\n<*Ende*>";
+        Bewerbungsdaten record;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(DataFileReader::read(bytes, record), DataFileKind::Tagged);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(record.Vorname, QStringLiteral("Anna"));
+    }
+
+    // A file larger than any real data file is refused unread, and the record stays as it was.
+    void oversizedFileIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("riesig.kvf"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("KARVOLINDEXAMORA\r\n<*Vorname*>Anna\r\n<*");
+        file.write(QByteArray(DataFileReader::MaxFileBytes, ' '));
+        file.close();
+        Bewerbungsdaten record;
+        record.Vorname = QStringLiteral("bleibt");
+        QString error;
+        QCOMPARE(DataFileReader::readFile(path, record, {}, &error), DataFileKind::NotADataFile);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(DataFileReader::read(readBytes(path), record), DataFileKind::NotADataFile);
+        QCOMPARE(record.Vorname, QStringLiteral("bleibt"));
     }
 
     void missingFileIsNotADataFile()

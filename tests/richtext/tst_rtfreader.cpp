@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -323,6 +324,40 @@ private Q_SLOTS:
         QCOMPARE(t->columns(), 3);
         QCOMPARE(t->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("Grundschule Brühl"));
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
+    }
+
+    // A long table costs time in proportion to its rows: four times the rows take about four
+    // times as long (reading was quadratic when every row made the table and the document be
+    // laid out anew), and all 6 500 rows (58 KB) are kept.
+    void longTableReadsInLinearTime()
+    {
+        const auto table = [](int rows) {
+            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
+            for (int i = 0; i < rows; ++i)
+                rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
+            rtf += "\\pard Ende\\par}";
+            return rtf;
+        };
+        RichDocument doc;
+        const auto timed = [&doc](const QByteArray &rtf) {
+            QElapsedTimer clock;
+            clock.start();
+            doc.setRtf(rtf);
+            return std::max<qint64>(clock.elapsed(), 1);
+        };
+        const QByteArray quarter = table(1625);
+        const QByteArray full = table(6500);
+        const qint64 quarterTime = std::min(timed(quarter), timed(quarter));
+        const qint64 fullTime = timed(full);
+        QVERIFY2(fullTime < 8 * quarterTime + 50, qPrintable(QStringLiteral("%1 ms for 1625 rows, %2 ms for 6500").arg(quarterTime).arg(fullTime)));
+
+        QTextTable *t = nullptr;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
+            t = qobject_cast<QTextTable *>(frame) ? qobject_cast<QTextTable *>(frame) : t;
+        QVERIFY(t);
+        QCOMPARE(t->rows(), 6500);
+        QCOMPARE(t->cellAt(6499, 0).firstCursorPosition().block().text(), QStringLiteral("6499"));
+        QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
     }
 
     void watermarkAndLines()

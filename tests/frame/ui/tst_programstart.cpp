@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "TestSupport.h"
 
 #include "record/UserCfg.h"
 #include "frame/VantorStart.h"
@@ -13,6 +14,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kd;
 using namespace kd::test;
@@ -106,6 +109,62 @@ private Q_SLOTS:
         // The start still reaches its end: the running mark is written in the same run.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
         QCOMPARE(p.state.vantorCfg.LetzteDatei1, file);
+    }
+
+    // A damaged settings file at the start: the program starts on the defaults, takes nothing
+    // from the file into another, and leaves the file and the user's data as they were.
+    void damagedConfigFilesAtStart_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("vantor.cfg a pipe") << u"vantor.cfg"_s << u"pipe"_s;
+        QTest::newRow("user.cfg a folder") << u"user.cfg"_s << u"folder"_s;
+        QTest::newRow("main.cfg huge") << u"main.cfg"_s << u"huge"_s;
+        QTest::newRow("version.dat binary") << u"version.dat"_s << u"binary"_s;
+        QTest::newRow("vantor.cfg with a huge user name") << u"vantor.cfg"_s << u"long name"_s;
+    }
+    void damagedConfigFilesAtStart()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        ProgramFixture p;
+        const QString path = p.paths().programmDatenOrdner() + file;
+        QByteArray bytes;
+        if (kind == u"pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            if (kind == u"huge")
+                bytes = "\"EN\"," + QByteArray(3 * 1024 * 1024, '1');
+            else if (kind == u"binary")
+                bytes = QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10).repeated(100);
+            else
+                bytes = AtomicFile::read(dataPath(u"config/vantor.cfg"_s))
+                            .value_or(QByteArray())
+                            .replace("\"Anna\"", QByteArray("\"" + QByteArray(100000, 'A') + "\""));
+            QVERIFY(AtomicFile::write(path, bytes));
+        }
+        const QString data = p.paths().datenOrdner() + u"Bewerbung.kvf";
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        QVERIFY(ProgramFixture::writeDataFile(data, u"Erika"_s));
+        const std::optional<QByteArray> dataBefore = AtomicFile::read(data);
+        const QDateTime dataModified = QFileInfo(data).lastModified();
+
+        p.start();
+        QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));
+        QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
+        QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
+        QVERIFY(!QFile::exists(p.paths().userCfg()) || QFileInfo(p.paths().userCfg()).isDir());
+        QCOMPARE(AtomicFile::read(data), dataBefore);
+        QCOMPARE(QFileInfo(data).lastModified(), dataModified);
+        const QFileInfo info(path);
+        if (kind == u"pipe")
+            QVERIFY(!info.isFile() && info.exists());
+        else if (kind == u"folder")
+            QVERIFY(info.isDir());
+        else
+            QCOMPARE(AtomicFile::read(path), bytes);
     }
 
     // After an unclean end the user is chosen first, and only the user whose application the

@@ -1,0 +1,128 @@
+#include "record/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kd;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestAtomicFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // What a killed save leaves beside the file goes with the next save of that file; a save
+    // still running (its temporary locked), other files' temporaries and the user's own files
+    // with similar names stay.
+    void staleTemporariesGoWithTheNextSave()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Bewerbung.kvf"_s);
+        QVERIFY(AtomicFile::write(file, "alt"));
+        const QString prefix = AtomicFile::temporaryPrefix(file);
+        QVERIFY(prefix.startsWith(dir.path() + u"/."));
+        QVERIFY(put(prefix + u"abc123"_s, "halb"));
+        QVERIFY(put(prefix + u"def456"_s, "halb"));
+        QVERIFY(put(AtomicFile::temporaryPrefix(dir.filePath(u"Brief.kvf"_s)) + u"abc123"_s, "anderer"));
+        QVERIFY(put(dir.filePath(u"Bewerbung.kvf.backup"_s), "eigene Kopie"));
+        QVERIFY(put(dir.filePath(u"Bewerbung.kvf.abc123"_s), "eigene Kopie"));
+
+        const QString running = prefix + u"lauf01"_s;
+        QVERIFY(put(running, "laeuft"));
+        const int fd = ::open(QFile::encodeName(running).constData(), O_RDONLY);
+        QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX) == 0);
+
+        QVERIFY(AtomicFile::write(file, "neu"));
+        ::close(fd);
+        QCOMPARE(AtomicFile::read(file), QByteArray("neu"));
+        QCOMPARE(entries(dir.path()),
+                 (QStringList{u".Bewerbung.kvf.kd-lauf01"_s, u".Brief.kvf.kd-abc123"_s, u"Bewerbung.kvf"_s,
+                              u"Bewerbung.kvf.abc123"_s, u"Bewerbung.kvf.backup"_s}));
+    }
+
+    // A save keeps the file's permissions and writes through a link to its target.
+    void writeKeepsModeAndFollowsLinks()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"user.cfg"_s);
+        QVERIFY(AtomicFile::write(file, "eins"));
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+        const QString link = dir.filePath(u"link.cfg"_s);
+        QVERIFY(QFile::link(file, link));
+        QVERIFY(AtomicFile::write(link, "zwei"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(AtomicFile::read(file), QByteArray("zwei"));
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        QCOMPARE(entries(dir.path()), (QStringList{u"link.cfg"_s, u"user.cfg"_s}));
+    }
+
+    // Neither a read nor a write may wait on a pipe or use a folder or device as a file; a
+    // read with a limit refuses a larger file unread.
+    void onlyRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << u"pipe"_s;
+        QTest::newRow("folder") << u"folder"_s;
+        QTest::newRow("device") << u"device"_s;
+    }
+    void onlyRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = dir.filePath(u"vantor.cfg"_s);
+        if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        else
+            path = u"/dev/zero"_s;
+        QString error;
+        QVERIFY(!AtomicFile::read(path, &error));
+        QVERIFY(!error.isEmpty());
+        if (kind != u"device") {
+            error.clear();
+            QVERIFY(!AtomicFile::write(path, "x", &error));
+            QVERIFY(!error.isEmpty());
+            QCOMPARE(entries(dir.path()), QStringList{u"vantor.cfg"_s});
+        }
+    }
+
+    void readLimit()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"a.kvf"_s);
+        QVERIFY(AtomicFile::write(file, QByteArray(1000, 'x')));
+        QCOMPARE(AtomicFile::read(file, nullptr, 1000)->size(), 1000);
+        QString error;
+        QVERIFY(!AtomicFile::read(file, &error, 999));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFile)
+#include "tst_atomicfile.moc"
