@@ -1,6 +1,9 @@
 #include "app/WindowSetup.h"
 
+#include "app/OutputWindowLink.h"
 #include "cv/CvPreviews.h"
+#include "cv/DruckenLebenWindow.h"
+#include "cv/ui/LebenAssi.h"
 #include "session/AppContext.h"
 #include "frame/FrameWindow.h"
 #include "frame/AutoRun.h"
@@ -36,6 +39,10 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(RecoveryForm::name(), [&ctx] { return std::make_unique<RecoveryForm>(ctx); });
     ctx.windows.add(Einstellungen::name(), [&ctx] { return std::make_unique<Einstellungen>(ctx); });
     ctx.windows.add(LoeschenVonDateienForm::name(), [&ctx] { return std::make_unique<LoeschenVonDateienForm>(ctx); });
+    ctx.windows.add(LebenAssi::name(), [&ctx] { return std::make_unique<LebenAssi>(ctx); });
+    auto output = std::make_shared<OutputWindowLink>(ctx);
+    ctx.windows.add(DruckenLebenWindow::name(),
+                    [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())

@@ -1,0 +1,34 @@
+#include "app/OutputWindowLink.h"
+
+#include "session/AppContext.h"
+#include "session/WindowNames.h"
+
+namespace kd {
+
+void OutputWindowLink::loadCv(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder)
+{
+    Q_UNUSED(rtfPath)
+    setSaveName(proposedName, proposedFolder);
+}
+
+void OutputWindowLink::setSaveName(const QString &name, const QString &folder)
+{
+    if (ManagedWindow *w = m_ctx.windows.load(WindowNames::TextausgabeForm)) {
+        w->setControlProperty(QStringLiteral("TextLadenSpeichernNameBox"), ControlProperty::Text, name);
+        w->setControlProperty(QStringLiteral("TextLadenSpeichernPfadBox"), ControlProperty::Text, folder);
+    }
+}
+
+void OutputWindowLink::show()
+{
+    if (ManagedWindow *w = m_ctx.windows.load(WindowNames::TextausgabeForm))
+        w->showWindow();
+}
+
+void OutputWindowLink::setProgress(int value)
+{
+    if (ManagedWindow *w = m_ctx.windows.find(WindowNames::TextausgabeForm))
+        w->setControlProperty(QStringLiteral("ProgressBar1"), ControlProperty::Value, value);
+}
+
+} // namespace kd
