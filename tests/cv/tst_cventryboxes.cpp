@@ -78,7 +78,7 @@ private Q_SLOTS:
         const int name = int(Counting::NameBox);
         const int pair = int(Counting::StudyPair);
         QTest::newRow("first character") << name << int(Qt::Key_M) << u"M"_s << QString() << QString() << true << 1;
-        QTest::newRow("second character") << name << int(Qt::Key_u) << u"u"_s << u"M"_s << QString() << false << 0;
+        QTest::newRow("second character") << name << int(Qt::Key_U) << u"u"_s << u"M"_s << QString() << false << 0;
         QTest::newRow("backspace last") << name << int(Qt::Key_Backspace) << u"\b"_s << u"M"_s << QString() << false << -1;
         QTest::newRow("delete last") << name << int(Qt::Key_Delete) << QString() << u"M"_s << QString() << false << 0;
         QTest::newRow("arrow on empty") << name << int(Qt::Key_Left) << QString() << QString() << QString() << true << 0;

@@ -475,7 +475,7 @@ void LebenAssi::buildPreviewPane()
     // The preview takes the focus only from the pointer over its right part, so that the boxes
     // keep it while the pointer passes the page's edge.
     connect(m_toc1, &RichTextEditor::mouseMoved, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
-        if (x > 3000)
+        if (Twips::fromPixels(x) > 3000)
             m_toc1->setFocus();
     });
 

@@ -174,7 +174,9 @@ const QHash<Command, Check> &expectations()
              return option(u"BackupForm"_s, u"SoftwareOption"_s)(p)
                  && !p.control(u"BackupForm"_s, u"DatenOption"_s, ControlProperty::Value).toBool();
          }},
-        {Command::AktuellLebenslauf, shows(u"DruckenLeben"_s)},
+        // The CV generator's window hands over to the output window at once.
+        {Command::AktuellLebenslauf,
+         [](Program &p) { return p.shown(u"TextausgabeForm"_s) && p.state.app.AusgabeLebenslaufAktiv == -1; }},
         {Command::AktuellAnschreiben, [](Program &p) { return !p.asker.asked.isEmpty(); }}, // the letter's data checks
         {Command::AktuellDeckblatt, shows(u"DruckenDeck"_s)},
         // The close request runs once the menu's handler has returned: the first close of a run shows
