@@ -70,7 +70,6 @@ private:
     void setOption(const QString &name, bool on);
     void build();
     QFrame *buildPage(const QString &name);
-    QLineEdit *addBox(QWidget *page, const QString &name);
     void buildFrameButtons();
     void buildPreviewPane();
     void buildOptions();
@@ -83,6 +82,7 @@ private:
     void fillBoxes();
     void fillOptions();
     void prepareSlotBars();
+    // The main window's CV step entries and the wizard's captions of the two modes.
     void applyPupilLayout(bool pupil);
     void applyEnglishCaptions();
     void mainWindowStepColours(bool pupil);
