@@ -2,6 +2,7 @@
 
 #include "app/WindowSetup.h"
 #include "cv/CvEntryBoxes.h"
+#include "cv/EnginePreviewTarget.h"
 #include "cv/ui/LebenAssi.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
@@ -9,11 +10,13 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace kd;
 using namespace Qt::StringLiterals;
@@ -126,20 +129,45 @@ private Q_SLOTS:
         box->setFocus();
 
         // Each round types a letter and takes it back: two keystrokes.
+        const auto round = [box] {
+            QTest::keyClick(box, Qt::Key_X);
+            QTest::keyClick(box, Qt::Key_Backspace);
+        };
         QList<qint64> times;
         QElapsedTimer clock;
+        for (int i = 0; i < 50; ++i) {
+            clock.start();
+            round();
+            times << clock.nsecsElapsed() / 2;
+        }
+        std::sort(times.begin(), times.end());
+        qInfo("one keystroke over %lld rounds: median %.2f ms, 90th percentile %.2f ms", qint64(times.size()),
+              double(times.at(times.size() / 2)) / 1e6, double(times.at(times.size() * 9 / 10)) / 1e6);
         QBENCHMARK {
-            clock.start();
-            QTest::keyClick(box, Qt::Key_X);
-            times << clock.nsecsElapsed();
-            clock.start();
-            QTest::keyClick(box, Qt::Key_Backspace);
-            times << clock.nsecsElapsed();
+            round();
         }
         QVERIFY(wizard->previewEditor()->plainText().contains(u"Tätigkeit 20"_s));
-        std::sort(times.begin(), times.end());
-        qInfo("one keystroke over %lld runs: median %.2f ms, 90th percentile %.2f ms", qint64(times.size()),
-              double(times.at(times.size() / 2)) / 1e6, double(times.at(times.size() * 9 / 10)) / 1e6);
+
+        // Where the time goes: the pane's load of the written preview, and one pass's import
+        // for the caret (a keystroke makes two); the rest is the generator and the event.
+        const QString file = platform.paths.tempDocument(Paths::TempDocument::TXTLeben);
+        QFile preview(file);
+        QVERIFY(preview.open(QIODevice::ReadOnly));
+        const QByteArray rtf = preview.readAll();
+        RichTextEditor *pane = wizard->previewEditor();
+        const auto median = [&clock](const std::function<void()> &step) {
+            QList<qint64> t;
+            for (int i = 0; i < 30; ++i) {
+                clock.start();
+                step();
+                t << clock.nsecsElapsed();
+            }
+            std::sort(t.begin(), t.end());
+            return double(t.at(t.size() / 2)) / 1e6;
+        };
+        const double load = median([&] { pane->loadFile(file); });
+        const double import = median([&] { EnginePreviewTarget::passText(rtf); });
+        qInfo("of which: pane load and layout %.2f ms, one pass imported for the caret %.2f ms", load, import);
         windows.unloadAll();
     }
 };

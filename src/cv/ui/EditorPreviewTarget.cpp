@@ -17,8 +17,6 @@ void EditorPreviewTarget::showPreview(const QString &path, int caret)
         previewFailed(error);
         return;
     }
-    // The pane's own margins, whatever the document brings.
-    m_editor.setMargins(1000, 1000, 1000, 1000);
     m_editor.setCaretPosition(caret);
     m_caret = caret;
     m_error.clear();

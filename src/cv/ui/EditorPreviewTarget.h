@@ -9,8 +9,7 @@ namespace kd {
 class RichTextEditor;
 
 // The CV wizard's preview pane `Toc1` as the generator's target: each preview is loaded into the
-// read-only editor with 1000-twip margins, and the caret is put where the generator counted and
-// scrolled into view.
+// read-only editor, and the caret is put where the generator counted and scrolled into view.
 class EditorPreviewTarget : public CvPreviewTarget
 {
 public:

@@ -644,7 +644,9 @@ void LebenAssi::load()
         s.mainCfg.AssistentLeft = 0;
         placeWindow(100);
     }
+    // The pane keeps its margins for every preview loaded into it.
     m_toc1->setMargins(1000, 1000, 1000, 1000);
+    m_toc1->setLoadMargins(1000);
     // The ticks show the options as they stand: the flags keep their values for the whole run.
     m_bold->setChecked(s.OhneFettschriftFlag == 0);
     m_short->setChecked(s.KurztextFlag == -1);

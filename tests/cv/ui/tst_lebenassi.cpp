@@ -250,6 +250,10 @@ private Q_SLOTS:
         const QString shown = pane->document().body()->toPlainText();
         const qsizetype at = shown.indexOf(typed);
         QVERIFY2(at >= 0, qPrintable(shown));
+        QVERIFY(pane->isReadOnly());
+        QCOMPARE(pane->zoom(), 80);
+        QCOMPARE(pane->document().pageSetup().marginLeft, 1000);
+        QCOMPARE(pane->document().pageSetup().marginBottom, 1000);
         auto *target = dynamic_cast<EditorPreviewTarget *>(w->previewTarget());
         QVERIFY(target->error().isEmpty());
         QCOMPARE(pane->caretPosition(), std::min(target->caret(), int(pane->document().body()->characterCount())));
