@@ -2,6 +2,7 @@
 
 #include "app/WindowSetup.h"
 #include "cv/CvEntryBoxes.h"
+#include "record/AtomicFile.h"
 #include "cv/EnginePreviewTarget.h"
 #include "cv/ui/LebenAssi.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -165,9 +166,13 @@ private Q_SLOTS:
             std::sort(t.begin(), t.end());
             return double(t.at(t.size() / 2)) / 1e6;
         };
+        const double previewMs = median([&] { ctx.previews->cvPreview(u"L51001"_s, QString()); });
         const double load = median([&] { pane->loadFile(file); });
         const double import = median([&] { EnginePreviewTarget::passText(rtf); });
-        qInfo("of which: pane load and layout %.2f ms, one pass imported for the caret %.2f ms", load, import);
+        const double write = median([&] { AtomicFile::write(file, rtf); });
+        qInfo("of which the preview %.2f ms: pane load and layout %.2f ms, one pass imported for the caret %.2f ms, "
+              "the file written %.2f ms",
+              previewMs, load, import, write);
         windows.unloadAll();
     }
 };
