@@ -2,6 +2,7 @@
 
 #include "app/PreviewRouter.h"
 #include "cv/DruckenLebenWindow.h"
+#include "cv/ui/LebenAssi.h"
 #include "frame/FrameDataFileCommands.h"
 #include "output/ui/TextausgabeForm.h"
 #include "session/StandInGenerator.h"
@@ -47,6 +48,7 @@ void registerAllWindows(AppContext &ctx)
     ApplicationTableStore *table = applications.get();
     ctx.applicationLog = std::move(applications);
     ctx.windows.add(Verwaltung::name(), [&ctx, table] { return std::make_unique<Verwaltung>(ctx, *table); });
+    ctx.windows.add(LebenAssi::name(), [&ctx] { return std::make_unique<LebenAssi>(ctx); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())

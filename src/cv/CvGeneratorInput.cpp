@@ -14,6 +14,8 @@ void readProgramState(CvGeneratorState &s, const ProgramState &state)
     s.SchuelerversionFlag = state.SchuelerversionFlag;
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;
     s.DatumText = state.DatumText;
+    s.OhneFettschriftFlag = state.OhneFettschriftFlag;
+    s.KurztextFlag = state.KurztextFlag;
     const BenutzerCfg &cfg = state.benutzerCfg;
     s.LebenslaufMitSchattierungFlag = cfg.LebenslaufMitSchattierungFlag;
     s.LebenslaufMitLinienFlag = cfg.LebenslaufMitLinienFlag;

@@ -1,26 +1,41 @@
 #include "cv/CvPreviews.h"
 
 #include "cv/CvGeneratorInput.h"
+#include "cv/CvWizardView.h"
 #include "cv/DruckenLeben.h"
-#include "richtext/FontTextMeasurer.h"
+#include "cv/DruckenLebenWindow.h"
 #include "session/AppContext.h"
+#include "session/WindowNames.h"
 
 namespace kd {
 
 void CvPreviews::cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
     const ProgramState &s = m_ctx.state;
-    CvGeneratorState input;
+    auto *window = m_ctx.windows.load<DruckenLebenWindow>(WindowNames::DruckenLeben);
+    if (!window)
+        return;
+    auto *wizard = dynamic_cast<CvWizardView *>(m_ctx.windows.find(WindowNames::Leben_Assi));
+    CvGeneratorWindow &generatorWindow = window->generatorWindow();
+    CvGeneratorState &input = generatorWindow.generatorState();
     readProgramState(input, s);
     input.VorschauFlag = 1;
+    input.EingabeFormLaedtFlag = s.app.EingabeFormLaedtFlag;
     input.LebenAssiOffenFlag = s.LebenAssiOffenFlag;
     input.AssistentStatusLeben = s.LebenslaufSchritt;
-    FontTextMeasurer measurer;
-    DruckenLeben generator(s.record, input, measurer);
-    generator.setPreviewFile(m_ctx.paths().tempDocument(Paths::TempDocument::TXTLeben));
-    // The CV wizard gives the generator its preview pane; without it the preview file is
-    // written and nothing is shown.
+    input.ErstellungAussetzenFlag = wizard ? wizard->ErstellungAussetzenFlag() : 0;
+    const CvWizardPage page = wizard ? wizard->wizardPage() : CvWizardPage();
+    input.SichtbareSeite = page.page;
+    input.AktuelleSchuleNr = page.AktuelleSchuleNr;
+    input.AktuellesStudiumNr = page.AktuellesStudiumNr;
+    input.AktuelleAusbildungNr = page.AktuelleAusbildungNr;
+    input.AktuelleStelleNr = page.AktuelleStelleNr;
+    input.AktuelleWeiterbildungNr = page.AktuelleWeiterbildungNr;
+    DruckenLeben &generator = generatorWindow.generator();
+    // The pane is given for this call only: the generator window may outlive the wizard.
+    generator.setPreviewTarget(wizard ? wizard->previewTarget() : nullptr);
     generator.KlassischMit(TXTPoint, TXTSelstartWort);
+    generator.setPreviewTarget(nullptr);
 }
 
 } // namespace kd

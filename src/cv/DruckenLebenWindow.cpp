@@ -17,7 +17,8 @@ CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, Docume
 
 DruckenLebenWindow::DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output)
     : PlainWindow(WindowNames::DruckenLeben, QString(),
-                  {QStringLiteral("OK"), QStringLiteral("ProgressBar1")})
+                  {QStringLiteral("OK"), QStringLiteral("ProgressBar1"), QStringLiteral("hilfebutton"),
+                   QStringLiteral("SpracheImage_0"), QStringLiteral("SpracheImage_1"), QStringLiteral("SpracheImage_2")})
     , m_ctx(ctx)
     , m_window(ctx.state, services(ctx, output))
 {
@@ -48,6 +49,10 @@ void DruckenLebenWindow::pressed(const QString &control)
 {
     if (control == u"OK")
         OK(nullptr);
+    else if (control == u"hilfebutton")
+        m_window.hilfebuttonClick();
+    else if (control.startsWith(u"SpracheImage_"))
+        m_window.SpracheImageClick(control.mid(13).toInt());
 }
 
 } // namespace kd

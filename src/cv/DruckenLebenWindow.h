@@ -17,6 +17,8 @@ class DruckenLebenWindow : public PlainWindow, public DocumentGenerator
 public:
     DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output);
 
+    static QString name() { return QStringLiteral("DruckenLeben"); }
+
     void closing() override;
     // The window hides itself at once and lets the output window show the CV.
     void showWindow() override;

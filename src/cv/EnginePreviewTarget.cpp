@@ -8,6 +8,11 @@ namespace kd {
 
 QString EnginePreviewTarget::plainText(const QByteArray &rtf)
 {
+    return passText(rtf);
+}
+
+QString EnginePreviewTarget::passText(const QByteArray &rtf)
+{
     RichDocument pass(RichDocument::Layout::None);
     RtfReader::read(rtf, pass);
     // One character per paragraph break, as the editor counts caret positions.

@@ -14,6 +14,8 @@ class EnginePreviewTarget : public PreviewTarget
 {
 public:
     QString plainText(const QByteArray &rtf) override;
+    // A pass's plain text as the engine counts caret positions.
+    static QString passText(const QByteArray &rtf);
     void showPreview(const QString &path, int caret) override;
     void previewFailed(const QString &error) override;
 

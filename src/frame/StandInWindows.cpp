@@ -36,44 +36,6 @@ QList<WindowDescription> buildStandIns()
 {
     QList<WindowDescription> list;
 
-    // CV data entry and generator.
-    WindowDescription lebenAssi = plain(u"Leben_Assi", u"Lebenslauf",
-                                 u"Picture:AssiWillkommenPicture- Editor:TXT Picture:TXTInfo- Label:Label_26 "
-                                 u"Picture:ChronologieLabel- Button:weiter Button:Zurueck TextBox:VornameBox "
-                                 u"Label:KopfzeileLinksLabel Picture:AssiGrunddaten- Picture:AssiPersoenlicheDaten- "
-                                 u"Picture:AssiSchulbildung- Picture:AssiStudium- Picture:AssiAusbildung- "
-                                 u"Picture:AssiBeruf- Picture:AssiWeiterbildung- Picture:AssiWehrdienst- "
-                                 u"Picture:AssiFreizeit- Option:ChronologieOption_1- Option:ChronologieOption_2- "
-                                 u"Option:ChronologieOption_3- Label:Label_162- Label:Label_29- Label:Label_30- "
-                                 u"TextBox:BerufDerElternBox_0- TextBox:BerufDerElternBox_1- "
-                                 u"Button:ButtonAusbildungWeiter Label:Label_82 Label:Label_83 Label:Label_9 "
-                                 u"Picture:Frame1_1 Label:Label_103 ToolButton:btnStudium1 ToolButton:btn1 "
-                                 u"Button:NormalAnsichtCommand Button:ListenAnsichtCommand- TextBox:GeburtsdatumBox "
-                                 u"TextBox:SchuleBox TextBox:Uni1Box TextBox:AusbildungBezeichnungBox TextBox:StelleBox "
-                                 u"TextBox:WeiterbildungBox TextBox:FreizeitBox_1 Option:WehrdienstOption "
-                                 u"Option:ErsatzdienstOption Option:KeinWehrErsatzOption");
-    lebenAssi.load = [](AppContext &ctx, ManagedWindow &self) {
-        ProgramState &s = ctx.state;
-        s.LebenAssiOffenFlag = 1;
-        s.app.DatenGeaendertFlag = -1;
-        s.app.LebenslaufDatenGeaendertFlag = -1;
-        s.DateiOeffnenFlag = 0;
-        if (s.language.EingabeSprache() != u"DE")
-            self.setControlProperty(QStringLiteral("TXT"), ControlProperty::Text,
-                                    s.language.message(LanguageText::EnglischVorschauText));
-        ctx.windows.unload(UnloadLists::lebenAssiLaden());
-    };
-    lebenAssi.closing = [](AppContext &ctx) {
-        ctx.state.LebenAssiOffenFlag = 0;
-        ctx.windows.unload(WindowNames::DruckenLeben);
-        if (ctx.state.AssistentWechselFlag == -1)
-            return;
-        showSideBar(ctx);
-        MainWindow(ctx.windows).setVisible(QStringLiteral("Textausgabe"), true);
-        hideWaitPanel(ctx);
-    };
-    list << lebenAssi << plain(u"DruckenLeben", u"");
-
     // The output window's tools.
     list << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe")
          << plain(u"RechtschreibpruefungForm", u"") << plain(u"PDF_Form", u"");

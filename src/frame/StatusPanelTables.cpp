@@ -139,23 +139,16 @@ QString entryCaption(PanelArray array, int index, bool english)
 const CvStep &cvStep(int index)
 {
     static const std::array<CvStep, 10> steps = {{
-        {s(u"AssiGrunddaten"), {}, s(u"0"), s(u"Lebenslauf - Grunddaten"), s(u"CV - Basic data"), s(u"VornameBox")},
-        {s(u"AssiPersoenlicheDaten"), {}, s(u"0"), s(u"Lebenslauf - Persönliche Daten"), s(u"CV - Personal data"),
-         s(u"GeburtsdatumBox")},
-        {s(u"AssiSchulbildung"), {}, s(u"0"), s(u"Lebenslauf - Schulbildung"), s(u"CV - School education"),
-         s(u"SchuleBox")},
-        {s(u"AssiStudium"), s(u"L3010"), {}, s(u"Lebenslauf  - Studium"), s(u"CV - Study"), s(u"Uni1Box")},
-        {s(u"AssiAusbildung"), s(u"L4010"), {}, s(u"Lebenslauf - Ausbildung"), s(u"CV - Apprenticeship"),
-         s(u"AusbildungBezeichnungBox")},
-        {s(u"AssiBeruf"), s(u"L51001"), {}, s(u"Lebenslauf - Berufstätigkeit"), s(u"CV - Professional tasks"),
-         s(u"StelleBox")},
-        {s(u"AssiWeiterbildung"), s(u"L6910"), {}, s(u"Lebenslauf - Weiterbildung"), s(u"CV - Training"),
-         s(u"WeiterbildungBox")},
-        {s(u"AssiAusbildung"), s(u"L9999"), {}, s(u"Lebenslauf - Praktikum"), s(u"CV - Internship"), {}},
-        {s(u"AssiWehrdienst"), s(u"L9999"), {}, s(u"Lebenslauf - Wehr-/Ersatzdienst"),
-         s(u"CV - Military-/Community service"), {}},
-        {s(u"AssiFreizeit"), s(u"L9999"), {}, s(u"Lebenslauf - Hobbys/Interessen"),
-         s(u"Lebenslauf - Hobbies and other interests"), s(u"FreizeitBox_1")},
+        {{}, s(u"0"), s(u"VornameBox")},
+        {{}, s(u"0"), s(u"GeburtsdatumBox")},
+        {{}, s(u"0"), s(u"SchuleBox")},
+        {s(u"L3010"), {}, s(u"Uni1Box")},
+        {s(u"L4010"), {}, s(u"AusbildungBezeichnungBox")},
+        {s(u"L51001"), {}, s(u"StelleBox")},
+        {s(u"L6910"), {}, s(u"WeiterbildungBox")},
+        {s(u"L9999"), {}, {}},
+        {s(u"L9999"), {}, {}},
+        {s(u"L9999"), {}, s(u"FreizeitBox_1")},
     }};
     return steps[size_t(qBound(0, index, 9))];
 }
@@ -202,13 +195,6 @@ const ThirdPageStep &thirdPageStep(int index)
         {s(u"GrundPicture"), s(u"DS8010"), s(u"Persönliches Profil - Bewerbungs-Motivation"), {}},
     }};
     return steps[size_t(qBound(0, index, 7))];
-}
-
-QStringList cvPages()
-{
-    return {s(u"AssiGrunddaten"),     s(u"AssiPersoenlicheDaten"), s(u"AssiSchulbildung"), s(u"AssiStudium"),
-            s(u"AssiAusbildung"),     s(u"AssiBeruf"),             s(u"AssiWeiterbildung"), s(u"AssiWehrdienst"),
-            s(u"AssiFreizeit")};
 }
 
 QStringList letterPages()

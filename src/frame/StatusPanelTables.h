@@ -32,14 +32,12 @@ PanelArray stepArrayOfDocument(int document);
 QString wizardOfDocument(int document);
 QString entryCaption(PanelArray array, int index, bool english);
 
+// What the step switch asks for beside the wizard's own page: the preview and the focus.
 struct CvStep
 {
-    QString page;        // wizard page shown
-    QString anchor;      // `TXTPoint` of the preview call
-    QString word;        // `TXTSelstartWort`
-    QString header;      // `KopfzeileLinksLabel` in German
-    QString headerOther; // header when the interface is not German
-    QString focus;       // focus target; empty: the wizard itself
+    QString anchor; // `TXTPoint` of the preview call
+    QString word;   // `TXTSelstartWort`
+    QString focus;  // focus target; empty: the wizard itself
 };
 const CvStep &cvStep(int index);
 
@@ -70,7 +68,6 @@ struct ThirdPageStep
 const ThirdPageStep &thirdPageStep(int index);
 
 // Every page of a wizard that a step switch hides before showing one.
-QStringList cvPages();
 QStringList letterPages();
 QStringList thirdPagePages();
 

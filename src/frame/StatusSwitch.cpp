@@ -7,6 +7,7 @@
 #include "session/MainWindow.h"
 #include "frame/PanelHooks.h"
 #include "frame/PanelLayout.h"
+#include "session/StepWizard.h"
 #include "session/UnloadLists.h"
 
 #include <QColor>
@@ -264,114 +265,28 @@ void StatusSwitch::cvStepSwitch(int i)
     const bool pupil = pupilMode();
     ManagedWindow *w = m_ctx.windows.load(kLeben);
 
-    press(w, QStringLiteral("NormalAnsichtCommand"));
-    for (const char16_t *name : {u"Label_29", u"Label_30", u"BerufDerElternBox_0", u"BerufDerElternBox_1"})
-        show(w, QString::fromUtf16(name), pupil);
     for (int k = 0; k < 10; ++k)
         setLook(PanelArray::Leben, k, false);
     if (w && !w->isWindowVisible())
         w->showWindow();
-    show(w, QStringLiteral("AssiWillkommenPicture"), false);
-    show(w, QStringLiteral("KopfzeileLinksLabel"), true);
     main().set(QStringLiteral("InfoZeileStatusBar"), ControlProperty::Text, QString());
-    for (const QString &page : cvPages())
-        show(w, page, false);
+    if (i == 3 && r.Studium1 == u" ") {
+        r.Studium1.clear();
+        r.Flagstudium1 = 0;
+    }
+    // The wizard shows the step's page with its title and captions.
+    if (auto *wizard = dynamic_cast<StepWizard *>(w))
+        wizard->showStep(i);
 
     const CvStep &step = cvStep(i);
-    show(w, step.page, true);
-    auto chronology = [&] {
-        if (!pupil) {
-            for (const char16_t *name : {u"ChronologieOption_1", u"ChronologieOption_2", u"ChronologieOption_3",
-                                         u"Label_162"})
-                show(w, QString::fromUtf16(name), true);
-        }
-        if (!visible(w, QStringLiteral("AssiWillkommenPicture"))) {
-            show(w, QStringLiteral("Label_26"), true);
-            show(w, QStringLiteral("ChronologieLabel"), true);
-        }
-    };
     QString anchor = step.anchor;
     QString word = step.word;
-    QString header = german() ? step.header : step.headerOther;
-    QString caption = german() ? QString()
-                               : s.language.message(LanguageText(int(LanguageText::EnglischTitelLebenslauf0) + i));
-    const bool english = s.language.EingabeSprache() == u"EN";
-    auto setText = [&](const char16_t *control, const QString &text) { setIf(w, QString::fromUtf16(control), ControlProperty::Text, text); };
-
-    switch (i) {
-    case 2:
-    case 6:
-    case 9:
-        chronology();
-        break;
-    case 3:
-        if (r.Studium1 == u" ") {
-            r.Studium1.clear();
-            r.Flagstudium1 = 0;
-        }
-        chronology();
-        press(w, QStringLiteral("btnStudium1"));
-        break;
-    case 4:
-        chronology();
-        setText(u"ButtonAusbildungWeiter", QStringLiteral("Zur nächsten Ausbildung"));
-        if (!pupil) {
-            setText(u"Label_82", english ? QStringLiteral("Apprenticeship trade:") : QStringLiteral("Ausbildungsberuf:"));
-            setText(u"Label_83", english ? QStringLiteral("Apprenticeship:") : QStringLiteral("Ausbildungsstelle:"));
-            setText(u"Label_9", english ? QStringLiteral("Apprenticeship place:") : QStringLiteral("Ausbildungssort:"));
-            show(w, QStringLiteral("Frame1_1"), true);
-            show(w, QStringLiteral("Label_103"), true);
-            setText(u"Label_103", QStringLiteral("Abschluss:"));
-            press(w, QStringLiteral("btn1"));
-        } else {
-            // An apprenticeship entered before the kind changed is no pupil's internship: the
-            // page does not show it, but the record keeps it for a change back.
-            if (r.FlagPraktikum1 == 0)
-                setText(u"AusbildungBezeichnungBox", QString());
-            anchor.clear();
-            word = QStringLiteral("Praktikum:");
-        }
-        break;
-    case 5:
-        press(w, s.ListenAnsichtFlag == -1 ? QStringLiteral("ListenAnsichtCommand") : QStringLiteral("NormalAnsichtCommand"));
-        if (s.ListenAnsichtFlag == 0 && r.FlagStelle1 == 1)
-            show(w, QStringLiteral("ListenAnsichtCommand"), true);
-        chronology();
-        break;
-    case 7:
-        setText(u"ButtonAusbildungWeiter", QStringLiteral("Zum nächsten Praktikum"));
-        setText(u"Label_82", QStringLiteral("Praktikumstätigkeit:"));
-        setText(u"Label_83", QStringLiteral("Praktikumgsstelle:"));
-        setText(u"Label_9", QStringLiteral("Praktikumsort:"));
-        show(w, QStringLiteral("Frame1_1"), false);
-        show(w, QStringLiteral("Label_103"), false);
-        press(w, QStringLiteral("btn1"));
-        // Only the English interface translates this page; other languages keep the German texts.
-        header = english ? step.headerOther : step.header;
-        caption.clear();
-        if (english) {
-            setText(u"ButtonAusbildungWeiter", QStringLiteral("To the next intership"));
-            setText(u"Label_82", QStringLiteral("Internship:"));
-            setText(u"Label_83", QStringLiteral("Internship company:"));
-            setText(u"Label_9", QStringLiteral("Internship place:"));
-        }
-        break;
-    default:
-        break;
+    if (i == 4 && pupil) {
+        anchor.clear();
+        word = QStringLiteral("Praktikum:");
     }
-
     s.LebenslaufSchritt = qint16(i);
     m_hooks.cvPreview(anchor, word);
-    if (i == 8 && pupil) {
-        header = QStringLiteral("Lebenslauf - Hobbys/Interessen");
-        if (!german())
-            caption = s.language.message(LanguageText::EnglischTitelLebenslauf9);
-    }
-    if (i == 4 && pupil)
-        caption = QStringLiteral("Lebenslauf -Praktikum");
-    setIf(w, QStringLiteral("KopfzeileLinksLabel"), ControlProperty::Text, header);
-    if (w && !caption.isEmpty())
-        w->setCaption(caption);
 
     if (i == 8) {
         if (pupil && visible(w, QStringLiteral("FreizeitBox_1")))

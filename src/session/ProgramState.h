@@ -187,6 +187,9 @@ struct ProgramState
     qint16 AssistentWechselFlag = 0;
     qint16 AssistentStartFlag = 0;  // 1 once the guided mode was started from the popup menu
     qint16 ListenAnsichtFlag = 0;   // -1 while the CV wizard's jobs page shows its list view
+    // The CV wizard's text options; they keep their values until the program ends.
+    qint16 OhneFettschriftFlag = 0; // -1: titles not bold
+    qint16 KurztextFlag = 0;        // -1: compact layout
     qint16 DritteSeiteHinweisGezeigtFlag = 0; // -1 once the third page's notice was shown this run
     qint16 Windows9xFlag = 0;       // never set here: no Windows 9x
     // The step each wizard shows, as last switched to by the status panel (-1 none); the

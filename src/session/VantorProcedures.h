@@ -31,6 +31,10 @@ public:
     virtual void stopWindowTimer(const QString &timer) = 0;
     // Applies the entry that the pupils' kind list `BerufsartSchuelerBox` shows.
     virtual void BerufsartSchuelerBoxSub() {}
+    // A wizard's `weiter` and `Zurueck` for a document (0 CV .. 3 cover sheet): the status panel
+    // moves to the next or previous step, or past the last one.
+    virtual void wizardWeiter(int document) { Q_UNUSED(document) }
+    virtual void wizardZurueck(int document) { Q_UNUSED(document) }
 };
 
 } // namespace kd

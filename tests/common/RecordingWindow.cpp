@@ -9,6 +9,7 @@
 #include "frame/ProgramStart.h"
 #include "frame/VantorClose.h"
 #include "session/WindowNames.h"
+#include "session/UnloadLists.h"
 
 namespace kd::test {
 
@@ -55,6 +56,31 @@ void RecordingWindow::closing()
 void RecordingWindow::pressed(const QString &control)
 {
     m_log.presses << windowName() + u'.' + control;
+}
+
+RecordingCvWizard::RecordingCvWizard(AppContext &ctx, WindowLog &log)
+    : RecordingWindow(ctx, log, QStringLiteral("Leben_Assi"), QStringLiteral("Dateneingabe Lebenslauf"),
+                      parseControls(u"Picture:AssiWillkommenPicture- Picture:TXTInfo- Label:Label_26 "
+                                    u"Picture:ChronologieLabel- Button:weiter Button:Zurueck TextBox:VornameBox "
+                                    u"Label:KopfzeileLinksLabel TextBox:GeburtsdatumBox TextBox:SchuleBox TextBox:Uni1Box "
+                                    u"TextBox:AusbildungBezeichnungBox TextBox:StelleBox TextBox:WeiterbildungBox "
+                                    u"TextBox:FreizeitBox_1 Option:WehrdienstOption Option:ErsatzdienstOption "
+                                    u"Option:KeinWehrErsatzOption"))
+{
+    ProgramState &s = ctx.state;
+    s.LebenAssiOffenFlag = 1;
+    s.app.DatenGeaendertFlag = -1;
+    s.app.LebenslaufDatenGeaendertFlag = -1;
+    ctx.windows.unload(UnloadLists::lebenAssiLaden());
+    m_closing = [](AppContext &c) {
+        c.state.LebenAssiOffenFlag = 0;
+        c.windows.unload(WindowNames::DruckenLeben);
+    };
+}
+
+void RecordingCvWizard::showStep(int step)
+{
+    m_log.calls << QStringLiteral("Leben_Assi.showStep(%1)").arg(step);
 }
 
 RecordingVantor::RecordingVantor(AppContext &ctx, WindowLog &log)
@@ -111,6 +137,11 @@ void registerRecordingWindows(AppContext &ctx, WindowLog &log)
     for (const WindowDescription &desc : {ende, main1})
         ctx.windows.add(desc.name, [&ctx, &log, desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
     ctx.windows.add(WindowNames::Vantor, [&ctx, &log] { return std::make_unique<RecordingVantor>(ctx, log); });
+    ctx.windows.add(WindowNames::Leben_Assi, [&ctx, &log] { return std::make_unique<RecordingCvWizard>(ctx, log); });
+    ctx.windows.add(WindowNames::DruckenLeben, [&ctx, &log] {
+        return std::make_unique<RecordingWindow>(ctx, log, WindowNames::DruckenLeben, QString(),
+                                                 QList<ControlDescription>{});
+    });
     registerPlainFrameWindows(ctx);
     registerFileWindows(ctx);
 }

@@ -3,6 +3,7 @@
 #include "session/AppContext.h"
 #include "session/PlainWindow.h"
 #include "frame/StandInWindows.h"
+#include "session/StepWizard.h"
 #include "session/VantorProcedures.h"
 
 #include <QStringList>
@@ -36,6 +37,15 @@ protected:
     AppContext &m_ctx;
     WindowLog &m_log;
     std::function<void(AppContext &)> m_closing;
+};
+
+// The CV wizard for the flow tests: the named controls the frame reaches, and the steps it is
+// asked to show, recorded as "Leben_Assi.showStep(n)".
+class RecordingCvWizard : public RecordingWindow, public StepWizard
+{
+public:
+    RecordingCvWizard(AppContext &ctx, WindowLog &log);
+    void showStep(int step) override;
 };
 
 // The main window for the flow tests: its procedures are recorded by name.

@@ -76,8 +76,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pupil");
         QTest::addColumn<bool>("guided");
         QTest::addColumn<int>("step");
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("header");
         QTest::addColumn<QString>("preview");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<bool>("weiter");
@@ -85,49 +83,39 @@ private Q_SLOTS:
         const struct
         {
             int step;
-            const char16_t *page;
-            const char16_t *header;
             const char16_t *preview;
             const char16_t *focus;
         } rows[] = {
-            {0, u"AssiGrunddaten", u"Lebenslauf - Grunddaten", u"cv||0", u"Leben_Assi.VornameBox"},
-            {1, u"AssiPersoenlicheDaten", u"Lebenslauf - Persönliche Daten", u"cv||0", u"Leben_Assi.GeburtsdatumBox"},
-            {2, u"AssiSchulbildung", u"Lebenslauf - Schulbildung", u"cv||0", u"Leben_Assi.SchuleBox"},
-            {3, u"AssiStudium", u"Lebenslauf  - Studium", u"cv|L3010|", u"Leben_Assi.Uni1Box"},
-            {4, u"AssiAusbildung", u"Lebenslauf - Ausbildung", u"cv|L4010|", u"Leben_Assi.AusbildungBezeichnungBox"},
-            {5, u"AssiBeruf", u"Lebenslauf - Berufstätigkeit", u"cv|L51001|", u"Leben_Assi.StelleBox"},
-            {6, u"AssiWeiterbildung", u"Lebenslauf - Weiterbildung", u"cv|L6910|", u"Leben_Assi.WeiterbildungBox"},
-            {7, u"AssiAusbildung", u"Lebenslauf - Praktikum", u"cv|L9999|", u"Leben_Assi."},
-            {8, u"AssiWehrdienst", u"Lebenslauf - Wehr-/Ersatzdienst", u"cv|L9999|", u"Leben_Assi."},
-            {9, u"AssiFreizeit", u"Lebenslauf - Hobbys/Interessen", u"cv|L9999|", u"Leben_Assi.FreizeitBox_1"},
+            {0, u"cv||0", u"Leben_Assi.VornameBox"},
+            {1, u"cv||0", u"Leben_Assi.GeburtsdatumBox"},
+            {2, u"cv||0", u"Leben_Assi.SchuleBox"},
+            {3, u"cv|L3010|", u"Leben_Assi.Uni1Box"},
+            {4, u"cv|L4010|", u"Leben_Assi.AusbildungBezeichnungBox"},
+            {5, u"cv|L51001|", u"Leben_Assi.StelleBox"},
+            {6, u"cv|L6910|", u"Leben_Assi.WeiterbildungBox"},
+            {7, u"cv|L9999|", u"Leben_Assi."},
+            {8, u"cv|L9999|", u"Leben_Assi."},
+            {9, u"cv|L9999|", u"Leben_Assi.FreizeitBox_1"},
         };
         for (const auto &r : rows) {
-            QTest::addRow("standard %d", r.step)
-                << false << false << r.step << QString::fromUtf16(r.page) << QString::fromUtf16(r.header)
-                << QString::fromUtf16(r.preview) << QString::fromUtf16(r.focus) << (r.step != 9) << (r.step != 0);
+            QTest::addRow("standard %d", r.step) << false << false << r.step << QString::fromUtf16(r.preview)
+                                                 << QString::fromUtf16(r.focus) << (r.step != 9) << (r.step != 0);
         }
-        QTest::addRow("guided 0") << false << true << 0 << u"AssiGrunddaten"_s << u"Lebenslauf - Grunddaten"_s
-                                  << u"cv||0"_s << u"Leben_Assi.VornameBox"_s << true << true;
-        QTest::addRow("guided 9") << false << true << 9 << u"AssiFreizeit"_s << u"Lebenslauf - Hobbys/Interessen"_s
-                                  << u"cv|L9999|"_s << u"Leben_Assi.FreizeitBox_1"_s << true << true;
-        QTest::addRow("pupil 2") << true << false << 2 << u"AssiSchulbildung"_s << u"Lebenslauf - Schulbildung"_s
-                                 << u"cv||0"_s << u"Leben_Assi.SchuleBox"_s << true << true;
-        QTest::addRow("pupil 4") << true << false << 4 << u"AssiAusbildung"_s << u"Lebenslauf - Ausbildung"_s
-                                 << u"cv||Praktikum:"_s << u"Leben_Assi.AusbildungBezeichnungBox"_s << true << true;
-        QTest::addRow("pupil 6") << true << false << 6 << u"AssiWeiterbildung"_s << u"Lebenslauf - Weiterbildung"_s
-                                 << u"cv|L6910|"_s << u"Leben_Assi.WeiterbildungBox"_s << true << true;
-        QTest::addRow("pupil 8") << true << false << 8 << u"AssiWehrdienst"_s << u"Lebenslauf - Hobbys/Interessen"_s
-                                 << u"cv|L9999|"_s << u"Leben_Assi."_s << true << true;
-        QTest::addRow("pupil 9") << true << false << 9 << u"AssiFreizeit"_s << u"Lebenslauf - Hobbys/Interessen"_s
-                                 << u"cv|L9999|"_s << u"Leben_Assi.FreizeitBox_1"_s << false << true;
+        QTest::addRow("guided 0") << false << true << 0 << u"cv||0"_s << u"Leben_Assi.VornameBox"_s << true << true;
+        QTest::addRow("guided 9") << false << true << 9 << u"cv|L9999|"_s << u"Leben_Assi.FreizeitBox_1"_s << true << true;
+        QTest::addRow("pupil 2") << true << false << 2 << u"cv||0"_s << u"Leben_Assi.SchuleBox"_s << true << true;
+        QTest::addRow("pupil 4") << true << false << 4 << u"cv||Praktikum:"_s << u"Leben_Assi.AusbildungBezeichnungBox"_s
+                                 << true << true;
+        QTest::addRow("pupil 6") << true << false << 6 << u"cv|L6910|"_s << u"Leben_Assi.WeiterbildungBox"_s << true << true;
+        QTest::addRow("pupil 8") << true << false << 8 << u"cv|L9999|"_s << u"Leben_Assi."_s << true << true;
+        QTest::addRow("pupil 9") << true << false << 9 << u"cv|L9999|"_s << u"Leben_Assi.FreizeitBox_1"_s << false << true;
     }
+    // The switch marks the step, has the wizard show it and asks for its preview and focus.
     void cvStepSwitch()
     {
         QFETCH(bool, pupil);
         QFETCH(bool, guided);
         QFETCH(int, step);
-        QFETCH(QString, page);
-        QFETCH(QString, header);
         QFETCH(QString, preview);
         QFETCH(QString, focus);
         QFETCH(bool, weiter);
@@ -139,13 +127,11 @@ private Q_SLOTS:
 
         const QString w = u"Leben_Assi"_s;
         QVERIFY(p.shown(w));
-        QCOMPARE(p.shownPages(w, cvPages()), QStringList{page});
-        QCOMPARE(p.wizard(w, u"KopfzeileLinksLabel"_s, ControlProperty::Text).toString(), header);
+        QCOMPARE(p.log.calls.filter(u"showStep"_s), QStringList{u"Leben_Assi.showStep(%1)"_s.arg(step)});
         QCOMPARE(p.hooks.previews, QStringList{preview});
         QCOMPARE(p.hooks.focused.last(), focus);
         QCOMPARE(p.visible(w, u"weiter"_s), weiter);
         QCOMPARE(p.visible(w, u"Zurueck"_s), zurueck);
-        QCOMPARE(p.visible(w, u"BerufDerElternBox_0"_s), pupil);
         QVERIFY(p.main().get(entryName(PanelArray::Leben, step), ControlProperty::Value).toBool());
         QCOMPARE(p.state.LebenslaufSchritt, step);
         // Choosing the chosen entry again raises nothing.
@@ -161,30 +147,11 @@ private Q_SLOTS:
         p.panel.choose(PanelArray::Leben, 3);
         QCOMPARE(p.state.record.Studium1, QString());
         QCOMPARE(p.state.record.Flagstudium1, 0);
-        QVERIFY(p.log.presses.contains(u"Leben_Assi.btnStudium1"_s));
 
         Panel twoBlanks;
         twoBlanks.state.record.Studium1 = u"  "_s;
         twoBlanks.panel.choose(PanelArray::Leben, 3);
         QCOMPARE(twoBlanks.state.record.Studium1, u"  "_s);
-
-        // Step 7 reuses the apprenticeship page for internships; English only in "EN".
-        Panel other;
-        other.state.language.setEingabeSprache(u"FR"_s);
-        other.panel.choose(PanelArray::Leben, 7);
-        QCOMPARE(other.wizard(u"Leben_Assi"_s, u"Label_82"_s, ControlProperty::Text).toString(), u"Praktikumstätigkeit:"_s);
-        QCOMPARE(other.wizard(u"Leben_Assi"_s, u"KopfzeileLinksLabel"_s, ControlProperty::Text).toString(),
-                 u"Lebenslauf - Praktikum"_s);
-        QVERIFY(!other.visible(u"Leben_Assi"_s, u"Frame1_1"_s));
-        other.panel.choose(PanelArray::Leben, 6);
-        QCOMPARE(other.wizard(u"Leben_Assi"_s, u"KopfzeileLinksLabel"_s, ControlProperty::Text).toString(),
-                 u"CV - Training"_s);
-        Panel english;
-        english.state.language.setEingabeSprache(u"EN"_s);
-        english.panel.choose(PanelArray::Leben, 7);
-        QCOMPARE(english.wizard(u"Leben_Assi"_s, u"Label_82"_s, ControlProperty::Text).toString(), u"Internship:"_s);
-        QCOMPARE(english.wizard(u"Leben_Assi"_s, u"KopfzeileLinksLabel"_s, ControlProperty::Text).toString(),
-                 u"CV - Internship"_s);
     }
 
     // The mended fault: an apprenticeship entered before the change to a pupil kind stays in the
@@ -196,12 +163,9 @@ private Q_SLOTS:
         p.state.record.Flagausbildung1 = 1;
         p.state.record.FlagPraktikum1 = 0;
         p.state.record.AusbildungBezeichnung1 = u"Bäcker"_s;
-        p.windows.load(u"Leben_Assi"_s)->setControlProperty(u"AusbildungBezeichnungBox"_s, ControlProperty::Text, u"Bäcker"_s);
         p.panel.choose(PanelArray::Leben, 4);
         QCOMPARE(p.state.record.AusbildungBezeichnung1, u"Bäcker"_s);
         QCOMPARE(p.state.record.Flagausbildung1, 1);
-        QCOMPARE(p.wizard(u"Leben_Assi"_s, u"AusbildungBezeichnungBox"_s, ControlProperty::Text).toString(), QString());
-        QCOMPARE(p.window(u"Leben_Assi"_s)->caption(), u"Lebenslauf -Praktikum"_s);
     }
 
     void letterStepSwitch_data()

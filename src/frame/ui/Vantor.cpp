@@ -702,6 +702,18 @@ void Vantor::startGuidedMode(bool fromMenu)
         panel->switchboard().startGuidedMode(fromMenu);
 }
 
+void Vantor::wizardWeiter(int document)
+{
+    if (StatusPanel *panel = StatusPanel::of(*this))
+        panel->switchboard().weiter(document);
+}
+
+void Vantor::wizardZurueck(int document)
+{
+    if (StatusPanel *panel = StatusPanel::of(*this))
+        panel->switchboard().zurueck(document);
+}
+
 void Vantor::JobboerseAktualisierungSub()
 {
     // The job-offer panel comes with the online services.

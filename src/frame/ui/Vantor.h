@@ -38,6 +38,8 @@ public:
     void BerufsartBoxSub() override;
     void BerufsartSchuelerBoxSub() override;
     void startGuidedMode(bool fromMenu) override;
+    void wizardWeiter(int document) override;
+    void wizardZurueck(int document) override;
     void JobboerseAktualisierungSub() override;
     void startTimerStartSchulversion(int intervalMs) override;
     void setBusyPointer(bool busy) override;

@@ -76,10 +76,27 @@ void RichTextEditor::resetCursor()
     m_cursor = QTextCursor(editedDocument());
 }
 
+namespace {
+
+PageSetup withMargins(PageSetup p, int left, int right, int top, int bottom)
+{
+    p.marginLeft = std::clamp(left, 0, p.paperWidth / 3);
+    p.marginRight = std::clamp(right, 0, p.paperWidth / 3);
+    p.marginTop = std::clamp(top, 0, p.paperHeight / 3);
+    p.marginBottom = std::clamp(bottom, 0, p.paperHeight / 3);
+    return p;
+}
+
+} // namespace
+
 bool RichTextEditor::setRtf(const QByteArray &rtf, QString *error)
 {
     m_loading = true;
     const bool ok = m_document.setRtf(rtf, error);
+    // Before the document is laid out: a later change of margins would lay it out twice.
+    if (ok && m_loadMargins >= 0)
+        m_document.setPageSetup(
+            withMargins(m_document.pageSetup(), m_loadMargins, m_loadMargins, m_loadMargins, m_loadMargins));
     if (ok)
         attachDocument();
     m_loading = false;
@@ -442,12 +459,7 @@ void RichTextEditor::insertField(FieldKind kind)
 
 void RichTextEditor::setMargins(int left, int right, int top, int bottom)
 {
-    PageSetup p = m_document.pageSetup();
-    p.marginLeft = std::clamp(left, 0, p.paperWidth / 3);
-    p.marginRight = std::clamp(right, 0, p.paperWidth / 3);
-    p.marginTop = std::clamp(top, 0, p.paperHeight / 3);
-    p.marginBottom = std::clamp(bottom, 0, p.paperHeight / 3);
-    m_document.setPageSetup(p);
+    m_document.setPageSetup(withMargins(m_document.pageSetup(), left, right, top, bottom));
     afterEdit();
 }
 

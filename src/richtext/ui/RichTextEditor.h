@@ -75,6 +75,9 @@ public:
     void setSelectionBackground(const QColor &color);
     void changeParagraphIndent(bool increase);
     void setMargins(int left, int right, int top, int bottom); // twips
+    // Margins in twips that every document loaded from now on shows in place of its own, as a
+    // preview pane keeps its margins; -1 keeps each document's.
+    void setLoadMargins(int twips) { m_loadMargins = twips; }
 
     // Replaces every occurrence; returns the number of replacements.
     int searchReplace(const QString &search, const QString &replacement, bool caseSensitive = true);
@@ -151,6 +154,7 @@ private:
     bool m_loading = false;
     bool m_hasFocus = false;
     int m_zoom = 100;
+    int m_loadMargins = -1;
     QList<QPair<int, int>> m_spellMarks;
     QHash<int, QString> m_pictureIds; // id → resource name in the body
     int m_nextPictureId = 1;

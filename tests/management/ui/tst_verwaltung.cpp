@@ -1,4 +1,4 @@
-#include "../../frame/ui/ProgramFixture.h"
+#include "ProgramFixture.h"
 
 #include "management/ApplicationTableFile.h"
 #include "management/ui/Verwaltung.h"

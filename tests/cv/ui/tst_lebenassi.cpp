@@ -1,0 +1,355 @@
+#include "ProgramFixture.h"
+
+#include "app/WindowSetup.h"
+#include "cv/CvEntryBoxes.h"
+#include "cv/ui/EditorPreviewTarget.h"
+#include "cv/ui/LebenAssi.h"
+#include "cv/ui/SlotBar.h"
+#include "frame/DoneMarks.h"
+#include "richtext/ui/RichTextEditor.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program's real windows, with the main window loaded.
+struct Program : ProgramFixture
+{
+    Program()
+    {
+        QDir().mkpath(paths().datenOrdner());
+        state.AktuellerBenutzer = u"Benutzer1"_s;
+        state.language.setEingabeSprache(u"DE"_s);
+        windows.load(u"Vantor"_s);
+    }
+
+    MainWindow main() { return MainWindow(windows); }
+    LebenAssi *wizard() { return windows.find<LebenAssi>(u"Leben_Assi"_s); }
+
+    // As a new user does: the welcome dialog, a new application, then the wizard's welcome page.
+    LebenAssi *newApplication()
+    {
+        ManagedWindow *welcome = windows.load(u"NeuAlt"_s);
+        if (!welcome)
+            return nullptr;
+        welcome->showWindow();
+        auto *dialog = dynamic_cast<QWidget *>(welcome);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"command1"_s), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(u"command7"_s), Qt::LeftButton);
+        const bool closed = QTest::qWaitFor([this] { return !windows.isLoaded(u"NeuAlt"_s); }, 2000);
+        return closed ? wizard() : nullptr;
+    }
+
+    // The CV entry of the status panel, then a step entry.
+    LebenAssi *openStep(int step)
+    {
+        main().set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
+        main().set(u"AssistentStatusLeben_%1"_s.arg(step), ControlProperty::Value, true);
+        return wizard();
+    }
+};
+
+template <class T = QWidget>
+T *child(QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+QStringList shownPages(QWidget *w)
+{
+    QStringList list;
+    for (const char16_t *page : {u"AssiGrunddaten", u"AssiPersoenlicheDaten", u"AssiSchulbildung", u"AssiStudium",
+                                 u"AssiAusbildung", u"AssiBeruf", u"AssiWeiterbildung", u"AssiWehrdienst",
+                                 u"AssiFreizeit", u"AssiWillkommenPicture"}) {
+        if (!child(w, QString::fromUtf16(page))->isHidden())
+            list << QString::fromUtf16(page);
+    }
+    return list;
+}
+
+struct Step
+{
+    int step;
+    const char16_t *page;
+    const char16_t *title;
+};
+const Step kSteps[] = {
+    {0, u"AssiGrunddaten", u"Lebenslauf - Grunddaten"},
+    {1, u"AssiPersoenlicheDaten", u"Lebenslauf - Persönliche Daten"},
+    {2, u"AssiSchulbildung", u"Lebenslauf - Schulbildung"},
+    {3, u"AssiStudium", u"Lebenslauf  - Studium"},
+    {4, u"AssiAusbildung", u"Lebenslauf - Ausbildung"},
+    {5, u"AssiBeruf", u"Lebenslauf - Berufstätigkeit"},
+    {6, u"AssiWeiterbildung", u"Lebenslauf - Weiterbildung"},
+    {7, u"AssiAusbildung", u"Lebenslauf - Praktikum"},
+    {8, u"AssiWehrdienst", u"Lebenslauf - Wehr-/Ersatzdienst"},
+    {9, u"AssiFreizeit", u"Lebenslauf - Hobbys/Interessen"},
+};
+
+} // namespace
+
+class TestLebenAssi : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A new user's application: the welcome page, then every step forward and back by the
+    // wizard's buttons; each step shows its page and title, the status panel marks the step and
+    // ticks what the record holds. Closing enables the CV output when the data allow it.
+    void walkSteps_data()
+    {
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<bool>("outputEnabled");
+        QTest::newRow("standard") << false << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << true;
+        QTest::newRow("pupil") << true << QList<int>{0, 1, 2, 4, 6, 9} << false;
+    }
+    void walkSteps()
+    {
+        QFETCH(bool, pupil);
+        QFETCH(QList<int>, order);
+        QFETCH(bool, outputEnabled);
+        Program p;
+        p.state.SchuelerversionFlag = pupil ? 1 : 0;
+        LebenAssi *w = p.newApplication();
+        QVERIFY(w);
+        QCOMPARE(shownPages(w), QStringList{u"AssiWillkommenPicture"_s});
+        // Data entered earlier in this application: the marks follow the record.
+        Bewerbungsdaten &r = p.state.record;
+        r.FlagGr = 1;
+        r.NName = u"Muster"_s;
+        r.Geburtsdatum = u"01.02.1990"_s;
+        r.Flagschule1 = 1;
+        r.Schule1 = pupil ? QString() : u"Realschule"_s;
+        r.FlagStelle1 = 1;
+        r.FlagFreizeit = 1;
+
+        QTest::mouseClick(child<QPushButton>(w, u"Command3"_s), Qt::LeftButton);
+        const auto check = [&](int step) {
+            const Step &s = kSteps[step];
+            QCOMPARE(shownPages(w), QStringList{QString::fromUtf16(s.page)});
+            QCOMPARE(child<QLabel>(w, u"KopfzeileLinksLabel"_s)->text(), QString::fromUtf16(s.title));
+            QCOMPARE(p.state.LebenslaufSchritt, step);
+            for (int k = 0; k < 10; ++k) {
+                QCOMPARE(p.main().get(u"AssistentStatusLeben_%1"_s.arg(k), ControlProperty::Value).toBool(), k == step);
+                QCOMPARE(p.main().get(u"LebenslaufErledigtFlag_%1"_s.arg(k), ControlProperty::Value).toBool(),
+                         DoneMarks::cv(r, k, pupil));
+            }
+        };
+        for (int step : order) {
+            check(step);
+            if (QTest::currentTestFailed())
+                return;
+            if (step != order.last())
+                QTest::mouseClick(child<QPushButton>(w, u"weiter"_s), Qt::LeftButton);
+        }
+        for (qsizetype i = order.size() - 1; i > 0; --i) {
+            QTest::mouseClick(child<QPushButton>(w, u"Zurueck"_s), Qt::LeftButton);
+            check(order.at(i - 1));
+            if (QTest::currentTestFailed())
+                return;
+        }
+        p.main().set(u"AusgabeLebenslaufButton"_s, ControlProperty::Enabled, false);
+        QTest::mouseClick(child<QPushButton>(w, u"ok"_s), Qt::LeftButton);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Leben_Assi"_s));
+        QCOMPARE(p.state.LebenAssiOffenFlag, 0);
+        QCOMPARE(p.state.AssistentModusFlag, 0);
+        // Surname, birth date and a first school make the CV ready for output.
+        QCOMPARE(p.main().get(u"AusgabeLebenslaufButton"_s, ControlProperty::Enabled).toBool(), outputEnabled);
+        QVERIFY(p.main().get(u"OnlineButton"_s, ControlProperty::Enabled).toBool());
+    }
+
+    // What the user types reaches the record at once and the preview on the key's release, with
+    // the caret where the generator counted; Esc restores the box's value from when it was
+    // entered.
+    void typingReachesRecordAndPreview_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        const QList<std::tuple<int, const char16_t *, const char16_t *>> rows = {
+            {0, u"NameBox", u"Muster"},           {1, u"GeburtsortBox", u"Goettingen"},
+            {2, u"SchuleBox", u"Realschule Sued"}, {3, u"Uni1Box", u"TU Bonn"},
+            {4, u"AusbildungsStelleBox", u"Baeckerei Korn"}, {5, u"StelleBox", u"Stadtwerke Nord"},
+            {6, u"WeiterbildungBox", u"Schweisskurs"},   {7, u"AusbildungsStelleBox", u"Praxis Dr. Klein"},
+            {8, u"DienstvonBox", u"07/2005"},           {9, u"FreizeitBox_1", u"Schach"},
+        };
+        for (const auto &[step, box, typed] : rows)
+            QTest::addRow("step %d", step) << step << QString::fromUtf16(box) << QString::fromUtf16(typed);
+    }
+    void typingReachesRecordAndPreview()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        // Entries around the edited one, so that the preview prints its section.
+        r.Vorname = u"Anna"_s;
+        r.Geburtsdatum = u"01.02.1990"_s;
+        r.Flagschule1 = 1;
+        r.Svon1 = u"1996"_s;
+        r.Sbis1 = u"2006"_s;
+        r.OrtSchule1 = u"Kassel"_s;
+        r.Flagstudium1 = 1;
+        r.Studium1 = u"Chemie"_s;
+        r.Stvon1 = u"2006"_s;
+        r.Stbis1 = u"2011"_s;
+        r.Flagausbildung1 = 1;
+        r.AusbildungBezeichnung1 = u"Bäcker"_s;
+        r.Avon1 = u"2011"_s;
+        r.Abis1 = u"2014"_s;
+        r.FlagStelle1 = 1;
+        r.Taetigkeit1 = u"Monteur"_s;
+        r.Bvon1 = u"2014"_s;
+        r.Bbis1 = u"2020"_s;
+        r.FlagWeiterbildung1 = 1;
+        r.Weiterbildungvon1 = u"2015"_s;
+        r.FlagBerufsPraktikum1 = 1;
+        r.BerufsPraktikumBezeichnung1 = u"Praktikantin"_s;
+        r.BerufsPraktikumVon1 = u"2005"_s;
+        r.Wehrdienst = u"j"_s;
+        r.Ersatz = u"n"_s;
+        r.Bundeswehr = u"j"_s;
+        r.FlagWehrdienst = 1;
+        r.FlagFreizeit = 1;
+        r.Hobby2 = u"Lesen"_s;
+
+        LebenAssi *w = p.openStep(step);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *edit = child<QLineEdit>(w, box);
+        QVERIFY(edit);
+        QVERIFY(edit->isVisible());
+        edit->setFocus();
+        QVERIFY(edit->text().isEmpty());
+        QTest::keyClicks(edit, typed);
+
+        // The record holds the text; the preview shows it with the caret behind the item.
+        const CvEntryBoxes::Spec *spec = CvEntryBoxes::find(box);
+        QString Bewerbungsdaten::*field = CvEntryBoxes::field(*spec, 1, step == 7);
+        QCOMPARE(r.*field, typed);
+        RichTextEditor *pane = w->previewEditor();
+        // Counted as the caret counts: one character per paragraph break.
+        const QString shown = pane->document().body()->toPlainText();
+        const qsizetype at = shown.indexOf(typed);
+        QVERIFY2(at >= 0, qPrintable(shown));
+        QVERIFY(pane->isReadOnly());
+        QCOMPARE(pane->zoom(), 80);
+        QCOMPARE(pane->document().pageSetup().marginLeft, 1000);
+        QCOMPARE(pane->document().pageSetup().marginBottom, 1000);
+        auto *target = dynamic_cast<EditorPreviewTarget *>(w->previewTarget());
+        QVERIFY(target->error().isEmpty());
+        QCOMPARE(pane->caretPosition(), std::min(target->caret(), int(pane->document().body()->characterCount())));
+        QVERIFY(pane->caretPosition() > at);
+
+        // Esc puts back what the box held when it was entered, and the record follows.
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(edit->text(), spec->escape ? QString() : typed);
+        QCOMPARE(r.*field, edit->text());
+    }
+
+    // Steps 4 and 7 share a page: the step relabels it, in German unless the interface is
+    // English; the pupils' internship page does not show an apprenticeship entered before.
+    void stepCaptions()
+    {
+        {
+            Program p;
+            p.state.language.setEingabeSprache(u"FR"_s);
+            LebenAssi *w = p.openStep(7);
+            QCOMPARE(child<QLabel>(w, u"Label_82"_s)->text(), u"Praktikumstätigkeit:"_s);
+            QCOMPARE(child<QLabel>(w, u"KopfzeileLinksLabel"_s)->text(), u"Lebenslauf - Praktikum"_s);
+            QVERIFY(child(w, u"Frame1_1"_s)->isHidden());
+            p.main().set(u"AssistentStatusLeben_6"_s, ControlProperty::Value, true);
+            QCOMPARE(child<QLabel>(w, u"KopfzeileLinksLabel"_s)->text(), u"CV - Training"_s);
+        }
+        {
+            Program p;
+            p.state.language.setEingabeSprache(u"EN"_s);
+            LebenAssi *w = p.openStep(7);
+            QCOMPARE(child<QLabel>(w, u"Label_82"_s)->text(), u"Internship:"_s);
+            QCOMPARE(child<QLabel>(w, u"KopfzeileLinksLabel"_s)->text(), u"CV - Internship"_s);
+            QCOMPARE(child<QPushButton>(w, u"weiter"_s)->text(), u"Next"_s);
+        }
+        {
+            Program p;
+            p.state.SchuelerversionFlag = 1;
+            Bewerbungsdaten &r = p.state.record;
+            r.Flagausbildung1 = 1;
+            r.AusbildungBezeichnung1 = u"Bäcker"_s;
+            LebenAssi *w = p.openStep(4);
+            QCOMPARE(child<QLineEdit>(w, u"AusbildungBezeichnungBox"_s)->text(), QString());
+            QCOMPARE(r.AusbildungBezeichnung1, u"Bäcker"_s);
+            QCOMPARE(w->windowTitle(), u"Lebenslauf -Praktikum"_s);
+        }
+    }
+
+    // The CV options regenerate the preview at once, the order with the caret at the top; a
+    // choice by keyboard counts like one by mouse.
+    void optionsRegenerateThePreview()
+    {
+        Program p;
+        p.state.record.Vorname = u"Anna"_s;
+        LebenAssi *w = p.openStep(2);
+        auto *european = child<QRadioButton>(w, u"ChronologieOption_3"_s);
+        QVERIFY(european->isVisible());
+        QTest::keyClick(european, Qt::Key_Space);
+        QCOMPARE(p.state.record.LebenslaufChronologischFlag, 2);
+        QCOMPARE(w->previewEditor()->caretPosition(), 1);
+
+        auto *bold = child<QCheckBox>(w, u"FettschriftCheck"_s);
+        QVERIFY(bold->isChecked());
+        QTest::keyClick(bold, Qt::Key_Space);
+        QCOMPARE(p.state.OhneFettschriftFlag, -1);
+        QTest::mouseClick(bold, Qt::LeftButton);
+        QCOMPARE(p.state.OhneFettschriftFlag, 0);
+
+        // A click on the preview shows its notice for five seconds.
+        QWidget *notice = child(w, u"TXTInfo"_s);
+        QTest::mouseClick(w->previewEditor()->viewport(), Qt::LeftButton);
+        QVERIFY(!notice->isHidden());
+        p.timers.advance(5000);
+        QVERIFY(notice->isHidden());
+    }
+
+    // Up and Down move the focus by the box's rule; Enter moves on without a preview of its own.
+    void arrowKeysMoveTheFocus()
+    {
+        Program p;
+        LebenAssi *w = p.openStep(0);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *first = child<QLineEdit>(w, u"VornameBox"_s);
+        auto *second = child<QLineEdit>(w, u"NameBox"_s);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Up); // first box of its group: stays
+        QCOMPARE(w->focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Down);
+        QCOMPARE(w->focusWidget(), second);
+        QTest::keyClick(second, Qt::Key_Up);
+        QCOMPARE(w->focusWidget(), first);
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(w->focusWidget(), second);
+        // The focused box is highlighted, the one left returns to normal.
+        QCOMPARE(second->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
+        QCOMPARE(first->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    }
+};
+
+QTEST_MAIN(TestLebenAssi)
+#include "tst_lebenassi.moc"
