@@ -744,8 +744,11 @@ void LebenAssi::applyPupilLayout(bool pupil)
 void LebenAssi::applyEnglishCaptions()
 {
     for (const CvWizardTexts::Caption &caption : CvWizardTexts::english()) {
-        for (const QString &control : caption.controls)
-            setText(control, caption.text);
+        // The table also names labels of pages that are not built yet; those are skipped.
+        for (const QString &control : caption.controls) {
+            if (hasControl(control))
+                setText(control, caption.text);
+        }
     }
 }
 
