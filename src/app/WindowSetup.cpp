@@ -23,6 +23,9 @@
 #include "frame/ui/StandInWindow.h"
 #include "frame/ui/Vantor.h"
 #include "frame/FileWindows.h"
+#include "online/ui/Empfehlung.h"
+#include "online/ui/Feedback.h"
+#include "online/ui/InfoOnlineBewerbung.h"
 
 namespace kd {
 
@@ -41,6 +44,9 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(RecoveryForm::name(), [&ctx] { return std::make_unique<RecoveryForm>(ctx); });
     ctx.windows.add(Einstellungen::name(), [&ctx] { return std::make_unique<Einstellungen>(ctx); });
     ctx.windows.add(LoeschenVonDateienForm::name(), [&ctx] { return std::make_unique<LoeschenVonDateienForm>(ctx); });
+    ctx.windows.add(Feedback::name(), [&ctx] { return std::make_unique<Feedback>(ctx); });
+    ctx.windows.add(Empfehlung::name(), [&ctx] { return std::make_unique<Empfehlung>(ctx); });
+    ctx.windows.add(InfoOnlineBewerbung::name(), [&ctx] { return std::make_unique<InfoOnlineBewerbung>(ctx); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())

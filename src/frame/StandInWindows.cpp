@@ -147,9 +147,8 @@ QList<WindowDescription> buildStandIns()
     list << plain(u"Verwaltung", u"Bewerbungsverwaltung",
                   u"Button:ArbeitgeberCommand Button:FinanzamtCommand Button:ArbeitsamtDatenbankCommand "
                   u"Button:ErinnerungsCommand")
-         << plain(u"OnlineBewerbung", u"Online-Bewerbung") << plain(u"InfoOnlineBewerbung", u"")
+         << plain(u"OnlineBewerbung", u"Online-Bewerbung")
          << plain(u"Jobboerse", u"Jobbörse") << plain(u"NotizenForm", u"Notizen") << plain(u"MapsForm", u"")
-         << plain(u"Empfehlung", u"") << plain(u"Feedback", u"", u"Option:Option1 Option:Option2 Option:Option3")
          << plain(u"VersionUpdateForm", u"Update-Check", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
 
     return list;

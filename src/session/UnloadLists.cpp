@@ -124,6 +124,25 @@ QStringList backupFormLaden()
                  u"Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi VersionUpdateForm");
 }
 
+QStringList empfehlungLaden()
+{
+    return split(u"Leben_Assi Schreiben_Assi DECK DruckenLeben DruckenSchreiben DruckenDeck DruckenForm "
+                 u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter Info InfoOnlineBewerbung Jobboerse Main1 NeuAlt "
+                 u"OnlineBewerbung Profi TIPS VersionUpdateForm");
+}
+
+QStringList feedbackLaden()
+{
+    return empfehlungLaden() << QStringLiteral("Empfehlung");
+}
+
+QStringList infoOnlineBewerbungLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info Jobboerse Leben_Assi Main1 NeuAlt OnlineBewerbung "
+                 u"Profi Schreiben_Assi TIPS VersionUpdateForm");
+}
+
 QList<Entry> all()
 {
     return {
@@ -140,6 +159,9 @@ QList<Entry> all()
         {QStringLiteral("Main1"), main1Laden()},
         {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
         {QStringLiteral("BackupForm"), backupFormLaden()},
+        {QStringLiteral("Feedback"), feedbackLaden()},
+        {QStringLiteral("Empfehlung"), empfehlungLaden()},
+        {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
     };
 }
 

@@ -24,6 +24,9 @@ QStringList vantorSchliessen();  // the main window's close request
 QStringList main1Laden();        // the start window
 QStringList benutzerFormLaden(); // the users window
 QStringList backupFormLaden();   // the backup window
+QStringList feedbackLaden();     // the feedback window
+QStringList empfehlungLaden();   // the recommendation window
+QStringList infoOnlineBewerbungLaden(); // the online application's info window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 
