@@ -44,7 +44,7 @@ const char *modeName(LocalSmtpServer::Mode mode)
     case LocalSmtpServer::Mode::Normal: return "normal";
     case LocalSmtpServer::Mode::Plain: return "plain";
     case LocalSmtpServer::Mode::Drop: return "drop";
-    case LocalSmtpServer::Mode::DropFirst: return "dropfirst";
+    case LocalSmtpServer::Mode::Smtps: return "smtps";
     case LocalSmtpServer::Mode::Silent: return "silent";
     }
     return "normal";
@@ -121,11 +121,6 @@ int LocalSmtpServer::countLines(const QString &name) const
 int LocalSmtpServer::authAttempts() const
 {
     return countLines(QStringLiteral("auth"));
-}
-
-int LocalSmtpServer::drops() const
-{
-    return countLines(QStringLiteral("dropped"));
 }
 
 } // namespace kd::test

@@ -15,7 +15,7 @@ namespace kd::test {
 class LocalSmtpServer
 {
 public:
-    enum class Mode { Normal, Plain, Drop, DropFirst, Silent };
+    enum class Mode { Normal, Plain, Drop, Smtps, Silent };
 
     explicit LocalSmtpServer(Mode mode = Mode::Normal, const QString &password = QStringLiteral("geheim"));
     ~LocalSmtpServer();
@@ -30,9 +30,8 @@ public:
 
     // The mails received so far, in order.
     QList<QJsonObject> mails() const;
-    // How often the server was asked to log in, and how often it cut a connection.
+    // How often the server was asked to log in.
     int authAttempts() const;
-    int drops() const;
 
 private:
     int countLines(const QString &name) const;

@@ -122,6 +122,21 @@ private Q_SLOTS:
         QCOMPARE(QByteArray::fromBase64(attachments[1][u"data"].toString().toLatin1()), binary);
     }
 
+    // Port 465 speaks TLS from the first byte; the certificate is verified there too.
+    void implicitTlsOnPort465()
+    {
+        LocalSmtpServer server(LocalSmtpServer::Mode::Smtps);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        MailTransportOptions options = trusting();
+        options.portRedirects = {{465, server.port()}};
+        const MailServer smtps{u"127.0.0.1"_s, 465, u"kd"_s, u"geheim"_s};
+        QCOMPARE(sendNow(smtps, simpleMessage(), options).result, MailSendOutcome::Result::Sent);
+        QCOMPARE(server.mails().size(), 1);
+        options.caFile.clear();
+        QCOMPARE(sendNow(smtps, simpleMessage(), options).result, MailSendOutcome::Result::ConnectionFailed);
+        QCOMPARE(server.authAttempts(), 1);
+    }
+
     // Every failure ends the attempt within its time-out, sends nothing, and says why in German;
     // without encryption or with an untrusted certificate not even the login is tried.
     void failures_data()

@@ -6,7 +6,7 @@ text and each attachment's file name and bytes (base64). Modes:
   normal     STARTTLS required, AUTH after STARTTLS with user "kd" and the given password
   plain      no STARTTLS offered (AUTH offered in the clear)
   drop       as normal, but the connection is cut when the mail's data arrive
-  dropfirst  as drop for the first mail, normal afterwards
+  smtps      TLS from the first byte (no STARTTLS), AUTH as in normal
   silent     accepts connections and never answers
 """
 import argparse
@@ -32,7 +32,7 @@ parser.add_argument("--key")
 parser.add_argument("--password", default="geheim")
 args = parser.parse_args()
 
-state = {"mails": 0, "drops": 0}
+state = {"mails": 0}
 
 
 def note(name):
@@ -42,9 +42,7 @@ def note(name):
 
 class Handler:
     async def handle_DATA(self, server, session, envelope):
-        if args.mode == "drop" or (args.mode == "dropfirst" and state["drops"] == 0):
-            state["drops"] += 1
-            note("dropped")
+        if args.mode == "drop":
             server.transport.close()
             return "451 dropped"
         msg = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
@@ -94,10 +92,12 @@ async def main():
         if args.mode != "plain":
             context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
             context.load_cert_chain(args.cert, args.key)
-        factory = lambda: SMTP(Handler(), hostname="localhost", tls_context=context,
-                               require_starttls=context is not None, authenticator=authenticator,
-                               auth_require_tls=context is not None)
-        server = await loop.create_server(factory, "127.0.0.1", 0)
+        starttls = context if args.mode not in ("plain", "smtps") else None
+        factory = lambda: SMTP(Handler(), hostname="localhost", tls_context=starttls,
+                               require_starttls=starttls is not None, authenticator=authenticator,
+                               auth_require_tls=starttls is not None)
+        implicit = context if args.mode == "smtps" else None
+        server = await loop.create_server(factory, "127.0.0.1", 0, ssl=implicit)
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
     async with server:
         await server.serve_forever()
