@@ -10,6 +10,7 @@
 #include "online/ui/InfoOnlineBewerbung.h"
 #include "record/AtomicFile.h"
 #include "session/AppContext.h"
+#include "session/UnknownNames.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -93,6 +94,9 @@ class TestMailWindows : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Every control and window the windows reach exists.
+    void cleanup() { QCOMPARE(UnknownNames::take(), QStringList()); }
+
     // "Abschicken" checks the form in order; each failing check shows its message and sends nothing.
     void feedbackChecks_data()
     {
