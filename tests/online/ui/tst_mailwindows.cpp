@@ -49,7 +49,8 @@ struct Program
         }
         const QString file = platform.paths.settingsFiles().first();
         QDir().mkpath(QFileInfo(file).path());
-        AtomicFile::write(file, ini);
+        if (!AtomicFile::write(file, ini))
+            qFatal("cannot write the test settings");
         platform.settings = InstallationSettings(platform.paths.settingsFiles());
         windows.add(Feedback::name(), [this] { return std::make_unique<Feedback>(ctx); });
         windows.add(Empfehlung::name(), [this] { return std::make_unique<Empfehlung>(ctx); });
