@@ -26,6 +26,9 @@
 #include "frame/FileWindows.h"
 #include "management/ApplicationTableStore.h"
 #include "management/ui/Verwaltung.h"
+#include "online/ui/Empfehlung.h"
+#include "online/ui/Feedback.h"
+#include "online/ui/InfoOnlineBewerbung.h"
 
 namespace kd {
 
@@ -49,6 +52,9 @@ void registerAllWindows(AppContext &ctx)
     ctx.applicationLog = std::move(applications);
     ctx.windows.add(Verwaltung::name(), [&ctx, table] { return std::make_unique<Verwaltung>(ctx, *table); });
     ctx.windows.add(LebenAssi::name(), [&ctx] { return std::make_unique<LebenAssi>(ctx); });
+    ctx.windows.add(Feedback::name(), [&ctx] { return std::make_unique<Feedback>(ctx); });
+    ctx.windows.add(Empfehlung::name(), [&ctx] { return std::make_unique<Empfehlung>(ctx); });
+    ctx.windows.add(InfoOnlineBewerbung::name(), [&ctx] { return std::make_unique<InfoOnlineBewerbung>(ctx); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())

@@ -106,9 +106,8 @@ QList<WindowDescription> buildStandIns()
     list << dritteSeite << plain(u"DruckenDritteSeite", u"") << deck << plain(u"DruckenDeck", u"");
 
     // Application management and online services.
-    list << plain(u"OnlineBewerbung", u"Online-Bewerbung") << plain(u"InfoOnlineBewerbung", u"")
+    list << plain(u"OnlineBewerbung", u"Online-Bewerbung")
          << plain(u"Jobboerse", u"Jobbörse") << plain(u"NotizenForm", u"Notizen") << plain(u"MapsForm", u"")
-         << plain(u"Empfehlung", u"") << plain(u"Feedback", u"", u"Option:Option1 Option:Option2 Option:Option3")
          << plain(u"VersionUpdateForm", u"Update-Check", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
 
     return list;

@@ -1,6 +1,7 @@
 #include "platform/InstallationSettings.h"
 
 #include "platform/Desktop.h"
+#include "platform/MailMessage.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -19,6 +20,12 @@ const QList<InstallationSettings::Entry> &InstallationSettings::table()
         {Key::DownloadServerAdresse, "DownloadServerAdresse", ""},
         {Key::BewerbungsmappenShopAdresse, "BewerbungsmappenShopAdresse", ""},
         {Key::DownloadSchluessel, "DownloadSchluessel", ""},
+        {Key::HerstellerInfoAdresse, "HerstellerInfoAdresse", ""},
+        {Key::HerstellerHilfeAdresse, "HerstellerHilfeAdresse", ""},
+        {Key::HerstellerMailAdresse, "HerstellerMailAdresse", ""},
+        {Key::HerstellerWebseiteAdresse, "HerstellerWebseiteAdresse", ""},
+        {Key::RelayServer, "RelayServer", ""},
+        {Key::RelayBenutzer, "RelayBenutzer", ""},
     };
     return entries;
 }
@@ -53,9 +60,15 @@ QString InstallationSettings::value(Key key) const
     return QString::fromLatin1(entry->defaultValue);
 }
 
+QString InstallationSettings::mailAddress(Key key) const
+{
+    const QString address = value(key);
+    return MailComposer::isUsableAddress(address) ? address : QString();
+}
+
 QUrl InstallationSettings::webAddress(Key key) const
 {
-    if (key == Key::DownloadSchluessel)
+    if (key == Key::DownloadSchluessel || key == Key::RelayServer || key == Key::RelayBenutzer)
         return {};
     return DesktopPolicy::webAddress(value(key));
 }

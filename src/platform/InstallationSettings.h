@@ -7,7 +7,8 @@
 namespace kd {
 
 // Settings of the installation that the program reads but never writes: the web addresses of
-// its online features and the key that downloads are checked against. Read from ini files,
+// its online features, the key that downloads are checked against, the maker's mail addresses
+// and the mail relay. Read from ini files,
 // the user's first, then the installation's (see Paths::settingsFiles); a key missing from all
 // of them has its built-in default. An empty address switches its feature off.
 class InstallationSettings
@@ -20,6 +21,15 @@ public:
         DownloadServerAdresse,
         BewerbungsmappenShopAdresse,
         DownloadSchluessel, // Ed25519 public key, base64
+        // The maker's mail addresses for feedback and its advice site named in recommendations.
+        HerstellerInfoAdresse,
+        HerstellerHilfeAdresse,
+        HerstellerMailAdresse,
+        HerstellerWebseiteAdresse,
+        // A mail relay for feedback and recommendations: "host" or "host:port"; its password
+        // lives in the secret store, never here. Empty: the user's own account is used.
+        RelayServer,
+        RelayBenutzer,
     };
 
     struct Entry
@@ -38,6 +48,8 @@ public:
     // (feature off) when it is empty or unusable.
     QUrl webAddress(Key key) const;
     bool isEnabled(Key key) const { return !webAddress(key).isEmpty(); }
+    // A mail-address setting when it holds one plain address, else empty.
+    QString mailAddress(Key key) const;
 
 private:
     QStringList m_files;

@@ -14,6 +14,7 @@ PlatformServices PlatformServices::forSystem(const Paths &paths)
     services.fileTypeRegistration = std::make_unique<XdgFileTypeRegistration>(paths.dataHome());
     services.autostart = std::make_unique<XdgAutostart>(paths.configHome());
     services.programLauncher = std::make_unique<SystemProgramLauncher>();
+    services.secrets = std::make_unique<DesktopSecretStore>(QStringLiteral("karvolin-dexamora"));
     return services;
 }
 

@@ -5,8 +5,10 @@
 #include "platform/FileTypeRegistration.h"
 #include "platform/InstallationSettings.h"
 #include "platform/OnlineState.h"
+#include "platform/MailTransport.h"
 #include "platform/Paths.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/SecretStore.h"
 #include "platform/VerifiedDownload.h"
 
 #include <memory>
@@ -28,6 +30,10 @@ struct PlatformServices
     std::unique_ptr<ProgramLauncher> programLauncher;
     // How downloads run; tests allow plain http to their local server.
     VerifiedDownload::Options downloadOptions;
+    // Every password of the program; null means memory for the run only.
+    std::unique_ptr<SecretStore> secrets;
+    // How mail goes out; tests trust their own certificate and shorten the time-outs.
+    MailTransportOptions mailOptions;
 
     // The desktop's services over the given folders.
     static PlatformServices forSystem(const Paths &paths);

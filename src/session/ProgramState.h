@@ -230,6 +230,7 @@ struct ProgramState
     qint16 BeendenOhneFeedbackFlag = 0;     // -1: close without the feedback panel
     qint16 EndeFeedbackGezeigtFlag = 0;     // -1 once the feedback panel was shown in this run
     qint16 FeedbackVomEndeFlag = 0;         // -1 when feedback or recommendation came from the panel
+    qint16 FeedbackVerschicktFlag = 0;      // -1 once a feedback mail was sent in this run
     qint16 NavigatorSchliessenFlag = 0;     // 1 once an entry of the loaded-data navigator was clicked
     qint16 OnlineButtonHervorhebenFlag = 0; // 1 while the online button keeps its highlight
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration

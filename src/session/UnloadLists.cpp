@@ -129,6 +129,25 @@ QStringList verwaltungLaden()
     return split(u"Leben_Assi DECK DruckenLeben DruckenSchreiben DruckenDeck");
 }
 
+QStringList empfehlungLaden()
+{
+    return split(u"Leben_Assi Schreiben_Assi DECK DruckenLeben DruckenSchreiben DruckenDeck DruckenForm "
+                 u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter Info InfoOnlineBewerbung Jobboerse Main1 NeuAlt "
+                 u"OnlineBewerbung Profi TIPS VersionUpdateForm");
+}
+
+QStringList feedbackLaden()
+{
+    return empfehlungLaden() << QStringLiteral("Empfehlung");
+}
+
+QStringList infoOnlineBewerbungLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info Jobboerse Leben_Assi Main1 NeuAlt OnlineBewerbung "
+                 u"Profi Schreiben_Assi TIPS VersionUpdateForm");
+}
+
 QList<Entry> all()
 {
     return {
@@ -146,6 +165,9 @@ QList<Entry> all()
         {QStringLiteral("BenutzerForm"), benutzerFormLaden()},
         {QStringLiteral("BackupForm"), backupFormLaden()},
         {QStringLiteral("Verwaltung"), verwaltungLaden()},
+        {QStringLiteral("Feedback"), feedbackLaden()},
+        {QStringLiteral("Empfehlung"), empfehlungLaden()},
+        {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
     };
 }
 

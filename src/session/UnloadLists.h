@@ -25,6 +25,9 @@ QStringList main1Laden();        // the start window
 QStringList benutzerFormLaden(); // the users window
 QStringList backupFormLaden();   // the backup window
 QStringList verwaltungLaden();   // the table of applications
+QStringList feedbackLaden();     // the feedback window
+QStringList empfehlungLaden();   // the recommendation window
+QStringList infoOnlineBewerbungLaden(); // the online application's info window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 

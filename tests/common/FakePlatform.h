@@ -94,6 +94,7 @@ inline PlatformServices fakePlatform(const QString &root, bool online = true)
     services.autostart = std::make_unique<CountingAutostart>();
     services.programLauncher = std::make_unique<RecordingLauncher>();
     services.downloadOptions.allowLoopbackHttp = true;
+    services.secrets = std::make_unique<MemorySecretStore>();
     return services;
 }
 

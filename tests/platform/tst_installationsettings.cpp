@@ -17,7 +17,7 @@ private Q_SLOTS:
     void everyKeyHasAnEmptyDefault()
     {
         const InstallationSettings settings;
-        QCOMPARE(InstallationSettings::table().size(), 6);
+        QCOMPARE(InstallationSettings::table().size(), 12);
         for (const auto &entry : InstallationSettings::table()) {
             QCOMPARE(settings.value(entry.key), QString());
             QVERIFY(!settings.isEnabled(entry.key));
@@ -49,6 +49,26 @@ private Q_SLOTS:
         QVERIFY(!settings.isEnabled(Key::BewerbungsmappenShopAdresse));
         QVERIFY(!settings.isEnabled(Key::DownloadSchluessel));
         QVERIFY(!settings.isEnabled(Key::UebersetzungsSeitenAdresse));
+    }
+
+    // The relay account and the maker's addresses: plain texts, never web addresses; a mail
+    // setting that is not one plain address counts as missing.
+    void mailSettings()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("k.ini"));
+        QVERIFY(AtomicFile::write(file, "[Installation]\n"
+                                        "RelayServer=relay.example.org:465\n"
+                                        "RelayBenutzer=kd-relay\n"
+                                        "HerstellerInfoAdresse=info@example.org\n"
+                                        "HerstellerHilfeAdresse=Hilfe <hilfe@example.org>\n"));
+        const InstallationSettings settings({file});
+        QCOMPARE(settings.value(Key::RelayServer), QStringLiteral("relay.example.org:465"));
+        QCOMPARE(settings.value(Key::RelayBenutzer), QStringLiteral("kd-relay"));
+        QVERIFY(!settings.isEnabled(Key::RelayServer));
+        QCOMPARE(settings.mailAddress(Key::HerstellerInfoAdresse), QStringLiteral("info@example.org"));
+        QCOMPARE(settings.mailAddress(Key::HerstellerHilfeAdresse), QString());
+        QCOMPARE(settings.mailAddress(Key::HerstellerMailAdresse), QString());
     }
 };
 

@@ -1,0 +1,150 @@
+#include "online/MailDispatch.h"
+
+#include "record/OnlinebewerbungCfg.h"
+#include "session/AppContext.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+namespace kd {
+
+MailDispatch::MailDispatch(AppContext &ctx, PasswordQuestion askPassword, QObject *parent)
+    : QObject(parent)
+    , m_ctx(ctx)
+    , m_askPassword(std::move(askPassword))
+    , m_transport(new MailTransport(ctx.platform.mailOptions, this))
+{
+    connect(m_transport, &MailTransport::sendingStarted, this, &MailDispatch::sendingStarted);
+    connect(m_transport, &MailTransport::progress, this, &MailDispatch::progress);
+    connect(m_transport, &MailTransport::finished, this, &MailDispatch::done);
+    if (!ctx.platform.secrets)
+        ctx.platform.secrets = std::make_unique<MemorySecretStore>();
+}
+
+MailDispatch::~MailDispatch() = default;
+
+int MailDispatch::SMTPPortWechsel(int storedPort, int failures)
+{
+    const int port = storedPort == 25 || storedPort == 587 ? storedPort : 25;
+    if (failures == 1)
+        return port == 25 ? 587 : 25;
+    return port;
+}
+
+std::optional<std::pair<QString, int>> MailDispatch::splitServer(const QString &server)
+{
+    const QString text = server.trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon < 0)
+        return std::pair{text, 0};
+    bool ok = false;
+    const int port = text.mid(colon + 1).toInt(&ok);
+    if (!ok || port <= 0 || port > 65535 || colon == 0)
+        return std::nullopt;
+    return std::pair{text.left(colon), port};
+}
+
+QString MailDispatch::passwordKey(const MailAccount &account)
+{
+    const QString prefix = account.kind == MailAccount::Kind::Relay ? QStringLiteral("relay:") : QStringLiteral("smtp:");
+    return prefix + account.user + u'@' + account.server.trimmed();
+}
+
+std::optional<MailAccount> MailDispatch::feedbackAccount(const AppContext &ctx)
+{
+    using Key = InstallationSettings::Key;
+    const InstallationSettings &settings = ctx.platform.settings;
+    if (const QString relay = settings.value(Key::RelayServer); !relay.isEmpty())
+        return MailAccount{MailAccount::Kind::Relay, relay, settings.value(Key::RelayBenutzer)};
+    OnlinebewerbungCfg own;
+    own.read(ctx.paths().onlinebewerbungCfgDatei(ctx.state.AktuellerBenutzer));
+    if (own.OnlineSMTPServer.trimmed().isEmpty())
+        return std::nullopt;
+    return MailAccount{MailAccount::Kind::Own, own.OnlineSMTPServer.trimmed(), own.OnlineSMTPBenutzer.trimmed()};
+}
+
+bool MailDispatch::send(const MailAccount &account, const MailMessage &message, QString *error)
+{
+    auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (m_busy)
+        return fail(QStringLiteral("Es wird bereits eine Nachricht verschickt."));
+    if (!splitServer(account.server))
+        return fail(QStringLiteral("Für den Mailversand ist kein gültiger SMTP-Server angegeben."));
+    QString composeError;
+    const std::optional<ComposedMail> mail = MailComposer::compose(message, QDateTime::currentDateTime(), &composeError);
+    if (!mail)
+        return fail(composeError);
+
+    m_busy = true;
+    if (account.user.isEmpty()) {
+        start(account, *mail, QString());
+        return true;
+    }
+    QPointer<MailDispatch> self(this);
+    m_ctx.platform.secrets->read(passwordKey(account), [self, account, mail](const std::optional<QString> &stored) {
+        if (!self)
+            return;
+        if (stored) {
+            self->start(account, *mail, *stored);
+            return;
+        }
+        const std::optional<QString> typed = self->m_askPassword ? self->m_askPassword(account) : std::nullopt;
+        if (!self)
+            return;
+        if (!typed) {
+            self->m_busy = false;
+            Q_EMIT self->finished(MailSendOutcome{MailSendOutcome::Result::Cancelled, {}, false}, self->m_failures);
+            return;
+        }
+        self->m_passwordTyped = true;
+        self->start(account, *mail, *typed);
+    });
+    return true;
+}
+
+void MailDispatch::start(const MailAccount &account, const ComposedMail &mail, const QString &password)
+{
+    const auto [host, explicitPort] = *splitServer(account.server);
+    m_account = account;
+    m_password = password;
+    m_portFromRule = explicitPort == 0;
+    m_port = m_portFromRule ? SMTPPortWechsel(m_ctx.state.mainCfg.SMTPPort, m_failures) : explicitPort;
+    m_transport->send(MailServer{host, m_port, account.user, password}, mail);
+}
+
+void MailDispatch::done(const MailSendOutcome &outcome)
+{
+    const int failuresBefore = m_failures;
+    const QString key = passwordKey(m_account);
+    switch (outcome.result) {
+    case MailSendOutcome::Result::Sent:
+        m_failures = 0;
+        if (m_portFromRule)
+            m_ctx.state.mainCfg.SMTPPort = qint16(m_port);
+        break;
+    case MailSendOutcome::Result::Cancelled:
+        break;
+    case MailSendOutcome::Result::ConnectionFailed:
+    case MailSendOutcome::Result::SendFailed:
+        ++m_failures;
+        // A refused password is forgotten, so that the next attempt asks for it again.
+        if (outcome.loginDenied && !m_account.user.isEmpty())
+            m_ctx.platform.secrets->remove(key);
+        break;
+    }
+    // A typed password serves the repeat and later mails, unless the server refused it.
+    if (m_passwordTyped && !outcome.loginDenied && outcome.result != MailSendOutcome::Result::Cancelled)
+        m_ctx.platform.secrets->write(key, m_password);
+    m_busy = false;
+    m_password.clear();
+    m_passwordTyped = false;
+    Q_EMIT finished(outcome, failuresBefore);
+}
+
+} // namespace kd

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/MailTransport.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace kd {
+
+struct AppContext;
+
+// The account a mail goes through: the user's own SMTP account or the installation's relay.
+struct MailAccount
+{
+    enum class Kind { Own, Relay };
+    Kind kind = Kind::Own;
+    QString server; // "host" or "host:port"
+    QString user;
+};
+
+// The one send procedure of every mail of the program, one instance per sending window (it
+// keeps that window's failure counter). It checks the mail before anything goes out, takes the
+// password from the secret store (asking the user when there is none), picks the port and
+// hands the mail to the transport. The window shows the outcome; it repeats an attempt once by
+// itself when `failures()` stands at 1 after a failure.
+class MailDispatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Asks the user for the account's password; nullopt when the user cancels.
+    using PasswordQuestion = std::function<std::optional<QString>(const MailAccount &account)>;
+
+    MailDispatch(AppContext &ctx, PasswordQuestion askPassword, QObject *parent = nullptr);
+    ~MailDispatch() override;
+
+    // The port of an attempt: the port that worked last (25 or 587, else 25); the automatic
+    // repeat (one failure so far) tries the other one.
+    static int SMTPPortWechsel(int storedPort, int failures);
+    // Host and explicit port (0 = none) of "host" or "host:port"; nullopt when unusable.
+    static std::optional<std::pair<QString, int>> splitServer(const QString &server);
+    // The secret store's key of an account's password.
+    static QString passwordKey(const MailAccount &account);
+    // The account for feedback and recommendations: the installation's relay when it names one,
+    // else the user's own account from the online application's settings; nullopt when neither.
+    static std::optional<MailAccount> feedbackAccount(const AppContext &ctx);
+
+    int failures() const { return m_failures; }
+    bool isBusy() const { return m_busy; }
+
+    // Starts one attempt. False with a German error text, and nothing sent, when the mail cannot
+    // go out as it stands (an address, a line break in a header, a missing attachment) or an
+    // attempt is running; these do not count as failures.
+    bool send(const MailAccount &account, const MailMessage &message, QString *error);
+
+Q_SIGNALS:
+    void sendingStarted();
+    void progress(int percent);
+    // `failuresBefore` is the counter before this attempt: the window reports a failure only
+    // when it is above 0, so the first failure passes silently into the repeat.
+    void finished(const kd::MailSendOutcome &outcome, int failuresBefore);
+
+private:
+    void start(const MailAccount &account, const ComposedMail &mail, const QString &password);
+    void done(const MailSendOutcome &outcome);
+
+    AppContext &m_ctx;
+    PasswordQuestion m_askPassword;
+    MailTransport *m_transport = nullptr;
+    int m_failures = 0;
+    bool m_busy = false;
+    // The attempt in flight.
+    MailAccount m_account;
+    QString m_password;
+    int m_port = 0;
+    bool m_portFromRule = false;
+    bool m_passwordTyped = false;
+};
+
+} // namespace kd

@@ -1,0 +1,193 @@
+#include "platform/MailMessage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace kd {
+
+namespace {
+
+const QByteArray crlf = QByteArrayLiteral("\r\n");
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\r') || text.contains(u'\n');
+}
+
+bool isPrintableAscii(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+// Base64 in lines of 76 characters.
+QByteArray base64Lines(const QByteArray &data)
+{
+    const QByteArray encoded = data.toBase64();
+    QByteArray out;
+    out.reserve(encoded.size() + encoded.size() / 76 * 2 + 2);
+    for (qsizetype i = 0; i < encoded.size(); i += 76)
+        out += encoded.mid(i, 76) + crlf;
+    return out;
+}
+
+// A display name as a quoted string when it is plain ASCII, else as encoded words.
+QByteArray displayName(const QString &name, int used)
+{
+    if (isPrintableAscii(name)) {
+        QByteArray quoted = name.toLatin1();
+        quoted.replace('\\', "\\\\").replace('"', "\\\"");
+        return '"' + quoted + '"';
+    }
+    return MailComposer::encodeHeaderText(name, used);
+}
+
+QByteArray mailbox(const QString &name, const QString &address, int used)
+{
+    if (name.trimmed().isEmpty())
+        return address.toLatin1();
+    return displayName(name.trimmed(), used) + " <" + address.toLatin1() + '>';
+}
+
+// An attachment's file name for the headers: RFC 2231 for readers that know it, an encoded
+// word in `name` for older ones.
+QByteArray attachmentHeaders(const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const QByteArray mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1();
+    const QByteArray percent = fileName.toUtf8().toPercentEncoding(QByteArrayLiteral("!#$&+-.^_`|~"));
+    QByteArray headers = "Content-Type: " + (mime.isEmpty() ? QByteArrayLiteral("application/octet-stream") : mime)
+                         + ";" + crlf;
+    if (isPrintableAscii(fileName) && !fileName.contains(u'"') && !fileName.contains(u'\\'))
+        headers += " name=\"" + fileName.toLatin1() + "\"" + crlf;
+    else
+        headers += " name=\"" + MailComposer::encodeHeaderText(fileName, 7) + "\"" + crlf;
+    headers += "Content-Transfer-Encoding: base64" + crlf;
+    headers += "Content-Disposition: attachment;" + crlf + " filename*=UTF-8''" + percent + crlf;
+    return headers;
+}
+
+QByteArray randomToken()
+{
+    QByteArray bytes(12, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), 3);
+    return bytes.toHex();
+}
+
+} // namespace
+
+bool MailComposer::isUsableAddress(const QString &address)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+$"));
+    return address.size() <= 254 && plain.match(address).hasMatch();
+}
+
+QByteArray MailComposer::encodeHeaderText(const QString &text, int firstLineUsed)
+{
+    if (isPrintableAscii(text))
+        return text.toLatin1();
+    // Each encoded word holds whole characters and fits its line: "=?UTF-8?B?" and "?=" take 12
+    // characters, every 3 bytes of UTF-8 take 4; continuation lines start with one blank.
+    QByteArray out;
+    QByteArray chunk;
+    bool first = true;
+    auto budget = [&] { return std::max(6, (76 - (first ? firstLineUsed : 1) - 12) / 4 * 3); };
+    auto flush = [&] {
+        if (chunk.isEmpty())
+            return;
+        if (!first)
+            out += crlf + ' ';
+        out += "=?UTF-8?B?" + chunk.toBase64() + "?=";
+        first = false;
+        chunk.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString character(text.at(i));
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size())
+            character += text.at(++i);
+        const QByteArray bytes = character.toUtf8();
+        if (chunk.size() + bytes.size() > budget())
+            flush();
+        chunk += bytes;
+    }
+    flush();
+    return out;
+}
+
+QString MailComposer::firstMissingAttachment(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        if (!info.isFile() || !info.isReadable())
+            return path;
+    }
+    return {};
+}
+
+std::optional<ComposedMail> MailComposer::compose(const MailMessage &m, const QDateTime &now, QString *error)
+{
+    auto fail = [error](const QString &text) -> std::optional<ComposedMail> {
+        if (error)
+            *error = text;
+        return std::nullopt;
+    };
+    if (hasLineBreak(m.subject) || hasLineBreak(m.senderName))
+        return fail(QStringLiteral("Betreff und Absendername dürfen keinen Zeilenumbruch enthalten."));
+    if (!isUsableAddress(m.senderAddress))
+        return fail(QStringLiteral("Die Absenderadresse \"%1\" ist keine gültige Mail-Adresse.").arg(m.senderAddress));
+    if (!isUsableAddress(m.recipient))
+        return fail(QStringLiteral("Die Empfängeradresse \"%1\" ist keine gültige Mail-Adresse.").arg(m.recipient));
+    if (!m.copyRecipient.isEmpty() && !isUsableAddress(m.copyRecipient))
+        return fail(QStringLiteral("Die Kopie-Adresse \"%1\" ist keine gültige Mail-Adresse.").arg(m.copyRecipient));
+    if (const QString missing = firstMissingAttachment(m.attachments); !missing.isEmpty())
+        return fail(QStringLiteral("Die Anlage \"%1\" wurde nicht gefunden oder kann nicht gelesen werden.\r\n"
+                                   "Die Nachricht wurde nicht verschickt.")
+                        .arg(QFileInfo(missing).fileName()));
+
+    ComposedMail mail;
+    mail.envelopeFrom = m.senderAddress.toLatin1();
+    mail.envelopeTo << m.recipient.toLatin1();
+    if (!m.copyRecipient.isEmpty())
+        mail.envelopeTo << m.copyRecipient.toLatin1();
+
+    const QByteArray domain = m.senderAddress.section(u'@', 1).toLatin1();
+    QByteArray &b = mail.bytes;
+    b += "Date: " + now.toString(Qt::RFC2822Date).toLatin1() + crlf;
+    b += "From: " + mailbox(m.senderName, m.senderAddress, 6) + crlf;
+    b += "To: " + m.recipient.toLatin1() + crlf;
+    if (!m.copyRecipient.isEmpty())
+        b += "Cc: " + m.copyRecipient.toLatin1() + crlf;
+    b += "Subject: " + encodeHeaderText(m.subject, 9) + crlf;
+    b += "Message-ID: <" + randomToken() + '@' + domain + '>' + crlf;
+    if (m.readReceipt)
+        b += "Disposition-Notification-To: " + m.senderAddress.toLatin1() + crlf;
+    b += "MIME-Version: 1.0" + crlf;
+
+    const QByteArray textPart = "Content-Type: text/plain; charset=UTF-8" + crlf
+                                + "Content-Transfer-Encoding: base64" + crlf + crlf + base64Lines(m.body.toUtf8());
+    if (m.attachments.isEmpty()) {
+        b += textPart;
+        return mail;
+    }
+    const QByteArray boundary = "=_kd_" + randomToken();
+    b += "Content-Type: multipart/mixed; boundary=\"" + boundary + '"' + crlf + crlf;
+    b += "--" + boundary + crlf + textPart;
+    for (const QString &path : m.attachments) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("Die Anlage \"%1\" kann nicht gelesen werden.\r\n"
+                                       "Die Nachricht wurde nicht verschickt.")
+                            .arg(QFileInfo(path).fileName()));
+        b += "--" + boundary + crlf + attachmentHeaders(path) + crlf + base64Lines(file.readAll());
+    }
+    b += "--" + boundary + "--" + crlf;
+    return mail;
+}
+
+} // namespace kd

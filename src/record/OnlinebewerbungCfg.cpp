@@ -1,0 +1,20 @@
+#include "record/OnlinebewerbungCfg.h"
+
+namespace kd {
+
+void OnlinebewerbungCfg::values(ConfigValues &v)
+{
+    v.text(OnlineVorname);
+    v.text(OnlineName);
+    v.text(OnlineStrasse);
+    v.text(OnlinePLZ);
+    v.text(OnlineOrt);
+    v.text(OnlineTelefon);
+    v.text(OnlineMail);
+    v.text(OnlineSMTPServer);
+    v.text(OnlineSMTPBenutzer);
+    v.ignored(ConfigValues::ReadAs::Variant, SequentialValue());
+    v.endRecord();
+}
+
+} // namespace kd

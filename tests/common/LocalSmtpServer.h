@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kd::test {
+
+// A local SMTP server on 127.0.0.1 for the mail tests: Debian's aiosmtpd, run by
+// tests/data/mail/smtp_server.py in a process of its own, with STARTTLS on a certificate made for
+// the test (trust it through caFile()). Each mail it accepts is parsed back with Python's email
+// module into a JSON summary (see the script). The process ends with the object.
+class LocalSmtpServer
+{
+public:
+    enum class Mode { Normal, Plain, Drop, Smtps, Silent };
+
+    explicit LocalSmtpServer(Mode mode = Mode::Normal, const QString &password = QStringLiteral("geheim"));
+    ~LocalSmtpServer();
+
+    // False (with the reason in error()) when the server did not come up within a few seconds.
+    bool start();
+    int port() const { return m_port; }
+    QString error() const { return m_error; }
+
+    // The certificate the server shows; a client that trusts it verifies the server.
+    static QString caFile();
+
+    // The mails received so far, in order.
+    QList<QJsonObject> mails() const;
+    // How often the server was asked to log in.
+    int authAttempts() const;
+
+private:
+    int countLines(const QString &name) const;
+
+    Mode m_mode;
+    QString m_password;
+    QTemporaryDir m_out;
+    QProcess m_process;
+    int m_port = 0;
+    QString m_error;
+};
+
+} // namespace kd::test
