@@ -169,7 +169,10 @@ private Q_SLOTS:
         const double previewMs = median([&] { ctx.previews->cvPreview(u"L51001"_s, QString()); });
         const double load = median([&] { pane->loadFile(file); });
         const double import = median([&] { EnginePreviewTarget::passText(rtf); });
-        const double write = median([&] { AtomicFile::write(file, rtf); });
+        const double write = median([&] {
+            if (!AtomicFile::write(file, rtf))
+                qWarning("the preview file could not be written");
+        });
         qInfo("of which the preview %.2f ms: pane load and layout %.2f ms, one pass imported for the caret %.2f ms, "
               "the file written %.2f ms",
               previewMs, load, import, write);
