@@ -1,6 +1,9 @@
 #include "cv/DruckenLeben.h"
 #include "cv/EnginePreviewTarget.h"
 #include "richtext/FontTextMeasurer.h"
+#include "richtext/RtfPdfConverter.h"
+
+#include "CvFixtures.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -85,6 +88,61 @@ private Q_SLOTS:
         }
         QVERIFY(pane.error().isEmpty());
         QVERIFY(pane.document().plainText().contains(u"Master of Science"_qs));
+    }
+
+    // A keystroke on the full record (every school, training and study slot, ten further
+    // trainings, twenty jobs with key points) as the wizard's pane meets it: both passes, the
+    // preview imported into the pane's document and laid out into pages.
+    void keystrokeTwentyJobs()
+    {
+        Bewerbungsdaten record = m_record;
+        cvfixtures::fillTwentyJobs(record);
+        cvfixtures::fillFurtherTraining(record, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        CvGeneratorState s;
+        s.LebenAssiOffenFlag = 1;
+        s.SichtbareSeite = WizardPage::AssiBeruf;
+        s.AktuelleStelleNr = 12;
+        s.DatumText = u"14. Dezember 2026"_qs;
+        FontTextMeasurer measurer;
+        EnginePreviewTarget pane;
+        DruckenLeben generator(record, s, measurer);
+        generator.setPreviewFile(m_dir.filePath(u"TXTLeben20.tmp"_qs));
+        generator.setPreviewTarget(&pane);
+        int pages = 0;
+        QBENCHMARK {
+            s.VorschauFlag = 1;
+            generator.KlassischMit(u"L5112"_qs, QString());
+            pages = pane.document().layoutPages();
+        }
+        QVERIFY(pane.error().isEmpty());
+        QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+    }
+
+    // The final CV of the full record (about seven pages) converted to PDF inside the process.
+    void finalCvToPdf()
+    {
+        Bewerbungsdaten record = m_record;
+        cvfixtures::fillTwentyJobs(record);
+        cvfixtures::fillFurtherTraining(record, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        CvGeneratorState s;
+        s.DatumText = u"14. Dezember 2026"_qs;
+        FontTextMeasurer measurer;
+        DruckenLeben generator(record, s, measurer);
+        const QString path = m_dir.filePath(u"Lebenslauf.rtf"_qs);
+        generator.beginFinalOutput(path, DruckenLeben::finalHeader(QString(), QString()));
+        QVERIFY(generator.KlassischMit(u"0"_qs, QString()));
+        RichDocument doc;
+        QVERIFY(doc.load(path));
+        QVERIFY2(doc.layoutPages() >= 4, qPrintable(QString::number(doc.layoutPages())));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray rtf = f.readAll();
+        QBENCHMARK {
+            RichDocument document;
+            document.setRtf(rtf);
+            QByteArray pdf;
+            RtfPdfConverter::toPdf(document, &pdf);
+        }
     }
 
     // The two engine steps of a preview on their own.

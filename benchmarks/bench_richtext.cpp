@@ -9,8 +9,9 @@ using namespace kd;
 
 namespace {
 
-// A CV as the generator writes it: final header, shaded headings, two-column lines.
-QByteArray threePageCv()
+// A CV as the generator writes it: final header, shaded headings, two-column lines; `repeat`
+// times the sections make a longer document (48 for about a hundred pages).
+QByteArray threePageCv(int repeat = 1)
 {
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
                      "{\\colortbl;\\red253\\green255\\blue255 ;\\red0\\green0\\blue0;\\red210\\green210\\blue210 ;}"
@@ -18,6 +19,7 @@ QByteArray threePageCv()
                      "\\plain\\f3\\fs28\\b Lebenslauf\r\n\\par \r\n\\par \r\n";
     const char *sections[] = {"Pers\\'f6nliche Daten", "Schulbildung", "Berufsausbildung", "Berufliche T\\'e4tigkeit",
                               "Weiterbildung", "Kenntnisse"};
+    for (int r = 0; r < repeat; ++r)
     for (const char *section : sections) {
         rtf += "\\pard\\tx3500\\cbpat3\\plain\\f3\\fs22\\b ";
         rtf += section;
@@ -90,6 +92,17 @@ private Q_SLOTS:
             RichDocument doc;
             doc.setRtf(rtf);
             doc.layoutPages();
+        }
+    }
+
+    void pdfExportHundredPages()
+    {
+        RichDocument doc;
+        doc.setRtf(threePageCv(48));
+        QVERIFY2(doc.layoutPages() >= 90, qPrintable(QString::number(doc.layoutPages())));
+        QBENCHMARK {
+            QByteArray pdf;
+            RtfPdfConverter::toPdf(doc, &pdf);
         }
     }
 

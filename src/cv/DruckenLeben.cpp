@@ -134,7 +134,8 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
 
     const QString path = preview ? m_previewFile : m_finalFile;
     QString writeError;
-    const bool written = m_out.writeTo(path, QStringLiteral("den Lebenslauf"), &writeError);
+    const bool written = m_out.writeTo(path, QStringLiteral("den Lebenslauf"), &writeError,
+                                        preview ? RtfOutput::Kind::Preview : RtfOutput::Kind::Document);
     if (!written && error)
         *error = writeError;
     if (written)

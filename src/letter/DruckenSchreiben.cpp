@@ -135,7 +135,8 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
 
     const QString path = preview ? m_previewFile : m_finalFile;
     QString writeError;
-    const bool written = m_out.writeTo(path, QStringLiteral("das Anschreiben"), &writeError);
+    const bool written = m_out.writeTo(path, QStringLiteral("das Anschreiben"), &writeError,
+                                        preview ? RtfOutput::Kind::Preview : RtfOutput::Kind::Document);
     if (!written && error)
         *error = writeError;
     if (written && !preview && m_outputWindow)

@@ -11,8 +11,6 @@ namespace kd {
 
 namespace {
 
-constexpr int toolTimeoutMs = 10000;
-
 // Writes the file unless it already holds these bytes; tells whether it changed.
 bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *ok)
 {
@@ -24,19 +22,17 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *ok)
     return *ok;
 }
 
+// The caches are brought up to date in the background: nothing at start waits for them.
 void runTool(const QString &name, const QStringList &arguments)
 {
     const QString program = QStandardPaths::findExecutable(name);
     if (program.isEmpty())
         return;
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.setProgram(program);
+    process.setArguments(arguments);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(program, arguments);
-    if (!process.waitForFinished(toolTimeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-    }
+    process.startDetached();
 }
 
 } // namespace

@@ -23,9 +23,26 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// The reason in German, as every message of the program; the system's own text only for the
+// rare cases without one.
 QString systemError()
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    switch (errno) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Zugriff verweigert");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
+    case ENOENT:
+        return QStringLiteral("Der Ordner existiert nicht");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case EISDIR:
+        return QStringLiteral("Hier steht ein Ordner");
+    default:
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
 }
 
 // The file a chain of links ends at, so that writing through a link replaces its target.
@@ -86,11 +103,21 @@ QString AtomicFile::temporaryPrefix(const QString &path)
 
 bool AtomicFile::write(const QString &path, QByteArrayView bytes, QString *error)
 {
+    return replace(path, bytes, error, true);
+}
+
+bool AtomicFile::writeScratch(const QString &path, QByteArrayView bytes, QString *error)
+{
+    return replace(path, bytes, error, false);
+}
+
+bool AtomicFile::replace(const QString &path, QByteArrayView bytes, QString *error, bool durable)
+{
     const QString target = finalPath(path);
     struct stat existing;
     const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        return fail(error, QStringLiteral("%1 is not a regular file").arg(path));
+        return fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
 
     removeStaleTemporaries(target);
 
@@ -108,7 +135,7 @@ bool AtomicFile::write(const QString &path, QByteArrayView bytes, QString *error
     ::flock(fd, LOCK_EX);
 
     bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok && writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);
     // Renamed while the lock is held, so no other writer takes the temporary for a stale one.
     ok = ok && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
     const QString why = systemError();
@@ -130,12 +157,12 @@ std::optional<QByteArray> AtomicFile::read(const QString &path, QString *error, 
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        fail(error, QStringLiteral("%1 is not a regular file").arg(path));
+        fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
         return std::nullopt;
     }
     if (maxBytes >= 0 && st.st_size > maxBytes) {
         ::close(fd);
-        fail(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        fail(error, QStringLiteral("%1 ist größer als %2 Bytes").arg(path).arg(maxBytes));
         return std::nullopt;
     }
     QFile file;
@@ -151,7 +178,7 @@ std::optional<QByteArray> AtomicFile::read(const QString &path, QString *error, 
         return std::nullopt;
     }
     if (maxBytes >= 0 && bytes.size() > maxBytes) {
-        fail(error, QStringLiteral("%1 is larger than %2 bytes").arg(path).arg(maxBytes));
+        fail(error, QStringLiteral("%1 ist größer als %2 Bytes").arg(path).arg(maxBytes));
         return std::nullopt;
     }
     return bytes;

@@ -16,6 +16,9 @@ public:
     // regular file (a folder, a pipe, a device). Temporaries that an earlier killed write of the
     // same file left behind are removed first.
     [[nodiscard]] static bool write(const QString &path, QByteArrayView bytes, QString *error = nullptr);
+    // For the program's own throwaway files (previews): replaced whole as well, but not forced
+    // to disk first, which a user's file needs and a file rewritten at every keystroke does not.
+    [[nodiscard]] static bool writeScratch(const QString &path, QByteArrayView bytes, QString *error = nullptr);
 
     // The file's bytes, or nothing when it cannot be opened or read, is no regular file (a pipe
     // would block the reader for ever) or holds more than maxBytes (when maxBytes >= 0).
@@ -23,6 +26,9 @@ public:
 
     // The temporaries a write of `path` uses: hidden, beside the file, named after it.
     static QString temporaryPrefix(const QString &path);
+
+private:
+    static bool replace(const QString &path, QByteArrayView bytes, QString *error, bool durable);
 };
 
 } // namespace kd

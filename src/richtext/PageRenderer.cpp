@@ -12,6 +12,7 @@
 #include <QTextLayout>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <memory>
 
 namespace kd {
@@ -71,11 +72,26 @@ std::unique_ptr<QTextDocument> filledCopy(const QTextDocument *source, int page,
 }
 
 // QTextDocument draws one underline; a double underline gets its second line here.
+bool hasDoubleUnderline(const QTextDocument *doc)
+{
+    const QList<QTextFormat> formats = doc->allFormats();
+    return std::any_of(formats.cbegin(), formats.cend(), [](const QTextFormat &f) {
+        return f.isCharFormat() && f.boolProperty(RichProperty::DoubleUnderline);
+    });
+}
+
 void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRectF &clip)
 {
+    if (!hasDoubleUnderline(doc))
+        return;
     const QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+    // Only the blocks from the top of the clip on, and only until one starts below it: a page
+    // does not walk the whole document.
+    const int top = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
+    for (QTextBlock block = top >= 0 ? doc->findBlock(top) : doc->begin(); block.isValid(); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
+        if (blockRect.top() > clip.bottom())
+            break;
         if (!blockRect.intersects(clip) || !block.layout())
             continue;
         const QTextLayout *text = block.layout();

@@ -20,7 +20,9 @@ public:
     QByteArray bytes() const;
     // Writes the text to the file as a whole (atomically). On failure the error names the file,
     // or the document ("den Lebenslauf") when no file was set.
-    bool writeTo(const QString &path, const QString &document, QString *error) const;
+    // A preview is a scratch file, rewritten at every keystroke: it is not forced to disk.
+    enum class Kind { Document, Preview };
+    bool writeTo(const QString &path, const QString &document, QString *error, Kind kind = Kind::Document) const;
 
 private:
     QString m_text;

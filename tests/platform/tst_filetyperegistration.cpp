@@ -33,12 +33,15 @@ private Q_SLOTS:
         QVERIFY(entry.contains("\nMimeType=application/x-karvolindexamora;\n"));
 
         if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
-            // The desktop's mime cache now knows the type.
-            QVERIFY(QFileInfo::exists(dataHome.filePath(QStringLiteral("mime/application/x-karvolindexamora.xml"))));
+            // The desktop's mime cache learns the type in the background.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QFileInfo::exists(dataHome.filePath(QStringLiteral("mime/application/x-karvolindexamora.xml"))), 20000);
         }
         if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
-            const QByteArray cache = AtomicFile::read(dataHome.filePath(QStringLiteral("applications/mimeinfo.cache"))).value_or(QByteArray());
-            QVERIFY(cache.contains("application/x-karvolindexamora=karvolin-dexamora.desktop;"));
+            const QString cache = dataHome.filePath(QStringLiteral("applications/mimeinfo.cache"));
+            QTRY_VERIFY_WITH_TIMEOUT(AtomicFile::read(cache).value_or(QByteArray())
+                                         .contains("application/x-karvolindexamora=karvolin-dexamora.desktop;"),
+                                     20000);
         }
         const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (!validator.isEmpty()) {
