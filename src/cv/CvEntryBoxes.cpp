@@ -10,9 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-Spec box(const QString &name, const QString &field, const QString &anchor, Arrows arrows, bool escape)
+BoxRule box(const QString &name, const QString &field, const QString &anchor, Arrows arrows, bool escape)
 {
-    Spec s;
+    BoxRule s;
     s.box = name;
     s.field = field;
     s.anchor = anchor;
@@ -21,18 +21,18 @@ Spec box(const QString &name, const QString &field, const QString &anchor, Arrow
     return s;
 }
 
-Spec slotBox(Slot slot, const QString &name, const QString &field, const QString &anchor, Arrows arrows,
+BoxRule slotBox(Slot slot, const QString &name, const QString &field, const QString &anchor, Arrows arrows,
              bool escape = false)
 {
-    Spec s = box(name, field, anchor, arrows, escape);
+    BoxRule s = box(name, field, anchor, arrows, escape);
     s.slot = slot;
     return s;
 }
 
-QList<Spec> build()
+QList<BoxRule> build()
 {
     using A = Arrows;
-    QList<Spec> list;
+    QList<BoxRule> list;
 
     // Basic data.
     const QString hintPhone = QStringLiteral(" Telefonnummer eintragen, wenn Sie diese nennen wollen.");
@@ -41,7 +41,7 @@ QList<Spec> build()
         QStringLiteral(" Sinnvoll anzugeben, da diese Kommunikation bereits von vielen Firmen genutzt wird.");
     const QString hintJob = QStringLiteral(" Bezeichnung des Berufs, für den Sie sich bewerben!");
     const QString hintAge = QStringLiteral(" Alter in Jahren eingeben.");
-    for (Spec s : {box(u"NameBox"_s, u"NName"_s, u"L1001"_s, A::Both, true), box(u"VornameBox"_s, u"Vorname"_s, u"L1001"_s, A::DownOnly, true),
+    for (BoxRule s : {box(u"NameBox"_s, u"NName"_s, u"L1001"_s, A::Both, true), box(u"VornameBox"_s, u"Vorname"_s, u"L1001"_s, A::DownOnly, true),
                    box(u"StrasseBox"_s, u"Strasse"_s, u"L1003"_s, A::Both, true),
                    box(u"PostleitzahlBox"_s, u"Postleitzahl"_s, u"L1003"_s, A::Both, true),
                    box(u"WohnortBox"_s, u"Wohnort"_s, u"L1003"_s, A::Both, true)}) {
@@ -51,23 +51,23 @@ QList<Spec> build()
             s.counting = Counting::NameBox;
         list << s;
     }
-    Spec phone = box(u"TelefonNrBox"_s, u"TelefonNr"_s, u"L1006"_s, A::Both, true);
+    BoxRule phone = box(u"TelefonNrBox"_s, u"TelefonNr"_s, u"L1006"_s, A::Both, true);
     phone.focusHint = hintPhone;
     phone.leavingClearsHint = true;
     phone.hover = Hover::ClearUnlessStanding;
-    Spec mobile = box(u"HandyBox"_s, u"Handynummer"_s, u"L1006"_s, A::Both, true);
+    BoxRule mobile = box(u"HandyBox"_s, u"Handynummer"_s, u"L1006"_s, A::Both, true);
     mobile.focusHint = hintMobile;
     mobile.leavingClearsHint = true;
-    Spec mail = box(u"EmailAdresseBox"_s, u"EmailAdresse"_s, u""_s, A::Both, true);
+    BoxRule mail = box(u"EmailAdresseBox"_s, u"EmailAdresse"_s, u""_s, A::Both, true);
     mail.focusHint = hintMail;
     mail.hover = Hover::StandingHint;
     mail.hoverText = hintMail;
-    Spec job = box(u"BerufBox"_s, u"Beruf"_s, u""_s, A::UpOnly, true);
+    BoxRule job = box(u"BerufBox"_s, u"Beruf"_s, u""_s, A::UpOnly, true);
     job.focusHint = hintJob;
     job.leavingClearsHint = true;
     job.hover = Hover::Hint;
     job.hoverText = hintJob;
-    Spec age = box(u"AlterBox"_s, u"Alter"_s, u""_s, A::Both, true);
+    BoxRule age = box(u"AlterBox"_s, u"Alter"_s, u""_s, A::Both, true);
     age.focusHint = hintAge;
     age.leavingClearsHint = true;
     age.hover = Hover::Hint;
@@ -75,7 +75,7 @@ QList<Spec> build()
     list << phone << mobile << mail << job << age;
 
     // Personal data.
-    Spec birth = box(u"GeburtsdatumBox"_s, u"Geburtsdatum"_s, u"L1004"_s, A::DownOnly, true);
+    BoxRule birth = box(u"GeburtsdatumBox"_s, u"Geburtsdatum"_s, u"L1004"_s, A::DownOnly, true);
     birth.counting = Counting::Leben;
     list << birth << box(u"GeburtsortBox"_s, u"Geburtsort"_s, u"L1006"_s, A::Both, true)
          << box(u"StaatsangehBox"_s, u"Staatsangeh"_s, u"L1015"_s, A::UpOnly, true)
@@ -95,7 +95,7 @@ QList<Spec> build()
         const QString a = n == 1 ? QStringLiteral("L3010") : QStringLiteral("L3110");
         const QString q = n == 1 ? QStringLiteral("L3020") : QStringLiteral("L3120");
         auto study = [&](const QString &name, const QString &field, const QString &anchor, Arrows arrows) {
-            Spec s;
+            BoxRule s;
             s.box = name;
             s.field = field;
             s.anchor = anchor;
@@ -103,9 +103,9 @@ QList<Spec> build()
             s.escape = true;
             return s;
         };
-        Spec subject = study(QStringLiteral("Studium%1Box").arg(n), QStringLiteral("Studium%1").arg(n), a, A::DownOnly);
+        BoxRule subject = study(QStringLiteral("Studium%1Box").arg(n), QStringLiteral("Studium%1").arg(n), a, A::DownOnly);
         subject.counting = Counting::StudyPair;
-        Spec degree = study(QStringLiteral("StudiumAbschluss%1Box").arg(n), QStringLiteral("StudiumAbschluss%1").arg(n), q,
+        BoxRule degree = study(QStringLiteral("StudiumAbschluss%1Box").arg(n), QStringLiteral("StudiumAbschluss%1").arg(n), q,
                             A::None);
         // The first degree box has no key release of its own: it previews on each change.
         degree.previewOnChange = n == 1;
@@ -119,7 +119,7 @@ QList<Spec> build()
 
     // Training: apprenticeships, or internships while step 7 is chosen.
     auto training = [&](const QString &name, const QString &field, const QString &internship, Arrows arrows) {
-        Spec s = slotBox(Slot::Training, name, field, u"L4#10"_s, arrows);
+        BoxRule s = slotBox(Slot::Training, name, field, u"L4#10"_s, arrows);
         s.fieldInternship = internship;
         s.anchorInternship = QStringLiteral("L8#10");
         return s;
@@ -148,9 +148,9 @@ QList<Spec> build()
          << slotBox(Slot::FurtherTraining, u"WeiterbildungBisBox"_s, u"Weiterbildungbis#"_s, u"L6910"_s, A::Both);
 
     // Service and hobbies.
-    Spec civil = box(u"ErsatzdienstBox"_s, u"Ersatzdienst"_s, u"L7010"_s, A::DownOnly, true);
+    BoxRule civil = box(u"ErsatzdienstBox"_s, u"Ersatzdienst"_s, u"L7010"_s, A::DownOnly, true);
     civil.previewOnChange = true;
-    Spec until = box(u"DienstBisBox"_s, u"DienstBis"_s, u"L7010"_s, A::None, true);
+    BoxRule until = box(u"DienstBisBox"_s, u"DienstBis"_s, u"L7010"_s, A::None, true);
     until.hover = Hover::ClearAndReset;
     list << box(u"WehrOrganisationBox"_s, u"WehrOrganisation"_s, u"L7010"_s, A::DownOnly, true) << civil
          << box(u"DienstvonBox"_s, u"DienstVon"_s, u"L7010"_s, A::DownOnly, true) << until;
@@ -173,15 +173,15 @@ const FieldInfo *fieldIgnoringCase(const QString &tag)
 
 } // namespace
 
-const QList<Spec> &all()
+const QList<BoxRule> &all()
 {
-    static const QList<Spec> list = build();
+    static const QList<BoxRule> list = build();
     return list;
 }
 
-const Spec *find(const QString &name)
+const BoxRule *find(const QString &name)
 {
-    for (const Spec &s : all()) {
+    for (const BoxRule &s : all()) {
         if (s.box == name)
             return &s;
     }
@@ -207,15 +207,15 @@ qint16 Bewerbungsdaten::*intField(const QString &tag)
     return info ? info->integer : nullptr;
 }
 
-QString Bewerbungsdaten::*field(const Spec &spec, int slot, bool internship)
+QString Bewerbungsdaten::*field(const BoxRule &boxRule, int slot, bool internship)
 {
-    QString tag = internship && !spec.fieldInternship.isEmpty() ? spec.fieldInternship : spec.field;
+    QString tag = internship && !boxRule.fieldInternship.isEmpty() ? boxRule.fieldInternship : boxRule.field;
     return textField(tag.replace(u'#', QString::number(slot)));
 }
 
-QString anchor(const Spec &spec, int slot, bool internship)
+QString anchor(const BoxRule &boxRule, int slot, bool internship)
 {
-    QString code = internship && !spec.anchorInternship.isEmpty() ? spec.anchorInternship : spec.anchor;
+    QString code = internship && !boxRule.anchorInternship.isEmpty() ? boxRule.anchorInternship : boxRule.anchor;
     code.replace(QStringLiteral("##"), QStringLiteral("%1").arg(slot, 2, 10, QLatin1Char('0')));
     code.replace(u'#', QString::number(slot - 1));
     return code;

@@ -24,7 +24,7 @@ enum class Counting { None, NameBox, Leben, StudyPair };
 // What the pointer over a box does in the main window's info line.
 enum class Hover { None, ClearHint, Hint, StandingHint, ClearUnlessStanding, ClearAndReset };
 
-struct Spec
+struct BoxRule
 {
     QString box;      // objectName
     QString field;    // tag; "#" stands for the slot number
@@ -45,8 +45,8 @@ struct Spec
     QString hoverText;
 };
 
-const QList<Spec> &all();
-const Spec *find(const QString &box);
+const QList<BoxRule> &all();
+const BoxRule *find(const QString &box);
 
 // A text or integer field of the record by its tag; the case of the tag does not matter, as
 // some families change it between slots ("Weiterbildungvon4", "WeiterbildungVon5").
@@ -55,8 +55,8 @@ qint16 Bewerbungsdaten::*intField(const QString &tag);
 
 // The record field of a box for the slot (and the mode of the training page); null when the
 // tag names no text field.
-QString Bewerbungsdaten::*field(const Spec &spec, int slot, bool internship);
-QString anchor(const Spec &spec, int slot, bool internship);
+QString Bewerbungsdaten::*field(const BoxRule &boxRule, int slot, bool internship);
+QString anchor(const BoxRule &boxRule, int slot, bool internship);
 
 // The counter change of a key press in a box of a counting group, before the key takes effect:
 // `text` is the box's text, `partnerText` the other box of a pair, `fieldEmpty` whether the

@@ -21,10 +21,10 @@ private Q_SLOTS:
     {
         const QHash<Slot, int> slots = {{Slot::None, 1}, {Slot::School, 8}, {Slot::Training, 4}, {Slot::Job, 20},
                                         {Slot::FurtherTraining, 10}};
-        for (const CvEntryBoxes::Spec &spec : CvEntryBoxes::all()) {
-            for (int n = 1; n <= slots.value(spec.slot); ++n) {
+        for (const CvEntryBoxes::BoxRule &boxRule : CvEntryBoxes::all()) {
+            for (int n = 1; n <= slots.value(boxRule.slot); ++n) {
                 for (bool internship : {false, true})
-                    QVERIFY2(CvEntryBoxes::field(spec, n, internship), qPrintable(spec.box + u' ' + QString::number(n)));
+                    QVERIFY2(CvEntryBoxes::field(boxRule, n, internship), qPrintable(boxRule.box + u' ' + QString::number(n)));
             }
         }
     }
@@ -58,10 +58,10 @@ private Q_SLOTS:
         QFETCH(bool, internship);
         QFETCH(TextField, field);
         QFETCH(QString, anchor);
-        const CvEntryBoxes::Spec *spec = CvEntryBoxes::find(box);
-        QVERIFY(spec);
-        QVERIFY(CvEntryBoxes::field(*spec, slot, internship) == field);
-        QCOMPARE(CvEntryBoxes::anchor(*spec, slot, internship), anchor);
+        const CvEntryBoxes::BoxRule *boxRule = CvEntryBoxes::find(box);
+        QVERIFY(boxRule);
+        QVERIFY(CvEntryBoxes::field(*boxRule, slot, internship) == field);
+        QCOMPARE(CvEntryBoxes::anchor(*boxRule, slot, internship), anchor);
     }
 
     // The fill counters move on the first character and on deleting the last one, as the key

@@ -200,10 +200,10 @@ void LebenAssi::build()
 
     setMouseTracking(true);
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
-        const CvEntryBoxes::Spec *spec = CvEntryBoxes::find(box->objectName());
-        if (!spec)
+        const CvEntryBoxes::BoxRule *boxRule = CvEntryBoxes::find(box->objectName());
+        if (!boxRule)
             continue;
-        m_boxes.insert(box, spec);
+        m_boxes.insert(box, boxRule);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
     }
@@ -772,15 +772,15 @@ SlotBar *LebenAssi::slotBar(Slot slot) const
 
 QString Bewerbungsdaten::*LebenAssi::fieldOf(QLineEdit *box) const
 {
-    const CvEntryBoxes::Spec *spec = m_boxes.value(box);
-    return spec ? CvEntryBoxes::field(*spec, currentSlot(spec->slot), spec->slot == Slot::Training && internshipMode())
+    const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
+    return boxRule ? CvEntryBoxes::field(*boxRule, currentSlot(boxRule->slot), boxRule->slot == Slot::Training && internshipMode())
                 : nullptr;
 }
 
 QString LebenAssi::anchorOf(QLineEdit *box) const
 {
-    const CvEntryBoxes::Spec *spec = m_boxes.value(box);
-    return spec ? CvEntryBoxes::anchor(*spec, currentSlot(spec->slot), spec->slot == Slot::Training && internshipMode())
+    const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
+    return boxRule ? CvEntryBoxes::anchor(*boxRule, currentSlot(boxRule->slot), boxRule->slot == Slot::Training && internshipMode())
                 : QString();
 }
 
@@ -902,36 +902,36 @@ void LebenAssi::boxChanged(QLineEdit *box)
         return;
     if (QString Bewerbungsdaten::*member = fieldOf(box))
         m_ctx.state.record.*member = box->text();
-    const CvEntryBoxes::Spec *spec = m_boxes.value(box);
-    if (spec && spec->previewOnChange)
+    const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
+    if (boxRule && boxRule->previewOnChange)
         preview(anchorOf(box), QString());
 }
 
 bool LebenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
 {
-    const CvEntryBoxes::Spec &spec = *m_boxes.value(box);
+    const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     const int key = event->key();
-    if (spec.clearsStatusLine)
+    if (boxRule.clearsStatusLine)
         MainWindow(m_ctx.windows).set(QStringLiteral("InfoZeileStatusBar"), ControlProperty::Text, QString());
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         focusNextChild();
         return true;
     }
     using A = CvEntryBoxes::Arrows;
-    if (key == Qt::Key_Up && (spec.arrows == A::Both || spec.arrows == A::UpOnly)) {
+    if (key == Qt::Key_Up && (boxRule.arrows == A::Both || boxRule.arrows == A::UpOnly)) {
         focusPreviousChild();
         return true;
     }
-    if (key == Qt::Key_Down && (spec.arrows == A::Both || spec.arrows == A::DownOnly)) {
+    if (key == Qt::Key_Down && (boxRule.arrows == A::Both || boxRule.arrows == A::DownOnly)) {
         focusNextChild();
         return true;
     }
     const bool escape = key == Qt::Key_Escape;
-    if (escape && spec.escape)
+    if (escape && boxRule.escape)
         box->setText(m_entered.value(box));
-    if (spec.counting != CvEntryBoxes::Counting::None) {
+    if (boxRule.counting != CvEntryBoxes::Counting::None) {
         QString partner;
-        if (spec.counting == CvEntryBoxes::Counting::StudyPair) {
+        if (boxRule.counting == CvEntryBoxes::Counting::StudyPair) {
             const QString other = box->objectName() == u"Studium1Box" ? QStringLiteral("Studium2Box") : QStringLiteral("Studium1Box");
             if (auto *p = findChild<QLineEdit *>(other))
                 partner = p->text();
@@ -940,32 +940,32 @@ bool LebenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
         const bool character = !text.isEmpty() && text.at(0).isPrint();
         QString Bewerbungsdaten::*member = fieldOf(box);
         const bool fieldEmpty = !member || (m_ctx.state.record.*member).isEmpty();
-        const int change = CvEntryBoxes::counterChange(spec.counting, key, character, box->text(), partner, fieldEmpty);
+        const int change = CvEntryBoxes::counterChange(boxRule.counting, key, character, box->text(), partner, fieldEmpty);
         Bewerbungsdaten &r = m_ctx.state.record;
         r.Statusleben = qint16(r.Statusleben + change);
-        if (spec.counting == CvEntryBoxes::Counting::NameBox) {
+        if (boxRule.counting == CvEntryBoxes::Counting::NameBox) {
             r.StatusSchreiben = qint16(r.StatusSchreiben + change);
             r.StatusDeck = qint16(r.StatusDeck + change);
         }
     }
-    return escape && spec.escape;
+    return escape && boxRule.escape;
 }
 
 void LebenAssi::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
 {
-    const CvEntryBoxes::Spec &spec = *m_boxes.value(box);
+    const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     if (event->isAutoRepeat() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
-    if (!spec.anchor.isEmpty() && !spec.previewOnChange)
+    if (!boxRule.anchor.isEmpty() && !boxRule.previewOnChange)
         preview(anchorOf(box), QString());
 }
 
 void LebenAssi::boxFocusIn(QLineEdit *box)
 {
-    const CvEntryBoxes::Spec &spec = *m_boxes.value(box);
+    const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     m_entered.insert(box, box->text());
-    if (!spec.focusHint.isEmpty())
-        m_ctx.state.hintLine.InfoTextZeigenSub(spec.focusHint);
+    if (!boxRule.focusHint.isEmpty())
+        m_ctx.state.hintLine.InfoTextZeigenSub(boxRule.focusHint);
     TextBoxFarbeSub();
 }
 
@@ -977,27 +977,27 @@ void LebenAssi::boxFocusOut(QLineEdit *box)
 
 void LebenAssi::boxHovered(QLineEdit *box)
 {
-    const CvEntryBoxes::Spec &spec = *m_boxes.value(box);
+    const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     HintLine &hints = m_ctx.state.hintLine;
     const MainWindow main(m_ctx.windows);
     using H = CvEntryBoxes::Hover;
-    switch (spec.hover) {
+    switch (boxRule.hover) {
     case H::None:
         break;
     case H::ClearHint:
         hints.InfoZeileHinweisLeerenSub();
         break;
     case H::Hint:
-        hints.InfoTextHinweisSub(spec.hoverText);
+        hints.InfoTextHinweisSub(boxRule.hoverText);
         break;
     case H::StandingHint:
-        hints.InfoTextZeigenSub(spec.hoverText);
+        hints.InfoTextZeigenSub(boxRule.hoverText);
         break;
     case H::ClearUnlessStanding:
     case H::ClearAndReset:
         if (hints.InfoTextStehendFlag() != 1)
             main.set(QStringLiteral("InfoZeileStatusBar"), ControlProperty::Text, QString());
-        if (spec.hover == H::ClearAndReset)
+        if (boxRule.hover == H::ClearAndReset)
             hints.setInfoTextHinweisGezeigtFlag(0);
         break;
     }

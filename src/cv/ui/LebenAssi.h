@@ -123,7 +123,7 @@ private:
     bool shown(const QString &name) const;
     void setText(const QString &name, const QString &text);
 
-    QHash<QLineEdit *, const CvEntryBoxes::Spec *> m_boxes;
+    QHash<QLineEdit *, const CvEntryBoxes::BoxRule *> m_boxes;
     QHash<QLineEdit *, QString> m_entered; // text when the box got the focus
     QHash<CvEntryBoxes::Slot, SlotPage> m_slots;
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;

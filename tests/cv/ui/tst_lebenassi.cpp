@@ -242,8 +242,8 @@ private Q_SLOTS:
         QTest::keyClicks(edit, typed);
 
         // The record holds the text; the preview shows it with the caret behind the item.
-        const CvEntryBoxes::Spec *spec = CvEntryBoxes::find(box);
-        QString Bewerbungsdaten::*field = CvEntryBoxes::field(*spec, 1, step == 7);
+        const CvEntryBoxes::BoxRule *boxRule = CvEntryBoxes::find(box);
+        QString Bewerbungsdaten::*field = CvEntryBoxes::field(*boxRule, 1, step == 7);
         QCOMPARE(r.*field, typed);
         RichTextEditor *pane = w->previewEditor();
         // Counted as the caret counts: one character per paragraph break.
@@ -261,7 +261,7 @@ private Q_SLOTS:
 
         // Esc puts back what the box held when it was entered, and the record follows.
         QTest::keyClick(edit, Qt::Key_Escape);
-        QCOMPARE(edit->text(), spec->escape ? QString() : typed);
+        QCOMPARE(edit->text(), boxRule->escape ? QString() : typed);
         QCOMPARE(r.*field, edit->text());
     }
 
