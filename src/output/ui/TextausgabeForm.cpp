@@ -1050,15 +1050,16 @@ bool TextausgabeForm::eventFilter(QObject *watched, QEvent *event)
 {
     const QString name = watched->objectName();
     if (name == u"Label5_0" || name == u"Label5_1" || name == u"Label17") {
-        auto *mouse = static_cast<QMouseEvent *>(event);
+        // Cast only once the type says it is a mouse event.
+        const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             m_dragging = true;
-            m_dragStart = mouse->globalPosition().toPoint();
+            m_dragStart = mouse()->globalPosition().toPoint();
             return true;
         case QEvent::MouseMove:
             if (m_dragging) {
-                const QPoint now = mouse->globalPosition().toPoint();
+                const QPoint now = mouse()->globalPosition().toPoint();
                 move(pos() + (now - m_dragStart));
                 m_dragStart = now;
                 // Remembered relative to the main window, in twips, as the placement reads it.
