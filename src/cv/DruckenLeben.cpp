@@ -6,6 +6,7 @@
 #include "cv/CvRun.h"
 #include "platform/BlockTranslation.h"
 #include "platform/FileNames.h"
+#include "richtext/GeneratorRun.h"
 #include "richtext/GeneratorHeader.h"
 #include "cv/EducationSections.h"
 #include "cv/LastSections.h"
@@ -65,20 +66,8 @@ void DruckenLeben::beginFinalOutput(const QString &path, const QString &header)
 
 bool DruckenLeben::KlassischMit(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
 {
-    // A run never lets other handlers in, so this only guards against a caller inside the run
-    // (a seam calling back); the running call finishes undisturbed.
-    if (m_running) {
-        if (error)
-            *error = QStringLiteral("Der Lebenslauf wird gerade erstellt.");
-        return false;
-    }
-    m_running = true;
-    bool ok = true;
-    if (m_state.EingabeFormLaedtFlag != -1)
-        ok = generate(TXTPoint, TXTSelstartWort, error);
-    m_state.VorschauFlag = 0;
-    m_running = false;
-    return ok;
+    return runGenerator(m_running, m_state, QStringLiteral("Der Lebenslauf wird gerade erstellt."), error,
+                        [&] { return generate(TXTPoint, TXTSelstartWort, error); });
 }
 
 bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)

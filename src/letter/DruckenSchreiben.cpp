@@ -5,6 +5,7 @@
 #include "letter/OpeningParagraph.h"
 #include "platform/BlockTranslation.h"
 #include "platform/FileNames.h"
+#include "richtext/GeneratorRun.h"
 #include "richtext/GeneratorHeader.h"
 #include "richtext/TextMeasurer.h"
 #include "session/LetterOutputWindow.h"
@@ -72,20 +73,8 @@ void DruckenSchreiben::mapHeadingWord(QString &TXTPoint, QString &TXTSelstartWor
 
 bool DruckenSchreiben::klassisch1(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
 {
-    // A run never lets other handlers in, so this only guards against a caller inside the run
-    // (a seam calling back); the running call finishes undisturbed.
-    if (m_running) {
-        if (error)
-            *error = QStringLiteral("Das Anschreiben wird gerade erstellt.");
-        return false;
-    }
-    m_running = true;
-    bool ok = true;
-    if (m_state.EingabeFormLaedtFlag != -1)
-        ok = generate(TXTPoint, TXTSelstartWort, error);
-    m_state.VorschauFlag = 0;
-    m_running = false;
-    return ok;
+    return runGenerator(m_running, m_state, QStringLiteral("Das Anschreiben wird gerade erstellt."), error,
+                        [&] { return generate(TXTPoint, TXTSelstartWort, error); });
 }
 
 bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSelstartWortIn, QString *error)
