@@ -1,4 +1,5 @@
 #include "frame/WelcomeDialog.h"
+#include "frame/UserChange.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -286,7 +287,7 @@ void WelcomeDialog::load()
     const Paths &paths = m_ctx.paths();
 
     s.NeuAltGeladenFlag = 1;
-    s.benutzerCfg.read(paths.benutzerCfgDatei(s.AktuellerBenutzer));
+    UserChange::readSettings(m_ctx);
     s.record.VarianteStellenbeschreibung = s.benutzerCfg.VarianteStellenbeschreibung;
 
     if (!QFileInfo(paths.grunddatenDatei(s.AktuellerBenutzer)).isFile()) {

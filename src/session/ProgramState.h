@@ -144,6 +144,7 @@ struct ProgramState
     VantorCfg vantorCfg; // also the recent data files `LetzteDatei1` .. `LetzteDatei3`
     UserCfg userCfg;
     BenutzerCfg benutzerCfg;
+    QString benutzerCfgBenutzer; // the user whose settings `benutzerCfg` holds ("" none read yet)
     VersionDat versionDat;
     LetzteDateien letzteDateien;
 

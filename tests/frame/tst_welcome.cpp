@@ -140,10 +140,16 @@ private Q_SLOTS:
         QVERIFY(!later.visible(u"NeuAlt"_s, u"Command4"_s));
     }
 
-    // Every load reads the user's settings; a missing file leaves them as they were.
+    // Every load reads the user's settings; a missing file leaves the user's own settings as
+    // they were, but never keeps another user's.
     void loadReadsTheUserSettings()
     {
         FlowFixture f;
+        f.state.benutzerCfg.JobPLZ = u"12345"_s;
+        f.state.benutzerCfgBenutzer = u"Anderer"_s;
+        welcome(f);
+        QVERIFY(f.state.benutzerCfg.JobPLZ.isEmpty());
+        f.windows.unload(u"NeuAlt"_s);
         f.state.benutzerCfg.JobPLZ = u"12345"_s;
         welcome(f);
         QCOMPARE(f.state.benutzerCfg.JobPLZ, u"12345"_s);
