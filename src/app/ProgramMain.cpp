@@ -12,6 +12,9 @@
 #include "platform/SystemFolders.h"
 
 #include <QApplication>
+#include <QTranslator>
+#include <QLocale>
+#include <QLibraryInfo>
 #include <QDir>
 #include <QEventLoop>
 #include <QFont>
@@ -56,6 +59,13 @@ void applyProgramLook(QApplication &app)
     QFont font(QStringLiteral("Liberation Sans"), 9);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
+
+    // The program speaks German whatever the desktop's language: Qt's own dialogs too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 int runProgram(QApplication &app)
