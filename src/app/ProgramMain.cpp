@@ -1,4 +1,5 @@
 #include "app/ProgramMain.h"
+#include "platform/Desktop.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -84,6 +85,11 @@ int runProgram(QApplication &app)
     QtFileDialogs fileDialogs;
     AppContext ctx{state, windows, asker, fileDialogs, platform, [] { QCoreApplication::quit(); }};
     registerAllWindows(ctx);
+    if (auto *desktop = dynamic_cast<SystemDesktop *>(platform.desktop.get())) {
+        desktop->setFailureNotice([&asker](const QString &message) {
+            asker.ask(Prompt{QStringLiteral("Hinweis"), message, Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+        });
+    }
 
     Main1::Options options;
     options.kommandozeile = ProgramStart::kommandozeile(QCoreApplication::arguments());
