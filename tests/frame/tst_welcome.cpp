@@ -222,8 +222,8 @@ private Q_SLOTS:
         writeRecent(f, list);
 
         WelcomeDialog *w = welcome(f);
-        const QString today = QLocale::system().toString(QFileInfo(elsewhere + u"CV.rtf"_s).lastModified().date(),
-                                                         QLocale::ShortFormat);
+        // German dates whatever the desktop's language.
+        const QString today = QFileInfo(elsewhere + u"CV.rtf"_s).lastModified().date().toString(u"dd.MM.yyyy"_s);
         QCOMPARE(f.control(u"NeuAlt"_s, u"LetzteKVFButton"_s, ControlProperty::Text).toString(), u"Zuletzt.kvf"_s);
         QCOMPARE(f.control(u"NeuAlt"_s, u"DatumLabel_0"_s, ControlProperty::Text).toString(), today);
         QCOMPARE(f.control(u"NeuAlt"_s, u"LetzterLebenslaufButton"_s, ControlProperty::Text).toString(), u"CV.rtf"_s);
