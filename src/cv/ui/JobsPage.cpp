@@ -152,6 +152,22 @@ void JobsPage::refreshSlotButton(int n)
         m_bar.setButtonEnabled(QStringLiteral("btn%1").arg(n + 1), filled);
 }
 
+void JobsPage::refreshSlotButtons()
+{
+    m_bar.setButtonEnabled(QStringLiteral("btn1"), true);
+    for (int n = 1; n <= JobSlots::kCount; ++n)
+        refreshSlotButton(n);
+}
+
+void JobsPage::setKeyPointsTitle(int n)
+{
+    if (!m_keyPoints)
+        return;
+    const QString employer = JobSlots::text(m_ctx.state.record, Text::Stelle, n).left(25);
+    m_keyPoints->setTitle((n <= 4 ? QStringLiteral("Schwerpunkte bei '") : QStringLiteral(" Schwerpunkte bei '")) + employer
+                          + QStringLiteral("' eingeben"));
+}
+
 void JobsPage::slotSelected(int n)
 {
     const Bewerbungsdaten &r = m_ctx.state.record;
@@ -180,9 +196,13 @@ void JobsPage::slotSelected(int n)
         show(QStringLiteral("HinweisChronologischeEingabeLabel"), true);
     if (single && JobSlots::flag(r, Flag::FlagStelle, n) == 1)
         show(QStringLiteral("SchwerpunkteCommand"), true);
-    m_preview(JobSlots::jobAnchor(n), QString());
+    // The window's load selects slot 1 while the generator is still switched off.
+    if (m_ctx.state.app.EingabeFormLaedtFlag != -1)
+        m_preview(JobSlots::jobAnchor(n), QString());
     if (JobSlots::text(r, Text::Stelle, n).isEmpty())
         show(QStringLiteral("SchwerpunkteCommand"), false);
+    // The pointer stands on the bar after a click: the caption names the slot chosen.
+    SchwerpunktCommandCaptionSub();
     // The single view's boxes lie under the grid: the keys stay with the grid.
     if (m_gridShown)
         m_grid->setFocus();
@@ -490,9 +510,14 @@ void JobsPage::openGridView()
         place(m_keyPoints, 120, below + 1160, 5890, frameHeight);
         m_keyPoints->show();
         m_keyPoints->raise();
+        m_keyPointsTitle = m_keyPoints->title();
     }
 
     m_bar.check(QStringLiteral("btn1"));
+    // The frame shows the key points of the job clicked last, the first one to begin with.
+    setKeyPointsTitle(1);
+    for (const QString &name : kKeyPointControls)
+        show(name, true);
     for (const QString &name : kGridButtons) {
         show(name, true);
         if (QWidget *w = widget(name))
@@ -516,11 +541,7 @@ void JobsPage::cellClicked(int row)
         const QString key = QStringLiteral("btn%1").arg(n);
         m_bar.setButtonEnabled(key, true);
         m_bar.check(key);
-        if (m_keyPoints) {
-            const QString employer = JobSlots::text(m_ctx.state.record, Text::Stelle, n).left(25);
-            m_keyPoints->setTitle((n <= 4 ? QStringLiteral("Schwerpunkte bei '") : QStringLiteral(" Schwerpunkte bei '")) + employer
-                                  + QStringLiteral("' eingeben"));
-        }
+        setKeyPointsTitle(n);
     }
     const bool job = m_model.cell(row, JobsGridModel::Typ) == JobsGridModel::jobKind();
     for (const QString &name : kKeyPointControls)
@@ -536,9 +557,11 @@ void JobsPage::addRow()
 void JobsPage::deleteRow()
 {
     const QModelIndex marked = m_grid->currentIndex();
+    if (!marked.isValid())
+        return;
     const Prompt prompt{m_window.windowTitle(), QStringLiteral("Soll der blau markierte Datensatz gelöscht werden?"),
                         Prompt::Buttons::YesNoCancel, Prompt::Icon::Question};
-    if (m_ctx.asker.ask(prompt) == Prompt::Answer::Yes && marked.isValid())
+    if (m_ctx.asker.ask(prompt) == Prompt::Answer::Yes)
         m_model.removeRow(marked.row());
 }
 
@@ -563,11 +586,14 @@ void JobsPage::returnToSingleView(bool byUser)
         if (QWidget *page = widget(QStringLiteral("AssiBeruf")))
             page->setGeometry(m_pageGeometry);
         if (m_keyPoints && m_keyPoints->parentWidget() == &m_window) {
+            m_keyPoints->setTitle(m_keyPointsTitle);
             if (auto *layout = qobject_cast<QGridLayout *>(widget(QStringLiteral("AssiBeruf"))->layout())) {
                 m_keyPoints->setParent(widget(QStringLiteral("AssiBeruf")));
                 layout->addWidget(m_keyPoints, m_keyPointsRow, 0, 1, 2);
             }
         }
+        // The grid's edits and the way back changed the slots' flags.
+        refreshSlotButtons();
         m_bar.check(QStringLiteral("btn1"));
         show(QStringLiteral("DatenbankEingabeHinweisLabel"), false);
         for (const QString &name : kGridButtons)

@@ -56,6 +56,8 @@ private:
 
     void buildGridView();
     void refreshSlotButton(int n);
+    void refreshSlotButtons();
+    void setKeyPointsTitle(int n);
     void SchwerpunktCommandCaptionSub();
     void keyPointsOpened();
     void gapOptionClicked(const QString &option);
@@ -87,6 +89,7 @@ private:
     QRect m_previewGeometry;
     QRect m_headerGeometry;
     int m_keyPointsRow = -1;
+    QString m_keyPointsTitle;
 };
 
 } // namespace kd

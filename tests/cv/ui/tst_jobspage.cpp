@@ -234,6 +234,10 @@ private Q_SLOTS:
         p.asker.answers.enqueue(Prompt::Answer::Yes);
         click(w, u"LoeschenButton"_s);
         QCOMPARE(m->rowCount(), 3);
+        // The key-point frame edits job 1; its row follows, so the way back keeps the entry.
+        QVERIFY(child(w, u"Punkt2Box"_s)->isVisible());
+        type(w, u"Punkt2Box"_s, u"Wartung"_s);
+        QCOMPARE(r.Schwerpunkt2Stelle1, u"Wartung"_s);
 
         click(w, u"NormalAnsichtCommand"_s);
         QCOMPARE(p.state.ListenAnsichtFlag, 0);
@@ -243,6 +247,11 @@ private Q_SLOTS:
         const QStringList expected = {u"Stadtwerke Nord|Monteur||1|1|2005|Leitungsbau"_s, u"Bahn AG|Fahrer|Hamburg|1|0||"_s,
                                       u"|||0|0||"_s};
         QCOMPARE(jobs(r), expected);
+        QCOMPARE(r.Schwerpunkt2Stelle1, u"Wartung"_s);
+        SlotBar *bar = child<SlotBar>(w, u"CoolbarStellen"_s);
+        QCOMPARE(bar->buttonColor(u"btn2"_s), QColor(0, 0x80, 0));
+        QVERIFY(!bar->buttonColor(u"btn3"_s).isValid());
+        QVERIFY(!bar->isButtonEnabled(u"btn4"_s));
         const QString shown = previewText(w);
         QVERIFY2(shown.contains(u"Monteur"_s) && shown.contains(u"Fahrer"_s), qPrintable(shown));
         QVERIFY(!shown.contains(u"Schweisser"_s));
