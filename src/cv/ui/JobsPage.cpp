@@ -82,8 +82,18 @@ JobsPage::JobsPage(QWidget &window, AppContext &ctx, SlotBar &bar, Preview previ
     });
     clicked(QStringLiteral("command2"), [this] { show(QStringLiteral("SchwerpunktFrame"), false); });
     clicked(QStringLiteral("ButtonStellenWeiter"), [this] { nextSlot(); });
-    if (QWidget *b = widget(QStringLiteral("SchwerpunkteCommand")))
+    if (QWidget *b = widget(QStringLiteral("SchwerpunkteCommand"))) {
         b->installEventFilter(this);
+        // Its caption names the employer: the button takes the page's whole width.
+        if (auto *layout = qobject_cast<QGridLayout *>(b->parentWidget()->layout())) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            if (const int index = layout->indexOf(b); index >= 0) {
+                layout->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                layout->removeWidget(b);
+                layout->addWidget(b, row, 0, 1, 2, Qt::AlignLeft);
+            }
+        }
+    }
     for (const QString &name : {QStringLiteral("ArbeitslosBisBox"), QStringLiteral("Label1_0"), QStringLiteral("Label1_1")}) {
         if (QWidget *w = widget(name))
             w->installEventFilter(this);
@@ -188,6 +198,9 @@ void JobsPage::slotSelected(int n)
         o->setChecked(true);
     if (auto *o = m_window.findChild<QRadioButton *>(leave ? QStringLiteral("ElternzeitJaOption") : QStringLiteral("ElternzeitNeinOption")))
         o->setChecked(true);
+    // An unchanged selection runs no click: the questions are shown as the answers stand.
+    gapOptionClicked(seeking ? QStringLiteral("ArbeitsLosJaOption") : QStringLiteral("ArbeitsLosNeinOption"), false);
+    gapOptionClicked(leave ? QStringLiteral("ElternzeitJaOption") : QStringLiteral("ElternzeitNeinOption"), false);
     if (seeking || leave) {
         for (const QString &name : kGapDates)
             show(name, true);
@@ -322,9 +335,11 @@ void JobsPage::keyPointChanged(QLineEdit *b, int point)
     }
 }
 
-void JobsPage::gapOptionClicked(const QString &option)
+void JobsPage::gapOptionClicked(const QString &option, bool focus)
 {
-    const auto focusFrom = [this] {
+    const auto focusFrom = [this, focus] {
+        if (!focus)
+            return;
         if (QLineEdit *b = box(QStringLiteral("ArbeitslosVonBox")); b && b->isVisible())
             b->setFocus();
     };
@@ -463,8 +478,20 @@ void JobsPage::openGridView()
 {
     const int width = Twips::fromPixels(m_window.width());
     const int height = Twips::fromPixels(m_window.height());
-    const int frameHeight = m_keyPoints ? Twips::fromPixels(m_keyPoints->sizeHint().height()) : 1800;
-    const int gridHeight = std::max(1500, height - frameHeight - 2400);
+    // The frame as the grid view shows it: the three key points, no buttons.
+    for (const char16_t *name : {u"ListenAnsichtCommand", u"SchwerpunkteCommand", u"command2", u"Schwerpunkt2Command",
+                                 u"Schwerpunkt3Command"})
+        show(QString::fromUtf16(name), false);
+    for (const QString &name : kKeyPointControls)
+        show(name, true);
+    int frameHeight = 1800;
+    if (m_keyPoints) {
+        const int frameWidth = Twips::toPixels(5890);
+        frameHeight = Twips::fromPixels(m_keyPoints->hasHeightForWidth() ? m_keyPoints->heightForWidth(frameWidth)
+                                                                         : m_keyPoints->sizeHint().height());
+    }
+    // Room below the grid for two rows of buttons, the hint and the key-point frame.
+    const int gridHeight = std::max(1500, height - frameHeight - 2780);
     const int gridTop = 360;
     const int below = gridTop + gridHeight + 60;
 
@@ -488,10 +515,10 @@ void JobsPage::openGridView()
         header->resize(m_window.width(), header->height());
 
     // Below the grid: its buttons and the key points on the left, the preview on the right.
-    place(widget(QStringLiteral("NormalAnsichtCommand")), 120, below, 2900, 375);
-    place(widget(QStringLiteral("StelleHinzufuegenCommand")), 3120, below, 2890, 375);
-    place(widget(QStringLiteral("LoeschenButton")), 120, below + 440, 2900, 375);
-    place(widget(QStringLiteral("SortierungCommand")), 3120, below + 440, 2890, 375);
+    place(widget(QStringLiteral("NormalAnsichtCommand")), 120, below, 3300, 375);
+    place(widget(QStringLiteral("StelleHinzufuegenCommand")), 3520, below, 2490, 375);
+    place(widget(QStringLiteral("LoeschenButton")), 120, below + 440, 3300, 375);
+    place(widget(QStringLiteral("SortierungCommand")), 3520, below + 440, 2490, 375);
     place(widget(QStringLiteral("DatenbankEingabeHinweisLabel")), 120, below + 880, 5890, 250);
     show(QStringLiteral("DatenbankEingabeHinweisLabel"), true);
     place(widget(QStringLiteral("TXTRahmen")), 6120, below, 7810, std::max(1000, height - below - 1200));
@@ -516,8 +543,6 @@ void JobsPage::openGridView()
     m_bar.check(QStringLiteral("btn1"));
     // The frame shows the key points of the job clicked last, the first one to begin with.
     setKeyPointsTitle(1);
-    for (const QString &name : kKeyPointControls)
-        show(name, true);
     for (const QString &name : kGridButtons) {
         show(name, true);
         if (QWidget *w = widget(name))
@@ -525,9 +550,6 @@ void JobsPage::openGridView()
     }
     if (QWidget *hint = widget(QStringLiteral("DatenbankEingabeHinweisLabel")))
         hint->raise();
-    for (const char16_t *name : {u"ListenAnsichtCommand", u"SchwerpunkteCommand", u"command2", u"Schwerpunkt2Command",
-                                 u"Schwerpunkt3Command"})
-        show(QString::fromUtf16(name), false);
     m_model.fill();
     m_rowsFilled = true;
     m_preview(QString(), QStringLiteral("0"));

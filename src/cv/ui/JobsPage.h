@@ -60,7 +60,7 @@ private:
     void setKeyPointsTitle(int n);
     void SchwerpunktCommandCaptionSub();
     void keyPointsOpened();
-    void gapOptionClicked(const QString &option);
+    void gapOptionClicked(const QString &option, bool focus = true);
     void gapOptionReleased(const QString &option);
     void nextSlot();
     void keyPointChanged(QLineEdit *box, int point);
