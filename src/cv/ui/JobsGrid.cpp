@@ -24,6 +24,12 @@ public:
         auto *combo = new QComboBox(parent);
         combo->setObjectName(QStringLiteral("TypAuswahl"));
         combo->addItems(JobsGridModel::kinds());
+        // A kind chosen from the list counts at once, as a typed cell does on Enter.
+        auto *self = const_cast<KindDelegate *>(this);
+        connect(combo, &QComboBox::activated, self, [self, combo] {
+            Q_EMIT self->commitData(combo);
+            Q_EMIT self->closeEditor(combo);
+        });
         return combo;
     }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override

@@ -328,8 +328,9 @@ private Q_SLOTS:
         auto *kinds = qobject_cast<QComboBox *>(w->focusWidget());
         QVERIFY(kinds);
         QCOMPARE(kinds->count(), 3);
-        QTest::keyClick(kinds, Qt::Key_Escape);
-        QVERIFY(m->setData(m->index(1, JobsGridModel::Typ), JobsGridModel::jobKind()));
+        kinds->setCurrentIndex(0);
+        Q_EMIT kinds->activated(0); // as a choice from the list
+        QTRY_COMPARE(m->cell(1, JobsGridModel::Typ), JobsGridModel::jobKind());
         QCOMPARE(p.state.record.FlagStelle2, 1);
 
         MainWindow(p.windows).set(u"AssistentStatusLeben_2"_s, ControlProperty::Value, true);
