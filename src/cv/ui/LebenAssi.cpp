@@ -2,6 +2,7 @@
 
 #include "cv/CvWizardTexts.h"
 #include "cv/ui/EditorPreviewTarget.h"
+#include "cv/ui/JobsPage.h"
 #include "cv/ui/SlotBar.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
@@ -134,6 +135,7 @@ LebenAssi::LebenAssi(AppContext &ctx)
 {
     setWindowFlag(Qt::FramelessWindowHint);
     build();
+    m_jobs = new JobsPage(*this, ctx, *slotBar(Slot::Job), [this](const QString &anchor, const QString &word) { preview(anchor, word); });
     load();
 }
 
@@ -890,6 +892,8 @@ void LebenAssi::selectSlot(Slot slot, int n)
     first = findChild<QLineEdit *>(firstBoxes.value(slot));
     if (first && first->isVisible())
         first->setFocus();
+    if (slot == Slot::Job && m_jobs)
+        m_jobs->slotSelected(n);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -903,6 +907,8 @@ void LebenAssi::boxChanged(QLineEdit *box)
     if (QString Bewerbungsdaten::*member = fieldOf(box))
         m_ctx.state.record.*member = box->text();
     const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
+    if (boxRule && boxRule->slot == Slot::Job && m_jobs)
+        m_jobs->boxChanged(box);
     if (boxRule && boxRule->previewOnChange)
         preview(anchorOf(box), QString());
 }
@@ -956,6 +962,8 @@ void LebenAssi::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
     const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     if (event->isAutoRepeat() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
+    if (boxRule.slot == Slot::Job && m_jobs && m_jobs->boxKeyRelease(box))
+        return;
     if (!boxRule.anchor.isEmpty() && !boxRule.previewOnChange)
         preview(anchorOf(box), QString());
 }
@@ -967,6 +975,8 @@ void LebenAssi::boxFocusIn(QLineEdit *box)
     if (!boxRule.focusHint.isEmpty())
         m_ctx.state.hintLine.InfoTextZeigenSub(boxRule.focusHint);
     TextBoxFarbeSub();
+    if (boxRule.slot == Slot::Job && m_jobs)
+        m_jobs->boxFocusIn(box);
 }
 
 void LebenAssi::boxFocusOut(QLineEdit *box)
@@ -1212,6 +1222,8 @@ void LebenAssi::showStep(int step)
     setText(QStringLiteral("KopfzeileLinksLabel"), CvWizardTexts::header(step, s.language.EingabeSprache(), pupil));
     if (!caption.isEmpty())
         setCaption(caption);
+    if (m_jobs)
+        m_jobs->stepShown(step);
 }
 
 void LebenAssi::weiterClick()
@@ -1374,7 +1386,9 @@ void LebenAssi::closing()
     ProgramState &s = m_ctx.state;
     const Bewerbungsdaten &r = s.record;
     const MainWindow main(m_ctx.windows);
-    // The jobs grid writes its rows back once it exists; the boxes stored every change already.
+    // The boxes stored every change already; the jobs grid's rows go back into the slots.
+    if (m_jobs)
+        m_jobs->closing();
     if (!r.NName.isEmpty() && !r.Geburtsdatum.isEmpty() && !r.Schule1.isEmpty()) {
         main.set(QStringLiteral("AusgabeLebenslaufButton"), ControlProperty::Enabled, true);
         main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);

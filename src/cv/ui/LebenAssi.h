@@ -18,6 +18,7 @@ class QLineEdit;
 namespace kd {
 
 class IntervalTimer;
+class JobsPage;
 class RichTextEditor;
 class SlotBar;
 class EditorPreviewTarget;
@@ -135,6 +136,7 @@ private:
     RichTextEditor *m_toc1 = nullptr;
     SlotBar *m_studyBar = nullptr;
     std::unique_ptr<EditorPreviewTarget> m_previewTarget;
+    JobsPage *m_jobs = nullptr; // the jobs page's own behaviour and its grid
     QButtonGroup *m_chronology = nullptr;
     QCheckBox *m_bold = nullptr;
     QCheckBox *m_short = nullptr;
