@@ -1,6 +1,7 @@
 #include "cv/ui/LebenAssi.h"
 
 #include "cv/CvWizardTexts.h"
+#include "cv/ui/CvPageHandlers.h"
 #include "cv/ui/EditorPreviewTarget.h"
 #include "cv/ui/SlotBar.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -207,6 +208,8 @@ void LebenAssi::build()
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
     }
+    m_pages = new CvPageHandlers(*this, m_ctx);
+    m_pages->attach();
 }
 
 void LebenAssi::buildWelcome()
@@ -637,6 +640,7 @@ void LebenAssi::load()
     fillBoxes();
     fillOptions();
     prepareSlotBars();
+    m_pages->loaded();
 
     // A remembered place right of the main window is dropped.
     const int mainWidth = Twips::fromPixels(area.width());
@@ -890,6 +894,7 @@ void LebenAssi::selectSlot(Slot slot, int n)
     first = findChild<QLineEdit *>(firstBoxes.value(slot));
     if (first && first->isVisible())
         first->setFocus();
+    m_pages->slotChosen(slot, n);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -898,10 +903,13 @@ void LebenAssi::selectSlot(Slot slot, int n)
 void LebenAssi::boxChanged(QLineEdit *box)
 {
     // Filling from the record writes nothing back.
-    if (m_filling)
+    if (m_filling) {
+        m_pages->filled(box);
         return;
-    if (QString Bewerbungsdaten::*member = fieldOf(box))
+    }
+    if (QString Bewerbungsdaten::*member = fieldOf(box); member && !CvPageHandlers::storedOnLeaving(box))
         m_ctx.state.record.*member = box->text();
+    m_pages->changed(box);
     const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
     if (boxRule && boxRule->previewOnChange)
         preview(anchorOf(box), QString());
@@ -958,6 +966,7 @@ void LebenAssi::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
         return;
     if (!boxRule.anchor.isEmpty() && !boxRule.previewOnChange)
         preview(anchorOf(box), QString());
+    m_pages->keyReleased(box);
 }
 
 void LebenAssi::boxFocusIn(QLineEdit *box)
@@ -967,12 +976,14 @@ void LebenAssi::boxFocusIn(QLineEdit *box)
     if (!boxRule.focusHint.isEmpty())
         m_ctx.state.hintLine.InfoTextZeigenSub(boxRule.focusHint);
     TextBoxFarbeSub();
+    m_pages->focusIn(box);
 }
 
 void LebenAssi::boxFocusOut(QLineEdit *box)
 {
     if (m_boxes.value(box)->leavingClearsHint)
         m_ctx.state.hintLine.InfoZeileLeerenSub();
+    m_pages->focusOut(box);
 }
 
 void LebenAssi::boxHovered(QLineEdit *box)
@@ -1198,9 +1209,9 @@ void LebenAssi::showStep(int step)
         }
         break;
     case 7:
-        setText(QStringLiteral("ButtonAusbildungWeiter"), english ? QStringLiteral("To the next intership") : QStringLiteral("Zum nächsten Praktikum"));
+        setText(QStringLiteral("ButtonAusbildungWeiter"), english ? QStringLiteral("To the next internship") : QStringLiteral("Zum nächsten Praktikum"));
         setText(QStringLiteral("Label_82"), english ? QStringLiteral("Internship:") : QStringLiteral("Praktikumstätigkeit:"));
-        setText(QStringLiteral("Label_83"), english ? QStringLiteral("Internship company:") : QStringLiteral("Praktikumgsstelle:"));
+        setText(QStringLiteral("Label_83"), english ? QStringLiteral("Internship company:") : QStringLiteral("Praktikumsstelle:"));
         setText(QStringLiteral("Label_9"), english ? QStringLiteral("Internship place:") : QStringLiteral("Praktikumsort:"));
         showControl(QStringLiteral("Frame1_1"), false);
         showControl(QStringLiteral("Label_103"), false);
