@@ -352,10 +352,12 @@ void CvPageHandlers::schoolQualification(bool yes, bool byMouse)
     const int n = m_wizard.currentSlot(Slot::School);
     record().*CvEntryBoxes::textField(QStringLiteral("Abschluss%1").arg(n)) = yes ? QStringLiteral("j") : QStringLiteral("n");
     showSchoolQualification(yes);
-    if (yes && pageShown(QStringLiteral("AssiSchulbildung"))) {
-        if (auto *box = m_wizard.findChild<QLineEdit *>(QStringLiteral("BezeichnungBox")))
-            box->setFocus();
-    }
+    auto *box = m_wizard.findChild<QLineEdit *>(QStringLiteral("BezeichnungBox"));
+    // The box shows what the record would print, also after a slot change emptied it.
+    if (yes && box)
+        m_wizard.fill(box, record().*CvEntryBoxes::textField(QStringLiteral("Bezeichnung%1").arg(n)));
+    if (yes && box && pageShown(QStringLiteral("AssiSchulbildung")))
+        box->setFocus();
     m_wizard.TextBoxFarbeSub();
     if (byMouse)
         previewAt(QStringLiteral("L2%1").arg(n - 1) + u"20");

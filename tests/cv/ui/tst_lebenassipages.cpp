@@ -1,0 +1,595 @@
+#include "ProgramFixture.h"
+
+#include "cv/CvEntryBoxes.h"
+#include "cv/ui/LebenAssi.h"
+#include "cv/ui/SlotBar.h"
+#include "richtext/ui/RichTextEditor.h"
+#include "session/MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kGreen(0x00, 0x80, 0x00);
+
+// The program's real windows with the main window loaded, a first user of the default name.
+struct Program : ProgramFixture
+{
+    Program()
+    {
+        QDir().mkpath(paths().datenOrdner());
+        state.userCfg.Benutzer1Name = u"Benutzer1"_s;
+        state.AktuellerBenutzer = u"Benutzer1"_s;
+        state.language.setEingabeSprache(u"DE"_s);
+        windows.load(u"Vantor"_s);
+    }
+
+    LebenAssi *wizard() { return windows.find<LebenAssi>(u"Leben_Assi"_s); }
+
+    // The step entry of the status panel, as the user clicks it.
+    LebenAssi *openStep(int step)
+    {
+        main().set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
+        main().set(u"AssistentStatusLeben_%1"_s.arg(step), ControlProperty::Value, true);
+        LebenAssi *w = wizard();
+        return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
+    }
+    bool tick(int step) { return main().get(u"LebenslaufErledigtFlag_%1"_s.arg(step), ControlProperty::Value).toBool(); }
+    QString field(const QString &tag)
+    {
+        QString Bewerbungsdaten::*member = CvEntryBoxes::textField(tag);
+        return member ? state.record.*member : u"<no field %1>"_s.arg(tag);
+    }
+    int flag(const QString &tag)
+    {
+        qint16 Bewerbungsdaten::*member = CvEntryBoxes::intField(tag);
+        return member ? state.record.*member : -99;
+    }
+};
+
+template <class T = QWidget>
+T *child(QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+QString previewText(LebenAssi *w)
+{
+    return w->previewEditor()->document().body()->toPlainText();
+}
+
+// Types into a box as the user does: click into it, type, leave it by Tab.
+void type(LebenAssi *w, const QString &box, const QString &text)
+{
+    auto *edit = child<QLineEdit>(w, box);
+    QVERIFY2(edit, qPrintable(box));
+    QVERIFY2(edit->isVisible(), qPrintable(box));
+    edit->setFocus();
+    QTest::keyClicks(edit, text);
+}
+
+void leave(LebenAssi *w, const QString &box)
+{
+    auto *edit = child<QLineEdit>(w, box);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void clickOption(LebenAssi *w, const QString &name)
+{
+    auto *option = child<QRadioButton>(w, name);
+    QVERIFY2(option && option->isVisible(), qPrintable(name));
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A box of a slot page: its name ("#" the slot), its field, and what the user types ("%1" the
+// slot).
+struct PageBox
+{
+    QString box;
+    QString field;
+    QString typed;
+};
+
+} // namespace
+
+class TestLebenAssiPages : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every slot page: two slots filled by typing and chosen back and forth on the bar. The
+    // record holds both slots with their flags, refilling a slot writes nothing, the bar colours
+    // the filled slots and opens the next one, the step's tick follows, and the preview shows
+    // both entries.
+    // The basic data: what each box stores and when, the checks on leaving a box, the tick of
+    // step 0 from the job box.
+    void basicData()
+    {
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        LebenAssi *w = p.openStep(0);
+        QVERIFY(w);
+        type(w, u"NameBox"_s, u"Berg"_s);
+        QCOMPARE(r.NName, u"Berg"_s);
+        QCOMPARE(r.FlagGr, 0);
+        leave(w, u"NameBox"_s);
+        QCOMPARE(r.FlagGr, 1);
+        QCOMPARE(r.Statusleben, 1);
+        QCOMPARE(r.StatusSchreiben, 1);
+        QCOMPARE(r.StatusDeck, 1);
+
+        // The job title and the mail address are taken only when their box is left; typing the
+        // job ticks step 0 at once.
+        type(w, u"BerufBox"_s, u"Koch"_s);
+        QVERIFY(r.Beruf.isEmpty());
+        QVERIFY(p.tick(0));
+        leave(w, u"BerufBox"_s);
+        QCOMPARE(r.Beruf, u"Koch"_s);
+        type(w, u"EmailAdresseBox"_s, u"anna@aol.de"_s);
+        QVERIFY(r.EmailAdresse.isEmpty());
+        QVERIFY(p.asker.asked.isEmpty());
+        leave(w, u"EmailAdresseBox"_s);
+        QCOMPARE(r.EmailAdresse, u"anna@aol.de"_s);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.last().text, u"Vermutlich muss es 'aol.com' heissen. Bitte prüfen!"_s);
+        QCOMPARE(p.asker.asked.last().buttons, Prompt::Buttons::Ok);
+
+        // The street spelling is offered once a run; Yes corrects record and box.
+        p.asker.answers.enqueue(Prompt::Answer::Yes);
+        type(w, u"StrasseBox"_s, u"Hauptstrasse 5"_s);
+        leave(w, u"StrasseBox"_s);
+        QCOMPARE(r.Strasse, u"Hauptstraße 5"_s);
+        QCOMPARE(child<QLineEdit>(w, u"StrasseBox"_s)->text(), u"Hauptstraße 5"_s);
+        QCOMPARE(p.asker.asked.size(), 2);
+        child<QLineEdit>(w, u"StrasseBox"_s)->clear();
+        type(w, u"StrasseBox"_s, u"Ringstr. 2"_s);
+        leave(w, u"StrasseBox"_s);
+        QCOMPARE(r.Strasse, u"Ringstr. 2"_s);
+        QCOMPARE(p.asker.asked.size(), 2);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // The first name names user 1 only through the users' rule: the user's files move with it;
+    // a name whose files exist already leaves user 1 and its files as they are.
+    void firstNameNamesUserOne_data()
+    {
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<bool>("taken"); // a file of that name exists
+        QTest::addColumn<QString>("user");
+        QTest::newRow("free name") << u"Anna"_s << false << u"Anna"_s;
+        QTest::newRow("files exist") << u"Anna"_s << true << u"Benutzer1"_s;
+        QTest::newRow("refused name") << u"A/B"_s << false << u"Benutzer1"_s;
+    }
+    void firstNameNamesUserOne()
+    {
+        QFETCH(QString, firstName);
+        QFETCH(bool, taken);
+        QFETCH(QString, user);
+        Program p;
+        const QString own = p.paths().grunddatenDatei(u"Benutzer1"_s);
+        QDir().mkpath(QFileInfo(own).absolutePath());
+        QVERIFY(writeFile(own, "own"));
+        if (taken)
+            QVERIFY(writeFile(p.paths().grunddatenDatei(firstName), "other"));
+        LebenAssi *w = p.openStep(0);
+        QVERIFY(w);
+        type(w, u"VornameBox"_s, firstName);
+        leave(w, u"VornameBox"_s);
+        QCOMPARE(p.state.record.Vorname, firstName);
+        QCOMPARE(p.state.userCfg.Benutzer1Name, user);
+        QCOMPARE(p.state.AktuellerBenutzer, user);
+        QCOMPARE(readFile(p.paths().grunddatenDatei(user)), QByteArray("own"));
+        if (taken)
+            QCOMPARE(readFile(p.paths().grunddatenDatei(firstName)), QByteArray("other"));
+        // The order options show once a first name exists.
+        QVERIFY(!child(w, u"ChronologieLabel"_s)->isHidden());
+    }
+
+    // Entering the birth date checks the basic data once a run: Yes goes back to them, No stays.
+    void plausibilityOncePerRun_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void plausibilityOncePerRun()
+    {
+        QFETCH(bool, yes);
+        Program p;
+        p.state.record.NName = u"Xz"_s;
+        p.state.record.Vorname = u"Anna"_s;
+        p.asker.answers.enqueue(yes ? Prompt::Answer::Yes : Prompt::Answer::No);
+        LebenAssi *w = p.openStep(1);
+        QVERIFY(w);
+        QTRY_COMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked[0].title, u"Hinweis"_s);
+        QVERIFY(p.asker.asked[0].text.contains(u"Ziel-Beruf"_s));
+        QCOMPARE(p.state.LebenslaufSchritt, yes ? 0 : 1);
+        QCOMPARE(p.state.GrunddatenGeprueftFlag, 1);
+        // Again in this run, also after a new start of the wizard: no question.
+        QVERIFY(p.openStep(2));
+        QVERIFY(p.openStep(1));
+        QTest::qWait(20);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // Leaving the birth date sets the age in completed years; the age box follows at the next
+    // load only. The marital status keeps one choice and ticks step 1.
+    void personalData()
+    {
+        Program p;
+        p.state.GrunddatenGeprueftFlag = 1;
+        Bewerbungsdaten &r = p.state.record;
+        r.Vorname = u"Anna"_s;
+        r.NName = u"Berg"_s;
+        r.Alter = u"5"_s;
+        LebenAssi *w = p.openStep(1);
+        QVERIFY(w);
+        const QDate today = QDate::currentDate();
+        const QDate birth = today.addYears(-27).addDays(15);
+        type(w, u"GeburtsdatumBox"_s, birth.toString(u"dd.MM.yyyy"_s));
+        leave(w, u"GeburtsdatumBox"_s);
+        QCOMPARE(r.FlagPerson, 1);
+        QCOMPARE(r.Alter, u"26"_s);
+        QCOMPARE(child<QLineEdit>(w, u"AlterBox"_s)->text(), u"5"_s);
+        // A birth date in the future gives no age.
+        auto *box = child<QLineEdit>(w, u"GeburtsdatumBox"_s);
+        box->clear();
+        type(w, u"GeburtsdatumBox"_s, today.addYears(2).toString(u"d.M.yyyy"_s));
+        leave(w, u"GeburtsdatumBox"_s);
+        QCOMPARE(r.Alter, u"26"_s);
+
+        clickOption(w, u"Familienstand_3"_s);
+        clickOption(w, u"Familienstand_4"_s);
+        QCOMPARE(QStringList({r.ledig, r.verheiratet, r.getrenntlebend, r.geschieden, r.verwitwet}),
+                 QStringList({QString(), QString(), QString(), QString(), u"j"_s}));
+        QVERIFY(p.tick(1));
+        QVERIFY2(previewText(w).contains(u"verwitwet"_s), qPrintable(previewText(w)));
+        type(w, u"KinderBox"_s, u"zwei"_s);
+        QCOMPARE(r.Kinder, u"zwei"_s);
+        QCOMPARE(p.asker.asked.size(), 0);
+    }
+
+    // The school's qualification: "nein" hides the designation but keeps it, also when the
+    // slots are changed; "ja" shows it again with the stored text.
+    void schoolQualification()
+    {
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        LebenAssi *w = p.openStep(2);
+        QVERIFY(w);
+        type(w, u"SchuleBox"_s, u"Gymnasium"_s);
+        clickOption(w, u"AbschlussJaOption"_s);
+        QCOMPARE(r.Abschluss1, u"j"_s);
+        QVERIFY(child<QLineEdit>(w, u"BezeichnungBox"_s)->isVisible());
+        QCOMPARE(w->focusWidget(), child<QLineEdit>(w, u"BezeichnungBox"_s));
+        type(w, u"BezeichnungBox"_s, u"Abitur"_s);
+        QVERIFY2(previewText(w).contains(u"Abitur"_s), qPrintable(previewText(w)));
+        clickOption(w, u"AbschlussNeinOption"_s);
+        QCOMPARE(r.Abschluss1, u"n"_s);
+        QVERIFY(child<QLineEdit>(w, u"BezeichnungBox"_s)->isHidden());
+        QCOMPARE(r.Bezeichnung1, u"Abitur"_s);
+
+        SlotBar *bar = w->slotBar(CvEntryBoxes::Slot::School);
+        QTest::mouseClick(bar->button(u"btn2"_s), Qt::LeftButton);
+        QVERIFY(!child<QRadioButton>(w, u"AbschlussJaOption"_s)->isChecked());
+        QVERIFY(!child<QRadioButton>(w, u"AbschlussNeinOption"_s)->isChecked());
+        QTest::mouseClick(bar->button(u"btn1"_s), Qt::LeftButton);
+        QCOMPARE(r.Bezeichnung1, u"Abitur"_s);
+        QVERIFY(child<QRadioButton>(w, u"AbschlussNeinOption"_s)->isChecked());
+        QVERIFY(child<QLineEdit>(w, u"BezeichnungBox"_s)->isHidden());
+        QCOMPARE(w->focusWidget(), child<QLineEdit>(w, u"SchuleBox"_s));
+        clickOption(w, u"AbschlussJaOption"_s);
+        QCOMPARE(child<QLineEdit>(w, u"BezeichnungBox"_s)->text(), u"Abitur"_s);
+    }
+
+    // The next-slot buttons show after the "bis" entry of any slot but the last, move one slot
+    // on and hide; a first entry of one blank is none once its box is left.
+    void nextSlotButtons_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("until");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("blankFlag"); // slot 1's flag after a blank
+        QTest::newRow("school") << 2 << u"SchuleBox"_s << u"SbisBox"_s << u"ButtonSchuleWeiter"_s << u"Flagschule1"_s << 8 << 0;
+        QTest::newRow("training") << 4 << u"AusbildungBezeichnungBox"_s << u"AbisBox"_s << u"ButtonAusbildungWeiter"_s
+                                  << u"Flagausbildung1"_s << 4 << 1;
+        QTest::newRow("further training") << 6 << u"WeiterbildungBox"_s << u"WeiterbildungBisBox"_s
+                                          << u"ButtonWeiterbildungWeiter"_s << u"FlagWeiterbildung1"_s << 10 << 0;
+    }
+    void nextSlotButtons()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, first);
+        QFETCH(QString, until);
+        QFETCH(QString, next);
+        QFETCH(QString, flag);
+        QFETCH(int, last);
+        QFETCH(int, blankFlag);
+        Program p;
+        LebenAssi *w = p.openStep(step);
+        QVERIFY(w);
+        auto *button = child<QPushButton>(w, next);
+        QVERIFY(button->isHidden());
+        for (int slot = 1; slot <= last; ++slot) {
+            type(w, first, slot == 1 ? u" "_s : u"Eintrag %1"_s.arg(slot));
+            type(w, until, u"2000"_s);
+            QCOMPARE(button->isVisible(), slot != last);
+            if (slot == last)
+                break;
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(button->isHidden());
+            QCOMPARE(w->currentSlot(step == 2 ? CvEntryBoxes::Slot::School
+                                    : step == 4 ? CvEntryBoxes::Slot::Training
+                                                : CvEntryBoxes::Slot::FurtherTraining),
+                     slot + 1);
+        }
+        QCOMPARE(p.flag(flag), blankFlag);
+        QCOMPARE(p.flag(QString(flag).replace(u'1', u'2')), 1);
+    }
+
+    // The completion of an apprenticeship is answered by mouse only; in pupil mode a designation
+    // also marks the pupil's internship.
+    void trainingCompletion()
+    {
+        Program p;
+        p.state.SchuelerversionFlag = 1;
+        Bewerbungsdaten &r = p.state.record;
+        LebenAssi *w = p.openStep(4);
+        QVERIFY(w);
+        type(w, u"AusbildungBezeichnungBox"_s, u"Tischlerei"_s);
+        QCOMPARE(r.Flagausbildung1, 1);
+        QCOMPARE(r.FlagPraktikum1, 1);
+        child<QLineEdit>(w, u"AusbildungBezeichnungBox"_s)->clear();
+        QCOMPARE(r.FlagPraktikum1, 0);
+
+        Program q;
+        LebenAssi *v = q.openStep(4);
+        QVERIFY(v);
+        auto *yes = child<QRadioButton>(v, u"AusbildungOptionJa"_s);
+        yes->setFocus();
+        QTest::keyClick(yes, Qt::Key_Space);
+        QVERIFY(yes->isChecked());
+        QVERIFY(q.state.record.AusbildungAbschluss1.isEmpty());
+        clickOption(v, u"AusbildungOptionNein"_s);
+        QCOMPARE(q.state.record.AusbildungAbschluss1, u"n"_s);
+        QCOMPARE(v->focusWidget(), child<QLineEdit>(v, u"AusbildungBezeichnungBox"_s));
+    }
+
+    // The studies: a degree "ja" shows its box, the second study opens with the first's end.
+    void studyDegree()
+    {
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        LebenAssi *w = p.openStep(3);
+        QVERIFY(w);
+        type(w, u"Studium1Box"_s, u"Chemie"_s);
+        clickOption(w, u"Studium1OptionJa"_s);
+        QCOMPARE(r.StudAbschluss1, u"j"_s);
+        QCOMPARE(w->focusWidget(), child<QLineEdit>(w, u"StudiumAbschluss1Box"_s));
+        QTest::keyClicks(w->focusWidget(), u"Diplom"_s);
+        QCOMPARE(r.StudiumAbschluss1, u"Diplom"_s);
+        QVERIFY2(previewText(w).contains(u"Diplom"_s), qPrintable(previewText(w)));
+        clickOption(w, u"Studium1OptionNein"_s);
+        QCOMPARE(r.StudAbschluss1, u"n"_s);
+        QCOMPARE(r.StudiumAbschluss1, u"Diplom"_s);
+        QVERIFY(child(w, u"StudiumAbschluss1Box"_s)->isHidden());
+        QCOMPARE(r.Flagstudium1, 1);
+    }
+
+    // The service options show their frames and set their fields; the period and the
+    // organisations reach the record and the preview; step 8 is ticked.
+    void service()
+    {
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        r.Vorname = u"Anna"_s;
+        LebenAssi *w = p.openStep(8);
+        QVERIFY(w);
+        const auto shown = [w](const char16_t *name) { return child(w, QString::fromUtf16(name))->isVisible(); };
+        QVERIFY(!shown(u"WehrdienstFrame") && !shown(u"ErsatzdienstFrame") && !shown(u"DienstvonBox"));
+        clickOption(w, u"WehrdienstOption"_s);
+        QVERIFY(shown(u"WehrdienstFrame") && !shown(u"ErsatzdienstFrame") && shown(u"DienstvonBox"));
+        QCOMPARE(r.FlagWehrdienst, 1);
+        QCOMPARE(r.Statusleben, 1);
+        clickOption(w, u"WehrOrganisationOption"_s);
+        QCOMPARE(w->focusWidget(), child<QLineEdit>(w, u"WehrOrganisationBox"_s));
+        QTest::keyClicks(w->focusWidget(), u"THW"_s);
+        QCOMPARE(r.WehrOrganisation, u"THW"_s);
+        clickOption(w, u"BundeswehrOption"_s);
+        QCOMPARE(r.Bundeswehr, u"j"_s);
+        QVERIFY(r.WehrOrganisation.isEmpty());
+        QVERIFY(!shown(u"WehrOrganisationBox"));
+        QCOMPARE(w->focusWidget(), child<QLineEdit>(w, u"DienstvonBox"_s));
+        type(w, u"DienstvonBox"_s, u"07/2005"_s);
+        type(w, u"DienstBisBox"_s, u"03/2006"_s);
+        QVERIFY(p.tick(8));
+        QVERIFY2(previewText(w).contains(u"07/2005"_s), qPrintable(previewText(w)));
+
+        clickOption(w, u"ErsatzdienstOption"_s);
+        QVERIFY(!shown(u"WehrdienstFrame") && shown(u"ErsatzdienstFrame") && shown(u"DienstvonBox"));
+        QCOMPARE(w->focusWidget(), child<QLineEdit>(w, u"ErsatzdienstBox"_s));
+        QTest::keyClicks(w->focusWidget(), u"Caritas"_s);
+        QCOMPARE(QStringList({r.Wehrdienst, r.Ersatz, r.Bundeswehr, r.Ersatzdienst}),
+                 QStringList({u"n"_s, u"j"_s, u"j"_s, u"Caritas"_s}));
+        QVERIFY2(previewText(w).contains(u"Caritas"_s), qPrintable(previewText(w)));
+        QCOMPARE(r.Statusleben, 1);
+
+        clickOption(w, u"KeinWehrErsatzOption"_s);
+        QVERIFY(!shown(u"WehrdienstFrame") && !shown(u"ErsatzdienstFrame") && !shown(u"DienstvonBox"));
+        QCOMPARE(QStringList({r.Wehrdienst, r.Ersatz, r.Bundeswehr, r.Ersatzdienst, r.DienstVon}),
+                 QStringList({QString(), QString(), QString(), QString(), u"07/2005"_s}));
+        QCOMPARE(r.FlagWehrdienst, 0);
+        QVERIFY(!previewText(w).contains(u"Caritas"_s));
+        // Again while no service is chosen: counted again.
+        clickOption(w, u"KeinWehrErsatzOption"_s);
+        QCOMPARE(r.Statusleben, 2);
+    }
+
+    // Only the first two hobbies count for the step's tick; every hobby reaches the preview.
+    void hobbies()
+    {
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        r.Vorname = u"Anna"_s;
+        LebenAssi *w = p.openStep(9);
+        QVERIFY(w);
+        type(w, u"FreizeitBox_3"_s, u"Segeln"_s);
+        QCOMPARE(r.Hobby3, u"Segeln"_s);
+        QCOMPARE(r.FlagFreizeit, 0);
+        QVERIFY2(previewText(w).contains(u"Segeln"_s), qPrintable(previewText(w)));
+        QVERIFY(p.openStep(8));
+        QVERIFY(!p.tick(9));
+        QVERIFY(p.openStep(9));
+        type(w, u"FreizeitBox_2"_s, u"Schach"_s);
+        QCOMPARE(r.FlagFreizeit, 1);
+        QVERIFY(p.openStep(8));
+        QVERIFY(p.tick(9));
+    }
+
+    void twoSlotsByTyping_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<PageBox>>("boxes");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("colours");
+        QTest::newRow("school") << 2 << u"CoolbarSchule"_s << QStringList{u"btn1"_s, u"btn2"_s, u"btn3"_s}
+                                << QList<PageBox>{{u"SchuleBox"_s, u"Schule#"_s, u"Schule Nummer %1"_s},
+                                                  {u"OrtSchuleBox"_s, u"OrtSchule#"_s, u"Kassel%1"_s},
+                                                  {u"SvonBox"_s, u"Svon#"_s, u"199%1"_s},
+                                                  {u"SbisBox"_s, u"Sbis#"_s, u"200%1"_s}}
+                                << u"Flagschule#"_s << true;
+        QTest::newRow("studies") << 3 << u"Coolbar1"_s << QStringList{u"btnStudium1"_s, u"btnStudium2"_s, QString()}
+                                 << QList<PageBox>{{u"Studium#Box"_s, u"Studium#"_s, u"Studienfach Nummer %1"_s},
+                                                   {u"Uni#Box"_s, u"Uni#"_s, u"Uni Bonn %1"_s},
+                                                   {u"StOrt#Box"_s, u"StOrt#"_s, u"Bonn%1"_s},
+                                                   {u"Stvon#Box"_s, u"Stvon#"_s, u"200%1"_s},
+                                                   {u"StBis1Box|Stbis2Box"_s, u"Stbis#"_s, u"201%1"_s}}
+                                 << u"Flagstudium#"_s << false;
+        const QList<PageBox> training = {{u"AusbildungBezeichnungBox"_s, u"AusbildungBezeichnung#"_s, u"Lehrberuf Nummer %1"_s},
+                                         {u"AusbildungsStelleBox"_s, u"Ausbildungsstelle#"_s, u"Firma %1"_s},
+                                         {u"AusbildungsOrtBox"_s, u"Ausbildungsort#"_s, u"Kiel%1"_s},
+                                         {u"AvonBox"_s, u"Avon#"_s, u"200%1"_s},
+                                         {u"AbisBox"_s, u"Abis#"_s, u"201%1"_s}};
+        QList<PageBox> internships = training;
+        for (PageBox &b : internships)
+            b.field.replace(u"AusbildungBezeichnung"_s, u"BerufsPraktikumBezeichnung"_s)
+                .replace(u"Ausbildungsstelle"_s, u"BerufsPraktikumStelle"_s)
+                .replace(u"Ausbildungsort"_s, u"BerufsPraktikumOrt"_s)
+                .replace(u"Avon"_s, u"BerufsPraktikumVon"_s)
+                .replace(u"Abis"_s, u"BerufsPraktikumBis"_s);
+        internships[0].typed = u"Praktikum Nummer %1"_s;
+        QTest::newRow("apprenticeships") << 4 << u"AusbildungCoolbar"_s << QStringList{u"btn1"_s, u"btn2"_s, u"btn3"_s}
+                                         << training << u"Flagausbildung#"_s << true;
+        QTest::newRow("internships") << 7 << u"AusbildungCoolbar"_s << QStringList{u"btn1"_s, u"btn2"_s, u"btn3"_s}
+                                     << internships << u"FlagBerufsPraktikum#"_s << true;
+        QTest::newRow("further training") << 6 << u"Coolbarweiterbildung"_s << QStringList{u"btn1"_s, u"btn2"_s, u"btn3"_s}
+                                          << QList<PageBox>{{u"WeiterbildungBox"_s, u"Weiterbildung#"_s, u"Kurs Nummer %1"_s},
+                                                            {u"WeiterbildungVonBox"_s, u"Weiterbildungvon#"_s, u"200%1"_s},
+                                                            {u"WeiterbildungBisBox"_s, u"Weiterbildungbis#"_s, u"201%1"_s}}
+                                          << u"FlagWeiterbildung#"_s << true;
+    }
+    void twoSlotsByTyping()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, bar);
+        QFETCH(QStringList, keys);
+        QFETCH(QList<PageBox>, boxes);
+        QFETCH(QString, flag);
+        QFETCH(bool, colours);
+        Program p;
+        p.state.record.Vorname = u"Anna"_s;
+        LebenAssi *w = p.openStep(step);
+        QVERIFY(w);
+        auto *slotBar = child<SlotBar>(w, bar);
+        QVERIFY(slotBar);
+        const auto boxName = [](const PageBox &b, int slot) {
+            const QStringList names = b.box.split(u'|');
+            return QString(names.size() > 1 ? names[slot - 1] : names[0]).replace(u'#', QString::number(slot));
+        };
+        const auto tag = [](const QString &pattern, int slot) { return QString(pattern).replace(u'#', QString::number(slot)); };
+        const auto green = [&](int slot) { return slotBar->buttonColor(keys[slot - 1]) == kGreen; };
+
+        QCOMPARE(slotBar->checkedKey(), keys[0]);
+        QVERIFY(!slotBar->isButtonEnabled(keys[1]));
+        for (int slot : {1, 2}) {
+            if (slot == 2) {
+                QTest::mouseClick(slotBar->button(keys[1]), Qt::LeftButton);
+                QCOMPARE(slotBar->checkedKey(), keys[1]);
+            }
+            for (const PageBox &b : boxes) {
+                QVERIFY2(child<QLineEdit>(w, boxName(b, slot))->text().isEmpty(), qPrintable(boxName(b, slot)));
+                type(w, boxName(b, slot), b.typed.arg(slot));
+                if (QTest::currentTestFailed())
+                    return;
+                // The designation opens the next slot on its key release.
+                if (&b == &boxes.first() && !keys[slot].isEmpty()) {
+                    QVERIFY(slotBar->isButtonEnabled(keys[slot]) || !colours);
+                    QCOMPARE(green(slot), colours);
+                }
+            }
+            leave(w, boxName(boxes.last(), slot));
+            QCOMPARE(p.flag(tag(flag, slot)), 1);
+        }
+        // Back to slot 1 and on to slot 2: each shows its own entries, nothing is written.
+        const Bewerbungsdaten before = p.state.record;
+        for (int slot : {1, 2}) {
+            QTest::mouseClick(slotBar->button(keys[slot - 1]), Qt::LeftButton);
+            for (const PageBox &b : boxes)
+                QCOMPARE(child<QLineEdit>(w, boxName(b, slot))->text(), b.typed.arg(slot));
+        }
+        QVERIFY(p.state.record == before);
+        for (int slot : {1, 2}) {
+            for (const PageBox &b : boxes)
+                QCOMPARE(p.field(tag(b.field, slot)), b.typed.arg(slot));
+            QCOMPARE(p.flag(tag(flag, slot)), 1);
+            QCOMPARE(green(slot), colours);
+        }
+        if (!keys[2].isEmpty()) {
+            QVERIFY(slotBar->isButtonEnabled(keys[2]));
+            QVERIFY(!slotBar->isButtonEnabled(u"btn4"_s));
+        }
+        // Both entries in the preview, the older first.
+        const QString shown = previewText(w);
+        const qsizetype first = shown.indexOf(boxes.first().typed.arg(1));
+        QVERIFY2(first >= 0, qPrintable(shown));
+        QVERIFY2(shown.indexOf(boxes.first().typed.arg(2)) > first, qPrintable(shown));
+        // The step is ticked once the status panel shows another step.
+        QVERIFY(p.openStep(step == 0 ? 1 : 0));
+        QVERIFY(p.tick(step));
+    }
+};
+
+QTEST_MAIN(TestLebenAssiPages)
+#include "tst_lebenassipages.moc"
