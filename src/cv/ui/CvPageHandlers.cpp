@@ -269,15 +269,17 @@ void CvPageHandlers::focusOut(QLineEdit *box)
         if (QString Bewerbungsdaten::*member = m_wizard.fieldOf(box))
             r.*member = box->text();
     }
+    // Another window taking the focus (a message box among them) asks nothing.
+    const bool asking = m_wizard.isActiveWindow();
     if (n == u"NameBox") {
         r.FlagGr = r.NName.isEmpty() ? 0 : 1;
     } else if (n == u"GeburtsdatumBox") {
         birthDateLeft();
     } else if (n == u"VornameBox") {
         firstNameLeft();
-    } else if (n == u"StrasseBox") {
+    } else if (n == u"StrasseBox" && asking) {
         streetLeft();
-    } else if (n == u"EmailAdresseBox") {
+    } else if (n == u"EmailAdresseBox" && asking) {
         mailLeft();
     } else if (n == u"SchuleBox") {
         SlotPages::blankRule(r, Family::School);

@@ -106,6 +106,16 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// The status panel's tick of a step once the panel shows another step.
+struct DoneMarksProbe
+{
+    static bool ticked(Program &p, int step)
+    {
+        p.main().set(u"AssistentStatusLeben_%1"_s.arg(step == 0 ? 1 : 0), ControlProperty::Value, true);
+        return p.tick(step);
+    }
+};
+
 // A box of a slot page: its name ("#" the slot), its field, and what the user types ("%1" the
 // slot).
 struct PageBox
@@ -474,6 +484,91 @@ private Q_SLOTS:
         QCOMPARE(r.FlagFreizeit, 1);
         QVERIFY(p.openStep(8));
         QVERIFY(p.tick(9));
+    }
+
+    // A new user types a whole CV in the wizard, page by page with "Weiter"; every entry
+    // reaches the preview, in the order the CV order option asks for.
+    void completeCvByTyping()
+    {
+        Program p;
+        LebenAssi *w = nullptr;
+        {
+            ManagedWindow *welcome = p.windows.load(u"NeuAlt"_s);
+            QVERIFY(welcome);
+            welcome->showWindow();
+            auto *dialog = dynamic_cast<QWidget *>(welcome);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"command1"_s), Qt::LeftButton);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(u"command7"_s), Qt::LeftButton);
+            QTRY_VERIFY(!p.windows.isLoaded(u"NeuAlt"_s));
+            w = p.wizard();
+            QVERIFY(w);
+            QVERIFY(QTest::qWaitForWindowActive(w));
+        }
+        const auto weiter = [&](int step) {
+            QTest::mouseClick(child<QPushButton>(w, u"weiter"_s), Qt::LeftButton);
+            QCOMPARE(p.state.LebenslaufSchritt, step);
+        };
+        const auto typeAll = [&](const QList<std::pair<const char16_t *, const char16_t *>> &entries) {
+            for (const auto &[box, text] : entries) {
+                type(w, QString::fromUtf16(box), QString::fromUtf16(text));
+                if (QTest::currentTestFailed())
+                    return;
+                leave(w, QString::fromUtf16(box));
+            }
+        };
+        QTest::mouseClick(child<QPushButton>(w, u"Command3"_s), Qt::LeftButton);
+        QCOMPARE(p.state.LebenslaufSchritt, 0);
+        typeAll({{u"VornameBox", u"Anna"}, {u"NameBox", u"Berg"}, {u"PostleitzahlBox", u"34117"}, {u"WohnortBox", u"Kassel"},
+                 {u"BerufBox", u"Kuechenchefin"}});
+        weiter(1);
+        typeAll({{u"GeburtsdatumBox", u"01.02.1990"}, {u"GeburtsortBox", u"Fulda"}});
+        clickOption(w, u"Familienstand_0"_s);
+        weiter(2);
+        typeAll({{u"SchuleBox", u"Grundschule Nord"}, {u"SvonBox", u"1996"}, {u"SbisBox", u"2000"}});
+        QTest::mouseClick(child<QPushButton>(w, u"ButtonSchuleWeiter"_s), Qt::LeftButton);
+        typeAll({{u"SchuleBox", u"Realschule Sued"}, {u"SvonBox", u"2000"}, {u"SbisBox", u"2006"}});
+        weiter(3);
+        typeAll({{u"Studium1Box", u"Ernaehrungslehre"}, {u"Stvon1Box", u"2009"}, {u"StBis1Box", u"2012"}});
+        weiter(4);
+        typeAll({{u"AusbildungBezeichnungBox", u"Koechin"}, {u"AvonBox", u"2006"}, {u"AbisBox", u"2009"}});
+        weiter(5);
+        weiter(6);
+        typeAll({{u"WeiterbildungBox", u"Hygienekurs"}, {u"WeiterbildungVonBox", u"2013"}});
+        weiter(7);
+        typeAll({{u"AusbildungBezeichnungBox", u"Kuechenpraktikum"}, {u"AvonBox", u"2005"}});
+        weiter(8);
+        clickOption(w, u"ErsatzdienstOption"_s);
+        typeAll({{u"ErsatzdienstBox", u"Tafel Kassel"}, {u"DienstvonBox", u"2012"}});
+        weiter(9);
+        typeAll({{u"FreizeitBox_1", u"Schach"}});
+
+        // Every step with data is ticked, the record is complete for the output.
+        for (int step : {0, 1, 2, 3, 4, 6, 7, 8, 9})
+            QVERIFY2(DoneMarksProbe::ticked(p, step), qPrintable(QString::number(step)));
+
+        const QStringList entries = {u"Anna"_s, u"Fulda"_s, u"ledig"_s, u"Grundschule Nord"_s, u"Realschule Sued"_s,
+                                     u"Ernaehrungslehre"_s, u"Koechin"_s, u"Hygienekurs"_s, u"Kuechenpraktikum"_s,
+                                     u"Tafel Kassel"_s, u"Schach"_s};
+        const auto at = [&](const QString &entry) { return previewText(w).indexOf(entry); };
+        for (int order : {1, 2, 3}) {
+            QTest::mouseClick(child<QRadioButton>(w, u"ChronologieOption_%1"_s.arg(order)), Qt::LeftButton);
+            QCOMPARE(p.state.record.LebenslaufChronologischFlag, order - 1);
+            for (const QString &entry : entries)
+                QVERIFY2(at(entry) >= 0, qPrintable(entry + u"\n" + previewText(w)));
+            switch (order) {
+            case 1: // oldest first, school before training
+                QVERIFY(at(u"Grundschule Nord"_s) < at(u"Realschule Sued"_s));
+                QVERIFY(at(u"Realschule Sued"_s) < at(u"Ernaehrungslehre"_s));
+                break;
+            case 2: // newest first within each section
+                QVERIFY(at(u"Realschule Sued"_s) < at(u"Grundschule Nord"_s));
+                break;
+            case 3: // studies and training before school
+                QVERIFY(at(u"Ernaehrungslehre"_s) < at(u"Realschule Sued"_s));
+                break;
+            }
+        }
+        QCOMPARE(p.asker.unexpected, 0);
     }
 
     void twoSlotsByTyping_data()
