@@ -126,34 +126,6 @@ void CvPageHandlers::attach()
     }
 }
 
-void CvPageHandlers::loaded()
-{
-    const Bewerbungsdaten &r = record();
-    // A stored end of school 1 already offers the next school.
-    if (!r.Sbis1.isEmpty()) {
-        show(QStringLiteral("HinweisChronologischSchuleLabel"), false);
-        show(QStringLiteral("ButtonSchuleWeiter"), true);
-    }
-    // The stored designation of school 1 stands in its box, hidden until its answer is chosen.
-    if (auto *box = m_wizard.findChild<QLineEdit *>(QStringLiteral("BezeichnungBox")))
-        m_wizard.fill(box, r.Bezeichnung1);
-    // The bars were set by the shared slot rule; training slots count either family.
-    for (Slot slot : {Slot::School, Slot::Training, Slot::FurtherTraining}) {
-        SlotBar *bar = m_wizard.slotBar(slot);
-        const Family family = slot == Slot::School ? Family::School
-                              : slot == Slot::Training ? Family::Apprenticeship
-                                                       : Family::FurtherTraining;
-        const int count = SlotPages::slotCount(family);
-        for (int n = 1; n <= count; ++n) {
-            const bool filled = SlotPages::filledForBar(r, family, n);
-            bar->setButtonColor(QStringLiteral("btn%1").arg(n), filled ? kGreen : QColor());
-            if (n < count)
-                bar->setButtonEnabled(QStringLiteral("btn%1").arg(n + 1), filled);
-        }
-    }
-    applyServiceDisplay();
-}
-
 bool CvPageHandlers::storedOnLeaving(const QLineEdit *box)
 {
     const QString n = box->objectName();

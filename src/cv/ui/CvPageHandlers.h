@@ -28,8 +28,6 @@ public:
 
     // Connects the pages' options and buttons; once the window is built.
     void attach();
-    // After the boxes were filled at the load.
-    void loaded();
 
     // Boxes that take their field only when they are left.
     static bool storedOnLeaving(const QLineEdit *box);

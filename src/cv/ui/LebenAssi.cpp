@@ -640,7 +640,6 @@ void LebenAssi::load()
     fillBoxes();
     fillOptions();
     prepareSlotBars();
-    m_pages->loaded();
 
     // A remembered place right of the main window is dropped.
     const int mainWidth = Twips::fromPixels(area.width());
