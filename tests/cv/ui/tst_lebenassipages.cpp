@@ -571,6 +571,89 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // The load shows what the record holds: the bars open the slot after each filled one and
+    // colour the filled ones (training slots of either family), a stored school end offers the
+    // next school, the service frames follow the stored answers. Emptying a school in the middle
+    // closes the slot after it but keeps that slot's data and colour.
+    void loadShowsStoredEntries()
+    {
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        r.Schule1 = u"Grundschule"_s;
+        r.Schule2 = u"Realschule"_s;
+        r.Schule3 = u"Berufsschule"_s;
+        r.Flagschule1 = r.Flagschule2 = r.Flagschule3 = 1;
+        r.Sbis1 = u"2000"_s;
+        r.BerufsPraktikumBezeichnung1 = u"Labor"_s;
+        r.FlagBerufsPraktikum1 = 1;
+        r.Wehrdienst = u"j"_s;
+        r.Ersatz = u"n"_s;
+        r.Bundeswehr = u"n"_s;
+        r.WehrOrganisation = u"THW"_s;
+        r.FlagWehrdienst = 1;
+        LebenAssi *w = p.openStep(2);
+        QVERIFY(w);
+        SlotBar *school = w->slotBar(CvEntryBoxes::Slot::School);
+        for (int n = 1; n <= 8; ++n) {
+            QCOMPARE(school->isButtonEnabled(u"btn%1"_s.arg(n)), n <= 4);
+            QCOMPARE(school->buttonColor(u"btn%1"_s.arg(n)) == kGreen, n <= 3);
+        }
+        QVERIFY(child(w, u"ButtonSchuleWeiter"_s)->isVisible());
+        QVERIFY(child(w, u"HinweisChronologischSchuleLabel"_s)->isHidden());
+        SlotBar *training = w->slotBar(CvEntryBoxes::Slot::Training);
+        QVERIFY(training->isButtonEnabled(u"btn2"_s));
+        QCOMPARE(training->buttonColor(u"btn1"_s), kGreen);
+
+        QTest::mouseClick(school->button(u"btn2"_s), Qt::LeftButton);
+        auto *box = child<QLineEdit>(w, u"SchuleBox"_s);
+        QCOMPARE(box->text(), u"Realschule"_s);
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QCOMPARE(r.Flagschule2, 0);
+        QVERIFY(!school->isButtonEnabled(u"btn3"_s));
+        QCOMPARE(school->buttonColor(u"btn3"_s), kGreen);
+        QCOMPARE(r.Schule3, u"Berufsschule"_s);
+        QCOMPARE(r.Flagschule3, 1);
+
+        QVERIFY(p.openStep(8));
+        QVERIFY(child(w, u"WehrdienstFrame"_s)->isVisible());
+        QVERIFY(child(w, u"WehrOrganisationBox"_s)->isVisible());
+        QVERIFY(child(w, u"ErsatzdienstFrame"_s)->isHidden());
+        QCOMPARE(child<QLineEdit>(w, u"WehrOrganisationBox"_s)->text(), u"THW"_s);
+    }
+
+    // Captions that read wrong before: the internship step's labels and button, the marital
+    // status and the hobbies' title in English.
+    void correctedCaptions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("internship company") << u"DE"_s << 7 << u"Label_83"_s << u"Praktikumsstelle:"_s;
+        QTest::newRow("next internship") << u"EN"_s << 7 << u"ButtonAusbildungWeiter"_s << u"To the next internship"_s;
+        QTest::newRow("separated") << u"EN"_s << 1 << u"Familienstand_2"_s << u"legally separated"_s;
+        QTest::newRow("hobbies title") << u"EN"_s << 9 << u"KopfzeileLinksLabel"_s << u"CV - Hobbies and other interests"_s;
+        QTest::newRow("school title") << u"EN"_s << 2 << u"KopfzeileLinksLabel"_s << u"CV - School education"_s;
+    }
+    void correctedCaptions()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, step);
+        QFETCH(QString, control);
+        QFETCH(QString, text);
+        Program p;
+        p.state.language.setEingabeSprache(language);
+        p.state.GrunddatenGeprueftFlag = 1;
+        LebenAssi *w = p.openStep(step);
+        QVERIFY(w);
+        auto *widget = child(w, control);
+        QVERIFY(widget);
+        const QString shown = qobject_cast<QLabel *>(widget) ? qobject_cast<QLabel *>(widget)->text()
+                                                             : qobject_cast<QAbstractButton *>(widget)->text();
+        QCOMPARE(shown, text);
+    }
+
     void twoSlotsByTyping_data()
     {
         QTest::addColumn<int>("step");
