@@ -28,14 +28,13 @@ const QColor kGreen(0x00, 0x80, 0x00); // 0x8000
 struct SlotPageNames
 {
     Slot slot;
-    const char16_t *page;
     const char16_t *nextButton;
 };
 
 const SlotPageNames kSlotPages[] = {
-    {Slot::School, u"AssiSchulbildung", u"ButtonSchuleWeiter"},
-    {Slot::Training, u"AssiAusbildung", u"ButtonAusbildungWeiter"},
-    {Slot::FurtherTraining, u"AssiWeiterbildung", u"ButtonWeiterbildungWeiter"},
+    {Slot::School, u"ButtonSchuleWeiter"},
+    {Slot::Training, u"ButtonAusbildungWeiter"},
+    {Slot::FurtherTraining, u"ButtonWeiterbildungWeiter"},
 };
 
 } // namespace
@@ -87,6 +86,9 @@ void CvPageHandlers::onClick(const QString &name, std::function<void(bool byMous
 
 bool CvPageHandlers::eventFilter(QObject *watched, QEvent *event)
 {
+    // A press that ended off the option is forgotten by the next key.
+    if (event->type() == QEvent::KeyPress)
+        m_mouseDownOn = nullptr;
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         m_mouseDownOn = watched;
         // Only the mouse answers the completion of an apprenticeship.
@@ -164,8 +166,11 @@ void CvPageHandlers::changed(QLineEdit *box)
 {
     Bewerbungsdaten &r = record();
     const QString n = name(box);
-    if (n == u"NameBox" || n == u"PostleitzahlBox" || n == u"GeburtsdatumBox" || n == u"Studium1Box") {
+    if (n == u"NameBox" || n == u"PostleitzahlBox" || n == u"GeburtsdatumBox") {
         captionRule();
+    } else if (n == u"Studium1Box") {
+        captionRule();
+        SlotPages::recomputeStudyFlag(r, 1);
     } else if (n == u"VornameBox") {
         captionRule();
         pageNotes();
@@ -188,8 +193,6 @@ void CvPageHandlers::changed(QLineEdit *box)
     } else if (n.startsWith(u"FreizeitBox_")) {
         ServicePage::recomputeFlagFreizeit(r);
     }
-    if (n == u"Studium1Box")
-        SlotPages::recomputeStudyFlag(r, 1);
     filled(box);
 }
 
