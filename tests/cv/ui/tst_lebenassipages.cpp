@@ -146,6 +146,7 @@ private Q_SLOTS:
         QVERIFY(w);
         type(w, u"NameBox"_s, u"Berg"_s);
         QCOMPARE(r.NName, u"Berg"_s);
+        QVERIFY2(previewText(w).contains(u"Berg"_s), qPrintable(previewText(w)));
         QCOMPARE(r.FlagGr, 0);
         leave(w, u"NameBox"_s);
         QCOMPARE(r.FlagGr, 1);
