@@ -4,6 +4,7 @@
 #include "cv/DruckenLebenWindow.h"
 #include "cv/ui/LebenAssi.h"
 #include "frame/FrameDataFileCommands.h"
+#include "frame/FrameUserRenaming.h"
 #include "output/ui/TextausgabeForm.h"
 #include "session/StandInGenerator.h"
 #include "session/AppContext.h"
@@ -63,6 +64,7 @@ void registerAllWindows(AppContext &ctx)
     // The output window and the generator windows that hand their documents to it; the letter,
     // third-page and cover-sheet generators are stand-ins until they are built.
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
+    ctx.userRenaming = std::make_unique<FrameUserRenaming>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
     ctx.windows.add(WindowNames::DruckenLeben,

@@ -237,6 +237,10 @@ struct ProgramState
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
+    // The CV wizard's basic data check (1 once done) and the street spelling offer (set once
+    // asked): once per run each.
+    qint16 GrunddatenGeprueftFlag = 0;
+    qint16 StrasseHinweisGezeigtFlag = 0;
 };
 
 } // namespace kd

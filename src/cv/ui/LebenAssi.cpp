@@ -1,6 +1,7 @@
 #include "cv/ui/LebenAssi.h"
 
 #include "cv/CvWizardTexts.h"
+#include "cv/ui/CvPageHandlers.h"
 #include "cv/ui/EditorPreviewTarget.h"
 #include "cv/ui/JobsPage.h"
 #include "cv/ui/SlotBar.h"
@@ -209,6 +210,8 @@ void LebenAssi::build()
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
     }
+    m_pages = new CvPageHandlers(*this, m_ctx);
+    m_pages->attach();
 }
 
 void LebenAssi::buildWelcome()
@@ -894,6 +897,7 @@ void LebenAssi::selectSlot(Slot slot, int n)
         first->setFocus();
     if (slot == Slot::Job && m_jobs)
         m_jobs->slotSelected(n);
+    m_pages->slotChosen(slot, n);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -902,10 +906,13 @@ void LebenAssi::selectSlot(Slot slot, int n)
 void LebenAssi::boxChanged(QLineEdit *box)
 {
     // Filling from the record writes nothing back.
-    if (m_filling)
+    if (m_filling) {
+        m_pages->filled(box);
         return;
-    if (QString Bewerbungsdaten::*member = fieldOf(box))
+    }
+    if (QString Bewerbungsdaten::*member = fieldOf(box); member && !CvPageHandlers::storedOnLeaving(box))
         m_ctx.state.record.*member = box->text();
+    m_pages->changed(box);
     const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
     if (boxRule && boxRule->slot == Slot::Job && m_jobs)
         m_jobs->boxChanged(box);
@@ -966,6 +973,7 @@ void LebenAssi::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
         return;
     if (!boxRule.anchor.isEmpty() && !boxRule.previewOnChange)
         preview(anchorOf(box), QString());
+    m_pages->keyReleased(box);
 }
 
 void LebenAssi::boxFocusIn(QLineEdit *box)
@@ -977,12 +985,14 @@ void LebenAssi::boxFocusIn(QLineEdit *box)
     TextBoxFarbeSub();
     if (boxRule.slot == Slot::Job && m_jobs)
         m_jobs->boxFocusIn(box);
+    m_pages->focusIn(box);
 }
 
 void LebenAssi::boxFocusOut(QLineEdit *box)
 {
     if (m_boxes.value(box)->leavingClearsHint)
         m_ctx.state.hintLine.InfoZeileLeerenSub();
+    m_pages->focusOut(box);
 }
 
 void LebenAssi::boxHovered(QLineEdit *box)
@@ -1208,9 +1218,9 @@ void LebenAssi::showStep(int step)
         }
         break;
     case 7:
-        setText(QStringLiteral("ButtonAusbildungWeiter"), english ? QStringLiteral("To the next intership") : QStringLiteral("Zum nächsten Praktikum"));
+        setText(QStringLiteral("ButtonAusbildungWeiter"), english ? QStringLiteral("To the next internship") : QStringLiteral("Zum nächsten Praktikum"));
         setText(QStringLiteral("Label_82"), english ? QStringLiteral("Internship:") : QStringLiteral("Praktikumstätigkeit:"));
-        setText(QStringLiteral("Label_83"), english ? QStringLiteral("Internship company:") : QStringLiteral("Praktikumgsstelle:"));
+        setText(QStringLiteral("Label_83"), english ? QStringLiteral("Internship company:") : QStringLiteral("Praktikumsstelle:"));
         setText(QStringLiteral("Label_9"), english ? QStringLiteral("Internship place:") : QStringLiteral("Praktikumsort:"));
         showControl(QStringLiteral("Frame1_1"), false);
         showControl(QStringLiteral("Label_103"), false);
