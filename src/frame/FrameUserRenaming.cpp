@@ -17,6 +17,8 @@ bool FrameUserRenaming::renameUser(int slot, const QString &name)
         return false;
     users.setName(slot, name);
     users.mirrorToVantorCfg();
+    if (state.benutzerCfgBenutzer == from)
+        state.benutzerCfgBenutzer = name;
     if (state.AktuellerBenutzer == from)
         state.AktuellerBenutzer = name;
     return true;
