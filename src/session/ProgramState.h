@@ -236,6 +236,10 @@ struct ProgramState
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
+    // The letter wizard: -1 once its question about missing CV data was answered No (not asked
+    // again while the program runs); 1 when the enclosures are listed on the cover sheet.
+    qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
+    qint16 AnlagenAufDeckblattFlag = 0;
 };
 
 } // namespace kd
