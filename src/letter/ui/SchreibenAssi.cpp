@@ -156,6 +156,8 @@ QWidget *SchreibenAssi::page(const QString &name)
 
 void SchreibenAssi::build()
 {
+    // Building sets the controls' first texts: nothing of that is an answer.
+    const QScopedValueRollback<bool> filling(m_filling, true);
     buildCompanyPage();
     buildJobOfferPage();
     buildStartPage();
