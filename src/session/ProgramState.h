@@ -240,6 +240,8 @@ struct ProgramState
     // again while the program runs); 1 when the enclosures are listed on the cover sheet.
     qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
     qint16 AnlagenAufDeckblattFlag = 0;
+    qint16 EignungHinweisGezeigtFlag = 0; // -1 once the letter wizard asked for the self-rating
+    qint16 StrasseHinweisGezeigtFlag = 0; // 1 once a street's spelling was questioned this run
 };
 
 } // namespace kd

@@ -1,11 +1,16 @@
 #include "letter/ui/SchreibenAssi.h"
 
 #include "letter/LetterJobView.h"
+#include "letter/LetterMapAddress.h"
+#include "letter/LetterWizardAnchors.h"
+#include "letter/LetterWizardSteps.h"
 #include "letter/LetterWizardTexts.h"
 #include "letter/ui/LetterPreviewPane.h"
 #include "letter/LetterWizardFields.h"
+#include "record/StreetSpelling.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
+#include "session/IntervalTimer.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
@@ -19,6 +24,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -190,10 +196,11 @@ void SchreibenAssi::variantBar(QWidget *page, QGridLayout *g, int row, int bar)
     for (int key = 1; key <= buttons; ++key) {
         auto *b = new QToolButton(toolBar);
         b->setObjectName(QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(key));
-        b->setText(QStringLiteral("Variante %1").arg(key));
+        b->setText(QStringLiteral("Stil %1").arg(key));
         b->setCheckable(true);
         group->addButton(b);
         toolBar->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, bar, key] { variantChosen(bar, key); });
     }
     g->addWidget(toolBar, row, 0, 1, 4);
 }
@@ -222,13 +229,8 @@ void SchreibenAssi::buildCompanyPage()
     m_land = new QComboBox(p);
     m_land->setObjectName(str(u"LandCombo"));
     m_land->setEditable(true);
-    m_land->addItems({str(u"Deutschland"), str(u"Österreich"), str(u"Schweiz"), str(u"Liechtenstein"), str(u"Luxemburg")});
-    connect(m_land, &QComboBox::currentTextChanged, this, [this](const QString &text) {
-        if (m_filling)
-            return;
-        setField(str(u"FirmaLand"), text);
-        changed(QString());
-    });
+    m_land->addItems({str(u"Deutschland"), str(u"Österreich"), str(u"Schweiz"), str(u"Anderes Land!")});
+    connect(m_land, &QComboBox::currentTextChanged, this, [this] { countryChosen(); });
     g->addWidget(m_land, row, 1);
     g->addWidget(choice(p, str(u"LandCheck"), str(u"LandInAdresseAngebenFlag"), str(u"-1")), row++, 2, 1, 2);
     g->addWidget(caption(p, str(u"Label8_3")), row++, 0, 1, 4);
@@ -249,12 +251,19 @@ void SchreibenAssi::buildCompanyPage()
     nameFrame->hide();
     g->addWidget(nameFrame, row++, 0, 1, 4);
     g->addWidget(caption(p, str(u"Label8_4")), row++, 0, 1, 4);
+    const InstallationSettings &settings = m_ctx.platform.settings;
     for (const char16_t *name : {u"MapCommand", u"RouteCommand"}) {
         auto *b = new QPushButton(LetterWizardTexts::german(str(name)), p);
         b->setObjectName(str(name));
         b->setAutoDefault(false);
+        // Without a page address the feature is off.
+        const bool map = name == std::u16string_view(u"MapCommand");
+        b->setVisible(settings.isEnabled(map ? InstallationSettings::Key::KartenSeitenAdresse
+                                             : InstallationSettings::Key::RoutenSeitenAdresse));
+        connect(b, &QPushButton::clicked, this, map ? &SchreibenAssi::mapClick : &SchreibenAssi::routeClick);
         g->addWidget(b, row++, 0, 1, 4);
     }
+    buildOwnAddressPanel(p);
     // The map and route pages with their buttons; shown by the map and route commands.
     for (const char16_t *name : {u"WebBrowser", u"WebBrowserRoute"}) {
         auto *browser = new QFrame(p);
@@ -317,7 +326,9 @@ void SchreibenAssi::buildJobOfferPage()
     auto *opening = new QFrame(top);
     opening->setObjectName(str(u"KeinStellenangebotFrame"));
     QGridLayout *og = grid(opening);
-    og->addWidget(caption(opening, str(u"Label2")), 0, 0, 1, 2);
+    QLabel *openingTitle = caption(opening, str(u"Label2"));
+    openingTitle->installEventFilter(this);
+    og->addWidget(openingTitle, 0, 0, 1, 2);
     auto *openings = new QButtonGroup(opening);
     og->addWidget(choice(opening, str(u"Einleitung2Option"), str(u"Einleitung"), str(u"2"), openings), 1, 0);
     og->addWidget(box(opening, str(u"Einleitungssatz2Box"), str(u"Einleitungssatz2")), 1, 1);
@@ -335,10 +346,7 @@ void SchreibenAssi::buildJobOfferPage()
     auto *requirements = new QPushButton(LetterWizardTexts::german(str(u"StellenprofilButton")), p);
     requirements->setObjectName(str(u"StellenprofilButton"));
     requirements->setAutoDefault(false);
-    connect(requirements, &QPushButton::clicked, this, [this] {
-        showControl(QStringLiteral("StellenprofilPicture"), true);
-        widget(QStringLiteral("StellenprofilPicture"))->raise();
-    });
+    connect(requirements, &QPushButton::clicked, this, &SchreibenAssi::requirementsClick);
 
     // The self-assessment and the salary question.
     auto *conditions = new QFrame(p);
@@ -730,9 +738,20 @@ void SchreibenAssi::buildPreviewPane()
     m_toc1->setReadOnly(true);
     layout->addWidget(m_toc1);
     m_pane = std::make_unique<LetterPreviewPane>(*m_toc1);
+    // The preview takes the focus only from the pointer over its right part.
+    connect(m_toc1, &RichTextEditor::mouseMoved, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
+        if (Twips::fromPixels(x) > 3000)
+            m_toc1->setFocus();
+    });
     connect(m_toc1, &RichTextEditor::mousePressed, this, [this](Qt::MouseButton button, int, int) {
-        if (button == Qt::LeftButton)
-            showControl(QStringLiteral("TXTInfo"), !isShownControl(QStringLiteral("TXTInfo")));
+        if (button != Qt::LeftButton)
+            return;
+        if (isShownControl(QStringLiteral("TXTInfo"))) {
+            showControl(QStringLiteral("TXTInfo"), false);
+            return;
+        }
+        showControl(QStringLiteral("TXTInfo"), true);
+        m_noticeTimer->start(5000);
     });
 
     // The generator's measuring box and the two boxes that lie over it.
@@ -750,7 +769,14 @@ void SchreibenAssi::buildPreviewPane()
     info->setObjectName(str(u"TXTInfo"));
     info->setFrameShape(QFrame::Box);
     info->setAutoFillBackground(true);
+    info->installEventFilter(this);
     info->hide();
+    m_noticeTimer = m_ctx.timers ? m_ctx.timers->create(QStringLiteral("TimerTXT")) : QtTimerSource().create(QStringLiteral("TimerTXT"));
+    m_noticeTimer->onTimeout = [this] {
+        m_noticeTimer->stop();
+        showControl(QStringLiteral("TXTInfo"), false);
+        showControl(QStringLiteral("InfoZeile"), false);
+    };
     auto *line = new QLabel(this);
     line->setObjectName(str(u"InfoZeile"));
     line->hide();
@@ -763,14 +789,17 @@ void SchreibenAssi::buildWindowControls()
     QFont f = title->font();
     f.setBold(true);
     title->setFont(f);
+    title->installEventFilter(this);
     caption(this, str(u"Label1"))->hide();
-    caption(this, str(u"Label16_17"));
+    caption(this, str(u"Label16_17"))->installEventFilter(this);
     caption(this, str(u"Label16_11"));
     auto *kindLabel = new QLabel(str(u"Bewerbungsart:"), this);
     kindLabel->setObjectName(str(u"Label16_9"));
     auto *kinds = new QButtonGroup(this);
-    for (int i = 0; i < 4; ++i)
-        choice(this, indexed(u"BerufstypOption", i), QString(), QString(), kinds);
+    for (int i = 0; i < 4; ++i) {
+        QAbstractButton *kind = choice(this, indexed(u"BerufstypOption", i), QString(), QString(), kinds);
+        connect(kind, &QAbstractButton::clicked, this, [this, i] { kindChosen(i); });
+    }
     for (int i = 0; i < 4; ++i) {
         auto *note = new QLabel(this);
         note->setObjectName(indexed(u"Text1", i));
@@ -779,7 +808,9 @@ void SchreibenAssi::buildWindowControls()
     QAbstractButton *modern = choice(this, str(u"ModernCheck"));
     connect(modern, &QAbstractButton::clicked, this, [this, modern] {
         m_ctx.state.benutzerCfg.TextvarianteSelbstsicher = modern->isChecked() ? 1 : 0;
-        changed(QString());
+        changed(LetterWizardAnchors::anchor(QStringLiteral("ModernCheck")));
+        if (isVisible())
+            widget(QStringLiteral("BlindButton"))->setFocus();
     });
     for (const char16_t *name : {u"TXTEinButton", u"BlindButton"}) {
         auto *b = new QPushButton(LetterWizardTexts::german(str(name)), this);
@@ -792,8 +823,17 @@ void SchreibenAssi::buildWindowControls()
         connect(b, &QPushButton::clicked, this, handler);
         return b;
     };
-    make(str(u"Zurueck"), &SchreibenAssi::zurueckClick)->hide();
-    make(str(u"weiter"), &SchreibenAssi::weiterClick)->hide();
+    QPushButton *back = make(str(u"Zurueck"), &SchreibenAssi::zurueckClick);
+    back->hide();
+    QPushButton *next = make(str(u"weiter"), &SchreibenAssi::weiterClick);
+    next->hide();
+    // The career bar shows already while the button is down that leads to the career step.
+    connect(next, &QPushButton::pressed, this, [this] {
+        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.AnschreibenSchritt == 2);
+    });
+    connect(back, &QPushButton::pressed, this, [this] {
+        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.AnschreibenSchritt == 4);
+    });
     make(str(u"OK"), &SchreibenAssi::okClick);
     make(str(u"DruckenButton"), &SchreibenAssi::DruckenButtonClick);
     auto *routeClose = new QPushButton(LetterWizardTexts::german(str(u"RouteSchliessenCommand")), this);
@@ -1249,33 +1289,48 @@ void SchreibenAssi::textEdited(QLineEdit *box)
     const TextBinding binding = m_texts.value(box);
     if (binding.readOnly)
         return;
+    const QString name = box->objectName();
     QString tag = binding.tag;
-    if (box->objectName() == u"QuelleBox") {
+    if (name == u"QuelleBox") {
         const QString kind = m_ctx.state.record.StellenAngebotZ;
         tag = kind == u"j" ? QStringLiteral("Zeitung") : kind == u"i" ? QStringLiteral("QuelleInternet") : QStringLiteral("Quelle");
     }
     if (tag.isEmpty())
         return;
     setField(tag, box->text());
-    changed(QString());
+    Bewerbungsdaten &r = m_ctx.state.record;
+    if (name == u"FirmennameBox") {
+        r.FlagFirmenadresse = r.Firmenname.isEmpty() ? 0 : 1;
+        m_ctx.state.hintLine.InfoZeileLeerenSub();
+    }
+    // The applicant's own address for the route: no preview.
+    if (name.startsWith(u"AdresseBox")) {
+        m_ctx.state.app.DatenGeaendertFlag = -1;
+        return;
+    }
+    changed(LetterWizardAnchors::anchor(name));
 }
 
 void SchreibenAssi::optionChosen(QAbstractButton *option)
 {
     if (m_filling)
         return;
+    TextBoxFarbeSub();
     const QString name = option->objectName();
     if (name.startsWith(u"AnlagenOrtOption")) {
         m_ctx.state.AnlagenAufDeckblattFlag = name.endsWith(u'2') ? 1 : 0;
     } else if (m_options.contains(option)) {
         const OptionBinding b = m_options.value(option);
         const bool box = qobject_cast<QCheckBox *>(option) != nullptr;
-        if (!box)
+        if (!box) {
             setField(b.tag, b.value);
-        else if (b.tag == u"LandInAdresseAngebenFlag")
+        } else if (b.tag == u"LandInAdresseAngebenFlag") {
+            // The country goes with the tick, as the list shows it.
+            setField(QStringLiteral("FirmaLand"), m_land->currentText().toUpper());
             setField(b.tag, option->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
-        else
+        } else {
             setField(b.tag, option->isChecked() ? QStringLiteral("j") : QStringLiteral("n"));
+        }
         // A chosen opening that the record does not hold yet is the one the box shows.
         if (b.tag == u"Einleitung") {
             const char16_t *boxes[] = {u"Einleitungssatz1Box", u"Einleitungssatz2Box", u"EinleitungssatzBox"};
@@ -1288,16 +1343,199 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
         return;
     }
     applyDependents();
-    changed(QString());
+    const bool salutation = name == u"HerrOption" || name == u"FrauOption" || name == u"FraeuleinOption";
+    if (salutation && isShownControl(QStringLiteral("AssiFirmenadresse")) && isShownControl(QStringLiteral("NameFrame")))
+        widget(QStringLiteral("AnredeBox"))->setFocus();
+    changed(LetterWizardAnchors::anchor(name));
 }
 
-void SchreibenAssi::changed(const QString &TXTPoint)
+void SchreibenAssi::changed(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
     m_ctx.state.app.DatenGeaendertFlag = -1;
     if (m_ErstellungAussetzenFlag == 1)
         return;
     if (m_ctx.previews)
-        m_ctx.previews->letterPreview(TXTPoint, QString());
+        m_ctx.previews->letterPreview(TXTPoint, TXTSelstartWort);
+}
+
+void SchreibenAssi::variantChosen(int bar, int key)
+{
+    const LetterWizardAnchors::VariantBar variant = LetterWizardAnchors::variantBar(bar);
+    if (variant.tag.isEmpty())
+        return;
+    if (key >= 1 && key <= 6)
+        setField(variant.tag, QString::number(key - 1));
+    changed(variant.anchor);
+}
+
+void SchreibenAssi::kindChosen(int index)
+{
+    if (m_filling || index < 0 || index > 3)
+        return;
+    m_ctx.state.record.BerufsArt = qint16(index);
+    changed(QString(), QStringLiteral("0"));
+}
+
+void SchreibenAssi::countryChosen()
+{
+    if (m_filling)
+        return;
+    setField(QStringLiteral("FirmaLand"), m_land->currentText().toUpper());
+    changed(LetterWizardAnchors::anchor(QStringLiteral("LandCombo")));
+}
+
+void SchreibenAssi::requirementsClick()
+{
+    m_ctx.state.app.StellenprofilOffenFlag = -1;
+    showControl(QStringLiteral("StellenprofilPicture"), true);
+    widget(QStringLiteral("StellenprofilPicture"))->raise();
+    changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:"));
+}
+
+bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
+{
+    const QString name = box->objectName();
+    const int key = event->key();
+    static const QStringList restoring = {QStringLiteral("FirmennameBox"), QStringLiteral("FirmenstrasseBox"),
+                                          QStringLiteral("FirmenortBox"), QStringLiteral("FirmenabteilungBox"),
+                                          QStringLiteral("AnredeBox")};
+    if (name == u"FirmennameBox") {
+        // The first input of the company's name counts as one answer of the letter.
+        Bewerbungsdaten &r = m_ctx.state.record;
+        const QString text = event->text();
+        const bool character = !text.isEmpty() && text.at(0).isPrint();
+        if (key == Qt::Key_Backspace && box->text().size() == 1)
+            r.StatusSchreiben = qint16(r.StatusSchreiben - 1);
+        else if (key == Qt::Key_Escape && r.Firmenname.isEmpty())
+            r.StatusSchreiben = qint16(r.StatusSchreiben - 1);
+        else if (character && box->text().isEmpty())
+            r.StatusSchreiben = qint16(r.StatusSchreiben + 1);
+    }
+    if (key == Qt::Key_Escape && restoring.contains(name)) {
+        box->setText(m_entered.value(box));
+        return true;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+    }
+    if (key == Qt::Key_Down && (name == u"BerufBox" || name == u"FirmennameBox" || name == u"FirmenstrasseBox"
+                                || name == u"FirmenortBox")) {
+        focusNextChild();
+        return true;
+    }
+    if (key == Qt::Key_Up && (name == u"FirmenstrasseBox" || name == u"FirmenortBox" || name == u"FirmenabteilungBox")) {
+        focusPreviousChild();
+        return true;
+    }
+    return false;
+}
+
+void SchreibenAssi::boxFocusIn(QLineEdit *box)
+{
+    static const QHash<QString, QString> hints = {
+        {QStringLiteral("BerufBox"), QStringLiteral(" Bezeichnung des Berufs, für den Sie sich bewerben!")},
+        {QStringLiteral("FirmennameBox"), QStringLiteral(" Firmenname der Stelle, auf die Sie sich bewerben wollen.")},
+        {QStringLiteral("FirmenabteilungBox"),
+         QStringLiteral(" Eine genaue Abteilungsbezeichnung sichert eine schnelle und richtige Zustellung Ihrer Bewerbung.")},
+    };
+    m_entered.insert(box, box->text());
+    const QString hint = hints.value(box->objectName());
+    if (!hint.isEmpty())
+        m_ctx.state.hintLine.InfoTextZeigenSub(hint);
+    TextBoxFarbeSub();
+}
+
+void SchreibenAssi::boxFocusOut(QLineEdit *box)
+{
+    const QString name = box->objectName();
+    if (name == u"FirmenabteilungBox")
+        m_ctx.state.hintLine.InfoZeileLeerenSub();
+    if (name != u"FirmenstrasseBox" || m_ctx.state.StrasseHinweisGezeigtFlag != 0)
+        return;
+    // The spelling of the company's street is questioned once a run.
+    const QString corrected = StreetSpelling::StrasseSchreibweisePruefenSub(
+        m_ctx.state.record.Firmenstrasse, m_ctx.state.StrasseHinweisGezeigtFlag, m_ctx.asker.function());
+    if (!corrected.isEmpty())
+        box->setText(corrected);
+}
+
+void SchreibenAssi::TextBoxFarbeSub()
+{
+    const auto paint = [](QLineEdit *box, const QColor &colour) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, colour);
+        box->setPalette(palette);
+    };
+    if (m_LetzteFarbigeTextBoxFlag == -1 && m_LetzteFarbigeTextBox && m_texts.contains(m_LetzteFarbigeTextBox))
+        paint(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
+    auto *active = qobject_cast<QLineEdit *>(focusWidget());
+    if (!active || !m_texts.contains(active))
+        return;
+    paint(active, QColor(0xFF, 0xFF, 0xC0));
+    m_LetzteFarbigeTextBox = active;
+    m_LetzteFarbigeTextBoxFlag = -1;
+}
+
+void SchreibenAssi::buildOwnAddressPanel(QWidget *page)
+{
+    auto *panel = new QFrame(page);
+    panel->setObjectName(QStringLiteral("EigeneAdressePicture"));
+    panel->setFrameShape(QFrame::Box);
+    panel->setAutoFillBackground(true);
+    QGridLayout *g = grid(panel);
+    auto *title = new QLabel(QStringLiteral("Bitte Ihre Adresse eingeben:"), panel);
+    title->setObjectName(QStringLiteral("EigeneAdresseLabel_0"));
+    g->addWidget(title, 0, 0, 1, 2);
+    const char16_t *labels[] = {u"Straße:", u"PLZ:", u"Ort:"};
+    const char16_t *tags[] = {u"Strasse", u"Postleitzahl", u"Wohnort"};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(new QLabel(str(labels[i]), panel), i + 1, 0);
+        g->addWidget(box(panel, indexed(u"AdresseBox", i), str(tags[i])), i + 1, 1);
+    }
+    auto *why = new QLabel(QStringLiteral("Wird zur Fahrtrouten-Berechnung benötigt"), panel);
+    why->setObjectName(QStringLiteral("EigeneAdresseLabel_1"));
+    g->addWidget(why, 4, 0, 1, 2);
+    auto *close = new QLabel(QStringLiteral("Schließen"), panel);
+    close->setObjectName(QStringLiteral("EigeneAdresseSchliessenLabel"));
+    close->installEventFilter(this);
+    g->addWidget(close, 5, 1, Qt::AlignRight);
+    panel->hide();
+}
+
+void SchreibenAssi::mapClick()
+{
+    const Bewerbungsdaten &r = m_ctx.state.record;
+    if (findChild<QLineEdit *>(QStringLiteral("FirmenortBox"))->text().isEmpty()) {
+        message(QStringLiteral("Bitte geben Sie die Firmenadresse ein.\r\nDanach bitte nochmals die Kartenanzeige starten"));
+        return;
+    }
+    const QUrl page = m_ctx.platform.settings.webAddress(InstallationSettings::Key::KartenSeitenAdresse);
+    const QUrl url = LetterMapAddress::mapUrl(page, LetterMapAddress::companyPlace(r.Firmenort, r.Firmenstrasse));
+    // The desktop's browser shows and prints the page.
+    if (m_ctx.platform.desktop && !url.isEmpty())
+        (void)m_ctx.platform.desktop->openWebAddress(url.toString(QUrl::FullyEncoded));
+}
+
+void SchreibenAssi::routeClick()
+{
+    const Bewerbungsdaten &r = m_ctx.state.record;
+    if (findChild<QLineEdit *>(QStringLiteral("FirmenortBox"))->text().isEmpty()) {
+        message(QStringLiteral("Bitte geben Sie die Firmenadresse ein.\r\nDanach bitte nochmals die Kartenanzeige starten"));
+        return;
+    }
+    if (r.Strasse.isEmpty()) {
+        m_controls.set(QStringLiteral("EigeneAdressePicture"), ControlProperty::Left, 360);
+        showControl(QStringLiteral("EigeneAdressePicture"), true);
+        widget(QStringLiteral("EigeneAdressePicture"))->raise();
+        message(QStringLiteral("Bitte geben Sie Ihre Adresse ein.\r\nDanach bitte den Routenplaner nochmals starten"));
+        return;
+    }
+    const QUrl page = m_ctx.platform.settings.webAddress(InstallationSettings::Key::RoutenSeitenAdresse);
+    const QUrl url = LetterMapAddress::routeUrl(page, LetterMapAddress::companyPlace(r.Firmenort, r.Firmenstrasse),
+                                                LetterMapAddress::homePlace(r.Postleitzahl, r.Wohnort, r.Strasse));
+    if (m_ctx.platform.desktop && !url.isEmpty())
+        (void)m_ctx.platform.desktop->openWebAddress(url.toString(QUrl::FullyEncoded));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1349,24 +1587,76 @@ void SchreibenAssi::activate()
 bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_texts.contains(box)) {
+        switch (type) {
+        case QEvent::KeyPress:
+            return boxKeyPress(box, static_cast<QKeyEvent *>(event));
+        case QEvent::FocusIn:
+            boxFocusIn(box);
+            break;
+        case QEvent::FocusOut:
+            boxFocusOut(box);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
     const QString name = watched->objectName();
-    if (type == QEvent::MouseButtonPress && name == u"Label16_32") {
+    if (name == u"FormCaption" || name == u"Label16_17" || name == u"Label2")
+        return dragEvent(event);
+    if (type != QEvent::MouseButtonPress) {
+        if (type == QEvent::MouseMove && name.startsWith(u"Assi"))
+            restingColours();
+        return AppWindow::eventFilter(watched, event);
+    }
+    if (name == u"TXTInfo") {
+        showControl(name, false);
+        return true;
+    }
+    if (name == u"EigeneAdresseSchliessenLabel") {
+        showControl(QStringLiteral("EigeneAdressePicture"), false);
+        return true;
+    }
+    if (name == u"Label16_32") {
         m_careerTabs->setCurrentIndex(3);
         return true;
     }
-    if (type == QEvent::MouseButtonPress && (name == u"WeiterLowClick1" || name == u"ZurueckLowClick1")) {
+    if (name == u"WeiterLowClick1" || name == u"ZurueckLowClick1") {
         const int step = m_knowledgeTabs->currentIndex() + (name == u"WeiterLowClick1" ? 1 : -1);
         m_knowledgeTabs->setCurrentIndex(std::clamp(step, 0, 3));
         return true;
     }
-    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
-        && name.startsWith(u"Assi")) {
+    if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && name.startsWith(u"Assi")) {
         popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
     }
-    if (type == QEvent::MouseMove && name.startsWith(u"Assi"))
-        restingColours();
     return AppWindow::eventFilter(watched, event);
+}
+
+bool SchreibenAssi::dragEvent(QEvent *event)
+{
+    MainCfg &cfg = m_ctx.state.mainCfg;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        m_dragging = true;
+        m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - pos();
+        return true;
+    case QEvent::MouseMove:
+        if (!m_dragging)
+            return false;
+        move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragStart);
+        cfg.AssistentLeft = qint16(std::clamp(Twips::fromPixels(x()), -32768, 32767));
+        cfg.AssistentTop = qint16(std::clamp(Twips::fromPixels(y()), -32768, 32767));
+        return true;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 void SchreibenAssi::mousePressEvent(QMouseEvent *event)
@@ -1400,30 +1690,157 @@ void SchreibenAssi::restingColours()
 // ---------------------------------------------------------------------------------------------
 // The frame buttons.
 
+void SchreibenAssi::selectStep(int step)
+{
+    const MainWindow main(m_ctx.windows);
+    for (int i = 0; i <= 9; ++i) {
+        if (i != step)
+            main.set(QStringLiteral("AssistentStatusSchreiben_%1").arg(i), ControlProperty::Value, false);
+    }
+    main.set(QStringLiteral("AssistentStatusSchreiben_%1").arg(step), ControlProperty::Value, true);
+}
+
+void SchreibenAssi::afterMove()
+{
+    if (m_ctx.state.SchuelerversionFlag != 1)
+        return;
+    const MainWindow main(m_ctx.windows);
+    for (int i : {6, 8})
+        main.set(QStringLiteral("AssistentStatusSchreiben_%1").arg(i), ControlProperty::ForeColor, QColor(0x80, 0x80, 0x80));
+}
+
 void SchreibenAssi::weiterClick()
 {
-    // Past the last step the panel closes this window: that runs once this click is handled.
+    ProgramState &s = m_ctx.state;
+    const MainWindow main(m_ctx.windows);
+    const bool pupil = s.SchuelerversionFlag == 1;
+    showControl(QStringLiteral("StellenprofilPicture"), false);
+    showControl(QStringLiteral("weiter"), true);
+    showControl(QStringLiteral("Zurueck"), true);
+    main.setVisible(QStringLiteral("AssistentSchreibenPicture"), true);
+    if (pupil)
+        main.setVisible(QStringLiteral("BerufsSegmentPicture"), true);
+
+    LetterWizardSteps::State state;
+    state.step = s.AnschreibenSchritt;
+    state.pupil = pupil;
+    state.guided = s.AssistentModusFlag == -1;
+    state.requirementsOpened = s.app.StellenprofilOffenFlag == -1;
+    state.requirementsButtonShown = isShownControl(QStringLiteral("StellenprofilButton"));
+    state.lastPageShown = isShownControl(QStringLiteral("AssiSonstiges"));
+    state.ratingHintShown = s.EignungHinweisGezeigtFlag == -1;
+    state.Eignung = s.record.Eignung;
+    const LetterWizardSteps::Move move = LetterWizardSteps::next(state);
+
+    using Kind = LetterWizardSteps::Move::Kind;
     WindowRegistry *windows = &m_ctx.windows;
-    runQueued([windows] {
-        if (VantorProcedures *procedures = MainWindow(*windows).procedures())
-            procedures->wizardWeiter(1);
-    });
+    switch (move.kind) {
+    case Kind::Select:
+        if (!main.get(QStringLiteral("AssistentStatus_1"), ControlProperty::Value).toBool())
+            main.set(QStringLiteral("AssistentStatus_1"), ControlProperty::Value, true);
+        if (move.hideWeiter)
+            showControl(QStringLiteral("weiter"), false);
+        selectStep(move.step);
+        break;
+    case Kind::OpenRequirements:
+        requirementsClick();
+        break;
+    case Kind::RatingHint: {
+        s.EignungHinweisGezeigtFlag = -1;
+        Prompt prompt;
+        prompt.title = QStringLiteral("Hinweis:");
+        prompt.text = QStringLiteral("Bitte bewerten Sie Ihre Voraussetzungen für diese Stelle!");
+        prompt.icon = Prompt::Icon::Exclamation;
+        m_ctx.asker.ask(prompt);
+        break;
+    }
+    case Kind::NextDocument: {
+        // The main window closes this wizard and opens the next: once this click is handled.
+        const int document = move.document;
+        runQueued([windows, document] {
+            MainWindow(*windows).set(QStringLiteral("AssistentStatus_%1").arg(document), ControlProperty::Value, true);
+        });
+        break;
+    }
+    case Kind::Close:
+        main.setVisible(QStringLiteral("AssistentSchreibenPicture"), false);
+        main.setVisible(QStringLiteral("BerufsSegmentPicture"), false);
+        requestUnload();
+        break;
+    case Kind::CloseAndShowDeck:
+        requestUnload();
+        runQueued([windows] {
+            if (ManagedWindow *deck = windows->load(WindowNames::DECK))
+                deck->showWindow();
+        });
+        break;
+    default:
+        break;
+    }
+    afterMove();
 }
 
 void SchreibenAssi::zurueckClick()
 {
+    ProgramState &s = m_ctx.state;
+    const MainWindow main(m_ctx.windows);
+    const bool pupil = s.SchuelerversionFlag == 1;
+    showControl(QStringLiteral("StellenprofilPicture"), false);
+    showControl(QStringLiteral("weiter"), true);
+    showControl(QStringLiteral("Zurueck"), true);
+    main.setVisible(QStringLiteral("AssistentSchreibenPicture"), true);
+    if (pupil)
+        main.setVisible(QStringLiteral("BerufsSegmentPicture"), true);
+
+    LetterWizardSteps::State state;
+    state.step = s.AnschreibenSchritt;
+    state.pupil = pupil;
+    state.guided = s.AssistentModusFlag == -1;
+    state.requirementsOpened = s.app.StellenprofilOffenFlag == -1;
+    state.requirementsButtonShown = isShownControl(QStringLiteral("StellenprofilButton"));
+    state.companyPageShown = isShownControl(QStringLiteral("AssiFirmenadresse"));
+    const LetterWizardSteps::Move move = LetterWizardSteps::back(state);
+
+    using Kind = LetterWizardSteps::Move::Kind;
     WindowRegistry *windows = &m_ctx.windows;
-    runQueued([windows] {
-        if (VantorProcedures *procedures = MainWindow(*windows).procedures())
-            procedures->wizardZurueck(1);
-    });
+    switch (move.kind) {
+    case Kind::Select:
+        if (move.hideZurueck)
+            showControl(QStringLiteral("Zurueck"), false);
+        selectStep(move.step);
+        if (move.clearRequirements)
+            s.app.StellenprofilOffenFlag = 0;
+        break;
+    case Kind::OpenRequirements:
+        requirementsClick();
+        break;
+    case Kind::CloseAndOpenCv:
+        // To the CV wizard's last step, once this click is handled.
+        requestUnload();
+        runQueued([windows] {
+            const MainWindow m(*windows);
+            m.set(QStringLiteral("AssistentStatus_0"), ControlProperty::Value, true);
+            m.setVisible(QStringLiteral("AssistentLebenPicture"), true);
+            m.set(QStringLiteral("AssistentStatusLeben_9"), ControlProperty::Value, true);
+            m.setVisible(QStringLiteral("Textausgabe"), false);
+        });
+        break;
+    default:
+        break;
+    }
+    afterMove();
 }
 
 void SchreibenAssi::okClick()
 {
     m_ctx.state.AssistentModusFlag = 0;
     MainWindow(m_ctx.windows).set(QStringLiteral("OnlineButton"), ControlProperty::Enabled, true);
-    requestUnload();
+    // Closing destroys this window: it happens once this click is handled.
+    WindowRegistry *windows = &m_ctx.windows;
+    runQueued([windows] {
+        windows->unload(WindowNames::Schreiben_Assi);
+        windows->unload(WindowNames::Leben_Assi);
+    });
 }
 
 void SchreibenAssi::DruckenButtonClick()

@@ -15,9 +15,11 @@ class QLabel;
 class QLineEdit;
 class QTabBar;
 class QGridLayout;
+class QKeyEvent;
 
 namespace kd {
 
+class IntervalTimer;
 class LetterPreviewPane;
 class RichTextEditor;
 struct Bewerbungsdaten;
@@ -118,7 +120,23 @@ private:
 
     void textEdited(QLineEdit *box);
     void optionChosen(QAbstractButton *option);
-    void changed(const QString &TXTPoint);
+    void changed(const QString &TXTPoint, const QString &TXTSelstartWort = {});
+    bool boxKeyPress(QLineEdit *box, QKeyEvent *event);
+    void boxFocusIn(QLineEdit *box);
+    void boxFocusOut(QLineEdit *box);
+    // `TextBoxFarbeSub`: the highlight follows the focus from box to box.
+    void TextBoxFarbeSub();
+    void variantChosen(int bar, int key);
+    void kindChosen(int index);
+    void countryChosen();
+    void requirementsClick();
+    void buildOwnAddressPanel(QWidget *page);
+    void mapClick();
+    void routeClick();
+    bool dragEvent(QEvent *event);
+    // Selects a letter step in the main window's step list.
+    void selectStep(int step);
+    void afterMove();
 
     void weiterClick();
     void zurueckClick();
@@ -138,6 +156,11 @@ private:
     QRect mainWindowArea() const;
 
     QHash<QLineEdit *, TextBinding> m_texts;
+    QHash<QLineEdit *, QString> m_entered; // text when the box got the focus
+    QLineEdit *m_LetzteFarbigeTextBox = nullptr;
+    std::unique_ptr<IntervalTimer> m_noticeTimer;
+    bool m_dragging = false;
+    QPoint m_dragStart;
     QHash<QAbstractButton *, OptionBinding> m_options;
     RichTextEditor *m_toc1 = nullptr;
     std::unique_ptr<LetterPreviewPane> m_pane;
