@@ -1,19 +1,27 @@
 #include "ProgramFixture.h"
 
+#include "FakePlatform.h"
+#include "letter/LetterWizardFields.h"
 #include "letter/LetterWizardTexts.h"
 #include "letter/ui/LetterPreviewPane.h"
 #include "letter/ui/SchreibenAssi.h"
 #include "management/ApplicationTable.h"
 #include "management/ApplicationTableFile.h"
 #include "record/DataFileReader.h"
+#include "record/AtomicFile.h"
 #include "record/DataFileWriter.h"
+#include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/ui/Twips.h"
 
 #include <QDir>
 #include <QFile>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QToolButton>
 #include <QTest>
 
 using namespace kd;
@@ -67,6 +75,12 @@ struct Program : ProgramFixture
         return ApplicationTableFile::parse(file.readAll());
     }
 };
+
+// The preview's text as the pane shows it.
+QString previewText(SchreibenAssi *w)
+{
+    return w->previewEditor()->document().body()->toPlainText();
+}
 
 QString cell(const ApplicationTable::Cells &cells, int spalte)
 {
@@ -311,6 +325,212 @@ private Q_SLOTS:
         QVERIFY(!yes.windows.isLoaded(u"Schreiben_Assi"_s));
         QCOMPARE(yes.state.FehlendeLebenslaufDatenHinweisFlag, qint16(0));
         QCOMPARE(yes.state.SchreibenAssiOffenFlag, qint16(0));
+    }
+
+    // Typing into a field of each step stores it at once and rebuilds the preview; the fields of
+    // the letter's head show in the preview, with the caret behind them.
+    void everyStepsFieldsReachTheRecordAndThePreview_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("inPreview");
+        QTest::newRow("0 job title") << u"BerufBox"_s << u"Beruf"_s << u"Lagerist"_s << true;
+        QTest::newRow("0 company") << u"FirmennameBox"_s << u"Firmenname"_s << u"Alpha GmbH"_s << true;
+        QTest::newRow("0 street") << u"FirmenstrasseBox"_s << u"Firmenstrasse"_s << u"Ringweg 2"_s << true;
+        QTest::newRow("0 department") << u"FirmenabteilungBox"_s << u"FirmenAbteilung"_s << u"Einkauf"_s << true;
+        QTest::newRow("1 date of the offer") << u"AnzeigendatumQuelleBox"_s << u"Anzeigendatum"_s << u"3.4.2026"_s << false;
+        QTest::newRow("1 requirement") << u"StellenprofilTextBox_2"_s << u"FirmaFachwissen1"_s << u"SAP"_s << false;
+        QTest::newRow("2 notice") << u"FristBox"_s << u"Frist"_s << u"drei Monate"_s << false;
+        QTest::newRow("3 task") << u"AufgabeBox"_s << u"Aufgabe"_s << u"Disposition"_s << false;
+        QTest::newRow("4 language") << u"Sprache2Box"_s << u"Sprache2"_s << u"Polnisch"_s << false;
+        QTest::newRow("5 knowledge") << u"SonstigeKenntnisseBox_3"_s << u"SonstigeKenntnis3"_s << u"Staplerschein"_s
+                                     << false;
+        QTest::newRow("8 own reason") << u"BegruendungBox"_s << u"Begründung"_s << u"Umzug"_s << false;
+        QTest::newRow("9 licence") << u"FuehrerscheinKlasseBox"_s << u"Führerscheinklasse"_s << u"B"_s << false;
+        QTest::newRow("enclosures") << u"Anlage2Box"_s << u"Anlage2"_s << u"Zeugnisse"_s << false;
+    }
+    void everyStepsFieldsReachTheRecordAndThePreview()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, tag);
+        QFETCH(QString, typed);
+        QFETCH(bool, inPreview);
+        Program p;
+        p.loadSample();
+        SchreibenAssi *w = p.open();
+        QVERIFY(w);
+        w->show();
+        auto *edit = w->findChild<QLineEdit *>(box);
+        QVERIFY(edit);
+        edit->clear();
+        const int shown = w->previewPane()->shownCount();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(LetterWizardFields::text(p.state.record, tag), typed);
+        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+        QVERIFY(w->previewPane()->shownCount() > shown);
+        if (inPreview) {
+            const QString text = previewText(w);
+            const qsizetype at = text.indexOf(typed);
+            QVERIFY2(at >= 0, qPrintable(text.left(300)));
+            QVERIFY(w->previewPane()->caret() > at + typed.size());
+        }
+    }
+
+    // The company's name keeps its done flag and its first-input count; Esc brings back the
+    // name the box had when it got the focus.
+    void companyNameFlagCountAndEscape()
+    {
+        Program p;
+        p.loadSample();
+        Bewerbungsdaten &r = p.state.record;
+        r.Firmenname.clear();
+        r.FlagFirmenadresse = 0;
+        r.StatusSchreiben = 0;
+        SchreibenAssi *w = p.open();
+        w->show();
+        auto *name = w->findChild<QLineEdit *>(u"FirmennameBox"_s);
+        name->setFocus();
+        QTest::keyClicks(name, u"AB"_s);
+        QCOMPARE(r.FlagFirmenadresse, qint16(1));
+        QCOMPARE(r.StatusSchreiben, qint16(1));
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(r.StatusSchreiben, qint16(0));
+        QCOMPARE(r.FlagFirmenadresse, qint16(0));
+        QTest::keyClicks(name, u"Neu"_s);
+        QTest::keyClick(name, Qt::Key_Escape);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(r.Firmenname, QString());
+    }
+
+    // A variant bar stores its style and the preview's sentence changes with it.
+    void variantBarChangesThePreviewsSentence()
+    {
+        Program p;
+        p.loadSample();
+        Bewerbungsdaten &r = p.state.record;
+        r.StellenAngebot = u"j"_s;
+        r.StellenAngebotZ = u"j"_s;
+        r.Zeitung = u"Tagblatt"_s;
+        r.Artikel = u"der"_s;
+        r.VarianteStellenangebot = 0;
+        SchreibenAssi *w = p.open();
+        w->show();
+        const QString first = previewText(w);
+        QVERIFY(first.contains(u"Tagblatt"_s));
+        QTest::mouseClick(w->findChild<QToolButton *>(u"CoolbarTextVarianten_0_3"_s), Qt::LeftButton);
+        QCOMPARE(r.VarianteStellenangebot, qint16(2));
+        const QString third = previewText(w);
+        QVERIFY(third.contains(u"Tagblatt"_s));
+        QVERIFY(third != first);
+        QTest::mouseClick(w->findChild<QToolButton *>(u"CoolbarTextVarianten_0_1"_s), Qt::LeftButton);
+        QCOMPARE(r.VarianteStellenangebot, qint16(0));
+        QCOMPARE(previewText(w), first);
+    }
+
+    // The whole-letter switches, by mouse and by keyboard alike; the country in upper case.
+    void switchesAndCountry()
+    {
+        Program p;
+        p.loadSample();
+        Bewerbungsdaten &r = p.state.record;
+        r.LandInAdresseAngebenFlag = false;
+        SchreibenAssi *w = p.open();
+        w->show();
+        auto *management = w->findChild<QAbstractButton *>(u"BerufstypOption_3"_s);
+        management->setFocus();
+        QTest::keyClick(management, Qt::Key_Space);
+        QCOMPARE(r.BerufsArt, qint16(3));
+        auto *land = w->findChild<QAbstractButton *>(u"LandCheck"_s);
+        land->setFocus();
+        QTest::keyClick(land, Qt::Key_Space);
+        QVERIFY(r.LandInAdresseAngebenFlag);
+        QCOMPARE(r.FirmaLand, u"DEUTSCHLAND"_s);
+        auto *combo = w->findChild<QComboBox *>(u"LandCombo"_s);
+        combo->setCurrentIndex(combo->findText(u"Anderes Land!"_s));
+        QCOMPARE(r.FirmaLand, u"ANDERES LAND!"_s);
+        QVERIFY(previewText(w).contains(u"ANDERES LAND!"_s));
+        auto *modern = w->findChild<QAbstractButton *>(u"ModernCheck"_s);
+        QTest::mouseClick(modern, Qt::LeftButton, {}, QPoint(6, modern->height() / 2));
+        QCOMPARE(p.state.benutzerCfg.TextvarianteSelbstsicher, qint16(1));
+    }
+
+    // Map and route open the installation's pages with the encoded places; without the pages'
+    // addresses the buttons are hidden.
+    void mapAndRoute()
+    {
+        Program p;
+        p.loadSample();
+        Bewerbungsdaten &r = p.state.record;
+        r.Firmenort = u"80331 München"_s;
+        r.Firmenstrasse = u"Hauptstraße 5 & Hof #2"_s;
+        r.Postleitzahl = u"10115"_s;
+        r.Wohnort = u"Berlin"_s;
+        r.Strasse = u"Große Allee 3"_s;
+        {
+            SchreibenAssi *w = p.open();
+            QVERIFY(!p.shows(u"MapCommand"_s));
+            QVERIFY(!p.shows(u"RouteCommand"_s));
+            QVERIFY(w);
+            p.windows.unload(u"Schreiben_Assi"_s);
+        }
+        const QString ini = p.paths().settingsFiles().first();
+        QDir().mkpath(QFileInfo(ini).absolutePath());
+        QVERIFY(AtomicFile::write(ini, "[Installation]\nKartenSeitenAdresse=https://karten.example/maps.html\n"
+                                       "RoutenSeitenAdresse=https://karten.example/route.html\n"));
+        SchreibenAssi *w = p.open();
+        QVERIFY(p.shows(u"MapCommand"_s));
+        auto *desktop = static_cast<RecordingDesktop *>(p.platform.desktop.get());
+        QTest::mouseClick(w->findChild<QPushButton *>(u"MapCommand"_s), Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton *>(u"RouteCommand"_s), Qt::LeftButton);
+        QCOMPARE(desktop->calls.size(), 2);
+        QCOMPARE(desktop->calls[0].target,
+                 u"https://karten.example/maps.html?ort=80331+muenchen+hauptstrasse+5+%26+hof+%232"_s);
+        QCOMPARE(desktop->calls[1].target, u"https://karten.example/route.html?ortstelle=80331+muenchen+hauptstrasse+5+%26+hof+%232"
+                                           u"&orthome=10115+berlin+grosse+allee+3"_s);
+
+        // Without the applicant's street the route asks for it in the own-address panel.
+        r.Strasse.clear();
+        QTest::mouseClick(w->findChild<QPushButton *>(u"RouteCommand"_s), Qt::LeftButton);
+        QCOMPARE(desktop->calls.size(), 2);
+        QVERIFY(p.shows(u"EigeneAdressePicture"_s));
+        QCOMPARE(p.wizard(u"EigeneAdressePicture"_s, ControlProperty::Left).toInt(), 360);
+        QVERIFY(p.asker.asked.last().text.startsWith(u"Bitte geben Sie Ihre Adresse ein."_s));
+        auto *street = w->findChild<QLineEdit *>(u"AdresseBox_0"_s);
+        street->clear();
+        QTest::keyClicks(street, u"Neuer Weg 1"_s);
+        QCOMPARE(r.Strasse, u"Neuer Weg 1"_s);
+    }
+
+    // Next and back through the main window's step list: the requirements panel stops once at
+    // step 1, and back from step 2 lets it stop again.
+    void nextAndBackThroughTheStepList()
+    {
+        Program p;
+        p.loadSample();
+        p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
+        SchreibenAssi *w = p.windows.find<SchreibenAssi>(u"Schreiben_Assi"_s);
+        QVERIFY(w);
+        QCOMPARE(p.state.AnschreibenSchritt, qint16(0));
+        auto *next = w->findChild<QPushButton *>(u"weiter"_s);
+        auto *back = w->findChild<QPushButton *>(u"Zurueck"_s);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, qint16(1));
+        QVERIFY(p.shows(u"AssiStellenangebot"_s));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, qint16(1));
+        QVERIFY(p.shows(u"StellenprofilPicture"_s));
+        QCOMPARE(p.state.app.StellenprofilOffenFlag, qint16(-1));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, qint16(2));
+        QVERIFY(p.shows(u"AssiArbeitsbeginn"_s));
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, qint16(1));
+        QCOMPARE(p.state.app.StellenprofilOffenFlag, qint16(0));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(p.state.AnschreibenSchritt, qint16(1));
+        QVERIFY(p.shows(u"StellenprofilPicture"_s));
     }
 
     // Closing records the application in the table: the employer's row with its cells and
