@@ -834,7 +834,9 @@ void SchreibenAssi::buildWindowControls()
     connect(back, &QPushButton::pressed, this, [this] {
         MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.AnschreibenSchritt == 4);
     });
-    make(str(u"OK"), &SchreibenAssi::okClick);
+    make(str(u"OK"), &SchreibenAssi::okClick)->installEventFilter(this);
+    next->installEventFilter(this);
+    back->installEventFilter(this);
     make(str(u"DruckenButton"), &SchreibenAssi::DruckenButtonClick);
     auto *routeClose = new QPushButton(LetterWizardTexts::german(str(u"RouteSchliessenCommand")), this);
     routeClose->setObjectName(str(u"RouteSchliessenCommand"));
@@ -1309,6 +1311,17 @@ void SchreibenAssi::textEdited(QLineEdit *box)
         return;
     }
     changed(LetterWizardAnchors::anchor(name));
+    if (name == u"BerufBox")
+        repairMainCaption();
+}
+
+void SchreibenAssi::repairMainCaption()
+{
+    // A text opened without its data file said so in the main window's caption; with data
+    // entered the caption is the program's again.
+    const MainWindow main(m_ctx.windows);
+    if (m_ctx.state.TextGeoeffnetFlag == -1 && main.caption().contains(u"Keine Daten geladen"))
+        main.setCaption(m_ctx.state.app.VantorTitel);
 }
 
 void SchreibenAssi::optionChosen(QAbstractButton *option)
@@ -1347,6 +1360,8 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
     if (salutation && isShownControl(QStringLiteral("AssiFirmenadresse")) && isShownControl(QStringLiteral("NameFrame")))
         widget(QStringLiteral("AnredeBox"))->setFocus();
     changed(LetterWizardAnchors::anchor(name));
+    if (name.startsWith(u"StellenangebotOption") || name.startsWith(u"StellenangebotQuelle"))
+        repairMainCaption();
 }
 
 void SchreibenAssi::changed(const QString &TXTPoint, const QString &TXTSelstartWort)
@@ -1605,6 +1620,10 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
     const QString name = watched->objectName();
     if (name == u"FormCaption" || name == u"Label16_17" || name == u"Label2")
         return dragEvent(event);
+    if (type == QEvent::Enter && (name == u"weiter" || name == u"Zurueck" || name == u"OK")) {
+        frameButtonHovered(name);
+        return false;
+    }
     if (type != QEvent::MouseButtonPress) {
         if (type == QEvent::MouseMove && name.startsWith(u"Assi"))
             restingColours();
@@ -1632,6 +1651,23 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return AppWindow::eventFilter(watched, event);
+}
+
+void SchreibenAssi::frameButtonHovered(const QString &button)
+{
+    // The colours follow the pointer through the style sheet; the hints stay.
+    HintLine &hints = m_ctx.state.hintLine;
+    if (button == u"OK") {
+        hints.buttonHovered(QStringLiteral(" Klicken, um den Eingabe-Assistenten zu beenden."));
+    } else if (button == u"Zurueck") {
+        hints.InfoTextHinweisSub(QStringLiteral(" Klicken, um in das vorherige Eingabe-Menü zu kommen."));
+    } else if (isShownControl(QStringLiteral("AssiAnlagen"))) {
+        hints.buttonHovered(QStringLiteral(" Klicken, um in das Abschluss-Menü zu kommen."));
+    } else if (isShownControl(QStringLiteral("AssiEnde"))) {
+        hints.buttonHovered(QStringLiteral(" Klicken, um in den Assistenten zu beenden."));
+    } else {
+        hints.buttonHovered(QStringLiteral(" Klicken, um in das nächste Eingabe-Menü zu kommen."));
+    }
 }
 
 bool SchreibenAssi::dragEvent(QEvent *event)

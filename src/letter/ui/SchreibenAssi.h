@@ -134,6 +134,8 @@ private:
     void mapClick();
     void routeClick();
     bool dragEvent(QEvent *event);
+    void frameButtonHovered(const QString &button);
+    void repairMainCaption();
     // Selects a letter step in the main window's step list.
     void selectStep(int step);
     void afterMove();
