@@ -76,8 +76,8 @@ const char16_t *const kCareerKeys[] = {u"btnBerufspraktikum", u"btnStudium", u"b
 QGridLayout *grid(QWidget *parent)
 {
     auto *g = new QGridLayout(parent);
-    g->setContentsMargins(6, 6, 6, 6);
-    g->setVerticalSpacing(3);
+    g->setContentsMargins(4, 2, 4, 2);
+    g->setVerticalSpacing(2);
     return g;
 }
 
@@ -229,6 +229,7 @@ void SchreibenAssi::buildCompanyPage()
     m_land = new QComboBox(p);
     m_land->setObjectName(str(u"LandCombo"));
     m_land->setEditable(true);
+    m_land->setMinimumContentsLength(12);
     m_land->addItems({str(u"Deutschland"), str(u"Österreich"), str(u"Schweiz"), str(u"Anderes Land!")});
     connect(m_land, &QComboBox::currentTextChanged, this, [this] { countryChosen(); });
     g->addWidget(m_land, row, 1);
@@ -304,6 +305,7 @@ void SchreibenAssi::buildJobOfferPage()
     for (int i = 0; i < 3; ++i)
         sg->addWidget(choice(source, indexed(u"StellenangebotQuelle", i), str(u"StellenAngebotZ"), str(kinds[i]), kind), 0, i);
     QGroupBox *sourceName = frame(source, str(u"QuelleFrame"));
+    sourceName->setFlat(true);
     QGridLayout *qg = grid(sourceName);
     qg->addWidget(box(sourceName, str(u"QuelleBox")), 0, 0, 1, 3);
     auto *homepage = new QButtonGroup(sourceName);
@@ -312,7 +314,9 @@ void SchreibenAssi::buildJobOfferPage()
                       1, i);
     sg->addWidget(sourceName, 1, 0, 1, 3);
     QGroupBox *article = frame(source, str(u"QuelleArtikelFrame"));
+    article->setFlat(true);
     auto *ag = new QHBoxLayout(article);
+    ag->setContentsMargins(4, 0, 4, 0);
     auto *articles = new QButtonGroup(article);
     for (const auto &[name, value] : {std::pair{u"QuelleArtikelOptionDer", u"der"}, {u"QuelleArtikelOptionDem", u"dem"},
                                       {u"QuelleArtikelOptionDen", u"den"}})
@@ -339,8 +343,7 @@ void SchreibenAssi::buildJobOfferPage()
     opening->hide();
     g->addWidget(opening, row++, 0, 1, 4);
     variantBar(top, g, row++, 0);
-    variantBar(top, g, row++, 1);
-    variantBar(top, g, row++, 3);
+    g->setRowStretch(row, 1);
     place(top, 0, 0, 5890, 3700);
 
     auto *requirements = new QPushButton(LetterWizardTexts::german(str(u"StellenprofilButton")), p);
@@ -373,6 +376,7 @@ void SchreibenAssi::buildJobOfferPage()
     amount->setText(str(u" EUR"));
     sa->addWidget(amount, 1, 1, 1, 2);
     cg->addWidget(salary, 1, 0, 1, 3);
+    variantBar(conditions, cg, 2, 3);
 }
 
 void SchreibenAssi::buildRequirementsPanel()
@@ -394,7 +398,8 @@ void SchreibenAssi::buildRequirementsPanel()
             g->addWidget(caption(panel, str(labels[i])), i + 2, 0);
         g->addWidget(box(panel, indexed(u"StellenprofilTextBox", i + 1), str(tags[i])), i + 2, 1);
     }
-    g->setRowStretch(10, 1);
+    variantBar(panel, g, 10, 1);
+    g->setRowStretch(11, 1);
     panel->hide();
 }
 
@@ -793,7 +798,7 @@ void SchreibenAssi::buildWindowControls()
     caption(this, str(u"Label1"))->hide();
     caption(this, str(u"Label16_17"))->installEventFilter(this);
     caption(this, str(u"Label16_11"));
-    auto *kindLabel = new QLabel(str(u"Bewerbungsart:"), this);
+    auto *kindLabel = new QLabel(str(u"Art:"), this);
     kindLabel->setObjectName(str(u"Label16_9"));
     auto *kinds = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
@@ -1009,11 +1014,13 @@ void SchreibenAssi::layOut(int height)
     place(widget(str(u"TXTInfo")), 6620, 900, 6800, 700);
     place(widget(str(u"InfoZeile")), 120, height - 1000, 5890, 250);
     place(widget(str(u"StellenprofilPicture")), 6120, 400, 7810, 1000);
+    const int kindLefts[] = {6900, 9000, 10550, 12300};
+    const int kindWidths[] = {2050, 1500, 1700, 1600};
     for (int i = 0; i < 4; ++i)
-        place(widget(indexed(u"BerufstypOption", i)), 6120 + i * 1950, 0, 1900, 250);
-    place(widget(str(u"Label16_9")), 120, 0, 1900, 250);
-    place(widget(str(u"Label16_11")), 6120, 0, 7810, 250);
-    place(widget(str(u"ModernCheck")), 120, height - 1300, 5890, 250);
+        place(widget(indexed(u"BerufstypOption", i)), kindLefts[i], 0, kindWidths[i], 250);
+    place(widget(str(u"Label16_9")), 6120, 0, 750, 250);
+    place(widget(str(u"Label16_11")), 120, 0, 5890, 250);
+    place(widget(str(u"ModernCheck")), 120, height - 1250, 5890, 250);
     place(widget(str(u"Zurueck")), 120, 0, 900, 375);
     place(widget(str(u"weiter")), 4610, 0, 1400, 375);
     place(widget(str(u"DruckenButton")), 6120, 0, 1900, 375);
@@ -1037,7 +1044,7 @@ void SchreibenAssi::layOut(int height)
     set(str(u"Label16_11"), ControlProperty::Top, height - 1000);
     set(str(u"Label16_9"), ControlProperty::Top, height - 1000);
     for (int i = 0; i < 4; ++i)
-        set(indexed(u"BerufstypOption", i), ControlProperty::Top, height - 1000 + 250);
+        set(indexed(u"BerufstypOption", i), ControlProperty::Top, height - 1000);
     // The covers of the preview box lie exactly over it.
     for (const char16_t *name : {u"TXTHintergrund", u"TXTAbdeckung"}) {
         if (QWidget *w = widget(str(name)))
