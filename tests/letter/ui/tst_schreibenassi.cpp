@@ -15,6 +15,7 @@
 #include "session/MainWindow.h"
 #include "session/ui/Twips.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QComboBox>
@@ -402,6 +403,30 @@ private Q_SLOTS:
         QTest::keyClick(name, Qt::Key_Escape);
         QCOMPARE(name->text(), QString());
         QCOMPARE(r.Firmenname, QString());
+    }
+
+    // Leaving the company's street offers the spelling with "ß" once a run.
+    void streetSpellingOnceARun()
+    {
+        Program p;
+        p.loadSample();
+        SchreibenAssi *w = p.open();
+        w->show();
+        auto *street = w->findChild<QLineEdit *>(u"FirmenstrasseBox"_s);
+        const auto leave = [street] {
+            QFocusEvent out(QEvent::FocusOut);
+            QApplication::sendEvent(street, &out);
+        };
+        street->setText(u"Hauptstrasse 1"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Yes);
+        leave();
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(street->text(), u"Hauptstraße 1"_s);
+        QCOMPARE(p.state.record.Firmenstrasse, u"Hauptstraße 1"_s);
+        street->setText(u"Nebenstrasse 2"_s);
+        leave();
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.state.record.Firmenstrasse, u"Nebenstrasse 2"_s);
     }
 
     // A variant bar stores its style and the preview's sentence changes with it.
