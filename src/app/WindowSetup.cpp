@@ -27,6 +27,7 @@
 #include "frame/FileWindows.h"
 #include "management/ApplicationTableStore.h"
 #include "management/ui/Verwaltung.h"
+#include "letter/ui/SchreibenAssi.h"
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
@@ -56,6 +57,7 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(Feedback::name(), [&ctx] { return std::make_unique<Feedback>(ctx); });
     ctx.windows.add(Empfehlung::name(), [&ctx] { return std::make_unique<Empfehlung>(ctx); });
     ctx.windows.add(InfoOnlineBewerbung::name(), [&ctx] { return std::make_unique<InfoOnlineBewerbung>(ctx); });
+    ctx.windows.add(SchreibenAssi::name(), [&ctx] { return std::make_unique<SchreibenAssi>(ctx); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())

@@ -237,10 +237,15 @@ struct ProgramState
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
-    // The CV wizard's basic data check (1 once done) and the street spelling offer (set once
-    // asked): once per run each.
+    // The CV wizard's basic data check (1 once done), once per run.
     qint16 GrunddatenGeprueftFlag = 0;
+    // The street spelling offer of the CV and letter wizards: 1 once asked this run.
     qint16 StrasseHinweisGezeigtFlag = 0;
+    // The letter wizard: -1 once its question about missing CV data was answered No (not asked
+    // again while the program runs); 1 when the enclosures are listed on the cover sheet.
+    qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
+    qint16 AnlagenAufDeckblattFlag = 0;
+    qint16 EignungHinweisGezeigtFlag = 0; // -1 once the letter wizard asked for the self-rating
 };
 
 } // namespace kd

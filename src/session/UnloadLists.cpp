@@ -148,6 +148,13 @@ QStringList infoOnlineBewerbungLaden()
                  u"Profi Schreiben_Assi TIPS VersionUpdateForm");
 }
 
+QStringList schreibenAssiLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenSchreiben DruckenDeck DruckenForm "
+                 u"DruckenLeben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 MapsForm "
+                 u"NeuAlt OnlineBewerbung PDF_Form Profi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -168,6 +175,7 @@ QList<Entry> all()
         {QStringLiteral("Feedback"), feedbackLaden()},
         {QStringLiteral("Empfehlung"), empfehlungLaden()},
         {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
+        {QStringLiteral("Schreiben_Assi"), schreibenAssiLaden()},
     };
 }
 

@@ -308,6 +308,9 @@ private Q_SLOTS:
         if (QList<Command>{Command::AktuellAnschreiben, Command::AusgabeAnschreiben, Command::MausAusgabeAnschreiben}
                 .contains(Command(command)))
             p.asker.answers.enqueue(Prompt::Answer::No);
+        // The letter wizard asks about the missing CV as it opens.
+        if (Command(command) == Command::EingabeAnschreiben)
+            p.asker.answers.enqueue(Prompt::Answer::No);
 
         QVERIFY2(p.vantor->hasControl(name), qPrintable(name));
         // Buttons that start disabled are enabled by the program's flows first.
