@@ -148,6 +148,13 @@ QStringList infoOnlineBewerbungLaden()
                  u"Profi Schreiben_Assi TIPS VersionUpdateForm");
 }
 
+QStringList druckenDritteSeiteLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Main1 MapsForm Neu NeuAlt "
+                 u"OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -168,6 +175,7 @@ QList<Entry> all()
         {QStringLiteral("Feedback"), feedbackLaden()},
         {QStringLiteral("Empfehlung"), empfehlungLaden()},
         {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
+        {QStringLiteral("DruckenDritteSeite"), druckenDritteSeiteLaden()},
     };
 }
 
