@@ -7,6 +7,7 @@
 #include "frame/FrameDataFileCommands.h"
 #include "output/ui/TextausgabeForm.h"
 #include "profile/DruckenDritteSeiteWindow.h"
+#include "profile/ui/DritteSeite.h"
 #include "session/StandInGenerator.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
@@ -71,6 +72,7 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(WindowNames::DruckenLeben, [&ctx, output, thirdPage] {
         return std::make_unique<DruckenLebenWindow>(ctx, *output, thirdPage.get());
     });
+    ctx.windows.add(DritteSeite::name(), [&ctx] { return std::make_unique<DritteSeite>(ctx); });
     ctx.windows.add(WindowNames::DruckenDritteSeite,
                     [&ctx, output] { return std::make_unique<DruckenDritteSeiteWindow>(ctx, *output); });
     for (int kind : {DocumentKind::Anschreiben, DocumentKind::Deckblatt}) {

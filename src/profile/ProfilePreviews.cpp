@@ -1,6 +1,7 @@
 #include "profile/ProfilePreviews.h"
 
 #include "profile/DruckenDritteSeiteWindow.h"
+#include "profile/ThirdPageWizardView.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 
@@ -12,7 +13,9 @@ void ProfilePreviews::thirdPagePreview(const QString &TXTPoint, const QString &T
     auto *window = m_ctx.windows.load<DruckenDritteSeiteWindow>(WindowNames::DruckenDritteSeite);
     if (!window)
         return;
-    window->generatorWindow().preview(TXTPoint, TXTSelstartWort, nullptr);
+    auto *wizard = dynamic_cast<ThirdPageWizardView *>(m_ctx.windows.find(WindowNames::DritteSeite));
+    window->generatorWindow().preview(TXTPoint, TXTSelstartWort, wizard ? wizard->previewTarget() : nullptr,
+                                      wizard ? wizard->titleBoxText() : QString());
 }
 
 } // namespace kd

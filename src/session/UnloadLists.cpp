@@ -155,6 +155,13 @@ QStringList druckenDritteSeiteLaden()
                  u"OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList dritteSeiteLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"MapsForm NeuAlt OnlineBewerbung PDF_Form Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -176,6 +183,7 @@ QList<Entry> all()
         {QStringLiteral("Empfehlung"), empfehlungLaden()},
         {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
         {QStringLiteral("DruckenDritteSeite"), druckenDritteSeiteLaden()},
+        {QStringLiteral("DritteSeite"), dritteSeiteLaden()},
     };
 }
 
