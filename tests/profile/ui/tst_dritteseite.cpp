@@ -6,6 +6,8 @@
 #include "session/MainWindow.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,30 @@ QStringList shownPages(QWidget *w)
 QString previewText(DritteSeite *w)
 {
     return w->previewEditor()->document().body()->toPlainText();
+}
+
+// The data files of the end-to-end run: the fixtures and every "*.kvf" of KD_EXTRA_APPLICATIONS.
+QStringList applications()
+{
+    QStringList files;
+    for (const QString &folder : {dataPath(u"applications"_s), qEnvironmentVariable("KD_EXTRA_APPLICATIONS")}) {
+        if (folder.isEmpty())
+            continue;
+        QDirIterator it(folder, {u"*.kvf"_s}, QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+    }
+    files.sort();
+    return files;
+}
+
+// The wizard loaded without the notice, for the field tests.
+DritteSeite *openWizard(OutputProgram &p)
+{
+    p.state.vantorCfg.DritteSeiteHinweisAusFlag = -1;
+    MainWindow(p.windows).set(u"AssistentStatus_2"_s, ControlProperty::Value, true);
+    OutputProgram::settle();
+    return p.windows.find<DritteSeite>(u"DritteSeite"_s);
 }
 
 } // namespace
@@ -175,6 +201,118 @@ private Q_SLOTS:
         QVERIFY(r.WerdegangSprache1.isEmpty());
         QVERIFY(!w->findChild<QRadioButton *>(u"WerdegangSpracheOptionFliessend_1"_s)->isChecked());
     }
+
+    // Arrow keys move within a page as far as the page goes; Enter moves on; the focused box is
+    // coloured and gives its colour back when the focus moves on.
+    void keyboardAndFocusColour()
+    {
+        OutputProgram p;
+        DritteSeite *w = openWizard(p);
+        QVERIFY(w);
+        main(p).set(u"AssistentStatusDritteSeite_5"_s, ControlProperty::Value, true);
+        OutputProgram::settle();
+        auto *first = w->findChild<QLineEdit *>(u"StaerkenBox_1"_s);
+        auto *second = w->findChild<QLineEdit *>(u"StaerkenBox_2"_s);
+        auto *last = w->findChild<QLineEdit *>(u"StaerkenBox_10"_s);
+        w->activateWindow();
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QVERIFY(first->styleSheet().contains(u"#FFFFC0"));
+        QTest::keyClick(first, Qt::Key_Up);
+        QVERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Down);
+        QVERIFY(second->hasFocus());
+        QVERIFY(second->styleSheet().contains(u"#FFFFC0"));
+        QVERIFY(first->styleSheet().isEmpty());
+        QTest::keyClick(second, Qt::Key_Up);
+        QVERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_Return);
+        QVERIFY(second->hasFocus());
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Up);
+        QVERIFY(last->hasFocus());
+        QTest::keyClick(last, Qt::Key_Down);
+        QVERIFY(!last->hasFocus());
+    }
+
+    // After a text opened without data the main window's caption says so; the first box of a
+    // list puts the caption back, its second box does not.
+    void captionRestored()
+    {
+        OutputProgram p;
+        DritteSeite *w = openWizard(p);
+        QVERIFY(w);
+        p.state.TextGeoeffnetFlag = -1;
+        p.state.app.VantorTitel = u"KARVOLINDEXAMORA"_s;
+        const QString marked = u"KARVOLINDEXAMORA   - Dritte Seite geöffnet / Keine Daten geladen -"_s;
+        main(p).setCaption(marked);
+        w->findChild<QLineEdit *>(u"Branche2Box"_s)->setText(u"Handel"_s);
+        QCOMPARE(main(p).caption(), marked);
+        w->findChild<QLineEdit *>(u"Branche1Box"_s)->setText(u"Bau"_s);
+        QCOMPARE(main(p).caption(), u"KARVOLINDEXAMORA"_s);
+    }
+
+    // The English interface: English captions; the title box writes the record's title.
+    void englishCaptionsAndTitle()
+    {
+        OutputProgram p;
+        p.state.language.setEingabeSprache(u"EN"_s);
+        DritteSeite *w = openWizard(p);
+        QVERIFY(w);
+        QCOMPARE(w->findChild<QPushButton *>(u"OK"_s)->text(), u"Next/Continue"_s);
+        QCOMPARE(w->findChild<QRadioButton *>(u"EDVsuperOption_0"_s)->text(), u"very good"_s);
+        QCOMPARE(w->findChild<QRadioButton *>(u"Option1"_s)->text(), u"I am jobless"_s);
+        w->findChild<QComboBox *>(u"DritteSeiteTitelBox"_s)->setEditText(u"Mein Profil"_s);
+        QCOMPARE(p.state.record.DritteSeiteTitel, u"Mein Profil"_s);
+    }
+
+    // Every application of the test data (and of KD_EXTRA_APPLICATIONS) gives its third page as
+    // PDF with the applicant's name.
+    void thirdPageOfEveryApplication_data()
+    {
+        QTest::addColumn<QString>("file");
+        const QStringList files = applications();
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+    }
+    void thirdPageOfEveryApplication()
+    {
+        QFETCH(QString, file);
+        OutputProgram p;
+        const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
+        QVERIFY(QFile::copy(file, copy));
+        p.open(copy);
+        QVERIFY2(p.state.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        p.vantor->pressControl(u"AusgabeDritteSeiteButton"_s);
+        OutputProgram::settle();
+        TextausgabeForm *out = p.output();
+        QVERIFY2(out, qPrintable(file));
+        QCOMPARE(p.state.app.AusgabeDritteSeiteAktiv, qint16(-1));
+
+        QString folder = qEnvironmentVariable("KD_E2E_OUTPUT");
+        if (folder.isEmpty())
+            folder = p.dir.path() + u"/ausgabe";
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        const QString stem = QFileInfo(file).completeBaseName() + u"_DritteSeite_DE";
+        out->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
+        out->setControlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text, stem);
+        out->setControlProperty(u"PDFCheck"_s, ControlProperty::Value, true);
+        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
+        out->pressControl(u"SpeichernButton"_s);
+        const QString pdf = folder + stem + u".pdf";
+        QVERIFY2(pdfPages(pdf) >= 1, qPrintable(u"no PDF for " + file));
+        const QString text = pdfText(pdf);
+        const Bewerbungsdaten &r = p.state.record;
+        for (const QString &word : {r.Vorname.simplified(), r.NName.simplified()}) {
+            if (!word.isEmpty())
+                QVERIFY2(text.contains(word), qPrintable(file + u": \"" + word + u"\" missing in " + text));
+        }
+    }
+
+private:
+    static MainWindow main(OutputProgram &p) { return MainWindow(p.windows); }
 };
 
 QTEST_MAIN(TestDritteSeite)
