@@ -19,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -48,6 +50,13 @@ const QStringList kTitles = {s(u"Mein persönliches Profil"),        s(u"Wissens
                              s(u"Was Sie über mich wissen sollten"), s(u"Mein Profil"),
                              s(u"Dritte Seite"),                     s(u"Über mich"),
                              s(u"Warum Sie mich kennenlernen sollten")};
+
+QStringList kPages()
+{
+    return {s(u"QualifikationPicture"), s(u"BisherigeTaetigkeitenPicture"), s(u"FachlicheFaehigkeitenPicture"),
+            s(u"BerufsaehnlichPicture"), s(u"SprachenPicture"), s(u"EDVPicture"), s(u"StaerkenPicture"),
+            s(u"FreizeitPicture"), s(u"GrundPicture")};
+}
 
 const QStringList kUnemployment = {s(u"BetriebsbedingtOption"), s(u"EigeneKuendigungOption"),
                                    s(u"ArbeitslosigkeitBlankOption")};
@@ -169,6 +178,7 @@ void DritteSeite::build()
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
+        l->installEventFilter(this);
     }
 
     auto *picture1 = new QWidget(this);
@@ -272,6 +282,11 @@ void DritteSeite::build()
     outer->addWidget(txt);
     outer->addWidget(command1);
 
+    // A right click on the pages or the preview's text pops up the main window's context menu.
+    picture1->installEventFilter(this);
+    txt->installEventFilter(this);
+    for (const QString &page : kPages())
+        widget(page)->installEventFilter(this);
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
         if (!ThirdPageEntries::textBox(box->objectName()))
             continue;
@@ -455,7 +470,11 @@ void DritteSeite::load()
     const int mainTwips = mainWidget ? Twips::fromPixels(mainWidget->height()) : 0;
     const int height = std::clamp(mainTwips - 1700, 7450, 12000);
     resize(Twips::toPixels(kWidth), Twips::toPixels(height));
-    placeWhenShown(0, 100);
+    // Where the user last dragged a data-entry window, else centred on the main window.
+    if (st.mainCfg.AssistentLeft != 0 || st.mainCfg.AssistentTop != 0)
+        move(Twips::toPixels(st.mainCfg.AssistentLeft), Twips::toPixels(st.mainCfg.AssistentTop));
+    else
+        placeWhenShown(0, 100);
 
     main.setVisible(s(u"FeedbackPicture"), false);
     // A fresh generator: its English translations start anew. The first preview loads it again.
@@ -659,8 +678,55 @@ bool DritteSeite::boxKey(QLineEdit *box, int key)
     return false;
 }
 
+bool DritteSeite::dragEvent(QEvent *event)
+{
+    MainCfg &cfg = m_ctx.state.mainCfg;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        m_dragging = true;
+        m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - pos();
+        return true;
+    case QEvent::MouseMove:
+        if (!m_dragging)
+            return false;
+        move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragStart);
+        cfg.AssistentLeft = qint16(std::clamp(Twips::fromPixels(x()), -32768, 32767));
+        cfg.AssistentTop = qint16(std::clamp(Twips::fromPixels(y()), -32768, 32767));
+        return true;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DritteSeite::popupContextMenu(const QPoint &globalPos)
+{
+    auto *main = dynamic_cast<QWidget *>(MainWindow(m_ctx.windows).window());
+    if (auto *menu = main ? main->findChild<QMenu *>(s(u"MausmenueListe")) : nullptr)
+        menu->popup(globalPos);
+}
+
+void DritteSeite::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        popupContextMenu(event->globalPosition().toPoint());
+    AppWindow::mousePressEvent(event);
+}
+
 bool DritteSeite::eventFilter(QObject *watched, QEvent *event)
 {
+    const QString watchedName = watched->objectName();
+    if (watchedName == u"KopfzeileLinksLabel" || watchedName == u"Label21")
+        return dragEvent(event) || AppWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
+        && (watchedName == u"Picture1" || watchedName == u"TXT" || kPages().contains(watchedName))) {
+        popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+        return true;
+    }
     if (auto *box = qobject_cast<QLineEdit *>(watched)) {
         if (event->type() == QEvent::FocusIn)
             boxFocusIn(box);

@@ -5,6 +5,7 @@
 #include "session/ui/AppWindow.h"
 
 #include <QHash>
+#include <QPoint>
 #include <QPointer>
 
 #include <memory>
@@ -13,6 +14,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
 class QLineEdit;
+class QMouseEvent;
 class QWidget;
 
 namespace kd {
@@ -44,6 +46,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void build();
@@ -70,6 +73,10 @@ private:
     void noticeLeft();
     void previewClicked();
 
+    // The window's drag by its title labels, and the main window's context menu.
+    bool dragEvent(QEvent *event);
+    void popupContextMenu(const QPoint &globalPos);
+
     QWidget *widget(const QString &name) const;
     void setOptionsEnabled(const QStringList &names, bool enabled);
     void uncheck(const QStringList &names);
@@ -78,6 +85,8 @@ private:
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;
     int m_LetzteFarbigeTextBoxFlag = 0;
     bool m_filling = false;
+    bool m_dragging = false;
+    QPoint m_dragStart;
     RichTextEditor *m_toc1 = nullptr;
     QComboBox *m_title = nullptr;
     std::unique_ptr<ProfilePreviewPane> m_pane;
