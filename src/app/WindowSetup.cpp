@@ -1,11 +1,14 @@
 #include "app/WindowSetup.h"
 
+#include "app/EmbeddedThirdPage.h"
 #include "app/PreviewRouter.h"
 #include "cv/DruckenLebenWindow.h"
 #include "cv/ui/LebenAssi.h"
 #include "frame/FrameDataFileCommands.h"
 #include "frame/FrameUserRenaming.h"
 #include "output/ui/TextausgabeForm.h"
+#include "profile/DruckenDritteSeiteWindow.h"
+#include "profile/ui/DritteSeite.h"
 #include "session/StandInGenerator.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
@@ -63,15 +66,20 @@ void registerAllWindows(AppContext &ctx)
     for (const FrameWindowDesign &design : frameWindowDesigns())
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<FrameDialog>(ctx, design); });
 
-    // The output window and the generator windows that hand their documents to it; the letter,
-    // third-page and cover-sheet generators are stand-ins until they are built.
+    // The output window and the generator windows that hand their documents to it; the letter
+    // and cover-sheet generators are stand-ins until they are built.
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
     ctx.userRenaming = std::make_unique<FrameUserRenaming>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
-    ctx.windows.add(WindowNames::DruckenLeben,
-                    [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });
-    for (int kind : {DocumentKind::Anschreiben, DocumentKind::DritteSeite, DocumentKind::Deckblatt}) {
+    auto thirdPage = std::make_shared<EmbeddedThirdPage>(ctx.windows);
+    ctx.windows.add(WindowNames::DruckenLeben, [&ctx, output, thirdPage] {
+        return std::make_unique<DruckenLebenWindow>(ctx, *output, thirdPage.get());
+    });
+    ctx.windows.add(DritteSeite::name(), [&ctx] { return std::make_unique<DritteSeite>(ctx); });
+    ctx.windows.add(WindowNames::DruckenDritteSeite,
+                    [&ctx, output] { return std::make_unique<DruckenDritteSeiteWindow>(ctx, *output); });
+    for (int kind : {DocumentKind::Anschreiben, DocumentKind::Deckblatt}) {
         ctx.windows.add(StandInGenerator::windowName(kind),
                         [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
     }

@@ -48,6 +48,7 @@ struct ApplicationState
     std::array<QString, 30> UebersetzungSchreiben;
     std::array<QString, 30> UebersetzungSchreibenQuelle; // the German text each letter entry was made from
     std::array<QString, 60> UebersetzungDritteSeite;
+    std::array<QString, 60> UebersetzungDritteSeiteQuelle; // the German text each third-page entry was made from
     qint16 DatumEnglischKonvertiertFlag = 0;
     qint16 SprachwechselLaeuftFlag = 0;
     qint16 SchreibenEnglischGewaehltFlag = 0;

@@ -155,6 +155,20 @@ QStringList schreibenAssiLaden()
                  u"NeuAlt OnlineBewerbung PDF_Form Profi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList druckenDritteSeiteLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Main1 MapsForm Neu NeuAlt "
+                 u"OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList dritteSeiteLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"MapsForm NeuAlt OnlineBewerbung PDF_Form Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -176,6 +190,8 @@ QList<Entry> all()
         {QStringLiteral("Empfehlung"), empfehlungLaden()},
         {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
         {QStringLiteral("Schreiben_Assi"), schreibenAssiLaden()},
+        {QStringLiteral("DruckenDritteSeite"), druckenDritteSeiteLaden()},
+        {QStringLiteral("DritteSeite"), dritteSeiteLaden()},
     };
 }
 

@@ -29,6 +29,8 @@ QStringList feedbackLaden();     // the feedback window
 QStringList empfehlungLaden();   // the recommendation window
 QStringList infoOnlineBewerbungLaden(); // the online application's info window
 QStringList schreibenAssiLaden();       // the letter wizard
+QStringList druckenDritteSeiteLaden();  // the third page's generator window, loaded for German
+QStringList dritteSeiteLaden();         // the third-page wizard (which also unloads its generator first)
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 
