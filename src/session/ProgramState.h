@@ -236,6 +236,7 @@ struct ProgramState
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
+    qint16 AnlagenAufDeckblattFlag = 0;   // 1: the enclosures are listed on the cover sheet, not in the letter
 };
 
 } // namespace kd
