@@ -11,6 +11,7 @@ CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, Docume
     CvGeneratorWindow::Services s(ctx.paths(), m_measurer, output);
     s.ask = ctx.asker.function();
     s.online = ctx.platform.onlineState.get();
+    s.translation = ctx.platform.translation.get();
     s.desktop = ctx.platform.desktop.get();
     return s;
 }
