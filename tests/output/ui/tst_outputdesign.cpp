@@ -1,11 +1,15 @@
 #include "OutputProgram.h"
 
+#include "SchemeColours.h"
+
 #include "FakeTranslator.h"
 #include "output/ui/BackgroundGallery.h"
 #include "output/ui/OutputDesign.h"
 #include "record/AtomicFile.h"
 #include "record/DesignDatei.h"
+#include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "session/PlainWindow.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -58,6 +62,40 @@ TextausgabeForm *sampleCv(OutputProgram &p)
     p.chooseCv();
     return p.output();
 }
+
+// The letter generator's window as the output window presses it: writes a short letter with
+// the letter's colour slots and notes the options it was made with.
+class StandInLetter : public PlainWindow, public DocumentGenerator
+{
+public:
+    StandInLetter(AppContext &ctx, QStringList &runs)
+        : PlainWindow(WindowNames::DruckenSchreiben, QString(), {QStringLiteral("OK")})
+        , m_ctx(ctx)
+        , m_runs(runs)
+    {
+    }
+    bool OK(QString *) override
+    {
+        ProgramState &s = m_ctx.state;
+        m_runs << QStringLiteral("%1 %2 %3").arg(s.record.BerufsArt).arg(s.app.TextlaengeAnschreiben).arg(s.AnlagenAufDeckblattFlag);
+        s.app.FarbeintragTrennlinienAktuell = kLinienPlatzhalter;
+        s.app.FarbeintragSchattierungAktuell = s.FarbeintragGrau;
+        const QString path = m_ctx.paths().tempOrdner() + u"SchreibenTMP.rtf";
+        QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;" + kLinienPlatzhalter.toLatin1()
+                         + s.FarbeintragGrau.toLatin1() + "\\red0\\green0\\blue0;}\\pard Sehr geehrte Damen und Herren,\\par";
+        if (s.AnlagenAufDeckblattFlag != 1)
+            rtf += "\\pard Anlagen: Lebenslauf\\par";
+        rtf += "}";
+        if (!AtomicFile::write(path, rtf))
+            return false;
+        m_ctx.windows.find<TextausgabeForm>(TextausgabeForm::name())->loadDocument(path, u"Anschreiben"_qs, QString());
+        return true;
+    }
+
+private:
+    AppContext &m_ctx;
+    QStringList &m_runs;
+};
 
 } // namespace
 
@@ -236,6 +274,11 @@ private Q_SLOTS:
         QVERIFY(washed.washedOut);
         QCOMPARE(washed.widthTwips, 60 * 15);
         QCOMPARE(washed.heightTwips, 80 * 15);
+        RichDocument written;
+        QVERIFY(written.setRtf(w->editor()->rtfText()));
+        QVERIFY(written.watermark().washedOut);
+        QCOMPARE(written.watermark().widthTwips, 60 * 15);
+        QCOMPARE(written.watermark().heightTwips, 80 * 15);
         QCOMPARE(p.state.app.HintergrundBildID, qint16(id + 2)); // once per option click
         QCOMPARE(p.dialogs.paths.size(), 0);
 
@@ -289,6 +332,46 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.size(), 1);
         QVERIFY(p.asker.asked.last().text.startsWith(u"Für die Übersetzungsfunktion müssen Sie online sein."));
         QCOMPARE(p.state.app.AusgabeSprache, u"DE"_qs);
+        p.asker.answers << Prompt::Answer::No;
+    }
+
+    // The letter's options: each makes the letter again with the new value; a colour change
+    // hides them, as making the letter again would lose it.
+    void letterOptions()
+    {
+        OutputProgram p;
+        setSchemeColours(p.state);
+        QStringList runs;
+        p.windows.add(WindowNames::DruckenSchreiben, [&p, &runs] { return std::make_unique<StandInLetter>(p.ctx, runs); });
+        p.state.record.BerufsArt = 2;
+        p.state.app.TextlaengeAnschreiben = 1;
+        p.state.AnlagenAufDeckblattFlag = 0;
+        p.state.app.AusgabeTextArt = DocumentKind::Anschreiben;
+        p.state.app.AusgabeAnschreibenAktiv = -1;
+        auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
+        w->showWindow();
+        QCOMPARE(runs, QStringList{u"2 1 0"_qs});
+        QVERIFY(w->controlProperty(u"SchreibenFeaturesPicture"_qs, ControlProperty::Visible).toBool());
+        QVERIFY(w->controlProperty(u"BerufstypOption_2"_qs, ControlProperty::Value).toBool());
+        QVERIFY(w->controlProperty(u"TextlaengeOption1"_qs, ControlProperty::Value).toBool());
+
+        w->pressControl(u"BerufstypOption_3"_qs);
+        QCOMPARE(p.state.record.BerufsArt, 3);
+        w->pressControl(u"TextlaengeOption2"_qs);
+        QCOMPARE(p.state.app.TextlaengeAnschreiben, qint16(2));
+        w->pressControl(u"SchreibenKeineAnlagenCheck"_qs);
+        QCOMPARE(p.state.AnlagenAufDeckblattFlag, qint16(1));
+        QCOMPARE(runs, (QStringList{u"2 1 0"_qs, u"3 1 0"_qs, u"3 2 0"_qs, u"3 2 1"_qs}));
+        QVERIFY(!w->editor()->plainText().contains(u"Anlagen:"));
+        QCOMPARE(w->editor()->caretPosition(), int(w->editor()->plainText().size()));
+        w->pressControl(u"SchreibenKeineAnlagenCheck"_qs);
+        QCOMPARE(p.state.AnlagenAufDeckblattFlag, qint16(0));
+        QVERIFY(w->editor()->plainText().contains(u"Anlagen:"));
+
+        w->pressControl(u"FarbeOptionBlau"_qs);
+        QVERIFY(colourTable(w->editor()->rtfText()).contains(kBlau.toLatin1()));
+        QVERIFY(!w->controlProperty(u"SchreibenFeaturesPicture"_qs, ControlProperty::Visible).toBool());
+        QCOMPARE(p.asker.unexpected, 0);
         p.asker.answers << Prompt::Answer::No;
     }
 
