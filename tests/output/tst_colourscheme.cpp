@@ -1,4 +1,5 @@
 #include "output/ColourScheme.h"
+#include "output/TextFiles.h"
 #include "richtext/GeneratorHeader.h"
 #include "richtext/RichDocument.h"
 #include "session/DocumentOutput.h"
@@ -177,6 +178,26 @@ private Q_SLOTS:
         QVERIFY(!greyTable(text, DocumentKind::Deckblatt, MitSchattierung));
         QVERIFY(!greyTable("{\\rtf1 Text\\par}", DocumentKind::Lebenslauf, MitSchattierung));
         QVERIFY(!greyTable("{\\rtf1{\\colortbl ;\\red1\\green1\\blue1 ;}x}", DocumentKind::Lebenslauf, MitSchattierung));
+    }
+
+    // A text of the older format, brought to grey with shading on opening, takes colours and
+    // styles like a generated one.
+    void oldTextTakesNewColours()
+    {
+        const QByteArray old = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl ;\\red0\\green0\\blue0 ;"
+                               "\\red255\\green0\\blue0 ;\\red200\\green200\\blue200 ;}\\pard\\cbpat3 DATEN\\par}\r\n";
+        const std::optional<QByteArray> converted = TextFiles::oldFormatConverted(old);
+        QVERIFY(converted);
+        QVERIFY(converted->contains("\\cbpat4 DATEN"));
+        QByteArray text = *converted;
+        const Entries grey = forStyle(MitSchattierung, kSchemes.at(0));
+        QCOMPARE(exchange(text, grey, forStyle(MitSchattierung, kSchemes.at(1))), Result::Changed);
+        QCOMPARE(colourTable(text), QByteArray("{\\colortbl ;\\red255\\green255\\blue255 ;\\red253\\green255\\blue255 ;"
+                                               "\\red0\\green0\\blue0 ;\\red149\\green195\\blue223 ;}"));
+        QCOMPARE(switchStyle(text, forStyle(MitSchattierung, kSchemes.at(1)), forStyle(MitLinien, kSchemes.at(1))),
+                 Result::Changed);
+        QCOMPARE(colourTable(text), QByteArray("{\\colortbl ;\\red255\\green255\\blue255 ;\\red149\\green195\\blue223 ;"
+                                               "\\red0\\green0\\blue0 ;\\red254\\green255\\blue255 ;}"));
     }
 
     void freeColour_data()

@@ -2,6 +2,7 @@
 
 #include "output/DesignPictures.h"
 #include "output/OutputDocuments.h"
+#include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
@@ -261,8 +262,17 @@ void BackgroundGallery::applyPicture(int DesignNummer)
     a.HintergrundBildPfad = path;
     recordNumber(DesignNummer);
     a.DesignGeaendertFlag = 0;
-    if (!path.isEmpty() && m_editor->setWatermarkFile(path, false))
-        a.HintergrundBildID = qint16(a.HintergrundBildID < 32767 ? a.HintergrundBildID + 1 : 1);
+    if (path.isEmpty() || !m_editor->setWatermarkFile(path, false))
+        return;
+    a.HintergrundBildID = qint16(a.HintergrundBildID < 32767 ? a.HintergrundBildID + 1 : 1);
+    if (m_shownKind() == DocumentKind::Deckblatt) {
+        // The chosen cover-sheet design keeps its background when the designs are switched.
+        const BenutzerCfg &cfg = m_ctx.state.benutzerCfg;
+        const Paths::TempDocument file = cfg.DeckblattDesign2Flag == 1   ? Paths::TempDocument::DeckblattTMP2
+                                         : cfg.DeckblattDesign3Flag == 1 ? Paths::TempDocument::DeckblattTMP3
+                                                                         : Paths::TempDocument::DeckblattTMP1;
+        (void)AtomicFile::write(m_ctx.paths().tempDocument(file), m_editor->rtfText());
+    }
 }
 
 void BackgroundGallery::removeBackground()

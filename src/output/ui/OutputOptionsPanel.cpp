@@ -81,6 +81,7 @@ QWidget *OutputOptionsPanel::buildLanguageMenu()
     const QString flags[] = {QStringLiteral("DE"), QStringLiteral("GB"), QStringLiteral("US")};
     const QString tips[] = {QStringLiteral("Deutsch"), QStringLiteral("Englisch"), QStringLiteral("Amerika")};
     const int markIndex[] = {0, 3, 2};
+    const int hoverIndex[] = {4, 6, 5};
     for (int i = 0; i < 3; ++i) {
         auto *flag = new QToolButton(m_menu);
         flag->setObjectName(u"SpracheImage_" + QString::number(i));
@@ -91,6 +92,12 @@ QWidget *OutputOptionsPanel::buildLanguageMenu()
         m_marks[i] = namedLabel(u"Label3_" + QString::number(markIndex[i]), QStringLiteral("▲"), m_menu);
         m_marks[i]->setAlignment(Qt::AlignHCenter);
         grid->addWidget(m_marks[i], 1, i + 1);
+        // The mark of the flag under the pointer.
+        m_hoverMarks[i] = namedLabel(u"Label3_" + QString::number(hoverIndex[i]), QStringLiteral("▼"), m_menu);
+        m_hoverMarks[i]->setAlignment(Qt::AlignHCenter);
+        m_hoverMarks[i]->hide();
+        grid->addWidget(m_hoverMarks[i], 4, i + 1);
+        flag->installEventFilter(this);
     }
     grid->addWidget(namedLabel(QStringLiteral("Label7_1"), QStringLiteral("  Deutsch"), m_menu), 2, 1);
     grid->addWidget(namedLabel(QStringLiteral("Label7_2"), QStringLiteral(" Englisch      Amerika"), m_menu), 2, 2, 1, 2);
@@ -98,6 +105,7 @@ QWidget *OutputOptionsPanel::buildLanguageMenu()
     info->setObjectName(QStringLiteral("Image3"));
     info->setText(QStringLiteral("i"));
     info->setToolTip(QStringLiteral("Hinweise zur englischen Bewerbung"));
+    info->installEventFilter(this);
     connect(info, &QToolButton::clicked, this, [this] { openNotes(); });
     grid->addWidget(info, 0, 4);
     QPushButton *options = namedButton(QStringLiteral("Command5"), QStringLiteral("Optionen"), m_menu);
@@ -352,6 +360,16 @@ bool OutputOptionsPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && watched->parent() == m_notes) {
         closePanels();
         return true;
+    }
+    const QString name = watched->objectName();
+    if (name.startsWith(u"SpracheImage_")) {
+        const int flag = name.mid(13).toInt();
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            for (int i = 0; i < 3; ++i)
+                m_hoverMarks[i]->setVisible(event->type() == QEvent::Enter && i == flag);
+        }
+    } else if (name == u"Image3" && event->type() == QEvent::MouseButtonDblClick) {
+        openNotes();
     }
     return QFrame::eventFilter(watched, event);
 }

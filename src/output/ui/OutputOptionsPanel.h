@@ -63,7 +63,8 @@ private:
     QFrame *m_notes = nullptr;
     QFrame *m_settings = nullptr;
     QFrame *m_letter = nullptr;
-    QLabel *m_marks[3] = {};
+    QLabel *m_marks[3] = {};      // the chosen language: German, English, American
+    QLabel *m_hoverMarks[3] = {}; // the flag under the pointer
     QRadioButton *m_jobTitles[2] = {};   // Option1 0, 1
     QRadioButton *m_activities[2] = {};  // Option1 2, 3
     QRadioButton *m_order[2] = {};       // SkillsReihenfolgeOption 0, 1

@@ -12,6 +12,7 @@
 #include "session/PlainWindow.h"
 
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QFile>
 #include <QImage>
 #include <QTest>
@@ -372,6 +373,27 @@ private Q_SLOTS:
         QVERIFY(colourTable(w->editor()->rtfText()).contains(kBlau.toLatin1()));
         QVERIFY(!w->controlProperty(u"SchreibenFeaturesPicture"_qs, ControlProperty::Visible).toBool());
         QCOMPARE(p.asker.unexpected, 0);
+        p.asker.answers << Prompt::Answer::No;
+    }
+
+    // The frame around the thumbnail under the pointer, hidden when the pointer leaves.
+    void hoverFrame()
+    {
+        OutputProgram p;
+        TextausgabeForm *w = sampleCv(p);
+        QVERIFY(w);
+        w->pressControl(u"btnBlau"_qs);
+        auto *thumb = w->findChild<QWidget *>(u"DesignImage_207"_qs);
+        auto *frame = w->findChild<QWidget *>(u"PictureHintergrundLabel_2"_qs);
+        QVERIFY(thumb && frame);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QCoreApplication::sendEvent(thumb, &enter);
+        QVERIFY(frame->isVisible());
+        QVERIFY(frame->geometry().contains(thumb->geometry()));
+        QVERIFY(frame->geometry() != thumb->geometry());
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(w->design()->gallery(), &leave);
+        QVERIFY(!frame->isVisible());
         p.asker.answers << Prompt::Answer::No;
     }
 
