@@ -258,12 +258,13 @@ void BackgroundGallery::applyPicture(int DesignNummer)
     ApplicationState &a = m_ctx.state.app;
     m_stretch->hide();
     m_washOut->hide();
+    // A picture that cannot be made or read changes nothing.
     const QString path = DesignPictures::ensureFile(pictureFolder(), DesignNummer);
+    if (path.isEmpty() || !m_editor->setWatermarkFile(path, false))
+        return;
     a.HintergrundBildPfad = path;
     recordNumber(DesignNummer);
     a.DesignGeaendertFlag = 0;
-    if (path.isEmpty() || !m_editor->setWatermarkFile(path, false))
-        return;
     a.HintergrundBildID = qint16(a.HintergrundBildID < 32767 ? a.HintergrundBildID + 1 : 1);
     if (m_shownKind() == DocumentKind::Deckblatt) {
         // The chosen cover-sheet design keeps its background when the designs are switched.
@@ -285,7 +286,8 @@ void BackgroundGallery::removeBackground()
 void BackgroundGallery::ownPicture()
 {
     ApplicationState &a = m_ctx.state.app;
-    if (a.DesignGeaendertFlag == 0) {
+    // Without a picture to apply again, the user is asked for one.
+    if (a.DesignGeaendertFlag == 0 || a.HintergrundBildPfad.isEmpty()) {
         FileDialogs::Request request;
         request.caption = QStringLiteral("Eigenes Hintergrundbild einfügen");
         request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);

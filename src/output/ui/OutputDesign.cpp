@@ -44,6 +44,9 @@ OutputDesign::OutputDesign(AppContext &ctx, Host host)
         connect(option, &QRadioButton::clicked, this, [this, i] { separationChosen(i); });
     }
     m_colourPanel = panel->findChild<QWidget *>(QStringLiteral("FarbePicture"));
+    // No colour can be chosen without a graphic separation, however the option was selected.
+    connect(m_separation[ColourScheme::OhneLinien], &QRadioButton::toggled, this,
+            [this](bool on) { m_colourPanel->setVisible(!on); });
     for (int i = 0; i < 6; ++i) {
         QRadioButton *option = panel->findChild<QRadioButton *>(QString::fromUtf16(kColours[i]));
         m_colours[i] = option;

@@ -286,6 +286,18 @@ private Q_SLOTS:
         // A later cancelled dialog keeps the stored picture.
         w->pressControl(u"btnEigenesBildEinfuegen"_qs);
         QCOMPARE(p.state.app.HintergrundBildPfad, picture);
+        const qsizetype dialogs = p.dialogs.requests.size();
+        QCOMPARE(p.dialogs.requests.last().filter,
+                 u"Bilder (*.jpg;*.gif;*.bmp;*.png)|*.jpg;*.gif;*.bmp;*.png|alle (*.*)|*.*"_qs);
+
+        // After a colour change the button applies the stored picture again, without a dialog.
+        w->editor()->clearWatermark();
+        w->pressControl(u"FarbeOptionBlau"_qs);
+        QCOMPARE(p.state.app.DesignGeaendertFlag, qint16(-1));
+        w->pressControl(u"btnEigenesBildEinfuegen"_qs);
+        QCOMPARE(p.dialogs.requests.size(), dialogs);
+        QVERIFY(!w->editor()->document().watermark().isNull());
+        QCOMPARE(p.state.app.DesignGeaendertFlag, qint16(0));
 
         // The small delete button removes the background only; the panel's button forgets it.
         p.state.app.DesignNummerLebenslauf = 101;
