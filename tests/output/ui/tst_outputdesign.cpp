@@ -388,6 +388,33 @@ private Q_SLOTS:
         p.asker.answers << Prompt::Answer::No;
     }
 
+    // Taking over a loaded text clears the marks of the shown document only.
+    void takeOverClearsTheShownKindOnly()
+    {
+        OutputProgram p;
+        p.state.record.NName = u"Lovelace"_qs;
+        p.state.app.AusgabeTextArt = DocumentKind::Lebenslauf;
+        p.state.app.AusgabeLebenslaufAktiv = -1;
+        p.state.app.LebenslaufDatenGeaendertFlag = -1;
+        p.state.app.output.LebenslaufGespeichertFlag = -1;
+        p.state.app.AnschreibenDatenGeaendertFlag = -1;
+        p.state.app.output.AnschreibenGespeichertFlag = -1;
+        p.state.app.TextPfadUndName = p.paths().datenOrdner() + u"Lebenslauf_Ada";
+        p.state.app.FruehererTextPfad = p.paths().datenOrdner();
+        p.state.app.FruehererTextName = u"Lebenslauf_Ada"_qs;
+        QVERIFY(AtomicFile::write(p.paths().datenOrdner() + u"Lebenslauf_Ada.rtf", "{\\rtf1 Gespeichert\\par}"));
+        auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
+        w->showWindow();
+        QVERIFY(w->controlProperty(u"RTFOeffnenInfoPicture"_qs, ControlProperty::Visible).toBool());
+        w->pressControl(u"UebernehmenButton"_qs);
+        QCOMPARE(p.state.app.LebenslaufDatenGeaendertFlag, qint16(0));
+        QCOMPARE(p.state.app.output.LebenslaufGespeichertFlag, qint16(0));
+        QCOMPARE(p.state.app.AnschreibenDatenGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.output.AnschreibenGespeichertFlag, qint16(-1));
+        QVERIFY(w->controlProperty(u"HintergrundPicture_1"_qs, ControlProperty::Visible).toBool());
+        p.asker.answers << Prompt::Answer::No;
+    }
+
     // The frame around the thumbnail under the pointer, hidden when the pointer leaves.
     void hoverFrame()
     {
