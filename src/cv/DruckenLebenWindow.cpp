@@ -13,6 +13,7 @@ CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, Docume
     s.thirdPage = thirdPage;
     s.ask = ctx.asker.function();
     s.online = ctx.platform.onlineState.get();
+    s.translation = ctx.platform.translation.get();
     s.desktop = ctx.platform.desktop.get();
     return s;
 }
