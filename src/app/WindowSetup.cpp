@@ -3,6 +3,7 @@
 #include "app/PreviewRouter.h"
 #include "cv/DruckenLebenWindow.h"
 #include "cv/ui/LebenAssi.h"
+#include "letter/DruckenSchreibenWindow.h"
 #include "frame/FrameDataFileCommands.h"
 #include "output/ui/TextausgabeForm.h"
 #include "session/StandInGenerator.h"
@@ -60,14 +61,18 @@ void registerAllWindows(AppContext &ctx)
     for (const FrameWindowDesign &design : frameWindowDesigns())
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<FrameDialog>(ctx, design); });
 
-    // The output window and the generator windows that hand their documents to it; the letter,
+    // The output window and the generator windows that hand their documents to it; the
     // third-page and cover-sheet generators are stand-ins until they are built.
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
     ctx.windows.add(WindowNames::DruckenLeben,
                     [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });
-    for (int kind : {DocumentKind::Anschreiben, DocumentKind::DritteSeite, DocumentKind::Deckblatt}) {
+    ctx.windows.add(WindowNames::DruckenSchreiben,
+                    [&ctx, output] { return std::make_unique<DruckenSchreibenWindow>(ctx, *output); });
+    // Letters that other windows write themselves (the follow-up letter) open there too.
+    ctx.letterOutput = std::make_unique<OutputWindowLink>(ctx.windows);
+    for (int kind : {DocumentKind::DritteSeite, DocumentKind::Deckblatt}) {
         ctx.windows.add(StandInGenerator::windowName(kind),
                         [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
     }

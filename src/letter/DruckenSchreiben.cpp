@@ -8,7 +8,7 @@
 #include "richtext/GeneratorRun.h"
 #include "richtext/GeneratorHeader.h"
 #include "richtext/TextMeasurer.h"
-#include "session/LetterOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "session/PreviewTarget.h"
 
 namespace kd {
@@ -129,7 +129,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
     if (!written && error)
         *error = writeError;
     if (written && !preview && m_outputWindow)
-        m_outputWindow->loadLetter(path, proposedName(m_record.Firmenname), m_proposedFolder);
+        m_outputWindow->loadDocument(path, proposedName(m_record.Firmenname), m_proposedFolder);
 
     if (toWizard) {
         if (!written) {

@@ -3,7 +3,7 @@
 #include "letter/LetterGeneratorInput.h"
 #include "platform/Paths.h"
 #include "richtext/GeneratorHeader.h"
-#include "session/LetterOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "session/ProgramState.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ void LetterGeneratorWindow::load()
 void LetterGeneratorWindow::activate()
 {
     m_state.app.AusgabeAnschreibenAktiv = -1;
-    m_services.output.show();
+    m_services.output.showOutput();
 }
 
 void LetterGeneratorWindow::unload()
