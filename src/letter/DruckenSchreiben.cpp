@@ -1,6 +1,9 @@
 #include "letter/DruckenSchreiben.h"
 
+#include "letter/QualificationParagraphs.h"
+#include "letter/LetterFields.h"
 #include "letter/LetterHead.h"
+#include "letter/LetterJobOrder.h"
 #include "letter/LetterRun.h"
 #include "letter/OpeningParagraph.h"
 #include "platform/BlockTranslation.h"
@@ -90,6 +93,11 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
     if (m_translation)
         m_translation->beginRun();
 
+    // The run reads the jobs in letter order; the record keeps the user's order.
+    const Bewerbungsdaten view = LetterJobOrder::letterView(m_record);
+    for (int i = 0; i < 10; ++i)
+        s.kept.WerdegangTaetigkeit[i] = view.*LetterFields::WerdegangTaetigkeit[i];
+
     const bool preview = s.VorschauFlag == 1;
     const bool toWizard = preview && s.SchreibenAssiOffenFlag == 1 && m_target;
     int base = 0;
@@ -101,7 +109,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
             m_out.write(GeneratorHeader::preview(s.DokumentSchrift));
         }
         m_measurer.setFamily(s.DokumentSchrift);
-        LetterRun run(m_record, s, m_out, m_measurer, m_dateForms);
+        LetterRun run(view, s, m_out, m_measurer, m_dateForms, s.kept);
         run.translation = m_translation;
         run.TXTPoint = TXTPoint;
         run.VorschauDurchgang = m_VorschauDurchgang;
@@ -162,7 +170,7 @@ int DruckenSchreiben::SelStartSub(const QString &TXTSelstartWort, const QString 
 void DruckenSchreiben::writePass(LetterRun &run)
 {
     // Each section returns true when the pass stopped at its anchor.
-    const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run);
+    const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run) || QualificationParagraphs::write(run);
     Q_UNUSED(stopped)
     run.write(QStringLiteral("}"));
 }

@@ -67,6 +67,8 @@ public:
 
 private:
     void takeState(int VorschauFlag);
+    // Takes back the run's kept values and shows the changed-rating hint when it is due.
+    void keepValues();
 
     ProgramState &m_state;
     Services m_services;

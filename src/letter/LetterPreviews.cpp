@@ -24,6 +24,11 @@ void LetterPreviews::letterPreview(const QString &TXTPoint, const QString &TXTSe
     // The letter wizard gives the generator its preview pane; without it the preview file is
     // written and nothing is shown.
     generator.klassisch1(TXTPoint, TXTSelstartWort);
+    if (keepRunValues(input, s)) {
+        Prompt prompt;
+        prompt.text = changedRatingHint();
+        m_ctx.asker.ask(prompt);
+    }
 }
 
 } // namespace kd

@@ -122,6 +122,12 @@ struct ApplicationState
     QString NotizenText;
     bool notizenGeladen = false;
 
+    // The cover letter's last important job, its slot and the last employer, kept between the
+    // letter generator's runs.
+    QString LetzteWichtigeTaetigkeit;
+    qint16 LetzteWichtigeTaetigkeitNr = 0;
+    QString LetzterArbeitgeber;
+
     bool operator==(const ApplicationState &) const = default;
 };
 
@@ -236,6 +242,9 @@ struct ProgramState
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
+    // 1 once the cover letter's knowledge entries showed computer skills; back to 0 only when
+    // they are all empty.
+    qint16 EDVKenntnisseErkanntFlag = 0;
 };
 
 } // namespace kd

@@ -71,8 +71,13 @@ private Q_SLOTS:
         w.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
         QVERIFY(w.window.OK());
         compareGolden(w.finalBytes(), golden);
-        // The English letter of a newspaper offer with a contact person has only fixed phrases.
-        QVERIFY(w.translator.page->sent.isEmpty());
+        // In the English letter of a newspaper offer with a contact person only the qualification
+        // sentence (block 30) is translated; the rest are fixed phrases.
+        if (language == u"EN")
+            QCOMPARE(w.translator.page->sent,
+                     QStringList{u"Auf Grund meiner Qualifikation hoffe ich, für diese Tätigkeit geeignet zu sein."_qs});
+        else
+            QVERIFY(w.translator.page->sent.isEmpty());
         QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
     }
 
@@ -454,12 +459,13 @@ private Q_SLOTS:
         r.StellenAngebot = u"n"_qs;
         r.Einleitung = 3;
         r.Einleitungssatz = u"Ich bewerbe mich initiativ."_qs;
+        r.Eignung = u"n"_qs; // no qualification sentence to translate
         QStringList &sent = w.translator.page->sent;
 
         QVERIFY(w.window.OK());
         QCOMPARE(sent, QStringList({u"Sehr geehrte Damen und Herren,"_qs, u"Ich bewerbe mich initiativ."_qs}));
         QVERIFY(w.finalText().contains(u"\r\nEN[Sehr geehrte Damen und Herren,]\r\n"_qs));
-        QVERIFY(w.finalText().contains(u"\r\nEN[Ich bewerbe mich initiativ.]\r\n}"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nEN[Ich bewerbe mich initiativ.]\r\n"_qs));
 
         QVERIFY(w.window.OK());
         QCOMPARE(sent.size(), 2); // both from the cache
@@ -489,11 +495,12 @@ private Q_SLOTS:
         w.state.record.StellenAngebot = u"n"_qs;
         w.state.record.Einleitung = 1;
         w.state.record.Einleitungssatz1 = u"Gern stelle ich mich Ihnen vor."_qs;
+        w.state.record.Eignung = u"n"_qs;
         w.translator.page->silent = true;
 
         QVERIFY(w.window.OK());
         QVERIFY(w.finalText().contains(u"\r\nSehr geehrte Damen und Herren,\r\n"_qs));
-        QVERIFY(w.finalText().contains(u"\r\nGern stelle ich mich Ihnen vor.\r\n}"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nGern stelle ich mich Ihnen vor.\r\n"_qs));
         QCOMPARE(w.prompts.size(), 1);
         QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Anschreiben"_qs));
         QVERIFY(w.state.app.UebersetzungSchreiben[0].isEmpty());
