@@ -1,5 +1,6 @@
 #include "letter/DruckenSchreiben.h"
 #include "letter/LetterHead.h"
+#include "letter/LetterJobOrder.h"
 #include "platform/BlockTranslation.h"
 
 #include "LetterFixture.h"
@@ -46,6 +47,84 @@ struct WizardPreview : Window
     PreviewStandIn pane;
 };
 
+// An applicant with fourteen jobs, the latest three as master; jobs rated in letter order.
+void fourteenJobs(Bewerbungsdaten &r)
+{
+    const QStringList titles = {u"Aushilfe"_qs, u"Aushilfe"_qs, u"Lehrling"_qs, u"Geselle"_qs, u"Geselle"_qs,
+                                u"Vorarbeiter"_qs, u"Monteur"_qs, u"Monteur"_qs, u"Monteur"_qs, u"Techniker"_qs,
+                                u"Techniker"_qs, u"Meister"_qs, u"Meister"_qs, u"Meister"_qs};
+    LetterJobOrder::Slots slots;
+    for (int i = 0; i < 14; ++i) {
+        slots.FlagStelle[i] = 1;
+        slots.Taetigkeit[i] = titles.at(i);
+        slots.Stelle[i] = u"Firma %1"_qs.arg(i + 1);
+    }
+    slots.writeTo(r);
+    r.WerdegangTaetigkeit3 = u"j"_qs;
+    r.WerdegangTaetigkeit6 = u"j"_qs;
+    r.WerdegangTaetigkeit9 = u"j"_qs;
+    r.WerdegangTaetigkeit10 = u"j"_qs;
+    r.FlagWerdegangTaetigkeit = 1;
+    r.JetzigeStelle = u"j"_qs;
+    r.Eignung = u"j"_qs;
+    r.Gebiet = u"Anlagenbau"_qs;
+    r.Aufgabe = u"Wartung"_qs;
+    r.Bereich = u"Montage"_qs;
+    r.Branche = u"Maschinenbau"_qs;
+    r.FirmaFachwissen1 = u"Hydraulik"_qs;
+    r.VarianteStellenangebotArbeitgeberForderung = 1;
+    r.SonstigeKenntnis1 = u"Excel"_qs;
+    r.FlagSonstigekenntnisse1 = 1;
+}
+
+// An employee with an apprenticeship, studies, two internships, one job and two courses rated.
+void educated(Bewerbungsdaten &r)
+{
+    r.BerufsArt = 2;
+    r.Eignung = u"m"_qs;
+    r.AusbildungBezeichnung1 = u"Industriekaufmann"_qs;
+    r.WerdegangAusbildung1 = u"j"_qs;
+    r.Studium1 = u"BWL"_qs;
+    r.Uni1 = u"Universität"_qs;
+    r.StOrt1 = u"Mannheim"_qs;
+    r.Flagstudium1 = 1;
+    r.WerdegangStudium1 = u"j"_qs;
+    r.BerufsPraktikumBezeichnung1 = u"Praktikant Marketing"_qs;
+    r.WerdegangBerufspraktikum1 = u"j"_qs;
+    r.BerufsPraktikumBezeichnung2 = u"Werkstudent"_qs;
+    r.WerdegangBerufspraktikum2 = u"j"_qs;
+    r.FlagStelle1 = 1;
+    r.Taetigkeit1 = u"Controller"_qs;
+    r.Stelle1 = u"Alpha AG"_qs;
+    r.WerdegangTaetigkeit1 = u"j"_qs;
+    r.JetzigeStelle = u"n"_qs;
+    r.VarianteStellen = 1;
+    r.VarianteStellenbeschreibung = 1;
+    r.Gebiet = u"Controlling"_qs;
+    r.Bereich = u"Finanzen"_qs;
+    r.Weiterbildung1 = u"SAP FI"_qs;
+    r.FlagWeiterbildung1 = 1;
+    r.WerdegangWeiterbildung1 = u"j"_qs;
+    r.Weiterbildung2 = u"Bilanzierung"_qs;
+    r.WerdegangWeiterbildung2 = u"j"_qs;
+    r.VarianteKenntnisse = 2;
+    r.SonstigeKenntnis1 = u"Englisch"_qs;
+    r.FlagSonstigekenntnisse1 = 1;
+}
+
+// A pupil with two internships, entered in the apprenticeship slots.
+void pupil(Bewerbungsdaten &r)
+{
+    r.Eignung = u"j"_qs;
+    r.AusbildungBezeichnung1 = u"Bäcker"_qs;
+    r.Ausbildungsstelle1 = u"Bäckerei Korn"_qs;
+    r.AusbildungBezeichnung2 = u"Kfz-Mechatroniker"_qs;
+    r.Ausbildungsstelle2 = u"Autohaus Ost"_qs;
+    r.Branche = u"Handwerk"_qs;
+    r.SonstigeKenntnis1 = u"Computer"_qs;
+    r.FlagSonstigekenntnisse1 = 1;
+}
+
 } // namespace
 
 class TestLetterGenerator : public QObject
@@ -79,6 +158,45 @@ private Q_SLOTS:
         else
             QVERIFY(w.translator.page->sent.isEmpty());
         QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
+    }
+
+    // German letters for three applicants, checked by hand against the paragraphs' rules: the
+    // body between the opening and the end.
+    void goldenBodies_data()
+    {
+        QTest::addColumn<QString>("applicant");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("fourteen jobs") << u"jobs"_qs << u"de_fourteen_jobs.rtf"_qs;
+        QTest::newRow("studies and apprenticeship") << u"educated"_qs << u"de_educated.rtf"_qs;
+        QTest::newRow("pupil") << u"pupil"_qs << u"de_pupil.rtf"_qs;
+    }
+
+    void goldenBodies()
+    {
+        QFETCH(QString, applicant);
+        QFETCH(QString, golden);
+        Window w;
+        Bewerbungsdaten &r = w.state.record;
+        if (applicant == u"jobs")
+            fourteenJobs(r);
+        else if (applicant == u"educated")
+            educated(r);
+        else
+            pupil(r);
+        w.state.SchuelerversionFlag = applicant == u"pupil" ? 1 : 0;
+        const Bewerbungsdaten before = r;
+        QVERIFY(w.window.OK());
+        compareGolden(w.finalBytes(), golden);
+        if (applicant == u"jobs") {
+            // The propagated ratings went into the record; the jobs stay in the user's order.
+            QCOMPARE(r.WerdegangTaetigkeit4, u"j"_qs);
+            QCOMPARE(r.WerdegangTaetigkeit5, QString());
+            QCOMPARE(r.WerdegangTaetigkeit7, u"j"_qs);
+            QCOMPARE(r.WerdegangTaetigkeit8, u"j"_qs);
+            QVERIFY(LetterJobOrder::Slots::of(r) == LetterJobOrder::Slots::of(before));
+        } else {
+            QVERIFY(r == before);
+        }
     }
 
     void previewStoppedAtAnchorIsHighlighted()
