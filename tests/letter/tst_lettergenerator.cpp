@@ -266,6 +266,45 @@ private Q_SLOTS:
         QCOMPARE(p.window.generatorState().VorschauFlag, 0);
     }
 
+    // The anchors of the letter body, on applicants who have the sections.
+    void bodyAnchors_data()
+    {
+        QTest::addColumn<QString>("applicant");
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("lastPieces");
+        QTest::newRow("S4110 requirement") << u"jobs"_qs << u"S4110"_qs << u"Hydraulik.\r\n\\par "_qs;
+        QTest::newRow("S4210 education") << u"educated"_qs << u"S4210"_qs << u"Mannheim vorweisen. \r\n\\plain\\f3\\fs22 "_qs;
+        QTest::newRow("S4000 before the experience") << u"jobs"_qs << u"S4000"_qs << u"\\plain\\f3\\fs22 \r\n\\plain\\f2\\fs22 "_qs;
+        QTest::newRow("S4410 experience") << u"jobs"_qs << u"S4410"_qs
+                                          << u"als Monteur tätig.\r\n\\plain\\f3\\fs22 \r\n\\par "_qs;
+        QTest::newRow("S8110 internships") << u"educated"_qs << u"S8110"_qs
+                                           << u"als Werkstudent. \r\n\\par \r\n\\plain\\f2\\fs22 "_qs;
+        QTest::newRow("S6010 knowledge") << u"jobs"_qs << u"S6010"_qs << u"für unerlässlich.\r\n\\par "_qs;
+        QTest::newRow("S6010 knowledge, pupil") << u"pupil"_qs << u"S6010"_qs << u"Computer.\r\n\\par "_qs;
+    }
+
+    void bodyAnchors()
+    {
+        QFETCH(QString, applicant);
+        QFETCH(QString, anchor);
+        QFETCH(QString, lastPieces);
+        WizardPreview p;
+        Bewerbungsdaten &r = p.state.record;
+        if (applicant == u"jobs")
+            fourteenJobs(r);
+        else if (applicant == u"educated")
+            educated(r);
+        else
+            pupil(r);
+        p.state.SchuelerversionFlag = applicant == u"pupil" ? 1 : 0;
+        QVERIFY(p.run(anchor, QString()));
+        const QString first = p.firstPass();
+        QVERIFY2(first.endsWith(lastPieces + u"\r\n}\r\n"), qPrintable(first.right(300)));
+        // The knowledge paragraph ends the body written so far.
+        if (anchor != u"S6010")
+            QVERIFY(first.size() < p.secondPass().size());
+    }
+
     void headingWords_data()
     {
         QTest::addColumn<QString>("code");
