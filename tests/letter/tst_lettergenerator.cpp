@@ -1,6 +1,7 @@
 #include "letter/DruckenSchreiben.h"
 #include "letter/LetterHead.h"
 #include "letter/LetterJobOrder.h"
+#include "letter/QualificationParagraphs.h"
 #include "platform/BlockTranslation.h"
 
 #include "LetterFixture.h"
@@ -197,6 +198,35 @@ private Q_SLOTS:
         } else {
             QVERIFY(r == before);
         }
+    }
+
+    // The English body: the qualification and requirement sentences translated (blocks 30, 40),
+    // the experience paragraph's own sentences left out for the key strengths, no internship
+    // sentence and no knowledge paragraph; a fixed sentence replaces the requirement after studies.
+    void englishBody()
+    {
+        Window w;
+        Bewerbungsdaten &r = w.state.record;
+        fourteenJobs(r);
+        w.state.app.AusgabeSprache = u"EN"_qs;
+        QVERIFY(w.window.OK());
+        const QString text = w.finalText();
+        QVERIFY2(text.contains(u"EN[Auf Grund meines beruflichen Werdeganges bin ich davon überzeugt, für diese Tätigkeit geeignet zu sein.]\r\n\\par \r\n\\par \r\n"
+                               u"EN[Entsprechend Ihrer Forderung habe ich bereits in der Branche Maschinenbau gearbeitet und bin Fachmann auf dem Gebiet Hydraulik.]\r\n\\par \r\n"
+                               u"\\par \r\nAt present I am working as Meister at Firma 14. My main tasks include Anlagenbau. Here I have specialized in the field of Montage. \r\n\\par \r\n}"_qs),
+                 qPrintable(text.right(700)));
+        QVERIFY(!text.contains(u"Früher"_qs));
+        QVERIFY(!text.contains(u"Excel"_qs));
+        QCOMPARE(w.state.app.LetzteWichtigeTaetigkeit, u"Meister"_qs);
+
+        r = newspaperApplication();
+        educated(r);
+        r.Branche = u"Finanzwesen"_qs;
+        QVERIFY(w.window.OK());
+        QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am convinced that my education, professional career and experience make me a competitive candidate for this position, in particular, as I consider new fields of activities and issues as a welcome challenge. \r\n"_qs));
+        QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
+        QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree as an BWL at the Universität Mannheim and the time of professional experience and practice I have acquired in this field. Most recently I worked as Controller at Alpha AG."_qs));
+        QVERIFY(!w.finalText().contains(u"Praktika"_qs));
     }
 
     void previewStoppedAtAnchorIsHighlighted()
