@@ -1,11 +1,14 @@
 #include "letter/DruckenSchreiben.h"
 
 #include "letter/QualificationParagraphs.h"
+#include "letter/LanguagesParagraph.h"
 #include "letter/LetterFields.h"
 #include "letter/LetterHead.h"
 #include "letter/LetterJobOrder.h"
 #include "letter/LetterRun.h"
 #include "letter/OpeningParagraph.h"
+#include "letter/QualitiesParagraph.h"
+#include "letter/WorkRequirementsParagraph.h"
 #include "platform/BlockTranslation.h"
 #include "platform/FileNames.h"
 #include "richtext/GeneratorRun.h"
@@ -170,7 +173,9 @@ int DruckenSchreiben::SelStartSub(const QString &TXTSelstartWort, const QString 
 void DruckenSchreiben::writePass(LetterRun &run)
 {
     // Each section returns true when the pass stopped at its anchor.
-    const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run) || QualificationParagraphs::write(run);
+    const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run) || QualificationParagraphs::write(run)
+                         || QualitiesParagraph::write(run) || LanguagesParagraph::write(run)
+                         || WorkRequirementsParagraph::write(run);
     Q_UNUSED(stopped)
     run.write(QStringLiteral("}"));
 }
