@@ -1,6 +1,7 @@
 #include "letter/DruckenSchreiben.h"
 
 #include "letter/QualificationParagraphs.h"
+#include "letter/CircumstancesParagraphs.h"
 #include "letter/LanguagesParagraph.h"
 #include "letter/LetterFields.h"
 #include "letter/LetterHead.h"
@@ -175,7 +176,7 @@ void DruckenSchreiben::writePass(LetterRun &run)
     // Each section returns true when the pass stopped at its anchor.
     const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run) || QualificationParagraphs::write(run)
                          || QualitiesParagraph::write(run) || LanguagesParagraph::write(run)
-                         || WorkRequirementsParagraph::write(run);
+                         || WorkRequirementsParagraph::write(run) || CircumstancesParagraphs::write(run);
     Q_UNUSED(stopped)
     run.write(QStringLiteral("}"));
 }

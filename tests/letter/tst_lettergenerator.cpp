@@ -213,7 +213,8 @@ private Q_SLOTS:
         const QString text = w.finalText();
         QVERIFY2(text.contains(u"EN[Auf Grund meines beruflichen Werdeganges bin ich davon überzeugt, für diese Tätigkeit geeignet zu sein.]\r\n\\par \r\n\\par \r\n"
                                u"EN[Entsprechend Ihrer Forderung habe ich bereits in der Branche Maschinenbau gearbeitet und bin Fachmann auf dem Gebiet Hydraulik.]\r\n\\par \r\n"
-                               u"\\par \r\nAt present I am working as Meister at Firma 14. My main tasks include Anlagenbau. Here I have specialized in the field of Montage. \r\n\\par \r\n}"_qs),
+                               u"\\par \r\nAt present I am working as Meister at Firma 14. My main tasks include Anlagenbau. Here I have specialized in the field of Montage. \r\n\\par \r\n"
+                               u"\\par \r\nSince I am currently employed, I could start after the notice period. \r\n}"_qs),
                  qPrintable(text.right(700)));
         QVERIFY(!text.contains(u"Früher"_qs));
         QVERIFY(!text.contains(u"Excel"_qs));
