@@ -2,6 +2,7 @@
 
 #include "letter/QualificationParagraphs.h"
 #include "letter/CircumstancesParagraphs.h"
+#include "letter/ClosingParagraph.h"
 #include "letter/LanguagesParagraph.h"
 #include "letter/LetterFields.h"
 #include "letter/LetterHead.h"
@@ -177,7 +178,8 @@ void DruckenSchreiben::writePass(LetterRun &run)
     const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run) || QualificationParagraphs::write(run)
                          || QualitiesParagraph::write(run) || LanguagesParagraph::write(run)
                          || WorkRequirementsParagraph::write(run) || CircumstancesParagraphs::write(run);
-    Q_UNUSED(stopped)
+    if (!stopped)
+        ClosingParagraph::write(run);
     run.write(QStringLiteral("}"));
 }
 

@@ -89,6 +89,13 @@ struct LetterGeneratorState
     // Today, for the numeric date line of an English letter.
     QDate heute;
 
+    // The end of the letter: 1 lists the enclosures on the cover sheet instead; -1 and -1 put the
+    // signature mark under the greeting (a signature picture exists and the letter's signature
+    // option is on).
+    int AnlagenAufDeckblattFlag = 0;
+    int UnterschriftVorhandenFlag = 0;
+    int UnterschriftAnschreibenAktivFlag = 0;
+
     LetterWizardPage SichtbareSeite = LetterWizardPage::None;
     LetterWizardFrames SichtbareRahmen;
     // The main window's letter step "job offer" (`AssistentStatusSchreiben`(1)) is selected.

@@ -268,7 +268,7 @@ private Q_SLOTS:
                                u"\\par \r\nMeine Gehaltsvorstellung liegt bei 3.000 Euro, jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.\r\n\\par \r\n"
                                u"\\par \r\nWie Sie dem Lebenslauf entnehmen können, bewerbe ich mich hiermit um meinen ersten Arbeitsplatz.\r\n\\par \r\n"
                                u"\\par \r\nDie Arbeit bei Ihnen könnte ich kurzfristig beginnen.\r\n"
-                               u" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung bitten muss.\r\n}"_qs),
+                               u" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung bitten muss.\r\n\\par "_qs),
                  qPrintable(text.right(1200)));
 
         w.state.app.TextlaengeAnschreiben = 2;
@@ -282,7 +282,7 @@ private Q_SLOTS:
         r.Vertraulich = u"n"_qs;
         QVERIFY(w.window.OK());
         text = w.finalText();
-        QVERIFY(text.contains(u"\\par \r\nI could start work short-term. \r\n}"_qs));
+        QVERIFY(text.contains(u"\\par \r\nI could start work short-term. \r\n\\par "_qs));
         QVERIFY(!text.contains(u"confidential"_qs));
         QVERIFY(!text.contains(u"Lebenslauf"_qs));
     }

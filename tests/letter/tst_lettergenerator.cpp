@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(u"EN[Auf Grund meines beruflichen Werdeganges bin ich davon überzeugt, für diese Tätigkeit geeignet zu sein.]\r\n\\par \r\n\\par \r\n"
                                u"EN[Entsprechend Ihrer Forderung habe ich bereits in der Branche Maschinenbau gearbeitet und bin Fachmann auf dem Gebiet Hydraulik.]\r\n\\par \r\n"
                                u"\\par \r\nAt present I am working as Meister at Firma 14. My main tasks include Anlagenbau. Here I have specialized in the field of Montage. \r\n\\par \r\n"
-                               u"\\par \r\nSince I am currently employed, I could start after the notice period. \r\n}"_qs),
+                               u"\\par \r\nSince I am currently employed, I could start after the notice period. \r\n\\par "_qs),
                  qPrintable(text.right(700)));
         QVERIFY(!text.contains(u"Früher"_qs));
         QVERIFY(!text.contains(u"Excel"_qs));
@@ -383,7 +383,7 @@ private Q_SLOTS:
         QTest::newRow("data file just opened: top") << u"S2030"_qs << QString() << 1 << u"top"_qs << 0;
         QTest::newRow("behind the anchor") << u"S2030"_qs << QString() << 0 << u"behindAnchor"_qs << 500;
         QTest::newRow("behind the subject's anchor") << u"S9999"_qs << QString() << 0 << u"behindAnchor"_qs << 800;
-        QTest::newRow("anchor not written: behind the end") << u"S5010"_qs << QString() << 0 << u"behindEnd"_qs << 500;
+        QTest::newRow("anchor not written: behind the end") << u"SP1500"_qs << QString() << 0 << u"behindEnd"_qs << 500;
         QTest::newRow("Grund: behind the end") << QString() << u"Grund:"_qs << 0 << u"behindEnd"_qs << 500;
         QTest::newRow("word found") << QString() << u"Rundschau"_qs << 0 << u"behindWord"_qs << 0;
         QTest::newRow("word missing") << QString() << u"Zeugnisse"_qs << 0 << u"missingWord"_qs << 0;
