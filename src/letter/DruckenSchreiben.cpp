@@ -1,6 +1,5 @@
 #include "letter/DruckenSchreiben.h"
 
-#include "letter/QualificationParagraphs.h"
 #include "letter/CircumstancesParagraphs.h"
 #include "letter/ClosingParagraph.h"
 #include "letter/LanguagesParagraph.h"
@@ -9,6 +8,7 @@
 #include "letter/LetterJobOrder.h"
 #include "letter/LetterRun.h"
 #include "letter/OpeningParagraph.h"
+#include "letter/QualificationParagraphs.h"
 #include "letter/QualitiesParagraph.h"
 #include "letter/WorkRequirementsParagraph.h"
 #include "platform/BlockTranslation.h"

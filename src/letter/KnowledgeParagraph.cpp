@@ -3,6 +3,10 @@
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 namespace kd {
 
 namespace {
