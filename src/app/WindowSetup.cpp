@@ -4,6 +4,7 @@
 #include "app/PreviewRouter.h"
 #include "cv/DruckenLebenWindow.h"
 #include "cv/ui/LebenAssi.h"
+#include "letter/DruckenSchreibenWindow.h"
 #include "frame/FrameDataFileCommands.h"
 #include "frame/FrameUserRenaming.h"
 #include "output/ui/TextausgabeForm.h"
@@ -66,8 +67,8 @@ void registerAllWindows(AppContext &ctx)
     for (const FrameWindowDesign &design : frameWindowDesigns())
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<FrameDialog>(ctx, design); });
 
-    // The output window and the generator windows that hand their documents to it; the letter
-    // and cover-sheet generators are stand-ins until they are built.
+    // The output window and the generator windows that hand their documents to it; the
+    // cover-sheet generator is a stand-in until it is built.
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
     ctx.userRenaming = std::make_unique<FrameUserRenaming>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
@@ -79,7 +80,11 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(DritteSeite::name(), [&ctx] { return std::make_unique<DritteSeite>(ctx); });
     ctx.windows.add(WindowNames::DruckenDritteSeite,
                     [&ctx, output] { return std::make_unique<DruckenDritteSeiteWindow>(ctx, *output); });
-    for (int kind : {DocumentKind::Anschreiben, DocumentKind::Deckblatt}) {
+    ctx.windows.add(WindowNames::DruckenSchreiben,
+                    [&ctx, output] { return std::make_unique<DruckenSchreibenWindow>(ctx, *output); });
+    // Letters that other windows write themselves (the follow-up letter) open there too.
+    ctx.letterOutput = std::make_unique<OutputWindowLink>(ctx.windows);
+    for (int kind : {DocumentKind::Deckblatt}) {
         ctx.windows.add(StandInGenerator::windowName(kind),
                         [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
     }

@@ -32,6 +32,11 @@ void LetterPreviews::letterPreview(const QString &TXTPoint, const QString &TXTSe
         generator.setPreviewTarget(wizard->previewTarget());
     }
     generator.klassisch1(TXTPoint, TXTSelstartWort);
+    if (keepRunValues(input, s)) {
+        Prompt prompt;
+        prompt.text = changedRatingHint();
+        m_ctx.asker.ask(prompt);
+    }
 }
 
 } // namespace kd

@@ -123,6 +123,12 @@ struct ApplicationState
     QString NotizenText;
     bool notizenGeladen = false;
 
+    // The cover letter's last important job, its slot and the last employer, kept between the
+    // letter generator's runs.
+    QString LetzteWichtigeTaetigkeit;
+    qint16 LetzteWichtigeTaetigkeitNr = 0;
+    QString LetzterArbeitgeber;
+
     bool operator==(const ApplicationState &) const = default;
 };
 
@@ -247,6 +253,9 @@ struct ProgramState
     qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
     qint16 AnlagenAufDeckblattFlag = 0;
     qint16 EignungHinweisGezeigtFlag = 0; // -1 once the letter wizard asked for the self-rating
+    // 1 once the cover letter's knowledge entries showed computer skills; back to 0 only when
+    // they are all empty.
+    qint16 EDVKenntnisseErkanntFlag = 0;
 };
 
 } // namespace kd
