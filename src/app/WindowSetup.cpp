@@ -5,6 +5,8 @@
 #include "cv/ui/LebenAssi.h"
 #include "frame/FrameDataFileCommands.h"
 #include "output/ui/TextausgabeForm.h"
+#include "output/ui/PdfForm.h"
+#include "output/ui/RechtschreibpruefungForm.h"
 #include "session/StandInGenerator.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
@@ -64,6 +66,8 @@ void registerAllWindows(AppContext &ctx)
     // third-page and cover-sheet generators are stand-ins until they are built.
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
+    ctx.windows.add(RechtschreibpruefungForm::name(), [&ctx] { return std::make_unique<RechtschreibpruefungForm>(ctx); });
+    ctx.windows.add(PdfForm::name(), [&ctx] { return std::make_unique<PdfForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
     ctx.windows.add(WindowNames::DruckenLeben,
                     [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });

@@ -30,6 +30,9 @@ public:
         // lives in the secret store, never here. Empty: the user's own account is used.
         RelayServer,
         RelayBenutzer,
+        // The PDF guide's download links; an empty address hides its link.
+        GhostscriptDownloadAdresse,
+        FreePdfDownloadAdresse,
     };
 
     struct Entry

@@ -148,6 +148,13 @@ QStringList infoOnlineBewerbungLaden()
                  u"Profi Schreiben_Assi TIPS VersionUpdateForm");
 }
 
+QStringList pdfFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu NeuAlt "
+                 u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -168,6 +175,7 @@ QList<Entry> all()
         {QStringLiteral("Feedback"), feedbackLaden()},
         {QStringLiteral("Empfehlung"), empfehlungLaden()},
         {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
+        {QStringLiteral("PDF_Form"), pdfFormLaden()},
     };
 }
 
