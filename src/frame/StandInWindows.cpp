@@ -37,8 +37,7 @@ QList<WindowDescription> buildStandIns()
     QList<WindowDescription> list;
 
     // The output window's tools.
-    list << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe")
-         << plain(u"RechtschreibpruefungForm", u"") << plain(u"PDF_Form", u"");
+    list << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe");
 
     // Cover letter data entry and generator.
     WindowDescription schreibenAssi = plain(u"Schreiben_Assi", u"Anschreiben",
