@@ -28,6 +28,7 @@ const QList<InstallationSettings::Entry> &InstallationSettings::table()
         {Key::RelayBenutzer, "RelayBenutzer", ""},
         {Key::GhostscriptDownloadAdresse, "GhostscriptDownloadAdresse", ""},
         {Key::FreePdfDownloadAdresse, "FreePdfDownloadAdresse", ""},
+        {Key::ArbeitsagenturAdresse, "ArbeitsagenturAdresse", ""},
     };
     return entries;
 }

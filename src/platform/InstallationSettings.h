@@ -33,6 +33,8 @@ public:
         // The PDF guide's download links; an empty address hides its link.
         GhostscriptDownloadAdresse,
         FreePdfDownloadAdresse,
+        // The job agency's page on its support services, linked from the job-agency list.
+        ArbeitsagenturAdresse,
     };
 
     struct Entry
