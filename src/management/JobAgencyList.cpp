@@ -184,9 +184,4 @@ bool JobAgencyList::output(ApplicationTable &table, const QString &path, Input i
     return true;
 }
 
-QString JobAgencyList::fileName(const QString &user)
-{
-    return u"KostenerstattungArbeitsagentur_" + QString(user).replace(u' ', u'_') + u".rtf";
-}
-
 } // namespace kd

@@ -37,8 +37,6 @@ public:
     // listed rows "Liste gedruckt"; `listed` is their number. A failed write marks nothing.
     static bool output(ApplicationTable &table, const QString &path, Input input, const TextMeasurer &measurer,
                        int *listed, QString *error);
-    // "KostenerstattungArbeitsagentur_" + the user's name with blanks as "_" + ".rtf".
-    static QString fileName(const QString &user);
 };
 
 } // namespace kd

@@ -283,9 +283,4 @@ bool TaxCostList::write(const QString &path, const Input &input, const TextMeasu
     return AtomicFile::write(path, Cp1252Codec::encode(rtf(input, measurer, totals)), error);
 }
 
-QString TaxCostList::fileName(const QString &user)
-{
-    return u"KostenerstattungFinanzamt_" + QString(user).replace(u' ', u'_') + u".rtf";
-}
-
 } // namespace kd

@@ -54,8 +54,6 @@ public:
     // Writes it as a whole (Windows-1252); false with the reason when it could not be written.
     static bool write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
                       QString *error);
-    // "KostenerstattungFinanzamt_" + the user's name with blanks as "_" + ".rtf".
-    static QString fileName(const QString &user);
 };
 
 } // namespace kd

@@ -276,8 +276,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QString error;
-        const QString tax = dir.filePath(TaxCostList::fileName(u"Anna Muster"_s));
-        QCOMPARE(QFileInfo(tax).fileName(), u"KostenerstattungFinanzamt_Anna_Muster.rtf"_s);
+        const QString tax = dir.filePath(u"KostenerstattungFinanzamt.rtf"_s);
         QVERIFY2(TaxCostList::write(tax, taxInput(), FixedWidthMeasurer(), nullptr, &error), qPrintable(error));
         compareGolden(tax, u"management/KostenerstattungFinanzamt.rtf"_s);
 
@@ -286,8 +285,7 @@ private Q_SLOTS:
         in.Vorname = u"Thomas"_s;
         in.NName = u"Mustermann"_s;
         in.kundennummer = u"123D456789"_s;
-        const QString agency = dir.filePath(JobAgencyList::fileName(u"Anna Muster"_s));
-        QCOMPARE(QFileInfo(agency).fileName(), u"KostenerstattungArbeitsagentur_Anna_Muster.rtf"_s);
+        const QString agency = dir.filePath(u"KostenerstattungArbeitsagentur.rtf"_s);
         QVERIFY2(JobAgencyList::write(agency, in, FixedWidthMeasurer(), &error), qPrintable(error));
         compareGolden(agency, u"management/KostenerstattungArbeitsagentur.rtf"_s);
 

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,15 +22,6 @@
 #include <QVBoxLayout>
 
 namespace kd {
-
-namespace {
-
-QString userStem(const QString &user)
-{
-    return QString(user).replace(u' ', u'_');
-}
-
-} // namespace
 
 CostPanels::CostPanels(AppContext &ctx, ApplicationTableStore &store, QTableView *grid, Hooks hooks, QWidget *parent)
     : QFrame(parent)
@@ -531,7 +523,7 @@ void CostPanels::AusgabekostenlisteFinanzamtCommandSub()
     in.word = s.vantorCfg.TextprogrammWordFlag == 1;
     in.wordPad = s.vantorCfg.TextprogrammWordPadFlag == 1;
     in.narrowRule = s.vantorCfg.TextprogrammBFlag == 1;
-    const QString path = m_ctx.paths().datenOrdner() + TaxCostList::fileName(s.AktuellerBenutzer);
+    const QString path = m_ctx.paths().kostenerstattungFinanzamt(s.AktuellerBenutzer);
     TaxCostList::Totals totals;
     QString error;
     if (!TaxCostList::write(path, in, FontTextMeasurer(QStringLiteral("arial")), &totals, &error)) {
@@ -543,7 +535,7 @@ void CostPanels::AusgabekostenlisteFinanzamtCommandSub()
                 + u"Bitte überprüfen Sie die Spalte ''beworben am''!");
         return;
     }
-    if (!KostenlisteOeffnen(QStringLiteral("KostenerstattungFinanzamt_")))
+    if (!KostenlisteOeffnen(path))
         m_hooks.textOutputError();
 }
 
@@ -563,7 +555,7 @@ void CostPanels::AusgabekostenlisteArbeitsamtCommandSub()
     in.NName = s.record.NName;
     in.kundennummer = m_store.settings().Arbeitsamtnummer;
     in.word = s.vantorCfg.TextprogrammWordFlag == 1;
-    const QString path = m_ctx.paths().datenOrdner() + JobAgencyList::fileName(s.AktuellerBenutzer);
+    const QString path = m_ctx.paths().kostenerstattungArbeitsagentur(s.AktuellerBenutzer);
     int listed = 0;
     QString error;
     if (!JobAgencyList::output(m_store.table(), path, in, FontTextMeasurer(QStringLiteral("arial")), &listed, &error)) {
@@ -577,15 +569,14 @@ void CostPanels::AusgabekostenlisteArbeitsamtCommandSub()
         return;
     }
     closePanels(false);
-    if (!KostenlisteOeffnen(QStringLiteral("KostenerstattungArbeitsagentur_")))
+    if (!KostenlisteOeffnen(path))
         m_hooks.textOutputError();
 }
 
-bool CostPanels::KostenlisteOeffnen(const QString &stem)
+bool CostPanels::KostenlisteOeffnen(const QString &source)
 {
-    const QString name = stem + userStem(m_ctx.state.AktuellerBenutzer) + u".rtf";
-    const QString source = m_ctx.paths().datenOrdner() + name;
-    const QString copy = m_ctx.paths().programmDatenOrdner() + name;
+    // The copy is what is handed on, so the list in the data folder stays as written.
+    const QString copy = m_ctx.paths().programmDatenOrdner() + QFileInfo(source).fileName();
     QFile::remove(copy);
     if (!QFile::copy(source, copy))
         return false;

@@ -62,7 +62,7 @@ private:
     void Command5Click();
     void AbbrechenFahrtkostenCommand();
     void AusgabekostenlisteArbeitsamtCommandSub();
-    bool KostenlisteOeffnen(const QString &stem);
+    bool KostenlisteOeffnen(const QString &listPath);
 
     AppContext &m_ctx;
     ApplicationTableStore &m_store;
