@@ -28,6 +28,7 @@
 #include "frame/FileWindows.h"
 #include "management/ApplicationTableStore.h"
 #include "management/ui/Verwaltung.h"
+#include "management/ui/NotizenForm.h"
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
@@ -68,6 +69,7 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
     ctx.windows.add(RechtschreibpruefungForm::name(), [&ctx] { return std::make_unique<RechtschreibpruefungForm>(ctx); });
     ctx.windows.add(PdfForm::name(), [&ctx] { return std::make_unique<PdfForm>(ctx); });
+    ctx.windows.add(NotizenForm::name(), [&ctx] { return std::make_unique<NotizenForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
     ctx.windows.add(WindowNames::DruckenLeben,
                     [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });
