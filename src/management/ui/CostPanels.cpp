@@ -65,7 +65,7 @@ QLineEdit *CostPanels::addBox(QWidget *parent, const QString &name, const QStrin
     return box;
 }
 
-void CostPanels::show(const QList<QWidget *> &shown)
+void CostPanels::showPanels(const QList<QWidget *> &shown)
 {
     for (QWidget *panel : {m_choice, m_finanzamt, m_grunddaten, m_steuerdaten, m_fahrtkosten, m_arbeitsamt, m_ausgabe})
         panel->setVisible(shown.contains(panel));
@@ -276,7 +276,7 @@ QWidget *CostPanels::buildSteuerdaten()
     layout->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, [this] { closePanels(true); });
     connect(output, &QPushButton::clicked, this, [this] { AusgabekostenlisteFinanzamtCommand(); });
-    connect(back, &QPushButton::clicked, this, [this] { show({m_grunddaten}); });
+    connect(back, &QPushButton::clicked, this, [this] { showPanels({m_grunddaten}); });
     return m_steuerdaten;
 }
 
@@ -365,7 +365,7 @@ QWidget *CostPanels::buildArbeitsamt()
     buttons->addWidget(list);
     buttons->addWidget(close);
     layout->addLayout(buttons);
-    connect(list, &QPushButton::clicked, this, [this] { show({m_ausgabe}); });
+    connect(list, &QPushButton::clicked, this, [this] { showPanels({m_ausgabe}); });
     connect(close, &QPushButton::clicked, this, [this] { closePanels(false); });
     return m_arbeitsamt;
 }
@@ -436,17 +436,17 @@ QWidget *CostPanels::buildArbeitsamtAusgabe()
 
 void CostPanels::FinanzamtCommand()
 {
-    show({m_finanzamt});
+    showPanels({m_finanzamt});
 }
 
 void CostPanels::ArbeitsamtDatenbankCommand()
 {
-    show({m_arbeitsamt});
+    showPanels({m_arbeitsamt});
 }
 
 void CostPanels::GrunddatenKostenCommand()
 {
-    show({m_grunddaten});
+    showPanels({m_grunddaten});
 }
 
 void CostPanels::Command2Click()
@@ -458,7 +458,7 @@ void CostPanels::Command2Click()
             name->setFocus();
         return;
     }
-    show({m_steuerdaten});
+    showPanels({m_steuerdaten});
     if (auto *vorname = findChild<QLineEdit *>(QStringLiteral("VornameBox")))
         vorname->setFocus();
 }
@@ -471,7 +471,7 @@ void CostPanels::AusgabekostenlisteFinanzamtCommand()
         m_grid->setCurrentIndex(m_store.table().cellIndex(m_fahrtRow, Spalte::SpalteArbeitgeber));
         const ApplicationTable::Cells &row = rows.at(m_fahrtRow);
         m_fahrtFirma->setText(row[Spalte::SpalteArbeitgeber - 1] + u" in " + row[Spalte::SpalteOrt - 1]);
-        show({m_fahrtkosten});
+        showPanels({m_fahrtkosten});
         m_hinweis->hide();
         return;
     }

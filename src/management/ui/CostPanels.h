@@ -51,7 +51,7 @@ private:
     QLabel *addLabel(QWidget *parent, const QString &name, const QString &text);
     QPushButton *addButton(QWidget *parent, const QString &name, const QString &text);
     QLineEdit *addBox(QWidget *parent, const QString &name, const QString &text);
-    void show(const QList<QWidget *> &shown);
+    void showPanels(const QList<QWidget *> &shown);
     void closePanels(bool closeWindowOnCall);
     void message(const QString &text);
 
