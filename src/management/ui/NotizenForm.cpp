@@ -144,6 +144,7 @@ void NotizenForm::buildUi()
 void NotizenForm::loadNotes()
 {
     ApplicationState &a = m_ctx.state.app;
+    m_dataFile = a.AktuelleDatenDatei;
     if (!a.AktuelleDatenDatei.isEmpty()) {
         const Paths &paths = m_ctx.paths();
         NotesFile::adopt(paths.alteNotizenDatei(a.AktuelleDatenDatei), paths.notizenDatei(a.AktuelleDatenDatei));
@@ -235,11 +236,14 @@ void NotizenForm::xpButton1Click()
 bool NotizenForm::saveNotes()
 {
     ApplicationState &a = m_ctx.state.app;
-    a.NotizenText = Cp1252Codec::decode(m_editor->rtfText());
-    if (a.AktuelleDatenDatei.isEmpty())
+    const QString notes = Cp1252Codec::decode(m_editor->rtfText());
+    // Another data file opened meanwhile has notes of its own: these go to the file they belong to.
+    if (a.AktuelleDatenDatei == m_dataFile)
+        a.NotizenText = notes;
+    if (m_dataFile.isEmpty())
         return true;
     QString error;
-    if (NotesFile::write(m_ctx.paths().notizenDatei(a.AktuelleDatenDatei), a.NotizenText, &error))
+    if (NotesFile::write(m_ctx.paths().notizenDatei(m_dataFile), notes, &error))
         return true;
     message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + error, Prompt::Icon::Exclamation);
     return false;

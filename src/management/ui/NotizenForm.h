@@ -50,6 +50,7 @@ private:
     QToolButton *m_underline = nullptr;
     QToolButton *m_colour = nullptr;
     PrinterSetup m_printerSetup;
+    QString m_dataFile; // the data file whose notes the window shows
     bool m_loading = false;
     bool m_saved = false;
 };

@@ -93,10 +93,20 @@ private Q_SLOTS:
         n.open(a);
         n.show();
         QCOMPARE(n.editor()->plainText(), u"Anruf bei Frau Meier"_s);
-        n.close();
+        // The window stays open while the other file is opened: closing it later keeps each
+        // file's notes apart.
+        QTest::keyClicks(n.editor(), u"!"_s);
+        n.p.state.app.DatenGeaendertFlag = 0; // no save question on opening
         n.open(b);
+        QCOMPARE(n.p.state.app.AktuelleDatenDatei, b);
+        n.close();
+        QVERIFY(n.p.state.app.NotizenText.contains(u"Montag"));
         n.show();
         QCOMPARE(n.editor()->plainText(), u"Gespräch am Montag"_s);
+        n.close();
+        n.open(a);
+        n.show();
+        QCOMPARE(n.editor()->plainText(), u"!Anruf bei Frau Meier"_s); // typed at the caret, the start
         n.close();
         QCOMPARE(n.p.asker.unexpected, 0);
     }
