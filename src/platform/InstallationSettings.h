@@ -34,6 +34,11 @@ public:
         // "orthome"): full page addresses; empty hides the map and route buttons.
         KartenSeitenAdresse,
         RoutenSeitenAdresse,
+        // The PDF guide's download links; an empty address hides its link.
+        GhostscriptDownloadAdresse,
+        FreePdfDownloadAdresse,
+        // The job agency's page on its support services, linked from the job-agency list.
+        ArbeitsagenturAdresse,
     };
 
     struct Entry
