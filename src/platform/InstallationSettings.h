@@ -30,6 +30,10 @@ public:
         // lives in the secret store, never here. Empty: the user's own account is used.
         RelayServer,
         RelayBenutzer,
+        // The update check and the updater: the update server (its version text and signed
+        // downloads) and the product web site named in the updater's messages.
+        UpdateServerAdresse,
+        ProduktWebseiteAdresse,
     };
 
     struct Entry
