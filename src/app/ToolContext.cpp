@@ -5,8 +5,8 @@
 
 namespace kd {
 
-ToolContext::ToolContext()
-    : platform(PlatformServices::forSystem(FolderSetup(DesktopSystemFolders()).run()))
+ToolContext::ToolContext(bool withFolders)
+    : platform(PlatformServices::forSystem(withFolders ? FolderSetup(DesktopSystemFolders()).run() : Paths()))
 {
 }
 

@@ -13,7 +13,9 @@ namespace kd {
 // folder choice), the installation's settings and message boxes; no windows of the main program.
 struct ToolContext
 {
-    ToolContext();
+    // withFolders: the program's folders are chosen and made (the updater); without, none is
+    // touched (the uninstaller).
+    explicit ToolContext(bool withFolders);
 
     ProgramState state;
     WindowRegistry windows;

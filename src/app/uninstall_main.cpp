@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Karvolindexamora"));
     kd::applyProgramLook(app);
 
-    kd::ToolContext tool;
+    kd::ToolContext tool(false);
     // The installation this program belongs to: it lives in <prefix>/bin.
     kd::UninstallForm window(tool.ctx, kd::Uninstaller::prefixOfProgramFolder(QCoreApplication::applicationDirPath()));
     QObject::connect(&window, &kd::UninstallForm::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Karvolindexamora"));
     kd::applyProgramLook(app);
 
-    kd::ToolContext tool;
+    kd::ToolContext tool(true);
     kd::UpdateRun::Setup setup;
     setup.paths = tool.platform.paths;
     setup.settings = tool.platform.settings;
