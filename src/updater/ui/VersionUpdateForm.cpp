@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <cstdio>
+
 namespace kd {
 
 namespace {
@@ -340,8 +342,9 @@ void VersionUpdateForm::startUpdate()
         m_download = m_ctx.platform.newDownload(this);
         connect(m_download, &VerifiedDownload::finished, this, [this](bool ok, const QString &) { onUpdaterDownloaded(ok); });
     }
-    // The updater replaces the installed one only once its signature matched.
-    const QString target = QDir(m_programFolder).filePath(QStringLiteral("vantor-update"));
+    // Fetched under a name of its own: a failed download removes only that, never the
+    // installed updater, which the verified one replaces in one rename.
+    const QString target = QDir(m_programFolder).filePath(QStringLiteral(".vantor-update.download"));
     const UpdateServer server(m_ctx.platform.settings);
     m_busy = std::make_unique<LongWork::Guard>(m_ctx.longWork);
     if (!m_download->start(server.address(UpdateServer::updaterPath()), target))
@@ -357,6 +360,12 @@ void VersionUpdateForm::onUpdaterDownloaded(bool ok)
         return;
     }
     const QString updater = QDir(m_programFolder).filePath(QStringLiteral("vantor-update"));
+    const QString downloaded = QDir(m_programFolder).filePath(QStringLiteral(".vantor-update.download"));
+    if (::rename(QFile::encodeName(downloaded).constData(), QFile::encodeName(updater).constData()) != 0) {
+        QFile::remove(downloaded);
+        updaterFailed(false);
+        return;
+    }
     const bool started = m_ctx.platform.programLauncher && m_ctx.platform.programLauncher->startProgram(updater);
     if (!started) {
         updaterFailed(true);
@@ -409,13 +418,22 @@ void VersionUpdateForm::flagFileCheck()
 void VersionUpdateForm::automaticCheckSwitched()
 {
     ProgramState &s = m_ctx.state;
-    s.vantorCfg.AutomatischerUpdateCheckFlag = m_check1->isChecked() ? 1 : 0;
-    if (s.NeuAltGeladenFlag == 1 && s.vantorCfg.AutomatischerUpdateCheckFlag == 0) {
+    const qint16 flag = m_check1->isChecked() ? 1 : 0;
+    s.vantorCfg.AutomatischerUpdateCheckFlag = flag;
+    if (s.NeuAltGeladenFlag == 1 && flag == 0) {
         if (ManagedWindow *welcome = m_ctx.windows.load(WindowNames::NeuAlt))
             welcome->setControlProperty(QStringLiteral("Check1"), ControlProperty::Value, false);
     }
-    if (ManagedWindow *autoRun = m_ctx.windows.load(WindowNames::AutoRun))
-        autoRun->pressControl(QStringLiteral("cmdSave"));
+    // Loading the welcome dialog reads its box into the flag; this switch decides.
+    s.vantorCfg.AutomatischerUpdateCheckFlag = flag;
+    // The autostart window brings the entry in line; without it the platform does directly.
+    if (m_ctx.windows.isRegistered(WindowNames::AutoRun)) {
+        if (ManagedWindow *autoRun = m_ctx.windows.load(WindowNames::AutoRun))
+            autoRun->pressControl(QStringLiteral("cmdSave"));
+    } else if (m_ctx.platform.autostart && !m_ctx.platform.autostart->removeEntry()) {
+        message(QStringLiteral("Der automatische Start der Update-Prüfung konnte nicht abgeschaltet werden."),
+                Prompt::Icon::Exclamation);
+    }
 }
 
 void VersionUpdateForm::cancel()
@@ -434,8 +452,12 @@ void VersionUpdateForm::openServerPage(const QString &path)
 void VersionUpdateForm::closeMainWindow()
 {
     const MainWindow main(m_ctx.windows);
+    // The main window's own close runs its end handling; a main window without widgets (the
+    // flows') is unloaded.
     if (auto *widget = dynamic_cast<QWidget *>(main.window()))
         widget->close();
+    else if (main.window())
+        m_ctx.windows.unload(WindowNames::Vantor);
 }
 
 void VersionUpdateForm::closing()
