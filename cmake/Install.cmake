@@ -9,7 +9,13 @@ install(FILES ${CMAKE_SOURCE_DIR}/dist/karvolin-dexamora.xml DESTINATION share/m
 # The desktop entries name the programs by their absolute paths, known only once the prefix is.
 install(CODE "set(KD_STAGE \"${CMAKE_BINARY_DIR}/install-stage\")")
 install(CODE [[
+    # One argument of the Exec key, escaped as the program's own file-type registration does.
     set(kd_bin "${CMAKE_INSTALL_PREFIX}/bin")
+    string(REPLACE "\\" "\\\\\\\\" kd_bin "${kd_bin}")
+    string(REPLACE "\"" "\\\\\"" kd_bin "${kd_bin}")
+    string(REPLACE "`" "\\\\`" kd_bin "${kd_bin}")
+    string(REPLACE "$" "\\\\$" kd_bin "${kd_bin}")
+    string(REPLACE "%" "%%" kd_bin "${kd_bin}")
     file(WRITE "${KD_STAGE}/karvolin-dexamora.desktop"
         "[Desktop Entry]\nType=Application\nName=KARVOLIN-DEXAMORA\nComment=Karvolindexamora-Daten\n"
         "Exec=\"${kd_bin}/karvolin-dexamora\" %f\nMimeType=application/x-karvolindexamora;\n"

@@ -1,5 +1,6 @@
 #include "uninstall/Uninstaller.h"
 
+#include "platform/FileTypeRegistration.h"
 #include "record/AtomicFile.h"
 
 #include <QDir>
@@ -109,6 +110,11 @@ private Q_SLOTS:
         const QByteArray entry = AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora-uninstall.desktop"_s)
                                      .value_or(QByteArray());
         QVERIFY(entry.contains(QByteArray("Exec=\"" + QFile::encodeName(prefix) + "/bin/karvolin-dexamora-uninstall\"")));
+        // The same files as the program's own registration writes, so its first start changes none.
+        QCOMPARE(AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora.desktop"_s).value_or(QByteArray()),
+                 XdgFileTypeRegistration::desktopEntry(prefix + u"/bin/karvolin-dexamora"_s));
+        QCOMPARE(AtomicFile::read(prefix + u"/share/mime/packages/karvolin-dexamora.xml"_s).value_or(QByteArray()),
+                 XdgFileTypeRegistration::mimePackage());
 
         QProcess uninstall;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
