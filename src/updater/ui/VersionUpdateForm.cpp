@@ -392,10 +392,10 @@ void VersionUpdateForm::updaterFailed(bool startFailed)
                 + thirdLine(),
             Prompt::Icon::Exclamation);
     openServerPage(UpdateServer::downloadPagePath());
-    if (!startFailed)
-        m_ctx.state.BeendenOhneFeedbackFlag = -1;
+    // Nothing was replaced, so the program stays open and its close asks about unsaved data
+    // again: ending it here would lose the changes the user meant to keep through the update.
+    m_ctx.state.UpdateLaeuftFlag = 0;
     requestUnload();
-    closeMainWindow();
 }
 
 void VersionUpdateForm::flagFileCheck()

@@ -109,9 +109,15 @@ private Q_SLOTS:
         QCOMPARE(p.visible(u"Hinweis_SchnellDownload"_s), offered == u"Hinweis_SchnellDownload");
         QCOMPARE(p.visible(u"Hinweis_KomplettDownload"_s), offered == u"Hinweis_KomplettDownload");
         QCOMPARE(p.visible(u"Label2"_s), offered.isEmpty());
-        if (offered.isEmpty())
+        if (offered.isEmpty()) {
             QCOMPARE(p.fx.control(kWindow, u"Label2"_s, ControlProperty::Text).toString(),
                      u"Dies ist bereits die aktuelle Version!"_s);
+            // A double click offers the update all the same.
+            p.fx.asker.answers.enqueue(Prompt::Answer::Yes);
+            auto *label2 = dynamic_cast<QWidget *>(p.load())->findChild<QWidget *>(u"Label2"_s);
+            QTest::mouseDClick(label2, Qt::LeftButton);
+            QVERIFY(p.visible(u"Command3"_s));
+        }
         QCOMPARE(p.fx.control(kWindow, u"AktuelleVersionLabel"_s, ControlProperty::Text).toString(),
                  u"KARVOLINDEXAMORA 2012 / Version 4.3"_s);
     }
@@ -145,10 +151,19 @@ private Q_SLOTS:
         QCOMPARE(p.load()->caption(), VersionUpdateForm::noticeCaption());
     }
 
-    void quickUpdateStartsTheVerifiedUpdaterAndEndsTheProgram()
+    void updateStartsTheVerifiedUpdater_data()
     {
+        QTest::addColumn<QByteArray>("versionText");
+        QTest::addColumn<bool>("quick");
+        QTest::newRow("quick: the program ends") << "0017;2012/4.4"_ba << true;
+        QTest::newRow("full: the program waits") << "0018;2013/1.0"_ba << false;
+    }
+    void updateStartsTheVerifiedUpdater()
+    {
+        QFETCH(QByteArray, versionText);
+        QFETCH(bool, quick);
         Program p;
-        p.check("0017;2012/4.4");
+        p.check(versionText);
         const QByteArray updater = "new updater";
         p.server.setResponse(u"/downloads/vantor-update"_s, ok(updater));
         p.server.setResponse(u"/downloads/vantor-update.sig"_s, ok(p.keys.sign(updater)));
@@ -157,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(p.launcher().started, QStringList{p.bin + u"/vantor-update"_s});
         QCOMPARE(p.updater(), updater);
         QCOMPARE(p.fx.state.UpdateLaeuftFlag, qint16(-1));
-        QVERIFY(p.fx.log.unloads.contains(u"Vantor"_s));
+        QCOMPARE(p.fx.log.unloads.contains(u"Vantor"_s), quick);
+        QCOMPARE(p.visible(u"DownloadWartenPicture"_s), !quick);
     }
 
     void badSignatureStartsNothing()
@@ -172,6 +188,12 @@ private Q_SLOTS:
         QVERIFY(p.fx.asker.asked.constFirst().text.startsWith(u"Beim Schnell-Update ist leider ein Problem aufgetreten."_s));
         QVERIFY(p.launcher().started.isEmpty());
         QCOMPARE(p.updater(), "installed updater"_ba);
+        // The download page opens; the program stays and will ask about unsaved data.
+        const auto &calls = static_cast<RecordingDesktop &>(*p.fx.platform.desktop).calls;
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.constFirst().target, p.server.url(u"/download.php"_s).toString());
+        QVERIFY(!p.fx.log.unloads.contains(u"Vantor"_s));
+        QCOMPARE(p.fx.state.UpdateLaeuftFlag, qint16(0));
     }
 
     void unsavedDataSavedFirst()
