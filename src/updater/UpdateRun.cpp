@@ -175,8 +175,11 @@ UpdateRun::Started UpdateRun::startProgramOrSetup()
     // The program that the setup replaces ends when it finds the flag file.
     if (!m_quick)
         (void)AtomicFile::write(m_setup.paths.updateTempFile(), QByteArrayLiteral("True\r\n"));
-    if (!m_setup.launcher || !m_setup.launcher->startProgram(setup))
+    if (!m_setup.launcher || !m_setup.launcher->startProgram(setup)) {
+        // No setup runs: the flag would end the next program for nothing.
+        QFile::remove(m_setup.paths.updateTempFile());
         return Started::Nothing;
+    }
     // The setup runs from the private folder after the updater has ended.
     m_work->setAutoRemove(false);
     return Started::Setup;

@@ -172,6 +172,25 @@ private Q_SLOTS:
         QDir(run.workFolder()).removeRecursively();
     }
 
+    void setupThatDoesNotStartLeavesNoFlag()
+    {
+        struct RefusingLauncher : ProgramLauncher
+        {
+            bool startProgram(const QString &) override { return false; }
+        } refusing;
+        const QByteArray archive = zipOf({{u"setup"_s, "#!/bin/sh\n"}});
+        serve(u"/downloads/vantor.zip"_s, archive, m_keys.sign(archive));
+        Installation inst(m_server, m_keys, u"0016"_s, 0);
+        inst.setup.launcher = &refusing;
+        UpdateRun run(inst.setup);
+        bool ok = false;
+        QCOMPARE(download(run, &ok), UpdateRun::Failure::None);
+        QString error;
+        QVERIFY2(run.unpack(&error), qPrintable(error));
+        QCOMPARE(run.startProgramOrSetup(), UpdateRun::Started::Nothing);
+        QVERIFY(!QFileInfo::exists(inst.setup.paths.updateTempFile()));
+    }
+
     void badSignatureLeavesTheInstallationUntouched()
     {
         const QByteArray archive = zipOf({{u"karvolin-dexamora"_s, "evil program"}});
