@@ -38,6 +38,7 @@
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
+#include "updater/ui/VersionUpdateForm.h"
 
 namespace kd {
 
@@ -94,6 +95,7 @@ void registerAllWindows(AppContext &ctx)
         ctx.windows.add(StandInGenerator::windowName(kind),
                         [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
     }
+    ctx.windows.add(VersionUpdateForm::name(), [&ctx] { return std::make_unique<VersionUpdateForm>(ctx); });
 }
 
 } // namespace kd

@@ -31,6 +31,8 @@ const QList<InstallationSettings::Entry> &InstallationSettings::table()
         {Key::GhostscriptDownloadAdresse, "GhostscriptDownloadAdresse", ""},
         {Key::FreePdfDownloadAdresse, "FreePdfDownloadAdresse", ""},
         {Key::ArbeitsagenturAdresse, "ArbeitsagenturAdresse", ""},
+        {Key::UpdateServerAdresse, "UpdateServerAdresse", ""},
+        {Key::ProduktWebseiteAdresse, "ProduktWebseiteAdresse", ""},
     };
     return entries;
 }

@@ -39,6 +39,10 @@ public:
         FreePdfDownloadAdresse,
         // The job agency's page on its support services, linked from the job-agency list.
         ArbeitsagenturAdresse,
+        // The update check and the updater: the update server (its version text and signed
+        // downloads) and the product web site named in the updater's messages.
+        UpdateServerAdresse,
+        ProduktWebseiteAdresse,
     };
 
     struct Entry
