@@ -13,9 +13,13 @@ class GeneratorHeader
 public:
     // The header of a wizard's preview: three fonts of the document font, the preview colours.
     static QString preview(const QString &DokumentSchrift);
-    // The header of a final text: Arial, and the colour table's entries after the automatic one
-    // (each entry ends with ";").
-    static QString finalText(const QString &colourEntries);
+    // The header of a final text: the document font as \\f0 to \\f3 (every font number the
+    // generators write, so that a word processor substitutes none), and the colour table's
+    // entries after the automatic one (each entry ends with ";").
+    static QString finalText(const QString &colourEntries,
+                             const QString &DokumentSchrift = QStringLiteral("arial"));
+    // The font table of a final text; the family is the one the line writer measures with.
+    static QString finalFontTable(const QString &DokumentSchrift);
 
     static QString PlatzhalterfarbeTrennlinien() { return QStringLiteral("\\red253\\green255\\blue255 ;"); }
     static QString PlatzhalterfarbeSchattierung() { return QStringLiteral("\\red254\\green255\\blue255 ;"); }
