@@ -168,6 +168,29 @@ private Q_SLOTS:
         QCOMPARE(PageRenderer(doc).pageCount(), 2);
     }
 
+    // A character no installed font holds is written as "?" in the PDF; one that a fallback
+    // font holds is drawn. Neither vanishes.
+    void charactersTheFontLacks()
+    {
+        const QString pdftotext = tool("pdftotext");
+        QVERIFY2(!pdftotext.isEmpty(), "poppler-utils missing: run scripts/install-deps");
+        RichDocument doc;
+        // U+0378 is unassigned: no font has it. U+1F600 is an emoji, in a fallback font if any.
+        QVERIFY(doc.setRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 A\\u888?B C\\u-10179?\\u-8704?D \\'e4\\par}"));
+        const QString before = doc.body()->toPlainText();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QString error;
+        QVERIFY2(RtfPdfConverter::writePdf(doc, pdf, &error), qPrintable(error));
+        const QString text = run(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(u"A?B"_s), qPrintable(text));
+        // The emoji is drawn from a fallback font (whose text pdftotext may not map back), or is "?".
+        const QString fonts = run(tool("pdffonts"), {pdf});
+        QVERIFY2(text.contains(u"C?D"_s) || fonts.count(u"CID TrueType"_s) >= 2, qPrintable(text + fonts));
+        QVERIFY2(text.contains(u"ä"_s), qPrintable(text));
+        QCOMPARE(doc.body()->toPlainText(), before); // the document itself keeps its characters
+    }
+
     // Line objects are drawn on their page only; -1 puts one on every page.
     void lineObjects()
     {
