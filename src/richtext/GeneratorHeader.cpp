@@ -39,6 +39,12 @@ QString GeneratorHeader::finalFontTable(const QString &DokumentSchrift)
     return table + u"}";
 }
 
+QString GeneratorHeader::finalText(const QString &colourEntries)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}")
+           + u"{\\colortbl;" + colourEntries + u"}" + kPage;
+}
+
 QString GeneratorHeader::finalText(const QString &colourEntries, const QString &DokumentSchrift)
 {
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031") + finalFontTable(DokumentSchrift)

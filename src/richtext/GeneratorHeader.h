@@ -13,11 +13,12 @@ class GeneratorHeader
 public:
     // The header of a wizard's preview: three fonts of the document font, the preview colours.
     static QString preview(const QString &DokumentSchrift);
-    // The header of a final text: the document font as \\f0 to \\f3 (every font number the
-    // generators write, so that a word processor substitutes none), and the colour table's
-    // entries after the automatic one (each entry ends with ";").
-    static QString finalText(const QString &colourEntries,
-                             const QString &DokumentSchrift = QStringLiteral("arial"));
+    // The header of a final text: Arial as \f0 only, and the colour table's entries after the
+    // automatic one (each entry ends with ";"). A word processor substitutes a font of its own
+    // for \f1 to \f3: generators that write them take the overload below.
+    static QString finalText(const QString &colourEntries);
+    // The same with the document font as \f0 to \f3, every font number the generators write.
+    static QString finalText(const QString &colourEntries, const QString &DokumentSchrift);
     // The font table of a final text; the family is the one the line writer measures with.
     static QString finalFontTable(const QString &DokumentSchrift);
 

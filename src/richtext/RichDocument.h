@@ -149,7 +149,8 @@ public:
     int layoutPages() const;
 
     static QFont defaultFont();
-    // Gives a text document the engine's layout settings (96 dpi, no document margin, no undo).
+    // Gives a text document the engine's layout settings (the 1440 dpi layout device with design
+    // metrics, no document margin, no undo).
     static void setUpTextDocument(QTextDocument *doc);
 
 private:
