@@ -169,6 +169,16 @@ private Q_SLOTS:
         QVERIFY(w.finalText().contains(u"Persönliche Daten"_qs));
     }
 
+    // A value with a line break keeps it in the document, under the value column.
+    void lineBreakInAValue()
+    {
+        Window w;
+        w.state.record.Taetigkeit6 = u"Zeile eins\r\nZeile zwei"_qs;
+        QVERIFY(w.window.OK());
+        const QString text = w.finalText();
+        QVERIFY2(text.contains(u"Zeile eins \r\n\\line \r\n\\tab \r\nZeile zwei"_qs), qPrintable(text));
+    }
+
     void spellCheckRefusesTheRun()
     {
         Window w;
