@@ -68,9 +68,9 @@ QString blockedFolder(const QString &root, const QString &path, const QString &e
         existing = QFileInfo(existing).path();
     const QString real = QFileInfo(existing).canonicalFilePath();
     if (real.isEmpty() || (real != root && !real.startsWith(root + u'/')))
-        return QStringLiteral("entry outside the target folder: %1").arg(entryName);
+        return QStringLiteral("Eintrag außerhalb des Zielordners: %1").arg(entryName);
     if (!QFileInfo(real).isDir())
-        return QStringLiteral("a file is in the way of %1").arg(entryName);
+        return QStringLiteral("eine Datei versperrt den Weg für „%1“").arg(entryName);
     return {};
 }
 
@@ -83,7 +83,7 @@ QString blockedPath(const QString &root, const Entry &entry)
         return blockedFolder(root, path, entry.name);
     const QFileInfo file(path);
     if (file.isDir() && !file.isSymLink())
-        return QStringLiteral("a folder is in the way of %1").arg(entry.name);
+        return QStringLiteral("ein Ordner versperrt den Weg für „%1“").arg(entry.name);
     return blockedFolder(root, file.path(), entry.name);
 }
 
@@ -118,7 +118,8 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
     if (!archive) {
         zip_error_t zipError;
         zip_error_init_with_code(&zipError, openError);
-        const QString text = QString::fromLocal8Bit(zip_error_strerror(&zipError));
+        const QString text = QStringLiteral("das Archiv kann nicht gelesen werden (%1)")
+                                 .arg(QString::fromLocal8Bit(zip_error_strerror(&zipError)));
         zip_error_fini(&zipError);
         return fail(error, text);
     }
@@ -126,22 +127,22 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
     // First every entry is checked; only an archive that passes as a whole is unpacked.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > limits.maxEntries)
-        return fail(error, QStringLiteral("too many entries"));
+        return fail(error, QStringLiteral("das Archiv hat zu viele Einträge"));
     QList<Entry> entries;
     qint64 total = 0;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            return fail(error, QStringLiteral("unreadable entry %1").arg(i));
+            return fail(error, QStringLiteral("Eintrag %1 ist nicht lesbar").arg(i));
         const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
         const QString name = QString::fromUtf8(rawName ? rawName : "");
         if (!isSafeEntryName(name) || isLinkEntry(archive.get(), i))
-            return fail(error, QStringLiteral("entry outside the target folder: %1").arg(name));
+            return fail(error, QStringLiteral("Eintrag außerhalb des Zielordners: %1").arg(name));
         if (stat.valid & ZIP_STAT_SIZE)
             total += qint64(stat.size);
         if (total > limits.maxTotalBytes)
-            return fail(error, QStringLiteral("the archive unpacks to more than allowed"));
+            return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
         // "a" and "./a" are the same file: one cleaned name, unpacked once (the later entry wins).
         const QString normalised = normalisedName(name);
         const QString cleaned = QDir::cleanPath(normalised);
@@ -157,7 +158,7 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
     for (QString up = absoluteTarget; !QFileInfo::exists(up) && up != u"/"; up = QFileInfo(up).path())
         created = up;
     if (!QDir().mkpath(absoluteTarget))
-        return fail(error, QStringLiteral("cannot create %1").arg(targetFolder));
+        return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(targetFolder));
     const auto removeCreated = qScopeGuard([&created] {
         if (!created.isEmpty())
             QDir(created).removeRecursively();
@@ -171,36 +172,38 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
 
     QTemporaryDir staging(root + u"/.kd-unpack-XXXXXX");
     if (!staging.isValid())
-        return fail(error, staging.errorString());
+        return fail(error, QStringLiteral("im Zielordner kann nicht entpackt werden (%1)").arg(staging.errorString()));
     qint64 written = 0;
     for (const Entry &entry : entries) {
         const QString path = staging.filePath(entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(error, QStringLiteral("cannot create %1").arg(entry.name));
+            return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(entry.name));
         if (entry.folder)
             continue;
         ZipFileHandle source(zip_fopen_index(archive.get(), entry.index, 0));
         if (!source)
-            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return fail(error, QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
+                                   .arg(entry.name, QString::fromLocal8Bit(zip_strerror(archive.get()))));
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return fail(error, out.errorString());
+            return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
         char buffer[64 * 1024];
         for (;;) {
             const zip_int64_t n = zip_fread(source.get(), buffer, sizeof buffer);
             if (n < 0)
-                return fail(error, QString::fromLocal8Bit(zip_file_strerror(source.get())));
+                return fail(error, QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
+                                       .arg(entry.name, QString::fromLocal8Bit(zip_file_strerror(source.get()))));
             if (n == 0)
                 break;
             written += n;
             if (written > limits.maxTotalBytes)
-                return fail(error, QStringLiteral("the archive unpacks to more than allowed"));
+                return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
             if (out.write(buffer, n) != n)
-                return fail(error, out.errorString());
+                return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
         }
         if (!out.flush() || ::fsync(out.handle()) != 0)
-            return fail(error, out.errorString());
+            return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
     }
 
     // Each file replaces its namesake in one rename.
@@ -212,14 +215,14 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
         const QString path = QDir::cleanPath(root + u'/' + entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(error, QStringLiteral("cannot create %1").arg(folder));
+            return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(folder));
         if (entry.folder)
             continue;
         if (QFileInfo(path).isSymLink())
             QFile::remove(path);
         if (::rename(QFile::encodeName(staging.filePath(entry.name)).constData(), QFile::encodeName(path).constData())
             != 0)
-            return fail(error, QStringLiteral("cannot write %1").arg(path));
+            return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden").arg(path));
     }
     created.clear();
     return true;
@@ -229,29 +232,32 @@ bool ZipArchive::create(const QString &archivePath, const QList<Member> &members
 {
     for (const Member &member : members) {
         if (!isSafeEntryName(member.entryName) || member.entryName.contains(u'\\'))
-            return fail(error, QStringLiteral("unusable entry name: %1").arg(member.entryName));
+            return fail(error, QStringLiteral("unbrauchbarer Eintragsname: %1").arg(member.entryName));
         if (!QFileInfo(member.sourcePath).isFile())
-            return fail(error, QStringLiteral("no such file: %1").arg(member.sourcePath));
+            return fail(error, QStringLiteral("Datei nicht gefunden: %1").arg(member.sourcePath));
     }
     int openError = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError));
     if (!archive)
-        return fail(error, QStringLiteral("cannot create %1").arg(archivePath));
+        return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(archivePath));
     for (const Member &member : members) {
         zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(member.sourcePath).constData(), 0, -1);
         if (!source)
-            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return fail(error, QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
+                                   .arg(member.sourcePath, QString::fromLocal8Bit(zip_strerror(archive.get()))));
         if (zip_file_add(archive.get(), member.entryName.toUtf8().constData(), source,
                          ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
             < 0) {
             zip_source_free(source);
-            return fail(error, QString::fromLocal8Bit(zip_strerror(archive.get())));
+            return fail(error, QStringLiteral("„%1“ kann nicht ins Archiv aufgenommen werden (%2)")
+                                   .arg(member.entryName, QString::fromLocal8Bit(zip_strerror(archive.get()))));
         }
     }
     // zip_close writes to a temporary file and renames it, so a failure leaves no half archive.
     zip_t *raw = archive.release();
     if (zip_close(raw) != 0) {
-        const QString text = QString::fromLocal8Bit(zip_strerror(raw));
+        const QString text = QStringLiteral("das Archiv kann nicht geschrieben werden (%1)")
+                                 .arg(QString::fromLocal8Bit(zip_strerror(raw)));
         zip_discard(raw);
         return fail(error, text);
     }
