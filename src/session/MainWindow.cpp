@@ -70,6 +70,8 @@ QString MainWindow::captionBase(const ProgramState &state) const
 void MainWindow::statusBarSquares(int count) const
 {
     const QString bar = QStringLiteral("InfoZeileStatusBar");
+    // A load hides the bar at its end; the next progress shows it again.
+    setVisible(bar, true);
     set(bar, ControlProperty::FontName, QStringLiteral("wingdings"));
     set(bar, ControlProperty::Text, QString(count, u'n'));
 }

@@ -675,8 +675,12 @@ void Vantor::showInfoText(const QString &text)
 {
     m_controls.set(QStringLiteral("InfoText"), ControlProperty::Text, text);
     m_controls.set(QStringLiteral("InfoPicture"), ControlProperty::Visible, !text.isEmpty());
-    // The status bar mirrors the info line.
+    // The status bar mirrors the info line; a hint brings it back after a load hid it.
     m_statusPanel->setText(text);
+    if (!text.isEmpty()) {
+        if (auto *bar = findChild<QStatusBar *>(QStringLiteral("InfoZeileStatusBar")))
+            bar->show();
+    }
 }
 
 void Vantor::clearStatusPanel()

@@ -3,6 +3,7 @@
 
 #include "record/UserCfg.h"
 #include "frame/ProgramStart.h"
+#include "session/MainWindow.h"
 #include "frame/VantorStart.h"
 #include "record/VersionDat.h"
 #include "app/ProgramMain.h"
@@ -246,6 +247,14 @@ private Q_SLOTS:
         QVERIFY(!main->controlProperty(u"SpeicherDatei2"_s, ControlProperty::Visible).toBool());
 
         FlowFixture f;
+        // The status bar that a load hid comes back for the next hint and the next progress.
+        main->setControlProperty(u"InfoZeileStatusBar"_s, ControlProperty::Visible, false);
+        p.state.hintLine.InfoTextZeigenSub(u"Ein Hinweis"_s);
+        QVERIFY(main->controlProperty(u"InfoZeileStatusBar"_s, ControlProperty::Visible).toBool());
+        main->setControlProperty(u"InfoZeileStatusBar"_s, ControlProperty::Visible, false);
+        MainWindow(p.windows).statusBarSquares(25);
+        QVERIFY(main->controlProperty(u"InfoZeileStatusBar"_s, ControlProperty::Visible).toBool());
+
         ProgramStart::prepare(f.ctx, QString(), QString(), QDate(2026, 12, 14));
         QCOMPARE(f.state.DatumText, u"14. Dezember 2026"_s);
     }
