@@ -534,6 +534,9 @@ private Q_SLOTS:
     {
         Program p;
         p.loadSample();
+        // The requirements button belongs to an offer with its source.
+        p.state.record.StellenAngebot = u"j"_s;
+        p.state.record.StellenAngebotZ = u"j"_s;
         p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
         SchreibenAssi *w = p.windows.find<SchreibenAssi>(u"Schreiben_Assi"_s);
         QVERIFY(w);
