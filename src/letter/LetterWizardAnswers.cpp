@@ -133,6 +133,17 @@ bool described(const Bewerbungsdaten &r)
     return !r.Aufgabe.isEmpty() || !r.Gebiet.isEmpty() || !r.Bereich.isEmpty();
 }
 
+int describedJob(const Bewerbungsdaten &r, int offset)
+{
+    int last = 0;
+    for (int n = 1; n <= 10; ++n) {
+        const bool rated = LetterWizardFields::text(r, tagged(u"WerdegangTaetigkeit", n)) == u"j";
+        if (rated && LetterWizardFields::text(r, tagged(u"FlagStelle", n + offset)) == u"1")
+            last = n;
+    }
+    return last;
+}
+
 int firstInput(const QString &text, Key key)
 {
     if (key == Key::Character && text.isEmpty())

@@ -45,6 +45,9 @@ QString careerKey(const QString &stem);
 // The rating stem of an option array ("StelleWichtig" -> "WerdegangTaetigkeit"), empty for others.
 QString ratingStem(const QString &optionStem);
 bool described(const Bewerbungsdaten &r);
+// The job the description belongs to: the highest shown slot (1..10) rated "j" whose CV entry
+// is filled (record slot = shown slot + `offset`); 0 when there is none.
+int describedJob(const Bewerbungsdaten &r, int offset);
 
 // The key that reaches a box, for the first-input counts.
 enum class Key { Character, Backspace, Other };

@@ -2,6 +2,7 @@
 
 #include "letter/LetterJobView.h"
 #include "letter/LetterMapAddress.h"
+#include "letter/LetterWizardAnswers.h"
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardSteps.h"
 #include "letter/LetterWizardTexts.h"
@@ -1288,10 +1289,13 @@ void SchreibenAssi::careerTabChanged(int tab)
     if (tab < 0 || tab > 5)
         return;
     if (tab == 4) {
-        bool described = false;
-        for (int n = 1; n <= 10; ++n)
-            described = described || field(QStringLiteral("WerdegangTaetigkeit%1").arg(n)) == u"j";
-        showControl(described ? QStringLiteral("StellenBeschreibungFrame") : QStringLiteral("BeschreibungKeinFrame"), true);
+        // The description belongs to the last job rated "ja".
+        const int job = LetterWizardAnswers::describedJob(m_ctx.state.record, m_jobOffset);
+        if (job > 0)
+            setCaptionText(QStringLiteral("StellenBeschreibungFrame"),
+                           u"Tätigkeitsbeschreibung für ''" + field(QStringLiteral("Taetigkeit%1").arg(job + m_jobOffset))
+                               + u"'':");
+        showControl(job > 0 ? QStringLiteral("StellenBeschreibungFrame") : QStringLiteral("BeschreibungKeinFrame"), true);
         return;
     }
     showControl(str(kCareerFrames[tab]), true);
