@@ -185,6 +185,7 @@ void SchreibenAssi::build()
     buildPreviewPane();
     buildRequirementsPanel();
     buildWindowControls();
+    installStepHints();
     setMouseTracking(true);
 }
 
@@ -794,6 +795,7 @@ void SchreibenAssi::buildPreviewPane()
     };
     auto *line = new QLabel(this);
     line->setObjectName(str(u"InfoZeile"));
+    line->setText(str(u"Änderungen dieser Tätigkeitsfelder können Sie im Lebenslauf vornehmen"));
     line->hide();
 }
 
@@ -1621,6 +1623,7 @@ void SchreibenAssi::activate()
 bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    stepPointerEvent(watched, event);
     if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_texts.contains(box)) {
         switch (type) {
         case QEvent::KeyPress:

@@ -149,6 +149,9 @@ private:
     void stepFocusIn(QLineEdit *box);
     void stepFocusOut(QLineEdit *box);
     bool stepLabelPressed(const QString &name);
+    // Hover hints and the note under a clicked CV entry; true when the event was one of them.
+    bool stepPointerEvent(QObject *watched, QEvent *event);
+    void installStepHints();
     void applyStepDependents();
     // Sets a box's text from code: no answer of the user.
     void showText(const QString &box, const QString &text);

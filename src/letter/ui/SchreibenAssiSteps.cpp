@@ -6,10 +6,12 @@
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardFields.h"
 #include "session/AppContext.h"
+#include "session/IntervalTimer.h"
 #include "session/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -58,12 +60,91 @@ A::Key keyKind(const QKeyEvent *event)
     return A::Key::Other;
 }
 
+// The hover hints of the steps' controls.
+const QHash<QString, QString> &hints()
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("VoraussetzungFrame"), QStringLiteral(" Die ehrliche Beantwortung ist wichtig für die Formulierung des Schreibens.")},
+        {QStringLiteral("Ausbildung4Box"), QStringLiteral(" Die aufgeführten Ausbildungen sind dem Lebenslauf entnommen.")},
+        {QStringLiteral("Stelle5Box"), QStringLiteral(" Die aufgeführten Tätigkeiten sind dem Lebenslauf entnommen.")},
+        {QStringLiteral("Weiterbildung4Box"), QStringLiteral(" Die aufgeführten Weiterbildungen sind dem Lebenslauf entnommen.")},
+        {QStringLiteral("StellenBeschreibungFrame"),
+         QStringLiteral(" Bitte beachten Sie unbedingt die nach ''z.B.'' aufgeführten Formulierungen!")},
+        {QStringLiteral("SSTab6"), QStringLiteral(" Bitte einfache Formulierung wie unter ''z. B:'' angegeben, verwenden!")},
+        {QStringLiteral("BegruendungBox"), QStringLiteral(" Bitte vollständigen Satz formulieren.")},
+        {QStringLiteral("Frame16"), QStringLiteral(" Tip: Ein Hinweis auf Vertraulichkeit ist immer empfehlenswert!")},
+        {QStringLiteral("Frame27"), QStringLiteral(" Empfehlung: Nur dann 'ja' eingeben, wenn der Führerschein für die neue "
+                                                   "Tätigkeit wirklich notwendig ist!")},
+    };
+    return table;
+}
+
+// The hint names of an option array shared by its elements ("StelleWichtig_3" -> the jobs' hint).
+QString hintOf(const QString &name)
+{
+    const QString stem = elementStem(name);
+    if (stem == u"StelleWichtig" || stem == u"StelleUnwichtig")
+        return hints().value(QStringLiteral("Stelle5Box"));
+    if (stem == u"WeiterbildungWichtig" || stem == u"WeiterbildungUnwichtig")
+        return hints().value(QStringLiteral("Weiterbildung4Box"));
+    return hints().value(name);
+}
+
+bool isCvBox(const QString &name)
+{
+    for (const char16_t *stem : {u"Stelle", u"Ausbildung", u"Studium", u"Weiterbildung"}) {
+        const QString s = QString::fromUtf16(stem);
+        if (name.startsWith(s) && name.endsWith(u"Box")) {
+            bool number = false;
+            name.mid(s.size(), name.size() - s.size() - 3).toInt(&number);
+            if (number)
+                return true;
+        }
+    }
+    return false;
+}
+
 const char16_t *const kSourceKinds[] = {u"j", u"i", u"n"};
 const char16_t *const kSourceCaptions[] = {u"Aus welcher Zeitung?", u"Von welcher Homepage?", u"Aus welcher Quelle?"};
 const char16_t *const kSourceCaptionsEnglish[] = {u"From which newspaper?", u"From which website?",
                                                   u"From which source?"};
 
 } // namespace
+
+void SchreibenAssi::installStepHints()
+{
+    for (const QString &name : hints().keys()) {
+        if (QWidget *w = widget(name)) {
+            w->setMouseTracking(true);
+            w->installEventFilter(this);
+        }
+    }
+    for (int n = 1; n <= 10; ++n) {
+        for (const QString &option : {QStringLiteral("StelleWichtig_%1").arg(n), QStringLiteral("StelleUnwichtig_%1").arg(n),
+                                      QStringLiteral("WeiterbildungWichtig_%1").arg(n),
+                                      QStringLiteral("WeiterbildungUnwichtig_%1").arg(n)})
+            widget(option)->installEventFilter(this);
+    }
+}
+
+bool SchreibenAssi::stepPointerEvent(QObject *watched, QEvent *event)
+{
+    const QString name = watched->objectName();
+    if (event->type() == QEvent::Enter) {
+        const QString hint = hintOf(name);
+        if (hint.isEmpty())
+            return false;
+        m_ctx.state.hintLine.InfoTextHinweisSub(hint);
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && isCvBox(name) && m_texts.value(qobject_cast<QLineEdit *>(watched)).readOnly) {
+        // The CV's entries are changed in the CV wizard: a short note says so.
+        showControl(QStringLiteral("InfoZeile"), true);
+        m_noticeTimer->start(3000);
+        return true;
+    }
+    return false;
+}
 
 void SchreibenAssi::showText(const QString &box, const QString &text)
 {

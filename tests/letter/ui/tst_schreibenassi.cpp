@@ -12,6 +12,7 @@
 #include "record/DataFileWriter.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
+#include "session/InfoLineView.h"
 #include "session/MainWindow.h"
 #include "session/ui/Twips.h"
 
@@ -847,6 +848,39 @@ private Q_SLOTS:
         QCOMPARE(face(u"btnStellenbeschreibung"_s), rated);
         act(w, u"erase:GebietBox"_s);
         QVERIFY(face(u"btnStellenbeschreibung"_s) != rated);
+    }
+
+    // The steps' hover hints reach the info line; a click on a CV entry shows the note that
+    // such entries are changed in the CV.
+    void hintsAndCvNote()
+    {
+        struct Line : InfoLineView
+        {
+            QString text;
+            void showInfoText(const QString &t) override { text = t; }
+            void clearStatusPanel() override { text.clear(); }
+        } line;
+        Program p;
+        p.loadSample();
+        SchreibenAssi *w = p.open();
+        w->show();
+        p.state.hintLine.setView(&line);
+        const QList<std::pair<QString, QString>> hovers = {
+            {u"Frame27"_s, u" Empfehlung: Nur dann 'ja' eingeben, wenn der Führerschein für die neue Tätigkeit wirklich notwendig ist!"_s},
+            {u"StelleWichtig_2"_s, u" Die aufgeführten Tätigkeiten sind dem Lebenslauf entnommen."_s},
+            {u"BegruendungBox"_s, u" Bitte vollständigen Satz formulieren."_s},
+        };
+        for (const auto &[control, hint] : hovers) {
+            p.state.hintLine.backgroundHovered();
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(w->findChild<QWidget *>(control), &enter);
+            QCOMPARE(line.text, hint);
+        }
+        p.state.hintLine.setView(nullptr);
+        QVERIFY(!p.shows(u"InfoZeile"_s));
+        QTest::mouseClick(w->findChild<QWidget *>(u"Stelle1Box"_s), Qt::LeftButton);
+        QVERIFY(p.shows(u"InfoZeile"_s));
+        QCOMPARE(p.text(u"InfoZeile"_s), u"Änderungen dieser Tätigkeitsfelder können Sie im Lebenslauf vornehmen"_s);
     }
 
     // Step 4: a level counts once; emptying a name clears its level.
