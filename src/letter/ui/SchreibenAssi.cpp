@@ -969,8 +969,11 @@ void SchreibenAssi::load()
             e->setFrame(false);
     }
     s.app.EingabeFormLaedtFlag = 0;
-    if (s.language.englishCaptions())
+    if (s.language.englishCaptions()) {
         applyEnglishCaptions();
+        // The captions that follow the answers, in English too.
+        applyStepDependents();
+    }
     s.app.DatenGeaendertFlag = changedBefore;
     // The first preview follows once the window exists for the preview to find (first show).
 }
@@ -1421,6 +1424,8 @@ void SchreibenAssi::requirementsClick()
     m_ctx.state.app.StellenprofilOffenFlag = -1;
     showControl(QStringLiteral("StellenprofilPicture"), true);
     widget(QStringLiteral("StellenprofilPicture"))->raise();
+    if (QWidget *first = widget(QStringLiteral("StellenprofilTextBox_1")); first && first->isVisible())
+        first->setFocus();
     changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:"));
 }
 
