@@ -13,6 +13,7 @@
 #include <QColor>
 #include <QHash>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -90,6 +91,23 @@ QString hintOf(const QString &name)
     return hints().value(name);
 }
 
+// Frames that pop up the main window's menu on the right button.
+const QStringList &menuFrames()
+{
+    static const QStringList list = {
+        QStringLiteral("Frame16"),    QStringLiteral("Frame18"),   QStringLiteral("Frame19"),
+        QStringLiteral("Frame20"),    QStringLiteral("Frame25_0"), QStringLiteral("Frame25_1"),
+        QStringLiteral("Frame25_2"),  QStringLiteral("Frame25_3"), QStringLiteral("Frame27"),
+        QStringLiteral("FristFrame"), QStringLiteral("VoraussetzungFrame"), QStringLiteral("StellenBeschreibungFrame"),
+        QStringLiteral("SSTab6")};
+    return list;
+}
+
+bool clearsInfoLine(const QString &name)
+{
+    return name == u"Frame18" || name == u"Frame20" || name.startsWith(u"Frame25_") || name == u"BeschreibungKeinFrame";
+}
+
 bool isCvBox(const QString &name)
 {
     for (const char16_t *stem : {u"Stelle", u"Ausbildung", u"Studium", u"Weiterbildung"}) {
@@ -119,6 +137,12 @@ void SchreibenAssi::installStepHints()
             w->installEventFilter(this);
         }
     }
+    for (const QString &name : menuFrames() + QStringList{QStringLiteral("BeschreibungKeinFrame")}) {
+        if (QWidget *w = widget(name)) {
+            w->setMouseTracking(true);
+            w->installEventFilter(this);
+        }
+    }
     for (int n = 1; n <= 10; ++n) {
         for (const QString &option : {QStringLiteral("StelleWichtig_%1").arg(n), QStringLiteral("StelleUnwichtig_%1").arg(n),
                                       QStringLiteral("WeiterbildungWichtig_%1").arg(n),
@@ -136,6 +160,17 @@ bool SchreibenAssi::stepPointerEvent(QObject *watched, QEvent *event)
             return false;
         m_ctx.state.hintLine.InfoTextHinweisSub(hint);
         return true;
+    }
+    if (event->type() == QEvent::MouseMove && clearsInfoLine(name)) {
+        m_ctx.state.hintLine.backgroundHovered();
+        return true;
+    }
+    if (menuFrames().contains(name)) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
+            popupContextMenu(mouse->globalPosition().toPoint());
+            return true;
+        }
     }
     if (event->type() == QEvent::MouseButtonPress && isCvBox(name) && m_texts.value(qobject_cast<QLineEdit *>(watched)).readOnly) {
         // The CV's entries are changed in the CV wizard: a short note says so.
