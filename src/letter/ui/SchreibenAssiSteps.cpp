@@ -80,7 +80,7 @@ const QHash<QString, QString> &hints()
     return table;
 }
 
-// The hint names of an option array shared by its elements ("StelleWichtig_3" -> the jobs' hint).
+// The hint of a control; the rating options share the hint of their CV boxes.
 QString hintOf(const QString &name)
 {
     const QString stem = elementStem(name);
