@@ -51,10 +51,10 @@ QList<Caption> build()
     one(u"Label16_33", u"Karte schließen", u"Close map");
 
     // Job offer.
-    one(u"Label16_20", u"Bewerben Sie sich auf ein Stellenangebot?", u"Are you applying to a job offer?");
+    one(u"Label16_20", u"Liegt Ihnen ein konkretes Stellenangebot vor?", u"Are you applying to a job offer?");
     one(u"StellenangebotOptionJa", u"ja", u"Yes");
     one(u"StellenangebotOptionNein", u"nein  (= Initiativ-/Blindbewerbung)", u"no  (= spontaneous application)");
-    one(u"StellenangebotZFrame", u"Wo haben Sie das Stellenangebot gefunden?", u"Where did you find the job offer?");
+    one(u"StellenangebotZFrame", u"Woher kennen Sie dieses Stellenangebot?", u"Where did you find the job offer?");
     one(u"StellenangebotQuelle_0", u"Zeitung", u"Newspaper");
     one(u"StellenangebotQuelle_1", u"Internet", u"Internet");
     one(u"StellenangebotQuelle_2", u"Andere Quelle", u"Other source");
@@ -62,7 +62,7 @@ QList<Caption> build()
     one(u"HomepageOption_0", u"des Arbeitgebers", u"of the employer");
     one(u"HomepageOption_1", u"Jobbörse", u"Job exchange");
     one(u"HomepageOption_2", u"Sonstige Homepage", u"Other website");
-    one(u"QuelleArtikelFrame", u"Artikel:", u"Article:");
+    one(u"QuelleArtikelFrame", u"entnommen aus ...", u"Article:");
     one(u"QuelleArtikelOptionDer", u"der", u"the");
     one(u"QuelleArtikelOptionDem", u"dem", u"that");
     one(u"QuelleArtikelOptionDen", u"den", u"that");
@@ -73,13 +73,20 @@ QList<Caption> build()
     one(u"EinleitungOption", u"Eigene Formulierung:", u"Own formulation:");
     one(u"StellenprofilButton", u"Anforderungen des Arbeitgebers aus dem Stellenangebot",
         u"Requirements of the employer from the employment offer");
-    one(u"Label16_21", u"Anforderungen des Arbeitgebers", u"Requirements of the employer");
-    one(u"Label16_22", u"Fachwissen 1:", u"Expertise 1:");
-    one(u"Label16_23", u"Fachwissen 2:", u"Expertise 2:");
-    one(u"Label16_24", u"Fachwissen 3:", u"Expertise 3:");
-    one(u"Label16_25", u"Forderung 1:", u"Requirement 1:");
-    one(u"Label16_26", u"Forderung 2:", u"Requirement 2:");
-    one(u"Label16_28", u"Forderung 3:", u"Requirement 3:");
+    one(u"Label16_21", u"Forderungen des Arbeitgebers aus dem Stellenangebot",
+        u"Requirements of the employer from the job offer");
+    one(u"Label16_22", u"   Spezielles Fachwissen in Stichpunkten (z. B. Exporterfahrung ...)",
+        u"   Special expertise in key words (e.g. export experience ...)");
+    one(u"Label16_23", u"   Arbeitsspezifisches in Stichpunkten (z. B. spez. Arbeitszeit...)",
+        u"   Work-specific points in key words (e.g. special working hours ...)");
+    one(u"Label16_24", u"Zurück zum Stellenangebot", u"Back to the job offer");
+    one(u"Label16_25", u"   Sonstige Aspekte (Eigene Formulierung:)", u"   Other aspects (own wording:)");
+    one(u"Label16_26",
+        u"Bitte keine Punkte aus folg. Bereichen eingeben, da diese später behandelt werden:  Sprachen, EDV, "
+        u"persönliche Eigenschaften, Führerschein und Reisebereitschaft.",
+        u"Please enter no points of the following fields, they follow later:  languages, IT, personal qualities, "
+        u"driving licence and readiness to travel.");
+    one(u"Label16_28", u"Nicht zutreffende Punkte bitte einfach übergehen!", u"Please simply skip points that do not apply!");
     one(u"Label16_29", u"   Branche/Firmensegment (z. B.: Kfz-Entwicklung oder Bankwesen ...)",
         u"   Sector/business segment (e.g. automotive development oder banking system ...)");
     one(u"Label16_30", u"Bitte nur Punkte eintragen, die von Ihnen erfüllt werden!",
@@ -215,7 +222,7 @@ QList<Caption> build()
     // Miscellaneous.
     one(u"Frame29_1", u"Sonstige Angaben", u"Further details");
     one(u"Frame27", u"Soll Ihr Führerschein erwähnt werden?", u"Should your driver's license be mentionned?");
-    one(u"FuehrerscheinLabel", u"Führerscheinklasse:", u"Driving licence class:");
+    one(u"FuehrerscheinLabel", u"Klasse:", u"Class:");
     yesNo(QStringLiteral("FuehrerscheinOptionJa"), QStringLiteral("FuehrerscheinOptionNein"));
     one(u"Frame16", u"Soll um vertrauliche Behandlung gebeten werden?", u"Should confidential treatment be requested?");
     yesNo(QStringLiteral("VertraulichOptionJa"), QStringLiteral("VertraulichOptionNein"));
@@ -224,8 +231,8 @@ QList<Caption> build()
     one(u"Frame1_0", u"Anlagen", u"Enclosures");
     one(u"CheckLebenslauf", u"       Lebenslauf", u"       Curriculum Vitae");
     one(u"CheckAnschreiben", u"       Anschreiben", u"       Cover Letter");
-    one(u"Label16_5", u"Weitere Anlagen:", u"Further enclosures:");
-    one(u"Label16_7", u"Wo sollen die Anlagen aufgeführt werden?", u"Where should the enclosures be listed?");
+    one(u"Label16_5", u"gegebenenfalls weitere Anlagen eintragen:", u"Further enclosures:");
+    one(u"Label16_7", u"Wo sollen die  Anlagen aufgeführt sein?", u"Where should the enclosures be listed?");
     one(u"AnlagenOrtOption_1", u"Anschreiben", u"Cover Letter");
     one(u"AnlagenOrtOption_2", u"Deckblatt", u"Cover Page");
 
@@ -265,6 +272,16 @@ QString german(const QString &control)
         return map;
     }();
     return byName.value(control);
+}
+
+QString ownOpeningPrompt()
+{
+    return QStringLiteral("(Eigener Einleitungssatz: bitte hier eingeben)");
+}
+
+QString freeRequirementPrompt()
+{
+    return QStringLiteral("In diesem Feld bitte kompletten Satz formulieren");
 }
 
 QString defaultOpening1(bool pupil, const QString &Beruf)

@@ -25,6 +25,10 @@ QString german(const QString &control);
 // The default opening sentences, shown while the record holds none.
 QString defaultOpening1(bool pupil, const QString &Beruf);
 QString defaultOpening2(bool pupil, int BerufsArt, const QString &Beruf);
+// The prompts of the own opening sentence and of the requirements' free box, shown while the
+// record holds no text of its own.
+QString ownOpeningPrompt();
+QString freeRequirementPrompt();
 
 // "DEUTSCHLAND" -> "Deutschland": every word with its first letter upper case.
 QString properCase(const QString &text);

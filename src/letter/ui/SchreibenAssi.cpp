@@ -2,6 +2,7 @@
 
 #include "letter/LetterJobView.h"
 #include "letter/LetterMapAddress.h"
+#include "letter/LetterWizardAnswers.h"
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardSteps.h"
 #include "letter/LetterWizardTexts.h"
@@ -184,6 +185,7 @@ void SchreibenAssi::build()
     buildPreviewPane();
     buildRequirementsPanel();
     buildWindowControls();
+    installStepHints();
     setMouseTracking(true);
 }
 
@@ -387,19 +389,27 @@ void SchreibenAssi::buildRequirementsPanel()
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     QGridLayout *g = grid(panel);
-    g->addWidget(caption(panel, str(u"Label16_21")), 0, 0, 1, 2);
-    g->addWidget(caption(panel, str(u"Label16_30")), 1, 0, 1, 2);
-    const char16_t *labels[] = {u"Label16_29", u"Label16_22", u"Label16_23", u"Label16_24",
-                                u"Label16_25", u"Label16_26", u"Label16_28", nullptr};
+    int row = 0;
+    for (const char16_t *note : {u"Label16_21", u"Label16_26", u"Label16_30", u"Label16_28"})
+        g->addWidget(caption(panel, str(note)), row++, 0);
+    // One caption over each group of boxes: the industry, knowledge, work, other aspects.
     const char16_t *tags[] = {u"Branche",         u"FirmaFachwissen1", u"FirmaFachwissen2", u"FirmaFachwissen3",
                               u"FirmaForderung1", u"FirmaForderung2",  u"FirmaForderung3",  u"ForderungFreieFormulierung"};
-    for (int i = 0; i < 8; ++i) {
-        if (labels[i])
-            g->addWidget(caption(panel, str(labels[i])), i + 2, 0);
-        g->addWidget(box(panel, indexed(u"StellenprofilTextBox", i + 1), str(tags[i])), i + 2, 1);
+    const std::pair<int, const char16_t *> groups[] = {{1, u"Label16_29"}, {2, u"Label16_22"}, {5, u"Label16_23"},
+                                                       {8, u"Label16_25"}};
+    for (int i = 1; i <= 8; ++i) {
+        for (const auto &[first, label] : groups) {
+            if (first == i)
+                g->addWidget(caption(panel, str(label)), row++, 0);
+        }
+        g->addWidget(box(panel, indexed(u"StellenprofilTextBox", i), str(tags[i - 1])), row++, 0);
     }
-    variantBar(panel, g, 10, 1);
-    g->setRowStretch(11, 1);
+    variantBar(panel, g, row++, 1);
+    QLabel *back = caption(panel, str(u"Label16_24"));
+    back->setCursor(Qt::PointingHandCursor);
+    back->installEventFilter(this);
+    g->addWidget(back, row++, 0);
+    g->setRowStretch(row, 1);
     panel->hide();
 }
 
@@ -569,6 +579,7 @@ void SchreibenAssi::buildKnowledgePage()
     QGridLayout *g = grid(p);
     m_knowledgeTabs = new QTabBar(p);
     m_knowledgeTabs->setObjectName(str(u"SSTab6"));
+    m_knowledgeTabs->installEventFilter(this);
     for (int n = 1; n <= 4; ++n)
         m_knowledgeTabs->addTab(QStringLiteral("&Sonstige Kenntnis %1").arg(n));
     g->addWidget(m_knowledgeTabs, 0, 0);
@@ -784,6 +795,7 @@ void SchreibenAssi::buildPreviewPane()
     };
     auto *line = new QLabel(this);
     line->setObjectName(str(u"InfoZeile"));
+    line->setText(str(u"Änderungen dieser Tätigkeitsfelder können Sie im Lebenslauf vornehmen"));
     line->hide();
 }
 
@@ -957,8 +969,11 @@ void SchreibenAssi::load()
             e->setFrame(false);
     }
     s.app.EingabeFormLaedtFlag = 0;
-    if (s.language.englishCaptions())
+    if (s.language.englishCaptions()) {
         applyEnglishCaptions();
+        // The captions that follow the answers, in English too.
+        applyStepDependents();
+    }
     s.app.DatenGeaendertFlag = changedBefore;
     // The first preview follows once the window exists for the preview to find (first show).
 }
@@ -1139,6 +1154,15 @@ void SchreibenAssi::fill()
     // Boxes with a rule of their own.
     if (r.Gehalt.isEmpty())
         findChild<QLineEdit *>(QStringLiteral("GehaltBox"))->setText(QStringLiteral(" EUR"));
+    if (r.Einleitungssatz.isEmpty())
+        findChild<QLineEdit *>(QStringLiteral("EinleitungssatzBox"))->setText(LetterWizardTexts::ownOpeningPrompt());
+    if (r.ForderungFreieFormulierung.isEmpty()) {
+        auto *free = findChild<QLineEdit *>(QStringLiteral("StellenprofilTextBox_8"));
+        free->setText(LetterWizardTexts::freeRequirementPrompt());
+        QPalette palette = free->palette();
+        palette.setColor(QPalette::Text, Qt::gray);
+        free->setPalette(palette);
+    }
     if (r.Einleitungssatz1.isEmpty())
         findChild<QLineEdit *>(QStringLiteral("Einleitungssatz1Box"))->setText(LetterWizardTexts::defaultOpening1(pupil, r.Beruf));
     if (r.Einleitungssatz2.isEmpty())
@@ -1249,11 +1273,6 @@ void SchreibenAssi::applyEnglishCaptions()
 void SchreibenAssi::applyDependents()
 {
     showControl(QStringLiteral("NameFrame"), checked(QStringLiteral("AnsprechpartnerOptionJa")));
-    const bool unsolicited = checked(QStringLiteral("StellenangebotOptionNein"));
-    showControl(QStringLiteral("StellenangebotZFrame"), !unsolicited);
-    showControl(QStringLiteral("KeinStellenangebotFrame"), unsolicited);
-    showControl(QStringLiteral("GehaltPfeil"),
-                checked(QStringLiteral("GehaltOptionJa")) || checked(QStringLiteral("GehaltOptionNein")));
     const bool employed = checked(QStringLiteral("JetzigeStelleOptionJa"));
     const bool ended = checked(QStringLiteral("JetzigeStelleOptionNein"));
     showControl(QStringLiteral("FristFrame"), employed);
@@ -1264,6 +1283,7 @@ void SchreibenAssi::applyDependents()
     const bool ownReason = checked(QStringLiteral("GrundOption_9"));
     showControl(QStringLiteral("Image5"), ownReason);
     showControl(QStringLiteral("BegruendungBox"), ownReason);
+    applyStepDependents();
 }
 
 void SchreibenAssi::careerTabChanged(int tab)
@@ -1274,10 +1294,13 @@ void SchreibenAssi::careerTabChanged(int tab)
     if (tab < 0 || tab > 5)
         return;
     if (tab == 4) {
-        bool described = false;
-        for (int n = 1; n <= 10; ++n)
-            described = described || field(QStringLiteral("WerdegangTaetigkeit%1").arg(n)) == u"j";
-        showControl(described ? QStringLiteral("StellenBeschreibungFrame") : QStringLiteral("BeschreibungKeinFrame"), true);
+        // The description belongs to the last job rated "ja".
+        const int job = LetterWizardAnswers::describedJob(m_ctx.state.record, m_jobOffset);
+        if (job > 0)
+            setCaptionText(QStringLiteral("StellenBeschreibungFrame"),
+                           u"Tätigkeitsbeschreibung für ''" + field(QStringLiteral("Taetigkeit%1").arg(job + m_jobOffset))
+                               + u"'':");
+        showControl(job > 0 ? QStringLiteral("StellenBeschreibungFrame") : QStringLiteral("BeschreibungKeinFrame"), true);
         return;
     }
     showControl(str(kCareerFrames[tab]), true);
@@ -1298,12 +1321,10 @@ void SchreibenAssi::textEdited(QLineEdit *box)
     const TextBinding binding = m_texts.value(box);
     if (binding.readOnly)
         return;
+    if (stepTextEdited(box))
+        return;
     const QString name = box->objectName();
-    QString tag = binding.tag;
-    if (name == u"QuelleBox") {
-        const QString kind = m_ctx.state.record.StellenAngebotZ;
-        tag = kind == u"j" ? QStringLiteral("Zeitung") : kind == u"i" ? QStringLiteral("QuelleInternet") : QStringLiteral("Quelle");
-    }
+    const QString tag = binding.tag;
     if (tag.isEmpty())
         return;
     setField(tag, box->text());
@@ -1336,10 +1357,10 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
     if (m_filling)
         return;
     TextBoxFarbeSub();
+    if (stepOptionChosen(option))
+        return;
     const QString name = option->objectName();
-    if (name.startsWith(u"AnlagenOrtOption")) {
-        m_ctx.state.AnlagenAufDeckblattFlag = name.endsWith(u'2') ? 1 : 0;
-    } else if (m_options.contains(option)) {
+    if (m_options.contains(option)) {
         const OptionBinding b = m_options.value(option);
         const bool box = qobject_cast<QCheckBox *>(option) != nullptr;
         if (!box) {
@@ -1350,14 +1371,6 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
             setField(b.tag, option->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
         } else {
             setField(b.tag, option->isChecked() ? QStringLiteral("j") : QStringLiteral("n"));
-        }
-        // A chosen opening that the record does not hold yet is the one the box shows.
-        if (b.tag == u"Einleitung") {
-            const char16_t *boxes[] = {u"Einleitungssatz1Box", u"Einleitungssatz2Box", u"EinleitungssatzBox"};
-            const char16_t *tags[] = {u"Einleitungssatz1", u"Einleitungssatz2", u"Einleitungssatz"};
-            const int k = b.value.toInt() - 1;
-            if (k >= 0 && k < 3 && field(str(tags[k])).isEmpty())
-                setField(str(tags[k]), findChild<QLineEdit *>(str(boxes[k]))->text());
         }
     } else {
         return;
@@ -1411,6 +1424,8 @@ void SchreibenAssi::requirementsClick()
     m_ctx.state.app.StellenprofilOffenFlag = -1;
     showControl(QStringLiteral("StellenprofilPicture"), true);
     widget(QStringLiteral("StellenprofilPicture"))->raise();
+    if (QWidget *first = widget(QStringLiteral("StellenprofilTextBox_1")); first && first->isVisible())
+        first->setFocus();
     changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:"));
 }
 
@@ -1437,6 +1452,8 @@ bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
         box->setText(m_entered.value(box));
         return true;
     }
+    if (const std::optional<bool> handled = stepKeyPress(box, event))
+        return *handled;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         focusNextChild();
         return true;
@@ -1466,10 +1483,12 @@ void SchreibenAssi::boxFocusIn(QLineEdit *box)
     if (!hint.isEmpty())
         m_ctx.state.hintLine.InfoTextZeigenSub(hint);
     TextBoxFarbeSub();
+    stepFocusIn(box);
 }
 
 void SchreibenAssi::boxFocusOut(QLineEdit *box)
 {
+    stepFocusOut(box);
     const QString name = box->objectName();
     if (name == u"FirmenabteilungBox")
         m_ctx.state.hintLine.InfoZeileLeerenSub();
@@ -1609,6 +1628,7 @@ void SchreibenAssi::activate()
 bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    stepPointerEvent(watched, event);
     if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_texts.contains(box)) {
         switch (type) {
         case QEvent::KeyPress:
@@ -1622,6 +1642,12 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         default:
             break;
         }
+        return false;
+    }
+    if (watched == m_knowledgeTabs && type == QEvent::FocusIn) {
+        // The tabs pass the focus on to the box they show.
+        if (QWidget *box = widget(QStringLiteral("SonstigeKenntnisseBox_%1").arg(m_knowledgeTabs->currentIndex() + 1)))
+            box->setFocus();
         return false;
     }
     const QString name = watched->objectName();
@@ -1644,10 +1670,8 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         showControl(QStringLiteral("EigeneAdressePicture"), false);
         return true;
     }
-    if (name == u"Label16_32") {
-        m_careerTabs->setCurrentIndex(3);
+    if (stepLabelPressed(name))
         return true;
-    }
     if (name == u"WeiterLowClick1" || name == u"ZurueckLowClick1") {
         const int step = m_knowledgeTabs->currentIndex() + (name == u"WeiterLowClick1" ? 1 : -1);
         m_knowledgeTabs->setCurrentIndex(std::clamp(step, 0, 3));

@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -139,6 +140,24 @@ private:
     // Selects a letter step in the main window's step list.
     void selectStep(int step);
     void afterMove();
+
+    // The steps' own rules beside the plain field bindings (SchreibenAssiSteps.cpp): each
+    // returns whether it handled the event.
+    bool stepOptionChosen(QAbstractButton *option);
+    bool stepTextEdited(QLineEdit *box);
+    std::optional<bool> stepKeyPress(QLineEdit *box, QKeyEvent *event);
+    void stepFocusIn(QLineEdit *box);
+    void stepFocusOut(QLineEdit *box);
+    bool stepLabelPressed(const QString &name);
+    // Hover hints and the note under a clicked CV entry; true when the event was one of them.
+    bool stepPointerEvent(QObject *watched, QEvent *event);
+    void installStepHints();
+    void applyStepDependents();
+    // Sets a box's text from code: no answer of the user.
+    void showText(const QString &box, const QString &text);
+    // The main window's career bar: the button of `key` as rated or not.
+    void markCareerBar(const QString &key, bool rated);
+    void careerRated(QAbstractButton *option, const QString &stem, int slot);
 
     void weiterClick();
     void zurueckClick();

@@ -12,6 +12,7 @@
 #include "record/DataFileWriter.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
+#include "session/InfoLineView.h"
 #include "session/MainWindow.h"
 #include "session/ui/Twips.h"
 
@@ -23,6 +24,9 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 using namespace kd;
@@ -119,6 +123,123 @@ void answerLetter(Bewerbungsdaten &r)
     r.DeckAnschreiben = u"j"_s;
     r.StatusDeck = 3;
     r.Engagement = u"j"_s;
+}
+
+
+// One user's action on the wizard, as written in the step tables:
+// "click:Control", "type:Box:text", "key:Box:Escape|Backspace|Return|Home", "erase:Box" (Backspace
+// until empty), "tab:TabBar:index" (a click on the tab), "show:Control" (a page no step shows).
+void act(SchreibenAssi *w, const QString &action)
+{
+    const QStringList parts = action.split(u':');
+    QWidget *target = w->findChild<QWidget *>(parts.value(1));
+    QVERIFY2(target, qPrintable(action));
+    const QString verb = parts.value(0);
+    if (verb == u"show") {
+        target->show();
+        return;
+    }
+    // The user reaches only what is shown.
+    QVERIFY2(target->isVisible(), qPrintable(u"not shown: "_s + action));
+    if (verb == u"click") {
+        // Option and check boxes take the click on their indicator at the left.
+        const bool indicator = qobject_cast<QRadioButton *>(target) || qobject_cast<QCheckBox *>(target);
+        QTest::mouseClick(target, Qt::LeftButton, {}, indicator ? QPoint(6, target->height() / 2) : QPoint());
+    } else if (verb == u"type") {
+        QTest::keyClicks(target, parts.mid(2).join(u':'));
+    } else if (verb == u"key") {
+        static const QHash<QString, Qt::Key> keys = {{u"Escape"_s, Qt::Key_Escape}, {u"Backspace"_s, Qt::Key_Backspace},
+                                                     {u"Return"_s, Qt::Key_Return}, {u"Home"_s, Qt::Key_Home}};
+        QTest::keyClick(target, keys.value(parts.value(2)));
+    } else if (verb == u"erase") {
+        auto *edit = qobject_cast<QLineEdit *>(target);
+        QVERIFY(edit);
+        edit->end(false);
+        while (!edit->text().isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
+    } else if (verb == u"tab") {
+        auto *tabs = qobject_cast<QTabBar *>(target);
+        QVERIFY(tabs);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(parts.value(2).toInt()).center());
+    } else {
+        QFAIL(qPrintable(u"unknown action "_s + action));
+    }
+}
+
+// The columns of every step's table.
+void stepColumns()
+{
+    QTest::addColumn<QStringList>("setup");   // "Tag=value" written into the record before the load
+    QTest::addColumn<QStringList>("actions"); // see act()
+    QTest::addColumn<QStringList>("fields");  // "Tag=value" expected afterwards
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("values");  // "Control=caption" or "Control=1" / "Control=0" (option state)
+    QTest::addColumn<int>("counted");         // growth of `StatusSchreiben`
+    QTest::addColumn<QString>("preview");     // text the preview shows; "" any new preview; "-" none
+    QTest::addColumn<int>("mark");            // the step's done mark afterwards: 1, 0, or -1 not checked
+}
+
+// Answers one step as a user would and checks the record, the frames, the count, the
+// preview and the step's done mark in the main window.
+void answerStep(int step)
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, values);
+    QFETCH(int, counted);
+    QFETCH(QString, preview);
+    QFETCH(int, mark);
+    Program p;
+    p.loadSample();
+    Bewerbungsdaten &r = p.state.record;
+    r.StatusSchreiben = 0;
+    for (const QString &f : setup)
+        QVERIFY2(LetterWizardFields::set(r, f.section(u'=', 0, 0), f.section(u'=', 1)), qPrintable(f));
+    SchreibenAssi *w = p.open();
+    QVERIFY(w);
+    w->show();
+    p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
+    p.main().set(u"AssistentStatusSchreiben_%1"_s.arg(step), ControlProperty::Value, true);
+    QCOMPARE(p.state.AnschreibenSchritt, qint16(step));
+    const int previews = w->previewPane()->shownCount();
+    for (const QString &a : actions) {
+        act(w, a);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (const QString &f : fields) {
+        const QString tag = f.section(u'=', 0, 0);
+        QVERIFY2(LetterWizardFields::text(r, tag) == f.section(u'=', 1),
+                 qPrintable(tag + u": "_s + LetterWizardFields::text(r, tag)));
+    }
+    for (const QString &c : shown)
+        QVERIFY2(p.shows(c), qPrintable(u"hidden: "_s + c));
+    for (const QString &c : hidden)
+        QVERIFY2(!p.shows(c), qPrintable(u"shown: "_s + c));
+    for (const QString &v : values) {
+        const QString control = v.section(u'=', 0, 0);
+        const QString expected = v.section(u'=', 1);
+        if (expected == u"1" || expected == u"0")
+            QVERIFY2(p.value(control) == (expected == u"1"), qPrintable(v));
+        else
+            QVERIFY2(p.text(control) == expected, qPrintable(control + u": "_s + p.text(control)));
+    }
+    QCOMPARE(r.StatusSchreiben, qint16(counted));
+    if (preview == u"-") {
+        QCOMPARE(w->previewPane()->shownCount(), previews);
+    } else {
+        QVERIFY(w->previewPane()->shownCount() > previews);
+        QVERIFY2(previewText(w).contains(preview), qPrintable(previewText(w)));
+    }
+    if (mark >= 0) {
+        // The main window ticks its step marks at the next step switch.
+        p.main().set(u"AssistentStatusSchreiben_%1"_s.arg(step == 0 ? 1 : 0), ControlProperty::Value, true);
+        QCOMPARE(p.main().get(u"AnschreibenErledigtFlag_%1"_s.arg(step), ControlProperty::Value).toBool(), mark == 1);
+    }
 }
 
 } // namespace
@@ -528,12 +649,391 @@ private Q_SLOTS:
         QCOMPARE(r.Strasse, u"Neuer Weg 1"_s);
     }
 
+    // Step 1: the offer, its source and article, the openings of an unsolicited application,
+    // the requirements, the self-rating and the salary.
+    void step1JobOffer_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"StellenAngebot="_s, u"FlagStellenangebot=0"_s, u"Eignung="_s, u"Quelle="_s,
+                                   u"Zeitung="_s, u"Artikel=dem"_s, u"Einleitung=0"_s, u"Gehalt="_s};
+        QTest::newRow("newspaper, article guessed")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:StellenangebotQuelle_0"_s,
+                           u"type:QuelleBox:Nordstadt Zeitung"_s}
+            << QStringList{u"StellenAngebot=j"_s, u"FlagStellenangebot=1"_s, u"StellenAngebotZ=j"_s,
+                           u"Zeitung=Nordstadt Zeitung"_s, u"Artikel=der"_s, u"Quelle="_s}
+            << QStringList{u"QuelleFrame"_s, u"StellenprofilButton"_s, u"VoraussetzungPicture"_s, u"GehaltFrame"_s,
+                           u"CoolbarTextVarianten_0"_s, u"AnzeigendatumQuelleBox"_s}
+            << QStringList{u"QuelleArtikelFrame"_s, u"KeinStellenangebotFrame"_s, u"HomepageOption_0"_s}
+            << QStringList{u"QuelleFrame=Aus welcher Zeitung?"_s, u"QuelleArtikelOptionDer=1"_s} << 1
+            << u"Nordstadt Zeitung"_s << 1;
+        QTest::newRow("newspaper ending in Nachrichten, empty Quelle")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:StellenangebotQuelle_0"_s,
+                           u"type:QuelleBox:Kieler Nachrichten"_s}
+            << QStringList{u"Zeitung=Kieler Nachrichten"_s, u"Artikel=den"_s} << QStringList{}
+            << QStringList{u"QuelleArtikelFrame"_s} << QStringList{} << 1 << u"Kieler Nachrichten"_s << 1;
+        QTest::newRow("other source without a guess: the user picks")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:StellenangebotQuelle_2"_s,
+                           u"type:QuelleBox:neue welt"_s}
+            << QStringList{u"Quelle=neue welt"_s, u"Artikel=dem"_s, u"StellenAngebotZ=n"_s}
+            << QStringList{u"QuelleArtikelFrame"_s} << QStringList{}
+            << QStringList{u"QuelleFrame=Aus welcher Quelle?"_s} << 1 << u"neue welt"_s << 1;
+        QTest::newRow("article chosen by hand")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:StellenangebotQuelle_2"_s,
+                           u"type:QuelleBox:Stadtanzeiger"_s, u"click:QuelleArtikelOptionDen"_s}
+            << QStringList{u"Quelle=Stadtanzeiger"_s, u"Artikel=den"_s} << QStringList{} << QStringList{}
+            << QStringList{} << 1 << u"Stadtanzeiger"_s << 1;
+        QTest::newRow("internet: the employer's homepage needs no name")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:StellenangebotQuelle_1"_s,
+                           u"click:HomepageOption_0"_s}
+            << QStringList{u"StellenAngebotZ=i"_s, u"HomePageOptionFlag=0"_s}
+            << QStringList{u"HomepageOption_2"_s}
+            << QStringList{u"QuelleBox"_s, u"AnzeigendatumQuelleBox"_s, u"QuelleArtikelFrame"_s}
+            << QStringList{u"QuelleFrame=Von welcher Homepage?"_s} << 1 << QString() << 1;
+        QTest::newRow("internet: a job portal by name")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:StellenangebotQuelle_1"_s,
+                           u"click:HomepageOption_1"_s, u"type:QuelleBox:Jobs24"_s}
+            << QStringList{u"QuelleInternet=Jobs24"_s, u"HomePageOptionFlag=1"_s, u"Zeitung="_s}
+            << QStringList{u"QuelleBox"_s} << QStringList{} << QStringList{} << 1 << QString() << 1;
+        QTest::newRow("no offer: Formulierung 2 chosen")
+            << fresh << QStringList{u"click:StellenangebotOptionNein"_s}
+            << QStringList{u"StellenAngebot=n"_s, u"FlagStellenangebot=1"_s, u"Einleitung=1"_s}
+            << QStringList{u"KeinStellenangebotFrame"_s}
+            << QStringList{u"StellenangebotZFrame"_s, u"VoraussetzungPicture"_s, u"GehaltFrame"_s,
+                           u"StellenprofilButton"_s, u"CoolbarTextVarianten_0"_s}
+            << QStringList{u"Einleitung1Option=1"_s} << 1 << QString() << 1;
+        QTest::newRow("typing into Formulierung 1 chooses it")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionNein"_s, u"erase:Einleitungssatz2Box"_s,
+                           u"type:Einleitungssatz2Box:Gern arbeite ich bei Ihnen"_s}
+            << QStringList{u"Einleitung=2"_s, u"Einleitungssatz2=Gern arbeite ich bei Ihnen"_s} << QStringList{}
+            << QStringList{} << QStringList{u"Einleitung2Option=1"_s, u"Einleitung1Option=0"_s} << 1
+            << u"Gern arbeite ich bei Ihnen"_s << 1;
+        QTest::newRow("own opening completed with a full stop")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionNein"_s, u"click:EinleitungOption"_s,
+                           u"erase:EinleitungssatzBox"_s, u"type:EinleitungssatzBox:Ich bewerbe mich"_s}
+            << QStringList{u"Einleitung=3"_s, u"Einleitungssatz=Ich bewerbe mich. "_s} << QStringList{}
+            << QStringList{} << QStringList{u"EinleitungssatzBox=Ich bewerbe mich"_s} << 1
+            << u"Ich bewerbe mich."_s << 1;
+        QTest::newRow("the own opening's prompt is no sentence")
+            << fresh << QStringList{u"click:StellenangebotOptionNein"_s, u"click:EinleitungOption"_s}
+            << QStringList{u"Einleitung=3"_s, u"Einleitungssatz="_s} << QStringList{} << QStringList{}
+            << QStringList{} << 1 << QString() << 1;
+        QTest::newRow("self-rating twice counts once; salary asked")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:EignungOptionMittel"_s,
+                           u"click:EignungOptionJa"_s, u"click:GehaltOptionJa"_s, u"key:GehaltBox:Home"_s,
+                           u"type:GehaltBox:45.000"_s}
+            << QStringList{u"Eignung=j"_s, u"FlagAngaben=1"_s, u"Gehaltsvorstellung=j"_s, u"Gehalt=45.000 EUR"_s}
+            << QStringList{u"GehaltBox"_s, u"GehaltPfeil"_s, u"CoolbarTextVarianten_3"_s} << QStringList{}
+            << QStringList{u"GehaltOptionJa=ja (bitte eingeben:)"_s} << 2 << u"45.000 EUR"_s << 1;
+        QTest::newRow("salary not asked")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:GehaltOptionJa"_s, u"click:GehaltOptionNein"_s}
+            << QStringList{u"Gehaltsvorstellung=n"_s} << QStringList{}
+            << QStringList{u"GehaltBox"_s, u"GehaltPfeil"_s, u"CoolbarTextVarianten_3"_s}
+            << QStringList{u"GehaltOptionJa=ja"_s} << 1 << QString() << 1;
+        QTest::newRow("requirements panel")
+            << fresh
+            << QStringList{u"click:StellenangebotOptionJa"_s, u"click:StellenangebotQuelle_0"_s,
+                           u"click:StellenprofilButton"_s, u"type:StellenprofilTextBox_2:SAP-Kenntnisse"_s,
+                           u"click:Label16_24"_s}
+            << QStringList{u"FirmaFachwissen1=SAP-Kenntnisse"_s} << QStringList{}
+            << QStringList{u"StellenprofilPicture"_s} << QStringList{} << 1 << QString() << 1;
+    }
+    void step1JobOffer() { answerStep(1); }
+
+    // Step 2: the current job, the notice period or the start date, the senior position.
+    void step2Start_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"JetzigeStelle="_s, u"FlagBeginn=0"_s, u"Frei="_s, u"Frist=drei Monate"_s,
+                                   u"Arbeitsbeginn=1. Mai"_s};
+        QTest::newRow("employed, then not: counted once")
+            << fresh << QStringList{u"click:JetzigeStelleOptionJa"_s, u"click:JetzigeStelleOptionNein"_s}
+            << QStringList{u"JetzigeStelle=n"_s, u"FlagBeginn=1"_s, u"Frist=drei Monate"_s}
+            << QStringList{u"FreiFrame"_s} << QStringList{u"FristFrame"_s, u"ArbeitsbeginnBox"_s} << QStringList{}
+            << 1 << QString() << 1;
+        QTest::newRow("notice period typed")
+            << fresh << QStringList{u"click:JetzigeStelleOptionJa"_s, u"erase:FristBox"_s, u"type:FristBox:sechs Wochen"_s}
+            << QStringList{u"JetzigeStelle=j"_s, u"Frist=sechs Wochen"_s} << QStringList{u"FristFrame"_s}
+            << QStringList{u"FreiFrame"_s} << QStringList{} << 1 << u"sechs Wochen"_s << 1;
+        QTest::newRow("free from a date")
+            << fresh
+            << QStringList{u"click:JetzigeStelleOptionNein"_s, u"click:FreiOptionNein"_s, u"erase:ArbeitsbeginnBox"_s,
+                           u"type:ArbeitsbeginnBox:1. Juli"_s}
+            << QStringList{u"Frei=n"_s, u"Arbeitsbeginn=1. Juli"_s} << QStringList{u"ArbeitsbeginnBox"_s}
+            << QStringList{} << QStringList{u"FreiOptionNein=nein, frei ab -->"_s} << 1 << u"1. Juli"_s << 1;
+        QTest::newRow("free at once after all")
+            << fresh
+            << QStringList{u"click:JetzigeStelleOptionNein"_s, u"click:FreiOptionNein"_s, u"click:FreiOptionJa"_s}
+            << QStringList{u"Frei=j"_s, u"Arbeitsbeginn=1. Mai"_s} << QStringList{}
+            << QStringList{u"ArbeitsbeginnBox"_s} << QStringList{u"FreiOptionNein=nein"_s} << 1 << QString() << 1;
+        QTest::newRow("management: senior position, no preview")
+            << QStringList{u"BerufsArt=3"_s, u"FlagBeginn=0"_s} << QStringList{u"click:LeitendtaetigOptionNein"_s}
+            << QStringList{u"LeitendTätigFlag=2"_s} << QStringList{u"LeitendTaetigFrame"_s} << QStringList{}
+            << QStringList{} << 0 << u"-"_s << 0;
+    }
+    void step2Start() { answerStep(2); }
+
+    // Step 3: ratings count while slot 1 is unrated; the job description; the notice without a
+    // job rated "ja".
+    void step3Career_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"WerdegangTaetigkeit1="_s, u"WerdegangTaetigkeit2="_s, u"WerdegangTaetigkeit3="_s,
+                                   u"FlagWerdegangTaetigkeit=0"_s, u"FlagWerdegangAusbildung=0"_s,
+                                   u"WerdegangAusbildung1="_s, u"Aufgabe="_s, u"Gebiet="_s, u"Bereich="_s};
+        QTest::newRow("jobs rated from the bottom")
+            << fresh
+            << QStringList{u"tab:SSTab2:3"_s, u"click:StelleUnwichtig_3"_s, u"click:StelleWichtig_2"_s,
+                           u"click:StelleWichtig_1"_s, u"click:StelleUnwichtig_1"_s}
+            << QStringList{u"WerdegangTaetigkeit3=n"_s, u"WerdegangTaetigkeit2=j"_s, u"WerdegangTaetigkeit1=n"_s,
+                           u"FlagWerdegangTaetigkeit=1"_s}
+            << QStringList{u"StellenFrame"_s} << QStringList{} << QStringList{} << 3 << QString() << 1;
+        QTest::newRow("apprenticeship")
+            << fresh << QStringList{u"tab:SSTab2:2"_s, u"click:AusbildungWichtig_1"_s}
+            << QStringList{u"WerdegangAusbildung1=j"_s, u"FlagWerdegangAusbildung=1"_s}
+            << QStringList{u"AusbildungFrame"_s} << QStringList{} << QStringList{} << 1 << QString() << 1;
+        QTest::newRow("job description")
+            << (fresh + QStringList{u"WerdegangTaetigkeit2=j"_s})
+            << QStringList{u"tab:SSTab2:4"_s, u"type:AufgabeBox:Disposition"_s, u"type:GebietBox:Einkauf"_s,
+                           u"type:BereichBox:Maschinenbau"_s}
+            << QStringList{u"Aufgabe=Disposition"_s, u"Gebiet=Einkauf"_s, u"Bereich=Maschinenbau"_s}
+            << QStringList{u"StellenBeschreibungFrame"_s} << QStringList{u"BeschreibungKeinFrame"_s}
+            << QStringList{u"StellenBeschreibungFrame=Tätigkeitsbeschreibung für ''Disponent'':"_s} << 1
+            << QString() << -1;
+        QTest::newRow("task typed and taken back")
+            << (fresh + QStringList{u"WerdegangTaetigkeit2=j"_s})
+            << QStringList{u"tab:SSTab2:4"_s, u"type:AufgabeBox:D"_s, u"key:AufgabeBox:Backspace"_s}
+            << QStringList{u"Aufgabe="_s} << QStringList{} << QStringList{} << QStringList{} << 0 << QString() << -1;
+        QTest::newRow("no job rated ja: the notice leads to the jobs")
+            << fresh << QStringList{u"tab:SSTab2:4"_s, u"click:Label16_32"_s} << QStringList{}
+            << QStringList{u"StellenFrame"_s} << QStringList{u"BeschreibungKeinFrame"_s, u"StellenBeschreibungFrame"_s}
+            << QStringList{} << 0 << u"-"_s << 0;
+    }
+    void step3Career() { answerStep(3); }
+
+    // A rating puts the check-mark face on its button of the main window's career bar; the
+    // description's button follows its three boxes.
+    void careerBarShowsWhatIsRated()
+    {
+        Program p;
+        p.loadSample();
+        Bewerbungsdaten &r = p.state.record;
+        r.WerdegangTaetigkeit2 = u"j"_s;
+        r.Aufgabe.clear();
+        r.Gebiet.clear();
+        r.Bereich.clear();
+        SchreibenAssi *w = p.open();
+        w->show();
+        const MainWindow main = p.main();
+        main.set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
+        main.set(u"AssistentStatusSchreiben_3"_s, ControlProperty::Value, true);
+        const QColor rated(0xC0, 0xE8, 0xC0);
+        const auto face = [&main](const QString &key) { return main.get(key, ControlProperty::BackColor).value<QColor>(); };
+        QVERIFY(face(u"btnWeiterbildung"_s) != rated);
+        act(w, u"tab:SSTab2:5"_s);
+        act(w, u"click:WeiterbildungWichtig_1"_s);
+        QCOMPARE(face(u"btnWeiterbildung"_s), rated);
+        QCOMPARE(r.WerdegangWeiterbildung1, u"j"_s);
+        act(w, u"tab:SSTab2:4"_s);
+        act(w, u"type:GebietBox:Einkauf"_s);
+        QCOMPARE(face(u"btnStellenbeschreibung"_s), rated);
+        act(w, u"erase:GebietBox"_s);
+        QVERIFY(face(u"btnStellenbeschreibung"_s) != rated);
+    }
+
+    // The steps' hover hints reach the info line; a click on a CV entry shows the note that
+    // such entries are changed in the CV.
+    void hintsAndCvNote()
+    {
+        struct Line : InfoLineView
+        {
+            QString text;
+            void showInfoText(const QString &t) override { text = t; }
+            void clearStatusPanel() override { text.clear(); }
+        } line;
+        Program p;
+        p.loadSample();
+        SchreibenAssi *w = p.open();
+        w->show();
+        p.state.hintLine.setView(&line);
+        const QList<std::pair<QString, QString>> hovers = {
+            {u"Frame27"_s, u" Empfehlung: Nur dann 'ja' eingeben, wenn der Führerschein für die neue Tätigkeit wirklich notwendig ist!"_s},
+            {u"StelleWichtig_2"_s, u" Die aufgeführten Tätigkeiten sind dem Lebenslauf entnommen."_s},
+            {u"BegruendungBox"_s, u" Bitte vollständigen Satz formulieren."_s},
+        };
+        for (const auto &[control, hint] : hovers) {
+            p.state.hintLine.backgroundHovered();
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(w->findChild<QWidget *>(control), &enter);
+            QCOMPARE(line.text, hint);
+        }
+        p.state.hintLine.setView(nullptr);
+        QVERIFY(!p.shows(u"InfoZeile"_s));
+        QTest::mouseClick(w->findChild<QWidget *>(u"Stelle1Box"_s), Qt::LeftButton);
+        QVERIFY(p.shows(u"InfoZeile"_s));
+        QCOMPARE(p.text(u"InfoZeile"_s), u"Änderungen dieser Tätigkeitsfelder können Sie im Lebenslauf vornehmen"_s);
+    }
+
+    // Step 4: a level counts once; emptying a name clears its level.
+    void step4Languages_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"Sprache1="_s, u"Sprache2=Polnisch"_s, u"WerdegangSprache1="_s,
+                                   u"WerdegangSprache2="_s, u"FlagWerdegangSprache=0"_s, u"FlagSprache2=0"_s};
+        QTest::newRow("level chosen")
+            << fresh << QStringList{u"click:WerdegangSpracheOptionGut_2"_s, u"click:WerdegangSpracheOptionFliessend_2"_s}
+            << QStringList{u"WerdegangSprache2=f"_s, u"FlagSprache2=1"_s, u"FlagWerdegangSprache=1"_s} << QStringList{}
+            << QStringList{} << QStringList{} << 1 << u"Polnisch"_s << 1;
+        QTest::newRow("language 1 emptied while no other has a level")
+            << QStringList{u"Sprache1=Englisch"_s, u"WerdegangSprache1=f"_s, u"FlagWerdegangSprache=1"_s,
+                           u"WerdegangSprache2="_s}
+            << QStringList{u"erase:Sprache1Box"_s}
+            << QStringList{u"Sprache1="_s, u"WerdegangSprache1="_s, u"FlagWerdegangSprache=0"_s} << QStringList{}
+            << QStringList{} << QStringList{u"WerdegangSpracheOptionFliessend_1=0"_s} << 0 << QString() << 0;
+        QTest::newRow("language 2 emptied keeps the step's flag")
+            << QStringList{u"Sprache2=Polnisch"_s, u"WerdegangSprache2=g"_s, u"FlagWerdegangSprache=1"_s,
+                           u"WerdegangSprache1="_s}
+            << QStringList{u"erase:Sprache2Box"_s}
+            << QStringList{u"WerdegangSprache2="_s, u"FlagWerdegangSprache=1"_s} << QStringList{} << QStringList{}
+            << QStringList{u"WerdegangSpracheOptionGut_2=0"_s} << 0 << QString() << 1;
+    }
+    void step4Languages() { answerStep(4); }
+
+    // Step 5: the four boxes count once together; each box marks its own tab.
+    void step5Knowledge_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"SonstigeKenntnis1="_s, u"SonstigeKenntnis2="_s, u"FlagSonstigekenntnisse1=0"_s,
+                                   u"FlagSonstigekenntnisse2=0"_s};
+        QTest::newRow("first box")
+            << fresh << QStringList{u"type:SonstigeKenntnisseBox_1:Zollabwicklung"_s}
+            << QStringList{u"SonstigeKenntnis1=Zollabwicklung"_s, u"FlagSonstigekenntnisse1=1"_s} << QStringList{}
+            << QStringList{} << QStringList{} << 1 << u"Zollabwicklung"_s << 1;
+        QTest::newRow("second box beside the first")
+            << QStringList{u"SonstigeKenntnis1=SAP"_s, u"FlagSonstigekenntnisse1=1"_s, u"SonstigeKenntnis2="_s}
+            << QStringList{u"tab:SSTab6:1"_s, u"type:SonstigeKenntnisseBox_2:X"_s, u"key:SonstigeKenntnisseBox_2:Backspace"_s}
+            << QStringList{u"SonstigeKenntnis2="_s, u"FlagSonstigekenntnisse2=0"_s} << QStringList{} << QStringList{}
+            << QStringList{} << 0 << QString() << 1;
+    }
+    void step5Knowledge() { answerStep(5); }
+
+    // Step 6: only the first quality counts and ticks the step.
+    void step6Qualities_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"Eigenverantwortung="_s, u"Engagement="_s, u"Durchsetzung="_s,
+                                   u"FlagEigenschaften=0"_s};
+        QTest::newRow("Engagement alone")
+            << fresh << QStringList{u"click:EngagementJa"_s} << QStringList{u"Engagement=j"_s, u"FlagEigenschaften=0"_s}
+            << QStringList{} << QStringList{} << QStringList{} << 0 << QString() << 0;
+        QTest::newRow("Eigenverantwortung twice")
+            << fresh
+            << QStringList{u"click:EigenverantwortungNein"_s, u"click:EigenverantwortungJa"_s, u"click:DurchsetzungJa"_s}
+            << QStringList{u"Eigenverantwortung=j"_s, u"Durchsetzung=j"_s, u"FlagEigenschaften=1"_s} << QStringList{}
+            << QStringList{} << QStringList{} << 1 << QString() << 1;
+    }
+    void step6Qualities() { answerStep(6); }
+
+    // Step 7: "nein" after "ja" empties the readiness answer.
+    void step7Trips_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"Reise="_s, u"ReiseBereitschaft="_s, u"FlagReise=0"_s, u"Umzug="_s,
+                                   u"UmzugsBereitschaft="_s};
+        QTest::newRow("trips ready, then none needed")
+            << fresh
+            << QStringList{u"click:DienstreisenOptionJa"_s, u"click:DienstreisenBereitOptionJa"_s,
+                           u"click:DienstreisenOptionNein"_s}
+            << QStringList{u"Reise=n"_s, u"ReiseBereitschaft="_s, u"FlagReise=1"_s} << QStringList{}
+            << QStringList{u"DienstreisenBereitFrame"_s} << QStringList{u"DienstreisenBereitOptionJa=0"_s} << 1
+            << QString() << 1;
+        QTest::newRow("moving: ready, not counted")
+            << fresh << QStringList{u"click:UmzugOptionJa"_s, u"click:UmzugBereitJaOption"_s}
+            << QStringList{u"Umzug=j"_s, u"UmzugsBereitschaft=j"_s, u"FlagReise=0"_s}
+            << QStringList{u"UmzugBereitFrame"_s} << QStringList{} << QStringList{} << 0 << QString() << 0;
+    }
+    void step7Trips() { answerStep(7); }
+
+    // Step 8: reason 8 has no sentence and no variants; reason 9 is the user's own.
+    void step8Reason_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"Grund=0"_s, u"FlagGrund=0"_s, u"Begründung="_s};
+        QTest::newRow("no reason")
+            << fresh << QStringList{u"click:GrundOption_8"_s} << QStringList{u"Grund=8"_s, u"FlagGrund=1"_s}
+            << QStringList{} << QStringList{u"CoolbarTextVarianten_8"_s, u"BegruendungBox"_s} << QStringList{} << 1
+            << QString() << 1;
+        QTest::newRow("own reason")
+            << fresh
+            << QStringList{u"click:GrundOption_2"_s, u"click:GrundOption_9"_s,
+                           u"type:BegruendungBox:Ich ziehe nach Kassel."_s}
+            << QStringList{u"Grund=9"_s, u"Begründung=Ich ziehe nach Kassel."_s}
+            << QStringList{u"BegruendungBox"_s, u"Image5"_s, u"CoolbarTextVarianten_8"_s} << QStringList{}
+            << QStringList{} << 1 << u"Ich ziehe nach Kassel."_s << 1;
+    }
+    void step8Reason() { answerStep(8); }
+
+    // Step 9: the licence class only with the licence; confidentiality ticks the step.
+    void step9Miscellaneous_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"Führerschein="_s, u"Führerscheinklasse="_s, u"Vertraulich="_s, u"FlagAngaben=0"_s};
+        QTest::newRow("licence class kept when not mentioned")
+            << fresh
+            << QStringList{u"click:FuehrerscheinOptionJa"_s, u"type:FuehrerscheinKlasseBox:B"_s,
+                           u"click:FuehrerscheinOptionNein"_s}
+            << QStringList{u"Führerschein=n"_s, u"Führerscheinklasse=B"_s} << QStringList{}
+            << QStringList{u"FuehrerscheinKlasseBox"_s, u"FuehrerscheinLabel"_s} << QStringList{} << 0 << QString() << 0;
+        QTest::newRow("confidential")
+            << fresh << QStringList{u"click:VertraulichOptionJa"_s}
+            << QStringList{u"Vertraulich=j"_s, u"FlagAngaben=1"_s} << QStringList{u"CoolbarTextVarianten_9"_s}
+            << QStringList{} << QStringList{} << 0 << QString() << 1;
+        QTest::newRow("not confidential")
+            << fresh << QStringList{u"click:VertraulichOptionJa"_s, u"click:VertraulichOptionNein"_s}
+            << QStringList{u"Vertraulich=n"_s, u"FlagAngaben=1"_s} << QStringList{}
+            << QStringList{u"CoolbarTextVarianten_9"_s} << QStringList{} << 0 << QString() << 1;
+    }
+    void step9Miscellaneous() { answerStep(9); }
+
+    // The enclosures page: the CV counts for the cover sheet, the letter follows its box.
+    void enclosures_data()
+    {
+        stepColumns();
+        const QStringList fresh = {u"DeckLebenslauf="_s, u"DeckAnschreiben="_s, u"StatusDeck=0"_s, u"FlagAnlagen=0"_s,
+                                   u"Anlage1="_s};
+        QTest::newRow("on the cover sheet")
+            << fresh
+            << QStringList{u"show:AssiAnlagen"_s, u"click:AnlagenOrtOption_2"_s, u"click:CheckAnschreiben"_s,
+                           u"click:CheckLebenslauf"_s}
+            << QStringList{u"DeckAnschreiben=j"_s, u"DeckLebenslauf=j"_s, u"StatusDeck=1"_s, u"FlagAnlagen=1"_s,
+                           u"FlagAnlagenSchreiben=1"_s}
+            << QStringList{u"CheckAnschreiben"_s} << QStringList{} << QStringList{} << 0 << QString() << -1;
+        QTest::newRow("in the letter, a further enclosure")
+            << fresh
+            << QStringList{u"show:AssiAnlagen"_s, u"click:AnlagenOrtOption_1"_s, u"type:Anlage1Box:Zeugnisse"_s}
+            << QStringList{u"Anlage1=Zeugnisse"_s, u"FlagAnlagen1=1"_s} << QStringList{}
+            << QStringList{u"CheckAnschreiben"_s} << QStringList{} << 0 << u"Zeugnisse"_s << -1;
+    }
+    void enclosures() { answerStep(2); }
+
     // Next and back through the main window's step list: the requirements panel stops once at
     // step 1, and back from step 2 lets it stop again.
     void nextAndBackThroughTheStepList()
     {
         Program p;
         p.loadSample();
+        // The requirements button belongs to an offer with its source.
+        p.state.record.StellenAngebot = u"j"_s;
+        p.state.record.StellenAngebotZ = u"j"_s;
         p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
         SchreibenAssi *w = p.windows.find<SchreibenAssi>(u"Schreiben_Assi"_s);
         QVERIFY(w);
