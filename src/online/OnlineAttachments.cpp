@@ -144,6 +144,13 @@ void OnlineAttachments::clear()
     Q_EMIT listChanged();
 }
 
+void OnlineAttachments::assign(const QList<OnlineAttachment> &rows)
+{
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
 void OnlineAttachments::setZip(int row, bool zip)
 {
     if (row < 0 || row >= m_rows.size() || (zip && isZip(m_rows.at(row).name)))

@@ -54,6 +54,8 @@ public:
     void add(const QString &path);
     void remove(int row);
     void clear();
+    // Replaces the rows (the preview's copy of the list).
+    void assign(const QList<OnlineAttachment> &rows);
     // Ticks or unticks a row's ZIP cell; a ".zip" row cannot be ticked. The size follows.
     void setZip(int row, bool zip);
     // Drops rows whose file is gone and measures the others again.

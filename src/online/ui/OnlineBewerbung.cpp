@@ -2,6 +2,7 @@
 
 #include "online/OnlineAttachments.h"
 #include "online/ui/MailWindowSupport.h"
+#include "platform/ui/TastenSenden.h"
 #include "record/OnlinebewerbungCfg.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -181,8 +182,72 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     }
     setSmtpOption(st.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
 
+    for (const char16_t *box : {u"VornameBox", u"NameBox", u"StrasseBox", u"PostleitzahlBox", u"WohnortBox",
+                                u"TelefonNrBox", u"EmailAdresseBox", u"BerufMailBox", u"FirmaBox", u"FirmaabteilungBox",
+                                u"FirmaAnredeBox", u"FirmaStrasseBox", u"FirmaOrtBox", u"FirmaMailBox"})
+        m_boxes.value(QString::fromUtf16(box))->installEventFilter(this);
+    const QString smtpHint = s(u" Ein SMTP-Server ist ein Computer im Internet, der das Email entgegennimmt und an den "
+                               u"Empfänger weiterleitet.");
+    const std::pair<QObject *, QString> hints[] = {
+        {m_mailText, s(u" Die ist der Bewerbungs-Kurztext, der im Mail erscheint: Gegebenenfalls bitte ändern.")},
+        {m_betreff, s(u" Bitte prüfen Sie den Betreff: Gegebenenfalls bitte ändern.")},
+        {m_boxes.value(s(u"SMTPBox")), s(u" Name des SMTP-Servers.")},
+        {m_boxes.value(s(u"SMTPUserBox")), s(u" Manche SMTP-Server verlangen den Benutzername (ID) für die Nutzung des "
+                                            u"SMTP-Servers: Gegebenenfalls eingeben.")},
+        {m_boxes.value(s(u"PasswortBox")), s(u" Manche SMTP-Server verlangen ein Paßwort für die Nutzung des SMTP-Servers: "
+                                            u"Gegebenenfalls eingeben.")},
+        {findChild<QRadioButton *>(s(u"SMTPOptionJa")), smtpHint},
+        {findChild<QRadioButton *>(s(u"SMTPOptionNein")), smtpHint},
+        {findChild<QRadioButton *>(s(u"SMTPOptionWeissNicht")), smtpHint},
+        {m_dirs, s(u" Wählen Sie das Verzeichnis, in dem Ihre Bewerbungs-Dateien abgelegt sind.")},
+    };
+    for (const auto &[control, hint] : hints) {
+        m_hints.insert(control, hint);
+        control->installEventFilter(this);
+    }
+
     resize(900, 640);
     placeWhenShown(500, 400);
+}
+
+bool OnlineBewerbung::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter && m_hints.contains(watched))
+        m_ctx.state.hintLine.InfoTextHinweisSub(m_hints.value(watched));
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box || !m_boxes.contains(box->objectName()) || m_hints.contains(watched))
+        return AppWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        TextBoxFarbeSub(box);
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QString name = box->objectName();
+        if (key == Qt::Key_Down && name != s(u"BerufMailBox")) {
+            TastenSenden(s(u"{tab}"));
+            return true;
+        }
+        if (key == Qt::Key_Up && name != s(u"VornameBox")) {
+            TastenSenden(s(u"+{tab}"));
+            return true;
+        }
+        // `TabCommand`, the window's default button: Enter moves on.
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            TastenSenden(s(u"{tab}"));
+            return true;
+        }
+    }
+    return AppWindow::eventFilter(watched, event);
+}
+
+void OnlineBewerbung::TextBoxFarbeSub(QLineEdit *focused)
+{
+    if (m_LetzteFarbigeTextBox) {
+        m_LetzteFarbigeTextBox->setPalette(QPalette());
+    }
+    QPalette highlighted = focused->palette();
+    highlighted.setColor(QPalette::Base, QColor(0xC0FFFF & 0xFF, (0xC0FFFF >> 8) & 0xFF, (0xC0FFFF >> 16) & 0xFF));
+    focused->setPalette(highlighted);
+    m_LetzteFarbigeTextBox = focused;
 }
 
 OnlineBewerbung::~OnlineBewerbung() = default;
@@ -1109,8 +1174,7 @@ void OnlineBewerbung::toolbarSelected(const QString &key)
         MailTexterstellungSub();
         if (preview) {
             both();
-            m_preview->clear();
-            m_preview->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(m_ctx.state.AktuellerBenutzer));
+            m_preview->assign(m_attachments->rows());
             m_controls.set(s(u"VersandLabel"), ControlProperty::Text, s(u"Versenden der Online-Bewerbung:"));
         }
         return;
@@ -1125,9 +1189,8 @@ void OnlineBewerbung::toolbarSelected(const QString &key)
         both();
     } else if (key == s(u"btnAnlagen")) {
         both();
-        // The file is the list's state on disk: written after every change.
-        m_attachments->clear();
-        m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(m_ctx.state.AktuellerBenutzer));
+        // The rows in memory are the list; the file follows every change. Reading it back here
+        // would lose the rows whenever the file could not be written.
         showTotal();
     } else if (key == s(u"btnTestversand")) {
         m_testPanel->show();

@@ -7,6 +7,7 @@
 #include "session/ui/AppWindow.h"
 
 #include <QHash>
+#include <QPointer>
 
 #include <memory>
 
@@ -59,6 +60,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    // The focus colour and the arrow keys of pages 1 and 2, the hover hints.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildAdresse();
@@ -71,6 +74,7 @@ private:
     QWidget *buildEinstellungen();
     QLineEdit *lineBox(const QString &name);
 
+    void TextBoxFarbeSub(QLineEdit *focused);
     void toolbarSelected(const QString &key);
     void weiter();
     void zurueck();
@@ -110,6 +114,8 @@ private:
 
     QToolButton *toolButton(const QString &key) const;
 
+    QHash<QObject *, QString> m_hints;
+    QPointer<QLineEdit> m_LetzteFarbigeTextBox;
     QHash<QString, QToolButton *> m_tools;
     QHash<QString, QWidget *> m_pages;
     QButtonGroup *m_toolGroup = nullptr;

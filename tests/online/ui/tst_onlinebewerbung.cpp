@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "LocalSmtpServer.h"
+#include "ManualTimers.h"
 #include "QueuedAnswers.h"
 
 #include "management/ApplicationTable.h"
@@ -256,6 +257,33 @@ private Q_SLOTS:
         p.store->load();
         for (int r = 0; r < p.store->table().rows(); ++r)
             QVERIFY(p.store->table().text(r, Spalte::SpalteArbeitgeber).isEmpty());
+    }
+
+    // The test send's watchdog ends a send that does not finish: after 60 seconds it reports,
+    // ends the attempt and closes the window.
+    void watchdogClosesTheWindow()
+    {
+        LocalSmtpServer server(LocalSmtpServer::Mode::Silent);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p(server.port());
+        ManualTimerSource timers;
+        p.ctx.timers = &timers;
+        p.state.record.Beruf = u"Koch"_s;
+        p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionNein"_s);
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"TestversandCommand"_s);
+        QCOMPARE(p.asker.asked.size(), 2);
+        timers.advance(59999);
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+        timers.advance(1);
+        QCOMPARE(p.asker.asked.size(), 3);
+        QVERIFY(p.asker.asked.last().text.startsWith(u"Die Datenübetragung war nicht erfolgreich!"_s));
+        QTRY_VERIFY(!p.windows.isLoaded(OnlineBewerbung::name()));
+        QCOMPARE(server.mails().size(), 0);
     }
 
     // A missing attachment stops the send before any connection; nothing is reported as sent.
