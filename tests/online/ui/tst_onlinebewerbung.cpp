@@ -286,6 +286,32 @@ private Q_SLOTS:
         QCOMPARE(server.mails().size(), 0);
     }
 
+    // A failed test send is repeated once by itself without its questions; only the repeat's
+    // failure is reported, and the next press asks no questions while no send succeeded.
+    void failedTestSendIsRepeatedOnce()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const int port = closed.serverPort();
+        closed.close();
+        Program p(port);
+        p.state.record.Beruf = u"Koch"_s;
+        p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionNein"_s);
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"TestversandCommand"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
+        QVERIFY(p.asker.asked.last().text.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"_s));
+        QVERIFY(p.asker.asked.last().text.endsWith(u"- u.s.w. "_s));
+        QTest::qWait(300);
+        QCOMPARE(p.asker.asked.size(), 3);
+        QCOMPARE(p.asker.unexpected, 0);
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+    }
+
     // A missing attachment stops the send before any connection; nothing is reported as sent.
     void missingAttachmentStopsBeforeConnecting()
     {
