@@ -312,6 +312,37 @@ private Q_SLOTS:
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
     }
 
+    // A refused send is reported after the repeat and leads to the applicant's page, whose
+    // return button goes back to the send page of the kind last started.
+    void refusedSendLeadsToTheApplicantsPage()
+    {
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"anders"_s);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        p.state.record.Beruf = u"Koch"_s;
+        OnlineBewerbung *w = p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionJa"_s);
+        p.type(u"SMTPBox"_s, u"127.0.0.1:%1"_s.arg(server.port()));
+        p.type(u"SMTPUserBox"_s, u"kd"_s);
+        p.type(u"PasswortBox"_s, u"falsch"_s);
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"TestversandCommand"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
+        const QString report = p.asker.asked.last().text;
+        QVERIFY2(report.startsWith(u"Fehler beim Versenden der Nachricht\r\n"_s), qPrintable(report));
+        QVERIFY(report.endsWith(u"\r\nBitte Mail-Adressen überprüfen!"_s));
+        QCOMPARE(server.authAttempts(), 2);
+        QVERIFY(p.control(u"VornameBox"_s)->isVisibleTo(w));
+        QVERIFY(p.control(u"WechselZumSendenButton"_s)->isVisibleTo(w));
+        p.click(u"WechselZumSendenButton"_s);
+        QCOMPARE(w->selectedKey(), u"btnTestversand"_s);
+        QVERIFY(p.control(u"TestversandCommand"_s)->isEnabled());
+        QCOMPARE(server.mails().size(), 0);
+    }
+
     // A missing attachment stops the send before any connection; nothing is reported as sent.
     void missingAttachmentStopsBeforeConnecting()
     {
