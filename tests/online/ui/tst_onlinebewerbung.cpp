@@ -460,8 +460,20 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.last().text,
                  u"Es fehlen noch Angaben zum Stellenangebot.\r\nEs wird das Eingabeformular gewechselt."_s);
         QCOMPARE(w->selectedKey(), u"btnAngebot"_s);
+        // The article frame asks only when the name's ending gives no article.
+        p.click(u"StellenangebotOptionJa"_s);
+        p.click(u"StellenangebotZOptionJa"_s);
+        QVERIFY(p.control(u"ZeitungFrame"_s)->isVisibleTo(w));
+        p.type(u"ZeitungBox"_s, u"Stellenportal"_s);
+        QVERIFY(p.control(u"ZeitungArtikelFrame"_s)->isVisibleTo(w));
+        p.type(u"ZeitungBox"_s, u"Abendblatt"_s);
+        QVERIFY(!p.control(u"ZeitungArtikelFrame"_s)->isVisibleTo(w));
+        QCOMPARE(p.state.record.Artikel, u"dem"_s);
+        QCOMPARE(p.state.record.StatusSchreiben, qint16(1));
         p.click(u"StellenangebotOptionNein"_s);
+        QCOMPARE(p.state.record.StatusSchreiben, qint16(1));
         QVERIFY(p.control(u"KeinStellenangebotFrame"_s)->isVisibleTo(w));
+        QVERIFY(!p.control(u"ZeitungFrame"_s)->isVisibleTo(w));
         p.click(u"OnlineBewerbungWeiter"_s); // no job title
         QCOMPARE(w->selectedKey(), u"btnFirma"_s);
         p.click(u"OnlineBewerbungZurueck"_s);
