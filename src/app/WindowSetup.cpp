@@ -39,6 +39,7 @@
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
 #include "updater/ui/VersionUpdateForm.h"
+#include "online/ui/OnlineBewerbung.h"
 
 namespace kd {
 
@@ -65,6 +66,7 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(Feedback::name(), [&ctx] { return std::make_unique<Feedback>(ctx); });
     ctx.windows.add(Empfehlung::name(), [&ctx] { return std::make_unique<Empfehlung>(ctx); });
     ctx.windows.add(InfoOnlineBewerbung::name(), [&ctx] { return std::make_unique<InfoOnlineBewerbung>(ctx); });
+    ctx.windows.add(OnlineBewerbung::name(), [&ctx] { return std::make_unique<OnlineBewerbung>(ctx); });
     ctx.windows.add(SchreibenAssi::name(), [&ctx] { return std::make_unique<SchreibenAssi>(ctx); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });

@@ -74,8 +74,7 @@ QList<WindowDescription> buildStandIns()
     list << dritteSeite << plain(u"DruckenDritteSeite", u"") << deck << plain(u"DruckenDeck", u"");
 
     // Application management and online services.
-    list << plain(u"OnlineBewerbung", u"Online-Bewerbung")
-         << plain(u"Jobboerse", u"Jobbörse") << plain(u"MapsForm", u"")
+    list << plain(u"Jobboerse", u"Jobbörse") << plain(u"MapsForm", u"")
          << plain(u"VersionUpdateForm", u"Update-Check Karvolindexamora", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
 
     return list;

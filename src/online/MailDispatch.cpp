@@ -108,6 +108,35 @@ bool MailDispatch::send(const MailAccount &account, const MailMessage &message, 
     return true;
 }
 
+bool MailDispatch::send(const MailAccount &account, const MailMessage &message, const QString &password, QString *error)
+{
+    if (password.isEmpty() || account.user.isEmpty())
+        return send(account, message, error);
+    if (m_busy) {
+        if (error)
+            *error = QStringLiteral("Es wird bereits eine Nachricht verschickt.");
+        return false;
+    }
+    if (!splitServer(account.server)) {
+        if (error)
+            *error = QStringLiteral("Für den Mailversand ist kein gültiger SMTP-Server angegeben.");
+        return false;
+    }
+    const std::optional<ComposedMail> mail = MailComposer::compose(message, QDateTime::currentDateTime(), error);
+    if (!mail)
+        return false;
+    m_busy = true;
+    m_passwordTyped = true;
+    start(account, *mail, password);
+    return true;
+}
+
+void MailDispatch::cancel()
+{
+    if (m_busy)
+        m_transport->cancel();
+}
+
 void MailDispatch::start(const MailAccount &account, const ComposedMail &mail, const QString &password)
 {
     const auto [host, explicitPort] = *splitServer(account.server);

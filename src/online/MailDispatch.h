@@ -55,6 +55,11 @@ public:
     // go out as it stands (an address, a line break in a header, a missing attachment) or an
     // attempt is running; these do not count as failures.
     bool send(const MailAccount &account, const MailMessage &message, QString *error);
+    // As above with the password the user typed for this send: it is used as it stands and kept
+    // in the secret store once the server did not refuse it.
+    bool send(const MailAccount &account, const MailMessage &message, const QString &password, QString *error);
+    // Ends a running attempt; it finishes as cancelled.
+    void cancel();
 
 Q_SIGNALS:
     void sendingStarted();

@@ -10,7 +10,7 @@ namespace kd {
 // window layer shows it as a message box, and tests answer it from a queue.
 struct Prompt
 {
-    enum class Buttons { Ok, YesNo, YesNoCancel };
+    enum class Buttons { Ok, YesNo, YesNoCancel, OkCancel };
     enum class Icon { None, Information, Question, Exclamation, Stop };
     enum class Answer { Ok, Yes, No, Cancel };
 

@@ -256,6 +256,20 @@ struct ProgramState
     // 1 once the cover letter's knowledge entries showed computer skills; back to 0 only when
     // they are all empty.
     qint16 EDVKenntnisseErkanntFlag = 0;
+    // The online application's kept values, while the program runs (the employer's are in `app`).
+    QString OnlineVorname;
+    QString OnlineName;
+    QString OnlineStrasse;
+    QString OnlinePLZ;
+    QString OnlineOrt;
+    QString OnlineTelefon;
+    QString OnlineMail;
+    QString OnlineSMTPServer;
+    QString OnlineSMTPBenutzer;
+    QString OnlineBetreff;
+    QString OnlineMailtext;
+    QString OnlineAnlagenOrdner;
+    qint16 TestmailFlag = 0; // 1 while the send started last is a test mail to the applicant
 };
 
 } // namespace kd

@@ -176,6 +176,13 @@ QStringList pdfFormLaden()
                  u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList onlineBewerbungLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Main1 NeuAlt Profi "
+                 u"Schreiben_Assi TIPS VersionUpdateForm");
+}
+
 QList<Entry> all()
 {
     return {
@@ -200,6 +207,7 @@ QList<Entry> all()
         {QStringLiteral("DruckenDritteSeite"), druckenDritteSeiteLaden()},
         {QStringLiteral("DritteSeite"), dritteSeiteLaden()},
         {QStringLiteral("PDF_Form"), pdfFormLaden()},
+        {QStringLiteral("OnlineBewerbung"), onlineBewerbungLaden()},
     };
 }
 

@@ -32,6 +32,7 @@ QStringList schreibenAssiLaden();       // the letter wizard
 QStringList druckenDritteSeiteLaden();  // the third page's generator window, loaded for German
 QStringList dritteSeiteLaden();         // the third-page wizard (which also unloads its generator first)
 QStringList pdfFormLaden();       // the PDF guide
+QStringList onlineBewerbungLaden();     // the online application window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 

@@ -188,6 +188,11 @@ void registerRecordingWindows(AppContext &ctx, WindowLog &log)
     });
     registerPlainFrameWindows(ctx);
     registerFileWindows(ctx);
+    // The online application window, for the flows that open or close it.
+    ctx.windows.add(WindowNames::OnlineBewerbung, [&ctx, &log] {
+        return std::make_unique<RecordingWindow>(ctx, log, WindowNames::OnlineBewerbung, QStringLiteral("Online-Bewerbung"),
+                                                 QList<ControlDescription>{});
+    });
 }
 
 } // namespace kd::test

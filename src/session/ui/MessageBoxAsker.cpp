@@ -57,6 +57,9 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
     case Prompt::Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    case Prompt::Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     }
     // Labelled here, not by Qt's translations, so they read German even where those are missing.
     const std::pair<QMessageBox::StandardButton, const char16_t *> labels[] = {

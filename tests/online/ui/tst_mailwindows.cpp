@@ -8,6 +8,7 @@
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
+#include "online/ui/OnlineBewerbung.h"
 #include "record/AtomicFile.h"
 #include "session/AppContext.h"
 #include "session/UnknownNames.h"
@@ -55,8 +56,7 @@ struct Program
         windows.add(Feedback::name(), [this] { return std::make_unique<Feedback>(ctx); });
         windows.add(Empfehlung::name(), [this] { return std::make_unique<Empfehlung>(ctx); });
         windows.add(InfoOnlineBewerbung::name(), [this] { return std::make_unique<InfoOnlineBewerbung>(ctx); });
-        windows.add(u"OnlineBewerbung"_s,
-                    [this] { return std::make_unique<StandInWindow>(ctx, *standInWindow(u"OnlineBewerbung"_s)); });
+        windows.add(OnlineBewerbung::name(), [this] { return std::make_unique<OnlineBewerbung>(ctx); });
     }
     ~Program() { windows.unloadAll(); }
 

@@ -1,0 +1,488 @@
+#include "FakePlatform.h"
+#include "LocalSmtpServer.h"
+#include "ManualTimers.h"
+#include "QueuedAnswers.h"
+
+#include "management/ApplicationTable.h"
+#include "management/ApplicationTableStore.h"
+#include "online/MailDispatch.h"
+#include "online/OnlineMailText.h"
+#include "online/ui/OnlineBewerbung.h"
+#include "platform/ZipArchive.h"
+#include "record/AtomicFile.h"
+#include "record/OnlinebewerbungCfg.h"
+#include "session/AppContext.h"
+#include "session/UnknownNames.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The online application window over a temporary folder, with the table of applications and,
+// when given, a relay on a local port.
+struct Program
+{
+    explicit Program(int relayPort = 0)
+    {
+        platform = fakePlatform(dir.path());
+        platform.mailOptions.caFile = LocalSmtpServer::caFile();
+        platform.mailOptions.connectTimeoutSeconds = 3;
+        platform.mailOptions.totalTimeoutSeconds = 8;
+        if (relayPort) {
+            const QByteArray ini = "[Installation]\nRelayServer=127.0.0.1:" + QByteArray::number(relayPort)
+                                   + "\nRelayBenutzer=kd\n";
+            const QString file = platform.paths.settingsFiles().first();
+            QDir().mkpath(QFileInfo(file).path());
+            if (!AtomicFile::write(file, ini))
+                qFatal("cannot write the test settings");
+            platform.settings = InstallationSettings(platform.paths.settingsFiles());
+            platform.secrets->write(
+                MailDispatch::passwordKey({MailAccount::Kind::Relay, u"127.0.0.1:%1"_s.arg(relayPort), u"kd"_s}),
+                u"geheim"_s);
+        }
+        state.AktuellerBenutzer = u"Anna"_s;
+        QDir().mkpath(platform.paths.programmDatenOrdner());
+        auto table = std::make_unique<ApplicationTableStore>(ctx);
+        store = table.get();
+        ctx.applicationLog = std::move(table);
+        windows.add(OnlineBewerbung::name(), [this] { return std::make_unique<OnlineBewerbung>(ctx); });
+        // A new user: the applicant's data and the job title come from the record.
+        state.record.Vorname = u"Anna"_s;
+        state.record.NName = u"Groß"_s;
+        state.record.Strasse = u"Lindenweg 3"_s;
+        state.record.Postleitzahl = u"12345"_s;
+        state.record.Wohnort = u"Musterstadt"_s;
+        state.record.TelefonNr = u"030 123"_s;
+        state.record.EmailAdresse = u"anna@example.org"_s;
+    }
+    ~Program() { windows.unloadAll(); }
+
+    OnlineBewerbung *open()
+    {
+        auto *w = dynamic_cast<OnlineBewerbung *>(windows.load(OnlineBewerbung::name()));
+        if (w)
+            w->showWindow();
+        return w;
+    }
+    OnlineBewerbung *window() { return dynamic_cast<OnlineBewerbung *>(windows.find(OnlineBewerbung::name())); }
+    template <class T = QWidget>
+    T *control(const QString &name)
+    {
+        return window()->findChild<T *>(name);
+    }
+    void type(const QString &box, const QString &text)
+    {
+        auto *line = control<QLineEdit>(box);
+        line->clear();
+        text.toLatin1() == text.toUtf8() ? QTest::keyClicks(line, text) : line->insert(text);
+    }
+    void click(const QString &name) { control<QAbstractButton>(name)->click(); }
+    QString file(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(u"Dokumente/"_s + name);
+        QDir().mkpath(QFileInfo(path).path());
+        if (!AtomicFile::write(path, bytes))
+            qFatal("cannot write a test file");
+        return path;
+    }
+    // Fills the pages as a user would, for the own SMTP account on the given port.
+    void fillPages(int smtpPort)
+    {
+        type(u"VornameBox"_s, u"Anna"_s);
+        click(u"btnFirma"_s);
+        type(u"BerufMailBox"_s, u"Koch"_s);
+        type(u"FirmaBox"_s, u"Bäckerei Korn"_s);
+        type(u"FirmaAnredeBox"_s, u"Meier"_s);
+        click(u"FrauOption"_s);
+        type(u"FirmaOrtBox"_s, u"54321 Backstadt"_s);
+        type(u"FirmaMailBox"_s, u"jobs@korn.example"_s);
+        click(u"btnAngebot"_s);
+        click(u"StellenangebotOptionJa"_s);
+        click(u"StellenangebotZOptionJa"_s);
+        type(u"ZeitungBox"_s, u"Abendblatt"_s);
+        type(u"AnzeigendatumBox"_s, u"3.5."_s);
+        click(u"btnEinstellungen"_s);
+        click(u"SMTPOptionJa"_s);
+        type(u"SMTPBox"_s, u"127.0.0.1:%1"_s.arg(smtpPort));
+        type(u"SMTPUserBox"_s, u"kd"_s);
+        type(u"PasswortBox"_s, u"geheim"_s);
+    }
+    void attach(const QString &path)
+    {
+        dialogs.paths.enqueue(path);
+        click(u"AnhangCommand"_s);
+    }
+
+    QTemporaryDir dir;
+    ProgramState state;
+    WindowRegistry windows;
+    QueuedAsker asker;
+    QueuedFileDialogs dialogs;
+    PlatformServices platform;
+    AppContext ctx{state, windows, asker, dialogs, platform};
+    ApplicationTableStore *store = nullptr;
+};
+
+QStringList zipEntries(const QByteArray &archive)
+{
+    QTemporaryDir tmp;
+    const QString path = tmp.filePath(u"a.zip"_s);
+    if (!AtomicFile::write(path, archive) || !ZipArchive::extractAll(path, tmp.filePath(u"out"_s)))
+        return {u"<unreadable>"_s};
+    QStringList names = QDir(tmp.filePath(u"out"_s)).entryList(QDir::Files);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestOnlineBewerbung : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QCOMPARE(UnknownNames::take(), QStringList()); }
+
+    // A new user fills the pages, attaches the CV, the letter and one more file, packs them into
+    // one archive and sends: the employer gets the mail with the archive of exactly these files,
+    // the applicant a copy, and the table of applications the new row.
+    void newUserSendsTheApplication()
+    {
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        OnlineBewerbung *w = p.open();
+        QVERIFY(w);
+        QCOMPARE(p.control<QLineEdit>(u"NameBox"_s)->text(), u"Groß"_s);
+        QVERIFY(!p.control(u"btnText"_s)->isEnabled());
+        p.fillPages(server.port());
+        QVERIFY(p.control(u"btnText"_s)->isEnabled());
+
+        p.click(u"btnText"_s);
+        QCOMPARE(w->selectedKey(), u"btnText"_s);
+        QCOMPARE(p.control<QLineEdit>(u"BetreffBox"_s)->text(), u"Bewerbung als Koch"_s);
+        const QString body = p.control<QTextEdit>(u"MailTextBox"_s)->toPlainText().replace(u'\n', u"\r\n"_s);
+        QVERIFY2(body.contains(u"Sehr geehrte Frau Meier,\r\n\r\nmit Interesse habe ich Ihre Anzeige im Abendblatt "
+                               u"vom 3.5. gelesen."_s),
+                 qPrintable(body));
+
+        p.click(u"btnAnlagen"_s);
+        const QString cv = p.file(u"Lebenslauf.pdf"_s, "%PDF-1.4 cv");
+        const QString letter = p.file(u"Anschreiben.pdf"_s, "%PDF-1.4 letter");
+        const QString extra = p.file(u"Zeugnis.jpg"_s, "jpeg");
+        const QString dropped = p.file(u"Alt.txt"_s, "old");
+        for (const QString &path : {cv, letter, dropped, extra})
+            p.attach(path);
+        // The removed attachment is not in the archive.
+        auto *grid = p.control<QAbstractItemView>(u"Grid"_s);
+        grid->setCurrentIndex(grid->model()->index(2, 0));
+        p.click(u"Command6"_s);
+        QCOMPARE(grid->model()->rowCount(), 3);
+        p.click(u"GesamtZIPCheck"_s);
+
+        p.click(u"btnVersand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"SendenCommand"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 2, 15000);
+        QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+        QCOMPARE(p.asker.asked.last().title, u"Online-Bewerbung"_s);
+
+        const QList<QJsonObject> mails = server.mails();
+        QCOMPARE(mails.size(), 1);
+        const QJsonObject got = mails.first();
+        QCOMPARE(got[u"rcpt_tos"].toVariant().toStringList(), (QStringList{u"jobs@korn.example"_s, u"anna@example.org"_s}));
+        QCOMPARE(got[u"from_address"].toString(), u"anna@example.org"_s);
+        QCOMPARE(got[u"from_name"].toString(), u"Groß"_s);
+        QCOMPARE(got[u"subject"].toString(), u"Bewerbung als Koch"_s);
+        QCOMPARE(got[u"receipt"].toString(), QString());
+        QCOMPARE(got[u"body"].toString().trimmed(), body);
+        const QJsonArray attachments = got[u"attachments"].toArray();
+        QCOMPARE(attachments.size(), 1);
+        QCOMPARE(attachments.at(0)[u"name"].toString(), u"Bewerbungsunterlagen.ZIP"_s);
+        QCOMPARE(zipEntries(QByteArray::fromBase64(attachments.at(0)[u"data"].toString().toLatin1())),
+                 (QStringList{u"Anschreiben.pdf"_s, u"Lebenslauf.pdf"_s, u"Zeugnis.jpg"_s}));
+
+        p.store->load();
+        const ApplicationTable &table = p.store->table();
+        int row = -1;
+        for (int r = 0; r < table.rows(); ++r)
+            if (table.text(r, Spalte::SpalteArbeitgeber) == u"Bäckerei Korn"_s)
+                row = r;
+        QVERIFY(row >= 0);
+        QCOMPARE(table.text(row, Spalte::SpalteBewerbungAls), u"Koch"_s);
+        QCOMPARE(table.text(row, Spalte::SpalteAnsprechpartner), u"Meier"_s);
+        QCOMPARE(table.text(row, Spalte::SpalteOrt), u"Backstadt"_s);
+        QVERIFY(table.text(row, Spalte::SpalteBeworbenAm) != ApplicationTable::kNurTestmail);
+        // Nothing was written beside the user's files.
+        QCOMPARE(QDir(QFileInfo(cv).path()).entryList(QDir::Files).size(), 4);
+    }
+
+    // A test send goes to the applicant only, through the relay with "nein", and adds no row.
+    void testSendGoesToTheApplicantOnly()
+    {
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p(server.port());
+        p.state.record.Beruf = u"Koch"_s;
+        p.state.record.StellenAngebot = u"n"_s;
+        p.state.record.Einleitung = 1;
+        p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionNein"_s);
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok); // no attachment
+        p.asker.answers.enqueue(Prompt::Answer::Ok); // confirmation
+        p.click(u"TestversandCommand"_s);
+        QVERIFY(!p.control(u"SendenCommand"_s)->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 15000);
+        QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+        const QList<QJsonObject> mails = server.mails();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails.first()[u"rcpt_tos"].toVariant().toStringList(), QStringList{u"anna@example.org"_s});
+        QCOMPARE(mails.first()[u"cc"].toString(), QString());
+        p.store->load();
+        for (int r = 0; r < p.store->table().rows(); ++r)
+            QVERIFY(p.store->table().text(r, Spalte::SpalteArbeitgeber).isEmpty());
+    }
+
+    // The test send's watchdog ends a send that does not finish: after 60 seconds it reports,
+    // ends the attempt and closes the window.
+    void watchdogClosesTheWindow()
+    {
+        LocalSmtpServer server(LocalSmtpServer::Mode::Silent);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p(server.port());
+        ManualTimerSource timers;
+        p.ctx.timers = &timers;
+        p.state.record.Beruf = u"Koch"_s;
+        p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionNein"_s);
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"TestversandCommand"_s);
+        QCOMPARE(p.asker.asked.size(), 2);
+        timers.advance(59999);
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+        timers.advance(1);
+        QCOMPARE(p.asker.asked.size(), 3);
+        QVERIFY(p.asker.asked.last().text.startsWith(u"Die Datenübetragung war nicht erfolgreich!"_s));
+        QTRY_VERIFY(!p.windows.isLoaded(OnlineBewerbung::name()));
+        QCOMPARE(server.mails().size(), 0);
+    }
+
+    // A failed test send is repeated once by itself without its questions; only the repeat's
+    // failure is reported, and the next press asks no questions while no send succeeded.
+    void failedTestSendIsRepeatedOnce()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const int port = closed.serverPort();
+        closed.close();
+        Program p(port);
+        p.state.record.Beruf = u"Koch"_s;
+        p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionNein"_s);
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"TestversandCommand"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
+        QVERIFY(p.asker.asked.last().text.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"_s));
+        QVERIFY(p.asker.asked.last().text.endsWith(u"- u.s.w. "_s));
+        QTest::qWait(300);
+        QCOMPARE(p.asker.asked.size(), 3);
+        QCOMPARE(p.asker.unexpected, 0);
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+    }
+
+    // A refused send is reported after the repeat and leads to the applicant's page, whose
+    // return button goes back to the send page of the kind last started.
+    void refusedSendLeadsToTheApplicantsPage()
+    {
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"anders"_s);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        p.state.record.Beruf = u"Koch"_s;
+        OnlineBewerbung *w = p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionJa"_s);
+        p.type(u"SMTPBox"_s, u"127.0.0.1:%1"_s.arg(server.port()));
+        p.type(u"SMTPUserBox"_s, u"kd"_s);
+        p.type(u"PasswortBox"_s, u"falsch"_s);
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"TestversandCommand"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
+        const QString report = p.asker.asked.last().text;
+        QVERIFY2(report.startsWith(u"Fehler beim Versenden der Nachricht\r\n"_s), qPrintable(report));
+        QVERIFY(report.endsWith(u"\r\nBitte Mail-Adressen überprüfen!"_s));
+        QCOMPARE(server.authAttempts(), 2);
+        QVERIFY(p.control(u"VornameBox"_s)->isVisibleTo(w));
+        QVERIFY(p.control(u"WechselZumSendenButton"_s)->isVisibleTo(w));
+        p.click(u"WechselZumSendenButton"_s);
+        QCOMPARE(w->selectedKey(), u"btnTestversand"_s);
+        QVERIFY(p.control(u"TestversandCommand"_s)->isEnabled());
+        QCOMPARE(server.mails().size(), 0);
+    }
+
+    // A missing attachment stops the send before any connection; nothing is reported as sent.
+    void missingAttachmentStopsBeforeConnecting()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        Program p(listener.serverPort());
+        p.state.record.Beruf = u"Koch"_s;
+        p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionNein"_s);
+        const QString cv = p.file(u"Lebenslauf.pdf"_s, "cv");
+        p.attach(cv);
+        QVERIFY(QFile::remove(cv));
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"TestversandCommand"_s);
+        QCOMPARE(p.asker.asked.size(), 2);
+        QVERIFY2(p.asker.asked.last().text.contains(u"Lebenslauf.pdf"_s), qPrintable(p.asker.asked.last().text));
+        QTest::qWait(200);
+        QVERIFY(!listener.hasPendingConnections());
+        QVERIFY(p.control(u"TestversandCommand"_s)->isEnabled());
+    }
+
+    // A hand-edited text survives showing the preview; after an input change the user is asked,
+    // and No keeps the text. A change of the department alone asks nothing.
+    void handEditsAreProtected()
+    {
+        Program p;
+        p.state.record.Beruf = u"Koch"_s;
+        p.state.record.StellenAngebot = u"n"_s;
+        p.state.record.Einleitung = 1;
+        p.state.app.OnlineFirma = u"Korn"_s;
+        OnlineBewerbung *w = p.open();
+        p.type(u"VornameBox"_s, u"Anna"_s);
+        p.click(u"btnText"_s);
+        QCOMPARE(w->selectedKey(), u"btnText"_s);
+        auto *text = p.control<QTextEdit>(u"MailTextBox"_s);
+        text->setFocus();
+        QTest::keyClicks(text, u"Hallo"_s);
+        const QString edited = text->toPlainText();
+        p.click(u"btnVorschau"_s);
+        QCOMPARE(p.asker.asked.size(), 0);
+        QCOMPARE(p.control<QTextEdit>(u"MailboxTextVorschau"_s)->toPlainText(), edited);
+        p.click(u"btnFirma"_s);
+        p.type(u"FirmaabteilungBox"_s, u"Küche"_s);
+        p.click(u"btnText"_s);
+        QCOMPARE(p.asker.asked.size(), 0);
+        p.type(u"FirmaBox"_s, u"Korn & Söhne"_s);
+        p.asker.answers.enqueue(Prompt::Answer::No);
+        p.click(u"btnText"_s);
+
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.first().text, u"Sie haben den Mailtext bereits manuell bearbeitet.\r\nWollen Sie diesen überschreiben?"_s);
+        QCOMPARE(text->toPlainText(), edited);
+        p.asker.answers.enqueue(Prompt::Answer::Yes);
+        p.type(u"FirmaBox"_s, u"Korn"_s);
+        p.click(u"btnText"_s);
+        QVERIFY(text->toPlainText().contains(u"Korn\nKüche\n\n\nSehr geehrte Damen und Herren,"_s));
+    }
+
+    // Closing keeps the values, writes the settings file without the password (which goes to
+    // the secret store) and reading it back gives the same values, quotes included.
+    void settingsFileAndKeptValues()
+    {
+        Program p;
+        p.open();
+        p.type(u"VornameBox"_s, u"An\"na"_s);
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionJa"_s);
+        p.type(u"SMTPBox"_s, u"smtp.example.org"_s);
+        p.type(u"SMTPUserBox"_s, u"anna"_s);
+        p.type(u"PasswortBox"_s, u"Sehr\"Geheim"_s);
+        p.click(u"btnFirma"_s);
+        p.type(u"FirmaBox"_s, u"Korn"_s);
+        p.windows.unload(OnlineBewerbung::name());
+
+        const QString file = p.ctx.paths().onlinebewerbungCfgDatei(u"Anna"_s);
+        const QByteArray bytes = *AtomicFile::read(file);
+        QVERIFY2(!bytes.contains("Geheim"), bytes.constData());
+        OnlinebewerbungCfg cfg;
+        QVERIFY(cfg.read(file).complete());
+        QCOMPARE(cfg.OnlineVorname, u"An\"na"_s);
+        QCOMPARE(cfg.OnlineSMTPServer, u"smtp.example.org"_s);
+        std::optional<QString> stored;
+        bool answered = false;
+        p.platform.secrets->read(MailDispatch::passwordKey({MailAccount::Kind::Own, u"smtp.example.org"_s, u"anna"_s}),
+                                 [&](const std::optional<QString> &secret) {
+                                     stored = secret;
+                                     answered = true;
+                                 });
+        QTRY_VERIFY(answered);
+        QCOMPARE(stored, std::optional<QString>(u"Sehr\"Geheim"_s));
+
+        // Reopened in the same run: the employer typed before, also when the record has another.
+        p.state.record.Firmenname = u"Andere GmbH"_s;
+        p.open();
+        QCOMPARE(p.control<QLineEdit>(u"FirmaBox"_s)->text(), u"Korn"_s);
+        QCOMPARE(p.control<QLineEdit>(u"VornameBox"_s)->text(), u"An\"na"_s);
+        QVERIFY(p.control<QRadioButton>(u"SMTPOptionJa"_s)->isChecked());
+        QCOMPARE(p.control<QLineEdit>(u"SMTPBox"_s)->text(), u"smtp.example.org"_s);
+    }
+
+    // "Weiter" and "Zurück" walk the seven steps; the checks of the text page lead to the
+    // missing input.
+    void navigation()
+    {
+        Program p;
+        OnlineBewerbung *w = p.open();
+        QCOMPARE(w->selectedKey(), u"btnAdresse"_s);
+        p.click(u"OnlineBewerbungWeiter"_s);
+        QCOMPARE(w->selectedKey(), u"btnFirma"_s);
+        p.click(u"OnlineBewerbungWeiter"_s);
+        QCOMPARE(w->selectedKey(), u"btnAngebot"_s);
+        p.click(u"OnlineBewerbungWeiter"_s); // no job-offer answer yet
+        QCOMPARE(p.asker.asked.last().text,
+                 u"Es fehlen noch Angaben zum Stellenangebot.\r\nEs wird das Eingabeformular gewechselt."_s);
+        QCOMPARE(w->selectedKey(), u"btnAngebot"_s);
+        // The article frame asks only when the name's ending gives no article.
+        p.click(u"StellenangebotOptionJa"_s);
+        p.click(u"StellenangebotZOptionJa"_s);
+        QVERIFY(p.control(u"ZeitungFrame"_s)->isVisibleTo(w));
+        p.type(u"ZeitungBox"_s, u"Stellenportal"_s);
+        QVERIFY(p.control(u"ZeitungArtikelFrame"_s)->isVisibleTo(w));
+        p.type(u"ZeitungBox"_s, u"Abendblatt"_s);
+        QVERIFY(!p.control(u"ZeitungArtikelFrame"_s)->isVisibleTo(w));
+        QCOMPARE(p.state.record.Artikel, u"dem"_s);
+        QCOMPARE(p.state.record.StatusSchreiben, qint16(1));
+        p.click(u"StellenangebotOptionNein"_s);
+        QCOMPARE(p.state.record.StatusSchreiben, qint16(1));
+        QVERIFY(p.control(u"KeinStellenangebotFrame"_s)->isVisibleTo(w));
+        QVERIFY(!p.control(u"ZeitungFrame"_s)->isVisibleTo(w));
+        p.click(u"OnlineBewerbungWeiter"_s); // no job title
+        QCOMPARE(w->selectedKey(), u"btnFirma"_s);
+        p.click(u"OnlineBewerbungZurueck"_s);
+        QCOMPARE(w->selectedKey(), u"btnAdresse"_s);
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"OnlineBewerbungWeiter"_s);
+        QCOMPARE(w->selectedKey(), u"btnAdresse"_s);
+    }
+};
+
+QTEST_MAIN(TestOnlineBewerbung)
+#include "tst_onlinebewerbung.moc"
