@@ -28,6 +28,7 @@ const QList<InstallationSettings::Entry> &InstallationSettings::table()
         {Key::RelayBenutzer, "RelayBenutzer", ""},
         {Key::KartenSeitenAdresse, "KartenSeitenAdresse", ""},
         {Key::RoutenSeitenAdresse, "RoutenSeitenAdresse", ""},
+        {Key::JobFeedAdresse, "JobFeedAdresse", ""},
     };
     return entries;
 }

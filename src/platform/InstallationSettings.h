@@ -34,6 +34,9 @@ public:
         // "orthome"): full page addresses; empty hides the map and route buttons.
         KartenSeitenAdresse,
         RoutenSeitenAdresse,
+        // The job-offer feed of the main window's panel: the feed's full address, the query is
+        // added; empty hides the panel.
+        JobFeedAdresse,
     };
 
     struct Entry

@@ -1,4 +1,5 @@
 #include "frame/ui/Vantor.h"
+#include "frame/ui/JobFeedPanel.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -262,12 +263,10 @@ void Vantor::buildWorkArea(QWidget *area)
     line->setStyleSheet(QStringLiteral("color: #808080;"));
     line->hide();
 
-    // The job-offer panel; filled by the online services.
+    // The job-offer panel with the offers of the feed.
     QFrame *jobs = panel(QStringLiteral("JobPicture"), area,
-                         QStringLiteral("background: #ffffff; border: 1px solid #c9d6e8;"));
-    label(QStringLiteral("Label1_100"), QString(), jobs);
-    button(QStringLiteral("WeitereVorherigeStellenButton_0"), QStringLiteral("<"), jobs);
-    button(QStringLiteral("WeitereVorherigeStellenButton_1"), QStringLiteral(">"), jobs);
+                         QStringLiteral("QFrame#JobPicture { background: #ffffff; border: 1px solid #c9d6e8; }"));
+    m_jobFeed = new JobFeedPanel(m_ctx, jobs);
     jobs->hide();
 
     // The info line above the status bar.
@@ -716,7 +715,8 @@ void Vantor::wizardZurueck(int document)
 
 void Vantor::JobboerseAktualisierungSub()
 {
-    // The job-offer panel comes with the online services.
+    if (m_jobFeed)
+        m_jobFeed->refresh();
 }
 
 void Vantor::startTimerStartSchulversion(int intervalMs)
