@@ -35,6 +35,8 @@
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
+#include "online/ui/Jobboerse.h"
+#include "online/ui/MapsForm.h"
 
 namespace kd {
 
@@ -66,6 +68,9 @@ void registerAllWindows(AppContext &ctx)
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<FrameDialog>(ctx, design); });
+    // The job portals and the maps window in place of their stand-ins.
+    ctx.windows.add(Jobboerse::name(), [&ctx] { return std::make_unique<Jobboerse>(ctx); });
+    ctx.windows.add(MapsForm::name(), [&ctx] { return std::make_unique<MapsForm>(ctx); });
 
     // The output window and the generator windows that hand their documents to it; the
     // cover-sheet generator is a stand-in until it is built.

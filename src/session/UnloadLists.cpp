@@ -169,6 +169,13 @@ QStringList dritteSeiteLaden()
                  u"MapsForm NeuAlt OnlineBewerbung PDF_Form Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList jobboerseLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Leben_Assi Main1 Neu OnlineBewerbung "
+                 u"Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -192,6 +199,7 @@ QList<Entry> all()
         {QStringLiteral("Schreiben_Assi"), schreibenAssiLaden()},
         {QStringLiteral("DruckenDritteSeite"), druckenDritteSeiteLaden()},
         {QStringLiteral("DritteSeite"), dritteSeiteLaden()},
+        {QStringLiteral("Jobboerse"), jobboerseLaden()},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "frame/ui/Vantor.h"
 #include "frame/ui/JobFeedPanel.h"
+#include "frame/ui/SideBarTools.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -251,6 +252,7 @@ void Vantor::buildWorkArea(QWidget *area)
     QPushButton *translation = button(QStringLiteral("UebersetzungCommand_3"), QStringLiteral("Übersetzung DE-EN"),
                                       side, QStringLiteral("preferences-desktop-locale"));
     place(translation, 160, 2580, kBarWidth - 320, 400);
+    new SideBarTools(m_ctx, area, side, kBarWidth);
     // The salary calculator's page and its close button over the work area; the page itself
     // opens in the desktop's browser, so both stay hidden here.
     panel(QStringLiteral("GehaltsrechnerBrowser"), area, QString())->hide();
@@ -265,7 +267,7 @@ void Vantor::buildWorkArea(QWidget *area)
 
     // The job-offer panel with the offers of the feed.
     QFrame *jobs = panel(QStringLiteral("JobPicture"), area,
-                         QStringLiteral("QFrame#JobPicture { background: #ffffff; border: 1px solid #c9d6e8; }"));
+                         QStringLiteral("background: #ffffff; border: 1px solid #c9d6e8;"));
     m_jobFeed = new JobFeedPanel(m_ctx, jobs);
     jobs->hide();
 
@@ -506,7 +508,7 @@ void Vantor::layoutWindow()
 
     QWidget *side = widget(u"BarRechtsPicture");
     const int sideLeft = width - kBarWidth - 160;
-    place(side, sideLeft, 1150 - 900, kBarWidth, 3300);
+    place(side, sideLeft, 1150 - 900, kBarWidth, 4000);
     place(widget(u"BarRechtsLine"), sideLeft - 20 - 15, 0, 30, height);
     place(widget(u"JobPicture"), width - 3600 - 70, 220, 3600, height - 800);
 
