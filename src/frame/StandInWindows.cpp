@@ -76,7 +76,7 @@ QList<WindowDescription> buildStandIns()
 
     // Application management and online services.
     list << plain(u"OnlineBewerbung", u"Online-Bewerbung")
-         << plain(u"Jobboerse", u"Jobbörse") << plain(u"NotizenForm", u"Notizen") << plain(u"MapsForm", u"")
+         << plain(u"Jobboerse", u"Job-Suche") << plain(u"NotizenForm", u"Notizen") << plain(u"MapsForm", u"Lage und Ernfernung der Arbeitsstelle")
          << plain(u"VersionUpdateForm", u"Update-Check", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
 
     return list;
