@@ -19,6 +19,8 @@ private Q_SLOTS:
         QTest::newRow("umlauts and blanks") << u"80331 München"_s << u"Hauptstraße 5"_s << u"80331+muenchen+hauptstrasse+5"_s;
         QTest::newRow("upper-case umlaut") << u"Östringen"_s << u"Ölweg 1"_s << u"oestringen+oelweg+1"_s;
         QTest::newRow("empty street") << u"1010 Wien"_s << QString() << u"1010+wien+"_s;
+        QTest::newRow("street with sharp s") << u"50667 Köln"_s << u"Große Straße 5"_s << u"50667+koeln+grosse+strasse+5"_s;
+        QTest::newRow("upper-case umlaut at a word's start") << u"Übach"_s << u"Am Ölberg"_s << u"uebach+am+oelberg"_s;
         QTest::newRow("signs stay as typed") << u"Berg & Tal"_s << u"Weg #3?"_s << u"berg+&+tal+weg+#3?"_s;
     }
     void folds()
