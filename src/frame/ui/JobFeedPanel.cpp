@@ -16,7 +16,7 @@ namespace {
 
 // Where the rows start and how much the page buttons and the check box below them take.
 constexpr int kRowsTop = 1500;
-constexpr int kFooter = 900;
+constexpr int kFooter = 1300;
 constexpr int kWidth = 3600;
 
 QLabel *plainLabel(const QString &name, QWidget *parent, const QString &style = {})
@@ -77,8 +77,8 @@ void JobFeedPanel::build()
         auto *box = new QLineEdit(m_panel);
         box->setObjectName(name);
         const int top = 520 + i * 310;
-        m_fixed.append({label, QRect(120, top, 1500, 280)});
-        m_fixed.append({box, QRect(1650, top, kWidth - 1800, 280)});
+        m_fixed.append({label, QRect(120, top, 1800, 280)});
+        m_fixed.append({box, QRect(1950, top, kWidth - 2070, 280)});
         // Enter moves on to the next box; leaving a box starts the new search.
         connect(box, &QLineEdit::returnPressed, box, [box] { box->nextInFocusChain()->setFocus(Qt::TabFocusReason); });
         connect(box, &QLineEdit::editingFinished, this, [this, box] { queryBoxLeft(box); });
@@ -124,9 +124,11 @@ void JobFeedPanel::build()
     m_first = new QPushButton(QStringLiteral("<< Erste Stelle"), m_panel);
     m_first->setObjectName(QStringLiteral("WeitereVorherigeStellenButton_0"));
     m_first->hide();
+    m_first->setStyleSheet(QStringLiteral("padding: 1px 0px; font-size: 8pt;"));
     connect(m_first, &QPushButton::clicked, this, &JobFeedPanel::firstPage);
     m_next = new QPushButton(QStringLiteral("Nächste Stellen >>"), m_panel);
     m_next->setObjectName(QStringLiteral("WeitereVorherigeStellenButton_1"));
+    m_next->setStyleSheet(QStringLiteral("padding: 1px 0px; font-size: 8pt;"));
     connect(m_next, &QPushButton::clicked, this, &JobFeedPanel::nextPage);
     m_pageLabel = plainLabel(QStringLiteral("Label1_100"), m_panel);
     m_pageLabel->setAlignment(Qt::AlignCenter);
@@ -150,11 +152,11 @@ void JobFeedPanel::layout()
     const int height = Twips::fromPixels(m_panel->height());
     for (int k = 0; k < m_rows.size(); ++k)
         place(m_rows.at(k).box, 60, kRowsTop + k * JobFeed::rowHeightTwips, kWidth - 120, JobFeed::rowHeightTwips);
-    const int buttons = height - kFooter + 60;
-    place(m_first, 60, buttons, 1250, 330);
-    place(m_pageLabel, 1330, buttons, 940, 330);
-    place(m_next, kWidth - 1310, buttons, 1250, 330);
-    place(m_panel->findChild<QCheckBox *>(QStringLiteral("JobboerseCheck")), 120, buttons + 420, kWidth - 240, 300);
+    const int buttons = height - kFooter + 80;
+    place(m_first, 60, buttons, 1700, 360);
+    place(m_next, kWidth - 1760, buttons, 1700, 360);
+    place(m_pageLabel, 60, buttons + 400, kWidth - 120, 300);
+    place(m_panel->findChild<QCheckBox *>(QStringLiteral("JobboerseCheck")), 120, buttons + 780, kWidth - 240, 300);
 }
 
 bool JobFeedPanel::eventFilter(QObject *watched, QEvent *event)

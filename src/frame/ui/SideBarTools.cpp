@@ -92,16 +92,18 @@ SideBarTools::SideBarTools(AppContext &ctx, QWidget *area, QFrame *sideBar, int 
     m_input->setObjectName(QStringLiteral("UebersetzungText_0"));
     m_input->setStyleSheet(QStringLiteral("color: #808080;"));
     m_input->viewport()->installEventFilter(this);
+    m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(m_input, 240, 560, kPanelWidth - 480, 1300);
     m_output = new QPlainTextEdit(m_panel);
     m_output->setObjectName(QStringLiteral("UebersetzungText_1"));
     m_output->viewport()->installEventFilter(this);
+    m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(m_output, 240, 1960, kPanelWidth - 480, 1300);
     m_start = namedButton(QStringLiteral("UebersetzungCommand_0"), QStringLiteral("Übersetzung starten"), m_panel);
     QPushButton *close = namedButton(QStringLiteral("UebersetzungCommand_1"), QStringLiteral("Schließen"), m_panel);
     QPushButton *clear = namedButton(QStringLiteral("UebersetzungCommand_2"), QStringLiteral("Felder löschen"), m_panel);
-    place(m_start, 240, 3380, 1900, 400);
-    place(clear, 2240, 3380, 1600, 400);
+    place(m_start, 240, 3380, 2100, 400);
+    place(clear, 2440, 3380, 1600, 400);
     place(close, kPanelWidth - 240 - 1600, 3380, 1600, 400);
     place(namedLabel(QStringLiteral("Label1_7"), QStringLiteral(" Hinweis: Die Übersetzung der Bewerbungstexte erfolgt in der "
                                                                 "Textausgabe!"),

@@ -55,7 +55,7 @@ struct Panel : FlowFixture
         ctx.timers = &timers;
         state.record.Beruf = u"Koch & Kellner"_s;
         state.record.Postleitzahl = u"80331"_s;
-        frame.resize(Twips::toPixels(3600), Twips::toPixels(1500 + 900 + 4 * 1180 + 100));
+        frame.resize(Twips::toPixels(3600), Twips::toPixels(1500 + 1300 + 4 * 1180 + 100));
         panel = new JobFeedPanel(ctx, &frame);
         frame.hide();
     }
