@@ -223,6 +223,7 @@ void JobFeedPanel::refresh()
     const QUrl address = JobFeed::address(page, cfg.JobSuchtext, cfg.JobPLZ, cfg.JobUmkreisKm, pupils, internship);
     const bool download = s.NeuAltSichtbarFlag == -1 || address != m_addressZuletzt;
     if (!download) {
+        m_download.cancel(); // an answer to another query would no longer fit the boxes
         showPage();
         return;
     }
