@@ -40,6 +40,8 @@
 #include "online/ui/InfoOnlineBewerbung.h"
 #include "updater/ui/VersionUpdateForm.h"
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/Jobboerse.h"
+#include "online/ui/MapsForm.h"
 
 namespace kd {
 
@@ -72,6 +74,9 @@ void registerAllWindows(AppContext &ctx)
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<FrameDialog>(ctx, design); });
+    // The job portals and the maps window in place of their stand-ins.
+    ctx.windows.add(Jobboerse::name(), [&ctx] { return std::make_unique<Jobboerse>(ctx); });
+    ctx.windows.add(MapsForm::name(), [&ctx] { return std::make_unique<MapsForm>(ctx); });
 
     // The output window and the generator windows that hand their documents to it; the
     // cover-sheet generator is a stand-in until it is built.

@@ -646,8 +646,9 @@ void MenuCommands::run(AppContext &ctx, Command command)
         break;
     case C::JobsucheRechts:
         st.benutzerCfg.JobboerseAusgeblendetFlag = 0;
-        main.JobboerseAktualisierungSub();
+        // Shown before the refresh, which hides it again where the installation has no feed.
         main.setVisible(QStringLiteral("JobPicture"), true);
+        main.JobboerseAktualisierungSub();
         break;
     case C::JobsucheRechtsAusblenden:
         st.benutzerCfg.JobboerseAusgeblendetFlag = -1;

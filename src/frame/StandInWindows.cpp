@@ -74,7 +74,7 @@ QList<WindowDescription> buildStandIns()
     list << dritteSeite << plain(u"DruckenDritteSeite", u"") << deck << plain(u"DruckenDeck", u"");
 
     // Application management and online services.
-    list << plain(u"Jobboerse", u"Jobbörse") << plain(u"MapsForm", u"")
+    list << plain(u"Jobboerse", u"Job-Suche") << plain(u"MapsForm", u"Lage und Ernfernung der Arbeitsstelle")
          << plain(u"VersionUpdateForm", u"Update-Check Karvolindexamora", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
 
     return list;

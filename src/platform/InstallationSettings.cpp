@@ -33,6 +33,7 @@ const QList<InstallationSettings::Entry> &InstallationSettings::table()
         {Key::ArbeitsagenturAdresse, "ArbeitsagenturAdresse", ""},
         {Key::UpdateServerAdresse, "UpdateServerAdresse", ""},
         {Key::ProduktWebseiteAdresse, "ProduktWebseiteAdresse", ""},
+        {Key::JobFeedAdresse, "JobFeedAdresse", ""},
     };
     return entries;
 }

@@ -43,6 +43,9 @@ public:
         // downloads) and the product web site named in the updater's messages.
         UpdateServerAdresse,
         ProduktWebseiteAdresse,
+        // The job-offer feed of the main window's panel: the feed's full address, the query is
+        // added; empty hides the panel.
+        JobFeedAdresse,
     };
 
     struct Entry

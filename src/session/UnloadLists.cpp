@@ -183,6 +183,13 @@ QStringList onlineBewerbungLaden()
                  u"Schreiben_Assi TIPS VersionUpdateForm");
 }
 
+QStringList jobboerseLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Leben_Assi Main1 Neu OnlineBewerbung "
+                 u"Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -208,6 +215,7 @@ QList<Entry> all()
         {QStringLiteral("DritteSeite"), dritteSeiteLaden()},
         {QStringLiteral("PDF_Form"), pdfFormLaden()},
         {QStringLiteral("OnlineBewerbung"), onlineBewerbungLaden()},
+        {QStringLiteral("Jobboerse"), jobboerseLaden()},
     };
 }
 

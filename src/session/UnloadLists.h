@@ -33,6 +33,7 @@ QStringList druckenDritteSeiteLaden();  // the third page's generator window, lo
 QStringList dritteSeiteLaden();         // the third-page wizard (which also unloads its generator first)
 QStringList pdfFormLaden();       // the PDF guide
 QStringList onlineBewerbungLaden();     // the online application window
+QStringList jobboerseLaden();           // the job portals window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 

@@ -1,4 +1,6 @@
 #include "frame/ui/Vantor.h"
+#include "frame/ui/JobFeedPanel.h"
+#include "frame/ui/SideBarTools.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -250,6 +252,7 @@ void Vantor::buildWorkArea(QWidget *area)
     QPushButton *translation = button(QStringLiteral("UebersetzungCommand_3"), QStringLiteral("Übersetzung DE-EN"),
                                       side, QStringLiteral("preferences-desktop-locale"));
     place(translation, 160, 2580, kBarWidth - 320, 400);
+    new SideBarTools(m_ctx, area, side, kBarWidth);
     // The salary calculator's page and its close button over the work area; the page itself
     // opens in the desktop's browser, so both stay hidden here.
     panel(QStringLiteral("GehaltsrechnerBrowser"), area, QString())->hide();
@@ -262,12 +265,10 @@ void Vantor::buildWorkArea(QWidget *area)
     line->setStyleSheet(QStringLiteral("color: #808080;"));
     line->hide();
 
-    // The job-offer panel; filled by the online services.
+    // The job-offer panel with the offers of the feed.
     QFrame *jobs = panel(QStringLiteral("JobPicture"), area,
                          QStringLiteral("background: #ffffff; border: 1px solid #c9d6e8;"));
-    label(QStringLiteral("Label1_100"), QString(), jobs);
-    button(QStringLiteral("WeitereVorherigeStellenButton_0"), QStringLiteral("<"), jobs);
-    button(QStringLiteral("WeitereVorherigeStellenButton_1"), QStringLiteral(">"), jobs);
+    m_jobFeed = new JobFeedPanel(m_ctx, jobs);
     jobs->hide();
 
     // The info line above the status bar.
@@ -507,7 +508,7 @@ void Vantor::layoutWindow()
 
     QWidget *side = widget(u"BarRechtsPicture");
     const int sideLeft = width - kBarWidth - 160;
-    place(side, sideLeft, 1150 - 900, kBarWidth, 3300);
+    place(side, sideLeft, 1150 - 900, kBarWidth, 4000);
     place(widget(u"BarRechtsLine"), sideLeft - 20 - 15, 0, 30, height);
     place(widget(u"JobPicture"), width - 3600 - 70, 220, 3600, height - 800);
 
@@ -720,7 +721,8 @@ void Vantor::wizardZurueck(int document)
 
 void Vantor::JobboerseAktualisierungSub()
 {
-    // The job-offer panel comes with the online services.
+    if (m_jobFeed)
+        m_jobFeed->refresh();
 }
 
 void Vantor::startTimerStartSchulversion(int intervalMs)

@@ -18,6 +18,7 @@ class QToolBar;
 namespace kd {
 
 struct AppContext;
+class JobFeedPanel;
 
 // The main window: the left panel with room for the data-entry status panel and the output
 // selector, the work area with the logo, the right-hand side bar, the info line, the status bar,
@@ -76,6 +77,7 @@ private:
     void hovered(QObject *watched);
 
     AppContext &m_ctx;
+    JobFeedPanel *m_jobFeed = nullptr; // owned by the panel `JobPicture`
     QtTimerSource m_qtTimers;
     QHash<QString, IntervalTimer *> m_timers;
     std::vector<std::unique_ptr<IntervalTimer>> m_ownedTimers;

@@ -1,8 +1,8 @@
 #include "letter/ui/SchreibenAssi.h"
 
 #include "letter/LetterJobView.h"
-#include "letter/LetterMapAddress.h"
 #include "letter/LetterWizardAnswers.h"
+#include "platform/PageAddress.h"
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardSteps.h"
 #include "letter/LetterWizardTexts.h"
@@ -1552,7 +1552,7 @@ void SchreibenAssi::mapClick()
         return;
     }
     const QUrl page = m_ctx.platform.settings.webAddress(InstallationSettings::Key::KartenSeitenAdresse);
-    const QUrl url = LetterMapAddress::mapUrl(page, LetterMapAddress::companyPlace(r.Firmenort, r.Firmenstrasse));
+    const QUrl url = PageAddress::mapUrl(page, PageAddress::companyPlace(r.Firmenort, r.Firmenstrasse));
     // The desktop's browser shows and prints the page.
     if (m_ctx.platform.desktop && !url.isEmpty())
         (void)m_ctx.platform.desktop->openWebAddress(url.toString(QUrl::FullyEncoded));
@@ -1573,8 +1573,8 @@ void SchreibenAssi::routeClick()
         return;
     }
     const QUrl page = m_ctx.platform.settings.webAddress(InstallationSettings::Key::RoutenSeitenAdresse);
-    const QUrl url = LetterMapAddress::routeUrl(page, LetterMapAddress::companyPlace(r.Firmenort, r.Firmenstrasse),
-                                                LetterMapAddress::homePlace(r.Postleitzahl, r.Wohnort, r.Strasse));
+    const QUrl url = PageAddress::routeUrl(page, PageAddress::companyPlace(r.Firmenort, r.Firmenstrasse),
+                                                PageAddress::homePlace(r.Postleitzahl, r.Wohnort, r.Strasse));
     if (m_ctx.platform.desktop && !url.isEmpty())
         (void)m_ctx.platform.desktop->openWebAddress(url.toString(QUrl::FullyEncoded));
 }

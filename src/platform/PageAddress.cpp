@@ -1,30 +1,33 @@
-#include "letter/LetterMapAddress.h"
+#include "platform/PageAddress.h"
 
 #include <QUrlQuery>
 
-namespace kd::LetterMapAddress {
+namespace kd::PageAddress {
 
-namespace {
-
-// Encoded here, so that QUrlQuery takes the value as it stands: "+" is the folded blank.
-QString encoded(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value, QByteArrayLiteral("+")));
-}
-
-QUrl withQuery(const QUrl &page, const QList<std::pair<QString, QString>> &items)
+// Encoded here, so that QUrlQuery takes the value as it stands.
+QUrl withQuery(const QUrl &page, const QList<std::pair<QString, QString>> &items, const QByteArray &keep)
 {
     if (page.isEmpty())
         return {};
     QUrl url = page;
     QUrlQuery query(url);
     for (const auto &[key, value] : items)
-        query.addQueryItem(key, encoded(value));
+        query.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value, keep)));
     url.setQuery(query);
     return url;
 }
 
-} // namespace
+QUrl pageUnder(const QUrl &page, const QString &file)
+{
+    if (page.isEmpty())
+        return {};
+    QUrl url = page;
+    QString path = url.path();
+    if (!path.endsWith(u'/'))
+        path += u'/';
+    url.setPath(path + file);
+    return url;
+}
 
 QString fold(const QString &text)
 {
@@ -70,12 +73,13 @@ QString homePlace(const QString &Postleitzahl, const QString &Wohnort, const QSt
 
 QUrl mapUrl(const QUrl &page, const QString &place)
 {
-    return withQuery(page, {{QStringLiteral("ort"), place}});
+    return withQuery(page, {{QStringLiteral("ort"), place}}, QByteArrayLiteral("+"));
 }
 
 QUrl routeUrl(const QUrl &page, const QString &companyPlace, const QString &homePlace)
 {
-    return withQuery(page, {{QStringLiteral("ortstelle"), companyPlace}, {QStringLiteral("orthome"), homePlace}});
+    return withQuery(page, {{QStringLiteral("ortstelle"), companyPlace}, {QStringLiteral("orthome"), homePlace}},
+                     QByteArrayLiteral("+"));
 }
 
-} // namespace kd::LetterMapAddress
+} // namespace kd::PageAddress

@@ -1,4 +1,4 @@
-#include "letter/LetterMapAddress.h"
+#include "platform/PageAddress.h"
 
 #include <QTest>
 #include <QUrlQuery>
@@ -6,7 +6,7 @@
 using namespace kd;
 using namespace Qt::StringLiterals;
 
-class TestLetterMapAddress : public QObject
+class TestPageAddress : public QObject
 {
     Q_OBJECT
 
@@ -19,6 +19,8 @@ private Q_SLOTS:
         QTest::newRow("umlauts and blanks") << u"80331 München"_s << u"Hauptstraße 5"_s << u"80331+muenchen+hauptstrasse+5"_s;
         QTest::newRow("upper-case umlaut") << u"Östringen"_s << u"Ölweg 1"_s << u"oestringen+oelweg+1"_s;
         QTest::newRow("empty street") << u"1010 Wien"_s << QString() << u"1010+wien+"_s;
+        QTest::newRow("street with sharp s") << u"50667 Köln"_s << u"Große Straße 5"_s << u"50667+koeln+grosse+strasse+5"_s;
+        QTest::newRow("upper-case umlaut at a word's start") << u"Übach"_s << u"Am Ölberg"_s << u"uebach+am+oelberg"_s;
         QTest::newRow("signs stay as typed") << u"Berg & Tal"_s << u"Weg #3?"_s << u"berg+&+tal+weg+#3?"_s;
     }
     void folds()
@@ -26,13 +28,13 @@ private Q_SLOTS:
         QFETCH(QString, town);
         QFETCH(QString, street);
         QFETCH(QString, place);
-        QCOMPARE(LetterMapAddress::companyPlace(town, street), place);
+        QCOMPARE(PageAddress::companyPlace(town, street), place);
     }
 
     void homePlace()
     {
-        QCOMPARE(LetterMapAddress::homePlace(u"10115"_s, u"Berlin"_s, u"Große Allee 3"_s), u"10115+berlin+grosse+allee+3"_s);
-        QCOMPARE(LetterMapAddress::homePlace(QString(), u"Berlin"_s, u"Große Allee 3"_s), u"berlin+grosse+allee+3"_s);
+        QCOMPARE(PageAddress::homePlace(u"10115"_s, u"Berlin"_s, u"Große Allee 3"_s), u"10115+berlin+grosse+allee+3"_s);
+        QCOMPARE(PageAddress::homePlace(QString(), u"Berlin"_s, u"Große Allee 3"_s), u"berlin+grosse+allee+3"_s);
     }
 
     // The folded places go into the query unchanged but encoded: no sign of an address can end
@@ -54,19 +56,19 @@ private Q_SLOTS:
         QFETCH(QString, company);
         QFETCH(QString, home);
         QFETCH(QString, route);
-        const QUrl url = LetterMapAddress::routeUrl(QUrl(u"https://karten.example/route.html"_s), company, home);
+        const QUrl url = PageAddress::routeUrl(QUrl(u"https://karten.example/route.html"_s), company, home);
         QCOMPARE(url.toString(QUrl::FullyEncoded), route);
         // Read back, each value is the place as built.
         const QUrlQuery query(url);
         QCOMPARE(query.queryItemValue(u"ortstelle"_s, QUrl::FullyDecoded), company);
         QCOMPARE(query.queryItemValue(u"orthome"_s, QUrl::FullyDecoded), home);
-        QCOMPARE(LetterMapAddress::mapUrl(QUrl(u"https://karten.example/maps.html"_s), company)
+        QCOMPARE(PageAddress::mapUrl(QUrl(u"https://karten.example/maps.html"_s), company)
                      .toString(QUrl::FullyEncoded)
                      .section(u'?', 1),
                  route.section(u'?', 1).section(u'&', 0, 0).replace(u"ortstelle"_s, u"ort"_s));
-        QVERIFY(LetterMapAddress::mapUrl(QUrl(), company).isEmpty());
+        QVERIFY(PageAddress::mapUrl(QUrl(), company).isEmpty());
     }
 };
 
-QTEST_MAIN(TestLetterMapAddress)
-#include "tst_lettermapaddress.moc"
+QTEST_MAIN(TestPageAddress)
+#include "tst_pageaddress.moc"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "session/IntervalTimer.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace kd {
+
+// Fetches the job-offer feed without waiting: the answer comes through the callback. A request
+// that has not answered when the time-out timer fires is cancelled and reported as such; an
+// answer stops the timer, so nothing is reported after it.
+class JobFeedDownload
+{
+public:
+    enum class Outcome { Received, Failed, TimedOut };
+    using Done = std::function<void(Outcome outcome, const QByteArray &body)>;
+
+    static constexpr int timeoutMs = 10000;
+    static constexpr qint64 maxBytes = qint64(4) * 1024 * 1024;
+
+    // `timers` null: the time-out runs on the event loop.
+    JobFeedDownload(TimerSource *timers, Done done);
+    ~JobFeedDownload();
+    JobFeedDownload(const JobFeedDownload &) = delete;
+    JobFeedDownload &operator=(const JobFeedDownload &) = delete;
+
+    // Starts a request for `url` (http or https), cancelling one that still runs; that one
+    // reports nothing more.
+    void start(const QUrl &url);
+    void cancel();
+    bool isRunning() const { return !m_reply.isNull(); }
+    QUrl url() const { return m_url; }
+
+private:
+    void onFinished(QNetworkReply *reply);
+    void onTimeout();
+
+    Done m_done;
+    QtTimerSource m_qtTimers;
+    std::unique_ptr<IntervalTimer> m_timeout;
+    std::unique_ptr<QNetworkAccessManager> m_network;
+    QPointer<QNetworkReply> m_reply;
+    QUrl m_url;
+};
+
+} // namespace kd

@@ -1,0 +1,255 @@
+#include "FakePlatform.h"
+#include "FlowFixture.h"
+#include "LocalHttpServer.h"
+
+#include "frame/ui/JobFeedPanel.h"
+#include "record/AtomicFile.h"
+#include "session/ui/Twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QUrlQuery>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+FlowFixture::Options options()
+{
+    FlowFixture::Options o;
+    o.fakeServices = true;
+    o.manualTimers = true;
+    o.loadMain = false;
+    return o;
+}
+
+QByteArray feedFile()
+{
+    QFile file(QStringLiteral(KD_TEST_DATA_DIR "/jobfeed/feed37.xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The panel in a frame four rows high, its feed on a local server.
+struct Panel : FlowFixture
+{
+    explicit Panel(bool withAddress = true)
+        : FlowFixture(options())
+    {
+        if (!server.start())
+            qFatal("no local server");
+        const QString file = paths().settingsFiles().first();
+        QDir().mkpath(QFileInfo(file).path());
+        const QByteArray ini = withAddress ? "[Installation]\nJobFeedAdresse=" + server.url(u"/rss/jobs/"_s).toEncoded() + "\n"
+                                           : QByteArray("[Installation]\n");
+        if (!AtomicFile::write(file, ini))
+            qFatal("cannot write the settings");
+        platform.settings = InstallationSettings(paths().settingsFiles());
+        ctx.timers = &timers;
+        state.record.Beruf = u"Koch & Kellner"_s;
+        state.record.Postleitzahl = u"80331"_s;
+        frame.resize(Twips::toPixels(3600), Twips::toPixels(1500 + 1300 + 4 * 1180 + 100));
+        panel = new JobFeedPanel(ctx, &frame);
+        frame.hide();
+    }
+
+    void serve(const QByteArray &body, int delayMs = 0)
+    {
+        LocalHttpServer::Response response;
+        response.body = body;
+        response.contentType = "application/rss+xml; charset=utf-8";
+        response.delayMs = delayMs;
+        server.setResponse(u"/rss/jobs/"_s, response);
+    }
+    // Refreshes and waits for the answer (bounded by QTRY's time-out).
+    bool refreshed()
+    {
+        panel->refresh();
+        return QTest::qWaitFor([this] { return !panel->isDownloading(); }, 5000);
+    }
+    template<typename T> T *child(const QString &name) { return frame.findChild<T *>(name); }
+    QStringList shownTitles()
+    {
+        QStringList titles;
+        for (int k = 0; k < 10; ++k) {
+            if (!child<QFrame>(u"JobEinzelnPicture_%1"_s.arg(k))->isHidden())
+                titles << child<QLineEdit>(u"JobbezeichnungText_%1"_s.arg(k))->text();
+        }
+        return titles;
+    }
+    bool hintShown() { return !child<QLabel>(u"Label1_101"_s)->isHidden(); }
+    RecordingDesktop &desktop() { return static_cast<RecordingDesktop &>(*platform.desktop); }
+
+    LocalHttpServer server;
+    QFrame frame;
+    JobFeedPanel *panel = nullptr;
+};
+
+} // namespace
+
+class TestJobFeedPanel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pagesThroughTheOffers()
+    {
+        Panel p;
+        p.serve(feedFile());
+        QVERIFY(p.refreshed());
+        QCOMPARE(p.server.requests().size(), 1);
+        const QUrlQuery query(QUrl(QString::fromLatin1(p.server.requests().first().target)));
+        QCOMPARE(query.queryItemValue(u"v"_s, QUrl::FullyDecoded), u"Koch & Kellner"_s);
+        QCOMPARE(query.queryItemValue(u"plz"_s, QUrl::FullyDecoded), u"80331"_s);
+        QCOMPARE(query.queryItemValue(u"r"_s), u"25"_s);
+        QVERIFY(!p.frame.isHidden());
+        QCOMPARE(p.child<QLineEdit>(u"JobSuchtextBox"_s)->text(), u"Koch & Kellner"_s);
+        QCOMPARE(p.child<QLabel>(u"InfoTextJobbrowser_0"_s)->text(), u"Aktuelle Stellen"_s);
+
+        QCOMPARE(p.panel->rowsPerPage(), 4);
+        QCOMPARE(p.shownTitles(), (QStringList{u"Bäcker & Konditor (m/w)"_s, u"Stelle 2"_s, u"Stelle 3"_s, u"Stelle 4"_s}));
+        QCOMPARE(p.child<QLabel>(u"JobFirmaLabel_0"_s)->text(), u"Müller & Söhne Gmbh"_s);
+        QCOMPARE(p.child<QLabel>(u"JobOrtLabel_0"_s)->text(), u"München"_s);
+        QCOMPARE(p.child<QLabel>(u"JobdatumLabel_0"_s)->text(), u"Online seit 01.12.2026"_s);
+        QCOMPARE(p.child<QLabel>(u"JobFirmaLabel_1"_s)->text(), QString());
+        QCOMPARE(p.child<QLabel>(u"Label1_100"_s)->text(), u"1/10"_s);
+        QVERIFY(p.child<QPushButton>(u"WeitereVorherigeStellenButton_0"_s)->isHidden());
+        QVERIFY(!p.hintShown());
+
+        QPushButton *next = p.child<QPushButton>(u"WeitereVorherigeStellenButton_1"_s);
+        next->click();
+        QCOMPARE(p.shownTitles(), (QStringList{u"Stelle 5"_s, u"Stelle 6"_s, u"Stelle 7"_s, u"Stelle 8"_s}));
+        QCOMPARE(p.child<QLabel>(u"Label1_100"_s)->text(), u"2/10"_s);
+        QVERIFY(!p.child<QPushButton>(u"WeitereVorherigeStellenButton_0"_s)->isHidden());
+        for (int i = 0; i < 8; ++i)
+            next->click();
+        QCOMPARE(p.shownTitles(), QStringList{u"Stelle 37"_s});
+        QCOMPARE(p.child<QLabel>(u"Label1_100"_s)->text(), u"10/10"_s);
+        next->click(); // the last page stays
+        QCOMPARE(p.shownTitles(), QStringList{u"Stelle 37"_s});
+        QVERIFY(!p.hintShown());
+        // Paging reads the feed already there.
+        QCOMPARE(p.server.requests().size(), 1);
+
+        p.child<QPushButton>(u"WeitereVorherigeStellenButton_0"_s)->click();
+        QCOMPARE(p.shownTitles().first(), u"Bäcker & Konditor (m/w)"_s);
+        QVERIFY(p.child<QPushButton>(u"WeitereVorherigeStellenButton_0"_s)->isHidden());
+        QCOMPARE(p.server.requests().size(), 1);
+
+        // A changed radius asks the service again.
+        QLineEdit *km = p.child<QLineEdit>(u"JobKmBox"_s);
+        km->setText(u"50"_s);
+        Q_EMIT km->editingFinished();
+        QVERIFY(QTest::qWaitFor([&p] { return !p.panel->isDownloading(); }, 5000));
+        QCOMPARE(p.server.requests().size(), 2);
+        QCOMPARE(QUrlQuery(QUrl(QString::fromLatin1(p.server.requests().last().target))).queryItemValue(u"r"_s), u"50"_s);
+        QCOMPARE(p.state.benutzerCfg.JobUmkreisKm, u"50"_s);
+
+        // The search word is stored with its umlauts written out.
+        QLineEdit *word = p.child<QLineEdit>(u"JobSuchtextBox"_s);
+        word->setText(u"Bäcker"_s);
+        Q_EMIT word->editingFinished();
+        QVERIFY(QTest::qWaitFor([&p] { return !p.panel->isDownloading(); }, 5000));
+        QCOMPARE(p.state.benutzerCfg.JobSuchtext, u"Baecker"_s);
+        QCOMPARE(QUrlQuery(QUrl(QString::fromLatin1(p.server.requests().last().target))).queryItemValue(u"v"_s), u"Baecker"_s);
+    }
+
+    // Only http and https offers reach the desktop's browser.
+    void opensOnlyWebOffers()
+    {
+        Panel p;
+        p.serve(feedFile());
+        QVERIFY(p.refreshed());
+        QPushButton *bad = p.child<QPushButton>(u"JobDetails_2"_s);
+        QVERIFY(!bad->isEnabled());
+        QVERIFY(!p.panel->openOffer(2));
+        QVERIFY(p.desktop().calls.isEmpty());
+
+        p.child<QPushButton>(u"JobDetails_0"_s)->click();
+        QCOMPARE(p.desktop().calls.size(), 1);
+        QCOMPARE(p.desktop().calls.first().target, u"https://jobs.example/angebot/1/?campaign=karvolindexamora"_s);
+    }
+
+    // A success stops the time-out: no "not online" notice follows it. A server that does not
+    // answer in time gets the notice.
+    void timeOut()
+    {
+        {
+            Panel p;
+            p.serve(feedFile());
+            QVERIFY(p.refreshed());
+            p.timers.advance(20000);
+            QVERIFY(!p.hintShown());
+            QCOMPARE(p.shownTitles().size(), 4);
+        }
+        {
+            Panel p;
+            p.serve(feedFile(), 3000);
+            p.panel->refresh();
+            QVERIFY(p.panel->isDownloading());
+            p.timers.advance(JobFeedDownload::timeoutMs);
+            QVERIFY(!p.panel->isDownloading());
+            QVERIFY(p.hintShown());
+            QCOMPARE(p.child<QLabel>(u"Label1_101"_s)->text(), JobFeedPanel::hintOffline());
+            QVERIFY(p.shownTitles().isEmpty());
+        }
+    }
+
+    void notices_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("overloaded") << QByteArray("<html>Datenbank überlastet</html>") << JobFeedPanel::hintOverloaded();
+        QTest::newRow("no offers") << QByteArray("<rss><channel></channel></rss>") << JobFeedPanel::hintOffline();
+    }
+    void notices()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, hint);
+        Panel p;
+        p.serve(body);
+        QVERIFY(p.refreshed());
+        QVERIFY(p.hintShown());
+        QCOMPARE(p.child<QLabel>(u"Label1_101"_s)->text(), hint);
+        // An overloaded service is asked again at the next refresh.
+        QVERIFY(p.refreshed());
+        QCOMPARE(p.server.requests().size(), hint == JobFeedPanel::hintOverloaded() ? 2 : 1);
+    }
+
+    // No feed address, no valid postcode, or the panel switched off: nothing is asked.
+    void staysQuiet()
+    {
+        {
+            Panel p(false);
+            p.frame.show();
+            p.panel->refresh();
+            QVERIFY(p.frame.isHidden());
+            QVERIFY(!p.panel->isDownloading());
+        }
+        {
+            Panel p;
+            p.state.record.Postleitzahl = u"8033"_s;
+            p.panel->refresh();
+            QVERIFY(!p.panel->isDownloading());
+            QVERIFY(p.frame.isHidden());
+        }
+        {
+            Panel p;
+            p.serve(feedFile());
+            p.child<QPushButton>(u"xpButton1"_s)->click();
+            p.panel->refresh();
+            QVERIFY(!p.panel->isDownloading());
+            QVERIFY(p.server.requests().isEmpty());
+        }
+    }
+};
+
+QTEST_MAIN(TestJobFeedPanel)
+#include "tst_jobfeedpanel.moc"
