@@ -29,6 +29,7 @@
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
+#include "profile/DruckenDeckWindow.h"
 
 namespace kd {
 
@@ -67,10 +68,12 @@ void registerAllWindows(AppContext &ctx)
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
     ctx.windows.add(WindowNames::DruckenLeben,
                     [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });
-    for (int kind : {DocumentKind::Anschreiben, DocumentKind::DritteSeite, DocumentKind::Deckblatt}) {
+    for (int kind : {DocumentKind::Anschreiben, DocumentKind::DritteSeite}) {
         ctx.windows.add(StandInGenerator::windowName(kind),
                         [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
     }
+    ctx.windows.add(DruckenDeckWindow::name(),
+                    [&ctx, output] { return std::make_unique<DruckenDeckWindow>(ctx, *output); });
 }
 
 } // namespace kd

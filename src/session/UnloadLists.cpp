@@ -148,6 +148,22 @@ QStringList infoOnlineBewerbungLaden()
                  u"Profi Schreiben_Assi TIPS VersionUpdateForm");
 }
 
+QStringList druckenDeckLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DritteSeite DruckenDritteSeite DruckenForm "
+                 u"DruckenLeben DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse "
+                 u"Leben_Assi Main1 MapsForm Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm "
+                 u"Verwaltung");
+}
+
+QStringList deckLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DritteSeite DruckenDritteSeite DruckenDeck "
+                 u"DruckenForm DruckenLeben DruckenSchreiben Ende Empfehlung Feedback Info InfoOnlineBewerbung "
+                 u"Jobboerse Leben_Assi Main1 MapsForm NeuAlt OnlineBewerbung PDF_Form Profi Schreiben_Assi TIPS "
+                 u"VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -168,6 +184,8 @@ QList<Entry> all()
         {QStringLiteral("Feedback"), feedbackLaden()},
         {QStringLiteral("Empfehlung"), empfehlungLaden()},
         {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
+        {QStringLiteral("DruckenDeck"), druckenDeckLaden()},
+        {QStringLiteral("DECK"), deckLaden()},
     };
 }
 
