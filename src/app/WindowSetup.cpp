@@ -30,6 +30,7 @@
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
 #include "profile/DruckenDeckWindow.h"
+#include "profile/ui/Deck.h"
 
 namespace kd {
 
@@ -72,6 +73,7 @@ void registerAllWindows(AppContext &ctx)
         ctx.windows.add(StandInGenerator::windowName(kind),
                         [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
     }
+    ctx.windows.add(Deck::name(), [&ctx] { return std::make_unique<Deck>(ctx); });
     ctx.windows.add(DruckenDeckWindow::name(),
                     [&ctx, output] { return std::make_unique<DruckenDeckWindow>(ctx, *output); });
 }

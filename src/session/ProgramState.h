@@ -236,6 +236,8 @@ struct ProgramState
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
+    qint16 AnlagenAufDeckblattFlag = 0;   // 1: the enclosures are listed on the cover sheet, not in the letter
+    qint16 StrasseHinweisGezeigtFlag = 0; // 1 once the street spelling check asked in this run
 };
 
 } // namespace kd
