@@ -107,6 +107,27 @@ Deck::Deck(AppContext &ctx)
     showPage(m_entry.opensOnEnclosures() ? 1 : 0);
 }
 
+Deck::~Deck()
+{
+    detachBoxes();
+}
+
+void Deck::detachBoxes()
+{
+    for (QLineEdit *edit : std::as_const(m_boxes)) {
+        edit->blockSignals(true);
+        edit->removeEventFilter(this);
+    }
+    for (QWidget *w : {static_cast<QWidget *>(m_tab1), static_cast<QWidget *>(m_tab2), static_cast<QWidget *>(m_txtInfo),
+                       static_cast<QWidget *>(m_checkAnschreiben), static_cast<QWidget *>(m_checkLebenslauf),
+                       static_cast<QWidget *>(m_placeLetter), static_cast<QWidget *>(m_placeSheet)}) {
+        if (w) {
+            w->blockSignals(true);
+            w->removeEventFilter(this);
+        }
+    }
+}
+
 void Deck::build()
 {
     auto *root = new QHBoxLayout(this);
@@ -552,6 +573,7 @@ bool Deck::mayClose()
 
 void Deck::closing()
 {
+    detachBoxes();
     ProgramState &st = m_ctx.state;
     const Bewerbungsdaten &r = st.record;
     const MainWindow main(m_ctx.windows);

@@ -26,6 +26,7 @@ class Deck : public AppWindow
 
 public:
     explicit Deck(AppContext &ctx);
+    ~Deck() override;
 
     static QString name();
 
@@ -47,6 +48,9 @@ protected:
 
 private:
     void build();
+    // Stops the boxes' signals and filters: a box losing the focus while the window goes must
+    // not write into a record field through a window that is half destroyed.
+    void detachBoxes();
     void applyLanguage();
     void fillFromRecord();
     void boxEdited(DeckEntry::Box box, const QString &text);
