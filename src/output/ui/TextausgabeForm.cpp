@@ -1,6 +1,7 @@
 #include "output/ui/TextausgabeForm.h"
 
 #include "output/HandOver.h"
+#include "output/ui/CoverSheetDesigns.h"
 #include "output/OutputDocuments.h"
 #include "output/TextOpen.h"
 #include "output/TextSave.h"
@@ -313,6 +314,8 @@ QWidget *TextausgabeForm::buildDesignPanel()
     }
     colours->findChild<QRadioButton *>(QStringLiteral("FarbeIndividuellOption"))->hide();
     layout->addWidget(colours);
+    m_coverSheet = new CoverSheetDesigns(m_ctx, *this, *m_toc1, [this](int command) { TocBefehl(command); });
+    layout->addWidget(m_coverSheet->panel());
     layout->addStretch(1);
     return m_designPanel;
 }
@@ -479,6 +482,7 @@ void TextausgabeForm::activate()
     }
     o.TextausgabeAktiviertFlag = -1;
     main.set(QStringLiteral("AusgabeAdresseButton"), ControlProperty::Enabled, true);
+    m_coverSheet->refresh();
 }
 
 void TextausgabeForm::selectSeparationOption(int kind)
@@ -580,6 +584,7 @@ void TextausgabeForm::loadDocument(const QString &rtfPath, const QString &propos
         m_nameBox->setText(proposedName);
         m_folderBox->setText(proposedFolder);
     }
+    m_coverSheet->documentLoaded();
 }
 
 void TextausgabeForm::setSaveName(const QString &name, const QString &folder)

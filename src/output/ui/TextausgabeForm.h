@@ -25,6 +25,7 @@ class QToolButton;
 
 namespace kd {
 
+class CoverSheetDesigns;
 class RichTextEditor;
 
 // The output window `TextausgabeForm`: shows the document that a generator handed over, or a
@@ -125,6 +126,7 @@ private:
     bool m_dragging = false;
     QPoint m_dragStart;
     bool m_placed = false;
+    CoverSheetDesigns *m_coverSheet = nullptr; // designs, miniature, photo and signature
 };
 
 } // namespace kd
