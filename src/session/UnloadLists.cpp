@@ -164,6 +164,13 @@ QStringList deckLaden()
                  u"VersionUpdateForm Verwaltung");
 }
 
+QStringList druckenFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenLeben DruckenSchreiben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu NeuAlt "
+                 u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -186,6 +193,7 @@ QList<Entry> all()
         {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
         {QStringLiteral("DruckenDeck"), druckenDeckLaden()},
         {QStringLiteral("DECK"), deckLaden()},
+        {QStringLiteral("DruckenForm"), druckenFormLaden()},
     };
 }
 
