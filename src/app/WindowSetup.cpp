@@ -4,6 +4,7 @@
 #include "cv/DruckenLebenWindow.h"
 #include "cv/ui/LebenAssi.h"
 #include "frame/FrameDataFileCommands.h"
+#include "output/ui/DruckenAdresseForm.h"
 #include "output/ui/DruckenForm.h"
 #include "output/ui/TextausgabeForm.h"
 #include "session/StandInGenerator.h"
@@ -68,6 +69,7 @@ void registerAllWindows(AppContext &ctx)
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
     ctx.windows.add(DruckenForm::name(), [&ctx] { return std::make_unique<DruckenForm>(ctx); });
+    ctx.windows.add(DruckenAdresseForm::name(), [&ctx] { return std::make_unique<DruckenAdresseForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
     ctx.windows.add(WindowNames::DruckenLeben,
                     [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });

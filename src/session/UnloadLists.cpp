@@ -171,6 +171,13 @@ QStringList druckenFormLaden()
                  u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList druckenAdresseFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DritteSeite DruckenDritteSeite DruckenDeck "
+                 u"DruckenForm DruckenLeben DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse "
+                 u"Main1 NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -194,6 +201,7 @@ QList<Entry> all()
         {QStringLiteral("DruckenDeck"), druckenDeckLaden()},
         {QStringLiteral("DECK"), deckLaden()},
         {QStringLiteral("DruckenForm"), druckenFormLaden()},
+        {QStringLiteral("DruckenAdresseForm"), druckenAdresseFormLaden()},
     };
 }
 

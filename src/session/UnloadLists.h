@@ -31,6 +31,7 @@ QStringList infoOnlineBewerbungLaden(); // the online application's info window
 QStringList druckenDeckLaden(); // the cover sheet's generator window
 QStringList deckLaden();        // the cover sheet's entry window
 QStringList druckenFormLaden(); // the output window's document chooser
+QStringList druckenAdresseFormLaden(); // the envelope window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 
