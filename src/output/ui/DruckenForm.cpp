@@ -74,8 +74,12 @@ void DruckenForm::choose(const QString &entry, bool closeFirst)
 
 void DruckenForm::showWindowByName(const QString &window)
 {
-    if (ManagedWindow *w = m_ctx.windows.load(window))
-        w->showWindow();
+    // The envelope window's load closes this chooser: never inside the chooser's own click.
+    WindowRegistry &windows = m_ctx.windows;
+    runQueued([&windows, window] {
+        if (ManagedWindow *w = windows.load(window))
+            w->showWindow();
+    });
 }
 
 void DruckenForm::hovered(QPushButton *button)

@@ -67,8 +67,8 @@ private Q_SLOTS:
         QCOMPARE(int(p.state.app.AusgabeTextArt), kind);
     }
 
-    // The letter runs the letter's data checks; the envelope and the settings open beside the
-    // chooser, which stays; "Abbrechen" closes it without a choice.
+    // The letter runs the letter's data checks; the settings open beside the chooser, which
+    // stays; the envelope window's load closes it; "Abbrechen" closes it without a choice.
     void otherChoices()
     {
         OutputProgram p;
@@ -80,9 +80,14 @@ private Q_SLOTS:
         QVERIFY(!p.windows.isLoaded(DruckenForm::name()));
         QCOMPARE(int(p.state.app.AusgabeTextArt), int(DocumentKind::Anschreiben));
 
+        // The envelope window closes the chooser as it loads: after the chooser's click.
         chooser = openChooser(p);
         chooser->pressControl(u"Command6"_qs);
+        OutputProgram::settle();
         QVERIFY(p.windows.isLoaded(WindowNames::DruckenAdresseForm));
+        QVERIFY(!p.windows.isLoaded(DruckenForm::name()));
+
+        chooser = openChooser(p);
         chooser->pressControl(u"OptionenKnopf"_qs);
         OutputProgram::settle();
         QVERIFY(p.windows.isLoaded(WindowNames::Einstellungen));
