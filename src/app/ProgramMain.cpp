@@ -1,4 +1,5 @@
 #include "app/ProgramMain.h"
+#include "platform/Desktop.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -12,6 +13,9 @@
 #include "platform/SystemFolders.h"
 
 #include <QApplication>
+#include <QTranslator>
+#include <QLocale>
+#include <QLibraryInfo>
 #include <QDir>
 #include <QEventLoop>
 #include <QFont>
@@ -56,6 +60,13 @@ void applyProgramLook(QApplication &app)
     QFont font(QStringLiteral("Liberation Sans"), 9);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
+
+    // The program speaks German whatever the desktop's language: Qt's own dialogs too.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
 }
 
 int runProgram(QApplication &app)
@@ -74,6 +85,11 @@ int runProgram(QApplication &app)
     QtFileDialogs fileDialogs;
     AppContext ctx{state, windows, asker, fileDialogs, platform, [] { QCoreApplication::quit(); }};
     registerAllWindows(ctx);
+    if (auto *desktop = dynamic_cast<SystemDesktop *>(platform.desktop.get())) {
+        desktop->setFailureNotice([&asker](const QString &message) {
+            asker.ask(Prompt{QStringLiteral("Hinweis"), message, Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+        });
+    }
 
     Main1::Options options;
     options.kommandozeile = ProgramStart::kommandozeile(QCoreApplication::arguments());

@@ -6,6 +6,7 @@
 #include "frame/FrameDataFileCommands.h"
 #include "output/ui/DruckenAdresseForm.h"
 #include "output/ui/DruckenForm.h"
+#include "frame/FrameUserRenaming.h"
 #include "output/ui/TextausgabeForm.h"
 #include "session/StandInGenerator.h"
 #include "session/AppContext.h"
@@ -67,6 +68,7 @@ void registerAllWindows(AppContext &ctx)
     // The output window and the generator windows that hand their documents to it; the letter,
     // third-page and cover-sheet generators are stand-ins until they are built.
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
+    ctx.userRenaming = std::make_unique<FrameUserRenaming>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
     ctx.windows.add(DruckenForm::name(), [&ctx] { return std::make_unique<DruckenForm>(ctx); });
     ctx.windows.add(DruckenAdresseForm::name(), [&ctx] { return std::make_unique<DruckenAdresseForm>(ctx); });

@@ -6,7 +6,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("karvolin-dexamora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KARVOLINDEXAMORA"));
     QApplication::setOrganizationName(QStringLiteral("Karvolindexamora"));
     return kd::runProgram(app);
 }

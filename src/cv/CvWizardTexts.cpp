@@ -54,7 +54,7 @@ const QList<Caption> &english()
         caption(u"Profession of the mother:", u"Label_30"),
         caption(u"single", u"Familienstand_0"),
         caption(u"married", u"Familienstand_1"),
-        caption(u"legally seperated", u"Familienstand_2"),
+        caption(u"legally separated", u"Familienstand_2"),
         caption(u"divorced", u"Familienstand_3"),
         caption(u"widowed", u"Familienstand_4"),
         caption(u"School:", u"Label_50"),
@@ -143,7 +143,7 @@ QString header(int step, const QString &EingabeSprache, bool pupil)
         {u"Lebenslauf - Weiterbildung", u"CV - Training"},
         {u"Lebenslauf - Praktikum", u"CV - Internship"},
         {u"Lebenslauf - Wehr-/Ersatzdienst", u"CV - Military-/Community service"},
-        {u"Lebenslauf - Hobbys/Interessen", u"Lebenslauf - Hobbies and other interests"},
+        {u"Lebenslauf - Hobbys/Interessen", u"CV - Hobbies and other interests"},
     }};
     if (step < 0 || step > 9)
         return {};

@@ -75,8 +75,11 @@ QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Requ
 {
     const qint16 before = ctx.state.SpeichernFormOffenFlag;
     ctx.state.SpeichernFormOffenFlag = 1;
-    const QString path = ctx.fileDialogs.saveFile(request);
+    QString path = ctx.fileDialogs.saveFile(request);
     ctx.state.SpeichernFormOffenFlag = before;
+    // A bare name gets the data files' extension, or the open dialog would not list the file.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".kvf");
     return path;
 }
 

@@ -54,6 +54,9 @@ void Neudatei(AppContext &ctx)
     s.record = Bewerbungsdaten{};
     s.app = ApplicationState{};
     s.benutzerCfg.VarianteStellenbeschreibung = 0;
+    // A new application starts grey; the free colour itself (`FreieFarbe`) stays on offer.
+    s.benutzerCfg.FarbSchema = 0;
+    s.benutzerCfg.FarbeintragIndividuell.clear();
     s.versionDat.KomplettInstallationFlag = 0;
     s.vantorCfg.AssistentBild1AusFlag = 0;
     s.vantorCfg.AssistentBild2AusFlag = 0;

@@ -22,7 +22,8 @@ QString kommandozeile(const QStringList &arguments)
 void prepare(AppContext &ctx, const QString &commandLine, const QString &programPath, const QDate &today)
 {
     ProgramState &s = ctx.state;
-    s.DatumText = QLocale::system().toString(today, QStringLiteral("dd. MMMM yyyy"));
+    // The documents are German whatever the desktop's language: "14. Dezember 2026".
+    s.DatumText = QLocale(QLocale::German, QLocale::Germany).toString(today, QStringLiteral("dd. MMMM yyyy"));
     s.Kommandozeile = commandLine;
 
     // A missing or short file leaves the values as they were.

@@ -6,7 +6,6 @@
 #include "frame/DateiOeffnen.h"
 
 #include <QFileInfo>
-#include <QLocale>
 
 namespace kd {
 
@@ -40,7 +39,7 @@ QString RecentFiles::dateText(const QString &path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile())
         return {};
-    return QLocale::system().toString(info.lastModified().date(), QLocale::ShortFormat);
+    return info.lastModified().date().toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QList<RecentRow> RecentFiles::rows(const ProgramState &state)

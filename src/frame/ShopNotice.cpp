@@ -51,7 +51,7 @@ FrameWindowDesign bewerbungsmappenDesign()
         {QStringLiteral("Label1"), K::Label, {}, 1440, 480, 3800, 1300, true,
          QStringLiteral("Bestellen Sie die passende Bewerbungsmappe und das Versandmaterial günstig und schnell "
                         "im Bewerbungsmappen-Shop.")},
-        {QStringLiteral("Label3"), K::Button, {}, 1440, 1920, 3800, 300, true,
+        {QStringLiteral("Label3"), K::Button, {}, 1440, 1920, 3960, 300, true,
          QStringLiteral("Zur Homepage des Bewerbungsmappen-Shops")},
         {QStringLiteral("Command1"), K::Button, {}, 3840, 2520, 1400, 360, true, QStringLiteral("Schließen")},
     };

@@ -111,7 +111,7 @@ FrameWindowDesign tipsDesign()
     using K = ControlKind;
     d.controls = {
         {QStringLiteral("UnterlagenOption"), K::Option, {}, 0, 0, 2890, 370, true, QStringLiteral("Bewerbungsunterlagen")},
-        {QStringLiteral("VorstellungOption"), K::Option, {}, 2880, 0, 2770, 370, true,
+        {QStringLiteral("VorstellungOption"), K::Option, {}, 2895, 0, 2745, 370, true,
          QStringLiteral("Vorstellungsgespräch")},
         {QStringLiteral("Zeugnisoption"), K::Option, {}, 5640, 0, 3130, 370, true, QStringLiteral("Arbeitszeugnis")},
         {QStringLiteral("SSTab1"), K::Picture, {}, 480, 480, 7790, 4330, false, {}, true},

@@ -1,4 +1,5 @@
 #include "frame/VantorClose.h"
+#include "frame/UserChange.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -50,8 +51,7 @@ Outcome closeRequest(AppContext &ctx, bool ending)
         return Outcome::Cancelled;
     ctx.windows.unload(UnloadLists::vantorSchliessen());
     SettingsWrites settings(ctx);
-    if (!s.AktuellerBenutzer.isEmpty())
-        settings.write(s.benutzerCfg, paths.benutzerCfgDatei(s.AktuellerBenutzer));
+    UserChange::writeSettings(ctx, settings);
     QFile::remove(paths.updateTempFile());
     s.ProgrammEndeFlag = 1;
 
@@ -136,14 +136,16 @@ bool endeJa(AppContext &ctx)
     a.AktuelleDatenDatei = path;
     a.AktuelleDatenDateiName = info.fileName();
     a.AktuelleDatenDateiOrdner = info.absolutePath();
-    s.letzteDateien.LetzteDatenDateiName = info.fileName();
-    s.letzteDateien.LetzteDatenDateiPfad = info.absolutePath() + u'/';
-    if (!s.AktuellerBenutzer.isEmpty())
-        SettingsWrites(ctx).write(s.letzteDateien, ctx.paths().letzteDateien(s.AktuellerBenutzer));
 
     const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
-    if (result.ok())
+    if (result.ok()) {
+        // The last-file pair names the file only once it was written.
+        s.letzteDateien.LetzteDatenDateiName = info.fileName();
+        s.letzteDateien.LetzteDatenDateiPfad = info.absolutePath() + u'/';
+        if (!s.AktuellerBenutzer.isEmpty())
+            SettingsWrites(ctx).write(s.letzteDateien, ctx.paths().letzteDateien(s.AktuellerBenutzer));
         return !ctx.windows.isLoaded(WindowNames::Vantor);
+    }
     // The exit dialog stays open, so the user can choose another file or keep working.
     s.ProgrammEndeFlag = 0;
     ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, s.language));

@@ -1,4 +1,5 @@
 #include "frame/VantorStart.h"
+#include "platform/InstallationSettings.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -147,6 +148,8 @@ void VantorStart::readConfiguration()
             s.language.SpracheEinstellenSub();
         for (const QString &message : checkTextPrograms(s.vantorCfg))
             m_ctx.asker.ask(Prompt{QString(), message, Prompt::Buttons::Ok, Prompt::Icon::None});
+        // The file menu lists the recent data files from the start, not only after a save.
+        MainWindow(m_ctx.windows).showRecentFiles(s.vantorCfg);
     }
 
     waitBar(2);
@@ -224,7 +227,8 @@ void VantorStart::oldVersionNotice()
     s.VersionsHinweisGeprueftFlag = 1;
     const int age = m_env.programFileModified.isValid() ? monthsBetween(m_env.programFileModified.date(), m_env.today)
                                                         : 0;
-    if (age < 3)
+    // The notice offers an update check, which needs an update server.
+    if (age < 3 || !m_ctx.platform.settings.isEnabled(InstallationSettings::Key::DownloadServerAdresse))
         return;
     const Prompt::Answer answer = m_ctx.asker.ask(Prompt{
         QStringLiteral("Wichtiger Hinweis:"),
@@ -267,6 +271,8 @@ void VantorStart::startBlock()
 
     oldVersionNotice();
     main.startTimerStartSchulversion(1);
+    // The kind list shows again when the welcome dialog or a loaded application needs it.
+    main.setVisible(QStringLiteral("BerufsartBox"), false);
     showWelcome();
 
     // The file named on the command line; the loader empties `Kommandozeile`.

@@ -1,4 +1,5 @@
 #include "frame/WelcomeDialog.h"
+#include "frame/UserChange.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -108,7 +109,8 @@ FrameWindowDesign neuAltDesign()
     FrameWindowDesign d;
     d.name = WelcomeDialog::name();
     d.caption = QStringLiteral("Willkommen beim KARVOLINDEXAMORA");
-    d.width = 7520;
+    // Wider than first drawn, so the recent-files rows read at the program's font.
+    d.width = 9240;
     d.placeLeft = -500;
     d.placeTop = 800;
     d.height = 5970;
@@ -124,19 +126,19 @@ FrameWindowDesign neuAltDesign()
         {QStringLiteral("Check1"), K::Check, {}, 240, 3180, 2280, 300},
         {QStringLiteral("BenutzerLabel"), K::Label, {}, 240, 3540, 2280, 240},
         {QStringLiteral("Label1"), K::Label, {}, 240, 1680, 2280, 300},
-        {recent, K::Picture, {}, 2640, 0, 4860, 1700},
-        {QStringLiteral("LetzteDatenUeberschrift"), K::Label, recent, 0, 0, 4600, 240},
-        {QStringLiteral("LetzteTexteUeberschrift"), K::Label, recent, 0, 480, 4600, 240},
+        {recent, K::Picture, {}, 2640, 0, 6600, 1700},
+        {QStringLiteral("LetzteDatenUeberschrift"), K::Label, recent, 0, 0, 6300, 240},
+        {QStringLiteral("LetzteTexteUeberschrift"), K::Label, recent, 0, 480, 6300, 240},
         {QStringLiteral("TypUeberschrift"), K::Label, recent, 0, 1680, 1200, 240, false},
         {QStringLiteral("DateinameUeberschrift"), K::Label, recent, 1200, 1680, 1800, 240, false},
         {QStringLiteral("DatumUeberschrift"), K::Label, recent, 3000, 1680, 1000, 240, false},
         {QStringLiteral("ZweitesLabel_0"), K::Label, recent, 0, 1920, 1200, 240, false},
         {QStringLiteral("ZweitesLabel_1"), K::Label, recent, 1200, 1920, 1200, 240, false},
-        {QStringLiteral("TocPicture"), K::Picture, {}, 2800, 0, 4600, 5900, false},
-        {QStringLiteral("Label10"), K::Label, QStringLiteral("TocPicture"), 0, 0, 4600, 240},
-        {QStringLiteral("Toc1"), K::Editor, QStringLiteral("TocPicture"), 0, 240, 4600, 5600},
+        {QStringLiteral("TocPicture"), K::Picture, {}, 2800, 0, 6300, 5900, false},
+        {QStringLiteral("Label10"), K::Label, QStringLiteral("TocPicture"), 0, 0, 6300, 240},
+        {QStringLiteral("Toc1"), K::Editor, QStringLiteral("TocPicture"), 0, 240, 6300, 5600},
         // New-application panel.
-        {neuePanel, K::Picture, {}, 2760, 160, 4600, 4200, false},
+        {neuePanel, K::Picture, {}, 2760, 160, 6300, 4200, false},
         {QStringLiteral("ArbeitsstelleOption"), K::Option, neuePanel, 120, 120, 4200, 300},
         {QStringLiteral("SchuelerOption"), K::Option, neuePanel, 120, 480, 4200, 300},
         {QStringLiteral("BerufstypPicture"), K::Picture, neuePanel, 480, 840, 3600, 660, false},
@@ -159,7 +161,7 @@ FrameWindowDesign neuAltDesign()
         {QStringLiteral("NeuBewerbungGrunddatenSchliessenLabel"), K::Button,
          QStringLiteral("NeuBewerbungGrunddatenHinweisPicture"), 3200, 2000, 1200, 300},
         // Existing-application panel.
-        {vorhPanel, K::Picture, {}, 2800, 0, 4600, 3600, false},
+        {vorhPanel, K::Picture, {}, 2800, 0, 6300, 3600, false},
         {QStringLiteral("VorhandenLabel1"), K::Label, vorhPanel, 120, 120, 4300, 240, true,
          QStringLiteral("Die früher von Ihnen eingegebenen Daten werden geladen")},
         {QStringLiteral("VorhandenLabel2"), K::Label, vorhPanel, 120, 360, 4300, 240, true,
@@ -179,17 +181,15 @@ FrameWindowDesign neuAltDesign()
                                  u"LetzteDritteseiteButton", u"LetztesDeckblattButton"};
     const int tops[] = {240, 720, 960, 1200, 1440};
     for (int row = 0; row < 5; ++row) {
-        d.controls << FrameControl{rowLabel("ArtLabel", row), K::Label, recent, 0, tops[row], 1440, 240}
-                   << FrameControl{QString::fromUtf16(buttons[row]), K::Button, recent, 1440, tops[row], 1500, 240}
-                   << FrameControl{rowLabel("DatumLabel", row), K::Label, recent, 3000, tops[row], 840, 240}
-                   << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 3840, tops[row], 1000, 240};
+        d.controls << FrameControl{rowLabel("ArtLabel", row), K::Label, recent, 0, tops[row], 1800, 240}
+                   << FrameControl{QString::fromUtf16(buttons[row]), K::Button, recent, 1800, tops[row], 1800, 240}
+                   << FrameControl{rowLabel("DatumLabel", row), K::Label, recent, 3700, tops[row], 900, 240}
+                   << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 4600, tops[row], 2000, 240};
     }
     d.logic = [](AppContext &ctx, ManagedWindow &self) { return std::make_unique<WelcomeDialog>(ctx, self); };
     // The update-check switch acts before the box changes, so its handling reads the old state.
     d.pressedOnMouseDown = {kCheck1};
     d.clickableLabels = {QStringLiteral("BenutzerLabel"), QStringLiteral("Label1")};
-    // The recent-files area's rows are set in the dialog's small font.
-    d.smallFont = {recent};
     d.previewEditor = QStringLiteral("Toc1");
     return d;
 }
@@ -286,7 +286,7 @@ void WelcomeDialog::load()
     const Paths &paths = m_ctx.paths();
 
     s.NeuAltGeladenFlag = 1;
-    s.benutzerCfg.read(paths.benutzerCfgDatei(s.AktuellerBenutzer));
+    UserChange::readSettings(m_ctx);
     s.record.VarianteStellenbeschreibung = s.benutzerCfg.VarianteStellenbeschreibung;
 
     if (!QFileInfo(paths.grunddatenDatei(s.AktuellerBenutzer)).isFile()) {

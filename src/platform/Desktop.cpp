@@ -1,6 +1,9 @@
 #include "platform/Desktop.h"
 
 #include <QDesktopServices>
+#include <QStandardPaths>
+#include <QProcess>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -102,9 +105,44 @@ bool SystemDesktop::openFolder(const QString &path)
     return launch(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
+QString SystemDesktop::failureMessage(const QUrl &url)
+{
+    if (url.isLocalFile())
+        return QStringLiteral("Die Datei „%1“ konnte nicht geöffnet werden: Auf diesem Computer ist kein Programm "
+                              "eingerichtet, das diese Art von Datei öffnet.")
+            .arg(url.toLocalFile());
+    return QStringLiteral("Die Internetseite „%1“ konnte nicht geöffnet werden: Auf diesem Computer ist kein "
+                          "Internet-Browser eingerichtet.")
+        .arg(url.toString());
+}
+
 bool SystemDesktop::launch(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    // xdg-open tells only by its exit code whether a program took the address; it runs on its
+    // own, and a failure is reported when it ends.
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProgram(opener);
+    process->setArguments({url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, url, notice = m_notice](int exitCode, QProcess::ExitStatus status) {
+                         if ((exitCode != 0 || status != QProcess::NormalExit) && notice)
+                             notice(failureMessage(url));
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, url, notice = m_notice](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        if (notice)
+            notice(failureMessage(url));
+        process->deleteLater();
+    });
+    process->start();
+    return true;
 }
 
 } // namespace kd

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace kd {
 
 // Hands web addresses, documents and folders to the desktop (every shell "Open" of the
@@ -39,9 +41,19 @@ public:
     bool openDocument(const QString &path) override;
     bool openFolder(const QString &path) override;
 
+    // The desktop's opener reports later whether it found a program for the address: this
+    // receives the German message when it did not (no browser installed, say).
+    void setFailureNotice(std::function<void(const QString &message)> notice) { m_notice = std::move(notice); }
+
+    // The message for an address or file the desktop could not open.
+    static QString failureMessage(const QUrl &url);
+
 protected:
     // The one place that calls the desktop; every URL has passed the checks.
     [[nodiscard]] virtual bool launch(const QUrl &url);
+
+private:
+    std::function<void(const QString &)> m_notice;
 };
 
 } // namespace kd

@@ -9,6 +9,7 @@
 #include "session/LongWork.h"
 #include "session/LetterOutputWindow.h"
 #include "session/ProgramState.h"
+#include "session/UserRenaming.h"
 #include "session/WindowRegistry.h"
 #include "platform/PlatformServices.h"
 
@@ -43,6 +44,8 @@ struct AppContext
     // The output window for the letters that windows write themselves (the follow-up letter);
     // null until the program wires the output window in.
     std::unique_ptr<LetterOutputWindow> letterOutput = {};
+    // The users window's renaming for other windows; null until the program wires the frame in.
+    std::unique_ptr<UserRenaming> userRenaming = {};
 
     const Paths &paths() const { return platform.paths; }
 };

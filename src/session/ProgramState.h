@@ -144,6 +144,7 @@ struct ProgramState
     VantorCfg vantorCfg; // also the recent data files `LetzteDatei1` .. `LetzteDatei3`
     UserCfg userCfg;
     BenutzerCfg benutzerCfg;
+    QString benutzerCfgBenutzer; // the user whose settings `benutzerCfg` holds ("" none read yet)
     VersionDat versionDat;
     LetzteDateien letzteDateien;
 
@@ -236,8 +237,11 @@ struct ProgramState
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
+    // The CV wizard's basic data check (1 once done) and the street spelling offer (set once
+    // asked): once per run each.
+    qint16 GrunddatenGeprueftFlag = 0;
+    qint16 StrasseHinweisGezeigtFlag = 0;
     qint16 AnlagenAufDeckblattFlag = 0;   // 1: the enclosures are listed on the cover sheet, not in the letter
-    qint16 StrasseHinweisGezeigtFlag = 0; // 1 once the street spelling check asked in this run
 };
 
 } // namespace kd

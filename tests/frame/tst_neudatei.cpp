@@ -79,6 +79,8 @@ private Q_SLOTS:
         f.state.vantorCfg.AssistentBild1AusFlag = -1;
         f.state.vantorCfg.AssistentBild2AusFlag = -1;
         f.state.benutzerCfg.VarianteStellenbeschreibung = 3;
+        f.state.benutzerCfg.FarbSchema = 5;
+        f.state.benutzerCfg.FarbeintragIndividuell = u"\\red255\\green0\\blue0 ;"_s;
         f.state.vantorCfg.LetzteDatei1 = u"/x/A.kvf"_s;
         f.state.FarbeintragGrau = u"\\red128"_s;
         f.state.TextGeoeffnetFlag = -1;
@@ -100,6 +102,8 @@ private Q_SLOTS:
         QCOMPARE(f.state.vantorCfg.AssistentBild1AusFlag, qint16(0));
         QCOMPARE(f.state.vantorCfg.AssistentBild2AusFlag, qint16(0));
         QCOMPARE(f.state.benutzerCfg.VarianteStellenbeschreibung, qint16(0));
+        QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(0));
+        QVERIFY(f.state.benutzerCfg.FarbeintragIndividuell.isEmpty());
         // Not touched.
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, u"/x/A.kvf"_s);
         QCOMPARE(f.state.FarbeintragGrau, u"\\red128"_s);

@@ -140,10 +140,16 @@ private Q_SLOTS:
         QVERIFY(!later.visible(u"NeuAlt"_s, u"Command4"_s));
     }
 
-    // Every load reads the user's settings; a missing file leaves them as they were.
+    // Every load reads the user's settings; a missing file leaves the user's own settings as
+    // they were, but never keeps another user's.
     void loadReadsTheUserSettings()
     {
         FlowFixture f;
+        f.state.benutzerCfg.JobPLZ = u"12345"_s;
+        f.state.benutzerCfgBenutzer = u"Anderer"_s;
+        welcome(f);
+        QVERIFY(f.state.benutzerCfg.JobPLZ.isEmpty());
+        f.windows.unload(u"NeuAlt"_s);
         f.state.benutzerCfg.JobPLZ = u"12345"_s;
         welcome(f);
         QCOMPARE(f.state.benutzerCfg.JobPLZ, u"12345"_s);
@@ -216,8 +222,8 @@ private Q_SLOTS:
         writeRecent(f, list);
 
         WelcomeDialog *w = welcome(f);
-        const QString today = QLocale::system().toString(QFileInfo(elsewhere + u"CV.rtf"_s).lastModified().date(),
-                                                         QLocale::ShortFormat);
+        // German dates whatever the desktop's language.
+        const QString today = QFileInfo(elsewhere + u"CV.rtf"_s).lastModified().date().toString(u"dd.MM.yyyy"_s);
         QCOMPARE(f.control(u"NeuAlt"_s, u"LetzteKVFButton"_s, ControlProperty::Text).toString(), u"Zuletzt.kvf"_s);
         QCOMPARE(f.control(u"NeuAlt"_s, u"DatumLabel_0"_s, ControlProperty::Text).toString(), today);
         QCOMPARE(f.control(u"NeuAlt"_s, u"LetzterLebenslaufButton"_s, ControlProperty::Text).toString(), u"CV.rtf"_s);

@@ -121,6 +121,41 @@ private Q_SLOTS:
         QVERIFY(!desktop.openFolder(QString()));
         QCOMPARE(desktop.launched, QList<QUrl>{QUrl::fromLocalFile(m_dir.path())});
     }
+
+    // The desktop's opener ends with an error when no program takes the address (no browser
+    // installed): the user is told in German, once the opener has ended.
+    void openerFailureIsReported_data()
+    {
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("no program for it") << 3 << true;
+        QTest::newRow("opened") << 0 << false;
+    }
+    void openerFailureIsReported()
+    {
+        QFETCH(int, exitCode);
+        QFETCH(bool, reported);
+        QTemporaryDir bin;
+        const QString opener = bin.filePath(QStringLiteral("xdg-open"));
+        QVERIFY(AtomicFile::write(opener, QStringLiteral("#!/bin/sh\nexit %1\n").arg(exitCode).toUtf8()));
+        QVERIFY(QFile::setPermissions(opener, readWrite | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toUtf8() + ':' + path);
+
+        SystemDesktop desktop;
+        QStringList messages;
+        desktop.setFailureNotice([&messages](const QString &message) { messages << message; });
+        QVERIFY(desktop.openWebAddress(QStringLiteral("https://example.org/seite")));
+        if (reported) {
+            QTRY_COMPARE(messages.size(), 1);
+            QCOMPARE(messages.first(), QStringLiteral("Die Internetseite „https://example.org/seite“ konnte nicht geöffnet "
+                                                      "werden: Auf diesem Computer ist kein Internet-Browser eingerichtet."));
+        } else {
+            QTest::qWait(300);
+            QVERIFY(messages.isEmpty());
+        }
+        qputenv("PATH", path);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDesktop)

@@ -1,7 +1,9 @@
 #include "cv/ui/LebenAssi.h"
 
 #include "cv/CvWizardTexts.h"
+#include "cv/ui/CvPageHandlers.h"
 #include "cv/ui/EditorPreviewTarget.h"
+#include "cv/ui/JobsPage.h"
 #include "cv/ui/SlotBar.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
@@ -134,6 +136,7 @@ LebenAssi::LebenAssi(AppContext &ctx)
 {
     setWindowFlag(Qt::FramelessWindowHint);
     build();
+    m_jobs = new JobsPage(*this, ctx, *slotBar(Slot::Job), [this](const QString &anchor, const QString &word) { preview(anchor, word); });
     load();
 }
 
@@ -207,6 +210,8 @@ void LebenAssi::build()
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
     }
+    m_pages = new CvPageHandlers(*this, m_ctx);
+    m_pages->attach();
 }
 
 void LebenAssi::buildWelcome()
@@ -890,6 +895,9 @@ void LebenAssi::selectSlot(Slot slot, int n)
     first = findChild<QLineEdit *>(firstBoxes.value(slot));
     if (first && first->isVisible())
         first->setFocus();
+    if (slot == Slot::Job && m_jobs)
+        m_jobs->slotSelected(n);
+    m_pages->slotChosen(slot, n);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -898,11 +906,16 @@ void LebenAssi::selectSlot(Slot slot, int n)
 void LebenAssi::boxChanged(QLineEdit *box)
 {
     // Filling from the record writes nothing back.
-    if (m_filling)
+    if (m_filling) {
+        m_pages->filled(box);
         return;
-    if (QString Bewerbungsdaten::*member = fieldOf(box))
+    }
+    if (QString Bewerbungsdaten::*member = fieldOf(box); member && !CvPageHandlers::storedOnLeaving(box))
         m_ctx.state.record.*member = box->text();
+    m_pages->changed(box);
     const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
+    if (boxRule && boxRule->slot == Slot::Job && m_jobs)
+        m_jobs->boxChanged(box);
     if (boxRule && boxRule->previewOnChange)
         preview(anchorOf(box), QString());
 }
@@ -956,8 +969,11 @@ void LebenAssi::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
     const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     if (event->isAutoRepeat() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         return;
+    if (boxRule.slot == Slot::Job && m_jobs && m_jobs->boxKeyRelease(box))
+        return;
     if (!boxRule.anchor.isEmpty() && !boxRule.previewOnChange)
         preview(anchorOf(box), QString());
+    m_pages->keyReleased(box);
 }
 
 void LebenAssi::boxFocusIn(QLineEdit *box)
@@ -967,12 +983,16 @@ void LebenAssi::boxFocusIn(QLineEdit *box)
     if (!boxRule.focusHint.isEmpty())
         m_ctx.state.hintLine.InfoTextZeigenSub(boxRule.focusHint);
     TextBoxFarbeSub();
+    if (boxRule.slot == Slot::Job && m_jobs)
+        m_jobs->boxFocusIn(box);
+    m_pages->focusIn(box);
 }
 
 void LebenAssi::boxFocusOut(QLineEdit *box)
 {
     if (m_boxes.value(box)->leavingClearsHint)
         m_ctx.state.hintLine.InfoZeileLeerenSub();
+    m_pages->focusOut(box);
 }
 
 void LebenAssi::boxHovered(QLineEdit *box)
@@ -1198,9 +1218,9 @@ void LebenAssi::showStep(int step)
         }
         break;
     case 7:
-        setText(QStringLiteral("ButtonAusbildungWeiter"), english ? QStringLiteral("To the next intership") : QStringLiteral("Zum nächsten Praktikum"));
+        setText(QStringLiteral("ButtonAusbildungWeiter"), english ? QStringLiteral("To the next internship") : QStringLiteral("Zum nächsten Praktikum"));
         setText(QStringLiteral("Label_82"), english ? QStringLiteral("Internship:") : QStringLiteral("Praktikumstätigkeit:"));
-        setText(QStringLiteral("Label_83"), english ? QStringLiteral("Internship company:") : QStringLiteral("Praktikumgsstelle:"));
+        setText(QStringLiteral("Label_83"), english ? QStringLiteral("Internship company:") : QStringLiteral("Praktikumsstelle:"));
         setText(QStringLiteral("Label_9"), english ? QStringLiteral("Internship place:") : QStringLiteral("Praktikumsort:"));
         showControl(QStringLiteral("Frame1_1"), false);
         showControl(QStringLiteral("Label_103"), false);
@@ -1212,6 +1232,8 @@ void LebenAssi::showStep(int step)
     setText(QStringLiteral("KopfzeileLinksLabel"), CvWizardTexts::header(step, s.language.EingabeSprache(), pupil));
     if (!caption.isEmpty())
         setCaption(caption);
+    if (m_jobs)
+        m_jobs->stepShown(step);
 }
 
 void LebenAssi::weiterClick()
@@ -1374,7 +1396,9 @@ void LebenAssi::closing()
     ProgramState &s = m_ctx.state;
     const Bewerbungsdaten &r = s.record;
     const MainWindow main(m_ctx.windows);
-    // The jobs grid writes its rows back once it exists; the boxes stored every change already.
+    // The boxes stored every change already; the jobs grid's rows go back into the slots.
+    if (m_jobs)
+        m_jobs->closing();
     if (!r.NName.isEmpty() && !r.Geburtsdatum.isEmpty() && !r.Schule1.isEmpty()) {
         main.set(QStringLiteral("AusgabeLebenslaufButton"), ControlProperty::Enabled, true);
         main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);

@@ -18,9 +18,11 @@ class QLineEdit;
 namespace kd {
 
 class IntervalTimer;
+class JobsPage;
 class RichTextEditor;
 class SlotBar;
 class EditorPreviewTarget;
+class CvPageHandlers;
 
 // The CV wizard `Leben_Assi`: every CV entry page beside a live preview of the CV. The main
 // window's step panel chooses the page (through StepWizard); every box writes its record field
@@ -123,6 +125,9 @@ private:
     bool shown(const QString &name) const;
     void setText(const QString &name, const QString &text);
 
+    // The pages' own rules reach the boxes and controls as the shared rules do.
+    friend class CvPageHandlers;
+    CvPageHandlers *m_pages = nullptr;
     QHash<QLineEdit *, const CvEntryBoxes::BoxRule *> m_boxes;
     QHash<QLineEdit *, QString> m_entered; // text when the box got the focus
     QHash<CvEntryBoxes::Slot, SlotPage> m_slots;
@@ -135,6 +140,7 @@ private:
     RichTextEditor *m_toc1 = nullptr;
     SlotBar *m_studyBar = nullptr;
     std::unique_ptr<EditorPreviewTarget> m_previewTarget;
+    JobsPage *m_jobs = nullptr; // the jobs page's own behaviour and its grid
     QButtonGroup *m_chronology = nullptr;
     QCheckBox *m_bold = nullptr;
     QCheckBox *m_short = nullptr;

@@ -7,7 +7,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -150,10 +150,13 @@ void BackupForm::whatChosen(DataBackup::What what)
         setVisibleControl(QStringLiteral("NeuerOrdnerCommand"), false);
         const QString text = QStringLiteral("Bitte wählen Sie das Verzeichnis, in dem Sie Ihre Bewerbungs-Daten gespeichert haben");
         message(what == DataBackup::What::Data ? text + u'.' : text);
-        m_tree->openAt(what == DataBackup::What::Data ? m_ctx.paths().datenOrdner() : m_ctx.paths().eigeneDateienPfad());
+        // The tree starts at the home folder (the documents folder's parent) with the usual folder chosen, so the user can
+        // confirm it at once or go anywhere else from there.
         setVisibleControl(QStringLiteral("Tree"), true);
         setVisibleControl(QStringLiteral("QuelleFrageLabel"), true);
         setVisibleControl(QStringLiteral("VerzeichnisWaehlenLabel"), true);
+        m_tree->openAt(QFileInfo(m_ctx.paths().eigeneDateienPfad()).absolutePath());
+        m_tree->select(what == DataBackup::What::Data ? m_ctx.paths().datenOrdner() : m_ctx.paths().eigeneDateienPfad());
         return;
     }
     if (m_controls.get(QStringLiteral("VerzeichnisLabelZiel"), ControlProperty::Text).toString().isEmpty())

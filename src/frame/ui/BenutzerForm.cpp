@@ -1,4 +1,5 @@
 #include "frame/ui/BenutzerForm.h"
+#include "frame/UserChange.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -249,6 +250,8 @@ bool BenutzerForm::confirm(int k)
         return false;
     }
 
+    if (!s.origin.isEmpty() && m_ctx.state.benutzerCfgBenutzer == s.origin)
+        m_ctx.state.benutzerCfgBenutzer = text;
     if (!s.origin.isEmpty() && m_ctx.state.AktuellerBenutzer == s.origin)
         m_ctx.state.AktuellerBenutzer = text;
     m_users.setName(k, text);
@@ -314,16 +317,17 @@ void BenutzerForm::choose(int k)
     const QString user = m_users.name(k);
     if (user.isEmpty())
         return;
-    m_ctx.state.AktuellerBenutzer = user;
-    // The welcome dialog's `LetzteDateiNamenUndPfadOeffnenSub`: empty, then read the user's list.
-    m_ctx.state.letzteDateien = LetzteDateien{};
-    m_ctx.state.letzteDateien.read(m_ctx.paths().letzteDateien(user));
+    // The change reads the user's recent-files list (the welcome dialog's
+    // `LetzteDateiNamenUndPfadOeffnenSub`) and settings; a cancelled question keeps the window.
+    if (!UserChange::change(m_ctx, user))
+        return;
     requestUnload();
 }
 
 void BenutzerForm::weiter()
 {
-    m_ctx.state.AktuellerBenutzer = m_users.name(1);
+    if (!UserChange::change(m_ctx, m_users.name(1)))
+        return;
     requestUnload();
 }
 
@@ -380,6 +384,8 @@ void BenutzerForm::closing()
                         Prompt::Icon::Exclamation);
             continue;
         }
+        if (!s.origin.isEmpty() && state.benutzerCfgBenutzer == s.origin)
+            state.benutzerCfgBenutzer = text;
         if (!s.origin.isEmpty() && state.AktuellerBenutzer == s.origin)
             state.AktuellerBenutzer = text;
         m_users.setName(k, text);

@@ -26,8 +26,9 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
 {
     setObjectName(name);
     setWindowTitle(caption);
+    // Dialogs carry only a title and a close button, no minimise or maximise.
     if (frame.dialog)
-        setWindowFlag(Qt::Dialog);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (!frame.buttonLook)
         return;
     // Buttons turn light grey under the pointer, as the program's buttons do everywhere.
@@ -37,14 +38,19 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
                                  "QPushButton[link=\"true\"]:hover { color: #808000; }"));
 }
 
-void AppWindow::showWindow()
+void AppWindow::stayOverMainWindow()
 {
     auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(WindowNames::Vantor));
-    if (main && main != this) {
-        winId();
-        if (QWindow *own = windowHandle(); own && main->windowHandle())
-            own->setTransientParent(main->windowHandle());
-    }
+    if (!main || main == this || !isWindow())
+        return;
+    winId();
+    if (QWindow *own = windowHandle(); own && main->windowHandle() && own->transientParent() != main->windowHandle())
+        own->setTransientParent(main->windowHandle());
+}
+
+void AppWindow::showWindow()
+{
+    stayOverMainWindow();
     show();
     raise();
     activateWindow();
@@ -98,6 +104,8 @@ void AppWindow::placeWhenShown(int leftTwips, int downTwips, bool everyShow)
 
 void AppWindow::showEvent(QShowEvent *event)
 {
+    // However a window is shown, it stays over the main window and never drops behind it.
+    stayOverMainWindow();
     WidgetWindow<QWidget>::showEvent(event);
     if (m_placement.wanted && (m_placement.everyShow || !m_placement.done)) {
         m_placement.done = true;

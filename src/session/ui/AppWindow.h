@@ -77,6 +77,9 @@ protected:
     AppContext &m_ctx;
 
 private:
+    // The main window becomes this window's transient parent.
+    void stayOverMainWindow();
+
     QString m_name;
     bool m_unloadRequested = false;
     bool m_fitWhenPlaced = true;

@@ -1,13 +1,31 @@
 #include "session/ui/MessageBoxAsker.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace kd {
 
 Prompt::Answer MessageBoxAsker::ask(const Prompt &prompt)
 {
     QMessageBox box(QApplication::activeWindow());
+    prepare(box, prompt);
+    switch (box.exec()) {
+    case QMessageBox::Ok:
+        return Prompt::Answer::Ok;
+    case QMessageBox::Yes:
+        return Prompt::Answer::Yes;
+    case QMessageBox::No:
+        return Prompt::Answer::No;
+    default:
+        return prompt.buttons == Prompt::Buttons::Ok ? Prompt::Answer::Ok : Prompt::Answer::Cancel;
+    }
+}
+
+void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
+{
     box.setWindowTitle(prompt.title);
     // The program's messages break lines with CR LF.
     QString text = prompt.text;
@@ -40,15 +58,12 @@ Prompt::Answer MessageBoxAsker::ask(const Prompt &prompt)
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
     }
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return Prompt::Answer::Ok;
-    case QMessageBox::Yes:
-        return Prompt::Answer::Yes;
-    case QMessageBox::No:
-        return Prompt::Answer::No;
-    default:
-        return prompt.buttons == Prompt::Buttons::Ok ? Prompt::Answer::Ok : Prompt::Answer::Cancel;
+    // Labelled here, not by Qt's translations, so they read German even where those are missing.
+    const std::pair<QMessageBox::StandardButton, const char16_t *> labels[] = {
+        {QMessageBox::Ok, u"OK"}, {QMessageBox::Yes, u"Ja"}, {QMessageBox::No, u"Nein"}, {QMessageBox::Cancel, u"Abbrechen"}};
+    for (const auto &[which, label] : labels) {
+        if (QAbstractButton *button = box.button(which))
+            button->setText(QString::fromUtf16(label));
     }
 }
 

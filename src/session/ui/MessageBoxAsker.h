@@ -2,7 +2,7 @@
 
 #include "session/Asker.h"
 
-class QWidget;
+class QMessageBox;
 
 namespace kd {
 
@@ -11,6 +11,9 @@ class MessageBoxAsker : public Asker
 {
 public:
     Prompt::Answer ask(const Prompt &prompt) override;
+
+    // Title, text, icon and the buttons, labelled in German ("Ja", "Nein", "Abbrechen", "OK").
+    static void prepare(QMessageBox &box, const Prompt &prompt);
 };
 
 } // namespace kd

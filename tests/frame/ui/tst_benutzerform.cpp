@@ -4,6 +4,7 @@
 
 #include "FlowFixture.h"
 #include "record/AtomicFile.h"
+#include "record/BenutzerCfg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -306,6 +307,54 @@ private Q_SLOTS:
         QTRY_VERIFY(!u.fx.windows.isLoaded(BenutzerForm::name()));
         QCOMPARE(u.fx.state.AktuellerBenutzer, u"C"_s);
         QCOMPARE(u.fx.log.calls, QStringList{u"NeuAltNachBenutzerTimer 1000"_s});
+    }
+
+    // A change of user writes the old user's settings, asks about the open application and
+    // reads the new user's settings; nothing of A reaches B's files.
+    void userChangeKeepsUsersApart_data()
+    {
+        QTest::addColumn<Prompt::Answer>("answer");
+        QTest::addColumn<bool>("bHasSettings");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("Nein, B has settings") << Prompt::Answer::No << true << true;
+        QTest::newRow("Nein, B has none yet") << Prompt::Answer::No << false << true;
+        QTest::newRow("Abbrechen keeps A") << Prompt::Answer::Cancel << true << false;
+    }
+    void userChangeKeepsUsersApart()
+    {
+        QFETCH(Prompt::Answer, answer);
+        QFETCH(bool, bHasSettings);
+        QFETCH(bool, changed);
+        Users u({u"A"_s, u"B"_s}, u"A"_s);
+        if (bHasSettings) {
+            BenutzerCfg b;
+            b.FarbSchema = 2;
+            QVERIFY(b.write(u.fx.paths().benutzerCfgDatei(u"B"_s)));
+        }
+        u.fx.state.benutzerCfgBenutzer = u"A"_s;
+        u.fx.state.benutzerCfg.FarbSchema = 3;
+        u.fx.state.record.Vorname = u"Erika"_s;
+        u.fx.state.app.DatenGeaendertFlag = -1;
+        u.fx.asker.answers.enqueue(answer);
+
+        u.press(u"Benutzer2Command"_s);
+
+        QCOMPARE(u.fx.state.AktuellerBenutzer, changed ? u"B"_s : u"A"_s);
+        if (!changed) {
+            QCOMPARE(u.fx.state.benutzerCfg.FarbSchema, qint16(3));
+            QCOMPARE(u.fx.state.record.Vorname, u"Erika"_s);
+            QVERIFY(!QFile::exists(u.fx.paths().benutzerCfgDatei(u"A"_s)));
+            QVERIFY(u.fx.windows.isLoaded(BenutzerForm::name()));
+            return;
+        }
+        BenutzerCfg a;
+        QVERIFY(a.read(u.fx.paths().benutzerCfgDatei(u"A"_s)).complete());
+        QCOMPARE(a.FarbSchema, qint16(3));
+        QCOMPARE(u.fx.state.benutzerCfg.FarbSchema, qint16(bHasSettings ? 2 : 0));
+        QCOMPARE(u.fx.state.benutzerCfgBenutzer, u"B"_s);
+        QCOMPARE(u.fx.state.record, Bewerbungsdaten{});
+        QCOMPARE(u.fx.state.app.DatenGeaendertFlag, qint16(0));
+        QVERIFY(!QFile::exists(u.fx.paths().grunddatenDatei(u"B"_s)));
     }
 
     void deletedCurrentUserFallsBackToTheFirst()

@@ -121,8 +121,11 @@ private Q_SLOTS:
         QCOMPARE(p.messages().last(),
                  u"Bitte wählen Sie das Verzeichnis, in dem Sie Ihre Bewerbungs-Daten gespeichert haben."_s);
         QVERIFY(!p.visible(w, u"Drive"_s) && p.visible(w, u"Tree"_s));
-        QVERIFY(p.select(w, u"Tree"_s, p.fx.paths().datenOrdner()));
+        // The usual folder is chosen already and can be confirmed; the tree reaches the home folder.
         QCOMPARE(QDir::cleanPath(p.text(w, u"VerzeichnisLabelQuelle"_s)), QDir::cleanPath(p.fx.paths().datenOrdner()));
+        QVERIFY(p.visible(w, u"QuellverzeichnisCommand"_s));
+        QVERIFY(p.select(w, u"Tree"_s, QFileInfo(p.fx.paths().eigeneDateienPfad()).absolutePath()));
+        QVERIFY(p.select(w, u"Tree"_s, p.fx.paths().datenOrdner()));
         p.press(w, u"QuellverzeichnisCommand"_s);
         QVERIFY(p.visible(w, u"Drive"_s) && !p.visible(w, u"QuellverzeichnisCommand"_s));
     }

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "record/UserCfg.h"
+#include "frame/ProgramStart.h"
 #include "frame/VantorStart.h"
 #include "record/VersionDat.h"
 #include "app/ProgramMain.h"
@@ -226,6 +227,27 @@ private Q_SLOTS:
         // The program runs: the mark stays set, whatever the answer.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
         QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));
+    }
+
+    // The file menu lists the recent data files as soon as the program runs; the kind list
+    // waits for the welcome dialog; dates are German whatever the desktop's language.
+    void startShowsRecentFilesAndGermanDate()
+    {
+        ProgramFixture p;
+        VantorCfg cfg;
+        cfg.LetzteDatei1 = p.paths().datenOrdner() + u"Firma A.kvf"_s;
+        cfg.VersionsHinweisDatum = QDateTime(QDate::currentDate(), QTime(0, 0));
+        QVERIFY(cfg.write(p.paths().vantorCfg()));
+        p.start();
+        ManagedWindow *main = p.windows.find(u"Vantor"_s);
+        QVERIFY(main->controlProperty(u"SpeicherDatei1"_s, ControlProperty::Visible).toBool());
+        QCOMPARE(main->controlProperty(u"SpeicherDatei1"_s, ControlProperty::Text).toString(), cfg.LetzteDatei1);
+        QVERIFY(main->controlProperty(u"trenn10"_s, ControlProperty::Visible).toBool());
+        QVERIFY(!main->controlProperty(u"SpeicherDatei2"_s, ControlProperty::Visible).toBool());
+
+        FlowFixture f;
+        ProgramStart::prepare(f.ctx, QString(), QString(), QDate(2026, 12, 14));
+        QCOMPARE(f.state.DatumText, u"14. Dezember 2026"_s);
     }
 
     void staleWordProcessorPathsAreClearedWithAMessage()

@@ -56,6 +56,8 @@ private Q_SLOTS:
             << true << true << u"Ja"_s << u"Bewerbung.kvf"_s << true << 0 << false << true << qint16(0);
         QTest::newRow("changed, Ja on the first close: the panel does not hold the end back")
             << true << false << u"Ja"_s << u"Bewerbung.kvf"_s << true << 0 << false << true << qint16(0);
+        QTest::newRow("changed, Ja with a bare name: the extension is added")
+            << true << true << u"Ja"_s << u"bare"_s << true << 0 << false << true << qint16(0);
         QTest::newRow("changed, Ja and the file dialog cancelled")
             << true << true << u"Ja"_s << QString() << false << kNotWritten << false << false << qint16(-1);
         QTest::newRow("changed, Ja with a failing save")
@@ -90,6 +92,9 @@ private Q_SLOTS:
             target = p.paths().datenOrdner() + u"Ordner.kvf";
             QDir().mkpath(target); // a folder where the file should go: the save fails
             p.dialogs.paths.enqueue(target);
+        } else if (saveTo == u"bare") {
+            target = p.paths().datenOrdner() + u"Bewerbung.kvf";
+            p.dialogs.paths.enqueue(p.paths().datenOrdner() + u"Bewerbung");
         } else if (!saveTo.isEmpty()) {
             target = p.paths().datenOrdner() + saveTo;
             p.dialogs.paths.enqueue(target);
@@ -143,7 +148,13 @@ private Q_SLOTS:
         if (dataFileWritten) {
             LetzteDateien recent;
             QVERIFY(recent.read(p.paths().letzteDateien(u"Benutzer1"_s)).complete());
-            QCOMPARE(recent.LetzteDatenDateiName, saveTo);
+            QCOMPARE(recent.LetzteDatenDateiName, QFileInfo(target).fileName());
+        }
+        // The last-file pair never names a file that was not written.
+        if (failed) {
+            LetzteDateien recent;
+            (void)recent.read(p.paths().letzteDateien(u"Benutzer1"_s));
+            QVERIFY(recent.LetzteDatenDateiName != u"Ordner.kvf");
         }
     }
 

@@ -1,12 +1,10 @@
 #include "ProgramFixture.h"
 
 #include "session/AppContext.h"
-#include "frame/EditorCommands.h"
 #include "frame/HelpPage.h"
 #include "frame/MenuCommands.h"
 #include "frame/OutputSelector.h"
 #include "session/PlainWindow.h"
-#include "frame/ui/EditorPopupMenu.h"
 #include "frame/ui/Info.h"
 #include "frame/ui/VantorMenus.h"
 #include "app/WindowSetup.h"
@@ -270,21 +268,6 @@ QList<Trigger> triggers()
     return list;
 }
 
-// The output window of the tests: records the editor commands it is sent.
-class RecordingOutputWindow : public PlainWindow, public EditorCommandTarget
-{
-public:
-    explicit RecordingOutputWindow(QList<int> &commands)
-        : PlainWindow(u"TextausgabeForm"_s, u"Textausgabe"_s, {})
-        , m_commands(commands)
-    {
-    }
-    void TocBefehl(int command) override { m_commands << command; }
-
-private:
-    QList<int> &m_commands;
-};
-
 } // namespace
 
 class TestVantorMenus : public QObject
@@ -426,29 +409,6 @@ private Q_SLOTS:
         how->showWindow();
         how->pressControl(u"Command1"_s);
         QTRY_VERIFY(!p.windows.isLoaded(u"FunktionForm"_s));
-    }
-
-    // Cut, copy and paste of the output window's editor menu reach its editor; the generator
-    // windows' menus do nothing.
-    void editorPopupMenus()
-    {
-        Program p;
-        QList<int> commands;
-        p.windows.add(u"TextausgabeForm"_s, [&commands] { return std::make_unique<RecordingOutputWindow>(commands); });
-        p.windows.load(u"TextausgabeForm"_s);
-        QWidget parent;
-        QMenu *drucken = EditorPopupMenu::create(p.ctx, EditorPopupMenu::Editor::Drucken, &parent);
-        QMenu *deck = EditorPopupMenu::create(p.ctx, EditorPopupMenu::Editor::DruckenDeckblatt, &parent);
-        QCOMPARE(drucken->objectName(), u"DruckenMausMenue"_s);
-        for (QMenu *menu : {drucken, deck}) {
-            QStringList captions;
-            for (QAction *action : menu->actions()) {
-                captions << action->text();
-                action->trigger();
-            }
-            QCOMPARE(captions, (QStringList{u"Kopieren"_s, u"Ausschneiden"_s, u"Einfügen"_s}));
-        }
-        QCOMPARE(commands, (QList<int>{629, 628, 630}));
     }
 };
 

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace kd;
 using namespace kd::test;
@@ -97,6 +98,37 @@ private Q_SLOTS:
         }
         p.windows.unload(name);
         QVERIFY(!p.windows.isLoaded(name));
+    }
+
+    // Every window the program shows stays over the main window (its transient parent), however
+    // it is shown; dialogs offer no minimise or maximise button.
+    void everyWindowStaysOverTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : WindowNames::all()) {
+            if (name != u"Vantor" && name != u"Main1")
+                QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void everyWindowStaysOverTheMainWindow()
+    {
+        QFETCH(QString, name);
+        Program p;
+        auto *main = dynamic_cast<QWidget *>(p.windows.load(u"Vantor"_s));
+        QVERIFY(main);
+        main->show();
+        auto *window = dynamic_cast<QWidget *>(p.windows.load(name));
+        if (!window || !window->isWindow())
+            QSKIP("not a window of its own");
+        window->show();
+        if (!p.windows.isLoaded(name) || !window->isVisible())
+            QSKIP("closes itself when shown alone");
+        QVERIFY(window->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), main->windowHandle());
+        if (window->windowFlags().testFlag(Qt::Dialog) && (window->windowType() == Qt::Dialog)) {
+            QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+            QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        }
     }
 
     // Every window that a load closes is a window of the registry.
