@@ -1,5 +1,7 @@
 #include "OutputProgram.h"
 
+#include "ManualTimers.h"
+
 #include "output/CoverSheetDesignFiles.h"
 #include "output/ui/CoverSheetDesigns.h"
 #include "platform/Paths.h"
@@ -141,6 +143,43 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.size(), 1);
         QVERIFY(p.asker.asked.first().text.contains(u"kein lesbares Bild"_qs));
         QCOMPARE(w->editor()->rtfText(), before);
+    }
+
+    // Typing in the main editor: the miniature and the design file follow 1.5 s after the last
+    // key; the miniature is dragged about but never leaves the window's edge.
+    void miniatureFollowsAndDrags()
+    {
+        OutputProgram p;
+        ManualTimerSource timers;
+        p.ctx.timers = &timers;
+        TextausgabeForm *w = coverSheet(p, 2);
+        QVERIFY(w);
+        auto *designs = w->findChild<CoverSheetDesigns *>();
+        RichTextEditor *toc1 = w->editor();
+        toc1->setCaretPosition(1);
+        toc1->setFocus();
+        QTest::keyClicks(toc1, u"Xq"_qs);
+        QVERIFY(designs->timerActive());
+        timers.advance(1000);
+        QTest::keyClicks(toc1, u"z"_qs);
+        timers.advance(1000);
+        QVERIFY(!designs->toc2()->plainText().contains(u"Xqz"_qs));
+        timers.advance(600);
+        QVERIFY(designs->toc2()->plainText().contains(u"Xqz"_qs));
+        QVERIFY(AtomicFile::read(CoverSheetDesignFiles::designFile(p.paths(), 2)).value_or(QByteArray()).contains("Xqz"));
+
+        QWidget *toc2 = designs->toc2()->viewport();
+        designs->toc2()->move(100, 100);
+        QTest::mousePress(toc2, Qt::LeftButton, {}, QPoint(50, 50));
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 20), toc2->mapToGlobal(QPointF(30, 20)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(toc2, &move);
+        QCOMPARE(designs->toc2()->pos(), QPoint(80, 70));
+        QMouseEvent far(QEvent::MouseMove, QPointF(30, -200), toc2->mapToGlobal(QPointF(30, -200)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(toc2, &far);
+        QCOMPARE(designs->toc2()->pos().y(), 13); // 200 twips
+        QTest::mouseRelease(toc2, Qt::LeftButton, {}, QPoint(30, 20));
     }
 
     // The CV gets its photo at the very top, in a paragraph of its own.

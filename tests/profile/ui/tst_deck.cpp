@@ -120,11 +120,9 @@ private Q_SLOTS:
                  u"Deckblatt_Anna_Berg"_qs);
 
         for (int design = 1; design <= 3; ++design) {
-            BenutzerCfg &cfg = p.state.benutzerCfg;
-            cfg.DeckblattDesign1Flag = design == 1;
-            cfg.DeckblattDesign2Flag = design == 2;
-            cfg.DeckblattDesign3Flag = design == 3;
-            w->pressControl(u"OK"_qs);
+            // The output window's design options show the designs the generator wrote.
+            w->pressControl(QStringLiteral("DeckblattDesign%1Option").arg(design));
+            QCOMPARE(int(p.state.benutzerCfg.DeckblattDesign1Flag), int(design == 1));
             const QString folder = p.dir.path() + u"/ausgabe/"_qs;
             const QString stem = u"Deckblatt_Design"_qs + QString::number(design);
             w->setControlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text, folder);
