@@ -350,7 +350,6 @@ void Deck::showWindow()
     if (st.record.Vorname.isEmpty())
         m_boxes.value(Box::Vorname)->setFocus();
     MainWindow(m_ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
-    m_activated = true;
 }
 
 void Deck::fillFromRecord()
@@ -564,11 +563,6 @@ bool Deck::eventFilter(QObject *watched, QEvent *event)
         m_entry.firstNameStarted();
     }
     return false;
-}
-
-bool Deck::mayClose()
-{
-    return true;
 }
 
 void Deck::closing()

@@ -31,7 +31,6 @@ public:
     static QString name();
 
     void showWindow() override;
-    bool mayClose() override;
     void closing() override;
 
     // `TextEinlesenCommand`: the preview again.
@@ -78,7 +77,6 @@ private:
     RichTextEditor *m_toc1 = nullptr;
     QLineEdit *m_lastHighlighted = nullptr;
     bool m_filling = false;
-    bool m_activated = false;
 };
 
 } // namespace kd

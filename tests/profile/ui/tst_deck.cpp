@@ -167,6 +167,39 @@ private Q_SLOTS:
         QCOMPARE(r.StatusDeck, 3);
     }
 
+    // In the guided mode the last page ends the assistant; back from the first page leads to
+    // the third page's last step (in pupil mode to the letter's).
+    void guidedNavigation()
+    {
+        OutputProgram p;
+        p.state.AssistentModusFlag = -1;
+        Deck *deck = openDeck(p);
+        deck->pressControl(u"weiter"_qs);
+        QVERIFY(deck->onEnclosurePage());
+        deck->pressControl(u"weiter"_qs);
+        QVERIFY(deck->findChild<QWidget *>(u"AssiEnde"_qs)->isVisible());
+        QVERIFY(deck->findChild<QWidget *>(u"Text1_3"_qs)->isVisible());
+        deck->pressControl(u"Zurueck"_qs);
+        QVERIFY(deck->onEnclosurePage());
+        deck->pressControl(u"Zurueck"_qs);
+        QVERIFY(!deck->onEnclosurePage());
+        deck->pressControl(u"Zurueck"_qs);
+        OutputProgram::settle();
+        QVERIFY(p.vantor->controlProperty(u"AssistentStatus_2"_qs, ControlProperty::Value).toBool());
+        QVERIFY(p.vantor->controlProperty(u"AssistentStatusDritteSeite_7"_qs, ControlProperty::Value).toBool());
+        QVERIFY(!p.windows.isLoaded(Deck::name()));
+
+        p.state.AssistentModusFlag = -1;
+        deck = openDeck(p);
+        deck->pressControl(u"weiter"_qs);
+        deck->pressControl(u"weiter"_qs);
+        QCOMPARE(deck->controlProperty(u"weiter"_qs, ControlProperty::Text).toString(), u"Ende Assistent"_qs);
+        deck->pressControl(u"weiter"_qs);
+        OutputProgram::settle();
+        QCOMPARE(p.state.AssistentModusFlag, 0);
+        QVERIFY(!p.windows.isLoaded(Deck::name()));
+    }
+
     // Escape undoes the typing since the box got the focus; in the first-name box it also
     // takes the counters back.
     void escapeRestores()
