@@ -155,6 +155,13 @@ void CoverSheetDesigns::showDesign(int design)
 {
     BenutzerCfg &cfg = m_ctx.state.benutzerCfg;
     Files::choose(cfg, design);
+    // The colour options show the current scheme; nothing is recoloured here.
+    const char *colours[] = {"FarbeOptionGrau", "FarbeOptionBlau", "FarbeOptionGruen", "FarbeOptionRot",
+                             "FarbeOptionGelb", "FarbeIndividuellOption"};
+    for (int i = 0; i < 6; ++i) {
+        if (auto *o = m_window.findChild<QRadioButton *>(QString::fromLatin1(colours[i])))
+            o->setChecked(i == cfg.FarbSchema);
+    }
     // Design 3 has no shading: its separation and colour choices go.
     for (const char *name : {"LabelTrennung", "OptionMitSchattierung", "OptionMitLinien", "OptionOhneLinien", "FarbePicture"}) {
         if (auto *w = m_window.findChild<QWidget *>(QString::fromLatin1(name)))

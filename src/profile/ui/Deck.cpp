@@ -264,6 +264,8 @@ void Deck::build()
     buttons->addWidget(ok);
     buttons->addWidget(print);
     left->addLayout(buttons);
+    for (QPushButton *b : {m_zurueck, m_weiter, ok})
+        b->installEventFilter(this);
     connect(m_weiter, &QPushButton::clicked, this, [this] { weiterClick(); });
     connect(m_zurueck, &QPushButton::clicked, this, [this] { ZurueckClick(); });
     connect(ok, &QPushButton::clicked, this, [this] { requestUnload(); });
@@ -502,6 +504,8 @@ void Deck::DruckenButtonClick()
 
 bool Deck::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Enter)
+        hovered(watched);
     if (watched == m_txtInfo && event->type() == QEvent::MouseButtonPress) {
         m_txtInfo->hide();
         return false;
@@ -563,6 +567,35 @@ bool Deck::eventFilter(QObject *watched, QEvent *event)
         m_entry.firstNameStarted();
     }
     return false;
+}
+
+void Deck::hovered(QObject *watched)
+{
+    HintLine &hints = m_ctx.state.hintLine;
+    const QString name = watched->objectName();
+    if (name == u"OK") {
+        hints.buttonHovered(QStringLiteral(" Klicken, um das Eingabe-Menü ''Deckblatt'' zu beenden."));
+    } else if (name == u"weiter") {
+        hints.buttonHovered(m_tab1->currentIndex() == 1
+                                ? QStringLiteral(" Klicken, um das Eingabe-Menü für das Deckblatt zu beenden.")
+                                : QStringLiteral(" Klicken, um in das nächste Eingabe-Menü für das Deckblatt zu kommen."));
+    } else if (name == u"BerufBox" || name == u"AlterBox") {
+        const BoxInfo *i = info(m_boxes.key(qobject_cast<QLineEdit *>(watched)));
+        if (i && i->standing)
+            hints.InfoTextHinweisSub(s(i->standing));
+    } else if (name == u"EmailAdresseBox") {
+        hints.InfoTextZeigenSub(s(info(Box::EmailAdresse)->standing));
+    } else if (name == u"TelefonNrBox" || name == u"SSTab1") {
+        hints.backgroundHovered();
+    } else if (qobject_cast<QLineEdit *>(watched)) {
+        hints.InfoZeileHinweisLeerenSub();
+    }
+}
+
+void Deck::enterEvent(QEnterEvent *event)
+{
+    AppWindow::enterEvent(event);
+    m_ctx.state.hintLine.backgroundHovered();
 }
 
 void Deck::closing()

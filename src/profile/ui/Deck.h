@@ -44,6 +44,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Moving over the window's background clears the hint line unless a standing text shows.
+    void enterEvent(QEnterEvent *event) override;
 
 private:
     void build();
@@ -58,6 +60,8 @@ private:
     void setTick(int tab, bool on);
     void chooseStep(const QStringList &entries);
     void DruckenButtonClick();
+    // The hover hints of the buttons and boxes.
+    void hovered(QObject *watched);
 
     DeckEntry m_entry;
     QHash<DeckEntry::Box, QLineEdit *> m_boxes;

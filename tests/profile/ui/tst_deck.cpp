@@ -87,6 +87,12 @@ private Q_SLOTS:
         QVERIFY(preview(p).contains("Floristin "));
         QVERIFY(preview(p).contains("Hauptstra\xdf" "e 5 "));
 
+        // The next button's hover hint names what it does.
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(deck->findChild<QWidget *>(u"weiter"_qs), &enter);
+        QVERIFY(p.vantor->controlProperty(u"InfoZeileStatusBar"_qs, ControlProperty::Text)
+                    .toString()
+                    .contains(u"nächste Eingabe-Menü für das Deckblatt"_qs));
         deck->pressControl(u"weiter"_qs);
         QVERIFY(deck->onEnclosurePage());
         deck->findChild<QRadioButton *>(u"AnlagenOrtOption_2"_qs)->click();
