@@ -96,6 +96,24 @@ private Q_SLOTS:
         OutputProgram::settle();
         QVERIFY(!p.windows.isLoaded(DruckenForm::name()));
     }
+
+    // Turning to the main window closes the chooser without a choice.
+    void closesWhenLeft()
+    {
+        OutputProgram p;
+        DruckenForm *chooser = openChooser(p);
+        QVERIFY(chooser);
+        auto *main = dynamic_cast<QWidget *>(p.vantor);
+        QVERIFY(main);
+        main->show();
+        chooser->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        OutputProgram::settle();
+        QVERIFY(!p.windows.isLoaded(DruckenForm::name()));
+        QCOMPARE(int(p.state.app.AusgabeTextArt), 0);
+    }
 };
 
 QTEST_MAIN(TestDruckenForm)
