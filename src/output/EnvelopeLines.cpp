@@ -45,7 +45,7 @@ std::optional<Layout> chooseLayout(int AdressblattFlag, int KuvertDirektFlag, bo
     return std::nullopt;
 }
 
-LayoutSpec spec(Layout layout)
+LayoutMargins margins(Layout layout)
 {
     switch (layout) {
     case Layout::Sheet:

@@ -54,14 +54,15 @@ enum class Layout { Sheet, EnvelopeA4, EnvelopeA5 };
 std::optional<Layout> chooseLayout(int AdressblattFlag, int KuvertDirektFlag, bool KuvertDINA4Flag,
                                    int KuvertDINA5Flag);
 
-struct LayoutSpec
+struct LayoutMargins
 {
     bool landscape = false;
     int leftMarginTwips = 0;
     int emptyLines = 0;
     int emptyLinePoints = 0;
 };
-LayoutSpec spec(Layout layout);
+// Orientation, left margin and the empty lines before the sender of a layout.
+LayoutMargins margins(Layout layout);
 
 struct PrintedLine
 {

@@ -171,7 +171,7 @@ void DruckenAdresseForm::build()
         ZeilenPlatzierungSub();
     });
 
-    // The two previews, each with six lines at the Part's places.
+    // The two previews, each with its six lines at their fixed places.
     auto *previews = new QHBoxLayout;
     root->addLayout(previews);
     auto makePreview = [this](const QString &name, int suffix, std::array<QLabel *, 6> &lines, int width, int height) {
@@ -341,7 +341,7 @@ void DruckenAdresseForm::choosePreview(bool sheet)
 bool DruckenAdresseForm::printLayout(QPrinter &printer, Layout layout, const Lines &lines, const QString &Ansprech,
                                      QString *error)
 {
-    const LayoutSpec s = spec(layout);
+    const LayoutMargins s = margins(layout);
     switch (layout) {
     case Layout::Sheet:
         printer.setPageSize(QPageSize(QPageSize::A4));
