@@ -2,6 +2,7 @@
 
 #include "cv/CvPreviews.h"
 #include "letter/LetterPreviews.h"
+#include "profile/ProfilePreviews.h"
 #include "session/DocumentPreviews.h"
 
 namespace kd {
@@ -12,7 +13,7 @@ struct AppContext;
 class PreviewRouter : public DocumentPreviews
 {
 public:
-    explicit PreviewRouter(AppContext &ctx) : m_cv(ctx), m_letter(ctx) {}
+    explicit PreviewRouter(AppContext &ctx) : m_cv(ctx), m_letter(ctx), m_profile(ctx) {}
 
     void cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort) override
     {
@@ -24,12 +25,13 @@ public:
     }
     void thirdPagePreview(const QString &TXTPoint, const QString &TXTSelstartWort) override
     {
-        m_cv.thirdPagePreview(TXTPoint, TXTSelstartWort);
+        m_profile.thirdPagePreview(TXTPoint, TXTSelstartWort);
     }
 
 private:
     CvPreviews m_cv;
     LetterPreviews m_letter;
+    ProfilePreviews m_profile;
 };
 
 } // namespace kd

@@ -1,14 +1,17 @@
 #include "app/WindowSetup.h"
 
+#include "app/EmbeddedThirdPage.h"
 #include "app/PreviewRouter.h"
 #include "cv/DruckenLebenWindow.h"
 #include "cv/ui/LebenAssi.h"
+#include "letter/DruckenSchreibenWindow.h"
 #include "frame/FrameDataFileCommands.h"
 #include "output/ui/DruckenAdresseForm.h"
 #include "output/ui/DruckenForm.h"
 #include "frame/FrameUserRenaming.h"
 #include "output/ui/TextausgabeForm.h"
-#include "session/StandInGenerator.h"
+#include "profile/DruckenDritteSeiteWindow.h"
+#include "profile/ui/DritteSeite.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 #include "frame/FrameWindowDesigns.h"
@@ -29,6 +32,7 @@
 #include "frame/FileWindows.h"
 #include "management/ApplicationTableStore.h"
 #include "management/ui/Verwaltung.h"
+#include "letter/ui/SchreibenAssi.h"
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
@@ -60,25 +64,31 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(Feedback::name(), [&ctx] { return std::make_unique<Feedback>(ctx); });
     ctx.windows.add(Empfehlung::name(), [&ctx] { return std::make_unique<Empfehlung>(ctx); });
     ctx.windows.add(InfoOnlineBewerbung::name(), [&ctx] { return std::make_unique<InfoOnlineBewerbung>(ctx); });
+    ctx.windows.add(SchreibenAssi::name(), [&ctx] { return std::make_unique<SchreibenAssi>(ctx); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &desc] { return std::make_unique<StandInWindow>(ctx, desc); });
     for (const FrameWindowDesign &design : frameWindowDesigns())
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<FrameDialog>(ctx, design); });
 
-    // The output window and the generator windows that hand their documents to it; the letter,
-    // third-page and cover-sheet generators are stand-ins until they are built.
+    // The output window and the generator windows that hand their documents to it; the
+    // cover-sheet generator is a stand-in until it is built.
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
     ctx.userRenaming = std::make_unique<FrameUserRenaming>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
     ctx.windows.add(DruckenForm::name(), [&ctx] { return std::make_unique<DruckenForm>(ctx); });
     ctx.windows.add(DruckenAdresseForm::name(), [&ctx] { return std::make_unique<DruckenAdresseForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
-    ctx.windows.add(WindowNames::DruckenLeben,
-                    [&ctx, output] { return std::make_unique<DruckenLebenWindow>(ctx, *output); });
-    for (int kind : {DocumentKind::Anschreiben, DocumentKind::DritteSeite}) {
-        ctx.windows.add(StandInGenerator::windowName(kind),
-                        [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
-    }
+    auto thirdPage = std::make_shared<EmbeddedThirdPage>(ctx.windows);
+    ctx.windows.add(WindowNames::DruckenLeben, [&ctx, output, thirdPage] {
+        return std::make_unique<DruckenLebenWindow>(ctx, *output, thirdPage.get());
+    });
+    ctx.windows.add(DritteSeite::name(), [&ctx] { return std::make_unique<DritteSeite>(ctx); });
+    ctx.windows.add(WindowNames::DruckenDritteSeite,
+                    [&ctx, output] { return std::make_unique<DruckenDritteSeiteWindow>(ctx, *output); });
+    ctx.windows.add(WindowNames::DruckenSchreiben,
+                    [&ctx, output] { return std::make_unique<DruckenSchreibenWindow>(ctx, *output); });
+    // Letters that other windows write themselves (the follow-up letter) open there too.
+    ctx.letterOutput = std::make_unique<OutputWindowLink>(ctx.windows);
     ctx.windows.add(Deck::name(), [&ctx] { return std::make_unique<Deck>(ctx); });
     ctx.windows.add(DruckenDeckWindow::name(),
                     [&ctx, output] { return std::make_unique<DruckenDeckWindow>(ctx, *output); });

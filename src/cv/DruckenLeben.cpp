@@ -180,7 +180,8 @@ void DruckenLeben::writePass(CvRun &run)
         run.write(QStringLiteral("\\par "));
         writeThirdPage(run);
         run.write(QStringLiteral("\\par "));
-        run.write(QStringLiteral("\\plain\\f3\\fs22\\b 2) Personal data"));
+        // "1) Personal data", "2) Personal Profile", then the rest of the CV as the third part.
+        run.write(QStringLiteral("\\plain\\f3\\fs22\\b 3) Education and work experience"));
         run.write(QStringLiteral("\\plain\\f3\\fs22 "));
     }
 

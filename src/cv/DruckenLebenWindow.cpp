@@ -6,21 +6,24 @@
 
 namespace kd {
 
-CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, DocumentOutputWindow &output)
+CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, DocumentOutputWindow &output,
+                                                         ThirdPageWriter *thirdPage)
 {
     CvGeneratorWindow::Services s(ctx.paths(), m_measurer, output);
+    s.thirdPage = thirdPage;
     s.ask = ctx.asker.function();
     s.online = ctx.platform.onlineState.get();
+    s.translation = ctx.platform.translation.get();
     s.desktop = ctx.platform.desktop.get();
     return s;
 }
 
-DruckenLebenWindow::DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output)
+DruckenLebenWindow::DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output, ThirdPageWriter *thirdPage)
     : PlainWindow(WindowNames::DruckenLeben, QString(),
                   {QStringLiteral("OK"), QStringLiteral("ProgressBar1"), QStringLiteral("hilfebutton"),
                    QStringLiteral("SpracheImage_0"), QStringLiteral("SpracheImage_1"), QStringLiteral("SpracheImage_2")})
     , m_ctx(ctx)
-    , m_window(ctx.state, services(ctx, output))
+    , m_window(ctx.state, services(ctx, output, thirdPage))
 {
     m_window.load();
 }

@@ -8,6 +8,7 @@
 namespace kd {
 
 struct AppContext;
+class ThirdPageWriter;
 
 // The CV generator's window `DruckenLeben` in the window registry: never seen. Its load and
 // unload are the generator window's; showing it hands over to the output window; its `OK` is
@@ -15,7 +16,8 @@ struct AppContext;
 class DruckenLebenWindow : public PlainWindow, public DocumentGenerator
 {
 public:
-    DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output);
+    // thirdPage: writes the third page into the English CV; without it the CV has none.
+    DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output, ThirdPageWriter *thirdPage = nullptr);
 
     static QString name() { return QStringLiteral("DruckenLeben"); }
 
@@ -32,7 +34,7 @@ protected:
     void pressed(const QString &control) override;
 
 private:
-    CvGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output);
+    CvGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output, ThirdPageWriter *thirdPage);
 
     AppContext &m_ctx;
     FontTextMeasurer m_measurer;

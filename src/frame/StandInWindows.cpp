@@ -40,39 +40,8 @@ QList<WindowDescription> buildStandIns()
     list << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe")
          << plain(u"RechtschreibpruefungForm", u"") << plain(u"PDF_Form", u"");
 
-    // Cover letter data entry and generator.
-    WindowDescription schreibenAssi = plain(u"Schreiben_Assi", u"Anschreiben",
-                                     u"Button:weiter Button:Zurueck Picture:TXTInfo- Label:InfoZeile- "
-                                     u"Picture:StellenprofilPicture- Label:FormCaption Picture:AssiAnlagen- "
-                                     u"Picture:AssiArbeitsbeginn- Picture:AssiDienstreise- Picture:AssiEigenschaften- "
-                                     u"Picture:AssiEnde- Picture:AssiFirmenadresse- Picture:AssiFremdsprachen- "
-                                     u"Picture:AssiGrund- Picture:AssiKenntnisse- Picture:AssiSonstiges- "
-                                     u"Picture:AssiStellenangebot- Picture:AssiWerdegang- TextBox:BerufBox "
-                                     u"TextBox:Sprache1Box TextBox:SonstigeKenntnisseBox_1 List:SSTab2 "
-                                     u"Picture:AusbildungFrame- Picture:StudiumFrame- Picture:StellenFrame- "
-                                     u"Picture:BerufspraktikumFrame- Picture:WeiterbildungFrame- "
-                                     u"Picture:StellenBeschreibungFrame- Picture:BeschreibungKeinFrame- "
-                                     u"Label:FehlendeLLEingabenLabel- ToolButton:btnAusbildung ToolButton:btnStudium "
-                                     u"ToolButton:btnStellen ToolButton:btnBeschreibung ToolButton:btnBerufspraktikum "
-                                     u"ToolButton:btnWeiterbildung Picture:WebBrowser- Picture:WebBrowserRoute- "
-                                     u"Button:KarteSchliessenCommand- Button:RouteSchliessenCommand- "
-                                     u"Button:MapDruckenCommand- Button:RouteDruckenCommand-");
-    // The text-variant bars: bar n, button keyed k.
-    for (int bar : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 31, 32}) {
-        for (int key = 1; key <= (bar == 6 ? 6 : 5); ++key)
-            schreibenAssi.controls.append({QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(key), ControlKind::ToolButton});
-    }
-    schreibenAssi.load = [](AppContext &ctx, ManagedWindow &) {
-        ctx.state.SchreibenAssiOffenFlag = 1;
-        ctx.state.app.DatenGeaendertFlag = -1;
-        ctx.state.DateiOeffnenFlag = 0;
-    };
-    schreibenAssi.closing = [](AppContext &ctx) {
-        ctx.state.SchreibenAssiOffenFlag = 0;
-        if (ctx.state.AssistentWechselFlag != -1)
-            showSideBar(ctx);
-    };
-    list << schreibenAssi << plain(u"DruckenSchreiben", u"");
+    // The cover letter generator.
+    list << plain(u"DruckenSchreiben", u"");
 
     // Third page and cover sheet.
     WindowDescription dritteSeite = plain(u"DritteSeite", u"Dritte Seite",

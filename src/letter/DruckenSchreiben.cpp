@@ -1,14 +1,22 @@
 #include "letter/DruckenSchreiben.h"
 
+#include "letter/CircumstancesParagraphs.h"
+#include "letter/ClosingParagraph.h"
+#include "letter/LanguagesParagraph.h"
+#include "letter/LetterFields.h"
 #include "letter/LetterHead.h"
+#include "letter/LetterJobOrder.h"
 #include "letter/LetterRun.h"
 #include "letter/OpeningParagraph.h"
+#include "letter/QualificationParagraphs.h"
+#include "letter/QualitiesParagraph.h"
+#include "letter/WorkRequirementsParagraph.h"
 #include "platform/BlockTranslation.h"
 #include "platform/FileNames.h"
 #include "richtext/GeneratorRun.h"
 #include "richtext/GeneratorHeader.h"
 #include "richtext/TextMeasurer.h"
-#include "session/LetterOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "session/PreviewTarget.h"
 
 namespace kd {
@@ -90,6 +98,11 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
     if (m_translation)
         m_translation->beginRun();
 
+    // The run reads the jobs in letter order; the record keeps the user's order.
+    const Bewerbungsdaten view = LetterJobOrder::letterView(m_record);
+    for (int i = 0; i < 10; ++i)
+        s.kept.WerdegangTaetigkeit[i] = view.*LetterFields::WerdegangTaetigkeit[i];
+
     const bool preview = s.VorschauFlag == 1;
     const bool toWizard = preview && s.SchreibenAssiOffenFlag == 1 && m_target;
     int base = 0;
@@ -101,7 +114,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
             m_out.write(GeneratorHeader::preview(s.DokumentSchrift));
         }
         m_measurer.setFamily(s.DokumentSchrift);
-        LetterRun run(m_record, s, m_out, m_measurer, m_dateForms);
+        LetterRun run(view, s, m_out, m_measurer, m_dateForms, s.kept);
         run.translation = m_translation;
         run.TXTPoint = TXTPoint;
         run.VorschauDurchgang = m_VorschauDurchgang;
@@ -129,7 +142,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
     if (!written && error)
         *error = writeError;
     if (written && !preview && m_outputWindow)
-        m_outputWindow->loadLetter(path, proposedName(m_record.Firmenname), m_proposedFolder);
+        m_outputWindow->loadDocument(path, proposedName(m_record.Firmenname), m_proposedFolder);
 
     if (toWizard) {
         if (!written) {
@@ -162,8 +175,11 @@ int DruckenSchreiben::SelStartSub(const QString &TXTSelstartWort, const QString 
 void DruckenSchreiben::writePass(LetterRun &run)
 {
     // Each section returns true when the pass stopped at its anchor.
-    const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run);
-    Q_UNUSED(stopped)
+    const bool stopped = LetterHead::write(run) || OpeningParagraph::write(run) || QualificationParagraphs::write(run)
+                         || QualitiesParagraph::write(run) || LanguagesParagraph::write(run)
+                         || WorkRequirementsParagraph::write(run) || CircumstancesParagraphs::write(run);
+    if (!stopped)
+        ClosingParagraph::write(run);
     run.write(QStringLiteral("}"));
 }
 

@@ -10,7 +10,7 @@ namespace kd {
 
 class BlockTranslation;
 class DateForms;
-class LetterOutputWindow;
+class DocumentOutputWindow;
 class PreviewTarget;
 class TextMeasurer;
 struct LetterRun;
@@ -31,7 +31,7 @@ public:
     // Translates the German paragraphs of an English letter; without it they stay German.
     void setTranslation(BlockTranslation *translation) { m_translation = translation; }
     // Where the final text goes, with the folder proposed for saving it (`DatenOrdner`).
-    void setOutputWindow(LetterOutputWindow *window, const QString &proposedFolder)
+    void setOutputWindow(DocumentOutputWindow *window, const QString &proposedFolder)
     {
         m_outputWindow = window;
         m_proposedFolder = proposedFolder;
@@ -77,7 +77,7 @@ private:
     const DateForms &m_dateForms;
     PreviewTarget *m_target = nullptr;
     BlockTranslation *m_translation = nullptr;
-    LetterOutputWindow *m_outputWindow = nullptr;
+    DocumentOutputWindow *m_outputWindow = nullptr;
     QString m_proposedFolder;
     bool m_running = false;
 

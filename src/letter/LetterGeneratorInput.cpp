@@ -1,5 +1,6 @@
 #include "letter/LetterGeneratorInput.h"
 
+#include "letter/LetterFields.h"
 #include "session/ProgramState.h"
 
 namespace kd {
@@ -27,6 +28,43 @@ void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate 
     s.AnschreibenMitSchattierungFlag = cfg.AnschreibenMitSchattierungFlag;
     s.AnschreibenMitLinienFlag = cfg.AnschreibenMitLinienFlag;
     s.AnschreibenOhneLinienFlag = cfg.AnschreibenOhneLinienFlag;
+
+    LetterMemory &kept = s.kept;
+    kept.LetzteWichtigeTaetigkeit = app.LetzteWichtigeTaetigkeit;
+    kept.LetzteWichtigeTaetigkeitNr = app.LetzteWichtigeTaetigkeitNr;
+    kept.LetzterArbeitgeber = app.LetzterArbeitgeber;
+    kept.EDVKenntnisseErkanntFlag = state.EDVKenntnisseErkanntFlag;
+    kept.BewertungGeaendertHinweis = false;
+    for (int i = 0; i < 10; ++i)
+        kept.WerdegangTaetigkeit[i] = state.record.*LetterFields::WerdegangTaetigkeit[i];
+}
+
+bool keepRunValues(const LetterGeneratorState &s, ProgramState &state)
+{
+    ApplicationState &app = state.app;
+    const LetterMemory &kept = s.kept;
+    app.LetzteWichtigeTaetigkeit = kept.LetzteWichtigeTaetigkeit;
+    app.LetzteWichtigeTaetigkeitNr = qint16(kept.LetzteWichtigeTaetigkeitNr);
+    app.LetzterArbeitgeber = kept.LetzterArbeitgeber;
+    state.EDVKenntnisseErkanntFlag = qint16(kept.EDVKenntnisseErkanntFlag);
+    bool rated = false;
+    for (int i = 0; i < 10; ++i) {
+        QString &rating = state.record.*LetterFields::WerdegangTaetigkeit[i];
+        // Only a "j" the run gave counts; a run that wrote nothing leaves its ratings alone.
+        if (kept.WerdegangTaetigkeit[i] == u"j" && rating != u"j") {
+            rating = kept.WerdegangTaetigkeit[i];
+            rated = true;
+        }
+    }
+    if (rated)
+        app.DatenGeaendertFlag = -1;
+    return kept.BewertungGeaendertHinweis;
+}
+
+QString changedRatingHint()
+{
+    return QStringLiteral("Hinweis: Sie haben eine frühere Bewertung geändert. Bitte prüfen Sie nach Abschluss aller "
+                          "Wichtigkeitsbewertungen, ob die Stellenbeschreibung noch stimmt!");
 }
 
 } // namespace kd

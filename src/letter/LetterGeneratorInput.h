@@ -13,4 +13,11 @@ struct ProgramState;
 // text never read different settings.
 void readProgramState(LetterGeneratorState &input, ProgramState &state, const QDate &today);
 
+// Takes back what a run kept for the next one. Ratings the run gave neighbouring jobs go into the
+// record and mark the application as changed. True when the changed-rating hint is due.
+bool keepRunValues(const LetterGeneratorState &input, ProgramState &state);
+
+// "Hinweis: Sie haben eine frühere Bewertung geändert. ..."
+QString changedRatingHint();
+
 } // namespace kd

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <array>
+
 namespace kd {
 
 // The letter wizard's page that is showing beside the preview; it decides which section the
@@ -19,6 +21,32 @@ enum class LetterWizardPage {
     AssiGrund,
     AssiArbeitsbeginn,
     AssiSonstiges,
+};
+
+// The letter wizard's frames that are showing beside the preview; they steer highlights.
+struct LetterWizardFrames
+{
+    bool AusbildungFrame = false;
+    bool StudiumFrame = false;
+    bool StellenFrame = false;
+    bool StellenBeschreibungFrame = false;
+    bool BerufspraktikumFrame = false;
+    bool WeiterbildungFrame = false;
+};
+
+// What the phrase library keeps from one run to the next. The program keeps it between the
+// generator's windows; the generator window copies it in before a run and back afterwards.
+struct LetterMemory
+{
+    QString LetzteWichtigeTaetigkeit; // title of the highest job rated "j"
+    int LetzteWichtigeTaetigkeitNr = 0;
+    QString LetzterArbeitgeber;       // employer of the highest filled job
+    int EDVKenntnisseErkanntFlag = 0; // 1 once the entries showed computer skills
+    // The ratings `WerdegangTaetigkeit1` .. 10 as the run left them: the experience paragraph
+    // rates neighbouring jobs with the same title alike.
+    std::array<QString, 10> WerdegangTaetigkeit;
+    // The changed-rating hint is due; the window shows it after the run.
+    bool BewertungGeaendertHinweis = false;
 };
 
 // The program state the letter generator reads, kept apart from the record. The generator
@@ -61,7 +89,19 @@ struct LetterGeneratorState
     // Today, for the numeric date line of an English letter.
     QDate heute;
 
+    // The end of the letter: 1 lists the enclosures on the cover sheet instead; -1 and -1 put the
+    // signature mark under the greeting (a signature picture exists and the letter's signature
+    // option is on).
+    int AnlagenAufDeckblattFlag = 0;
+    int UnterschriftVorhandenFlag = 0;
+    int UnterschriftAnschreibenAktivFlag = 0;
+
     LetterWizardPage SichtbareSeite = LetterWizardPage::None;
+    LetterWizardFrames SichtbareRahmen;
+    // The main window's letter step "job offer" (`AssistentStatusSchreiben`(1)) is selected.
+    bool StellenangebotSchrittGewaehlt = false;
+
+    LetterMemory kept;
 };
 
 } // namespace kd

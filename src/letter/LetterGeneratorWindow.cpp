@@ -3,7 +3,7 @@
 #include "letter/LetterGeneratorInput.h"
 #include "platform/Paths.h"
 #include "richtext/GeneratorHeader.h"
-#include "session/LetterOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "session/ProgramState.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ void LetterGeneratorWindow::load()
 void LetterGeneratorWindow::activate()
 {
     m_state.app.AusgabeAnschreibenAktiv = -1;
-    m_services.output.show();
+    m_services.output.showOutput();
 }
 
 void LetterGeneratorWindow::unload()
@@ -56,11 +56,24 @@ void LetterGeneratorWindow::takeState(int VorschauFlag)
     m_translation.setInterfaceEnglish(false);
 }
 
+void LetterGeneratorWindow::keepValues()
+{
+    // The hint comes after the run: the generation itself never waits for an answer.
+    if (keepRunValues(m_genState, m_state) && m_services.ask) {
+        Prompt prompt;
+        prompt.text = changedRatingHint();
+        prompt.buttons = Prompt::Buttons::Ok;
+        m_services.ask(prompt);
+    }
+}
+
 bool LetterGeneratorWindow::preview(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
 {
     takeState(1);
     QDir().mkpath(m_services.paths.tempOrdner());
-    return m_generator.klassisch1(TXTPoint, TXTSelstartWort, error);
+    const bool ok = m_generator.klassisch1(TXTPoint, TXTSelstartWort, error);
+    keepValues();
+    return ok;
 }
 
 bool LetterGeneratorWindow::OK(QString *error)
@@ -87,6 +100,7 @@ bool LetterGeneratorWindow::OK(QString *error)
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::AnschreibenTMP),
                                  GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;"));
     const bool ok = m_generator.klassisch1(QString(), QString(), error);
+    keepValues();
 
     app.LebenslaufZuletztErstelltFlag = 0;
     app.AnschreibenZuletztErstelltFlag = 1;

@@ -10,7 +10,7 @@
 
 namespace kd {
 
-class LetterOutputWindow;
+class DocumentOutputWindow;
 class Paths;
 class PreviewTarget;
 class TextMeasurer;
@@ -25,7 +25,7 @@ class LetterGeneratorWindow
 public:
     struct Services
     {
-        Services(const Paths &p, TextMeasurer &m, LetterOutputWindow &o)
+        Services(const Paths &p, TextMeasurer &m, DocumentOutputWindow &o)
             : paths(p)
             , measurer(m)
             , output(o)
@@ -33,7 +33,7 @@ public:
         }
         const Paths &paths;
         TextMeasurer &measurer;
-        LetterOutputWindow &output;
+        DocumentOutputWindow &output;
         AskFunction ask;
         WebTranslation *translation = nullptr;
         DateForms::Clock today = &QDate::currentDate;
@@ -67,6 +67,8 @@ public:
 
 private:
     void takeState(int VorschauFlag);
+    // Takes back the run's kept values and shows the changed-rating hint when it is due.
+    void keepValues();
 
     ProgramState &m_state;
     Services m_services;

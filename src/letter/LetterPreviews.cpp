@@ -2,9 +2,11 @@
 
 #include "letter/DruckenSchreiben.h"
 #include "letter/LetterGeneratorInput.h"
+#include "letter/LetterWizardView.h"
 #include "record/DateForms.h"
 #include "richtext/FontTextMeasurer.h"
 #include "session/AppContext.h"
+#include "session/WindowNames.h"
 
 #include <QDir>
 
@@ -23,7 +25,18 @@ void LetterPreviews::letterPreview(const QString &TXTPoint, const QString &TXTSe
     generator.setPreviewFile(m_ctx.paths().tempDocument(Paths::TempDocument::TXTSchreiben));
     // The letter wizard gives the generator its preview pane; without it the preview file is
     // written and nothing is shown.
+    auto *wizard = dynamic_cast<LetterWizardView *>(m_ctx.windows.find(WindowNames::Schreiben_Assi));
+    if (wizard) {
+        input.ErstellungAussetzenFlag = wizard->ErstellungAussetzenFlag();
+        input.SichtbareSeite = wizard->visiblePage();
+        generator.setPreviewTarget(wizard->previewTarget());
+    }
     generator.klassisch1(TXTPoint, TXTSelstartWort);
+    if (keepRunValues(input, s)) {
+        Prompt prompt;
+        prompt.text = changedRatingHint();
+        m_ctx.asker.ask(prompt);
+    }
 }
 
 } // namespace kd

@@ -7,9 +7,10 @@
 namespace kd {
 
 LetterRun::LetterRun(const Bewerbungsdaten &record, const LetterGeneratorState &state, RtfOutput &output,
-                     const TextMeasurer &m, const DateForms &forms)
+                     const TextMeasurer &m, const DateForms &forms, LetterMemory &k)
     : r(record)
     , s(state)
+    , kept(k)
     , out(output)
     , measurer(m)
     , dateForms(forms)

@@ -19,10 +19,13 @@ class TextMeasurer;
 struct LetterRun
 {
     LetterRun(const Bewerbungsdaten &record, const LetterGeneratorState &state, RtfOutput &output,
-              const TextMeasurer &measurer, const DateForms &forms);
+              const TextMeasurer &measurer, const DateForms &forms, LetterMemory &kept);
 
+    // The record with its job slots in letter order.
     const Bewerbungsdaten &r;
     const LetterGeneratorState &s;
+    // What the phrase library keeps for the next pass and run.
+    LetterMemory &kept;
     RtfOutput &out;
     const TextMeasurer &measurer;
     const DateForms &dateForms;
@@ -65,6 +68,8 @@ struct LetterRun
     {
         return preview() && s.SchreibenAssiOffenFlag == 1 && s.SichtbareSeite == page;
     }
+    // A job, apprenticeship, studies or internship rated "j" for this letter.
+    bool rated(const QString &rating) const { return rating == u"j"; }
 };
 
 } // namespace kd

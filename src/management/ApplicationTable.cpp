@@ -155,12 +155,15 @@ void ApplicationTable::BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry,
 
 std::pair<QString, QString> ApplicationTable::splitPostcodeTown(const QString &text)
 {
+    // A postcode is a leading number of at least three digits, with an optional country prefix
+    // ("D-"); a text that does not start with one is a town only.
+    static const QRegularExpression form(QStringLiteral("^((?:[A-Za-z]{1,3}-)?\\d{3,})(?![\\d-])\\s*(.*)$"),
+                                         QRegularExpression::DotMatchesEverythingOption);
     const QString trimmed = text.trimmed();
-    const qsizetype blank = trimmed.indexOf(QRegularExpression(QStringLiteral("\\s")));
-    const QString first = blank < 0 ? trimmed : trimmed.left(blank);
-    if (!std::any_of(first.begin(), first.end(), [](QChar c) { return c.isDigit(); }))
+    const QRegularExpressionMatch m = form.match(trimmed);
+    if (!m.hasMatch())
         return {QString(), trimmed};
-    return {first, blank < 0 ? QString() : trimmed.mid(blank + 1).trimmed()};
+    return {m.captured(1), m.captured(2).trimmed()};
 }
 
 int ApplicationTable::Nachfrageerinnerung(const QDate &today)

@@ -72,8 +72,9 @@ public:
     void BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry, const QDate &today,
                                  std::optional<int> reminderDays);
 
-    // Postcode and town of one "12345 Musterstadt" text: the first word is the postcode when
-    // it holds a digit, the rest is the town; a text that starts without one is a town only.
+    // Postcode and town of one "12345 Musterstadt" text: a leading number of three or more
+    // digits, with an optional country prefix ("D-80331"), is the postcode and the rest the
+    // town; a text that starts without one is a town only.
     static std::pair<QString, QString> splitPostcodeTown(const QString &text);
 
     // The follow-up reminder `Nachfrageerinnerung`: marks every due row with ">>" and red

@@ -26,6 +26,8 @@ const QList<InstallationSettings::Entry> &InstallationSettings::table()
         {Key::HerstellerWebseiteAdresse, "HerstellerWebseiteAdresse", ""},
         {Key::RelayServer, "RelayServer", ""},
         {Key::RelayBenutzer, "RelayBenutzer", ""},
+        {Key::KartenSeitenAdresse, "KartenSeitenAdresse", ""},
+        {Key::RoutenSeitenAdresse, "RoutenSeitenAdresse", ""},
     };
     return entries;
 }

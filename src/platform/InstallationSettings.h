@@ -30,6 +30,10 @@ public:
         // lives in the secret store, never here. Empty: the user's own account is used.
         RelayServer,
         RelayBenutzer,
+        // The letter wizard's map of the company ("ort") and route to it ("ortstelle",
+        // "orthome"): full page addresses; empty hides the map and route buttons.
+        KartenSeitenAdresse,
+        RoutenSeitenAdresse,
     };
 
     struct Entry

@@ -10,6 +10,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/SecretStore.h"
 #include "platform/VerifiedDownload.h"
+#include "platform/WebTranslation.h"
 
 #include <memory>
 
@@ -34,6 +35,8 @@ struct PlatformServices
     std::unique_ptr<SecretStore> secrets;
     // How mail goes out; tests trust their own certificate and shorten the time-outs.
     MailTransportOptions mailOptions;
+    // The generators' web translation for English documents; null: the texts stay German.
+    std::unique_ptr<WebTranslation> translation;
 
     // The desktop's services over the given folders.
     static PlatformServices forSystem(const Paths &paths);

@@ -11,13 +11,18 @@ const QString kPage = QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f0\\fs
 
 QString GeneratorHeader::preview(const QString &F)
 {
+    return preview(F, QStringLiteral("{\\colortbl\\red0\\green0\\blue150;\\red255\\green255\\blue255;"
+                                     "\\red110\\green110\\blue110;\\red210\\green210\\blue210;"
+                                     "\\red110\\green210\\blue110}"));
+}
+
+QString GeneratorHeader::preview(const QString &F, const QString &colourTable)
+{
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0\\deflang1031\\deflangfe1031{\\fonttbl")
            + u"{\\f0\\froman\\fprq2\\fcharset0 " + F + u";}"
            + u"{\\f1\\froman\\fprq2\\fcharset0 " + F + u";}"
            + u"{\\f2\\froman\\fprq2\\fcharset0 " + F + u";}}"
-           + u"{\\colortbl\\red0\\green0\\blue150;\\red255\\green255\\blue255;\\red110\\green110\\blue110;"
-             u"\\red210\\green210\\blue210;\\red110\\green210\\blue110}"
-           + kPage;
+           + colourTable + kPage;
 }
 
 QString GeneratorHeader::finalText(const QString &colourEntries)

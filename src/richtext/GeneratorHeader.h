@@ -13,6 +13,8 @@ class GeneratorHeader
 public:
     // The header of a wizard's preview: three fonts of the document font, the preview colours.
     static QString preview(const QString &DokumentSchrift);
+    // The same with a document's own preview colour table ("{\colortbl...}").
+    static QString preview(const QString &DokumentSchrift, const QString &colourTable);
     // The header of a final text: Arial, and the colour table's entries after the automatic one
     // (each entry ends with ";").
     static QString finalText(const QString &colourEntries);

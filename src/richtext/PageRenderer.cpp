@@ -168,7 +168,11 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
         if (w.washedOut)
             painter->setOpacity(0.3);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(page, w.image);
+        if (w.widthTwips > 0 && w.heightTwips > 0)
+            painter->drawImage(QRectF(0, 0, RichDocument::toUnits(w.widthTwips), RichDocument::toUnits(w.heightTwips)),
+                               w.image);
+        else
+            painter->drawImage(page, w.image);
         painter->restore();
     }
 

@@ -33,13 +33,16 @@ struct PageSetup
     bool operator==(const PageSetup &) const = default;
 };
 
-// A picture laid behind every page, stretched over the whole sheet.
+// A picture laid behind every page, stretched over the whole sheet or, with a size, drawn at
+// that size from the sheet's top left corner.
 struct Watermark
 {
     QByteArray data;       // the file bytes as stored in the RTF
     QByteArray kind;       // "png" or "jpeg"
     QImage image;
     bool washedOut = false;
+    int widthTwips = 0;    // 0: the whole sheet
+    int heightTwips = 0;
 
     bool isNull() const { return image.isNull(); }
 };

@@ -34,7 +34,7 @@ enum class Word {
     Ls, Trowd, Cellx, Intbl, Cell, Row, Nestcell, Paperw, Paperh, Margl, Margr, Margt, Margb,
     Headery, Footery, Deftab, Header, Footer, HeaderSkip, FooterSkip, Field, Fldinst, Fldrslt, Pict,
     Pngblip, Jpegblip, OtherBlip, Picw, Pich, Picwgoal, Pichgoal, Picscalex, Picscaley,
-    Shppict, SkipDest, KdWatermark, KdWashout, KdLine, KdPage, KdX1, KdY1, KdX2, KdY2,
+    Shppict, SkipDest, KdWatermark, KdWashout, KdWmWidth, KdWmHeight, KdLine, KdPage, KdX1, KdY1, KdX2, KdY2,
     KdWidth, KdColor, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote, Emspace,
     Enspace, Result,
 };
@@ -85,6 +85,7 @@ const std::unordered_map<std::string_view, Word> &words()
         {"tc", Word::SkipDest}, {"txe", Word::SkipDest}, {"pnseclvl", Word::SkipDest},
         {"pntxta", Word::SkipDest}, {"pntxtb", Word::SkipDest}, {"themedata", Word::SkipDest},
         {"kdwatermark", Word::KdWatermark}, {"kdwashout", Word::KdWashout},
+        {"kdwmw", Word::KdWmWidth}, {"kdwmh", Word::KdWmHeight},
         {"kdline", Word::KdLine}, {"kdpage", Word::KdPage}, {"kdxa", Word::KdX1},
         {"kdya", Word::KdY1}, {"kdxb", Word::KdX2}, {"kdyb", Word::KdY2},
         {"kdwidth", Word::KdWidth}, {"kdcolor", Word::KdColor},
@@ -1235,6 +1236,12 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     case Word::KdWashout:
         m_watermark.washedOut = on != 0;
+        break;
+    case Word::KdWmWidth:
+        m_watermark.widthTwips = std::clamp(param, 0, 1000000);
+        break;
+    case Word::KdWmHeight:
+        m_watermark.heightTwips = std::clamp(param, 0, 1000000);
         break;
     case Word::KdLine:
         g.dest = Dest::Line;

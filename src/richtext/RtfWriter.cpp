@@ -396,6 +396,10 @@ QByteArray Writer::run()
     if (!w.isNull() && !w.data.isEmpty()) {
         body += "{\\*\\kdwatermark";
         appendNumber(body, "\\kdwashout", w.washedOut ? 1 : 0);
+        if (w.widthTwips > 0 && w.heightTwips > 0) {
+            appendNumber(body, "\\kdwmw", w.widthTwips);
+            appendNumber(body, "\\kdwmh", w.heightTwips);
+        }
         body += w.kind == "jpeg" ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
         appendNumber(body, "\\picw", w.image.width());
         appendNumber(body, "\\pich", w.image.height());

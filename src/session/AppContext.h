@@ -3,11 +3,11 @@
 #include "session/ApplicationLog.h"
 #include "session/Asker.h"
 #include "session/DataFileCommands.h"
+#include "session/DocumentOutput.h"
 #include "session/DocumentPreviews.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
 #include "session/LongWork.h"
-#include "session/LetterOutputWindow.h"
 #include "session/ProgramState.h"
 #include "session/UserRenaming.h"
 #include "session/WindowRegistry.h"
@@ -43,7 +43,7 @@ struct AppContext
     std::unique_ptr<ApplicationLog> applicationLog = {};
     // The output window for the letters that windows write themselves (the follow-up letter);
     // null until the program wires the output window in.
-    std::unique_ptr<LetterOutputWindow> letterOutput = {};
+    std::unique_ptr<DocumentOutputWindow> letterOutput = {};
     // The users window's renaming for other windows; null until the program wires the frame in.
     std::unique_ptr<UserRenaming> userRenaming = {};
 

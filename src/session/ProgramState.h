@@ -48,6 +48,7 @@ struct ApplicationState
     std::array<QString, 30> UebersetzungSchreiben;
     std::array<QString, 30> UebersetzungSchreibenQuelle; // the German text each letter entry was made from
     std::array<QString, 60> UebersetzungDritteSeite;
+    std::array<QString, 60> UebersetzungDritteSeiteQuelle; // the German text each third-page entry was made from
     qint16 DatumEnglischKonvertiertFlag = 0;
     qint16 SprachwechselLaeuftFlag = 0;
     qint16 SchreibenEnglischGewaehltFlag = 0;
@@ -121,6 +122,12 @@ struct ApplicationState
     // changed, so that saving never replaces one application's notes with another's.
     QString NotizenText;
     bool notizenGeladen = false;
+
+    // The cover letter's last important job, its slot and the last employer, kept between the
+    // letter generator's runs.
+    QString LetzteWichtigeTaetigkeit;
+    qint16 LetzteWichtigeTaetigkeitNr = 0;
+    QString LetzterArbeitgeber;
 
     bool operator==(const ApplicationState &) const = default;
 };
@@ -237,11 +244,18 @@ struct ProgramState
     bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
     bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
-    // The CV wizard's basic data check (1 once done) and the street spelling offer (set once
-    // asked): once per run each.
+    // The CV wizard's basic data check (1 once done), once per run.
     qint16 GrunddatenGeprueftFlag = 0;
+    // The street spelling offer of the CV and letter wizards: 1 once asked this run.
     qint16 StrasseHinweisGezeigtFlag = 0;
-    qint16 AnlagenAufDeckblattFlag = 0;   // 1: the enclosures are listed on the cover sheet, not in the letter
+    // The letter wizard: -1 once its question about missing CV data was answered No (not asked
+    // again while the program runs); 1 when the enclosures are listed on the cover sheet.
+    qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
+    qint16 AnlagenAufDeckblattFlag = 0;
+    qint16 EignungHinweisGezeigtFlag = 0; // -1 once the letter wizard asked for the self-rating
+    // 1 once the cover letter's knowledge entries showed computer skills; back to 0 only when
+    // they are all empty.
+    qint16 EDVKenntnisseErkanntFlag = 0;
 };
 
 } // namespace kd

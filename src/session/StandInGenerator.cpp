@@ -15,14 +15,7 @@ namespace {
 
 qint16 &currentFlag(ApplicationState &a, int kind)
 {
-    switch (kind) {
-    case DocumentKind::Anschreiben:
-        return a.AusgabeAnschreibenAktiv;
-    case DocumentKind::DritteSeite:
-        return a.AusgabeDritteSeiteAktiv;
-    default:
-        return a.AusgabeDeckblattAktiv;
-    }
+    return kind == DocumentKind::DritteSeite ? a.AusgabeDritteSeiteAktiv : a.AusgabeDeckblattAktiv;
 }
 
 QString placeholder(bool lines)
@@ -42,28 +35,16 @@ StandInGenerator::StandInGenerator(AppContext &ctx, DocumentOutputWindow &output
 
 QString StandInGenerator::windowName(int kind)
 {
-    switch (kind) {
-    case DocumentKind::Anschreiben:
-        return WindowNames::DruckenSchreiben;
-    case DocumentKind::DritteSeite:
-        return WindowNames::DruckenDritteSeite;
-    default:
-        return WindowNames::DruckenDeck;
-    }
+    return kind == DocumentKind::DritteSeite ? WindowNames::DruckenDritteSeite : WindowNames::DruckenDeck;
 }
 
 QString StandInGenerator::proposedName(const AppContext &ctx, int kind)
 {
     const Bewerbungsdaten &r = ctx.state.record;
     const QString company = FileNames::stem(r.Firmenname);
-    switch (kind) {
-    case DocumentKind::Anschreiben:
-        return company.isEmpty() ? QStringLiteral("Anschreiben") : u"Anschreiben_" + company;
-    case DocumentKind::DritteSeite:
+    if (kind == DocumentKind::DritteSeite)
         return u"DritteSeite_" + FileNames::stem(r.Vorname + u"_" + r.NName);
-    default:
-        return company.isEmpty() ? QStringLiteral("Deckblatt") : u"Deckblatt_" + company;
-    }
+    return company.isEmpty() ? QStringLiteral("Deckblatt") : u"Deckblatt_" + company;
 }
 
 void StandInGenerator::closing()
@@ -99,16 +80,12 @@ bool StandInGenerator::OK(QString *error)
     const QString colour = cfg.FarbSchema >= 0 && cfg.FarbSchema < scheme.size() && !scheme.at(cfg.FarbSchema).isEmpty()
                                ? scheme.at(cfg.FarbSchema)
                                : QStringLiteral("\\red210\\green210\\blue210 ;");
-    const bool lines = (m_kind == DocumentKind::Anschreiben ? cfg.AnschreibenMitLinienFlag
-                        : m_kind == DocumentKind::DritteSeite ? cfg.DritteSeiteMitLinienFlag
-                                                              : cfg.DeckblattMitLinienFlag)
-                       == 1;
+    const bool lines = (m_kind == DocumentKind::DritteSeite ? cfg.DritteSeiteMitLinienFlag : cfg.DeckblattMitLinienFlag) == 1;
     a.FarbeintragTrennlinienAktuell = lines ? colour : placeholder(true);
     a.FarbeintragSchattierungAktuell = lines ? placeholder(false) : colour;
 
-    const QString title = m_kind == DocumentKind::Anschreiben ? QStringLiteral("Anschreiben")
-                          : m_kind == DocumentKind::DritteSeite ? QStringLiteral("Persönliches Profil")
-                                                                : QStringLiteral("B E W E R B U N G");
+    const QString title = m_kind == DocumentKind::DritteSeite ? QStringLiteral("Persönliches Profil")
+                                                              : QStringLiteral("B E W E R B U N G");
     QString rtf = u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
                   u"{\\colortbl;"
                   + a.FarbeintragTrennlinienAktuell + a.FarbeintragSchattierungAktuell + u"\\red0\\green0\\blue0;"
@@ -119,9 +96,8 @@ bool StandInGenerator::OK(QString *error)
                   + rtfEscaped(QString(s.record.Vorname + u' ' + s.record.NName)) + u"\\par\r\n}\r\n";
 
     const Paths &paths = m_ctx.paths();
-    const Paths::TempDocument file = m_kind == DocumentKind::Anschreiben ? Paths::TempDocument::AnschreibenTMP
-                                     : m_kind == DocumentKind::DritteSeite ? Paths::TempDocument::DritteSeiteTMP
-                                                                           : Paths::TempDocument::DeckblattTMP1;
+    const Paths::TempDocument file = m_kind == DocumentKind::DritteSeite ? Paths::TempDocument::DritteSeiteTMP
+                                                                         : Paths::TempDocument::DeckblattTMP1;
     QDir().mkpath(paths.tempOrdner());
     const QString path = paths.tempDocument(file);
     if (!AtomicFile::write(path, Cp1252Codec::encode(rtf), error))

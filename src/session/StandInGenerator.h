@@ -7,20 +7,19 @@ namespace kd {
 
 struct AppContext;
 
-// The generator window of a document whose generator is not built yet (`DruckenSchreiben`,
-// `DruckenDritteSeite`, `DruckenDeck`), keeping the hand-over contract: showing the letter's or the
-// third page's window hands over to the output window, its unload ends the document's current-document mark, and its `OK` writes
+// The generator window of a document whose generator is not built yet (`DruckenDritteSeite`,
+// `DruckenDeck`), keeping the hand-over contract: showing the third page's window hands over to
+// the output window, its unload ends the document's current-document mark, and its `OK` writes
 // the document's temporary file with the colour table of the contract and hands it over with
 // the proposed file name and the data folder. The text itself only names the document.
 class StandInGenerator : public PlainWindow, public DocumentGenerator
 {
 public:
-    // `kind`: DocumentKind::Anschreiben, DritteSeite or Deckblatt.
+    // `kind`: DocumentKind::DritteSeite or Deckblatt.
     StandInGenerator(AppContext &ctx, DocumentOutputWindow &output, int kind);
 
     static QString windowName(int kind);
-    // "Anschreiben_" + company stem (or "Anschreiben"), "DritteSeite_" + name stem,
-    // "Deckblatt_" + company stem.
+    // "DritteSeite_" + name stem, "Deckblatt_" + company stem (or "Deckblatt").
     static QString proposedName(const AppContext &ctx, int kind);
 
     void closing() override;

@@ -148,6 +148,27 @@ QStringList infoOnlineBewerbungLaden()
                  u"Profi Schreiben_Assi TIPS VersionUpdateForm");
 }
 
+QStringList schreibenAssiLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenSchreiben DruckenDeck DruckenForm "
+                 u"DruckenLeben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 MapsForm "
+                 u"NeuAlt OnlineBewerbung PDF_Form Profi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList druckenDritteSeiteLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Main1 MapsForm Neu NeuAlt "
+                 u"OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList dritteSeiteLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm "
+                 u"DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 "
+                 u"MapsForm NeuAlt OnlineBewerbung PDF_Form Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QStringList druckenDeckLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DritteSeite DruckenDritteSeite DruckenForm "
@@ -198,6 +219,9 @@ QList<Entry> all()
         {QStringLiteral("Feedback"), feedbackLaden()},
         {QStringLiteral("Empfehlung"), empfehlungLaden()},
         {QStringLiteral("InfoOnlineBewerbung"), infoOnlineBewerbungLaden()},
+        {QStringLiteral("Schreiben_Assi"), schreibenAssiLaden()},
+        {QStringLiteral("DruckenDritteSeite"), druckenDritteSeiteLaden()},
+        {QStringLiteral("DritteSeite"), dritteSeiteLaden()},
         {QStringLiteral("DruckenDeck"), druckenDeckLaden()},
         {QStringLiteral("DECK"), deckLaden()},
         {QStringLiteral("DruckenForm"), druckenFormLaden()},

@@ -28,6 +28,9 @@ QStringList verwaltungLaden();   // the table of applications
 QStringList feedbackLaden();     // the feedback window
 QStringList empfehlungLaden();   // the recommendation window
 QStringList infoOnlineBewerbungLaden(); // the online application's info window
+QStringList schreibenAssiLaden();       // the letter wizard
+QStringList druckenDritteSeiteLaden();  // the third page's generator window, loaded for German
+QStringList dritteSeiteLaden();         // the third-page wizard (which also unloads its generator first)
 QStringList druckenDeckLaden(); // the cover sheet's generator window
 QStringList deckLaden();        // the cover sheet's entry window
 QStringList druckenFormLaden(); // the output window's document chooser

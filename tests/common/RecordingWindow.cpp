@@ -120,12 +120,56 @@ const WindowDescription &outputWindowDescription()
     return desc;
 }
 
+// The letter wizard for the flow tests: the named controls the frame reaches.
+const WindowDescription &letterWizardDescription()
+{
+    static const WindowDescription desc = [] {
+        WindowDescription schreibenAssi;
+        schreibenAssi.name = QStringLiteral("Schreiben_Assi");
+        schreibenAssi.caption = QStringLiteral("Anschreiben");
+        schreibenAssi.controls = parseControls(u"Button:weiter Button:Zurueck Picture:TXTInfo- Label:InfoZeile- "
+                                               u"Picture:StellenprofilPicture- Label:FormCaption Picture:AssiAnlagen- "
+                                               u"Picture:AssiArbeitsbeginn- Picture:AssiDienstreise- Picture:AssiEigenschaften- "
+                                               u"Picture:AssiEnde- Picture:AssiFirmenadresse- Picture:AssiFremdsprachen- "
+                                               u"Picture:AssiGrund- Picture:AssiKenntnisse- Picture:AssiSonstiges- "
+                                               u"Picture:AssiStellenangebot- Picture:AssiWerdegang- TextBox:BerufBox "
+                                               u"TextBox:Sprache1Box TextBox:SonstigeKenntnisseBox_1 List:SSTab2 "
+                                               u"Picture:AusbildungFrame- Picture:StudiumFrame- Picture:StellenFrame- "
+                                               u"Picture:BerufspraktikumFrame- Picture:WeiterbildungFrame- "
+                                               u"Picture:StellenBeschreibungFrame- Picture:BeschreibungKeinFrame- "
+                                               u"Label:FehlendeLLEingabenLabel- ToolButton:btnAusbildung ToolButton:btnStudium "
+                                               u"ToolButton:btnStellen ToolButton:btnBeschreibung ToolButton:btnBerufspraktikum "
+                                               u"ToolButton:btnWeiterbildung Picture:WebBrowser- Picture:WebBrowserRoute- "
+                                               u"Button:KarteSchliessenCommand- Button:RouteSchliessenCommand- "
+                                               u"Button:MapDruckenCommand- Button:RouteDruckenCommand-");
+        // The text-variant bars: bar n, button keyed k.
+        for (int bar : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 31, 32}) {
+            for (int key = 1; key <= (bar == 6 ? 6 : 5); ++key)
+                schreibenAssi.controls.append({QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(key), ControlKind::ToolButton});
+        }
+        schreibenAssi.load = [](AppContext &ctx, ManagedWindow &) {
+            ctx.state.SchreibenAssiOffenFlag = 1;
+            ctx.state.app.DatenGeaendertFlag = -1;
+            ctx.state.DateiOeffnenFlag = 0;
+        };
+        schreibenAssi.closing = [](AppContext &ctx) {
+            ctx.state.SchreibenAssiOffenFlag = 0;
+            if (ctx.state.AssistentWechselFlag != -1 && !ctx.state.language.englishCaptions())
+                MainWindow(ctx.windows).setVisible(QStringLiteral("BarRechtsPicture"), true);
+        };
+        return schreibenAssi;
+    }();
+    return desc;
+}
+
 void registerRecordingWindows(AppContext &ctx, WindowLog &log)
 {
     const WindowDescription &output = outputWindowDescription();
     ctx.windows.add(output.name, [&ctx, &log, &output] { return std::make_unique<RecordingWindow>(ctx, log, output); });
     for (const WindowDescription &desc : standInWindows())
         ctx.windows.add(desc.name, [&ctx, &log, &desc] { return std::make_unique<RecordingWindow>(ctx, log, desc); });
+    const WindowDescription &letter = letterWizardDescription();
+    ctx.windows.add(letter.name, [&ctx, &log, &letter] { return std::make_unique<RecordingWindow>(ctx, log, letter); });
     // The exit dialog and the start window with the controls the flows reach.
     WindowDescription ende{WindowNames::Ende, QStringLiteral("Der KARVOLIN-DEXAMORA wird beendet"),
                            parseControls(u"Picture:Frame1 Button:Ja Button:Nein Button:Abbrechen"),

@@ -231,16 +231,17 @@ private Q_SLOTS:
         QVERIFY(w.window.OK());
         QCOMPARE(w.prompts.size(), 1);
         QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Lebenslauf"_qs));
-        QCOMPARE(w.translator.page->sent.size(), 10);
+        // The run waits for the silent page once, not once per block.
+        QCOMPARE(w.translator.page->sent.size(), 1);
         QVERIFY(w.finalText().contains(u"\r\n- Kundenberatung \r\n"_qs));
         QVERIFY(w.finalText().contains(u"\r\n   - Schach \r\n"_qs));
         QVERIFY(w.state.app.UebersetzungLebenslauf[keyPointBlock(1, 1) / 10 - 1].isEmpty());
 
         QVERIFY(w.window.OK());
         QCOMPARE(w.prompts.size(), 2);
-        QCOMPARE(w.translator.page->sent.size(), 20);
+        QCOMPARE(w.translator.page->sent.size(), 2);
 
-        // A preview's two passes wait for each text once.
+        // A preview's two passes wait once.
         w.translator.page->sent.clear();
         w.window.generatorState().VorschauFlag = 1;
         w.window.generatorState().LebenAssiOffenFlag = 1;
@@ -248,7 +249,7 @@ private Q_SLOTS:
         w.window.generator().setPreviewTarget(&pane);
         QVERIFY(w.window.generator().KlassischMit(u"L9999"_qs, QString()));
         QCOMPARE(pane.passes.size(), 2);
-        QCOMPARE(w.translator.page->sent.size(), 10);
+        QCOMPARE(w.translator.page->sent.size(), 1);
         QCOMPARE(w.prompts.size(), 3);
     }
 

@@ -4,7 +4,7 @@
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
-#include "session/LetterOutputWindow.h"
+#include "session/DocumentOutput.h"
 #include "session/ProgramState.h"
 
 #include "FakeTranslator.h"
@@ -19,7 +19,7 @@ namespace letterfixtures {
 
 using namespace kd;
 
-class RecordingLetterOutput : public LetterOutputWindow
+class RecordingLetterOutput : public DocumentOutputWindow
 {
 public:
     struct Loaded
@@ -28,11 +28,13 @@ public:
         QString name;
         QString folder;
     };
-    void loadLetter(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
+    void loadDocument(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
     {
         loaded.append({rtfPath, proposedName, proposedFolder});
     }
-    void show() override { ++shown; }
+    void setSaveName(const QString &, const QString &) override {}
+    void showOutput() override { ++shown; }
+    void setProgress(int) override {}
 
     QList<Loaded> loaded;
     int shown = 0;

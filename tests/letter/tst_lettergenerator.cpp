@@ -1,5 +1,7 @@
 #include "letter/DruckenSchreiben.h"
 #include "letter/LetterHead.h"
+#include "letter/LetterJobOrder.h"
+#include "letter/QualificationParagraphs.h"
 #include "platform/BlockTranslation.h"
 
 #include "LetterFixture.h"
@@ -46,6 +48,84 @@ struct WizardPreview : Window
     PreviewStandIn pane;
 };
 
+// An applicant with fourteen jobs, the latest three as master; jobs rated in letter order.
+void fourteenJobs(Bewerbungsdaten &r)
+{
+    const QStringList titles = {u"Aushilfe"_qs, u"Aushilfe"_qs, u"Lehrling"_qs, u"Geselle"_qs, u"Geselle"_qs,
+                                u"Vorarbeiter"_qs, u"Monteur"_qs, u"Monteur"_qs, u"Monteur"_qs, u"Techniker"_qs,
+                                u"Techniker"_qs, u"Meister"_qs, u"Meister"_qs, u"Meister"_qs};
+    LetterJobOrder::Slots slots;
+    for (int i = 0; i < 14; ++i) {
+        slots.FlagStelle[i] = 1;
+        slots.Taetigkeit[i] = titles.at(i);
+        slots.Stelle[i] = u"Firma %1"_qs.arg(i + 1);
+    }
+    slots.writeTo(r);
+    r.WerdegangTaetigkeit3 = u"j"_qs;
+    r.WerdegangTaetigkeit6 = u"j"_qs;
+    r.WerdegangTaetigkeit9 = u"j"_qs;
+    r.WerdegangTaetigkeit10 = u"j"_qs;
+    r.FlagWerdegangTaetigkeit = 1;
+    r.JetzigeStelle = u"j"_qs;
+    r.Eignung = u"j"_qs;
+    r.Gebiet = u"Anlagenbau"_qs;
+    r.Aufgabe = u"Wartung"_qs;
+    r.Bereich = u"Montage"_qs;
+    r.Branche = u"Maschinenbau"_qs;
+    r.FirmaFachwissen1 = u"Hydraulik"_qs;
+    r.VarianteStellenangebotArbeitgeberForderung = 1;
+    r.SonstigeKenntnis1 = u"Excel"_qs;
+    r.FlagSonstigekenntnisse1 = 1;
+}
+
+// An employee with an apprenticeship, studies, two internships, one job and two courses rated.
+void educated(Bewerbungsdaten &r)
+{
+    r.BerufsArt = 2;
+    r.Eignung = u"m"_qs;
+    r.AusbildungBezeichnung1 = u"Industriekaufmann"_qs;
+    r.WerdegangAusbildung1 = u"j"_qs;
+    r.Studium1 = u"BWL"_qs;
+    r.Uni1 = u"Universität"_qs;
+    r.StOrt1 = u"Mannheim"_qs;
+    r.Flagstudium1 = 1;
+    r.WerdegangStudium1 = u"j"_qs;
+    r.BerufsPraktikumBezeichnung1 = u"Praktikant Marketing"_qs;
+    r.WerdegangBerufspraktikum1 = u"j"_qs;
+    r.BerufsPraktikumBezeichnung2 = u"Werkstudent"_qs;
+    r.WerdegangBerufspraktikum2 = u"j"_qs;
+    r.FlagStelle1 = 1;
+    r.Taetigkeit1 = u"Controller"_qs;
+    r.Stelle1 = u"Alpha AG"_qs;
+    r.WerdegangTaetigkeit1 = u"j"_qs;
+    r.JetzigeStelle = u"n"_qs;
+    r.VarianteStellen = 1;
+    r.VarianteStellenbeschreibung = 1;
+    r.Gebiet = u"Controlling"_qs;
+    r.Bereich = u"Finanzen"_qs;
+    r.Weiterbildung1 = u"SAP FI"_qs;
+    r.FlagWeiterbildung1 = 1;
+    r.WerdegangWeiterbildung1 = u"j"_qs;
+    r.Weiterbildung2 = u"Bilanzierung"_qs;
+    r.WerdegangWeiterbildung2 = u"j"_qs;
+    r.VarianteKenntnisse = 2;
+    r.SonstigeKenntnis1 = u"Englisch"_qs;
+    r.FlagSonstigekenntnisse1 = 1;
+}
+
+// A pupil with two internships, entered in the apprenticeship slots.
+void pupil(Bewerbungsdaten &r)
+{
+    r.Eignung = u"j"_qs;
+    r.AusbildungBezeichnung1 = u"Bäcker"_qs;
+    r.Ausbildungsstelle1 = u"Bäckerei Korn"_qs;
+    r.AusbildungBezeichnung2 = u"Kfz-Mechatroniker"_qs;
+    r.Ausbildungsstelle2 = u"Autohaus Ost"_qs;
+    r.Branche = u"Handwerk"_qs;
+    r.SonstigeKenntnis1 = u"Computer"_qs;
+    r.FlagSonstigekenntnisse1 = 1;
+}
+
 } // namespace
 
 class TestLetterGenerator : public QObject
@@ -71,9 +151,83 @@ private Q_SLOTS:
         w.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
         QVERIFY(w.window.OK());
         compareGolden(w.finalBytes(), golden);
-        // The English letter of a newspaper offer with a contact person has only fixed phrases.
-        QVERIFY(w.translator.page->sent.isEmpty());
+        // In the English letter of a newspaper offer with a contact person only the qualification
+        // sentence (block 30) is translated; the rest are fixed phrases.
+        if (language == u"EN")
+            QCOMPARE(w.translator.page->sent,
+                     QStringList{u"Auf Grund meiner Qualifikation hoffe ich, für diese Tätigkeit geeignet zu sein."_qs});
+        else
+            QVERIFY(w.translator.page->sent.isEmpty());
         QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
+    }
+
+    // German letters for three applicants, checked by hand against the paragraphs' rules: the
+    // body between the opening and the end.
+    void goldenBodies_data()
+    {
+        QTest::addColumn<QString>("applicant");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("fourteen jobs") << u"jobs"_qs << u"de_fourteen_jobs.rtf"_qs;
+        QTest::newRow("studies and apprenticeship") << u"educated"_qs << u"de_educated.rtf"_qs;
+        QTest::newRow("pupil") << u"pupil"_qs << u"de_pupil.rtf"_qs;
+    }
+
+    void goldenBodies()
+    {
+        QFETCH(QString, applicant);
+        QFETCH(QString, golden);
+        Window w;
+        Bewerbungsdaten &r = w.state.record;
+        if (applicant == u"jobs")
+            fourteenJobs(r);
+        else if (applicant == u"educated")
+            educated(r);
+        else
+            pupil(r);
+        w.state.SchuelerversionFlag = applicant == u"pupil" ? 1 : 0;
+        const Bewerbungsdaten before = r;
+        QVERIFY(w.window.OK());
+        compareGolden(w.finalBytes(), golden);
+        if (applicant == u"jobs") {
+            // The propagated ratings went into the record; the jobs stay in the user's order.
+            QCOMPARE(r.WerdegangTaetigkeit4, u"j"_qs);
+            QCOMPARE(r.WerdegangTaetigkeit5, QString());
+            QCOMPARE(r.WerdegangTaetigkeit7, u"j"_qs);
+            QCOMPARE(r.WerdegangTaetigkeit8, u"j"_qs);
+            QVERIFY(LetterJobOrder::Slots::of(r) == LetterJobOrder::Slots::of(before));
+        } else {
+            QVERIFY(r == before);
+        }
+    }
+
+    // The English body: the qualification and requirement sentences translated (blocks 30, 40),
+    // the experience paragraph's own sentences left out for the key strengths, no internship
+    // sentence and no knowledge paragraph; a fixed sentence replaces the requirement after studies.
+    void englishBody()
+    {
+        Window w;
+        Bewerbungsdaten &r = w.state.record;
+        fourteenJobs(r);
+        w.state.app.AusgabeSprache = u"EN"_qs;
+        QVERIFY(w.window.OK());
+        const QString text = w.finalText();
+        QVERIFY2(text.contains(u"EN[Auf Grund meines beruflichen Werdeganges bin ich davon überzeugt, für diese Tätigkeit geeignet zu sein.]\r\n\\par \r\n\\par \r\n"
+                               u"EN[Entsprechend Ihrer Forderung habe ich bereits in der Branche Maschinenbau gearbeitet und bin Fachmann auf dem Gebiet Hydraulik.]\r\n\\par \r\n"
+                               u"\\par \r\nAt present I am working as Meister at Firma 14. My main tasks include Anlagenbau. Here I have specialized in the field of Montage. \r\n\\par \r\n"
+                               u"\\par \r\nSince I am currently employed, I could start after the notice period. \r\n\\par "_qs),
+                 qPrintable(text.right(700)));
+        QVERIFY(!text.contains(u"Früher"_qs));
+        QVERIFY(!text.contains(u"Excel"_qs));
+        QCOMPARE(w.state.app.LetzteWichtigeTaetigkeit, u"Meister"_qs);
+
+        r = newspaperApplication();
+        educated(r);
+        r.Branche = u"Finanzwesen"_qs;
+        QVERIFY(w.window.OK());
+        QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am convinced that my education, professional career and experience make me a competitive candidate for this position, in particular, as I consider new fields of activities and issues as a welcome challenge. \r\n"_qs));
+        QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
+        QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree as an BWL at the Universität Mannheim and the time of professional experience and practice I have acquired in this field. Most recently I worked as Controller at Alpha AG."_qs));
+        QVERIFY(!w.finalText().contains(u"Praktika"_qs));
     }
 
     void previewStoppedAtAnchorIsHighlighted()
@@ -143,6 +297,45 @@ private Q_SLOTS:
         QCOMPARE(p.window.generatorState().VorschauFlag, 0);
     }
 
+    // The anchors of the letter body, on applicants who have the sections.
+    void bodyAnchors_data()
+    {
+        QTest::addColumn<QString>("applicant");
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QString>("lastPieces");
+        QTest::newRow("S4110 requirement") << u"jobs"_qs << u"S4110"_qs << u"Hydraulik.\r\n\\par "_qs;
+        QTest::newRow("S4210 education") << u"educated"_qs << u"S4210"_qs << u"Mannheim vorweisen. \r\n\\plain\\f3\\fs22 "_qs;
+        QTest::newRow("S4000 before the experience") << u"jobs"_qs << u"S4000"_qs << u"\\plain\\f3\\fs22 \r\n\\plain\\f2\\fs22 "_qs;
+        QTest::newRow("S4410 experience") << u"jobs"_qs << u"S4410"_qs
+                                          << u"als Monteur tätig.\r\n\\plain\\f3\\fs22 \r\n\\par "_qs;
+        QTest::newRow("S8110 internships") << u"educated"_qs << u"S8110"_qs
+                                           << u"als Werkstudent. \r\n\\par \r\n\\plain\\f2\\fs22 "_qs;
+        QTest::newRow("S6010 knowledge") << u"jobs"_qs << u"S6010"_qs << u"für unerlässlich.\r\n\\par "_qs;
+        QTest::newRow("S6010 knowledge, pupil") << u"pupil"_qs << u"S6010"_qs << u"Computer.\r\n\\par "_qs;
+    }
+
+    void bodyAnchors()
+    {
+        QFETCH(QString, applicant);
+        QFETCH(QString, anchor);
+        QFETCH(QString, lastPieces);
+        WizardPreview p;
+        Bewerbungsdaten &r = p.state.record;
+        if (applicant == u"jobs")
+            fourteenJobs(r);
+        else if (applicant == u"educated")
+            educated(r);
+        else
+            pupil(r);
+        p.state.SchuelerversionFlag = applicant == u"pupil" ? 1 : 0;
+        QVERIFY(p.run(anchor, QString()));
+        const QString first = p.firstPass();
+        QVERIFY2(first.endsWith(lastPieces + u"\r\n}\r\n"), qPrintable(first.right(300)));
+        // The knowledge paragraph ends the body written so far.
+        if (anchor != u"S6010")
+            QVERIFY(first.size() < p.secondPass().size());
+    }
+
     void headingWords_data()
     {
         QTest::addColumn<QString>("code");
@@ -190,7 +383,7 @@ private Q_SLOTS:
         QTest::newRow("data file just opened: top") << u"S2030"_qs << QString() << 1 << u"top"_qs << 0;
         QTest::newRow("behind the anchor") << u"S2030"_qs << QString() << 0 << u"behindAnchor"_qs << 500;
         QTest::newRow("behind the subject's anchor") << u"S9999"_qs << QString() << 0 << u"behindAnchor"_qs << 800;
-        QTest::newRow("anchor not written: behind the end") << u"S5010"_qs << QString() << 0 << u"behindEnd"_qs << 500;
+        QTest::newRow("anchor not written: behind the end") << u"SP1500"_qs << QString() << 0 << u"behindEnd"_qs << 500;
         QTest::newRow("Grund: behind the end") << QString() << u"Grund:"_qs << 0 << u"behindEnd"_qs << 500;
         QTest::newRow("word found") << QString() << u"Rundschau"_qs << 0 << u"behindWord"_qs << 0;
         QTest::newRow("word missing") << QString() << u"Zeugnisse"_qs << 0 << u"missingWord"_qs << 0;
@@ -454,12 +647,13 @@ private Q_SLOTS:
         r.StellenAngebot = u"n"_qs;
         r.Einleitung = 3;
         r.Einleitungssatz = u"Ich bewerbe mich initiativ."_qs;
+        r.Eignung = u"n"_qs; // no qualification sentence to translate
         QStringList &sent = w.translator.page->sent;
 
         QVERIFY(w.window.OK());
         QCOMPARE(sent, QStringList({u"Sehr geehrte Damen und Herren,"_qs, u"Ich bewerbe mich initiativ."_qs}));
         QVERIFY(w.finalText().contains(u"\r\nEN[Sehr geehrte Damen und Herren,]\r\n"_qs));
-        QVERIFY(w.finalText().contains(u"\r\nEN[Ich bewerbe mich initiativ.]\r\n}"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nEN[Ich bewerbe mich initiativ.]\r\n"_qs));
 
         QVERIFY(w.window.OK());
         QCOMPARE(sent.size(), 2); // both from the cache
@@ -489,11 +683,12 @@ private Q_SLOTS:
         w.state.record.StellenAngebot = u"n"_qs;
         w.state.record.Einleitung = 1;
         w.state.record.Einleitungssatz1 = u"Gern stelle ich mich Ihnen vor."_qs;
+        w.state.record.Eignung = u"n"_qs;
         w.translator.page->silent = true;
 
         QVERIFY(w.window.OK());
         QVERIFY(w.finalText().contains(u"\r\nSehr geehrte Damen und Herren,\r\n"_qs));
-        QVERIFY(w.finalText().contains(u"\r\nGern stelle ich mich Ihnen vor.\r\n}"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nGern stelle ich mich Ihnen vor.\r\n"_qs));
         QCOMPARE(w.prompts.size(), 1);
         QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Anschreiben"_qs));
         QVERIFY(w.state.app.UebersetzungSchreiben[0].isEmpty());

@@ -155,6 +155,14 @@ private Q_SLOTS:
         QTest::newRow("town first") << u"Musterstadt 12345"_s << QString() << u"Musterstadt 12345"_s;
         QTest::newRow("town only") << u"Berlin"_s << QString() << u"Berlin"_s;
         QTest::newRow("empty") << QString() << QString() << QString();
+        QTest::newRow("Munich") << u"80331 München"_s << u"80331"_s << u"München"_s;
+        QTest::newRow("Vienna, four digits") << u"1010 Wien"_s << u"1010"_s << u"Wien"_s;
+        QTest::newRow("country prefix D-") << u"D-80331 München"_s << u"D-80331"_s << u"München"_s;
+        QTest::newRow("town alone stays the town") << u"München"_s << QString() << u"München"_s;
+        QTest::newRow("no blank after the postcode") << u"80331München"_s << u"80331"_s << u"München"_s;
+        QTest::newRow("house number is no postcode") << u"3 Linden"_s << QString() << u"3 Linden"_s;
+        QTest::newRow("digits inside the first word") << u"A1 Siedlung"_s << QString() << u"A1 Siedlung"_s;
+        QTest::newRow("a dash after the digits") << u"12345-Musterstadt"_s << QString() << u"12345-Musterstadt"_s;
     }
     void splitsPostcodeAndTown()
     {

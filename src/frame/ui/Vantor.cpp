@@ -193,11 +193,11 @@ void Vantor::addKindLists()
     }
     auto *kinds = new QComboBox(m_toolBar);
     kinds->setObjectName(QStringLiteral("BerufsartBox"));
-    kinds->setMinimumWidth(Twips::toPixels(2400));
+    kinds->setMinimumWidth(Twips::toPixels(2100));
     m_toolBar->insertWidget(before, kinds);
     auto *pupils = new QComboBox(m_toolBar);
     pupils->setObjectName(QStringLiteral("BerufsartSchuelerBox"));
-    pupils->setMinimumWidth(Twips::toPixels(2400));
+    pupils->setMinimumWidth(Twips::toPixels(2100));
     m_toolBar->insertWidget(before, pupils)->setVisible(false);
 }
 

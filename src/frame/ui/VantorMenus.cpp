@@ -128,7 +128,8 @@ void buildToolBar(QMainWindow &vantor, AppContext &ctx)
             if (button->icon().isNull())
                 button->setToolButtonStyle(Qt::ToolButtonTextOnly);
             else
-                button->setToolButtonStyle(row.text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+                // Captions under the icons keep the whole bar on a small screen (1600 px at 150 %).
+                button->setToolButtonStyle(row.text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
             if (row.text.isEmpty() && button->icon().isNull())
                 button->setText(row.tooltip); // no icon theme: the tooltip stands in
             button->setCheckable(row.checkable);

@@ -568,8 +568,8 @@ bool Verwaltung::openLetter(const QString &path)
 {
     // The output window where the program has one, else the desktop's word processor.
     if (m_ctx.letterOutput) {
-        m_ctx.letterOutput->loadLetter(path, QFileInfo(path).completeBaseName(), m_ctx.paths().datenOrdner());
-        m_ctx.letterOutput->show();
+        m_ctx.letterOutput->loadDocument(path, QFileInfo(path).completeBaseName(), m_ctx.paths().datenOrdner());
+        m_ctx.letterOutput->showOutput();
         return true;
     }
     return m_ctx.platform.desktop && m_ctx.platform.desktop->openDocument(path);

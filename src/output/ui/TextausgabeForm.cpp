@@ -5,6 +5,7 @@
 #include "output/OutputDocuments.h"
 #include "output/TextOpen.h"
 #include "output/TextSave.h"
+#include "output/ui/OutputDesign.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -92,6 +93,8 @@ TextausgabeForm::TextausgabeForm(AppContext &ctx)
                         WindowNames::DECK});
     s.app.output.TextAenderungZaehler = 0;
     buildUi();
+    m_design = std::make_unique<OutputDesign>(
+        ctx, OutputDesign::Host{this, m_designPanel, m_toc1, [this] { return shownKind(); }, [this] { OKClick(); }});
     m_caption->setText(OutputDocuments::caption(OutputDocuments::currentKind(s.app)));
     m_folderBox->setText(ctx.paths().datenOrdner());
     m_toc1->executeCommand(EditorCommand::Initialize);
@@ -479,6 +482,7 @@ void TextausgabeForm::activate()
         if (m_choicePanel->isVisibleTo(this))
             m_designPanel->hide();
         s.TextGeoeffnetFlag = 0;
+        m_design->activated(shownKind());
     }
     o.TextausgabeAktiviertFlag = -1;
     main.set(QStringLiteral("AusgabeAdresseButton"), ControlProperty::Enabled, true);
@@ -679,11 +683,15 @@ void TextausgabeForm::UebernehmenButtonClick()
 {
     ProgramState &s = m_ctx.state;
     s.TextGeoeffnetFlag = 0;
-    s.app.LebenslaufDatenGeaendertFlag = 0;
-    s.app.output.LebenslaufGespeichertFlag = 0;
+    // Only the shown document's marks: the others' texts are not touched.
+    if (qint16 *changed = OutputDocuments::dataChangedFlag(s.app, shownKind()))
+        *changed = 0;
+    if (qint16 *saved = OutputDocuments::savedFlag(s.app, shownKind()))
+        *saved = 0;
     s.app.output.TextGeaendertFlag = -1;
     m_choicePanel->hide();
     m_designPanel->show();
+    m_design->takenOver();
 }
 
 void TextausgabeForm::InfoSchliessenButtonClick()

@@ -26,6 +26,7 @@ class QToolButton;
 namespace kd {
 
 class CoverSheetDesigns;
+class OutputDesign;
 class RichTextEditor;
 
 // The output window `TextausgabeForm`: shows the document that a generator handed over, or a
@@ -57,6 +58,7 @@ public:
     void TocBefehl(int command) override;
 
     RichTextEditor *editor() const { return m_toc1; }
+    OutputDesign *design() const { return m_design.get(); }
 
     // How printing chooses its printer: the program shows the print dialog; tests prepare the
     // printer themselves. False cancels the print.
@@ -126,6 +128,7 @@ private:
     bool m_dragging = false;
     QPoint m_dragStart;
     bool m_placed = false;
+    std::unique_ptr<OutputDesign> m_design;
     CoverSheetDesigns *m_coverSheet = nullptr; // designs, miniature, photo and signature
 };
 

@@ -508,32 +508,46 @@ void RichTextEditor::editBody()
     afterEdit();
 }
 
-int RichTextEditor::insertPictureFile(const QString &path, QString *error)
+namespace {
+
+// A picture file's bytes as the document stores them: PNG and JPEG as they are, other formats
+// as PNG, the format RTF readers know best.
+std::optional<PictureData> pictureFile(const QString &path, QString *error)
 {
-    if (m_readOnly)
-        return -1;
     const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
     if (!bytes)
-        return -1;
+        return std::nullopt;
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer).toLower();
-    QByteArray data = *bytes;
-    QByteArray kind = format == "jpeg" || format == "jpg" ? QByteArray("jpeg") : QByteArray("png");
-    if (format != "png" && kind != "jpeg") {
-        // other formats are stored as PNG, the format RTF readers know best
+    PictureData picture{*bytes, format == "jpeg" || format == "jpg" ? QByteArray("jpeg") : QByteArray("png")};
+    if (format != "png" && picture.kind != "jpeg") {
         const QImage image = QImage::fromData(*bytes);
         if (image.isNull()) {
             if (error)
                 *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
-            return -1;
+            return std::nullopt;
         }
-        data.clear();
-        QBuffer out(&data);
+        picture.data.clear();
+        QBuffer out(&picture.data);
         out.open(QIODevice::WriteOnly);
         image.save(&out, "PNG");
     }
+    return picture;
+}
+
+} // namespace
+
+int RichTextEditor::insertPictureFile(const QString &path, QString *error)
+{
+    if (m_readOnly)
+        return -1;
+    const std::optional<PictureData> picture = pictureFile(path, error);
+    if (!picture)
+        return -1;
+    const QByteArray &data = picture->data;
+    const QByteArray &kind = picture->kind;
     QImage image;
     const QString name = m_document.addPicture(editedDocument(), data, kind, &image);
     if (name.isEmpty()) {
@@ -621,6 +635,39 @@ bool RichTextEditor::setWatermarkPicture(int id, bool washedOut)
     Q_EMIT modified();
     afterEdit();
     return true;
+}
+
+bool RichTextEditor::setWatermarkFile(const QString &path, bool washedOut, int widthTwips, int heightTwips,
+                                      QString *error)
+{
+    const std::optional<PictureData> picture = pictureFile(path, error);
+    if (!picture)
+        return false;
+    Watermark w;
+    w.data = picture->data;
+    w.kind = picture->kind;
+    w.image = QImage::fromData(w.data);
+    if (w.image.isNull()) {
+        if (error)
+            *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
+        return false;
+    }
+    w.washedOut = washedOut;
+    w.widthTwips = std::max(0, widthTwips);
+    w.heightTwips = std::max(0, heightTwips);
+    m_document.setWatermark(w);
+    Q_EMIT modified();
+    afterEdit();
+    return true;
+}
+
+void RichTextEditor::clearWatermark()
+{
+    if (m_document.watermark().isNull())
+        return;
+    m_document.setWatermark(Watermark());
+    Q_EMIT modified();
+    afterEdit();
 }
 
 void RichTextEditor::insertLineObject(int x1, int y1, int x2, int y2)

@@ -92,6 +92,11 @@ public:
     bool setPictureSize(int id, int widthTwips, int heightTwips);
     bool setWatermarkPicture(int id, bool washedOut);
     void insertLineObject(int x1, int y1, int x2, int y2);
+    // The page background from a picture file (see Watermark: no size stretches it over the
+    // sheet), or none. False, with the reason, when the file is no picture.
+    bool setWatermarkFile(const QString &path, bool washedOut, int widthTwips = 0, int heightTwips = 0,
+                          QString *error = nullptr);
+    void clearWatermark();
 
     // Runs an editor command id; returns false for ids it does not know.
     bool executeCommand(int id);

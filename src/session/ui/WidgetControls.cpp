@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -198,6 +199,8 @@ QVariant WidgetControls::get(const QString &name, ControlProperty property) cons
             return combo->currentIndex();
         if (auto *list = qobject_cast<QListWidget *>(object))
             return list->currentRow();
+        if (auto *tabs = qobject_cast<QTabBar *>(object))
+            return tabs->currentIndex();
         return -1;
     case ControlProperty::BackColor:
         return widget ? widget->palette().color(widget->backgroundRole()) : QVariant();
@@ -262,6 +265,8 @@ void WidgetControls::set(const QString &name, ControlProperty property, const QV
             combo->setCurrentIndex(value.toInt());
         else if (auto *list = qobject_cast<QListWidget *>(object))
             list->setCurrentRow(value.toInt());
+        else if (auto *tabs = qobject_cast<QTabBar *>(object))
+            tabs->setCurrentIndex(value.toInt());
         break;
     case ControlProperty::BackColor:
     case ControlProperty::ForeColor:

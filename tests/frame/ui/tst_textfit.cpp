@@ -108,7 +108,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         // The frame's windows; the wizards and the output window have tests of their own.
         for (const QString &name : WindowNames::all()) {
-            if (name != u"Leben_Assi" && name != u"TextausgabeForm")
+            static const QStringList others = {u"Leben_Assi"_s, u"Schreiben_Assi"_s, u"DritteSeite"_s, u"DECK"_s,
+                                               u"TextausgabeForm"_s};
+            if (!others.contains(name))
                 QTest::newRow(qPrintable(name)) << name;
         }
     }

@@ -7,6 +7,7 @@
 #include "session/PlainWindow.h"
 #include "frame/ui/Info.h"
 #include "frame/ui/VantorMenus.h"
+#include "app/ProgramMain.h"
 #include "app/WindowSetup.h"
 #include "record/DataFileWriter.h"
 
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QComboBox>
 #include <QTest>
+#include <QLayout>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -307,6 +309,9 @@ private Q_SLOTS:
         if (QList<Command>{Command::AktuellAnschreiben, Command::AusgabeAnschreiben, Command::MausAusgabeAnschreiben}
                 .contains(Command(command)))
             p.asker.answers.enqueue(Prompt::Answer::No);
+        // The letter wizard asks about the missing CV as it opens.
+        if (Command(command) == Command::EingabeAnschreiben)
+            p.asker.answers.enqueue(Prompt::Answer::No);
 
         QVERIFY2(p.vantor->hasControl(name), qPrintable(name));
         // Buttons that start disabled are enabled by the program's flows first.
@@ -354,6 +359,30 @@ private Q_SLOTS:
         p.vantor->pressControl(u"btnPDF"_s);
         QCOMPARE(p.windows.loadedNames(), before);
         QCOMPARE(p.asker.asked.size(), 0);
+    }
+
+    // The toolbar fits a 1600-pixel screen at 150 % (1066 device-independent pixels) with
+    // the application-kind list and help in view, not behind the overflow button.
+    void toolBarFitsASmallScreen()
+    {
+        applyProgramLook(*qApp);
+        Program p;
+        QWidget *vantor = p.vantorWidget();
+        vantor->resize(1066, 700);
+        vantor->show();
+        auto *toolBar = vantor->findChild<QToolBar *>(u"Toolbar"_s);
+        QVERIFY(toolBar);
+        QTRY_VERIFY(toolBar->isVisible());
+        int needed = 0;
+        for (QAction *action : toolBar->actions()) {
+            if (QWidget *w = toolBar->widgetForAction(action); w && action->isVisible())
+                needed += qMax(w->sizeHint().width(), w->minimumWidth()) + toolBar->layout()->spacing();
+        }
+        QVERIFY2(needed <= 1066, qPrintable(u"needs %1 px"_s.arg(needed)));
+        for (const QString &name : {u"BerufsartBox"_s, u"btnHelp"_s}) {
+            auto *w = toolBar->findChild<QWidget *>(name);
+            QVERIFY2(w && w->isVisible(), qPrintable(name));
+        }
     }
 
     void englishInterface()

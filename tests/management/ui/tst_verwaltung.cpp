@@ -4,9 +4,11 @@
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
-#include "richtext/RtfPdfConverter.h"
+#include "output/ui/TextausgabeForm.h"
+#include "richtext/ui/RichTextEditor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -19,24 +21,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Cells = ApplicationTable::Cells;
-
-// The output window as the letter reaches it: saves what it is given as PDF, as the output
-// window's PDF command does, and records the calls.
-class PdfSavingOutput : public LetterOutputWindow
-{
-public:
-    QStringList calls;
-    QString pdf;
-    void loadLetter(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
-    {
-        calls << rtfPath << proposedName << proposedFolder;
-        pdf = QString(rtfPath.chopped(4) + u".pdf");
-        QString error;
-        if (!RtfPdfConverter::convertFile(rtfPath, pdf, &error))
-            qWarning() << error;
-    }
-    void show() override { calls << u"show"_s; }
-};
 
 Cells application(const QString &employer, const QString &termin)
 {
@@ -207,14 +191,12 @@ private Q_SLOTS:
     }
 
     // The follow-up letter from the main window's menu: the row is chosen in the grid, the
-    // letter is written, its row marked done, and the output window saves it as PDF.
+    // letter is written, its row marked done, and the program's output window shows it and
+    // saves it as PDF.
     void followUpLetterOpensInTheOutputWindow()
     {
         ProgramFixture p;
         Table t(p);
-        auto output = std::make_unique<PdfSavingOutput>();
-        PdfSavingOutput *recorded = output.get();
-        p.ctx.letterOutput = std::move(output);
         QVERIFY(t.write({application(QString(), u"01.01.2026"_s), application(u"Muster & Co KG"_s, u"01.01.2026"_s)}));
         p.start();
         p.state.record.Vorname = u"Erika"_s;
@@ -246,12 +228,21 @@ private Q_SLOTS:
 
         t.press(u"NachfrageTextausgabe"_s);
         const QString letter = p.paths().datenOrdner() + u"Bewerbungsnachfrage_Muster_&_Co_KG.rtf";
-        QCOMPARE(recorded->calls, (QStringList{letter, u"Bewerbungsnachfrage_Muster_&_Co_KG"_s, p.paths().datenOrdner(), u"show"_s}));
         const QString rtf = Cp1252Codec::decode(AtomicFile::read(letter).value());
-        QVERIFY(rtf.contains(u"Sehr geehrte Frau Meier,"_s));
-        QVERIFY(rtf.contains(u"Erika Muster"_s));
         QVERIFY(rtf.contains(u"\\cbpat2 "_s));
-        const QByteArray pdf = AtomicFile::read(recorded->pdf).value_or(QByteArray());
+        auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
+        QVERIFY(output && output->isVisible());
+        const QString shown = output->editor()->plainText();
+        QVERIFY2(shown.contains(u"Sehr geehrte Frau Meier,"_s) && shown.contains(u"Erika Muster"_s), qPrintable(shown));
+        QCOMPARE(output->controlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text).toString(),
+                 u"Bewerbungsnachfrage_Muster_&_Co_KG"_s);
+        QCOMPARE(output->controlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text).toString(),
+                 p.paths().datenOrdner());
+        const QString folder = p.paths().datenOrdner() + u"Ablage/";
+        output->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
+        output->findChild<QCheckBox *>(u"PDFCheck"_s)->setChecked(true);
+        output->pressControl(u"SpeichernButton"_s);
+        const QByteArray pdf = AtomicFile::read(folder + u"Bewerbungsnachfrage_Muster_&_Co_KG.pdf").value_or(QByteArray());
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(t.onDisk().at(1)[Spalte::SpalteNachfrageErledigt - 1], ApplicationTable::dateText(QDate::currentDate()));
         QVERIFY(!t.shown(u"ArbeitgeberPicture"_s));
@@ -267,6 +258,8 @@ private Q_SLOTS:
         Table t(p);
         QVERIFY(t.write({application(u"Muster AG"_s, u"01.01.2026"_s), application(u"Kaputt AG"_s, u"01.01.2026"_s)}));
         QVERIFY(QDir().mkpath(p.paths().datenOrdner() + u"Bewerbungsnachfrage_Kaputt_AG.rtf"));
+        // Without the output window the letter goes to the desktop's word processor.
+        p.ctx.letterOutput.reset();
         p.start();
         p.vantor()->pressControl(u"MenueNachfragebrief"_s);
         t.click(0, Spalte::SpalteArbeitgeber);

@@ -1,6 +1,7 @@
 #include "OutputProgram.h"
 
 #include "frame/VantorClose.h"
+#include "platform/FileNames.h"
 #include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
 
@@ -169,6 +170,47 @@ private Q_SLOTS:
         QVERIFY(p.output());
         QVERIFY2(p.output()->editor()->plainText().contains(u"1) Personal data"),
                  qPrintable(p.output()->editor()->plainText().left(300)));
+    }
+
+    // The output selector's letter entry: the letter generator writes the sample application's
+    // letter and the output window shows it with its proposed name; closing ends the letter's
+    // current-document mark and unloads the generator.
+    void sampleLetterFromTheSelector()
+    {
+        OutputProgram p;
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        const Bewerbungsdaten &r = p.state.record;
+        QVERIFY(!r.Firmenname.isEmpty());
+
+        // The sample's jobs are not rated: "Nein" outputs the letter all the same, and the
+        // generator window stays shown behind the output window.
+        p.asker.answers << Prompt::Answer::No;
+        p.vantor->pressControl(u"AusgabeAnschreibenButton"_qs);
+        OutputProgram::settle();
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.first().title, u"Hinweis:"_qs);
+        QVERIFY(p.windows.find(u"DruckenSchreiben"_qs) && p.windows.find(u"DruckenSchreiben"_qs)->isWindowVisible());
+        TextausgabeForm *w = p.output();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(p.state.app.AusgabeAnschreibenAktiv, qint16(-1));
+        const QString text = w->editor()->plainText();
+        QVERIFY2(text.contains(r.Firmenname) && text.contains(u"Sehr geehrte"), qPrintable(text.left(600)));
+        QVERIFY(text.contains(r.Vorname + u' ' + r.NName));
+        QCOMPARE(w->controlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text).toString(),
+                 QString(u"Anschreiben_" + FileNames::stem(r.Firmenname)));
+        QCOMPARE(w->controlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text).toString(),
+                 p.paths().datenOrdner());
+        QCOMPARE(p.state.app.AnschreibenZuletztErstelltFlag, qint16(1));
+
+        w->pressControl(u"Abbrechen"_qs);
+        OutputProgram::settle();
+        QVERIFY(!p.output());
+        QCOMPARE(p.state.app.AusgabeAnschreibenAktiv, qint16(0));
+        QVERIFY(!p.windows.find(u"DruckenSchreiben"_qs));
+        QCOMPARE(p.asker.unexpected, 0);
     }
 
     // Six hand edits close the choice panel; five do not.

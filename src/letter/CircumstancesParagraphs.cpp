@@ -1,0 +1,384 @@
+#include "letter/CircumstancesParagraphs.h"
+
+#include "letter/LetterRun.h"
+
+namespace kd {
+
+namespace {
+
+bool yes(const QString &value)
+{
+    return value == u"j";
+}
+
+const QString kBold = QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 ");
+
+} // namespace
+
+QString CircumstancesParagraphs::travel(const Bewerbungsdaten &r)
+{
+    const int VR = r.VarianteReise;
+    if (VR < 0 || VR > 2)
+        return {};
+    const bool R = yes(r.ReiseBereitschaft);
+    const bool U = yes(r.UmzugsBereitschaft);
+    const bool F = yes(r.Fuehrerschein);
+    const QString &K = r.Fuehrerscheinklasse;
+    struct Row
+    {
+        QString r, u, f, ru, rf, fu, rfu;
+    };
+    const Row rows[3] = {
+        {QStringLiteral("Zur Reisetätigkeit bin ich gerne bereit."), QStringLiteral("Einem Wohnortwechsel würde nichts im Wege stehen."),
+         u"Der Führerschein der Klasse " + K + u" ist vorhanden.",
+         QStringLiteral("Zur Reisetätigkeit bin ich gerne bereit und einem Wohnortwechsel würde nichts im Wege stehen."),
+         u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein der Klasse " + K + u" ist vorhanden.",
+         u"Der Führerschein der Klasse " + K + u" ist vorhanden. Einem Wohnortwechsel würde nichts im Wege stehen.",
+         u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein der Klasse " + K
+             + u" ist vorhanden; einem Wohnortwechsel würde nichts im Wege stehen."},
+        {QStringLiteral("Sinnvolle Dienstreisen absolviere ich gerne."),
+         QStringLiteral("Ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist für mich keine Frage."),
+         u"Den Führerschein der Klasse " + K + u" besitze ich.",
+         QStringLiteral("Sinnvolle Dienstreisen absolviere ich gerne und ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist "
+                        "für mich keine Frage."),
+         u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein der Klasse " + K + u" besitze ich.",
+         u"Den Führerschein der Klasse " + K
+             + u" besitze ich. Ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist für mich keine Frage.",
+         u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein der Klasse " + K
+             + u" besitze ich; ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist keine Frage."},
+        {QStringLiteral("Reisetätigkeit würde ich begrüßen."), QStringLiteral("Einen Wohnortwechsel würde ich gerne in Kauf nehmen."),
+         u"Der Führerschein der Klasse " + K + u" ist vorhanden.",
+         QStringLiteral("Reisetätigkeit würde ich begrüßen und einen Wohnortwechsel würde ich gerne in Kauf nehmen."),
+         u"Reisetätigkeit würde ich begrüßen und der Führerschein der Klasse " + K + u" ist vorhanden.",
+         u"Der Führerschein der Klasse " + K + u" ist vorhanden. Einen Wohnortwechsel würde ich gerne in Kauf nehmen.",
+         u"Reisetätigkeit würde ich begrüßen und der Führerschein der Klasse " + K
+             + u" ist vorhanden; einen Wohnortwechsel würde ich gerne in Kauf nehmen."},
+    };
+    const Row &row = rows[VR];
+    QString text;
+    if (R)
+        text = row.r;
+    if (U)
+        text = row.u;
+    if (F)
+        text = row.f;
+    if (R && U)
+        text = row.ru;
+    if (R && F)
+        text = row.rf;
+    if (F && U)
+        text = row.fu;
+    if (R && F && U)
+        text = row.rfu;
+    return text;
+}
+
+QString CircumstancesParagraphs::unsuited()
+{
+    return QStringLiteral("Ich bin mir dessen bewusst, dass die angebotene Stelle viel Neuland für mich bringt; ich bin gerne "
+                          "bereit, mich einzuarbeiten und mir das notwendige Fachwissen anzueignen.");
+}
+
+QString CircumstancesParagraphs::age(const Bewerbungsdaten &r)
+{
+    bool number = false;
+    const int years = r.Alter.toInt(&number);
+    // Exactly the texts "51" to "60": no blanks, no sign, no leading zero.
+    if (!number || years < 51 || years > 60 || r.Alter != QString::number(years))
+        return {};
+    return u"Mein Alter von " + r.Alter
+           + u" lässt mich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, Flexibilität "
+             u"oder den Elan vermissen zu lassen.";
+}
+
+QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
+{
+    if (r.StellenAngebot != u"j" || !yes(r.Gehaltsvorstellung))
+        return {};
+    const QString &G = r.Gehalt;
+    // The library's VG 1 and 2 lack their subject ("und würde", "und hoffe").
+    switch (r.VarianteGehalt) {
+    case 0:
+        return u"Meine Gehaltsvorstellung liegt bei " + G + u", jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.";
+    case 1:
+        return u"Mein derzeitiges Gehalt liegt bei " + G + u", und ich würde mich freuen, wenn ich mich verbessern könnte.";
+    case 2:
+        return u"Mein Wunschgehalt liegt bei " + G + u", und ich hoffe, damit in Ihr Gehaltsgefüge zu passen.";
+    case 3:
+        return QStringLiteral("Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir "
+                              "passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich "
+                              "mich gerne mit Ihnen darüber austauschen.");
+    case 4:
+        return QStringLiteral("Das Anfangsgehalt ist für mich nicht so wichtig. Ich wünsche mir die Chance, Sie durch Leistung zu "
+                              "überzeugen und nach der Einarbeitungszeit das Gehalt fair anzupassen.");
+    default:
+        return {};
+    }
+}
+
+QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
+{
+    if (r.Grund == 9)
+        return r.Begruendung;
+    const int VGr = r.VarianteGrund;
+    if (r.Grund < 1 || r.Grund > 7 || VGr < 0 || VGr > 2)
+        return {};
+    // Mended from the library: "dass ich den ich bei Ihnen", "Ich  bewerbe", "den der meinen",
+    // "suche in nun", "aber das auf dieses".
+    static const char16_t *const rows[7][3] = {
+        {u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, bei dem ich meine Kenntnisse und "
+         u"Fähigkeiten unter Beweis stellen kann.",
+         u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen "
+         u"gefunden habe und würde mich mit voller Kraft für dieses Ziel einsetzen.",
+         u"Warum bewerbe ich mich? Ich suche eine neue Herausforderung mit Perspektive, bei der ich meine Kenntnisse und "
+         u"Fähigkeiten unter Beweis stellen kann!"},
+        {u"Als Grund für meine Bewerbung möchte ich angeben, dass die von Ihnen angebotene Stelle für mich einen beruflichen "
+         u"Aufstieg darstellt, den ich gerne wahrnehmen würde und bei dem ich meine Fähigkeiten unter Beweis stellen kann.",
+         u"Ich bewerbe mich bei Ihnen, da die von Ihnen angebotene Stelle für mich einen beruflichen Aufstieg darstellt, der "
+         u"meinen beruflichen Zielen entspricht und bei dem ich meine Fähigkeiten unter Beweis stellen kann.",
+         u"Warum bewerbe ich mich gerade bei Ihnen? Die angebotene Stelle stellt für mich den von mir angestrebten beruflichen "
+         u"Aufstieg dar, bei dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann!"},
+        {u"Als Grund für meine Bewerbung möchte ich angeben, dass ich nach meiner Umschulung eine geeignete Stelle, wie diese, "
+         u"suche.",
+         u"Ich bewerbe mich bei Ihnen, da ich nach meiner Umschulung eine geeignete Stelle suche. Bei Ihnen könnte ich die "
+         u"erworbenen Kenntnisse und Fähigkeiten sicher effizient einbringen.",
+         u"Warum bewerbe ich mich? Nach meiner Umschulung suche ich eine geeignete Stelle, bei der ich die erworbenen "
+         u"Kenntnisse und Fähigkeiten unter Beweis stellen kann."},
+        {u"Als Grund für meine Bewerbung möchte ich angeben, dass ich umgezogen bin und nun meinen Wirkungskreis hier suche.",
+         u"Der Grund für meine Bewerbung bei Ihnen ist, dass ich umgezogen bin und nun hier meine berufliche Herausforderung "
+         u"suche.",
+         u"Warum bewerbe ich mich bei Ihnen? Umzugsbedingt suche ich nun hier einen ansprechenden Wirkungskreis entsprechend "
+         u"Ihrem Angebot, bei dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann."},
+        {u"Auch wenn die Gründe für den gewünschten Stellenwechsel privater Art sind, bewerbe ich mich vor allem wegen des "
+         u"interessanten Stellenangebotes bei Ihnen.",
+         u"Den gewünschten Stellenwechsel mache ich aus privaten Gründen. Dass ich mich bei Ihnen bewerbe, liegt an dem "
+         u"interessanten Stellenangebot, das mich sehr anspricht.",
+         u"Der geplante Stellenwechsel hat zwar private Gründe, aber auf dieses interessante Stellenangebot hätte ich mich "
+         u"auch unter anderen Umständen beworben."},
+        {u"Wie Sie dem Lebenslauf entnehmen können, bewerbe ich mich hiermit um meinen ersten Arbeitsplatz.",
+         u"Dies wäre meine erste Arbeitsstelle. Es wäre toll, wenn ich meinen beruflichen Werdegang gleich mit einer so "
+         u"reizvollen Stelle beginnen dürfte.",
+         u"Wie Sie dem Lebenslauf entnehmen können, bewerbe ich mich hiermit um meinen ersten Arbeitsplatz. Schwierigen "
+         u"Aufgaben und Herausforderungen werde ich mich gerne stellen."},
+        {u"Da ich aus betriebsbedingten Gründen, die nicht in meiner Person liegen, arbeitssuchend bin, suche ich nach einer zu "
+         u"meiner Qualifikation passenden Arbeit. Ihr Angebot würde meinem Berufsziel entsprechen.",
+         u"Auch wenn ich momentan arbeitssuchend bin, so habe ich die Zeit sinnvoll genutzt, indem ich diese für meine "
+         u"berufliche Orientierung und Weiterbildung genutzt habe.",
+         u"Dass ich längere Zeit ohne Beschäftigung bin, liegt vor allem daran, dass ich eine für beide Seiten optimale "
+         u"Arbeitsstelle suche. Ihr Angebot würde meinem Berufsziel entsprechen."},
+    };
+    return QString::fromUtf16(rows[r.Grund - 1][VGr]);
+}
+
+QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+{
+    const QString &AB = r.Arbeitsbeginn;
+    const QString &Frist = r.Frist;
+    const bool a = r.JetzigeStelle == u"n" || yes(r.Frei);
+    const bool b = r.Frei == u"n" && !AB.isEmpty();
+    const bool c = yes(r.JetzigeStelle);
+    const bool d = c && !Frist.isEmpty();
+    QString texts[4];
+    if (s.AusgabeSprache == u"EN") {
+        // "after notice period" of the library gets its article.
+        texts[0] = QStringLiteral("I could start work short-term. ");
+        texts[1] = u"I could start work " + AB + u". ";
+        texts[2] = QStringLiteral("Since I am currently employed, I could start after the notice period. ");
+        texts[3] = u"Since I am currently employed, the earliest possible commencement date would be after a notice period of "
+                   + Frist + u". ";
+    } else if (s.SchuelerversionFlag == 1) {
+        const QString W = s.PraktikumFlag == 1 ? QStringLiteral("Das Praktikum") : QStringLiteral("Die Ausbildung");
+        texts[0] = W + u" bei Ihnen könnte ich zum nächsten Termin beginnen.";
+        texts[1] = W + u" bei Ihnen könnte ich zum " + AB + u" beginnen.";
+        texts[2] = W + u" könnte ich nach Schuljahresende beginnen.";
+        texts[3] = W + u" könnte ich zum " + Frist + u" beginnen.";
+    } else {
+        // Mended from the library: the two blanks before "aufnehmen", "Es wär", "Arbeitaufnahme",
+        // "die Arbeit bei Ihnen beginnen" without "zu", "die Arbeit bei zu jedem".
+        switch (r.VarianteArbeitsBeginn) {
+        case 0:
+            texts[0] = QStringLiteral("Die Arbeit bei Ihnen könnte ich kurzfristig beginnen.");
+            texts[1] = u"Die Arbeit bei Ihnen könnte ich zum " + AB + u" aufnehmen.";
+            texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und könnte die Arbeit bei Ihnen nach Ablauf "
+                                      "der Kündigungsfrist aufnehmen.");
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach der Kündigungsfrist von "
+                       + Frist + u" aufnehmen.";
+            break;
+        case 1:
+            texts[0] = QStringLiteral("Es wäre schön, wenn ich die Arbeit bei Ihnen kurzfristig beginnen könnte.");
+            texts[1] = u"Es wäre schön, wenn ich die Arbeit bei Ihnen zum " + AB + u" aufnehmen könnte.";
+            texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde mich freuen, wenn ich die Arbeit "
+                                      "bei Ihnen nach Ablauf der Kündigungsfrist aufnehmen könnte.");
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der "
+                       u"Kündigungsfrist, die "
+                       + Frist + u" beträgt, aufnehmen.";
+            break;
+        case 2:
+            texts[0] = QStringLiteral("Die Arbeit bei Ihnen würde ich gerne kurzfristig beginnen.");
+            texts[1] = u"Einen Arbeitsbeginn zum " + AB + u" würde ich sehr begrüßen.";
+            texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde die Arbeitsaufnahme direkt nach "
+                                      "Ablauf der Kündigungsfrist sehr begrüßen.");
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, wäre der Arbeitsbeginn nach der Kündigungsfrist von "
+                       + Frist + u" möglich.";
+            break;
+        case 3:
+            texts[0] = QStringLiteral("Wann kann ich die Arbeit bei Ihnen beginnen? Ich stehe jederzeit zur Verfügung.");
+            texts[1] = u"Zum genannten Arbeitsbeginn am " + AB + u" stehe ich gerne zur Verfügung.";
+            texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Nach Ablauf der Kündigungsfrist stehe ich "
+                                      "gern zur Verfügung.");
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach der Kündigungsfrist, die " + Frist
+                       + u" beträgt, zur Verfügung.";
+            break;
+        case 4:
+            texts[0] = QStringLiteral("Ich kann es kaum erwarten, die Arbeit bei Ihnen zu beginnen. Ich stehe jederzeit zur "
+                                      "Verfügung.");
+            texts[1] = u"Mein Eintrittstermin in Ihr Unternehmen kann der " + AB + u" sein.";
+            texts[2] = QStringLiteral("Leider kann ich erst nach Ablauf der Kündigungsfrist zur Verfügung stehen, da ich noch in "
+                                      "einem festen Arbeitsverhältnis stehe.");
+            texts[3] = u"Ich stünde nach der Kündigungsfrist von " + Frist
+                       + u" zur Verfügung, da ich noch in einem festen Arbeitsverhältnis stehe.";
+            break;
+        case 5:
+            texts[0] = QStringLiteral("Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit bei Ihnen zu jedem "
+                                      "gewünschten Termin beginnen.");
+            texts[1] = u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit am " + AB + u" beginnen.";
+            texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Sollte meine Bewerbung Gefallen finden, "
+                                      "könnte ich die Stelle nach Ablauf der Kündigungsfrist antreten.");
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit nach der Kündigungsfrist von "
+                       + Frist + u" beginnen.";
+            break;
+        default:
+            return {};
+        }
+    }
+    QString text;
+    if (a)
+        text = texts[0];
+    if (b)
+        text = texts[1];
+    if (c)
+        text = texts[2];
+    if (d)
+        text = texts[3];
+    return text;
+}
+
+QString CircumstancesParagraphs::confidentiality(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+{
+    if (!yes(r.Vertraulich))
+        return {};
+    if (s.AusgabeSprache == u"EN")
+        return QStringLiteral("I should be grateful if you could keep this application confidential. ");
+    switch (r.VarianteSonstiges) {
+    case 0:
+        return QStringLiteral(" Meine Bewerbung bitte ich vertraulich zu behandeln.");
+    case 1:
+        return QStringLiteral(" Ich bitte um diskrete Behandlung meiner Bewerbung.");
+    case 2:
+        return yes(r.JetzigeStelle)
+                   ? QStringLiteral(" Da ich mich in ungekündigter Stellung befinde, bitte ich um strikte Vertraulichkeit meiner "
+                                    "Bewerbung.")
+                   : QStringLiteral(" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung "
+                                    "bitten muss.");
+    default:
+        return {};
+    }
+}
+
+bool CircumstancesParagraphs::write(LetterRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    const LetterGeneratorState &s = run.s;
+    const bool en = run.english();
+
+    if (!en && s.TextlaengeAnschreiben != 2) {
+        run.previewP2();
+        run.highlight(run.TXTPoint == u"S8010");
+        run.highlight(run.TXTPoint == u"S8011");
+        if (yes(r.ReiseBereitschaft) || yes(r.UmzugsBereitschaft) || yes(r.Fuehrerschein))
+            run.par();
+        const QString text = travel(r);
+        if (!text.isEmpty()) {
+            run.drucken(text);
+            run.par();
+        }
+        if (run.stopsAt(u"S8010") || run.stopsAt(u"S11010"))
+            return true;
+        run.previewP3();
+    }
+
+    if (!en && r.Eignung == u"n") {
+        // The bold code comes in every preview, with or without the wizard.
+        if (run.preview())
+            run.write(kBold);
+        run.par();
+        run.drucken(unsuited());
+        run.par();
+        run.previewP3();
+    }
+
+    if (!en && !run.pupil()) {
+        const QString text = age(r);
+        if (!text.isEmpty()) {
+            run.par();
+            run.drucken(text);
+            run.par();
+        }
+        run.previewP3();
+    }
+
+    if (!en && r.StellenAngebot == u"j") {
+        run.previewP2();
+        if (run.preview() && run.TXTPoint == u"S3080")
+            run.write(kBold);
+        const QString text = salary(r);
+        if (!text.isEmpty()) {
+            run.par();
+            run.drucken(text);
+            run.par();
+        }
+        if (run.stopsAt(u"S3080"))
+            return true;
+        run.previewP3();
+    }
+
+    if (!en) {
+        run.previewP2();
+        run.highlight(run.pageShows(LetterWizardPage::AssiGrund));
+        const QString text = reason(r);
+        if (!text.isEmpty()) {
+            run.par();
+            run.drucken(text);
+        }
+        if (run.stopsAt(u"S11010"))
+            return true;
+        if (!text.isEmpty())
+            run.par();
+        run.previewP3();
+    }
+
+    run.previewP2();
+    run.highlight(run.pageShows(LetterWizardPage::AssiArbeitsbeginn));
+    run.highlight(run.pageShows(LetterWizardPage::AssiSonstiges) && run.TXTPoint == u"S9010");
+    const QString start = startOfWork(r, s);
+    if (!start.isEmpty()) {
+        run.par();
+        run.drucken(start);
+    }
+    if (!en && run.stopsAt(u"S9010"))
+        return true;
+    if (en)
+        run.previewP3();
+
+    const QString confidential = confidentiality(r, s);
+    run.highlight(run.pageShows(LetterWizardPage::AssiSonstiges) && run.TXTPoint == u"S11010");
+    run.drucken(confidential);
+    if (en && !confidential.isEmpty())
+        run.par();
+    if (run.stopsAt(u"S11010"))
+        return true;
+    run.previewP3();
+    return false;
+}
+
+} // namespace kd

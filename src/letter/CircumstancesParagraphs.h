@@ -1,0 +1,30 @@
+#pragma once
+
+#include "letter/LetterGeneratorState.h"
+#include "record/Bewerbungsdaten.h"
+
+#include <QString>
+
+namespace kd {
+
+struct LetterRun;
+
+// The sections between the work-specific requirements and the closing: readiness to travel and
+// to move with the driving licence, the sentence for a poor suitability, the age of 51 to 60,
+// the salary, the reason for applying, the start of work and the request for confidentiality.
+class CircumstancesParagraphs
+{
+public:
+    static QString travel(const Bewerbungsdaten &r);
+    static QString unsuited();
+    static QString age(const Bewerbungsdaten &r);
+    static QString salary(const Bewerbungsdaten &r);
+    static QString reason(const Bewerbungsdaten &r);
+    static QString startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+    static QString confidentiality(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+
+    // Writes the sections; true when the pass stopped at one of their anchors.
+    static bool write(LetterRun &run);
+};
+
+} // namespace kd

@@ -1,0 +1,204 @@
+#include "letter/ClosingParagraph.h"
+
+#include "letter/LetterHead.h"
+#include "letter/LetterRun.h"
+
+namespace kd {
+
+QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+{
+    const bool offer = r.StellenAngebot == u"j";
+    if (!offer && r.StellenAngebot != u"n")
+        return {};
+    QString text;
+    const int VAb = r.VarianteAbschlusssatz;
+    if (s.TextlaengeAnschreiben == 0) {
+        switch (VAb) {
+        case 0:
+        case 1:
+            text = offer ? (VAb == 0 ? QStringLiteral("Die von Ihnen angebotene Stelle stellt für mich ein interessantes "
+                                                      "Arbeitsgebiet dar; deshalb würde ich gerne bei Ihnen mitarbeiten. Über "
+                                                      "eine Einladung zu einem persönlichen Gespräch würde ich mich freuen.")
+                                     : QStringLiteral("Da mir die angebotene Stelle sehr gefällt, würde ich gerne bei Ihnen "
+                                                      "mitarbeiten. Ich freue mich auf eine Einladung."))
+                         : QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
+                                          "Gespräch jederzeit gerne zur Verfügung.");
+            break;
+        case 2:
+            text = offer ? QStringLiteral("Die ausgeschriebene Stelle stellt für mich 'das' Berufsziel dar; deshalb würde ich "
+                                          "Ihnen meine Fähigkeiten gerne zur Verfügung stellen. Über die Chance, Sie in einem "
+                                          "persönlichen Gespräch von meiner Eignung und hohen Motivation zu überzeugen, würde "
+                                          "ich mich freuen.")
+                         : QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
+                                          "Gespräch jederzeit gerne zur Verfügung. Gerne würde ich Sie in einem persönlichen "
+                                          "Gespräch von meiner Eignung und hohen Motivation überzeugen.");
+            break;
+        case 3:
+            // "kennenzulernen zu können" of the library is mended.
+            text = QStringLiteral("Um mich besser kennenlernen zu können, stehe ich jederzeit gerne zu einem persönlichen "
+                                  "Gespräch zur Verfügung. Ich freue mich darauf.");
+            break;
+        case 4:
+            text = offer ? QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten und freue mich darauf, "
+                                          "mich im Rahmen eines persönlichen Gesprächs bei Ihnen vorstellen zu dürfen.")
+                         : QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten und freue mich, wenn "
+                                          "ich mich im Rahmen eines persönlichen Gesprächs bei Ihnen vorstellen darf.");
+            break;
+        default:
+            break;
+        }
+    } else {
+        switch (VAb) {
+        case 0:
+        case 1:
+            text = offer ? (VAb == 0 ? QStringLiteral("Da die von Ihnen angebotene Stelle für mich ein interessantes "
+                                                      "Arbeitsgebiet darstellt, freue ich mich auf eine Einladung.")
+                                     : QStringLiteral("Da mir die angebotene Stelle sehr gefällt, freue ich mich auf Ihre "
+                                                      "Einladung."))
+                         : QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
+                                          "Gespräch jederzeit gerne zur Verfügung.");
+            break;
+        case 2:
+            // "Ich freuen mich" of the library is mended.
+            text = offer ? QStringLiteral("Da die ausgeschriebene Stelle für mich 'das' Berufsziel darstellt, würde ich mich "
+                                          "freuen, Ihnen meine Fähigkeiten beweisen zu dürfen.")
+                         : QStringLiteral("Ich freue mich darauf, Ihnen meine Fähigkeiten beweisen zu dürfen.");
+            break;
+        case 3:
+            text = offer ? QStringLiteral("Einen Termin zum Kennenlernen können wir gerne vereinbaren. Ich freue mich darauf.")
+                         : QStringLiteral("Über einen Termin zum Kennenlernen würde ich mich freuen.");
+            break;
+        case 4:
+            text = QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten und freue mich darauf, mich "
+                                  "bei Ihnen vorstellen zu dürfen.");
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (s.SchuelerversionFlag == 1) {
+        text = offer ? QStringLiteral("Über eine Ausbildung in Ihrer Firma würde ich mich freuen und hoffe, dass Sie mich zu "
+                                      "einem Gespräch einladen.")
+                     : QStringLiteral("Es wäre schön, wenn Sie freie Ausbildungsplätze in Ihrer Firma hätten. "
+                                      "Selbstverständlich stelle ich mich gerne bei Ihnen vor.");
+        const int segment = r.BerufsSegment;
+        if (segment == 2 || segment == 3 || segment == 4)
+            text = offer ? QStringLiteral("Über eine Ausbildung in Ihrer Firma würde ich mich sehr freuen und hoffe, zu einem "
+                                          "Gespräch eingeladen zu werden.")
+                         : QStringLiteral("Es wäre schön, wenn noch Ausbildungsplätze in Ihrer Firma frei wären. "
+                                          "Selbstverständlich stelle ich mich gerne persönlich bei Ihnen vor.");
+        if (segment == 1 || segment == 5)
+            text = offer ? QStringLiteral("Über eine Ausbildung bei Ihnen würde ich mich freuen und hoffe, dass ich mich "
+                                          "vorstellen darf.")
+                         : QStringLiteral("Es wäre schön, wenn Sie freie Ausbildungsplätze hätten, und ich würde mich gerne "
+                                          "bei Ihnen vorstellen.");
+        if (s.PraktikumFlag == 1)
+            text = offer ? QStringLiteral("Über ein Praktikum in Ihrer Firma würde ich mich freuen und hoffe, dass Sie mich zu "
+                                          "einem Gespräch einladen.")
+                         : QStringLiteral("Es wäre schön, wenn Sie in Ihrer Firma eine Praktikantenstelle für mich hätten, und "
+                                          "ich würde mich über eine Einladung zu einem Gespräch freuen.");
+    }
+    return text;
+}
+
+QString ClosingParagraph::greeting(const LetterGeneratorState &s, int BerufsSegment)
+{
+    QString text = QStringLiteral("Mit freundlichen Grüßen");
+    if (s.TextvarianteSelbstsicher == 1)
+        text = QStringLiteral("Mit freundlichem Gruß");
+    if (s.SchuelerversionFlag == 1)
+        text = BerufsSegment >= 3 && BerufsSegment <= 5 ? QStringLiteral("Mit freundlichem Gruß")
+                                                        : QStringLiteral("Mit freundlichen Grüßen");
+    if (s.AusgabeSprache == u"EN")
+        text = QStringLiteral("Sincerely, ");
+    return text;
+}
+
+void ClosingParagraph::write(LetterRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    const LetterGeneratorState &s = run.s;
+    const bool en = run.english();
+    const bool final = !run.preview();
+
+    QString text = en ? QStringLiteral("As I consider the advertised position as a 'career goal', I am looking forward to the "
+                                       "opportunity of a personal interview to convince you of my skills and high motivation "
+                                       "to fulfill this job. I am confident that I could provide value to you and your "
+                                       "customers as a member of your team.")
+                      : closingSentence(r, s);
+    if (!text.isEmpty()) {
+        run.par();
+        if (en) {
+            run.drucken(text);
+            run.par();
+        }
+        run.previewP3();
+        run.par();
+    }
+    if (en)
+        text = QStringLiteral("Thank you for your time and consideration. I look forward to speaking with you about this "
+                              "employment opportunity.");
+    if (run.preview() && run.TXTPoint == u"S99999")
+        run.write(QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 "));
+    run.drucken(text);
+    run.previewP3();
+    run.par();
+    if (final)
+        run.par();
+    run.par();
+
+    run.drucken(greeting(s, r.BerufsSegment));
+    run.par();
+    if (s.UnterschriftVorhandenFlag == -1 && s.UnterschriftAnschreibenAktivFlag == -1)
+        run.write(UnterschriftPlatzhalter());
+    if (s.AnlagenAufDeckblattFlag == 1)
+        return;
+
+    if (!en) {
+        run.par();
+        if (final) {
+            for (int i = 0; i < 6; ++i)
+                run.par();
+        }
+    }
+    for (int i = 0; i < 3; ++i)
+        run.par();
+
+    run.write(QStringLiteral("\\cf1 "));
+    run.write(LetterHead::rule(run));
+    run.par();
+    run.write(QStringLiteral("\\plain\\f2\\fs22 "));
+
+    const bool cv = r.DeckLebenslauf == u"j" || r.DeckLebenslauf == u"J";
+    if (cv || !r.Anlage1.isEmpty()) {
+        // "Attachements" of the library is mended.
+        run.drucken(en ? QStringLiteral("Attachments:") : QStringLiteral("Anlagen:"));
+        run.write(en ? QStringLiteral("\\deflang1031\\pard\\tx1700\\ ") : QStringLiteral("\\deflang1031\\pard\\tx1100\\ "));
+    }
+    struct Line
+    {
+        bool given;
+        QString text;
+        int block;
+        const char16_t *anchor;
+    };
+    const Line lines[5] = {
+        {cv, QStringLiteral("- Lebenslauf"), 240, u"S12010"},
+        {!r.Anlage1.isEmpty(), u"- " + r.Anlage1, 250, nullptr},
+        {!r.Anlage2.isEmpty(), u"- " + r.Anlage2, 260, u"S12020"},
+        {!r.Anlage3.isEmpty(), u"- " + r.Anlage3, 270, u"S12030"},
+        {!r.Anlage4.isEmpty(), u"- " + r.Anlage4, 280, u"S12040"},
+    };
+    for (const Line &line : lines) {
+        if (!line.given)
+            continue;
+        run.write(QStringLiteral("\\tab "));
+        run.drucken(en ? run.translated(line.text, line.block) : line.text);
+        if (line.anchor && run.stopsAt(QStringView(line.anchor)))
+            return;
+        run.par();
+    }
+}
+
+} // namespace kd

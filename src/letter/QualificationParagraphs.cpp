@@ -1,0 +1,388 @@
+#include "letter/QualificationParagraphs.h"
+
+#include "letter/KnowledgeParagraph.h"
+#include "letter/LetterFields.h"
+#include "letter/LetterRun.h"
+#include "letter/WorkExperienceParagraph.h"
+#include "richtext/RtfSegment.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace kd {
+
+namespace {
+
+bool anyRated(const Bewerbungsdaten &r, const LetterFields::Text *fields, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (r.*fields[i] == u"j")
+            return true;
+    }
+    return false;
+}
+
+// "A", "A und B", "A, B und C".
+QString fieldList(const QString &F1, const QString &F2, const QString &F3, int count)
+{
+    if (count == 1)
+        return F1;
+    if (count == 2)
+        return F1 + u" und " + F2;
+    return F1 + u", " + F2 + u" und " + F3;
+}
+
+// A studies slot (0 or 1) that counts for the education: rated "j" and filled.
+bool studiesCounts(const Bewerbungsdaten &r, int slot)
+{
+    return r.*LetterFields::WerdegangStudium[slot] == u"j" && r.*LetterFields::Flagstudium[slot] == 1;
+}
+
+} // namespace
+
+QualificationParagraphs::Flags QualificationParagraphs::flags(const Bewerbungsdaten &r,
+                                                             const std::array<QString, 10> &ratings)
+{
+    Flags f;
+    f.internship = anyRated(r, LetterFields::WerdegangBerufspraktikum, 4);
+    f.studies = anyRated(r, LetterFields::WerdegangStudium, 2);
+    f.apprenticeship = anyRated(r, LetterFields::WerdegangAusbildung, 4);
+    f.career = std::any_of(ratings.cbegin(), ratings.cend(), [](const QString &v) { return v == u"j" || v == u"m"; });
+    return f;
+}
+
+QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const LetterGeneratorState &s, const Flags &f)
+{
+    const QString lead = r.StellenAngebot == u"n" ? QStringLiteral(" Auf Grund ") : QStringLiteral("Auf Grund ");
+    QString begin = QStringLiteral("Auf Grund meiner Qualifikation ");
+    if (f.internship)
+        begin = lead + u"meiner Schulbildung ";
+    if (f.studies)
+        begin = lead + u"meines Studiums ";
+    if (f.apprenticeship)
+        begin = lead + u"meiner Ausbildung ";
+    if (f.career)
+        begin = lead + u"meines beruflichen Werdeganges ";
+    if (f.apprenticeship && f.career)
+        begin = lead + u"meiner Ausbildung und meines beruflichen Werdeganges ";
+    if ((f.internship || f.studies) && f.career)
+        begin = lead + u"meiner Schulbildung und meines beruflichen Werdeganges ";
+
+    const QString &e = r.Eignung;
+    const bool good = e == u"j" || e == u"J";
+    const bool medium = e == u"m" || e == u"M" || e.isEmpty();
+    if (!good && !medium)
+        return {};
+    const bool self = s.TextvarianteSelbstsicher == 1;
+    const QString duty = r.BerufsArt == 3 ? QStringLiteral("diese verantwortungsvolle Tätigkeit")
+                                          : QStringLiteral("diese Tätigkeit");
+    QString ending;
+    if (good && !self)
+        ending = u"bin ich davon überzeugt, für " + duty + u" geeignet zu sein.";
+    else if (medium && !self)
+        ending = u"hoffe ich, für " + duty + u" geeignet zu sein.";
+    else if (good)
+        ending = u"bin ich davon überzeugt, für " + duty + u" geeignet zu sein. "
+                 + (r.BerufsArt == 3 ? QStringLiteral("Neue Themen") : QStringLiteral("Neue Arbeitsfelder und Themen"))
+                 + u" sehe ich als reizvolle Herausforderung an.";
+    else
+        ending = u"meine ich, für " + duty + u" geeignet zu sein, da ich mir fehlende Qualifikation sicher in Kürze aneignen werde.";
+    return begin + ending;
+}
+
+QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
+{
+    const QString &B = r.Branche;
+    const QString &F1 = r.FirmaFachwissen1;
+    const QString &F2 = r.FirmaFachwissen2;
+    const QString &F3 = r.FirmaFachwissen3;
+    const int variant = r.VarianteStellenangebotArbeitgeberForderung;
+    if (variant < 0 || variant > 3)
+        return {};
+
+    // Each row's case, in the order the rules run; a later match replaces the sentence. F2 and
+    // F3 are tested alone, so a field given without the ones before it still selects its row.
+    const bool b = !B.isEmpty();
+    const bool cases[7] = {b && F1.isEmpty(), !b && !F1.isEmpty(), !b && !F2.isEmpty(), !b && !F3.isEmpty(),
+                           b && !F1.isEmpty(), b && !F2.isEmpty(), b && !F3.isEmpty()};
+    int row = -1;
+    for (int i = 0; i < 7; ++i) {
+        if (cases[i])
+            row = i;
+    }
+    if (row < 0)
+        return {};
+    const int count = row == 0 ? 0 : (row - 1) % 3 + 1; // how many fields the row names
+    const QString list = count > 0 ? fieldList(F1, F2, F3, count) : QString();
+    const QString gebiet = count == 1 ? QStringLiteral("auf dem Gebiet ") : QStringLiteral("auf den Gebieten ");
+    const bool withB = row >= 4;
+
+    switch (variant) {
+    case 0:
+        // The library's "... in der Branche B gearbeitet." lacks its verb.
+        if (row == 0)
+            return u"Von Vorteil ist, dass ich bereits in der Branche " + B + u" gearbeitet habe.";
+        if (!withB)
+            return u"Darüber hinaus habe ich Erfahrungen " + gebiet + list + u".";
+        return u"Darüber hinaus habe ich bereits in der Branche " + B + u" gearbeitet und habe Erfahrungen " + gebiet + list
+               + u".";
+    case 1:
+        if (row == 0)
+            return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B + u" gearbeitet.";
+        if (!withB)
+            return u"Entsprechend Ihrer Forderung habe ich Erfahrungen " + gebiet + list + u".";
+        return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B + u" gearbeitet und bin Fachmann "
+               + gebiet + list + u".";
+    case 2:
+        if (row == 0)
+            return u"Meine Branchenkenntnisse in " + B + u" sind sicher von Vorteil.";
+        if (!withB)
+            return u"Meine Erfahrungen und Kenntnisse auf dem Gebiet " + list + u" sind sicher von Vorteil.";
+        return u"Meine Branchenkenntnisse in " + B + u" sind sicher von Vorteil und ich bringe Erfahrungen ein " + gebiet
+               + list + u".";
+    default:
+        if (row == 0)
+            return u"Meine Branchenkenntnisse in " + B + u" sehe ich für die neue Stelle als sehr wichtig an.";
+        if (!withB)
+            return u"Meine Erfahrungen und Kenntnisse auf dem Gebiet " + list
+                   + u" sehe ich für die neue Stelle als sehr wichtig an.";
+        return u"Meine Branchenkenntnisse in " + B
+               + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen ein auf dem Gebiet "
+               + list + u".";
+    }
+}
+
+QString QualificationParagraphs::englishRequirement(const Flags &f)
+{
+    // The library's spelling is mended ("carreer", "chalenge", "my education make").
+    if (f.career)
+        return QStringLiteral("The opportunity presented in this advertisement is very interesting and I am convinced that "
+                              "my education, professional career and experience make me a competitive candidate for "
+                              "this position, in particular, as I consider new fields of activities and issues as a "
+                              "welcome challenge. ");
+    return QStringLiteral("The opportunity presented in this advertisement is very interesting and I am convinced that "
+                          "my education makes me a competitive candidate for this position, in particular, as I "
+                          "consider new fields of activities and issues as a welcome challenge. ");
+}
+
+QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::array<QString, 10> &ratings)
+{
+    QString parts;
+    bool apprenticeship = false;
+    for (int i = 0; i < 4; ++i) {
+        if (r.*LetterFields::WerdegangAusbildung[i] != u"j")
+            continue;
+        parts += (apprenticeship ? QStringLiteral("und meine Ausbildung als ") : QStringLiteral("meine Ausbildung als "))
+                 + r.*LetterFields::AusbildungBezeichnung[i] + u" ";
+        apprenticeship = true;
+    }
+    const bool first = studiesCounts(r, 0);
+    if (first)
+        parts += (apprenticeship ? QStringLiteral("sowie das Studium der ") : QStringLiteral("das Studium der ")) + r.Studium1
+                 + u" an der " + r.Uni1 + u" " + r.StOrt1 + u" ";
+    if (studiesCounts(r, 1)) {
+        if (first)
+            parts += u"und das Studium der " + r.Studium2 + u" ";
+        else
+            parts += (apprenticeship ? QStringLiteral("sowie das Studium der ") : QStringLiteral("das Studium der "))
+                     + r.Studium2 + u" an der " + r.Uni2 + u" " + r.StOrt2 + u" ";
+    }
+    if (parts.isEmpty())
+        return {};
+
+    const bool jobRated = std::any_of(ratings.cbegin(), ratings.cend(), [](const QString &v) { return v == u"j"; });
+    QString sentence = u"Als grundsätzliche Voraussetzung für diese Stelle bringe ich " + parts + u"mit. ";
+    if (r.BerufsArt == 2)
+        sentence = u"Als Vorbildung für diese Stelle kann ich " + parts + u"vorweisen. ";
+    if (r.BerufsArt == 3)
+        sentence = u"Als Vorbildung für diese Stelle kann ich " + parts
+                   + u"vorweisen. Gerne werde ich dieses Wissen durch die Praxis ergänzen. ";
+    // The library writes two blanks before "vorweisen" here; one is enough.
+    if (r.BerufsArt == 3 && jobRated)
+        sentence = u"Als Vorbildung für diese Stelle kann ich " + parts + u"vorweisen. ";
+    if (r.BerufsArt == 3 && jobRated && (r.Flagstudium1 == 1 || r.Flagstudium2 == 1))
+        sentence = u"Als Vorbildung für diese Stelle kann ich " + parts + u"als Wissensgrundlage vorweisen. ";
+    return sentence;
+}
+
+QString QualificationParagraphs::pupilInternships(const Bewerbungsdaten &r)
+{
+    const QString par = QStringLiteral("\\par ");
+    if (r.Ausbildungsstelle1.isEmpty())
+        return {};
+    if (r.Ausbildungsstelle2.isEmpty())
+        return rtfEscaped(QString(u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum bei "
+                                  + r.Ausbildungsstelle1 + u" als " + r.AusbildungBezeichnung1
+                                  + u" verschaffen. Diese Tätigkeit hat mir sehr gut gefallen und hat mir geholfen, mich für "
+                                    u"diesen Berufszweig zu entscheiden."));
+    QString text = rtfEscaped(QStringLiteral("Einen Eindruck von der Berufspraxis konnte ich mir bereits bei folgenden "))
+                   + par + rtfEscaped(QStringLiteral("Praktika verschaffen:")) + par;
+    for (int i = 0; i < 4; ++i) {
+        if (i >= 2 && (r.*LetterFields::AusbildungBezeichnung[i]).isEmpty())
+            continue;
+        text += rtfEscaped(QString(u"- " + r.*LetterFields::AusbildungBezeichnung[i] + u" bei "
+                                   + r.*LetterFields::Ausbildungsstelle[i]))
+                + par;
+    }
+    return text + rtfEscaped(QStringLiteral("Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen,")) + par
+           + rtfEscaped(QStringLiteral("mich für diesen Berufszweig zu entscheiden."));
+}
+
+QString QualificationParagraphs::internships(const Bewerbungsdaten &r)
+{
+    QStringList names;
+    for (int i = 0; i < 4; ++i) {
+        if (r.*LetterFields::WerdegangBerufspraktikum[i] == u"j")
+            names << r.*LetterFields::BerufsPraktikumBezeichnung[i];
+    }
+    if (names.isEmpty())
+        return {};
+    QString list = names.first();
+    for (qsizetype i = 1; i < names.size(); ++i)
+        list += (i == names.size() - 1 ? QStringLiteral(" und als ") : QStringLiteral(", als ")) + names.at(i);
+    // "für meinen berufliche Praxis" of the library is mended.
+    if (names.size() == 1)
+        return u"Nicht nur interessant, sondern vor allem hilfreich war mein Praktikum als " + list + u". ";
+    return u"Nicht nur interessant, sondern vor allem für meine berufliche Praxis hilfreich waren meine Praktika als " + list
+           + u". ";
+}
+
+QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const LetterMemory &kept)
+{
+    QString apprenticeship;
+    bool hasApprenticeship = false;
+    for (int i = 0; i < 4; ++i) {
+        if (r.*LetterFields::WerdegangAusbildung[i] == u"j") {
+            apprenticeship = r.*LetterFields::AusbildungBezeichnung[i];
+            hasApprenticeship = true;
+        }
+    }
+    QString studies;
+    bool hasStudies = false;
+    for (int i = 0; i < 2; ++i) {
+        if (studiesCounts(r, i)) {
+            studies = r.*LetterFields::Studium[i] + u" at the " + r.*LetterFields::Uni[i] + u" " + r.*LetterFields::StOrt[i];
+            hasStudies = true;
+        }
+    }
+    const QString lead = QStringLiteral("The key strengths that I possess for success in this position are ");
+    QString text;
+    if (hasApprenticeship)
+        text = lead + apprenticeship + u". ";
+    if (hasStudies)
+        text = lead + u"my degree as an " + studies + u". ";
+    // "required" of the library is mended to "acquired".
+    if (hasStudies && !kept.LetzterArbeitgeber.isEmpty())
+        text = lead + u"my degree as an " + studies
+               + u" and the time of professional experience and practice I have acquired in this field. ";
+    const QString &L = kept.LetzteWichtigeTaetigkeit;
+    const QString &A = kept.LetzterArbeitgeber;
+    if (!L.isEmpty() && !A.isEmpty()) {
+        // "At last I worked as" and "specialized on" of the library are mended.
+        text += (r.JetzigeStelle == u"j" ? QStringLiteral("At present I am working as ")
+                                         : QStringLiteral("Most recently I worked as "))
+                + L + u" at " + A + u". My main tasks include " + r.Gebiet + u". Here I have specialized in the field of "
+                + r.Bereich + u". ";
+    }
+    return text;
+}
+
+bool QualificationParagraphs::write(LetterRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    const LetterGeneratorState &s = run.s;
+    const bool en = run.english();
+    const bool pupil = run.pupil();
+
+    // The qualification sentence.
+    const Flags f = flags(r, run.kept.WerdegangTaetigkeit);
+    QString sentence = qualification(r, s, f);
+    run.highlight(run.pageShows(LetterWizardPage::AssiStellenangebot) && run.TXTPoint == u"S4110"
+                  && s.StellenprofilOffenFlag == 0);
+    if (en && !sentence.isEmpty())
+        sentence = run.translated(sentence, 30);
+    run.drucken(sentence);
+    run.par();
+    run.previewP3();
+
+    // The requirement sentence.
+    QString requirementText = requirement(r);
+    run.previewP2();
+    if (!requirementText.isEmpty()) {
+        run.par();
+        if (pupil)
+            run.par();
+        run.previewP3();
+        run.highlight(s.StellenangebotSchrittGewaehlt && s.StellenprofilOffenFlag == -1 && run.TXTPoint != u"SP1500");
+        // After studies or an apprenticeship a fixed English sentence stands in for the translation.
+        if (en)
+            requirementText = f.studies || f.apprenticeship ? englishRequirement(f) : run.translated(requirementText, 40);
+        const QString &e = r.Eignung;
+        if (pupil || e == u"j" || e == u"J" || e == u"m" || e == u"M" || e.isEmpty())
+            run.drucken(requirementText);
+        run.par();
+    }
+    if (run.stopsAt(u"S4110"))
+        return true;
+
+    if (!en && pupil) {
+        // Pupils enter their internships in the apprenticeship slots.
+        const QString text = pupilInternships(r);
+        if (!text.isEmpty()) {
+            run.par();
+            run.write(text);
+            run.par();
+        }
+    } else {
+        if (!en) {
+            run.previewP3();
+            const QString educationText = education(r, run.kept.WerdegangTaetigkeit);
+            if (!educationText.isEmpty()) {
+                run.par();
+                const LetterWizardFrames &frames = s.SichtbareRahmen;
+                run.highlight(run.pageShows(LetterWizardPage::AssiWerdegang)
+                              && (frames.AusbildungFrame || frames.StudiumFrame));
+                run.drucken(educationText);
+                run.previewP3();
+                if (run.stopsAt(u"S4210"))
+                    return true;
+                run.previewP3();
+            }
+        }
+        if (!pupil) {
+            run.previewP2();
+            if (run.stopsAt(u"S4000"))
+                return true;
+            WorkExperienceParagraph::TaetigkeitenSub(run);
+            if (run.stopsAt(u"S4410"))
+                return true;
+
+            // The internship sentence has no English form: an English letter leaves it out.
+            run.previewP3();
+            const QString internshipText = en ? QString() : internships(r);
+            run.highlight(s.SichtbareRahmen.BerufspraktikumFrame || run.TXTPoint == u"S8110");
+            run.drucken(internshipText);
+            if (!internshipText.isEmpty())
+                run.par();
+            run.previewP2();
+            if (run.stopsAt(u"S8110"))
+                return true;
+
+            if (en) {
+                const QString strengths = keyStrengths(r, run.kept);
+                if (!strengths.isEmpty()) {
+                    run.drucken(strengths);
+                    run.par();
+                }
+            }
+            if (run.stopsAt(u"S4510"))
+                return true;
+        }
+    }
+
+    KnowledgeParagraph::KenntnisseSub(run);
+    return run.stopsAt(u"S6010");
+}
+
+} // namespace kd

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "letter/LetterGeneratorState.h"
+#include "record/Bewerbungsdaten.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kd {
+
+struct LetterRun;
+
+// The letter body between the opening and the personal qualities: why the applicant is
+// qualified, which of the employer's requirements the applicant meets, the education, the
+// pupils' internships, the experience paragraph, the internship sentence, the English key
+// strengths and the knowledge paragraph.
+class QualificationParagraphs
+{
+public:
+    // The four rating flags of the qualification sentence; `ratings` are the jobs' ratings of
+    // this run.
+    struct Flags
+    {
+        bool internship = false;
+        bool studies = false;
+        bool apprenticeship = false;
+        bool career = false;
+    };
+    static Flags flags(const Bewerbungsdaten &r, const std::array<QString, 10> &ratings);
+
+    // "Auf Grund meiner Qualifikation ... geeignet zu sein."; empty with `Eignung` "n".
+    static QString qualification(const Bewerbungsdaten &r, const LetterGeneratorState &s, const Flags &flags);
+    // The sentence on the employer's requirements by `VarianteStellenangebotArbeitgeberForderung`.
+    static QString requirement(const Bewerbungsdaten &r);
+    // The English sentence that replaces the requirement sentence after studies or an apprenticeship.
+    static QString englishRequirement(const Flags &flags);
+    // "Als grundsätzliche Voraussetzung für diese Stelle bringe ich ... mit. "; empty without a
+    // rated apprenticeship or studies.
+    static QString education(const Bewerbungsdaten &r, const std::array<QString, 10> &ratings);
+    // The pupils' internships (entered in the apprenticeship slots), as RTF with paragraph marks.
+    static QString pupilInternships(const Bewerbungsdaten &r);
+    // "Nicht nur interessant, sondern vor allem hilfreich war mein Praktikum als ... ".
+    static QString internships(const Bewerbungsdaten &r);
+    // "The key strengths that I possess ..." from the rated education and the last important job.
+    static QString keyStrengths(const Bewerbungsdaten &r, const LetterMemory &kept);
+
+    // Writes the section; true when the pass stopped at one of its anchors.
+    static bool write(LetterRun &run);
+};
+
+} // namespace kd

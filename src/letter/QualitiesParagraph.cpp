@@ -1,0 +1,248 @@
+#include "letter/QualitiesParagraph.h"
+
+#include "letter/LetterRun.h"
+
+namespace kd {
+
+namespace {
+
+bool yes(const QString &value)
+{
+    return value == u"j";
+}
+
+} // namespace
+
+QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
+{
+    const int VE = r.VarianteEigenschaften;
+    const bool management = r.BerufsArt == 3;
+    const bool leading = r.LeitendTaetigFlag == 1;
+    const bool firm = yes(r.Durchsetzung) || yes(r.Auftreten);
+    QString text;
+
+    if (yes(r.Geschick) || yes(r.Verhandlung)) {
+        if (VE == 0)
+            text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
+                                  "umgehen zu können. Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. ");
+        if (VE == 0 && firm)
+            text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
+                                  "umgehen zu können. ");
+        if (VE == 1)
+            text = QStringLiteral("Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines "
+                                  "Erfolgs. ");
+        if (VE == 2)
+            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Tätigkeit erfolgreich "
+                                  "ausüben zu können. Diese Eigenschaft bringe ich mit. ");
+        if (VE == 2 && firm)
+            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Tätigkeit erfolgreich "
+                                  "ausüben zu können. ");
+        if (management && (VE == 0 || VE == 3))
+            text = QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit "
+                                  "Menschen umgehen zu können. Diese Eigenschaft war auch bisher unabdingbare Voraussetzung.");
+        if (management && (VE == 0 || VE == 3) && leading)
+            text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen "
+                                  "Vorgesetztenfunktion voraussetzen. ");
+        if (management && (VE == 1 || VE == 4))
+            text = QStringLiteral("Der Umgang mit Menschen war auch bisher unabdingbare Voraussetzung für meine Führungsaufgabe. ");
+        if (management && (VE == 1 || VE == 4) && leading)
+            text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
+                                  "meine bisherige, langjährige Vorgesetztenfunktion. ");
+        if (management && (VE == 2 || VE == 5))
+            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Führungsfunktion "
+                                  "erfolgreich ausüben zu können. ");
+        if (management && (VE == 2 || VE == 5) && leading)
+            text = QStringLiteral("Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner "
+                                  "langjährigen Vorgesetztenfunktion. ");
+        if (english)
+            text = QStringLiteral("You will find that I present strong communicative skills along with the perseverance "
+                                  "required to master this job. ");
+    }
+
+    if (yes(r.Durchsetzung)) {
+        if (english)
+            return text
+                   + u"Personal commitment, assuming responsibility and being reliable are additional essential attributes to "
+                     u"place me in a number of contexts with confidence that I will meet your requirements. ";
+        if (VE == 0 || VE == 3)
+            text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
+                                  "umgehen zu können und Durchsetzungsvermögen zu haben. Diese Eigenschaften waren auch bisher "
+                                  "unabdingbare Voraussetzung. ");
+        if ((VE == 0 || VE == 3) && yes(r.Auftreten))
+            text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
+                                  "umgehen zu können und Durchsetzungsvermögen zu haben. ");
+        if (VE == 1 || VE == 4)
+            text = QStringLiteral("Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines "
+                                  "Erfolgs. ");
+        if (VE == 2 || VE == 5)
+            text = QStringLiteral("Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich "
+                                  "einbringen werde, um diese Tätigkeit erfolgreich ausüben zu können. ");
+        if (management && (VE == 0 || VE == 3))
+            text = QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit "
+                                  "Menschen umgehen zu können und Durchsetzungsvermögen zu besitzen. Diese Eigenschaften waren "
+                                  "auch bisher unabdingbare Voraussetzung. ");
+        if (management && (VE == 0 || VE == 3) && leading)
+            text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen "
+                                  "Vorgesetztenfunktion voraussetzen. Ich kann Durchsetzungsvermögen gut im Einklang mit "
+                                  "Teamarbeit einsetzen. ");
+        if (management && (VE == 1 || VE == 4))
+            text = QStringLiteral("Der Umgang mit Menschen war auch bisher unabdingbare Voraussetzung für meine Führungsaufgabe. ");
+        if (management && (VE == 1 || VE == 4) && leading)
+            text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
+                                  "meine bisherige, langjährige Vorgesetztenfunktion. Durchsetzungsvermögen habe ich und setze "
+                                  "es immer im Einklang mit Teamarbeit ein. ");
+        if (management && (VE == 2 || VE == 5))
+            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Führungsfunktion "
+                                  "erfolgreich ausüben zu können. ");
+        if (management && (VE == 2 || VE == 5) && leading)
+            text = QStringLiteral("Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner "
+                                  "langjährigen Vorgesetztenfunktion. Durchsetzungsvermögen sehe ich als Notwendigkeit an, "
+                                  "muss jedoch im Einklang mit der Teamarbeit sein. ");
+    }
+    return text;
+}
+
+QString QualitiesParagraph::appearance(const Bewerbungsdaten &r)
+{
+    if (!yes(r.Auftreten))
+        return {};
+    const int VE = r.VarianteEigenschaften;
+    QString text;
+    if (VE == 0 || VE == 5)
+        text = QStringLiteral("Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher unabdingbare "
+                              "Voraussetzung. ");
+    if (VE == 1 || VE == 4)
+        text = QStringLiteral("Sicheres Auftreten war auch bisher unabdingbare Voraussetzung. ");
+    if (r.BerufsArt == 3) {
+        const bool leading = r.LeitendTaetigFlag == 1;
+        if (VE == 0 || VE == 5)
+            text = leading ? QStringLiteral("Sicheres Auftreten bin ich gewohnt und war natürlich auch in meinen bisherigen "
+                                            "Leitungstätigkeiten unerlässliche Eigenschaft. ")
+                           : QStringLiteral("Sicheres Auftreten bin ich gewohnt und war natürlich auch bisher unerlässliche "
+                                            "Eigenschaft. ");
+        if (VE == 1 || VE == 4)
+            text = leading ? QStringLiteral("Sicheres Auftreten erforderten auch meine bisherigen Leitungstätigkeiten. ")
+                           : QStringLiteral("Sicheres Auftreten kann selbstverständlich vorausgesetzt werden. ");
+        if (VE == 2 || VE == 3)
+            text = leading ? QStringLiteral("Das in dieser Leitungsfunktion erforderliche adäquate Auftreten war natürlich "
+                                            "auch bisher unerlässlich. ")
+                           : QStringLiteral("Adäquates Auftreten war natürlich auch bisher unerlässliche Eigenschaft. ");
+    }
+    return text;
+}
+
+QString QualitiesParagraph::manners(const Bewerbungsdaten &r)
+{
+    return yes(r.Umgangsformen) ? QStringLiteral("Gute Umgangsformen sowie ein gepflegtes Erscheinungsbild kann ich vorweisen. ")
+                                : QString();
+}
+
+QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+{
+    if (s.SchuelerversionFlag == 1) {
+        const QString effort = QStringLiteral(" Da ich Leistung einbringen und Erfolg haben möchte, wird mir der notwendige "
+                                              "Einsatz sicher nicht schwer fallen.");
+        QString text = u"Mein fester Wille ist, eine gute Ausbildung zu absolvieren." + effort;
+        const int segment = r.BerufsSegment;
+        if (segment == 1 || segment == 5)
+            text = u"Ich möchte auf jeden Fall eine gute Ausbildung absolvieren." + effort;
+        if (segment == 2 || segment == 3 || segment == 4)
+            text = u"Da ich mir diese berufliche Tätigkeit schon immer vorgestellt habe, bin ich bestrebt, eine gute "
+                   u"Ausbildung zu absolvieren."
+                   + effort;
+        if (s.PraktikumFlag == 1)
+            text = QStringLiteral("Gerne möchte ich mich in Ihre Mannschaft integrieren und werde mich sicher in kurzer Zeit "
+                                  "nützlich machen.");
+        return text;
+    }
+
+    struct Group
+    {
+        // T1: reliability, flexibility, both; E, G, EG; T2: reliability, flexibility, both.
+        const char16_t *t1[3];
+        const char16_t *lead[3];
+        const char16_t *t2[3];
+    };
+    static const char16_t *const t2Plain[3] = {u" Zuverlässigkeit ist für mich selbstverständlich.",
+                                               u" Flexibilität kann ich Ihnen zusichern.",
+                                               u" Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich "
+                                               u"Ihnen zusichern."};
+    static const Group groups[4] = {
+        {{u" und Zuverlässigkeit ist für mich selbstverständlich", u" und Flexibilität kann ich Ihnen zusichern",
+          u". Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich Ihnen zusichern"},
+         {u"Engagement bringe ich mit", u"Eigenverantwortung bringe ich mit",
+          u"Engagement und Eigenverantwortung bringe ich mit"},
+         {t2Plain[0], t2Plain[1], t2Plain[2]}},
+        {{u" und Zuverlässigkeit ist die Basis meiner Arbeit", u" und Flexibilität ist erforderliche Basis meiner Arbeit",
+          u". Zuverlässigkeit ist Basis meiner Arbeit, und Flexibilität ist vorhanden"},
+         {u"Engagement bringe ich immer ein", u"Eigenverantwortung bringe ich mit",
+          u"Engagement bringe ich immer ein und Eigenverantwortung bin ich gewohnt"},
+         {u" Zuverlässigkeit ist immer erforderliche Basis meiner Arbeit.", u" Flexibilität ist erforderliche Basis meiner Arbeit.",
+          u" Zuverlässigkeit ist immer erforderliche Basis meiner Arbeit, und die erforderliche Flexibilität habe ich."}},
+        {{u" und Zuverlässigkeit ist ein MUSS", u" und die erforderliche Flexibilität habe ich",
+          u". Zuverlässigkeit ist für mich ein MUSS, und die erforderliche Flexibilität habe ich"},
+         {u"Engagement bringe ich gerne ein", u"Eigenverantwortung übernehme ich gerne",
+          u"Engagement bringe ich ein und Eigenverantwortung übernehme ich gerne"},
+         {t2Plain[0], t2Plain[1], t2Plain[2]}},
+        {{u" und Zuverlässigkeit ist für mich prinzipiell ein MUSS", u" und fachlich sowie persönlich als sehr flexibel",
+          u". Zuverlässigkeit ist für mich ein MUSS, und die erforderliche Flexibilität habe ich"},
+         {u"Meine Vorgesetzten beschreiben mich als engagiert und ", u"Eigenverantwortung übernehme ich gerne",
+          u"Meine Vorgesetzten beschreiben mich als sehr engagiert und eigenverantwortlich"},
+         {t2Plain[0], t2Plain[1], t2Plain[2]}},
+    };
+    const int VE = r.VarianteEigenschaften;
+    const Group &g = VE == 1 || VE == 4 ? groups[1] : VE == 2 ? groups[2] : VE == 3 ? groups[3] : groups[0];
+    const bool reliable = yes(r.Zuverlaessigkeit);
+    const bool flexible = yes(r.Flexibilitaet);
+    const int tail = reliable && flexible ? 2 : reliable ? 0 : flexible ? 1 : -1;
+    const QString T1 = tail < 0 ? QString() : QString::fromUtf16(g.t1[tail]);
+    const QString T2 = tail < 0 ? QString() : QString::fromUtf16(g.t2[tail]);
+    const bool engaged = yes(r.Engagement);
+    const bool responsible = yes(r.Eigenverantwortung);
+    if (engaged && responsible)
+        return QString::fromUtf16(g.lead[2]) + T1 + u".";
+    if (engaged)
+        return QString::fromUtf16(g.lead[0]) + T1 + u".";
+    if (responsible)
+        return QString::fromUtf16(g.lead[1]) + T1 + u".";
+    return T2;
+}
+
+bool QualitiesParagraph::write(LetterRun &run)
+{
+    if (run.s.TextlaengeAnschreiben != 0)
+        return false;
+    const Bewerbungsdaten &r = run.r;
+    run.previewP2();
+    run.highlight(run.pageShows(LetterWizardPage::AssiEigenschaften));
+    QString text = peopleSkills(r, run.english());
+    if (run.english()) {
+        if (!text.isEmpty()) {
+            run.par();
+            run.drucken(text);
+            run.par();
+        }
+    } else {
+        text += appearance(r);
+        if (!text.isEmpty()) {
+            run.par();
+            run.drucken(text);
+        }
+        if (run.stopsAt(u"S7010"))
+            return true;
+        run.drucken(manners(r));
+        if (run.stopsAt(u"S7020"))
+            return true;
+        const QString last = commitment(r, run.s);
+        if (run.pupil())
+            run.par();
+        if (!last.isEmpty()) {
+            run.drucken(last);
+            run.par();
+        }
+    }
+    run.previewP3();
+    return run.stopsAt(u"S7090");
+}
+
+} // namespace kd

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "letter/LetterGeneratorState.h"
+#include "record/Bewerbungsdaten.h"
+
+#include <QString>
+
+namespace kd {
+
+struct LetterRun;
+
+// The personal qualities (letters of the length "komplett" only): people skills and
+// assertiveness, appearance, manners, and reliability, flexibility, engagement and responsibility;
+// pupils their commitment. English letters get two fixed sentences at most.
+class QualitiesParagraph
+{
+public:
+    // People skills and assertiveness (English: the two fixed sentences).
+    static QString peopleSkills(const Bewerbungsdaten &r, bool english);
+    // The appearance text, appended to the people skills.
+    static QString appearance(const Bewerbungsdaten &r);
+    // "Gute Umgangsformen ..." when chosen.
+    static QString manners(const Bewerbungsdaten &r);
+    // Reliability, flexibility, engagement and responsibility; for pupils their commitment.
+    static QString commitment(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+
+    // Writes the section; true when the pass stopped at one of its anchors.
+    static bool write(LetterRun &run);
+};
+
+} // namespace kd

@@ -1,0 +1,58 @@
+#include "profile/DruckenDritteSeiteWindow.h"
+
+#include "session/AppContext.h"
+#include "session/UnloadLists.h"
+#include "session/WindowNames.h"
+
+namespace kd {
+
+ThirdPageGeneratorWindow::Services DruckenDritteSeiteWindow::services(AppContext &ctx, DocumentOutputWindow &output)
+{
+    ThirdPageGeneratorWindow::Services s(ctx.paths(), m_measurer, output);
+    s.ask = ctx.asker.function();
+    return s;
+}
+
+DruckenDritteSeiteWindow::DruckenDritteSeiteWindow(AppContext &ctx, DocumentOutputWindow &output)
+    : PlainWindow(WindowNames::DruckenDritteSeite, QString(),
+                  {QStringLiteral("OK"), QStringLiteral("ProgressBar1"), QStringLiteral("DateinameBox"),
+                   QStringLiteral("DateiPfadBox")})
+    , m_window(ctx.state, services(ctx, output))
+{
+    m_window.load();
+    // Building the English CV or page loads the window without closing anything.
+    if (ctx.state.app.AusgabeSprache == u"EN")
+        return;
+    if (ManagedWindow *main = ctx.windows.find(WindowNames::Vantor))
+        main->setControlProperty(QStringLiteral("FeedbackPicture"), ControlProperty::Visible, false);
+    ctx.windows.unload(UnloadLists::druckenDritteSeiteLaden());
+}
+
+QString DruckenDritteSeiteWindow::name()
+{
+    return WindowNames::DruckenDritteSeite;
+}
+
+void DruckenDritteSeiteWindow::closing()
+{
+    m_window.unload();
+}
+
+void DruckenDritteSeiteWindow::showWindow()
+{
+    hideWindow();
+    m_window.activate();
+}
+
+bool DruckenDritteSeiteWindow::OK(QString *error)
+{
+    return m_window.OK(error);
+}
+
+void DruckenDritteSeiteWindow::pressed(const QString &control)
+{
+    if (control == u"OK")
+        OK(nullptr);
+}
+
+} // namespace kd

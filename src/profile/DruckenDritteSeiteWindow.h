@@ -1,0 +1,43 @@
+#pragma once
+
+#include "profile/ThirdPageGeneratorWindow.h"
+#include "richtext/FontTextMeasurer.h"
+#include "session/DocumentOutput.h"
+#include "session/PlainWindow.h"
+
+namespace kd {
+
+struct AppContext;
+
+// The third-page generator's window `DruckenDritteSeite` in the window registry: never seen.
+// Its German load closes the windows of its list; showing it hands over to the output window;
+// its `OK` is the third page's final run. Of the output shell it keeps only what code uses: the
+// `OK` button and the always empty name boxes `DateinameBox` and `DateiPfadBox`, so the proposed
+// name always reaches the output window.
+class DruckenDritteSeiteWindow : public PlainWindow, public DocumentGenerator
+{
+public:
+    DruckenDritteSeiteWindow(AppContext &ctx, DocumentOutputWindow &output);
+
+    static QString name();
+
+    void closing() override;
+    // The window hides itself at once and lets the output window show the third page.
+    void showWindow() override;
+    void showModal() override { showWindow(); }
+
+    bool OK(QString *error) override;
+
+    ThirdPageGeneratorWindow &generatorWindow() { return m_window; }
+
+protected:
+    void pressed(const QString &control) override;
+
+private:
+    ThirdPageGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output);
+
+    FontTextMeasurer m_measurer;
+    ThirdPageGeneratorWindow m_window;
+};
+
+} // namespace kd

@@ -1,0 +1,21 @@
+#include "profile/ProfilePreviews.h"
+
+#include "profile/DruckenDritteSeiteWindow.h"
+#include "profile/ThirdPageWizardView.h"
+#include "session/AppContext.h"
+#include "session/WindowNames.h"
+
+namespace kd {
+
+void ProfilePreviews::thirdPagePreview(const QString &TXTPoint, const QString &TXTSelstartWort)
+{
+    // Calling the generator loads its window (and a German load closes the windows of its list).
+    auto *window = m_ctx.windows.load<DruckenDritteSeiteWindow>(WindowNames::DruckenDritteSeite);
+    if (!window)
+        return;
+    auto *wizard = dynamic_cast<ThirdPageWizardView *>(m_ctx.windows.find(WindowNames::DritteSeite));
+    window->generatorWindow().preview(TXTPoint, TXTSelstartWort, wizard ? wizard->previewTarget() : nullptr,
+                                      wizard ? wizard->titleBoxText() : QString());
+}
+
+} // namespace kd

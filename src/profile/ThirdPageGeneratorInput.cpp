@@ -1,0 +1,36 @@
+#include "profile/ThirdPageGeneratorInput.h"
+
+#include "session/ProgramState.h"
+
+namespace kd {
+
+void readProgramState(ThirdPageGeneratorState &s, ProgramState &state)
+{
+    ApplicationState &app = state.app;
+    app.DatenGeaendertFlag = -1;
+    s.EingabeFormLaedtFlag = app.EingabeFormLaedtFlag;
+    s.DritteSeiteAssiOffenFlag = state.DritteSeiteAssiOffenFlag;
+    s.DateiOeffnenFlag = state.DateiOeffnenFlag;
+    s.SchuelerversionFlag = state.SchuelerversionFlag;
+    s.AusgabeSprache = app.AusgabeSprache;
+    s.StaerkenZuerstFlag = app.StaerkenZuerstFlag;
+    s.TaetigkeitenNichtUebersetzenFlag = app.TaetigkeitenNichtUebersetzenFlag;
+    const BenutzerCfg &cfg = state.benutzerCfg;
+    s.DritteSeiteMitSchattierungFlag = cfg.DritteSeiteMitSchattierungFlag;
+    s.DritteSeiteMitLinienFlag = cfg.DritteSeiteMitLinienFlag;
+    s.DritteSeiteOhneLinienFlag = cfg.DritteSeiteOhneLinienFlag;
+    s.LebenslaufMitSchattierungFlag = cfg.LebenslaufMitSchattierungFlag;
+    s.LebenslaufMitLinienFlag = cfg.LebenslaufMitLinienFlag;
+    s.LebenslaufOhneLinienFlag = cfg.LebenslaufOhneLinienFlag;
+    s.AssistentStatusDritteSeite = state.DritteSeiteSchritt;
+}
+
+void writeStyleBack(const ThirdPageGeneratorState &s, ProgramState &state)
+{
+    BenutzerCfg &cfg = state.benutzerCfg;
+    cfg.DritteSeiteMitSchattierungFlag = qint16(s.DritteSeiteMitSchattierungFlag);
+    cfg.DritteSeiteMitLinienFlag = qint16(s.DritteSeiteMitLinienFlag);
+    cfg.DritteSeiteOhneLinienFlag = qint16(s.DritteSeiteOhneLinienFlag);
+}
+
+} // namespace kd

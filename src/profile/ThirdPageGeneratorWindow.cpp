@@ -1,0 +1,121 @@
+#include "profile/ThirdPageGeneratorWindow.h"
+
+#include "platform/Paths.h"
+#include "profile/ThirdPageGeneratorInput.h"
+#include "richtext/GeneratorHeader.h"
+#include "session/DocumentOutput.h"
+#include "session/ProgramState.h"
+
+#include <QDir>
+
+namespace kd {
+
+ThirdPageGeneratorWindow::ThirdPageGeneratorWindow(ProgramState &state, Services services)
+    : m_state(state)
+    , m_services(std::move(services))
+    , m_translation(state.app.UebersetzungDritteSeite, state.app.UebersetzungDritteSeiteQuelle,
+                    m_services.translation, m_services.ask, QStringLiteral("Persönlichen Profil"))
+    , m_generator(state.record, m_genState, m_services.measurer)
+{
+    m_generator.setTranslation(&m_translation);
+    m_generator.setOutputWindow(&m_services.output, m_services.paths.datenOrdner());
+    m_generator.setPreviewFile(m_services.paths.tempDocument(Paths::TempDocument::TXTDritteSeite));
+}
+
+void ThirdPageGeneratorWindow::load()
+{
+    ApplicationState &app = m_state.app;
+    if (app.AusgabeSprache == u"EN")
+        return;
+    m_offen = -1;
+    // A text opened from disk without a data file: say so in the main window's caption, once.
+    const QString mark = QStringLiteral("   - Dritte Seite geöffnet / Keine Daten geladen -");
+    if (m_state.TextGeoeffnetFlag == -1 && !app.VantorTitel.toLower().endsWith(u".kvf")
+        && !app.VantorTitel.contains(mark) && m_state.record.Vorname.isEmpty() && m_state.record.NName.isEmpty())
+        app.VantorTitel += mark;
+}
+
+void ThirdPageGeneratorWindow::activate()
+{
+    m_state.app.AusgabeDritteSeiteAktiv = -1;
+    m_services.output.showOutput();
+}
+
+void ThirdPageGeneratorWindow::unload()
+{
+    m_state.app.AusgabeDritteSeiteAktiv = 0;
+    m_translation.clear();
+    m_offen = 0;
+}
+
+void ThirdPageGeneratorWindow::prepareTranslation()
+{
+    ApplicationState &app = m_state.app;
+    DocumentOutputWindow &output = m_services.output;
+    m_translation.setInterfaceEnglish(m_state.language.EingabeSprache() == u"EN");
+    m_translation.setProgress([&output](int value) { output.setProgress(value); },
+                              app.SprachwechselLaeuftFlag == -1 ? 20 : 5, 100);
+}
+
+bool ThirdPageGeneratorWindow::OK(QString *error)
+{
+    DocumentOutputWindow &output = m_services.output;
+    ApplicationState &app = m_state.app;
+    if (m_generator.running())
+        return false;
+    output.setProgress(0);
+
+    ThirdPageGeneratorState &s = m_genState;
+    readProgramState(s, m_state);
+    s.ErstellungAussetzenFlag = 0;
+    m_state.EinzugLeerzeichen.clear();
+    const ThirdPageMode mode = app.AusgabeSprache == u"EN" ? ThirdPageMode::FinalEnglish : ThirdPageMode::FinalGerman;
+
+    // The colour slots follow the style the page is written with (an English page's is the CV's).
+    const ThirdPageStyle style = thirdPageStyle(s, mode);
+    const auto [lines, shading] =
+        GeneratorHeader::colourEntries(style == ThirdPageStyle::Shading ? 1 : 0, style == ThirdPageStyle::Lines ? 1 : 0,
+                                       m_state.benutzerCfg.FarbSchema, m_state.schemeEntries());
+    app.FarbeintragTrennlinienAktuell = lines;
+    app.FarbeintragSchattierungAktuell = shading;
+    prepareTranslation();
+
+    QDir().mkpath(m_services.paths.tempOrdner());
+    m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::DritteSeiteTMP),
+                                 DruckenDritteSeite::finalHeader(lines, shading));
+    const bool ok = m_generator.klassisch(mode, QString(), QString(), nullptr, error);
+    writeStyleBack(s, m_state);
+    app.LebenslaufZuletztErstelltFlag = 0;
+    app.AnschreibenZuletztErstelltFlag = 0;
+    app.DritteSeiteZuletztErstelltFlag = 1;
+    app.DeckblattZuletztErstelltFlag = 0;
+    return ok;
+}
+
+bool ThirdPageGeneratorWindow::preview(const QString &TXTPoint, const QString &TXTSelstartWort, PreviewTarget *target,
+                                       const QString &titleBox)
+{
+    ThirdPageGeneratorState &s = m_genState;
+    readProgramState(s, m_state);
+    s.DritteSeiteTitelBox = titleBox;
+    prepareTranslation();
+    QDir().mkpath(m_services.paths.tempOrdner());
+    // The pane is given for this call only: the generator window may outlive the wizard.
+    m_generator.setPreviewTarget(target);
+    const bool ok = m_generator.klassisch(ThirdPageMode::Preview, TXTPoint, TXTSelstartWort);
+    m_generator.setPreviewTarget(nullptr);
+    writeStyleBack(s, m_state);
+    return ok;
+}
+
+bool ThirdPageGeneratorWindow::embedInCv(RtfOutput &cvOutput)
+{
+    ThirdPageGeneratorState &s = m_genState;
+    readProgramState(s, m_state);
+    prepareTranslation();
+    const bool ok = m_generator.klassisch(ThirdPageMode::EmbeddedInCv, QString(), QString(), &cvOutput);
+    writeStyleBack(s, m_state);
+    return ok;
+}
+
+} // namespace kd

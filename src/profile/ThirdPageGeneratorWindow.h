@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/BlockTranslation.h"
+#include "profile/DruckenDritteSeite.h"
+#include "profile/ThirdPageState.h"
+#include "record/Prompt.h"
+
+#include <QString>
+
+namespace kd {
+
+class DocumentOutputWindow;
+class Paths;
+class PreviewTarget;
+class RtfOutput;
+class TextMeasurer;
+class WebTranslation;
+struct ProgramState;
+
+// The third-page generator's window `DruckenDritteSeite`, which the user never sees, as a plain
+// class: its load, its activation (which hands over to the output window), its unload (which
+// forgets the English translations), the final run behind its `OK`, the preview and the
+// English part of the English CV.
+class ThirdPageGeneratorWindow
+{
+public:
+    struct Services
+    {
+        Services(const Paths &p, TextMeasurer &m, DocumentOutputWindow &o)
+            : paths(p)
+            , measurer(m)
+            , output(o)
+        {
+        }
+        const Paths &paths;
+        TextMeasurer &measurer;
+        DocumentOutputWindow &output;
+        AskFunction ask;
+        WebTranslation *translation = nullptr;
+    };
+
+    ThirdPageGeneratorWindow(ProgramState &state, Services services);
+
+    // German: marks the window open and, for a text opened without data, the main window's
+    // caption. English (building the English CV or page) changes nothing. The caller closes the
+    // windows that a German load closes.
+    void load();
+    // Lets the output window serve the third page.
+    void activate();
+    // Ends the third page's current-document mark and forgets the English translations.
+    void unload();
+
+    // The final text (`OK`): "DritteSeiteTMP.rtf" in the temporary folder, German or English by
+    // `AusgabeSprache`, handed to the output window. False when nothing was handed over.
+    bool OK(QString *error = nullptr);
+    // A preview pass for the wizard (with its pane) or the main window's step list (without).
+    bool preview(const QString &TXTPoint, const QString &TXTSelstartWort, PreviewTarget *target,
+                 const QString &titleBox = QString());
+    // The English part of the English CV, written into the CV's open output.
+    bool embedInCv(RtfOutput &cvOutput);
+
+    int DruckenDritteSeiteOffenFlag() const { return m_offen; }
+    ThirdPageGeneratorState &generatorState() { return m_genState; }
+    DruckenDritteSeite &generator() { return m_generator; }
+    BlockTranslation &translation() { return m_translation; }
+
+private:
+    void prepareTranslation();
+
+    ProgramState &m_state;
+    Services m_services;
+    ThirdPageGeneratorState m_genState;
+    BlockTranslation m_translation;
+    DruckenDritteSeite m_generator;
+    int m_offen = 0;
+};
+
+} // namespace kd

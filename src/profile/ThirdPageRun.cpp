@@ -1,0 +1,116 @@
+#include "profile/ThirdPageRun.h"
+
+#include "platform/BlockTranslation.h"
+#include "richtext/RtfOutput.h"
+#include "richtext/RtfSegment.h"
+#include "richtext/TextMeasurer.h"
+
+namespace kd {
+
+ThirdPageRun::ThirdPageRun(const Bewerbungsdaten &record, const ThirdPageGeneratorState &state, RtfOutput &output,
+                           const TextMeasurer &m, ThirdPageMode runMode)
+    : r(record)
+    , s(state)
+    , out(output)
+    , measurer(m)
+    , writer(output, m)
+    , mode(runMode)
+{
+    writer.ZeilenBreite = kZeilenBreite;
+}
+
+bool ThirdPageRun::english() const
+{
+    switch (mode) {
+    case ThirdPageMode::FinalEnglish:
+    case ThirdPageMode::EmbeddedInCv:
+        return true;
+    case ThirdPageMode::FinalGerman:
+        return false;
+    case ThirdPageMode::Preview:
+        break;
+    }
+    return s.AusgabeSprache == u"EN";
+}
+
+void ThirdPageRun::write(const QString &piece)
+{
+    out.write(piece);
+}
+
+void ThirdPageRun::drucken(const QString &text)
+{
+    writer.drucken(RtfSegment().text(text));
+}
+
+void ThirdPageRun::writeText(const QString &text)
+{
+    if (!text.isEmpty())
+        out.write(rtfEscaped(text));
+}
+
+void ThirdPageRun::highlight(int step)
+{
+    if (highlights(step))
+        write(QStringLiteral("\\plain\\f2\\fs22\\cf0 "));
+}
+
+void ThirdPageRun::highlightUnderlined(int step)
+{
+    if (highlights(step))
+        write(QStringLiteral("\\plain\\f2\\fs22\\ul\\cf0 "));
+}
+
+void ThirdPageRun::highlightBold(int step)
+{
+    if (highlights(step))
+        write(QStringLiteral("\\plain\\f2\\fs22\\b\\cf0 "));
+}
+
+void ThirdPageRun::sectionRule()
+{
+    if (!finalText())
+        return;
+    // Bounded, so that a measurer that reports nothing cannot grow the rule without end.
+    constexpr int kLongestRule = 400;
+    const int limit = (english() ? kZeilenBreite - 400 : kZeilenBreite + kTabPosition + 600) + 350;
+    write(QStringLiteral("\\cf1 "));
+    QString rule(22, u'_');
+    while (measurer.width(rule) < limit && rule.size() < kLongestRule)
+        rule += u'_';
+    drucken(rule);
+}
+
+void ThirdPageRun::headingBand()
+{
+    if (shaded()) {
+        write(QStringLiteral("\\plain\\f2\\fs22\\b\\i\\cfpat1\\cbpat2 "));
+        drucken(QStringLiteral(" "));
+    }
+    write(QStringLiteral("\\par\\pard "));
+    write(QStringLiteral("\\par "));
+}
+
+void ThirdPageRun::tabStop()
+{
+    write(u"\\tx" + QString::number(kTabPosition) + u" ");
+}
+
+void ThirdPageRun::entryLine(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    write(QStringLiteral("        -"));
+    write(QStringLiteral("\\tab "));
+    drucken(text);
+    write(QStringLiteral("\\par"));
+}
+
+QString ThirdPageRun::translated(const QString &text, int block) const
+{
+    if (!english() || text.isEmpty() || !translation)
+        return text;
+    return translation->Uebersetzung(text, block);
+}
+
+} // namespace kd

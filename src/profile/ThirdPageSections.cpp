@@ -1,0 +1,456 @@
+#include "profile/ThirdPageSections.h"
+
+#include "profile/ThirdPagePhrases.h"
+#include "profile/ThirdPageRun.h"
+
+#include <array>
+
+namespace kd::ThirdPageSections {
+
+namespace {
+
+using ThirdPagePhrases::List;
+
+const QString kPar = QStringLiteral("\\par ");
+const QString kPlainF2 = QStringLiteral("\\plain\\f2\\fs22 ");
+const QString kPlainF2Ql = QStringLiteral("\\plain\\f2\\fs22\\ql ");
+const QString kBoldF3 = QStringLiteral("\\plain\\f3\\fs22\\b ");
+
+// The entries of a list in order, by member.
+template <std::size_t N>
+using Fields = std::array<QString Bewerbungsdaten::*, N>;
+
+void subHeading(ThirdPageRun &run, List list, const QString &second)
+{
+    run.write(ThirdPagePhrases::heading(list, !second.isEmpty(), run.english()));
+}
+
+// The English text of an entry; entries that the option "keep activities German" covers stay
+// German with it.
+QString entryText(const ThirdPageRun &run, const QString &field, int block, bool keptGermanByOption)
+{
+    if (keptGermanByOption && run.s.TaetigkeitenNichtUebersetzenFlag == -1)
+        return field;
+    return run.translated(field, block);
+}
+
+// The entry lines of further training and internships: the dash and tab come first, so that an
+// entry whose translation came back empty leaves only them.
+void translatedEntryLine(ThirdPageRun &run, const QString &field, int block)
+{
+    if (field.isEmpty())
+        return;
+    run.write(QStringLiteral("        -"));
+    run.write(QStringLiteral("\\tab "));
+    const QString text = entryText(run, field, block, true);
+    if (text.isEmpty())
+        return;
+    run.drucken(text);
+    run.write(QStringLiteral("\\par"));
+}
+
+} // namespace
+
+void writeNameLine(ThirdPageRun &run)
+{
+    run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\ql "));
+    if (run.s.SchuelerversionFlag == 1)
+        run.write(kPar);
+    run.writeText(run.r.Vorname + u" " + run.r.NName);
+    run.write(kPar);
+}
+
+void writeTitle(ThirdPageRun &run)
+{
+    if (run.shaded()) {
+        run.write(QStringLiteral("\\plain\\f2\\fs6\\b\\i\\cfpat1\\cbpat2 "));
+        run.drucken(QStringLiteral(" "));
+        run.write(QStringLiteral("\\par\\pard "));
+    }
+    run.write(run.english() ? QStringLiteral("\\plain\\f3\\fs28\\b ") : QStringLiteral("\\plain\\f3\\fs28\\b\\qc "));
+    run.write(kPar);
+    run.write(kPar);
+    if (run.english()) {
+        // Inside the English CV the profile always follows "1) Personal data", wherever it stands.
+        const bool second = run.mode == ThirdPageMode::EmbeddedInCv || run.s.StaerkenZuerstFlag != -1;
+        run.write(second ? QStringLiteral("2) Personal Profile") : QStringLiteral("1) Personal Profile"));
+    } else {
+        // While the record has no title the wizard's title box gives it; the record is not changed.
+        const QString title = run.r.DritteSeiteTitel.isEmpty() && run.s.DritteSeiteAssiOffenFlag == 1
+                                  ? run.s.DritteSeiteTitelBox
+                                  : run.r.DritteSeiteTitel;
+        run.writeText(title);
+        run.write(kPar);
+    }
+    run.write(kPar);
+}
+
+bool writePrerequisites(ThirdPageRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\ql "));
+    run.write(kPlainF2Ql);
+    run.highlight(0);
+    run.sectionRule();
+    if (!r.AbschlussDritteSeite1.isEmpty() || !r.WeiterbildungDritteSeite1.isEmpty()
+        || !r.PraktikumDritteSeite1.isEmpty()) {
+        run.write(kPar);
+        run.write(kBoldF3);
+        run.write(run.english() ? QStringLiteral("Essential prerequisites to fulfill job requirements")
+                                : QString::fromUtf16(u"Das sind meine wichtigsten Voraussetzungen für die neue Stelle"));
+        run.headingBand();
+    }
+
+    if (!r.AbschlussDritteSeite1.isEmpty()) {
+        run.write(QStringLiteral("\\pard "));
+        run.write(QStringLiteral("\\plain\\f2\\fs22\\ul "));
+        run.highlightUnderlined(0);
+        subHeading(run, List::Qualifications, r.AbschlussDritteSeite2);
+        run.write(QStringLiteral("\\par"));
+        run.write(kPlainF2);
+        run.highlight(0);
+        run.tabStop();
+        // Degrees keep their German names in English too.
+        for (const QString &entry : {r.AbschlussDritteSeite1, r.AbschlussDritteSeite2, r.AbschlussDritteSeite3})
+            run.entryLine(entry);
+    }
+    if (run.stopsAt(u"DS1010"))
+        return true;
+
+    if (!r.WeiterbildungDritteSeite1.isEmpty()) {
+        run.write(QStringLiteral("\\pard "));
+        run.write(QStringLiteral("\\ul "));
+        subHeading(run, List::FurtherTraining, r.WeiterbildungDritteSeite2);
+        run.write(kPlainF2);
+        run.highlight(0);
+        run.tabStop();
+        run.write(kPar);
+        static constexpr Fields<4> kTraining = {
+            &Bewerbungsdaten::WeiterbildungDritteSeite1, &Bewerbungsdaten::WeiterbildungDritteSeite2,
+            &Bewerbungsdaten::WeiterbildungDritteSeite3, &Bewerbungsdaten::WeiterbildungDritteSeite4};
+        for (std::size_t i = 0; i < kTraining.size(); ++i)
+            translatedEntryLine(run, r.*kTraining[i], 10 + 10 * int(i));
+    }
+    if (run.stopsAt(u"DS1020"))
+        return true;
+
+    if (!r.PraktikumDritteSeite1.isEmpty()) {
+        run.write(QStringLiteral("\\pard "));
+        run.write(QStringLiteral("\\ul "));
+        run.write(QStringLiteral("\\plain\\f2\\fs22\\ul "));
+        run.highlightUnderlined(0);
+        subHeading(run, List::Internships, r.PraktikumDritteSeite2);
+        run.write(QStringLiteral("\\par"));
+        run.tabStop();
+        run.write(kPlainF2);
+        run.highlight(0);
+        static constexpr Fields<4> kInternships = {
+            &Bewerbungsdaten::PraktikumDritteSeite1, &Bewerbungsdaten::PraktikumDritteSeite2,
+            &Bewerbungsdaten::PraktikumDritteSeite3, &Bewerbungsdaten::PraktikumDritteSeite4};
+        for (std::size_t i = 0; i < kInternships.size(); ++i)
+            translatedEntryLine(run, r.*kInternships[i], 50 + 10 * int(i));
+    }
+    return run.stopsAt(u"DS1030");
+}
+
+bool writeExperience(ThirdPageRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    run.write(kPlainF2Ql);
+    run.highlight(1);
+    run.sectionRule();
+    if (!r.Funktion1.isEmpty() || !r.Branche1.isEmpty()) {
+        run.write(kPar);
+        run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
+        run.write(QStringLiteral("Meine wichtigsten beruflichen Erfahrungen"));
+        if (run.shaded()) {
+            run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\i\\cfpat1\\cbpat2 "));
+            run.drucken(QStringLiteral(" "));
+        }
+        run.write(kPar);
+        run.write(QStringLiteral("\\pard "));
+        run.write(kPar);
+    }
+
+    if (!r.Branche1.isEmpty()) {
+        run.write(QStringLiteral("\\pard "));
+        run.write(QStringLiteral("\\plain\\f2\\fs22\\ul "));
+        run.highlightUnderlined(1);
+        subHeading(run, List::Sectors, r.Branche2);
+        run.write(QStringLiteral("\\par"));
+        run.write(kPlainF2);
+        run.highlight(1);
+        run.tabStop();
+        run.entryLine(r.Branche1);
+        run.entryLine(r.Branche2);
+    }
+    if (r.WettbewerbsKenntnisse) {
+        run.write(QStringLiteral("\\tx530 "));
+        run.write(QStringLiteral("\\tab "));
+        run.write(QString::fromUtf16(u"Über die üblichen Branchenkenntnisse hinaus besitze ich Wettbewerbs- "));
+        run.write(kPar);
+        run.write(QStringLiteral("\\tab "));
+        run.write(QString::fromUtf16(u"kenntnisse, die ich Ihnen gerne in einem Gespräch vorstellen würde."));
+        run.highlight(1);
+        run.write(QStringLiteral("\\par\\par "));
+    }
+    if (run.stopsAt(u"DS2010"))
+        return true;
+
+    if (!r.Funktion1.isEmpty()) {
+        run.write(QStringLiteral("\\pard "));
+        run.write(QStringLiteral("\\ul "));
+        subHeading(run, List::Functions, r.Funktion2);
+        run.write(QStringLiteral("\\par"));
+        run.write(kPlainF2);
+        run.highlight(1);
+        run.tabStop();
+        run.entryLine(r.Funktion1);
+        run.entryLine(r.Funktion2);
+    }
+    if (run.stopsAt(u"DS2020"))
+        return true;
+
+    if (!r.Aufgabenbereich1.isEmpty()) {
+        run.write(QStringLiteral("\\pard "));
+        run.write(QStringLiteral("\\ul "));
+        run.write(QStringLiteral("\\plain\\f3\\fs22\\ul "));
+        run.highlightUnderlined(1);
+        subHeading(run, List::Responsibilities, r.Aufgabenbereich2);
+        run.write(QStringLiteral("\\par"));
+        run.tabStop();
+        run.write(kPlainF2);
+        run.highlight(1);
+        for (const QString &entry : {r.Aufgabenbereich1, r.Aufgabenbereich2, r.Aufgabenbereich3})
+            run.entryLine(entry);
+    }
+    return run.stopsAt(u"DS2030");
+}
+
+bool writeKnowledge(ThirdPageRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    run.write(QStringLiteral("\\pard "));
+    run.write(kPlainF2Ql);
+    run.sectionRule();
+    run.highlightBold(2);
+    if (!r.Fachwissen1.isEmpty() || !r.Fachwissen2.isEmpty()) {
+        run.write(kPar);
+        run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
+        run.write(QStringLiteral("Mein fachspezifisches Wissen"));
+        run.headingBand();
+    }
+    if (!r.Fachwissen1.isEmpty()) {
+        run.write(kPlainF2);
+        run.highlight(2);
+        run.tabStop();
+        run.entryLine(r.Fachwissen1);
+    }
+    for (const QString &entry : {r.Fachwissen2, r.Fachwissen3, r.Fachwissen4, r.Fachwissen5, r.Fachwissen6,
+                                 r.Fachwissen7})
+        run.entryLine(entry);
+    if (run.stopsAt(u"DS3010"))
+        return true;
+
+    if (!r.Spezialwissen1.isEmpty()) {
+        run.write(kPlainF2);
+        run.highlight(2);
+        run.tabStop();
+        run.entryLine(r.Spezialwissen1);
+    }
+    run.entryLine(r.Spezialwissen2);
+    run.entryLine(r.Spezialwissen3);
+    return run.stopsAt(u"DS3020");
+}
+
+namespace {
+
+// Languages and IT skills: a heading, then each entry (translated in English) with its level
+// word, which stands alone when the entry has no name.
+struct LevelList
+{
+    int step;
+    List list;
+    const QString *names[6];
+    const QString *levels[6];
+    int count;
+    int firstBlock;
+    bool keptGermanByOption;
+    QString (*levelWord)(const QString &, bool);
+};
+
+void writeLevelList(ThirdPageRun &run, const LevelList &l)
+{
+    const QString &first = *l.names[0];
+    run.write(kPlainF2Ql);
+    run.highlightBold(l.step);
+    if (!first.isEmpty())
+        run.write(kPar);
+    if (run.finalText()) {
+        run.sectionRule();
+        run.write(kPar);
+    }
+    if (first.isEmpty())
+        return;
+    if (run.finalText())
+        run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
+    run.write(kBoldF3);
+    subHeading(run, l.list, *l.names[1]);
+    run.headingBand();
+    run.write(kPlainF2);
+    run.highlight(l.step);
+    run.tabStop();
+    for (int i = 0; i < l.count; ++i) {
+        const QString &name = *l.names[i];
+        const QString text = run.english() ? entryText(run, name, l.firstBlock + 10 * i, l.keptGermanByOption) : name;
+        run.entryLine(text + l.levelWord(*l.levels[i], run.english()));
+    }
+}
+
+} // namespace
+
+bool writeLanguages(ThirdPageRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    const QString none;
+    writeLevelList(run, {3, List::Languages,
+                         {&r.Sprache1, &r.Sprache2, &r.Sprache3, &r.Sprache4, &none, &none},
+                         {&r.WerdegangSprache1, &r.WerdegangSprache2, &r.WerdegangSprache3, &r.WerdegangSprache4,
+                          &none, &none},
+                         4, 290, false, &ThirdPagePhrases::languageLevel});
+    return run.stopsAt(u"DS4010");
+}
+
+bool writeItSkills(ThirdPageRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    writeLevelList(run, {4, List::ItSkills,
+                         {&r.EDVKenntnisse1, &r.EDVKenntnisse2, &r.EDVKenntnisse3, &r.EDVKenntnisse4,
+                          &r.EDVKenntnisse5, &r.EDVKenntnisse6},
+                         {&r.EDVKenntnisse1Note, &r.EDVKenntnisse2Note, &r.EDVKenntnisse3Note,
+                          &r.EDVKenntnisse4Note, &r.EDVKenntnisse5Note, &r.EDVKenntnisse6Note},
+                         6, 330, true, &ThirdPagePhrases::itLevel});
+    return run.stopsAt(u"DS5010");
+}
+
+bool writeStrengths(ThirdPageRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    run.write(kPlainF2Ql);
+    run.highlightBold(5);
+    if (!r.Staerke1.isEmpty())
+        run.write(kPar);
+    if (run.finalText()) {
+        run.sectionRule();
+        run.write(kPar);
+    }
+    // Block 400 is not used: the second strength has 530.
+    static constexpr Fields<10> kStrengths = {
+        &Bewerbungsdaten::Staerke1, &Bewerbungsdaten::Staerke2, &Bewerbungsdaten::Staerke3, &Bewerbungsdaten::Staerke4,
+        &Bewerbungsdaten::Staerke5, &Bewerbungsdaten::Staerke6, &Bewerbungsdaten::Staerke7, &Bewerbungsdaten::Staerke8,
+        &Bewerbungsdaten::Staerke9, &Bewerbungsdaten::Staerke10};
+    static constexpr int kBlocks[] = {390, 530, 410, 420, 430, 440, 450, 460, 470, 480};
+    if (!r.Staerke1.isEmpty()) {
+        if (run.finalText())
+            run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
+        run.write(kBoldF3);
+        subHeading(run, List::Strengths, r.Staerke2);
+        run.headingBand();
+        const QString text = entryText(run, r.Staerke1, kBlocks[0], false);
+        run.write(kPlainF2);
+        run.highlight(5);
+        run.entryLine(text);
+    }
+    for (std::size_t i = 1; i < kStrengths.size(); ++i)
+        run.entryLine(entryText(run, r.*kStrengths[i], kBlocks[i], false));
+    return run.stopsAt(u"DS6010");
+}
+
+bool writeFreeTime(ThirdPageRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    run.write(kPlainF2Ql);
+    run.highlightBold(6);
+    run.sectionRule();
+    run.write(kPar);
+    if (!r.Hobby1DritteSeite.isEmpty() || !r.Hobby2DritteSeite.isEmpty()) {
+        run.write(kBoldF3);
+        subHeading(run, List::FreeTime, r.Hobby2DritteSeite);
+        run.headingBand();
+    }
+    if (!r.Hobby1DritteSeite.isEmpty()) {
+        run.write(kPlainF2);
+        run.highlight(6);
+        run.entryLine(r.Hobby1DritteSeite);
+    }
+    for (const QString &entry : {r.Hobby2DritteSeite, r.Hobby3DritteSeite, r.Hobby4DritteSeite, r.Hobby5DritteSeite})
+        run.entryLine(entry);
+    return run.stopsAt(u"DS7010");
+}
+
+bool writeMotivation(ThirdPageRun &run)
+{
+    const Bewerbungsdaten &r = run.r;
+    const bool erste = optionChosen(r.ErstestelleFlag);
+    const bool arbeitslos = optionChosen(r.ArbeitslosFlag);
+    const bool wechsel = optionChosen(r.StellenwechselFlag);
+    const bool reason = erste || wechsel || arbeitslos || !r.GrundEigeneFormulierung.isEmpty();
+
+    run.write(QStringLiteral("\\pard "));
+    run.write(kPlainF2Ql);
+    run.highlightBold(7);
+    if (reason)
+        run.write(kPar);
+    if (run.finalText()) {
+        run.sectionRule();
+        run.write(kPar);
+    }
+    if (reason) {
+        run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\ql "));
+        run.write(run.english() ? QStringLiteral("Job objective:")
+                                : QStringLiteral("Warum ich mich um diese Stelle bewerbe"));
+        run.headingBand();
+    }
+
+    // Each paragraph in one piece; the editor wraps it.
+    auto paragraph = [&run](const QString &german, int block, bool closing) {
+        const QString text = run.translated(german, block);
+        run.write(kPlainF2);
+        run.highlight(7);
+        run.writeText(text);
+        if (closing && !text.isEmpty())
+            run.write(QStringLiteral("\\par\\par "));
+    };
+    if (erste)
+        paragraph(ThirdPagePhrases::firstJob(), 540, true);
+    if (arbeitslos)
+        paragraph(ThirdPagePhrases::unemployed(optionChosen(r.BetriebsbedingeKuendigungFlag), r.EigeneKuendigungFlag),
+                  550, true);
+    if (wechsel)
+        paragraph(ThirdPagePhrases::jobChange(optionChosen(r.IdentifizierungFlag),
+                                              optionChosen(r.EntwicklungsmoeglichkeitFlag),
+                                              optionChosen(r.AufstiegFlag)),
+                  560, true);
+    if (!r.GrundEigeneFormulierung.isEmpty())
+        paragraph(r.GrundEigeneFormulierung, 570, false);
+    return run.stopsAt(u"DS8010") || run.stopsAt(u"DS8020") || run.stopsAt(u"DS8030") || run.stopsAt(u"DS8040");
+}
+
+bool writePage(ThirdPageRun &run)
+{
+    const bool nameLine = run.mode == ThirdPageMode::Preview || run.mode == ThirdPageMode::FinalGerman;
+    if (nameLine)
+        writeNameLine(run);
+    writeTitle(run);
+    if (writePrerequisites(run))
+        return true;
+    if (!run.english() && (writeExperience(run) || writeKnowledge(run)))
+        return true;
+    if (writeLanguages(run) || writeItSkills(run) || writeStrengths(run))
+        return true;
+    if (!run.english() && writeFreeTime(run))
+        return true;
+    return writeMotivation(run);
+}
+
+} // namespace kd::ThirdPageSections

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace kd {
+
+struct ThirdPageRun;
+
+// The third page's sections in writing order. Each returns true when the pass stopped at one of
+// its anchors. The German page has all eight; the English one the title, prerequisites,
+// languages, IT skills, strengths and motivation, and neither the English final text nor the
+// part inside the CV has a name line.
+namespace ThirdPageSections {
+
+void writeNameLine(ThirdPageRun &run);
+void writeTitle(ThirdPageRun &run);
+bool writePrerequisites(ThirdPageRun &run);  // step 0
+bool writeExperience(ThirdPageRun &run);     // step 1, German only
+bool writeKnowledge(ThirdPageRun &run);      // step 2, German only
+bool writeLanguages(ThirdPageRun &run);      // step 3
+bool writeItSkills(ThirdPageRun &run);       // step 4
+bool writeStrengths(ThirdPageRun &run);      // step 5
+bool writeFreeTime(ThirdPageRun &run);       // step 6, German only
+bool writeMotivation(ThirdPageRun &run);     // step 7
+
+// The whole page from the name line (or, in English final texts, from the title) on, without
+// the closing brace. True when the pass stopped at the anchor.
+bool writePage(ThirdPageRun &run);
+
+} // namespace ThirdPageSections
+
+} // namespace kd

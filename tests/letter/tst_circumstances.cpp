@@ -1,0 +1,292 @@
+#include "letter/CircumstancesParagraphs.h"
+
+#include "LetterFixture.h"
+
+#include <QTest>
+
+using namespace kd;
+using namespace letterfixtures;
+
+// Travel, poor suitability, age, salary, reason, start of work and confidentiality. The expected
+// sentences are written out from the phrase tables, with the library's spelling mended where
+// noted.
+class TestCircumstances : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void travel_data()
+    {
+        QTest::addColumn<QString>("answers"); // r travel, u relocation, f licence
+        QTest::addColumn<int>("VR");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("R 0") << u"r"_qs << 0 << u"Zur Reisetätigkeit bin ich gerne bereit."_qs;
+        QTest::newRow("U 0") << u"u"_qs << 0 << u"Einem Wohnortwechsel würde nichts im Wege stehen."_qs;
+        QTest::newRow("F 0") << u"f"_qs << 0 << u"Der Führerschein der Klasse B ist vorhanden."_qs;
+        QTest::newRow("R+U 0") << u"ru"_qs << 0 << u"Zur Reisetätigkeit bin ich gerne bereit und einem Wohnortwechsel würde nichts im Wege stehen."_qs;
+        QTest::newRow("R+F 0") << u"rf"_qs << 0 << u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein der Klasse B ist vorhanden."_qs;
+        QTest::newRow("F+U 0") << u"fu"_qs << 0 << u"Der Führerschein der Klasse B ist vorhanden. Einem Wohnortwechsel würde nichts im Wege stehen."_qs;
+        QTest::newRow("R+F+U 0") << u"rfu"_qs << 0
+                                 << u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein der Klasse B ist vorhanden; einem Wohnortwechsel würde nichts im Wege stehen."_qs;
+        QTest::newRow("R 1") << u"r"_qs << 1 << u"Sinnvolle Dienstreisen absolviere ich gerne."_qs;
+        QTest::newRow("F 1") << u"f"_qs << 1 << u"Den Führerschein der Klasse B besitze ich."_qs;
+        QTest::newRow("F+U 1") << u"fu"_qs << 1
+                               << u"Den Führerschein der Klasse B besitze ich. Ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist für mich keine Frage."_qs;
+        QTest::newRow("R+F+U 1") << u"rfu"_qs << 1
+                                 << u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein der Klasse B besitze ich; ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist keine Frage."_qs;
+        QTest::newRow("U 2") << u"u"_qs << 2 << u"Einen Wohnortwechsel würde ich gerne in Kauf nehmen."_qs;
+        QTest::newRow("R+U 2") << u"ru"_qs << 2 << u"Reisetätigkeit würde ich begrüßen und einen Wohnortwechsel würde ich gerne in Kauf nehmen."_qs;
+        QTest::newRow("R+F 2") << u"rf"_qs << 2 << u"Reisetätigkeit würde ich begrüßen und der Führerschein der Klasse B ist vorhanden."_qs;
+        QTest::newRow("R+F+U 3: none") << u"rfu"_qs << 3 << QString();
+        QTest::newRow("nothing") << QString() << 0 << QString();
+    }
+
+    void travel()
+    {
+        QFETCH(QString, answers);
+        QFETCH(int, VR);
+        Bewerbungsdaten r;
+        r.ReiseBereitschaft = answers.contains(u'r') ? u"j"_qs : u"n"_qs;
+        r.UmzugsBereitschaft = answers.contains(u'u') ? u"j"_qs : u"n"_qs;
+        r.Fuehrerschein = answers.contains(u'f') ? u"j"_qs : u"n"_qs;
+        r.Fuehrerscheinklasse = u"B"_qs;
+        r.VarianteReise = qint16(VR);
+        QTEST(CircumstancesParagraphs::travel(r), "expected");
+    }
+
+    void age_data()
+    {
+        QTest::addColumn<QString>("alter");
+        QTest::addColumn<bool>("sentence");
+        QTest::newRow("50") << u"50"_qs << false;
+        QTest::newRow("51") << u"51"_qs << true;
+        QTest::newRow("55") << u"55"_qs << true;
+        QTest::newRow("60") << u"60"_qs << true;
+        QTest::newRow("61") << u"61"_qs << false;
+        QTest::newRow("blank first") << u" 55"_qs << false;
+        QTest::newRow("leading zero") << u"055"_qs << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void age()
+    {
+        QFETCH(QString, alter);
+        QFETCH(bool, sentence);
+        Bewerbungsdaten r;
+        r.Alter = alter;
+        QCOMPARE(CircumstancesParagraphs::age(r),
+                 sentence ? QString(u"Mein Alter von " + alter
+                                    + u" lässt mich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, Flexibilität oder den Elan vermissen zu lassen.")
+                          : QString());
+    }
+
+    void salary_data()
+    {
+        QTest::addColumn<QString>("angebot");
+        QTest::addColumn<int>("VG");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << u"j"_qs << 0 << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro, jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten."_qs;
+        // VG 1 and 2 of the library lack their subject.
+        QTest::newRow("1") << u"j"_qs << 1 << u"Mein derzeitiges Gehalt liegt bei 45.000 Euro, und ich würde mich freuen, wenn ich mich verbessern könnte."_qs;
+        QTest::newRow("2") << u"j"_qs << 2 << u"Mein Wunschgehalt liegt bei 45.000 Euro, und ich hoffe, damit in Ihr Gehaltsgefüge zu passen."_qs;
+        QTest::newRow("3") << u"j"_qs << 3
+                           << u"Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich mich gerne mit Ihnen darüber austauschen."_qs;
+        QTest::newRow("4") << u"j"_qs << 4
+                           << u"Das Anfangsgehalt ist für mich nicht so wichtig. Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen und nach der Einarbeitungszeit das Gehalt fair anzupassen."_qs;
+        QTest::newRow("5: none") << u"j"_qs << 5 << QString();
+        QTest::newRow("unsolicited: none") << u"n"_qs << 0 << QString();
+    }
+
+    void salary()
+    {
+        QFETCH(QString, angebot);
+        QFETCH(int, VG);
+        Bewerbungsdaten r;
+        r.StellenAngebot = angebot;
+        r.Gehaltsvorstellung = u"j"_qs;
+        r.Gehalt = u"45.000 Euro"_qs;
+        r.VarianteGehalt = qint16(VG);
+        QTEST(CircumstancesParagraphs::salary(r), "expected");
+        r.Gehaltsvorstellung = u"n"_qs;
+        QCOMPARE(CircumstancesParagraphs::salary(r), QString());
+    }
+
+    void reason_data()
+    {
+        QTest::addColumn<int>("grund");
+        QTest::addColumn<int>("VGr");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("1/0") << 1 << 0 << u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, bei dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
+        // "dass ich den ich bei Ihnen" of the library is mended.
+        QTest::newRow("1/1") << 1 << 1 << u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen gefunden habe und würde mich mit voller Kraft für dieses Ziel einsetzen."_qs;
+        // "Ich  bewerbe" and "den der meinen" of the library are mended.
+        QTest::newRow("2/1") << 2 << 1 << u"Ich bewerbe mich bei Ihnen, da die von Ihnen angebotene Stelle für mich einen beruflichen Aufstieg darstellt, der meinen beruflichen Zielen entspricht und bei dem ich meine Fähigkeiten unter Beweis stellen kann."_qs;
+        QTest::newRow("3/2") << 3 << 2 << u"Warum bewerbe ich mich? Nach meiner Umschulung suche ich eine geeignete Stelle, bei der ich die erworbenen Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
+        // "suche in nun" of the library is mended.
+        QTest::newRow("4/2") << 4 << 2 << u"Warum bewerbe ich mich bei Ihnen? Umzugsbedingt suche ich nun hier einen ansprechenden Wirkungskreis entsprechend Ihrem Angebot, bei dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
+        // "aber das auf dieses" of the library is mended.
+        QTest::newRow("5/2") << 5 << 2 << u"Der geplante Stellenwechsel hat zwar private Gründe, aber auf dieses interessante Stellenangebot hätte ich mich auch unter anderen Umständen beworben."_qs;
+        QTest::newRow("6/0") << 6 << 0 << u"Wie Sie dem Lebenslauf entnehmen können, bewerbe ich mich hiermit um meinen ersten Arbeitsplatz."_qs;
+        QTest::newRow("7/1") << 7 << 1 << u"Auch wenn ich momentan arbeitssuchend bin, so habe ich die Zeit sinnvoll genutzt, indem ich diese für meine berufliche Orientierung und Weiterbildung genutzt habe."_qs;
+        QTest::newRow("8: no reason") << 8 << 0 << QString();
+        QTest::newRow("1/3: none") << 1 << 3 << QString();
+        QTest::newRow("9: own wording, any variant") << 9 << 4 << u"Ich möchte zurück in meine Heimat."_qs;
+    }
+
+    void reason()
+    {
+        QFETCH(int, grund);
+        QFETCH(int, VGr);
+        Bewerbungsdaten r;
+        r.Grund = qint16(grund);
+        r.VarianteGrund = qint16(VGr);
+        r.Begruendung = u"Ich möchte zurück in meine Heimat."_qs;
+        QTEST(CircumstancesParagraphs::reason(r), "expected");
+    }
+
+    void startOfWork_data()
+    {
+        QTest::addColumn<QString>("language"); // DE, EN, pupil, internship
+        QTest::addColumn<int>("VA");
+        QTest::addColumn<QString>("jetzige");
+        QTest::addColumn<QString>("frei");
+        QTest::addColumn<QString>("frist");
+        QTest::addColumn<QString>("expected");
+        const QString de = u"DE"_qs;
+        QTest::newRow("a 0") << de << 0 << u"n"_qs << u"j"_qs << QString() << u"Die Arbeit bei Ihnen könnte ich kurzfristig beginnen."_qs;
+        QTest::newRow("b 0") << de << 0 << u"n"_qs << u"n"_qs << QString() << u"Die Arbeit bei Ihnen könnte ich zum 01.04.2027 aufnehmen."_qs;
+        QTest::newRow("c 0") << de << 0 << u"j"_qs << QString() << QString()
+                             << u"Ich bin in ungekündigter Stellung beschäftigt und könnte die Arbeit bei Ihnen nach Ablauf der Kündigungsfrist aufnehmen."_qs;
+        // The library's two blanks before "aufnehmen" are one.
+        QTest::newRow("d 0") << de << 0 << u"j"_qs << QString() << u"drei Monaten"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach der Kündigungsfrist von drei Monaten aufnehmen."_qs;
+        // "Es wär schön" of the library is mended.
+        QTest::newRow("b 1") << de << 1 << u"n"_qs << u"n"_qs << QString() << u"Es wäre schön, wenn ich die Arbeit bei Ihnen zum 01.04.2027 aufnehmen könnte."_qs;
+        QTest::newRow("d 1") << de << 1 << u"j"_qs << QString() << u"drei Monate"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der Kündigungsfrist, die drei Monate beträgt, aufnehmen."_qs;
+        // "Arbeitaufnahme" of the library is mended.
+        QTest::newRow("c 2") << de << 2 << u"j"_qs << QString() << QString()
+                             << u"Ich bin in ungekündigter Stellung beschäftigt und würde die Arbeitsaufnahme direkt nach Ablauf der Kündigungsfrist sehr begrüßen."_qs;
+        QTest::newRow("b 3") << de << 3 << u"n"_qs << u"n"_qs << QString() << u"Zum genannten Arbeitsbeginn am 01.04.2027 stehe ich gerne zur Verfügung."_qs;
+        QTest::newRow("a 4") << de << 4 << u"n"_qs << QString() << QString()
+                             << u"Ich kann es kaum erwarten, die Arbeit bei Ihnen zu beginnen. Ich stehe jederzeit zur Verfügung."_qs;
+        QTest::newRow("d 4") << de << 4 << u"j"_qs << QString() << u"sechs Wochen"_qs
+                             << u"Ich stünde nach der Kündigungsfrist von sechs Wochen zur Verfügung, da ich noch in einem festen Arbeitsverhältnis stehe."_qs;
+        QTest::newRow("a 5") << de << 5 << u"n"_qs << QString() << QString()
+                             << u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit bei Ihnen zu jedem gewünschten Termin beginnen."_qs;
+        QTest::newRow("nothing answered") << de << 0 << QString() << QString() << QString() << QString();
+        QTest::newRow("pupil a") << u"pupil"_qs << 0 << u"n"_qs << QString() << QString()
+                                 << u"Die Ausbildung bei Ihnen könnte ich zum nächsten Termin beginnen."_qs;
+        QTest::newRow("pupil c") << u"pupil"_qs << 3 << u"j"_qs << QString() << QString() << u"Die Ausbildung könnte ich nach Schuljahresende beginnen."_qs;
+        QTest::newRow("internship b") << u"internship"_qs << 0 << u"n"_qs << u"n"_qs << QString()
+                                      << u"Das Praktikum bei Ihnen könnte ich zum 01.04.2027 beginnen."_qs;
+        QTest::newRow("internship d") << u"internship"_qs << 0 << u"j"_qs << QString() << u"01.08.2027"_qs
+                                      << u"Das Praktikum könnte ich zum 01.08.2027 beginnen."_qs;
+        QTest::newRow("English a") << u"EN"_qs << 4 << u"n"_qs << QString() << QString() << u"I could start work short-term. "_qs;
+        QTest::newRow("English b") << u"EN"_qs << 4 << u"n"_qs << u"n"_qs << QString() << u"I could start work 01.04.2027. "_qs;
+        QTest::newRow("English c") << u"EN"_qs << 0 << u"j"_qs << QString() << QString()
+                                   << u"Since I am currently employed, I could start after the notice period. "_qs;
+        QTest::newRow("English d") << u"EN"_qs << 0 << u"j"_qs << QString() << u"three months"_qs
+                                   << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of three months. "_qs;
+    }
+
+    void startOfWork()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, VA);
+        QFETCH(QString, jetzige);
+        QFETCH(QString, frei);
+        QFETCH(QString, frist);
+        Bewerbungsdaten r;
+        r.VarianteArbeitsBeginn = qint16(VA);
+        r.JetzigeStelle = jetzige;
+        r.Frei = frei;
+        r.Frist = frist;
+        r.Arbeitsbeginn = u"01.04.2027"_qs;
+        LetterGeneratorState s;
+        s.AusgabeSprache = language == u"EN" ? u"EN"_qs : QString();
+        s.SchuelerversionFlag = language == u"pupil" || language == u"internship" ? 1 : 0;
+        s.PraktikumFlag = language == u"internship" ? 1 : 0;
+        QTEST(CircumstancesParagraphs::startOfWork(r, s), "expected");
+    }
+
+    void confidentiality_data()
+    {
+        QTest::addColumn<int>("VSo");
+        QTest::addColumn<QString>("jetzige");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << 0 << QString() << false << u" Meine Bewerbung bitte ich vertraulich zu behandeln."_qs;
+        QTest::newRow("1") << 1 << QString() << false << u" Ich bitte um diskrete Behandlung meiner Bewerbung."_qs;
+        QTest::newRow("2 employed") << 2 << u"j"_qs << false
+                                    << u" Da ich mich in ungekündigter Stellung befinde, bitte ich um strikte Vertraulichkeit meiner Bewerbung."_qs;
+        QTest::newRow("2 not employed") << 2 << u"n"_qs << false
+                                        << u" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung bitten muss."_qs;
+        QTest::newRow("3: none") << 3 << u"n"_qs << false << QString();
+        QTest::newRow("English") << 3 << u"n"_qs << true << u"I should be grateful if you could keep this application confidential. "_qs;
+    }
+
+    void confidentiality()
+    {
+        QFETCH(int, VSo);
+        QFETCH(QString, jetzige);
+        QFETCH(bool, english);
+        Bewerbungsdaten r;
+        r.Vertraulich = u"j"_qs;
+        r.VarianteSonstiges = qint16(VSo);
+        r.JetzigeStelle = jetzige;
+        LetterGeneratorState s;
+        s.AusgabeSprache = english ? u"EN"_qs : QString();
+        QTEST(CircumstancesParagraphs::confidentiality(r, s), "expected");
+        r.Vertraulich = u"n"_qs;
+        QCOMPARE(CircumstancesParagraphs::confidentiality(r, s), QString());
+    }
+
+    // In the letter: the licence alone after its paragraph mark; no travel in a short letter; the
+    // start of work and the confidentiality in one paragraph; the poor suitability and the age
+    // in paragraphs of their own; the salary only for a job offer.
+    void inTheLetter()
+    {
+        Window w;
+        Bewerbungsdaten &r = w.state.record;
+        r.Fuehrerschein = u"j"_qs;
+        r.Fuehrerscheinklasse = u"B"_qs;
+        r.JetzigeStelle = u"n"_qs;
+        r.Frei = u"j"_qs;
+        r.Vertraulich = u"j"_qs;
+        r.VarianteSonstiges = 2;
+        r.Eignung = u"n"_qs;
+        r.Alter = u"55"_qs;
+        r.Gehaltsvorstellung = u"j"_qs;
+        r.Gehalt = u"3.000 Euro"_qs;
+        r.Grund = 6;
+        QVERIFY(w.window.OK());
+        QString text = w.finalText();
+        QVERIFY2(text.contains(u"\\par \r\nDer Führerschein der Klasse B ist vorhanden.\r\n\\par \r\n"
+                               u"\\par \r\nIch bin mir dessen bewusst, dass die angebotene Stelle viel Neuland für mich bringt; ich bin gerne bereit, mich einzuarbeiten und mir das notwendige Fachwissen anzueignen.\r\n\\par \r\n"
+                               u"\\par \r\nMein Alter von 55 lässt mich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, Flexibilität oder den Elan vermissen zu lassen.\r\n\\par \r\n"
+                               u"\\par \r\nMeine Gehaltsvorstellung liegt bei 3.000 Euro, jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.\r\n\\par \r\n"
+                               u"\\par \r\nWie Sie dem Lebenslauf entnehmen können, bewerbe ich mich hiermit um meinen ersten Arbeitsplatz.\r\n\\par \r\n"
+                               u"\\par \r\nDie Arbeit bei Ihnen könnte ich kurzfristig beginnen.\r\n"
+                               u" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung bitten muss.\r\n\\par "_qs),
+                 qPrintable(text.right(1200)));
+
+        w.state.app.TextlaengeAnschreiben = 2;
+        r.StellenAngebot = u"n"_qs;
+        QVERIFY(w.window.OK());
+        text = w.finalText();
+        QVERIFY(!text.contains(u"Führerschein"_qs));
+        QVERIFY(!text.contains(u"Gehalt"_qs));
+
+        w.state.app.AusgabeSprache = u"EN"_qs;
+        r.Vertraulich = u"n"_qs;
+        QVERIFY(w.window.OK());
+        text = w.finalText();
+        QVERIFY(text.contains(u"\\par \r\nI could start work short-term. \r\n\\par "_qs));
+        QVERIFY(!text.contains(u"confidential"_qs));
+        QVERIFY(!text.contains(u"Lebenslauf"_qs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCircumstances)
+#include "tst_circumstances.moc"

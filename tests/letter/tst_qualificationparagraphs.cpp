@@ -1,0 +1,334 @@
+#include "letter/QualificationParagraphs.h"
+
+#include "LetterFixture.h"
+
+#include <QTest>
+
+using namespace kd;
+using namespace letterfixtures;
+
+namespace {
+
+std::array<QString, 10> noJobs()
+{
+    return {};
+}
+
+std::array<QString, 10> jobRated(const QString &rating)
+{
+    std::array<QString, 10> list;
+    list[0] = rating;
+    return list;
+}
+
+} // namespace
+
+// The qualification, requirement, education, internship and key-strength sentences. The
+// expected sentences are written out from the phrase tables, with the library's spelling
+// mended where noted.
+class TestQualificationParagraphs : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void qualification_data()
+    {
+        QTest::addColumn<QString>("eignung");
+        QTest::addColumn<QString>("rated"); // i internship, s studies, a apprenticeship, j/m a job
+        QTest::addColumn<QString>("angebot");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("self");
+        QTest::addColumn<QString>("expected");
+        const QString hope = u"hoffe ich, für diese Tätigkeit geeignet zu sein."_qs;
+        const QString sure = u"bin ich davon überzeugt, für diese Tätigkeit geeignet zu sein."_qs;
+        QTest::newRow("unanswered") << QString() << QString() << u"j"_qs << 0 << 0 << QString(u"Auf Grund meiner Qualifikation " + hope);
+        QTest::newRow("j") << u"j"_qs << QString() << u"j"_qs << 0 << 0 << QString(u"Auf Grund meiner Qualifikation " + sure);
+        QTest::newRow("J") << u"J"_qs << QString() << u"j"_qs << 0 << 0 << QString(u"Auf Grund meiner Qualifikation " + sure);
+        QTest::newRow("n: none") << u"n"_qs << u"a"_qs << u"j"_qs << 0 << 0 << QString();
+        QTest::newRow("other value: none") << u"x"_qs << QString() << u"j"_qs << 0 << 0 << QString();
+        QTest::newRow("career rated m only") << u"m"_qs << u"m"_qs << u"j"_qs << 0 << 0
+                                             << QString(u"Auf Grund meines beruflichen Werdeganges " + hope);
+        QTest::newRow("unsolicited, school internship") << u"m"_qs << u"i"_qs << u"n"_qs << 0 << 0
+                                                        << QString(u" Auf Grund meiner Schulbildung " + hope);
+        QTest::newRow("studies") << u"j"_qs << u"s"_qs << u"j"_qs << 0 << 0 << QString(u"Auf Grund meines Studiums " + sure);
+        QTest::newRow("apprenticeship") << u"j"_qs << u"a"_qs << u"j"_qs << 0 << 0 << QString(u"Auf Grund meiner Ausbildung " + sure);
+        QTest::newRow("apprenticeship and career") << u"j"_qs << u"aj"_qs << u"j"_qs << 0 << 0
+                                                   << QString(u"Auf Grund meiner Ausbildung und meines beruflichen Werdeganges " + sure);
+        QTest::newRow("studies and career") << u"j"_qs << u"sj"_qs << u"j"_qs << 0 << 0
+                                            << QString(u"Auf Grund meiner Schulbildung und meines beruflichen Werdeganges " + sure);
+        QTest::newRow("self-confident, j") << u"j"_qs << QString() << u"j"_qs << 0 << 1
+                                           << QString(u"Auf Grund meiner Qualifikation " + sure
+                                                      + u" Neue Arbeitsfelder und Themen sehe ich als reizvolle Herausforderung an.");
+        QTest::newRow("self-confident, m") << u"m"_qs << QString() << u"j"_qs << 0 << 1
+                                           << u"Auf Grund meiner Qualifikation meine ich, für diese Tätigkeit geeignet zu sein, da ich mir fehlende Qualifikation sicher in Kürze aneignen werde."_qs;
+        QTest::newRow("management, j") << u"j"_qs << QString() << u"j"_qs << 3 << 0
+                                       << u"Auf Grund meiner Qualifikation bin ich davon überzeugt, für diese verantwortungsvolle Tätigkeit geeignet zu sein."_qs;
+        QTest::newRow("management, m") << u"M"_qs << QString() << u"j"_qs << 3 << 0
+                                       << u"Auf Grund meiner Qualifikation hoffe ich, für diese verantwortungsvolle Tätigkeit geeignet zu sein."_qs;
+        QTest::newRow("management, self-confident, j")
+            << u"j"_qs << QString() << u"j"_qs << 3 << 1
+            << u"Auf Grund meiner Qualifikation bin ich davon überzeugt, für diese verantwortungsvolle Tätigkeit geeignet zu sein. Neue Themen sehe ich als reizvolle Herausforderung an."_qs;
+        QTest::newRow("management, self-confident, m")
+            << QString() << QString() << u"j"_qs << 3 << 1
+            << u"Auf Grund meiner Qualifikation meine ich, für diese verantwortungsvolle Tätigkeit geeignet zu sein, da ich mir fehlende Qualifikation sicher in Kürze aneignen werde."_qs;
+    }
+
+    void qualification()
+    {
+        QFETCH(QString, eignung);
+        QFETCH(QString, rated);
+        QFETCH(QString, angebot);
+        QFETCH(int, kind);
+        QFETCH(int, self);
+        Bewerbungsdaten r;
+        r.Eignung = eignung;
+        r.StellenAngebot = angebot;
+        r.BerufsArt = qint16(kind);
+        if (rated.contains(u'i'))
+            r.WerdegangBerufspraktikum3 = u"j"_qs;
+        if (rated.contains(u's'))
+            r.WerdegangStudium2 = u"j"_qs;
+        if (rated.contains(u'a'))
+            r.WerdegangAusbildung4 = u"j"_qs;
+        std::array<QString, 10> jobs;
+        jobs[6] = rated.contains(u'j') ? u"j"_qs : rated.contains(u'm') ? u"m"_qs : QString();
+        LetterGeneratorState s;
+        s.TextvarianteSelbstsicher = self;
+        QTEST(QualificationParagraphs::qualification(r, s, QualificationParagraphs::flags(r, jobs)), "expected");
+    }
+
+    void requirement_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("fields"); // B, F1, F2, F3 separated by "|"
+        QTest::addColumn<QString>("expected");
+        const QString b = u"Gastronomie"_qs;
+        // Variant 0; the first row's "gearbeitet." lacks its verb in the library.
+        QTest::newRow("0 B") << 0 << u"Gastronomie|||"_qs << u"Von Vorteil ist, dass ich bereits in der Branche Gastronomie gearbeitet habe."_qs;
+        QTest::newRow("0 F1") << 0 << u"|Küche||"_qs << u"Darüber hinaus habe ich Erfahrungen auf dem Gebiet Küche."_qs;
+        QTest::newRow("0 F1 F2") << 0 << u"|Küche|Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf den Gebieten Küche und Service."_qs;
+        QTest::newRow("0 F1 F2 F3") << 0 << u"|Küche|Service|Einkauf"_qs
+                                    << u"Darüber hinaus habe ich Erfahrungen auf den Gebieten Küche, Service und Einkauf."_qs;
+        QTest::newRow("0 B F1") << 0 << u"Gastronomie|Küche||"_qs
+                                << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und habe Erfahrungen auf dem Gebiet Küche."_qs;
+        QTest::newRow("0 B F1 F2") << 0 << u"Gastronomie|Küche|Service|"_qs
+                                   << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und habe Erfahrungen auf den Gebieten Küche und Service."_qs;
+        QTest::newRow("0 B F1 F2 F3") << 0 << u"Gastronomie|Küche|Service|Einkauf"_qs
+                                      << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und habe Erfahrungen auf den Gebieten Küche, Service und Einkauf."_qs;
+        QTest::newRow("0 F2 without F1") << 0 << u"||Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf den Gebieten  und Service."_qs;
+        QTest::newRow("1 B") << 1 << u"Gastronomie|||"_qs << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet."_qs;
+        QTest::newRow("1 F1") << 1 << u"|Küche||"_qs << u"Entsprechend Ihrer Forderung habe ich Erfahrungen auf dem Gebiet Küche."_qs;
+        QTest::newRow("1 F1 F2") << 1 << u"|Küche|Service|"_qs
+                                 << u"Entsprechend Ihrer Forderung habe ich Erfahrungen auf den Gebieten Küche und Service."_qs;
+        QTest::newRow("1 B F1") << 1 << u"Gastronomie|Küche||"_qs
+                                << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und bin Fachmann auf dem Gebiet Küche."_qs;
+        QTest::newRow("1 B F1 F2 F3") << 1 << u"Gastronomie|Küche|Service|Einkauf"_qs
+                                      << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und bin Fachmann auf den Gebieten Küche, Service und Einkauf."_qs;
+        QTest::newRow("2 B") << 2 << u"Gastronomie|||"_qs << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil."_qs;
+        QTest::newRow("2 F1") << 2 << u"|Küche||"_qs << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche sind sicher von Vorteil."_qs;
+        QTest::newRow("2 F1 F2 F3") << 2 << u"|Küche|Service|Einkauf"_qs
+                                    << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche, Service und Einkauf sind sicher von Vorteil."_qs;
+        QTest::newRow("2 B F1") << 2 << u"Gastronomie|Küche||"_qs
+                                << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil und ich bringe Erfahrungen ein auf dem Gebiet Küche."_qs;
+        QTest::newRow("2 B F1 F2") << 2 << u"Gastronomie|Küche|Service|"_qs
+                                   << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil und ich bringe Erfahrungen ein auf den Gebieten Küche und Service."_qs;
+        QTest::newRow("3 B") << 3 << u"Gastronomie|||"_qs
+                             << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an."_qs;
+        QTest::newRow("3 F1 F2") << 3 << u"|Küche|Service|"_qs
+                                 << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche und Service sehe ich für die neue Stelle als sehr wichtig an."_qs;
+        QTest::newRow("3 B F1") << 3 << u"Gastronomie|Küche||"_qs
+                                << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen ein auf dem Gebiet Küche."_qs;
+        QTest::newRow("3 B F1 F2 F3") << 3 << u"Gastronomie|Küche|Service|Einkauf"_qs
+                                      << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen ein auf dem Gebiet Küche, Service und Einkauf."_qs;
+        QTest::newRow("4: none") << 4 << u"Gastronomie|Küche||"_qs << QString();
+        QTest::newRow("nothing given") << 0 << u"|||"_qs << QString();
+        Q_UNUSED(b)
+    }
+
+    void requirement()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, fields);
+        const QStringList f = fields.split(u'|');
+        Bewerbungsdaten r;
+        r.VarianteStellenangebotArbeitgeberForderung = qint16(variant);
+        r.Branche = f.at(0);
+        r.FirmaFachwissen1 = f.at(1);
+        r.FirmaFachwissen2 = f.at(2);
+        r.FirmaFachwissen3 = f.at(3);
+        QTEST(QualificationParagraphs::requirement(r), "expected");
+    }
+
+    void education_data()
+    {
+        QTest::addColumn<QString>("rated"); // a1, a2 apprenticeships, s1, s2 studies
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two apprenticeships and studies")
+            << u"a1 a2 s1"_qs << 0 << QString()
+            << u"Als grundsätzliche Voraussetzung für diese Stelle bringe ich meine Ausbildung als Koch und meine Ausbildung als Bäcker sowie das Studium der BWL an der Universität Köln mit. "_qs;
+        QTest::newRow("two studies") << u"s1 s2"_qs << 0 << QString()
+                                     << u"Als grundsätzliche Voraussetzung für diese Stelle bringe ich das Studium der BWL an der Universität Köln und das Studium der VWL mit. "_qs;
+        QTest::newRow("second studies only") << u"s2"_qs << 0 << QString()
+                                             << u"Als grundsätzliche Voraussetzung für diese Stelle bringe ich das Studium der VWL an der Hochschule Bonn mit. "_qs;
+        QTest::newRow("employee") << u"a1"_qs << 2 << u"j"_qs
+                                  << u"Als Vorbildung für diese Stelle kann ich meine Ausbildung als Koch vorweisen. "_qs;
+        QTest::newRow("management") << u"a1"_qs << 3 << QString()
+                                    << u"Als Vorbildung für diese Stelle kann ich meine Ausbildung als Koch vorweisen. Gerne werde ich dieses Wissen durch die Praxis ergänzen. "_qs;
+        // The library's two blanks before "vorweisen" are one.
+        QTest::newRow("management with a job") << u"a1"_qs << 3 << u"j"_qs
+                                               << u"Als Vorbildung für diese Stelle kann ich meine Ausbildung als Koch vorweisen. "_qs;
+        QTest::newRow("management with a job, m does not count") << u"a1"_qs << 3 << u"m"_qs
+                                                                  << u"Als Vorbildung für diese Stelle kann ich meine Ausbildung als Koch vorweisen. Gerne werde ich dieses Wissen durch die Praxis ergänzen. "_qs;
+        QTest::newRow("management with a job and studies")
+            << u"s1"_qs << 3 << u"j"_qs
+            << u"Als Vorbildung für diese Stelle kann ich das Studium der BWL an der Universität Köln als Wissensgrundlage vorweisen. "_qs;
+        QTest::newRow("nothing rated") << QString() << 0 << u"j"_qs << QString();
+    }
+
+    void education()
+    {
+        QFETCH(QString, rated);
+        QFETCH(int, kind);
+        QFETCH(QString, job);
+        Bewerbungsdaten r;
+        r.BerufsArt = qint16(kind);
+        r.AusbildungBezeichnung1 = u"Koch"_qs;
+        r.AusbildungBezeichnung2 = u"Bäcker"_qs;
+        r.Studium1 = u"BWL"_qs;
+        r.Uni1 = u"Universität"_qs;
+        r.StOrt1 = u"Köln"_qs;
+        r.Studium2 = u"VWL"_qs;
+        r.Uni2 = u"Hochschule"_qs;
+        r.StOrt2 = u"Bonn"_qs;
+        const QStringList marks = rated.split(u' ', Qt::SkipEmptyParts);
+        r.Flagstudium1 = marks.contains(u"s1"_qs) ? 1 : 0;
+        r.Flagstudium2 = marks.contains(u"s2"_qs) ? 1 : 0;
+        r.WerdegangAusbildung1 = marks.contains(u"a1"_qs) ? u"j"_qs : QString();
+        r.WerdegangAusbildung2 = marks.contains(u"a2"_qs) ? u"j"_qs : QString();
+        r.WerdegangStudium1 = marks.contains(u"s1"_qs) ? u"j"_qs : QString();
+        r.WerdegangStudium2 = marks.contains(u"s2"_qs) ? u"j"_qs : QString();
+        QTEST(QualificationParagraphs::education(r, jobRated(job)), "expected");
+    }
+
+    // A studies slot counts only when it is filled.
+    void unfilledStudiesGiveNoSentence()
+    {
+        Bewerbungsdaten r;
+        r.WerdegangStudium1 = u"j"_qs;
+        r.Studium1 = u"BWL"_qs;
+        QCOMPARE(QualificationParagraphs::education(r, noJobs()), QString());
+    }
+
+    void internships_data()
+    {
+        QTest::addColumn<QString>("rated"); // slot numbers rated "j"
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one") << u"2"_qs << u"Nicht nur interessant, sondern vor allem hilfreich war mein Praktikum als B. "_qs;
+        // "für meinen berufliche Praxis" of the library is mended.
+        QTest::newRow("two") << u"1 4"_qs
+                             << u"Nicht nur interessant, sondern vor allem für meine berufliche Praxis hilfreich waren meine Praktika als A und als D. "_qs;
+        QTest::newRow("three") << u"1 2 3"_qs
+                               << u"Nicht nur interessant, sondern vor allem für meine berufliche Praxis hilfreich waren meine Praktika als A, als B und als C. "_qs;
+        QTest::newRow("none") << QString() << QString();
+    }
+
+    void internships()
+    {
+        QFETCH(QString, rated);
+        Bewerbungsdaten r;
+        r.BerufsPraktikumBezeichnung1 = u"A"_qs;
+        r.BerufsPraktikumBezeichnung2 = u"B"_qs;
+        r.BerufsPraktikumBezeichnung3 = u"C"_qs;
+        r.BerufsPraktikumBezeichnung4 = u"D"_qs;
+        QString *marks[] = {&r.WerdegangBerufspraktikum1, &r.WerdegangBerufspraktikum2, &r.WerdegangBerufspraktikum3,
+                            &r.WerdegangBerufspraktikum4};
+        for (const QString &n : rated.split(u' ', Qt::SkipEmptyParts))
+            *marks[n.toInt() - 1] = u"j"_qs;
+        QTEST(QualificationParagraphs::internships(r), "expected");
+    }
+
+    // The pupils' internships, entered in the apprenticeship slots, as RTF with paragraph marks;
+    // the company's reserved characters are escaped.
+    void pupilInternships()
+    {
+        Bewerbungsdaten r;
+        QCOMPARE(QualificationParagraphs::pupilInternships(r), QString());
+        r.AusbildungBezeichnung1 = u"Verkäufer"_qs;
+        r.Ausbildungsstelle1 = u"Kaufhaus {Nord}"_qs;
+        QCOMPARE(QualificationParagraphs::pupilInternships(r),
+                 u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum bei Kaufhaus \\{Nord\\} als Verkäufer verschaffen. Diese Tätigkeit hat mir sehr gut gefallen und hat mir geholfen, mich für diesen Berufszweig zu entscheiden."_qs);
+        r.AusbildungBezeichnung2 = u"Koch"_qs;
+        r.Ausbildungsstelle2 = u"Hotel"_qs;
+        r.AusbildungBezeichnung4 = u"Gärtner"_qs;
+        r.Ausbildungsstelle4 = u"Gärtnerei"_qs;
+        QCOMPARE(QualificationParagraphs::pupilInternships(r),
+                 u"Einen Eindruck von der Berufspraxis konnte ich mir bereits bei folgenden \\par Praktika verschaffen:\\par "
+                 u"- Verkäufer bei Kaufhaus \\{Nord\\}\\par - Koch bei Hotel\\par - Gärtner bei Gärtnerei\\par "
+                 u"Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen,\\par mich für diesen Berufszweig zu entscheiden."_qs);
+    }
+
+    void keyStrengths_data()
+    {
+        QTest::addColumn<QString>("rated"); // a apprenticeship, s studies
+        QTest::addColumn<QString>("job");   // last important job / employer
+        QTest::addColumn<QString>("jetzige");
+        QTest::addColumn<QString>("expected");
+        const QString lead = u"The key strengths that I possess for success in this position are "_qs;
+        QTest::newRow("apprenticeship") << u"a"_qs << QString() << QString() << QString(lead + u"Bäcker. ");
+        QTest::newRow("studies") << u"as"_qs << QString() << QString() << QString(lead + u"my degree as an BWL at the Universität Köln. ");
+        // "required", "At last" and "specialized on" of the library are mended.
+        QTest::newRow("studies and a job, employed")
+            << u"s"_qs << u"Koch/Hotel"_qs << u"j"_qs
+            << QString(lead + u"my degree as an BWL at the Universität Köln and the time of professional experience and practice I have acquired in this field. "
+                       + u"At present I am working as Koch at Hotel. My main tasks include Küche. Here I have specialized in the field of Kantine. ");
+        QTest::newRow("a job only") << QString() << u"Koch/Hotel"_qs << u"n"_qs
+                                    << u"Most recently I worked as Koch at Hotel. My main tasks include Küche. Here I have specialized in the field of Kantine. "_qs;
+        QTest::newRow("nothing") << QString() << QString() << u"j"_qs << QString();
+    }
+
+    void keyStrengths()
+    {
+        QFETCH(QString, rated);
+        QFETCH(QString, job);
+        QFETCH(QString, jetzige);
+        Bewerbungsdaten r;
+        r.AusbildungBezeichnung1 = u"Koch"_qs;
+        r.AusbildungBezeichnung3 = u"Bäcker"_qs;
+        r.WerdegangAusbildung1 = rated.contains(u'a') ? u"j"_qs : QString();
+        r.WerdegangAusbildung3 = r.WerdegangAusbildung1;
+        r.Studium1 = u"BWL"_qs;
+        r.Uni1 = u"Universität"_qs;
+        r.StOrt1 = u"Köln"_qs;
+        r.Flagstudium1 = 1;
+        r.WerdegangStudium1 = rated.contains(u's') ? u"j"_qs : QString();
+        r.JetzigeStelle = jetzige;
+        r.Gebiet = u"Küche"_qs;
+        r.Bereich = u"Kantine"_qs;
+        LetterMemory kept;
+        kept.LetzteWichtigeTaetigkeit = job.section(u'/', 0, 0);
+        kept.LetzterArbeitgeber = job.section(u'/', 1);
+        QTEST(QualificationParagraphs::keyStrengths(r, kept), "expected");
+    }
+
+    // With "n" for the suitability neither the qualification nor the requirement sentence is
+    // written; the requirement leaves its paragraph mark.
+    void unsuitedLeavesBothOut()
+    {
+        Window w;
+        Bewerbungsdaten &r = w.state.record;
+        r.Eignung = u"n"_qs;
+        r.Branche = u"Gastronomie"_qs;
+        QVERIFY(w.window.OK());
+        const QString text = w.finalText();
+        QVERIFY(!text.contains(u"Auf Grund"_qs));
+        QVERIFY(!text.contains(u"Gastronomie"_qs));
+        r.Eignung = u"j"_qs;
+        QVERIFY(w.window.OK());
+        QVERIFY(w.finalText().contains(u"\\par \r\n\\par \r\nVon Vorteil ist, dass ich bereits in der Branche Gastronomie gearbeitet habe.\r\n\\par "_qs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQualificationParagraphs)
+#include "tst_qualificationparagraphs.moc"

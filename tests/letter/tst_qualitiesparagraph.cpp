@@ -1,0 +1,330 @@
+#include "letter/LanguagesParagraph.h"
+#include "letter/QualitiesParagraph.h"
+#include "letter/WorkRequirementsParagraph.h"
+
+#include "LetterFixture.h"
+
+#include <QTest>
+
+using namespace kd;
+using namespace letterfixtures;
+
+namespace {
+
+// Qualities from letters: g Geschick, v Verhandlung, d Durchsetzung, a Auftreten, u Umgangsformen,
+// z Zuverlaessigkeit, f Flexibilitaet, e Engagement, r Eigenverantwortung.
+Bewerbungsdaten qualities(const QString &chosen, int VE, int kind = 0, int leitend = 0)
+{
+    Bewerbungsdaten r;
+    r.VarianteEigenschaften = qint16(VE);
+    r.BerufsArt = qint16(kind);
+    r.LeitendTaetigFlag = qint16(leitend);
+    const QString j = u"j"_qs;
+    if (chosen.contains(u'g'))
+        r.Geschick = j;
+    if (chosen.contains(u'v'))
+        r.Verhandlung = j;
+    if (chosen.contains(u'd'))
+        r.Durchsetzung = j;
+    if (chosen.contains(u'a'))
+        r.Auftreten = j;
+    if (chosen.contains(u'u'))
+        r.Umgangsformen = j;
+    if (chosen.contains(u'z'))
+        r.Zuverlaessigkeit = j;
+    if (chosen.contains(u'f'))
+        r.Flexibilitaet = j;
+    if (chosen.contains(u'e'))
+        r.Engagement = j;
+    if (chosen.contains(u'r'))
+        r.Eigenverantwortung = j;
+    return r;
+}
+
+const QString kSkill = u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können. "_qs;
+
+} // namespace
+
+// Personal qualities, languages and work-specific requirements. The expected sentences are
+// written out from the phrase tables, with the library's spelling mended where noted.
+class TestQualitiesParagraph : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void peopleSkills_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("VE");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("leitend");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("skill, 0") << u"g"_qs << 0 << 0 << 0 << false
+                                  << QString(kSkill + u"Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. ");
+        QTest::newRow("negotiation and appearance, 0") << u"va"_qs << 0 << 0 << 0 << false << kSkill;
+        QTest::newRow("skill, 1") << u"g"_qs << 1 << 0 << 0 << false
+                                  << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
+        QTest::newRow("skill, 2") << u"g"_qs << 2 << 0 << 0 << false
+                                  << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Tätigkeit erfolgreich ausüben zu können. Diese Eigenschaft bringe ich mit. "_qs;
+        QTest::newRow("skill, 3: none") << u"g"_qs << 3 << 0 << 0 << false << QString();
+        QTest::newRow("management, 3") << u"g"_qs << 3 << 3 << 0 << false
+                                       << u"Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können. Diese Eigenschaft war auch bisher unabdingbare Voraussetzung."_qs;
+        QTest::newRow("management, leading, 0") << u"g"_qs << 0 << 3 << 1 << false
+                                                << u"Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen Vorgesetztenfunktion voraussetzen. "_qs;
+        // "für meine bisherigen, langjährigen Vorgesetztenfunktion" of the library is mended.
+        QTest::newRow("management, leading, 4") << u"g"_qs << 4 << 3 << 1 << false
+                                                << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine bisherige, langjährige Vorgesetztenfunktion. "_qs;
+        QTest::newRow("management, 5") << u"g"_qs << 5 << 3 << 0 << false
+                                       << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
+        QTest::newRow("assertive, 3") << u"gd"_qs << 3 << 0 << 0 << false
+                                      << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und Durchsetzungsvermögen zu haben. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzung. "_qs;
+        QTest::newRow("assertive and appearance, 0") << u"da"_qs << 0 << 0 << 0 << false
+                                                     << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und Durchsetzungsvermögen zu haben. "_qs;
+        QTest::newRow("assertive, 5") << u"d"_qs << 5 << 0 << 0 << false
+                                      << u"Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich einbringen werde, um diese Tätigkeit erfolgreich ausüben zu können. "_qs;
+        QTest::newRow("assertive management, leading, 2") << u"d"_qs << 2 << 3 << 1 << false
+                                                          << u"Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner langjährigen Vorgesetztenfunktion. Durchsetzungsvermögen sehe ich als Notwendigkeit an, muss jedoch im Einklang mit der Teamarbeit sein. "_qs;
+        // "wende diese immer ... ein" of the library is mended.
+        QTest::newRow("assertive management, leading, 1") << u"d"_qs << 1 << 3 << 1 << false
+                                                          << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine bisherige, langjährige Vorgesetztenfunktion. Durchsetzungsvermögen habe ich und setze es immer im Einklang mit Teamarbeit ein. "_qs;
+        QTest::newRow("English, skill") << u"g"_qs << 2 << 0 << 0 << true
+                                        << u"You will find that I present strong communicative skills along with the perseverance required to master this job. "_qs;
+        QTest::newRow("English, skill and assertive")
+            << u"gd"_qs << 2 << 0 << 0 << true
+            << u"You will find that I present strong communicative skills along with the perseverance required to master this job. Personal commitment, assuming responsibility and being reliable are additional essential attributes to place me in a number of contexts with confidence that I will meet your requirements. "_qs;
+        QTest::newRow("nothing chosen") << u"zu"_qs << 0 << 0 << 0 << false << QString();
+    }
+
+    void peopleSkills()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, VE);
+        QFETCH(int, kind);
+        QFETCH(int, leitend);
+        QFETCH(bool, english);
+        QTEST(QualitiesParagraph::peopleSkills(qualities(chosen, VE, kind, leitend), english), "expected");
+    }
+
+    void appearance_data()
+    {
+        QTest::addColumn<int>("VE");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("leitend");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("0") << 0 << 0 << 0
+                           << u"Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzung. "_qs;
+        QTest::newRow("4") << 4 << 0 << 0 << u"Sicheres Auftreten war auch bisher unabdingbare Voraussetzung. "_qs;
+        QTest::newRow("3: none") << 3 << 0 << 0 << QString();
+        QTest::newRow("management 5") << 5 << 3 << 0
+                                      << u"Sicheres Auftreten bin ich gewohnt und war natürlich auch bisher unerlässliche Eigenschaft. "_qs;
+        QTest::newRow("management 1") << 1 << 3 << 2 << u"Sicheres Auftreten kann selbstverständlich vorausgesetzt werden. "_qs;
+        QTest::newRow("management 3") << 3 << 3 << 0 << u"Adäquates Auftreten war natürlich auch bisher unerlässliche Eigenschaft. "_qs;
+        QTest::newRow("management leading 0") << 0 << 3 << 1
+                                              << u"Sicheres Auftreten bin ich gewohnt und war natürlich auch in meinen bisherigen Leitungstätigkeiten unerlässliche Eigenschaft. "_qs;
+        QTest::newRow("management leading 4") << 4 << 3 << 1 << u"Sicheres Auftreten erforderten auch meine bisherigen Leitungstätigkeiten. "_qs;
+        QTest::newRow("management leading 2") << 2 << 3 << 1
+                                              << u"Das in dieser Leitungsfunktion erforderliche adäquate Auftreten war natürlich auch bisher unerlässlich. "_qs;
+    }
+
+    void appearance()
+    {
+        QFETCH(int, VE);
+        QFETCH(int, kind);
+        QFETCH(int, leitend);
+        QTEST(QualitiesParagraph::appearance(qualities(u"a"_qs, VE, kind, leitend)), "expected");
+        QCOMPARE(QualitiesParagraph::appearance(qualities(u"g"_qs, VE, kind, leitend)), QString());
+    }
+
+    void commitment_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<int>("VE");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("engagement only, 0") << u"e"_qs << 0 << u"Engagement bringe ich mit."_qs;
+        QTest::newRow("engagement and reliability, 0") << u"ez"_qs << 5 << u"Engagement bringe ich mit und Zuverlässigkeit ist für mich selbstverständlich."_qs;
+        QTest::newRow("both and both, 0") << u"erzf"_qs << 0
+                                          << u"Engagement und Eigenverantwortung bringe ich mit. Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich Ihnen zusichern."_qs;
+        QTest::newRow("responsibility and flexibility, 4") << u"rf"_qs << 4
+                                                           << u"Eigenverantwortung bringe ich mit und Flexibilität ist erforderliche Basis meiner Arbeit."_qs;
+        QTest::newRow("both, reliability, 1") << u"erz"_qs << 1
+                                              << u"Engagement bringe ich immer ein und Eigenverantwortung bin ich gewohnt und Zuverlässigkeit ist die Basis meiner Arbeit."_qs;
+        QTest::newRow("flexibility alone, 1") << u"f"_qs << 1 << u" Flexibilität ist erforderliche Basis meiner Arbeit."_qs;
+        QTest::newRow("reliability alone, 1") << u"z"_qs << 1 << u" Zuverlässigkeit ist immer erforderliche Basis meiner Arbeit."_qs;
+        QTest::newRow("both alone, 2") << u"zf"_qs << 2
+                                       << u" Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich Ihnen zusichern."_qs;
+        QTest::newRow("engagement, flexibility, 2") << u"ef"_qs << 2 << u"Engagement bringe ich gerne ein und die erforderliche Flexibilität habe ich."_qs;
+        QTest::newRow("engagement, flexibility, 3, word for word")
+            << u"ef"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als engagiert und  und fachlich sowie persönlich als sehr flexibel."_qs;
+        QTest::newRow("both, 3") << u"er"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als sehr engagiert und eigenverantwortlich."_qs;
+        QTest::newRow("nothing") << QString() << 0 << QString();
+    }
+
+    void commitment()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(int, VE);
+        QTEST(QualitiesParagraph::commitment(qualities(chosen, VE), LetterGeneratorState()), "expected");
+    }
+
+    void pupilsCommitment_data()
+    {
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<int>("praktikum");
+        QTest::addColumn<QString>("expected");
+        const QString effort = u" Da ich Leistung einbringen und Erfolg haben möchte, wird mir der notwendige Einsatz sicher nicht schwer fallen."_qs;
+        QTest::newRow("segment 0") << 0 << 0 << QString(u"Mein fester Wille ist, eine gute Ausbildung zu absolvieren." + effort);
+        QTest::newRow("segment 5") << 5 << 0 << QString(u"Ich möchte auf jeden Fall eine gute Ausbildung absolvieren." + effort);
+        QTest::newRow("segment 3") << 3 << 0
+                                   << QString(u"Da ich mir diese berufliche Tätigkeit schon immer vorgestellt habe, bin ich bestrebt, eine gute Ausbildung zu absolvieren." + effort);
+        QTest::newRow("internship") << 3 << 1 << u"Gerne möchte ich mich in Ihre Mannschaft integrieren und werde mich sicher in kurzer Zeit nützlich machen."_qs;
+    }
+
+    void pupilsCommitment()
+    {
+        QFETCH(int, segment);
+        QFETCH(int, praktikum);
+        Bewerbungsdaten r = qualities(u"er"_qs, 0);
+        r.BerufsSegment = qint16(segment);
+        LetterGeneratorState s;
+        s.SchuelerversionFlag = 1;
+        s.PraktikumFlag = praktikum;
+        QTEST(QualitiesParagraph::commitment(r, s), "expected");
+    }
+
+    void languages_data()
+    {
+        QTest::addColumn<QString>("languages"); // "name=level" separated by ";"
+        QTest::addColumn<int>("VS");
+        QTest::addColumn<int>("pupil");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English fluent, French good, 0")
+            << u"Englisch=f;Französisch=g"_qs << 0 << 0
+            << u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche. Darüber hinaus habe ich gute Kenntnisse in Französisch."_qs;
+        QTest::newRow("Italian fluent, 0") << u"Italienisch=f"_qs << 0 << 0
+                                           << u"Korrespondenz mit ausländischen Geschäftspartnern bereitet mir keine Schwierigkeiten, da ich Italienisch fließend in Wort und Schrift beherrsche."_qs;
+        QTest::newRow("three fluent with English, 0")
+            << u"Spanisch=f;englisch=f;Polnisch=f;Russisch=k"_qs << 0 << 0
+            << u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Spanisch, englisch und Polnisch fließend in Wort und Schrift beherrsche. Darüber hinaus habe ich Grundkenntnisse in Russisch."_qs;
+        QTest::newRow("good and basic, 0") << u"Englisch=f;Französisch=g;Spanisch=g;Russisch=k"_qs << 0 << 0
+                                           << u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche. Darüber hinaus habe ich gute Kenntnisse in Französisch und Spanisch und Grundkenntnisse in Russisch."_qs;
+        QTest::newRow("only good, 0") << u"Englisch=g"_qs << 0 << 0
+                                      << u"Korrespondenz mit ausländischen Gesprächspartnern ist möglich, da ich gute Sprachkenntnisse in Englisch besitze."_qs;
+        // The library's doubled "besitze" is mended.
+        QTest::newRow("only good, 1") << u"Englisch=g"_qs << 1 << 0 << u"Ich besitze gute Sprachkenntnisse in Englisch."_qs;
+        QTest::newRow("English fluent, 1") << u"Englisch=f"_qs << 1 << 0
+                                           << u"Ich besitze hervorragende Sprachenkenntnisse, da ich Englisch fließend in Wort und Schrift beherrsche."_qs;
+        QTest::newRow("French fluent, 2") << u"Französisch=f"_qs << 2 << 0
+                                          << u"Da ich Französisch fließend spreche, ist der Kontakt zu ausländischen Gesprächspartnern eine meiner Stärken."_qs;
+        QTest::newRow("only good, 2") << u"Englisch=g"_qs << 2 << 0
+                                      << u"Da ich Englisch solide kann, sind auch Kontakte zu ausländischen Gesprächspartnern möglich."_qs;
+        QTest::newRow("French fluent, 3") << u"Französisch=f"_qs << 3 << 0
+                                          << u"Für einen Aufenthalt im Ausland bin ich offen, zumal ich Französisch fließend in Wort und Schrift beherrsche und weiter ausbauen möchte."_qs;
+        QTest::newRow("English fluent, 4") << u"Englisch=f"_qs << 4 << 0
+                                           << u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen und beherrsche Englisch fließend in Wort und Schrift."_qs;
+        QTest::newRow("variant 5") << u"Englisch=f"_qs << 5 << 0 << QString();
+        QTest::newRow("pupil, variant 5") << u"Englisch=f"_qs << 5 << 1
+                                          << u"Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich Englisch fließend in Wort und Schrift kann."_qs;
+        QTest::newRow("pupil, two good, variant 5") << u"Englisch=g;Türkisch=g"_qs << 5 << 1
+                                                    << u"Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich Englisch und Türkisch gut sprechen kann."_qs;
+        QTest::newRow("pupil, variant rule wins") << u"Englisch=f"_qs << 0 << 1
+                                                  << u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche."_qs;
+        QTest::newRow("none") << QString() << 0 << 0 << QString();
+    }
+
+    void languages()
+    {
+        QFETCH(QString, languages);
+        QFETCH(int, VS);
+        QFETCH(int, pupil);
+        Bewerbungsdaten r;
+        r.VarianteSprache = qint16(VS);
+        QString *names[4] = {&r.Sprache1, &r.Sprache2, &r.Sprache3, &r.Sprache4};
+        QString *levels[4] = {&r.WerdegangSprache1, &r.WerdegangSprache2, &r.WerdegangSprache3, &r.WerdegangSprache4};
+        const QStringList entries = languages.split(u';', Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            *names[i] = entries.at(i).section(u'=', 0, 0);
+            *levels[i] = entries.at(i).section(u'=', 1);
+        }
+        LetterGeneratorState s;
+        s.SchuelerversionFlag = pupil;
+        QTEST(LanguagesParagraph::text(r, s), "expected");
+    }
+
+    void requirements_data()
+    {
+        QTest::addColumn<QString>("fields"); // F1|F2|F3|free wording
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one noun") << u"Teamarbeit|||"_qs << u"Der Punkt 'Teamarbeit' ist für mich selbstverständlich."_qs;
+        QTest::newRow("three nouns") << u"Teamarbeit|Pünktlichkeit|Sorgfalt|"_qs
+                                     << u"Die Punkte 'Teamarbeit', 'Pünktlichkeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
+        QTest::newRow("two adjectives") << u"teamfähig|belastbar||"_qs << u"Ich bin teamfähig und belastbar."_qs;
+        QTest::newRow("three adjectives") << u"teamfähig|belastbar|flexibel|"_qs << u"Ich bin teamfähig, belastbar und flexibel."_qs;
+        QTest::newRow("noun, noun, adjective") << u"Teamarbeit|Sorgfalt|belastbar|"_qs
+                                               << u"Ich bin belastbar und die Punkte 'Teamarbeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
+        QTest::newRow("noun, adjective") << u"Teamarbeit|belastbar||"_qs
+                                         << u"Ich bin belastbar und der Punkt 'Teamarbeit' sind für mich selbstverständlich."_qs;
+        QTest::newRow("noun, adjective, noun") << u"Teamarbeit|belastbar|Sorgfalt|"_qs
+                                               << u"Ich bin belastbar und die Punkte 'Teamarbeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
+        QTest::newRow("adjective, noun, noun") << u"teamfähig|Sorgfalt|Pünktlichkeit|"_qs
+                                               << u"Ich bin teamfähig und die Punkte 'Sorgfalt' und 'Pünktlichkeit' sind für mich selbstverständlich."_qs;
+        // The library's stray quote after F2 is dropped.
+        QTest::newRow("adjective, adjective, noun") << u"teamfähig|belastbar|Sorgfalt|"_qs
+                                                    << u"Ich bin teamfähig und belastbar und der Punkt 'Sorgfalt' sind für mich selbstverständlich."_qs;
+        // "derPunkt" of the library is mended.
+        QTest::newRow("adjective, noun") << u"teamfähig|Sorgfalt||"_qs
+                                         << u"Ich bin teamfähig und der Punkt 'Sorgfalt' sind für mich selbstverständlich."_qs;
+        QTest::newRow("with free wording") << u"teamfähig|||Ich arbeite gern im Schichtdienst"_qs
+                                           << u"Ich bin teamfähig. Ich arbeite gern im Schichtdienst."_qs;
+        QTest::newRow("free wording alone") << u"|||Ich arbeite gern im Schichtdienst"_qs << u"Ich arbeite gern im Schichtdienst."_qs;
+    }
+
+    void requirements()
+    {
+        QFETCH(QString, fields);
+        const QStringList f = fields.split(u'|');
+        Bewerbungsdaten r;
+        r.FirmaForderung1 = f.at(0);
+        r.FirmaForderung2 = f.at(1);
+        r.FirmaForderung3 = f.at(2);
+        r.ForderungFreieFormulierung = f.at(3);
+        QTEST(WorkRequirementsParagraph::text(r), "expected");
+    }
+
+    // In the letter: the qualities only for the length "komplett"; the languages and requirements
+    // only in German letters, each in a paragraph of its own.
+    void inTheLetter()
+    {
+        Window w;
+        Bewerbungsdaten &r = w.state.record;
+        r.Geschick = u"j"_qs;
+        r.Umgangsformen = u"j"_qs;
+        r.Engagement = u"j"_qs;
+        r.Sprache1 = u"Englisch"_qs;
+        r.WerdegangSprache1 = u"f"_qs;
+        r.FirmaForderung1 = u"teamfähig"_qs;
+        QVERIFY(w.window.OK());
+        QVERIFY2(w.finalText().contains(
+                     QString(u"\\par \r\n" + kSkill + u"Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. \r\n"
+                             u"Gute Umgangsformen sowie ein gepflegtes Erscheinungsbild kann ich vorweisen. \r\n"
+                             u"Engagement bringe ich mit.\r\n\\par \r\n\\par \r\n"
+                             u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche.\r\n"
+                             u"\\par \r\n\\par \r\nIch bin teamfähig.\r\n\\par \r\n")),
+                 qPrintable(w.finalText().right(900)));
+
+        w.state.app.TextlaengeAnschreiben = 1;
+        QVERIFY(w.window.OK());
+        QVERIFY(!w.finalText().contains(u"Engagement"_qs));
+        QVERIFY(w.finalText().contains(u"Ich bin teamfähig."_qs));
+
+        w.state.app.TextlaengeAnschreiben = 0;
+        w.state.app.AusgabeSprache = u"EN"_qs;
+        QVERIFY(w.window.OK());
+        QVERIFY(w.finalText().contains(u"\\par \r\nYou will find that I present strong communicative skills along with the perseverance required to master this job. \r\n\\par "_qs));
+        QVERIFY(!w.finalText().contains(u"teamfähig"_qs));
+        QVERIFY(!w.finalText().contains(u"Gespräche"_qs));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQualitiesParagraph)
+#include "tst_qualitiesparagraph.moc"
