@@ -12,6 +12,8 @@
 #include "output/ui/TextausgabeForm.h"
 #include "profile/DruckenDritteSeiteWindow.h"
 #include "profile/ui/DritteSeite.h"
+#include "output/ui/PdfForm.h"
+#include "output/ui/RechtschreibpruefungForm.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 #include "frame/FrameWindowDesigns.h"
@@ -33,11 +35,13 @@
 #include "management/ApplicationTableStore.h"
 #include "management/ui/Verwaltung.h"
 #include "letter/ui/SchreibenAssi.h"
+#include "management/ui/NotizenForm.h"
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
 #include "profile/DruckenDeckWindow.h"
 #include "profile/ui/Deck.h"
+#include "updater/ui/VersionUpdateForm.h"
 
 namespace kd {
 
@@ -77,6 +81,9 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
     ctx.windows.add(DruckenForm::name(), [&ctx] { return std::make_unique<DruckenForm>(ctx); });
     ctx.windows.add(DruckenAdresseForm::name(), [&ctx] { return std::make_unique<DruckenAdresseForm>(ctx); });
+    ctx.windows.add(RechtschreibpruefungForm::name(), [&ctx] { return std::make_unique<RechtschreibpruefungForm>(ctx); });
+    ctx.windows.add(PdfForm::name(), [&ctx] { return std::make_unique<PdfForm>(ctx); });
+    ctx.windows.add(NotizenForm::name(), [&ctx] { return std::make_unique<NotizenForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
     auto thirdPage = std::make_shared<EmbeddedThirdPage>(ctx.windows);
     ctx.windows.add(WindowNames::DruckenLeben, [&ctx, output, thirdPage] {
@@ -92,6 +99,7 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(Deck::name(), [&ctx] { return std::make_unique<Deck>(ctx); });
     ctx.windows.add(DruckenDeckWindow::name(),
                     [&ctx, output] { return std::make_unique<DruckenDeckWindow>(ctx, *output); });
+    ctx.windows.add(VersionUpdateForm::name(), [&ctx] { return std::make_unique<VersionUpdateForm>(ctx); });
 }
 
 } // namespace kd

@@ -31,6 +31,7 @@ QStringList infoOnlineBewerbungLaden(); // the online application's info window
 QStringList schreibenAssiLaden();       // the letter wizard
 QStringList druckenDritteSeiteLaden();  // the third page's generator window, loaded for German
 QStringList dritteSeiteLaden();         // the third-page wizard (which also unloads its generator first)
+QStringList pdfFormLaden();       // the PDF guide
 QStringList druckenDeckLaden(); // the cover sheet's generator window
 QStringList deckLaden();        // the cover sheet's entry window
 QStringList druckenFormLaden(); // the output window's document chooser
