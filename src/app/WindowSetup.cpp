@@ -6,13 +6,14 @@
 #include "cv/ui/LebenAssi.h"
 #include "letter/DruckenSchreibenWindow.h"
 #include "frame/FrameDataFileCommands.h"
+#include "output/ui/DruckenAdresseForm.h"
+#include "output/ui/DruckenForm.h"
 #include "frame/FrameUserRenaming.h"
 #include "output/ui/TextausgabeForm.h"
 #include "profile/DruckenDritteSeiteWindow.h"
 #include "profile/ui/DritteSeite.h"
 #include "output/ui/PdfForm.h"
 #include "output/ui/RechtschreibpruefungForm.h"
-#include "session/StandInGenerator.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 #include "frame/FrameWindowDesigns.h"
@@ -38,6 +39,8 @@
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
+#include "profile/DruckenDeckWindow.h"
+#include "profile/ui/Deck.h"
 #include "updater/ui/VersionUpdateForm.h"
 #include "online/ui/OnlineBewerbung.h"
 #include "online/ui/Jobboerse.h"
@@ -83,6 +86,8 @@ void registerAllWindows(AppContext &ctx)
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
     ctx.userRenaming = std::make_unique<FrameUserRenaming>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
+    ctx.windows.add(DruckenForm::name(), [&ctx] { return std::make_unique<DruckenForm>(ctx); });
+    ctx.windows.add(DruckenAdresseForm::name(), [&ctx] { return std::make_unique<DruckenAdresseForm>(ctx); });
     ctx.windows.add(RechtschreibpruefungForm::name(), [&ctx] { return std::make_unique<RechtschreibpruefungForm>(ctx); });
     ctx.windows.add(PdfForm::name(), [&ctx] { return std::make_unique<PdfForm>(ctx); });
     ctx.windows.add(NotizenForm::name(), [&ctx] { return std::make_unique<NotizenForm>(ctx); });
@@ -98,10 +103,9 @@ void registerAllWindows(AppContext &ctx)
                     [&ctx, output] { return std::make_unique<DruckenSchreibenWindow>(ctx, *output); });
     // Letters that other windows write themselves (the follow-up letter) open there too.
     ctx.letterOutput = std::make_unique<OutputWindowLink>(ctx.windows);
-    for (int kind : {DocumentKind::Deckblatt}) {
-        ctx.windows.add(StandInGenerator::windowName(kind),
-                        [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
-    }
+    ctx.windows.add(Deck::name(), [&ctx] { return std::make_unique<Deck>(ctx); });
+    ctx.windows.add(DruckenDeckWindow::name(),
+                    [&ctx, output] { return std::make_unique<DruckenDeckWindow>(ctx, *output); });
     ctx.windows.add(VersionUpdateForm::name(), [&ctx] { return std::make_unique<VersionUpdateForm>(ctx); });
 }
 

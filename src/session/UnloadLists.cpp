@@ -190,6 +190,36 @@ QStringList jobboerseLaden()
                  u"Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList druckenDeckLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DritteSeite DruckenDritteSeite DruckenForm "
+                 u"DruckenLeben DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse "
+                 u"Leben_Assi Main1 MapsForm Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm "
+                 u"Verwaltung");
+}
+
+QStringList deckLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DritteSeite DruckenDritteSeite DruckenDeck "
+                 u"DruckenForm DruckenLeben DruckenSchreiben Ende Empfehlung Feedback Info InfoOnlineBewerbung "
+                 u"Jobboerse Leben_Assi Main1 MapsForm NeuAlt OnlineBewerbung PDF_Form Profi Schreiben_Assi TIPS "
+                 u"VersionUpdateForm Verwaltung");
+}
+
+QStringList druckenFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenLeben DruckenSchreiben "
+                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu NeuAlt "
+                 u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
+QStringList druckenAdresseFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DritteSeite DruckenDritteSeite DruckenDeck "
+                 u"DruckenForm DruckenLeben DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse "
+                 u"Main1 NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -216,6 +246,10 @@ QList<Entry> all()
         {QStringLiteral("PDF_Form"), pdfFormLaden()},
         {QStringLiteral("OnlineBewerbung"), onlineBewerbungLaden()},
         {QStringLiteral("Jobboerse"), jobboerseLaden()},
+        {QStringLiteral("DruckenDeck"), druckenDeckLaden()},
+        {QStringLiteral("DECK"), deckLaden()},
+        {QStringLiteral("DruckenForm"), druckenFormLaden()},
+        {QStringLiteral("DruckenAdresseForm"), druckenAdresseFormLaden()},
     };
 }
 

@@ -34,6 +34,10 @@ QStringList dritteSeiteLaden();         // the third-page wizard (which also unl
 QStringList pdfFormLaden();       // the PDF guide
 QStringList onlineBewerbungLaden();     // the online application window
 QStringList jobboerseLaden();           // the job portals window
+QStringList druckenDeckLaden(); // the cover sheet's generator window
+QStringList deckLaden();        // the cover sheet's entry window
+QStringList druckenFormLaden(); // the output window's document chooser
+QStringList druckenAdresseFormLaden(); // the envelope window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 

@@ -1,6 +1,7 @@
 #include "output/ui/TextausgabeForm.h"
 
 #include "output/HandOver.h"
+#include "output/ui/CoverSheetDesigns.h"
 #include "output/OutputDocuments.h"
 #include "output/TextOpen.h"
 #include "output/TextSave.h"
@@ -316,6 +317,8 @@ QWidget *TextausgabeForm::buildDesignPanel()
     }
     colours->findChild<QRadioButton *>(QStringLiteral("FarbeIndividuellOption"))->hide();
     layout->addWidget(colours);
+    m_coverSheet = new CoverSheetDesigns(m_ctx, *this, *m_toc1, [this](int command) { TocBefehl(command); });
+    layout->addWidget(m_coverSheet->panel());
     layout->addStretch(1);
     return m_designPanel;
 }
@@ -487,6 +490,7 @@ void TextausgabeForm::activate()
     }
     o.TextausgabeAktiviertFlag = -1;
     main.set(QStringLiteral("AusgabeAdresseButton"), ControlProperty::Enabled, true);
+    m_coverSheet->refresh();
 }
 
 void TextausgabeForm::selectSeparationOption(int kind)
@@ -588,6 +592,7 @@ void TextausgabeForm::loadDocument(const QString &rtfPath, const QString &propos
         m_nameBox->setText(proposedName);
         m_folderBox->setText(proposedFolder);
     }
+    m_coverSheet->documentLoaded();
 }
 
 void TextausgabeForm::setSaveName(const QString &name, const QString &folder)

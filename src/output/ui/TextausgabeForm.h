@@ -25,6 +25,7 @@ class QToolButton;
 
 namespace kd {
 
+class CoverSheetDesigns;
 class OutputDesign;
 class RichTextEditor;
 
@@ -129,6 +130,7 @@ private:
     QPoint m_dragStart;
     bool m_placed = false;
     std::unique_ptr<OutputDesign> m_design;
+    CoverSheetDesigns *m_coverSheet = nullptr; // designs, miniature, photo and signature
 };
 
 } // namespace kd

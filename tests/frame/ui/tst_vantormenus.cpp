@@ -160,7 +160,8 @@ const QHash<Command, Check> &expectations()
         {Command::AktuellLebenslauf,
          [](Program &p) { return p.windows.isLoaded(u"DruckenLeben"_s) && p.shown(u"TextausgabeForm"_s); }},
         {Command::AktuellAnschreiben, [](Program &p) { return !p.asker.asked.isEmpty(); }}, // the letter's data checks
-        {Command::AktuellDeckblatt, shows(u"DruckenDeck"_s)},
+        {Command::AktuellDeckblatt,
+         [](Program &p) { return p.windows.isLoaded(u"DruckenDeck"_s) && p.shown(u"TextausgabeForm"_s); }},
         // The close request runs once the menu's handler has returned: the first close of a run shows
         // the feedback panel instead of ending.
         {Command::Ende,

@@ -3,6 +3,7 @@
 #include "session/AppContext.h"
 #include "frame/FrameWindowDesigns.h"
 #include "frame/StandInWindows.h"
+#include "frame/ui/StandInWindow.h"
 #include "session/UnknownNames.h"
 #include "session/UnloadLists.h"
 #include "session/ui/QtFileDialogs.h"
@@ -75,7 +76,9 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(window->windowName(), name);
         QVERIFY(p.windows.isLoaded(name));
-        if (const WindowDescription *desc = standInWindow(name)) {
+        // Windows that are built replace their stand-ins; only a stand-in keeps its description.
+        const WindowDescription *desc = dynamic_cast<StandInWindow *>(window) ? standInWindow(name) : nullptr;
+        if (desc) {
             QCOMPARE(window->caption(), desc->caption);
             for (const ControlDescription &control : desc->controls) {
                 QVERIFY2(window->hasControl(control.name), qPrintable(control.name));

@@ -1,0 +1,68 @@
+#include "output/CoverSheetDesignFiles.h"
+
+#include "platform/Paths.h"
+#include "record/AtomicFile.h"
+#include "record/BenutzerCfg.h"
+#include "record/Cp1252Codec.h"
+
+#include <QImageReader>
+
+namespace kd::CoverSheetDesignFiles {
+
+int chosenDesign(const BenutzerCfg &cfg)
+{
+    if (cfg.DeckblattDesign2Flag == 1)
+        return 2;
+    if (cfg.DeckblattDesign3Flag == 1)
+        return 3;
+    return 1;
+}
+
+void choose(BenutzerCfg &cfg, int design)
+{
+    cfg.DeckblattDesign1Flag = design == 1 ? 1 : 0;
+    cfg.DeckblattDesign2Flag = design == 2 ? 1 : 0;
+    cfg.DeckblattDesign3Flag = design == 3 ? 1 : 0;
+}
+
+QString designFile(const Paths &paths, int design)
+{
+    switch (design) {
+    case 2:
+        return paths.tempDocument(Paths::TempDocument::DeckblattTMP2);
+    case 3:
+        return paths.tempDocument(Paths::TempDocument::DeckblattTMP3);
+    default:
+        return paths.tempDocument(Paths::TempDocument::DeckblattTMP1);
+    }
+}
+
+bool removePhotoPlaceholder(const QString &path, QString *error)
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    if (!bytes)
+        return false;
+    QString text = Cp1252Codec::decode(*bytes);
+    // The placeholder is plain text in the file; the marker before it stays.
+    text.remove(QString::fromUtf16(LichtbildPlatzhalter));
+    return AtomicFile::write(path, Cp1252Codec::encode(text), error);
+}
+
+std::optional<QSize> pictureSize(const QString &path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid() || size.isEmpty())
+        return std::nullopt;
+    return size;
+}
+
+QSize shownSize(const QSize &pixels, int widthPixels)
+{
+    constexpr int twipsPerPixel = 15;
+    const int width = widthPixels * twipsPerPixel;
+    const int height = pixels.width() > 0 ? int(qint64(width) * pixels.height() / pixels.width()) : width;
+    return {width, height};
+}
+
+} // namespace kd::CoverSheetDesignFiles

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace kd {
+
+class Paths;
+struct BenutzerCfg;
+
+// The cover sheet's three design files in the temporary folder and what the output window does
+// with them: which one is chosen, taking the photo's placeholder out, the pictures' sizes.
+namespace CoverSheetDesignFiles {
+
+inline constexpr char16_t LichtbildMarke[] = u".:.";
+inline constexpr char16_t LichtbildPlatzhalter[] = u"[ Bild ]";
+
+// 1 .. 3 from the design flags; 1 when none is set.
+int chosenDesign(const BenutzerCfg &cfg);
+// Makes design n (1 .. 3) the chosen one.
+void choose(BenutzerCfg &cfg, int design);
+// "DeckblattTMP1.rtf" .. "DeckblattTMP3.rtf".
+QString designFile(const Paths &paths, int design);
+
+// Removes every placeholder "[ Bild ]" from the RTF file. False, with the reason, when the file
+// could not be read or written; the file is then unchanged.
+bool removePhotoPlaceholder(const QString &path, QString *error = nullptr);
+
+// The size in pixels of a picture file; nothing when it is no readable picture.
+std::optional<QSize> pictureSize(const QString &path);
+// The size in twips of a picture shown `widthPixels` wide (96 dpi), keeping its proportions.
+QSize shownSize(const QSize &pixels, int widthPixels);
+
+} // namespace CoverSheetDesignFiles
+
+} // namespace kd

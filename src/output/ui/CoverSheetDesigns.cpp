@@ -1,0 +1,350 @@
+#include "output/ui/CoverSheetDesigns.h"
+
+#include "output/CoverSheetDesignFiles.h"
+#include "output/OutputDocuments.h"
+#include "platform/Paths.h"
+#include "richtext/ui/RichTextEditor.h"
+#include "session/AppContext.h"
+#include "session/DocumentOutput.h"
+#include "session/FileDialogs.h"
+#include "session/IntervalTimer.h"
+#include "session/ui/Twips.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace kd {
+
+namespace {
+
+namespace Files = CoverSheetDesignFiles;
+
+constexpr int kPhotoWidth = 150;     // pixels
+constexpr int kSignatureWidth = 200; // pixels
+// The alignment commands of "links", "Mitte", "rechts".
+constexpr int kAlignLeft = 656;
+constexpr int kAlignCentre = 657;
+constexpr int kAlignRight = 658;
+
+} // namespace
+
+CoverSheetDesigns::CoverSheetDesigns(AppContext &ctx, QWidget &window, RichTextEditor &toc1,
+                                     std::function<void(int)> command)
+    : QObject(&window)
+    , m_ctx(ctx)
+    , m_window(window)
+    , m_toc1(toc1)
+    , m_command(std::move(command))
+{
+    m_panel = new QFrame(&window);
+    m_panel->setObjectName(QStringLiteral("LichtbildDesignPicture"));
+    auto *layout = new QVBoxLayout(m_panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    m_designOptions = new QFrame(m_panel);
+    m_designOptions->setObjectName(QStringLiteral("DruckenDeckblattPicture"));
+    auto *designs = new QVBoxLayout(m_designOptions);
+    for (int i = 0; i < 3; ++i) {
+        auto *o = new QRadioButton(QStringLiteral("Design %1").arg(i + 1), m_designOptions);
+        o->setObjectName(QStringLiteral("DeckblattDesign%1Option").arg(i + 1));
+        designs->addWidget(o);
+        m_design[i] = o;
+        const int design = i + 1;
+        connect(o, &QRadioButton::clicked, this, [this, design] { showDesign(design); });
+    }
+    layout->addWidget(m_designOptions);
+
+    m_photo = new QPushButton(QStringLiteral("Lichtbild einfügen"), m_panel);
+    m_photo->setObjectName(QStringLiteral("BildEinfuegenButton"));
+    connect(m_photo, &QPushButton::clicked, this, [this] { insertPhoto(); });
+    layout->addWidget(m_photo);
+    m_alignment = new QFrame(m_panel);
+    m_alignment->setObjectName(QStringLiteral("LichtbildHintergrundPicture"));
+    auto *align = new QVBoxLayout(m_alignment);
+    const QString captions[] = {QStringLiteral("links"), QStringLiteral("Mitte"), QStringLiteral("rechts")};
+    for (int i = 0; i < 3; ++i) {
+        m_align[i] = new QRadioButton(captions[i], m_alignment);
+        m_align[i]->setObjectName(QStringLiteral("BildAusrichtungOption_%1").arg(i));
+        align->addWidget(m_align[i]);
+    }
+    m_align[2]->setChecked(true);
+    layout->addWidget(m_alignment);
+    m_signature = new QPushButton(QStringLiteral("Unterschrift einfügen"), m_panel);
+    m_signature->setObjectName(QStringLiteral("UnterschriftEinfuegenButton"));
+    m_signature->setToolTip(QStringLiteral("Digitale Unterschrift als Bild einfügen"));
+    connect(m_signature, &QPushButton::clicked, this, [this] { insertSignature(); });
+    layout->addWidget(m_signature);
+
+    // The miniature lies over the main editor's area and is moved by the user.
+    m_toc2 = new RichTextEditor(&window);
+    m_toc2->setObjectName(QStringLiteral("Toc2"));
+    m_toc2->setReadOnly(true);
+    m_toc2->setZoom(26);
+    m_toc2->resize(Twips::toPixels(3300), Twips::toPixels(4500));
+    m_toc2->hide();
+    m_toc2->viewport()->installEventFilter(this);
+
+    QtTimerSource qtTimers;
+    m_timer = m_ctx.timers ? m_ctx.timers->create(QStringLiteral("DeckblattTOCTimer"))
+                           : qtTimers.create(QStringLiteral("DeckblattTOCTimer"));
+    m_timer->onTimeout = [this] { timerTick(); };
+
+    connect(&m_toc1, &RichTextEditor::keyPressed, this, [this](int, Qt::KeyboardModifiers) { restartTimer(); });
+    connect(&m_toc1, &RichTextEditor::mouseReleased, this, [this](Qt::MouseButton, int, int) { restartTimer(); });
+}
+
+CoverSheetDesigns::~CoverSheetDesigns() = default;
+
+bool CoverSheetDesigns::coverSheetShown() const
+{
+    return m_ctx.state.app.AusgabeDeckblattAktiv != 0;
+}
+
+QString CoverSheetDesigns::chosenFile() const
+{
+    return Files::designFile(m_ctx.paths(), Files::chosenDesign(m_ctx.state.benutzerCfg));
+}
+
+void CoverSheetDesigns::refresh()
+{
+    const ApplicationState &a = m_ctx.state.app;
+    const int kind = OutputDocuments::currentKind(a);
+    const bool english = a.AusgabeSprache == u"EN";
+    const bool cover = kind == DocumentKind::Deckblatt;
+    m_designOptions->setVisible(cover);
+    m_photo->setVisible(!english && (cover || kind == DocumentKind::Lebenslauf));
+    m_alignment->setVisible(m_photo->isVisibleTo(&m_window));
+    m_signature->setVisible(!english && (kind == DocumentKind::Lebenslauf || kind == DocumentKind::Anschreiben));
+    if (!cover) {
+        m_toc2->hide();
+        m_timer->stop();
+    }
+}
+
+void CoverSheetDesigns::documentLoaded()
+{
+    refresh();
+    if (!coverSheetShown())
+        return;
+    const int design = Files::chosenDesign(m_ctx.state.benutzerCfg);
+    m_design[design - 1]->setChecked(true);
+    if (design == 3)
+        drawDesign3Lines();
+    placeToc2();
+    m_toc2->loadFile(chosenFile());
+    m_toc2->show();
+    m_toc2->raise();
+}
+
+void CoverSheetDesigns::placeToc2()
+{
+    if (m_toc2->property("placed").toBool())
+        return;
+    m_toc2->setProperty("placed", true);
+    const QRect frame = m_toc1.geometry();
+    m_toc2->move(frame.left(), std::max(0, frame.bottom() - m_toc2->height() - Twips::toPixels(60)));
+}
+
+void CoverSheetDesigns::showDesign(int design)
+{
+    BenutzerCfg &cfg = m_ctx.state.benutzerCfg;
+    Files::choose(cfg, design);
+    // The colour options show the current scheme; nothing is recoloured here.
+    const char *colours[] = {"FarbeOptionGrau", "FarbeOptionBlau", "FarbeOptionGruen", "FarbeOptionRot",
+                             "FarbeOptionGelb", "FarbeIndividuellOption"};
+    for (int i = 0; i < 6; ++i) {
+        if (auto *o = m_window.findChild<QRadioButton *>(QString::fromLatin1(colours[i])))
+            o->setChecked(i == cfg.FarbSchema);
+    }
+    // Design 3 has no shading: its separation and colour choices go.
+    for (const char *name : {"LabelTrennung", "OptionMitSchattierung", "OptionMitLinien", "OptionOhneLinien", "FarbePicture"}) {
+        if (auto *w = m_window.findChild<QWidget *>(QString::fromLatin1(name)))
+            w->setVisible(design != 3);
+    }
+    const QString file = chosenFile();
+    m_toc1.loadFile(file);
+    m_toc2->loadFile(file);
+    if (design == 3)
+        drawDesign3Lines();
+}
+
+void CoverSheetDesigns::drawDesign3Lines()
+{
+    qint16 &drawn = m_ctx.state.app.Design3LinienGezeichnetFlag;
+    if (drawn != 0)
+        return;
+    m_toc1.setCaretPosition(1);
+    m_toc1.insertLineObject(4700, 50, 4700, 5000);
+    m_toc1.setCaretPosition(1);
+    m_toc1.insertLineObject(4700, 8500, 4700, 13000);
+    drawn = 1;
+}
+
+void CoverSheetDesigns::restartTimer()
+{
+    if (!coverSheetShown())
+        return;
+    m_timer->stop();
+    m_timer->start(1500);
+}
+
+bool CoverSheetDesigns::timerActive() const
+{
+    return m_timer->isActive();
+}
+
+void CoverSheetDesigns::timerTick()
+{
+    m_timer->stop();
+    if (!coverSheetShown())
+        return;
+    const QString file = chosenFile();
+    if (m_toc1.saveFile(file))
+        m_toc2->loadFile(file);
+}
+
+QString CoverSheetDesigns::choosePicture(const QString &caption)
+{
+    FileDialogs::Request request;
+    request.caption = caption;
+    request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    request.filter = QStringLiteral("Bilder (*.jpg;*.gif;*.bmp;*.png)|*.jpg;*.gif;*.bmp;*.png|alle (*.*)|*.*");
+    return m_ctx.fileDialogs.openFile(request);
+}
+
+int CoverSheetDesigns::alignmentCommand() const
+{
+    if (m_align[0]->isChecked())
+        return kAlignLeft;
+    if (m_align[1]->isChecked())
+        return kAlignCentre;
+    return kAlignRight;
+}
+
+bool CoverSheetDesigns::insertPicture(int widthPixels, const QString &path, int *id)
+{
+    const std::optional<QSize> pixels = Files::pictureSize(path);
+    QString error;
+    *id = pixels ? m_toc1.insertPictureFile(path, &error) : -1;
+    if (*id < 0)
+        return false;
+    const QSize size = Files::shownSize(*pixels, widthPixels);
+    m_toc1.setPictureSize(*id, size.width(), size.height());
+    return true;
+}
+
+namespace {
+
+Prompt unreadablePicture(const QString &path)
+{
+    Prompt prompt;
+    prompt.title = QStringLiteral("Bild einfügen");
+    prompt.text = u"Die Datei \"" + QDir::toNativeSeparators(path)
+                  + u"\" ist kein lesbares Bild.\r\nBitte eine Bilddatei (JPG, GIF, BMP oder PNG) wählen.";
+    prompt.icon = Prompt::Icon::Exclamation;
+    return prompt;
+}
+
+} // namespace
+
+bool CoverSheetDesigns::insertPhoto()
+{
+    // A cancelled dialog keeps the photo chosen before.
+    const QString path = choosePicture(QStringLiteral("Lichtbild einfügen"));
+    if (path.isEmpty())
+        return false;
+    if (!Files::pictureSize(path)) {
+        m_ctx.asker.ask(unreadablePicture(path));
+        return false;
+    }
+    ApplicationState &a = m_ctx.state.app;
+    m_ctx.state.record.BildPfadUndName = path;
+    a.output.TextGeaendertFlag = -1;
+    const int kind = OutputDocuments::currentKind(a);
+    int id = -1;
+    if (kind == DocumentKind::Deckblatt) {
+        const QString file = chosenFile();
+        if (!m_toc1.saveFile(file) || !Files::removePhotoPlaceholder(file) || !m_toc1.loadFile(file))
+            return false;
+        const int marker = m_toc1.plainText().indexOf(QString::fromUtf16(Files::LichtbildMarke));
+        // The picture goes on the marker's line, in front of the marker.
+        m_toc1.setCaretPosition(marker >= 0 ? marker + 1 : 1);
+        m_command(alignmentCommand());
+        if (!insertPicture(kPhotoWidth, path, &id))
+            return false;
+        if (m_toc1.saveFile(file))
+            m_toc2->loadFile(file);
+        return true;
+    }
+    if (kind == DocumentKind::Lebenslauf) {
+        m_toc1.setCaretPosition(1);
+        m_command(alignmentCommand());
+        m_toc1.setCaretPosition(1);
+        if (!insertPicture(kPhotoWidth, path, &id))
+            return false;
+        m_toc1.setCaretPosition(2);
+        m_toc1.insertText(QStringLiteral("\r\n"));
+        m_command(kAlignCentre);
+        return true;
+    }
+    return false;
+}
+
+bool CoverSheetDesigns::insertSignature()
+{
+    const QString path = choosePicture(QStringLiteral("Unterschrift einfügen"));
+    if (path.isEmpty())
+        return false;
+    if (!Files::pictureSize(path)) {
+        m_ctx.asker.ask(unreadablePicture(path));
+        return false;
+    }
+    m_ctx.state.record.UnterschriftPfadUndName = path;
+    m_ctx.state.app.output.TextGeaendertFlag = -1;
+    m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
+    m_toc1.insertText(QStringLiteral("\r\n"));
+    int id = -1;
+    if (!insertPicture(kSignatureWidth, path, &id))
+        return false;
+    m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
+    return true;
+}
+
+bool CoverSheetDesigns::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_toc2->viewport())
+        return QObject::eventFilter(watched, event);
+    // The miniature is dragged about; it stays at least 100 twips inside the window.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_dragging = true;
+        m_pressed = static_cast<QMouseEvent *>(event)->position().toPoint();
+        return true;
+    case QEvent::MouseMove:
+        if (m_dragging) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+            QPoint to = m_toc2->pos() + (at - m_pressed);
+            if (to.x() < Twips::toPixels(100))
+                to.setX(Twips::toPixels(200));
+            if (to.y() < Twips::toPixels(100))
+                to.setY(Twips::toPixels(200));
+            m_toc2->move(to);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        return true;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kd

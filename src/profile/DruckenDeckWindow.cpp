@@ -1,0 +1,148 @@
+#include "profile/DruckenDeckWindow.h"
+
+#include "platform/Paths.h"
+#include "session/AppContext.h"
+#include "session/MainWindow.h"
+#include "session/UnloadLists.h"
+#include "session/WindowNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kd {
+
+QString DruckenDeckWindow::name()
+{
+    return WindowNames::DruckenDeck;
+}
+
+DruckenDeckWindow::DruckenDeckWindow(AppContext &ctx, DocumentOutputWindow &output, TextMeasurer *measurer)
+    : PlainWindow(WindowNames::DruckenDeck, QStringLiteral("Textausgabe Deckblatt"),
+                  {QStringLiteral("OK"), QStringLiteral("DateinameBox"), QStringLiteral("DateiPfadBox")})
+    , m_ctx(ctx)
+    , m_output(output)
+    , m_measurer(measurer ? *measurer : m_ownMeasurer)
+    , m_generator(ctx.state.record, m_measurer)
+{
+    m_offen = -1;
+    const MainWindow main(ctx.windows);
+    main.setVisible(QStringLiteral("FeedbackPicture"), false);
+    ctx.windows.unload(UnloadLists::druckenDeckLaden());
+
+    // A text opened from disk without a data file: say so in the main window's caption, once.
+    ProgramState &s = ctx.state;
+    ApplicationState &app = s.app;
+    if (s.record.Vorname.isEmpty() && s.record.NName.isEmpty() && !app.VantorTitel.toLower().endsWith(u".kvf")
+        && s.TextGeoeffnetFlag == -1 && !app.VantorTitel.contains(captionMark()))
+        app.VantorTitel += captionMark();
+}
+
+void DruckenDeckWindow::closing()
+{
+    // Only files this window noted, and only inside the temporary folder.
+    const QString tempFolder = QDir(m_ctx.paths().tempOrdner()).canonicalPath();
+    for (const QString &path : std::as_const(m_tempFiles)) {
+        const QFileInfo info(path);
+        if (!tempFolder.isEmpty() && info.isFile() && !info.isSymLink()
+            && QFileInfo(info.absolutePath()).canonicalFilePath() == tempFolder)
+            QFile::remove(info.absoluteFilePath());
+    }
+    m_tempFiles.clear();
+
+    ApplicationState &app = m_ctx.state.app;
+    app.output.TextAenderungZaehler = 0;
+    const MainWindow main(m_ctx.windows);
+    main.set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Value, false);
+    m_offen = 0;
+    m_ctx.windows.unload(WindowNames::RechtschreibpruefungForm);
+    app.output.TextGeaendertFlag = 0;
+    app.AusgabeDeckblattAktiv = 0;
+    app.RechtschreibpruefungAktivFlag = 0;
+}
+
+void DruckenDeckWindow::showWindow()
+{
+    hideWindow();
+    m_ctx.state.app.AusgabeDeckblattAktiv = -1;
+    m_output.showOutput();
+}
+
+bool DruckenDeckWindow::noteTempFile(const QString &path)
+{
+    const QString tempFolder = QDir(m_ctx.paths().tempOrdner()).canonicalPath();
+    const QFileInfo info(path);
+    if (tempFolder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != tempFolder)
+        return false;
+    m_tempFiles << info.absoluteFilePath();
+    return true;
+}
+
+QString DruckenDeckWindow::klassischPreview(QString *error)
+{
+    if (m_running)
+        return {};
+    m_running = true;
+    const CoverSheetSettings settings = CoverSheetSettings::fromState(m_ctx.state);
+    m_measurer.setFamily(settings.DokumentSchrift);
+    const Paths &paths = m_ctx.paths();
+    QDir().mkpath(paths.tempOrdner());
+    const QString path = paths.tempDocument(Paths::TempDocument::DeckblattTMP);
+    const bool ok = m_generator.preview(path, settings, error);
+    m_running = false;
+    return ok ? path : QString();
+}
+
+bool DruckenDeckWindow::OK(QString *error)
+{
+    ProgramState &s = m_ctx.state;
+    ApplicationState &app = s.app;
+    if (app.RechtschreibpruefungAktivFlag == -1 || m_running)
+        return false;
+    m_running = true;
+    const CoverSheetSettings settings = CoverSheetSettings::fromState(s);
+    m_measurer.setFamily(settings.DokumentSchrift);
+
+    const Paths &paths = m_ctx.paths();
+    QDir().mkpath(paths.tempOrdner());
+    DruckenDeck::FinalFiles files;
+    files.design1 = paths.tempDocument(Paths::TempDocument::DeckblattTMP1);
+    files.design2 = paths.tempDocument(Paths::TempDocument::DeckblattTMP2);
+    files.design3 = paths.tempDocument(Paths::TempDocument::DeckblattTMP3);
+    QString lines;
+    QString shading;
+    const bool ok = m_generator.finalRun(files, settings, &lines, &shading, error);
+    m_running = false;
+    if (!ok)
+        return false;
+
+    app.FarbeintragTrennlinienAktuell = lines;
+    app.FarbeintragSchattierungAktuell = shading;
+    BenutzerCfg &cfg = s.benutzerCfg;
+    if (cfg.DeckblattMitSchattierungFlag != 1 && cfg.DeckblattMitLinienFlag != 1 && cfg.DeckblattOhneLinienFlag != 1)
+        cfg.DeckblattMitSchattierungFlag = 1;
+    app.LebenslaufZuletztErstelltFlag = 0;
+    app.AnschreibenZuletztErstelltFlag = 0;
+    app.DritteSeiteZuletztErstelltFlag = 0;
+    app.DeckblattZuletztErstelltFlag = 1;
+
+    const QString name = DruckenDeck::proposedName(s.record);
+    const QString folder = paths.datenOrdner();
+    const QString shown = settings.DeckblattDesign1Flag == 1   ? files.design1
+                          : settings.DeckblattDesign2Flag == 1 ? files.design2
+                          : settings.DeckblattDesign3Flag == 1 ? files.design3
+                                                               : QString();
+    if (shown.isEmpty())
+        m_output.setSaveName(name, folder);
+    else
+        m_output.loadDocument(shown, name, folder);
+    return true;
+}
+
+void DruckenDeckWindow::pressed(const QString &control)
+{
+    if (control == u"OK")
+        OK(nullptr);
+}
+
+} // namespace kd

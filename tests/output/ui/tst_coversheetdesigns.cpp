@@ -1,0 +1,207 @@
+#include "OutputProgram.h"
+
+#include "ManualTimers.h"
+
+#include "output/CoverSheetDesignFiles.h"
+#include "output/ui/CoverSheetDesigns.h"
+#include "platform/Paths.h"
+#include "record/AtomicFile.h"
+#include "richtext/ui/RichTextEditor.h"
+
+#include <QImage>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+
+namespace {
+
+int pictures(const QByteArray &rtf)
+{
+    return int(rtf.count("{\\pict"));
+}
+
+// The output window showing the sample application's cover sheet in the given design.
+TextausgabeForm *coverSheet(OutputProgram &p, int design)
+{
+    const QString copy = p.paths().datenOrdner() + u"muster.kvf";
+    if (!QFile::copy(dataPath(u"applications/muster.kvf"_qs), copy))
+        return nullptr;
+    p.open(copy);
+    CoverSheetDesignFiles::choose(p.state.benutzerCfg, design);
+    p.vantor->pressControl(u"AusgabeDeckblattButton"_qs);
+    OutputProgram::settle();
+    return p.output();
+}
+
+// Red pixels of the photo fixture on the first page, rendered from the PDF.
+QList<QPoint> redPixels(const QString &pdf, const QString &folder)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(u"pdftoppm"_qs),
+                  {u"-r"_qs, u"40"_qs, u"-png"_qs, u"-f"_qs, u"1"_qs, u"-l"_qs, u"1"_qs, pdf, folder + u"/seite"});
+    process.waitForFinished(30000);
+    QDir dir(folder);
+    const QStringList pages = dir.entryList({u"seite*.png"_qs});
+    QList<QPoint> red;
+    if (pages.isEmpty())
+        return red;
+    const QImage page(dir.filePath(pages.first()));
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                red << QPoint(x, y);
+        }
+    }
+    return red;
+}
+
+} // namespace
+
+class TestCoverSheetDesigns : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Design 2 with a photo and a signature; design 3 and back keeps both where they were; the
+    // saved PDF shows the photo's pixels.
+    void photoAndSignatureSurviveDesignSwitch()
+    {
+        OutputProgram p;
+        TextausgabeForm *w = coverSheet(p, 2);
+        QVERIFY(w && w->isWindowVisible());
+        auto *designs = w->findChild<CoverSheetDesigns *>();
+        QVERIFY(designs);
+        RichTextEditor *toc1 = w->editor();
+        QVERIFY(designs->toc2()->isVisible());
+        QVERIFY(toc1->plainText().contains(u"[ Bild ]"_qs));
+        QVERIFY(w->findChild<QRadioButton *>(u"DeckblattDesign2Option"_qs)->isChecked());
+
+        const QString design2 = CoverSheetDesignFiles::designFile(p.paths(), 2);
+        p.dialogs.paths << dataPath(u"coversheet/foto.png"_qs);
+        w->pressControl(u"BildEinfuegenButton"_qs);
+        QCOMPARE(p.state.record.BildPfadUndName, dataPath(u"coversheet/foto.png"_qs));
+        QVERIFY(!toc1->plainText().contains(u"[ Bild ]"_qs));
+        const QByteArray saved = AtomicFile::read(design2).value_or(QByteArray());
+        QVERIFY(!saved.contains("[ Bild ]"));
+        QCOMPARE(pictures(saved), 1);
+        QCOMPARE(pictures(designs->toc2()->rtfText()), 1);
+
+        p.dialogs.paths << dataPath(u"coversheet/unterschrift.png"_qs);
+        QVERIFY(designs->insertSignature());
+        QCOMPARE(p.state.record.UnterschriftPfadUndName, dataPath(u"coversheet/unterschrift.png"_qs));
+        // The miniature follows once the timer ran.
+        designs->timerTick();
+        QCOMPARE(pictures(designs->toc2()->rtfText()), 2);
+
+        w->findChild<QRadioButton *>(u"DeckblattDesign3Option"_qs)->click();
+        QCOMPARE(p.state.benutzerCfg.DeckblattDesign3Flag, 1);
+        QCOMPARE(toc1->document().lines().size(), 2);
+        QVERIFY(w->findChild<QWidget *>(u"FarbePicture"_qs)->isHidden());
+        // The lines are drawn once per opening.
+        w->findChild<QRadioButton *>(u"DeckblattDesign2Option"_qs)->click();
+        w->findChild<QRadioButton *>(u"DeckblattDesign3Option"_qs)->click();
+        QCOMPARE(p.state.app.Design3LinienGezeichnetFlag, 1);
+
+        w->findChild<QRadioButton *>(u"DeckblattDesign2Option"_qs)->click();
+        QVERIFY(!w->findChild<QWidget *>(u"FarbePicture"_qs)->isHidden());
+        QCOMPARE(pictures(toc1->rtfText()), 2);
+        const QString text = toc1->plainText();
+        QVERIFY(text.indexOf(u"B E W E R B U N G"_qs) < text.indexOf(u".:."_qs));
+
+        const QString folder = p.dir.path() + u"/ausgabe/"_qs;
+        w->setControlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text, folder);
+        w->setControlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text, u"Deckblatt_Foto"_qs);
+        w->setControlProperty(u"PDFCheck"_qs, ControlProperty::Value, true);
+        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
+        w->pressControl(u"SpeichernButton"_qs);
+        const QList<QPoint> red = redPixels(folder + u"Deckblatt_Foto.pdf", p.dir.path());
+        QVERIFY2(red.size() > 20, qPrintable(QString::number(red.size())));
+        // Design 2 puts the photo below the title and above the applicant's name: mid-page.
+        const int page = int(29.7 / 2.54 * 40);
+        QVERIFY2(red.first().y() > page / 5 && red.first().y() < page * 3 / 4, qPrintable(QString::number(red.first().y())));
+    }
+
+    // A cancelled dialog keeps the chosen photo; a file that is no picture is refused with a
+    // message and changes nothing.
+    void cancelledAndUnreadablePictures()
+    {
+        OutputProgram p;
+        TextausgabeForm *w = coverSheet(p, 1);
+        QVERIFY(w);
+        p.state.record.BildPfadUndName = u"/bilder/alt.png"_qs;
+        const QByteArray before = w->editor()->rtfText();
+        p.dialogs.paths << QString();
+        w->pressControl(u"BildEinfuegenButton"_qs);
+        QCOMPARE(p.state.record.BildPfadUndName, u"/bilder/alt.png"_qs);
+
+        p.dialogs.paths << dataPath(u"coversheet/kein_bild.png"_qs);
+        w->pressControl(u"BildEinfuegenButton"_qs);
+        QCOMPARE(p.state.record.BildPfadUndName, u"/bilder/alt.png"_qs);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QVERIFY(p.asker.asked.first().text.contains(u"kein lesbares Bild"_qs));
+        QCOMPARE(w->editor()->rtfText(), before);
+    }
+
+    // Typing in the main editor: the miniature and the design file follow 1.5 s after the last
+    // key; the miniature is dragged about but never leaves the window's edge.
+    void miniatureFollowsAndDrags()
+    {
+        OutputProgram p;
+        ManualTimerSource timers;
+        p.ctx.timers = &timers;
+        TextausgabeForm *w = coverSheet(p, 2);
+        QVERIFY(w);
+        auto *designs = w->findChild<CoverSheetDesigns *>();
+        RichTextEditor *toc1 = w->editor();
+        toc1->setCaretPosition(1);
+        toc1->setFocus();
+        QTest::keyClicks(toc1, u"Xq"_qs);
+        QVERIFY(designs->timerActive());
+        timers.advance(1000);
+        QTest::keyClicks(toc1, u"z"_qs);
+        timers.advance(1000);
+        QVERIFY(!designs->toc2()->plainText().contains(u"Xqz"_qs));
+        timers.advance(600);
+        QVERIFY(designs->toc2()->plainText().contains(u"Xqz"_qs));
+        QVERIFY(AtomicFile::read(CoverSheetDesignFiles::designFile(p.paths(), 2)).value_or(QByteArray()).contains("Xqz"));
+
+        QWidget *toc2 = designs->toc2()->viewport();
+        designs->toc2()->move(100, 100);
+        QTest::mousePress(toc2, Qt::LeftButton, {}, QPoint(50, 50));
+        QMouseEvent move(QEvent::MouseMove, QPointF(30, 20), toc2->mapToGlobal(QPointF(30, 20)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(toc2, &move);
+        QCOMPARE(designs->toc2()->pos(), QPoint(80, 70));
+        QMouseEvent far(QEvent::MouseMove, QPointF(30, -200), toc2->mapToGlobal(QPointF(30, -200)), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(toc2, &far);
+        QCOMPARE(designs->toc2()->pos().y(), 13); // 200 twips
+        QTest::mouseRelease(toc2, Qt::LeftButton, {}, QPoint(30, 20));
+    }
+
+    // The CV gets its photo at the very top, in a paragraph of its own.
+    void photoOnTheCv()
+    {
+        OutputProgram p;
+        const QString copy = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"applications/muster.kvf"_qs), copy));
+        p.open(copy);
+        p.chooseCv();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w);
+        QVERIFY(!w->findChild<QWidget *>(u"DruckenDeckblattPicture"_qs)->isVisibleTo(w));
+        QVERIFY(w->findChild<QWidget *>(u"UnterschriftEinfuegenButton"_qs)->isVisibleTo(w));
+        const QString firstLine = w->editor()->plainText().section(u"\r\n"_qs, 0, 0);
+        p.dialogs.paths << dataPath(u"coversheet/foto.png"_qs);
+        w->pressControl(u"BildEinfuegenButton"_qs);
+        QCOMPARE(pictures(w->editor()->rtfText()), 1);
+        // The picture's own paragraph, then the first line as before.
+        QCOMPARE(w->editor()->plainText().section(u"\r\n"_qs, 1, 1), firstLine);
+    }
+};
+
+QTEST_MAIN(TestCoverSheetDesigns)
+#include "tst_coversheetdesigns.moc"
