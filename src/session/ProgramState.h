@@ -256,6 +256,11 @@ struct ProgramState
     // 1 once the cover letter's knowledge entries showed computer skills; back to 0 only when
     // they are all empty.
     qint16 EDVKenntnisseErkanntFlag = 0;
+    // The signature picture (the record's `UnterschriftPfadUndName`): -1 once one was inserted in
+    // the output window; and -1 while the letter's signature option is on. Both -1: the letter
+    // carries the picture under its greeting.
+    qint16 UnterschriftVorhandenFlag = 0;
+    qint16 UnterschriftAnschreibenAktivFlag = 0;
 };
 
 } // namespace kd

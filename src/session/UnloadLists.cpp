@@ -169,6 +169,13 @@ QStringList dritteSeiteLaden()
                  u"MapsForm NeuAlt OnlineBewerbung PDF_Form Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList druckenSchreibenLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DritteSeite DruckenDritteSeite DruckenDeck "
+                 u"DruckenForm DruckenLeben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi "
+                 u"Main1 MapsForm Neu NeuAlt OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -192,6 +199,7 @@ QList<Entry> all()
         {QStringLiteral("Schreiben_Assi"), schreibenAssiLaden()},
         {QStringLiteral("DruckenDritteSeite"), druckenDritteSeiteLaden()},
         {QStringLiteral("DritteSeite"), dritteSeiteLaden()},
+        {QStringLiteral("DruckenSchreiben"), druckenSchreibenLaden()},
     };
 }
 
