@@ -111,8 +111,13 @@ private Q_SLOTS:
         QVERIFY2(english.contains(u"Sincerely,") && english.contains(firma), qPrintable(english));
         QVERIFY(!w->controlProperty(u"TextlaengePicture"_qs, ControlProperty::Visible).toBool());
         QVERIFY(!w->controlProperty(u"Picture2"_qs, ControlProperty::Visible).toBool());
+        QCOMPARE(p.state.app.AmerikanischFlag, qint16(0));
+        w->pressControl(u"SpracheImage_2"_qs);
+        QCOMPARE(p.state.app.AmerikanischFlag, qint16(-1));
+        // German leaves the American mark as it was.
         w->pressControl(u"SpracheImage_0"_qs);
         QCOMPARE(p.state.app.AusgabeSprache, u"DE"_qs);
+        QCOMPARE(p.state.app.AmerikanischFlag, qint16(-1));
         QVERIFY(w->editor()->plainText().contains(u"Mit freundlichen Grüßen"));
         QVERIFY(w->controlProperty(u"TextlaengePicture"_qs, ControlProperty::Visible).toBool());
 
@@ -131,6 +136,24 @@ private Q_SLOTS:
         const QString pdf = pdfText(folder + u"Anschreiben_Muster.pdf");
         QVERIFY2(pdf.contains(firma.simplified()) && pdf.contains(u"Mit freundlichen Grüßen"), qPrintable(pdf));
         QCOMPARE(p.asker.unexpected, 0);
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+    }
+
+    // Enclosures listed on the cover sheet: the box opens ticked and the letter has no list;
+    // unticking brings the list back.
+    void enclosuresOnTheCoverSheet()
+    {
+        OutputProgram p;
+        p.state.AnlagenAufDeckblattFlag = 1;
+        TextausgabeForm *w = sampleLetter(p);
+        QVERIFY(w);
+        QVERIFY(w->controlProperty(u"SchreibenKeineAnlagenCheck"_qs, ControlProperty::Value).toBool());
+        p.state.record.DeckLebenslauf = u"j"_qs;
+        w->pressControl(u"OK"_qs);
+        QVERIFY(!w->editor()->plainText().contains(u"Anlagen:"));
+        w->pressControl(u"SchreibenKeineAnlagenCheck"_qs);
+        QCOMPARE(p.state.AnlagenAufDeckblattFlag, qint16(0));
+        QVERIFY(w->editor()->plainText().contains(u"Anlagen:"));
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }
 
