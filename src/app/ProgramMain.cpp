@@ -1,5 +1,7 @@
 #include "app/ProgramMain.h"
 #include "platform/Desktop.h"
+#include "platform/HttpTranslationBackend.h"
+#include "platform/WebTranslation.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
@@ -84,6 +86,10 @@ int runProgram(QApplication &app)
     MessageBoxAsker asker;
     QtFileDialogs fileDialogs;
     AppContext ctx{state, windows, asker, fileDialogs, platform, [] { QCoreApplication::quit(); }};
+    // The generators translate English documents through the installation's translation page.
+    platform.translation = std::make_unique<WebTranslation>(
+        std::make_unique<HttpTranslationBackend>(),
+        platform.settings.value(InstallationSettings::Key::UebersetzungsSeitenAdresse), asker.function());
     registerAllWindows(ctx);
     if (auto *desktop = dynamic_cast<SystemDesktop *>(platform.desktop.get())) {
         desktop->setFailureNotice([&asker](const QString &message) {

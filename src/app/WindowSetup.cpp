@@ -10,6 +10,8 @@
 #include "output/ui/TextausgabeForm.h"
 #include "profile/DruckenDritteSeiteWindow.h"
 #include "profile/ui/DritteSeite.h"
+#include "output/ui/PdfForm.h"
+#include "output/ui/RechtschreibpruefungForm.h"
 #include "session/StandInGenerator.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
@@ -32,9 +34,11 @@
 #include "management/ApplicationTableStore.h"
 #include "management/ui/Verwaltung.h"
 #include "letter/ui/SchreibenAssi.h"
+#include "management/ui/NotizenForm.h"
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"
 #include "online/ui/InfoOnlineBewerbung.h"
+#include "updater/ui/VersionUpdateForm.h"
 
 namespace kd {
 
@@ -72,6 +76,9 @@ void registerAllWindows(AppContext &ctx)
     ctx.dataFiles = std::make_unique<FrameDataFileCommands>(ctx);
     ctx.userRenaming = std::make_unique<FrameUserRenaming>(ctx);
     ctx.windows.add(TextausgabeForm::name(), [&ctx] { return std::make_unique<TextausgabeForm>(ctx); });
+    ctx.windows.add(RechtschreibpruefungForm::name(), [&ctx] { return std::make_unique<RechtschreibpruefungForm>(ctx); });
+    ctx.windows.add(PdfForm::name(), [&ctx] { return std::make_unique<PdfForm>(ctx); });
+    ctx.windows.add(NotizenForm::name(), [&ctx] { return std::make_unique<NotizenForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
     auto thirdPage = std::make_shared<EmbeddedThirdPage>(ctx.windows);
     ctx.windows.add(WindowNames::DruckenLeben, [&ctx, output, thirdPage] {
@@ -88,6 +95,7 @@ void registerAllWindows(AppContext &ctx)
         ctx.windows.add(StandInGenerator::windowName(kind),
                         [&ctx, output, kind] { return std::make_unique<StandInGenerator>(ctx, *output, kind); });
     }
+    ctx.windows.add(VersionUpdateForm::name(), [&ctx] { return std::make_unique<VersionUpdateForm>(ctx); });
 }
 
 } // namespace kd

@@ -16,6 +16,8 @@ void readProgramState(CvGeneratorState &s, const ProgramState &state)
     s.DatumText = state.DatumText;
     s.OhneFettschriftFlag = state.OhneFettschriftFlag;
     s.KurztextFlag = state.KurztextFlag;
+    // The CV step selected in the main window's step list: the final run reads it too.
+    s.AssistentStatusLeben = state.LebenslaufSchritt;
     const BenutzerCfg &cfg = state.benutzerCfg;
     s.LebenslaufMitSchattierungFlag = cfg.LebenslaufMitSchattierungFlag;
     s.LebenslaufMitLinienFlag = cfg.LebenslaufMitLinienFlag;

@@ -115,7 +115,7 @@ bool CvGeneratorWindow::OK(QString *error)
 
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::LebenslaufTMP),
-                                 DruckenLeben::finalHeader(lines, shading));
+                                 DruckenLeben::finalHeader(lines, shading, s.DokumentSchrift));
     const bool ok = m_generator.KlassischMit(QStringLiteral("0"), QStringLiteral("0"), error);
 
     cfg.LebenslaufMitSchattierungFlag = qint16(s.LebenslaufMitSchattierungFlag);

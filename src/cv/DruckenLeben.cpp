@@ -39,10 +39,10 @@ QString DruckenLeben::previewHeader(const QString &F)
     return GeneratorHeader::preview(F);
 }
 
-QString DruckenLeben::finalHeader(const QString &entry1, const QString &entry3)
+QString DruckenLeben::finalHeader(const QString &entry1, const QString &entry3, const QString &DokumentSchrift)
 {
     // The CV keeps black at index 2 and its shading at index 3.
-    return GeneratorHeader::finalText(entry1 + u"\\red0\\green0\\blue0;" + entry3);
+    return GeneratorHeader::finalText(entry1 + u"\\red0\\green0\\blue0;" + entry3, DokumentSchrift);
 }
 
 QString DruckenLeben::NamenDateiStamm(const QString &Vorname, const QString &NName)

@@ -65,7 +65,8 @@ public:
     const RtfOutput &output() const { return m_out; }
     static QString previewHeader(const QString &DokumentSchrift);
     // The final text's header with the colour-table entries of separator lines (1) and shading (3).
-    static QString finalHeader(const QString &entry1, const QString &entry3);
+    static QString finalHeader(const QString &entry1, const QString &entry3,
+                               const QString &DokumentSchrift = QStringLiteral("arial"));
     // `NamenDateiStamm`: first name, "_", surname, with every character that cannot stand in a
     // file name on any of the systems a CV is shared with, and ".", " ", "-", replaced by "_".
     static QString NamenDateiStamm(const QString &Vorname, const QString &NName);

@@ -198,7 +198,9 @@ bool Loader::read(DateiOeffnen::Result &result)
     m_app.notizenGeladen = false;
     const bool ordinaryFile = m_state.vantorCfg.SitzungLaeuftFlag != 1 && !is(DateiOeffnen::Source::BasicData);
     if (ordinaryFile) {
-        if (const std::optional<QString> notes = NotesFile::read(m_ctx.paths().notizenDatei(m_state.GewaehlteDateiPfad))) {
+        const Paths &paths = m_ctx.paths();
+        NotesFile::adopt(paths.alteNotizenDatei(m_state.GewaehlteDateiPfad), paths.notizenDatei(m_state.GewaehlteDateiPfad));
+        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(m_state.GewaehlteDateiPfad))) {
             m_app.NotizenText = *notes;
             m_app.notizenGeladen = true;
         }

@@ -37,8 +37,7 @@ QList<WindowDescription> buildStandIns()
     QList<WindowDescription> list;
 
     // The output window's tools.
-    list << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe")
-         << plain(u"RechtschreibpruefungForm", u"") << plain(u"PDF_Form", u"");
+    list << plain(u"DruckenAdresseForm", u"") << plain(u"DruckenForm", u"Textausgabe");
 
     // The cover letter generator.
     list << plain(u"DruckenSchreiben", u"");
@@ -76,8 +75,8 @@ QList<WindowDescription> buildStandIns()
 
     // Application management and online services.
     list << plain(u"OnlineBewerbung", u"Online-Bewerbung")
-         << plain(u"Jobboerse", u"Jobbörse") << plain(u"NotizenForm", u"Notizen") << plain(u"MapsForm", u"")
-         << plain(u"VersionUpdateForm", u"Update-Check", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
+         << plain(u"Jobboerse", u"Jobbörse") << plain(u"MapsForm", u"")
+         << plain(u"VersionUpdateForm", u"Update-Check Karvolindexamora", u"Button:command1 Check:Check1 Picture:FehlerPicture-");
 
     return list;
 }

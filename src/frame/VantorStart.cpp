@@ -228,7 +228,7 @@ void VantorStart::oldVersionNotice()
     const int age = m_env.programFileModified.isValid() ? monthsBetween(m_env.programFileModified.date(), m_env.today)
                                                         : 0;
     // The notice offers an update check, which needs an update server.
-    if (age < 3 || !m_ctx.platform.settings.isEnabled(InstallationSettings::Key::DownloadServerAdresse))
+    if (age < 3 || !m_ctx.platform.settings.isEnabled(InstallationSettings::Key::UpdateServerAdresse))
         return;
     const Prompt::Answer answer = m_ctx.asker.ask(Prompt{
         QStringLiteral("Wichtiger Hinweis:"),

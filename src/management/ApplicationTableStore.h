@@ -68,6 +68,13 @@ public:
 
     std::function<QDate()> today = &QDate::currentDate;
 
+    // The cost lists' choices and what was typed for the tax office; they hold for the program
+    // run (the store lives as long as the program).
+    qint16 FinanzamtZusammenfassungFlag = 0; // -1: the summary only
+    qint16 ArbeitsagenturTeillisteFlag = 0;  // -1: only the rows not listed yet
+    QString finanzamtEingabe;
+    QString steuernummerEingabe;
+
 private:
     QString datPath() const;
     QString cfgPath() const;

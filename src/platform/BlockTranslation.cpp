@@ -53,7 +53,9 @@ QString BlockTranslation::Uebersetzung(const QString &nm, int block)
     if (i >= 0 && !m_cache[i].isEmpty() && m_sources[i] == nm)
         return m_cache[i];
     // Translation switched off (no page address): the German text, without a word.
-    if (!m_web || m_web->address().trimmed().isEmpty() || m_failedThisRun.contains(nm))
+    // Once the page failed in this run, the run waits for it no longer: one time-out per run,
+    // not one per block.
+    if (!m_web || m_web->address().trimmed().isEmpty() || m_webFailedThisRun || m_failedThisRun.contains(nm))
         return nm;
 
     advanceProgress();
@@ -61,6 +63,7 @@ QString BlockTranslation::Uebersetzung(const QString &nm, int block)
     m_web->InternetUebersetzung(nm, QStringLiteral("DE"), QStringLiteral("EN"), ergebnis, 3, 0);
     if (ergebnis.isEmpty()) {
         m_failedThisRun.insert(nm);
+        m_webFailedThisRun = true;
         // Nothing arrived: the German text stays, and nothing is kept, so the next run asks
         // again. A refused consent is the user's own choice and needs no word.
         if (m_web->consent() != WebTranslation::Consent::Refused && !m_failureTold && m_ask) {

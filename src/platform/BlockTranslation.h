@@ -35,6 +35,7 @@ public:
     void beginRun()
     {
         m_failureTold = false;
+        m_webFailedThisRun = false;
         m_failedThisRun.clear();
     }
 
@@ -59,6 +60,7 @@ private:
     QString m_documentName;
     bool m_interfaceEnglish = false;
     bool m_failureTold = false;
+    bool m_webFailedThisRun = false;
     // Texts that got no translation in this run: the preview's second pass does not wait again.
     QSet<QString> m_failedThisRun;
     std::function<void(int)> m_progress;

@@ -28,6 +28,11 @@ const QList<InstallationSettings::Entry> &InstallationSettings::table()
         {Key::RelayBenutzer, "RelayBenutzer", ""},
         {Key::KartenSeitenAdresse, "KartenSeitenAdresse", ""},
         {Key::RoutenSeitenAdresse, "RoutenSeitenAdresse", ""},
+        {Key::GhostscriptDownloadAdresse, "GhostscriptDownloadAdresse", ""},
+        {Key::FreePdfDownloadAdresse, "FreePdfDownloadAdresse", ""},
+        {Key::ArbeitsagenturAdresse, "ArbeitsagenturAdresse", ""},
+        {Key::UpdateServerAdresse, "UpdateServerAdresse", ""},
+        {Key::ProduktWebseiteAdresse, "ProduktWebseiteAdresse", ""},
     };
     return entries;
 }

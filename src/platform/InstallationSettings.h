@@ -34,6 +34,15 @@ public:
         // "orthome"): full page addresses; empty hides the map and route buttons.
         KartenSeitenAdresse,
         RoutenSeitenAdresse,
+        // The PDF guide's download links; an empty address hides its link.
+        GhostscriptDownloadAdresse,
+        FreePdfDownloadAdresse,
+        // The job agency's page on its support services, linked from the job-agency list.
+        ArbeitsagenturAdresse,
+        // The update check and the updater: the update server (its version text and signed
+        // downloads) and the product web site named in the updater's messages.
+        UpdateServerAdresse,
+        ProduktWebseiteAdresse,
     };
 
     struct Entry

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 
 namespace kd {
@@ -235,6 +237,16 @@ QString Paths::sideFileStem(const QString &path)
 }
 
 QString Paths::notizenDatei(const QString &dataFilePath) const
+{
+    const QString stem = sideFileStem(dataFilePath);
+    if (stem.isEmpty())
+        return QString();
+    const QString whole = QDir::cleanPath(QFileInfo(dataFilePath).absoluteFilePath());
+    const QByteArray key = QCryptographicHash::hash(whole.toUtf8(), QCryptographicHash::Sha1).toHex().left(12);
+    return dtOrdner() + stem + u'-' + QString::fromLatin1(key) + u".rtf";
+}
+
+QString Paths::alteNotizenDatei(const QString &dataFilePath) const
 {
     const QString stem = sideFileStem(dataFilePath);
     return stem.isEmpty() ? QString() : dtOrdner() + stem + u".rtf";

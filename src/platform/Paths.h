@@ -92,7 +92,11 @@ public:
     // Side files in "dt/": the notes of a data file and the design settings of a saved text.
     // The stem is the file's name without its extension (a final "." and one to four letters or
     // digits); a name without one stays whole. Empty when the name leaves no stem.
+    // The notes are keyed by the data file's whole path as well ("<stem>-<key>.rtf"), so that two
+    // data files of one name in two folders keep notes of their own; alteNotizenDatei is the
+    // name-only file of earlier versions, taken over on first use (NotesFile::adopt).
     QString notizenDatei(const QString &dataFilePath) const;
+    QString alteNotizenDatei(const QString &dataFilePath) const;
     QString designDatei(const QString &textFilePath) const;
 
     // Settings files, highest priority first: the user's, then the installation's.

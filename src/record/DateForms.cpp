@@ -75,8 +75,10 @@ int DateForms::fullYear(int twoDigitYear, int currentYear)
     return year;
 }
 
-void DateForms::DatumKonvertierungSub(const QString &date, QString &dayFirst, QString &monthFirst) const
+void DateForms::DatumKonvertierungSub(const QString &typed, QString &dayFirst, QString &monthFirst) const
 {
+    // A blank is a separator; one before or after the date must not make it a different date.
+    const QString date = typed.trimmed();
     // Positions below are 0-based; -1 stands for "none".
     qsizetype s1 = -1;
     for (qsizetype i = 0; i < date.size(); ++i) {

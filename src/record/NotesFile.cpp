@@ -3,6 +3,9 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace kd {
 
 std::optional<QString> NotesFile::read(const QString &path)
@@ -16,6 +19,13 @@ std::optional<QString> NotesFile::read(const QString &path)
     if (text.endsWith(u"\r\n"))
         text.chop(2);
     return text;
+}
+
+void NotesFile::adopt(const QString &oldPath, const QString &path)
+{
+    if (oldPath.isEmpty() || path.isEmpty() || oldPath == path || QFileInfo::exists(path) || !QFileInfo(oldPath).isFile())
+        return;
+    QFile::rename(oldPath, path);
 }
 
 bool NotesFile::write(const QString &path, const QString &text, QString *error)

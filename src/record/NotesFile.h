@@ -14,6 +14,8 @@ public:
     // The notes without the closing CR LF, or nothing when there is no readable file.
     [[nodiscard]] static std::optional<QString> read(const QString &path);
     [[nodiscard]] static bool write(const QString &path, const QString &text, QString *error = nullptr);
+    // Takes over the notes file of an earlier name: moved to `path` when `path` has none yet.
+    static void adopt(const QString &oldPath, const QString &path);
 };
 
 } // namespace kd

@@ -1,5 +1,7 @@
 #include "richtext/GeneratorHeader.h"
 
+#include "richtext/RtfSegment.h"
+
 namespace kd {
 
 namespace {
@@ -25,9 +27,32 @@ QString GeneratorHeader::preview(const QString &F, const QString &colourTable)
            + colourTable + kPage;
 }
 
+QString GeneratorHeader::finalFontTable(const QString &DokumentSchrift)
+{
+    const QString key = DokumentSchrift.trimmed().toLower();
+    QString name = DokumentSchrift.trimmed();
+    QString kind = QStringLiteral("\\fswiss");
+    if (key.isEmpty() || key == u"arial") {
+        name = QStringLiteral("Arial");
+    } else if (key == u"times new roman") {
+        name = QStringLiteral("Times New Roman");
+        kind = QStringLiteral("\\froman");
+    }
+    QString table = QStringLiteral("{\\fonttbl");
+    for (int f = 0; f < 4; ++f)
+        table += u"{\\f" + QString::number(f) + kind + u"\\fcharset0 " + rtfEscaped(name) + u";}";
+    return table + u"}";
+}
+
 QString GeneratorHeader::finalText(const QString &colourEntries)
 {
     return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}")
+           + u"{\\colortbl;" + colourEntries + u"}" + kPage;
+}
+
+QString GeneratorHeader::finalText(const QString &colourEntries, const QString &DokumentSchrift)
+{
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031") + finalFontTable(DokumentSchrift)
            + u"{\\colortbl;" + colourEntries + u"}" + kPage;
 }
 

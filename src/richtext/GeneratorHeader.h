@@ -13,11 +13,16 @@ class GeneratorHeader
 public:
     // The header of a wizard's preview: three fonts of the document font, the preview colours.
     static QString preview(const QString &DokumentSchrift);
-    // The same with a document's own preview colour table ("{\colortbl...}").
+    // The same with a document's own preview colour table ("{\\colortbl...}").
     static QString preview(const QString &DokumentSchrift, const QString &colourTable);
-    // The header of a final text: Arial, and the colour table's entries after the automatic one
-    // (each entry ends with ";").
+    // The header of a final text: Arial as \f0 only, and the colour table's entries after the
+    // automatic one (each entry ends with ";"). A word processor substitutes a font of its own
+    // for \f1 to \f3: generators that write them take the overload below.
     static QString finalText(const QString &colourEntries);
+    // The same with the document font as \f0 to \f3, every font number the generators write.
+    static QString finalText(const QString &colourEntries, const QString &DokumentSchrift);
+    // The font table of a final text; the family is the one the line writer measures with.
+    static QString finalFontTable(const QString &DokumentSchrift);
 
     static QString PlatzhalterfarbeTrennlinien() { return QStringLiteral("\\red253\\green255\\blue255 ;"); }
     static QString PlatzhalterfarbeSchattierung() { return QStringLiteral("\\red254\\green255\\blue255 ;"); }

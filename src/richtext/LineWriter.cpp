@@ -102,6 +102,43 @@ LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer)
 
 void LineWriter::drucken(const RtfSegment &nm)
 {
+    // RTF readers ignore a raw line break: the words would run together.
+    RtfSegment line;
+    bool firstLine = true;
+    auto flushLine = [&] {
+        if (!firstLine) {
+            m_out.write(QStringLiteral("\\line "));
+            m_out.write(QStringLiteral("\\tab "));
+        }
+        druckenLine(line);
+        line = RtfSegment();
+        firstLine = false;
+    };
+    for (const RtfSegment::Segment &s : nm.segments()) {
+        if (s.code) {
+            line.code(s.text);
+            continue;
+        }
+        const QStringView text(s.text);
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != u'\r' && text[i] != u'\n')
+                continue;
+            if (i > from)
+                line.text(text.mid(from, i - from).toString());
+            flushLine();
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            from = i + 1;
+        }
+        if (from < text.size())
+            line.text(text.mid(from).toString());
+    }
+    flushLine();
+}
+
+void LineWriter::druckenLine(const RtfSegment &nm)
+{
     MeasuredText m;
     for (const RtfSegment::Segment &s : nm.segments()) {
         if (s.code)

@@ -11,7 +11,8 @@ class TextMeasurer;
 // ZeilenBreite; a longer value is broken at blanks and every further line starts with
 // "\par " and "\tab " so that it continues under the value column.
 // Four codes are measured as two-character markers; the user's text is measured as typed and
-// escaped only when written.
+// escaped only when written. A line break in the user's text (CR LF, CR or LF) is written as
+// "\line " and "\tab ", and each of its lines is measured and broken on its own.
 class LineWriter
 {
 public:
@@ -22,6 +23,8 @@ public:
     void drucken(const RtfSegment &nm);
 
 private:
+    void druckenLine(const RtfSegment &line);
+
     RtfOutput &m_out;
     const TextMeasurer &m_measurer;
 };

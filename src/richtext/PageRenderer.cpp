@@ -103,7 +103,7 @@ void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRe
             const int start = fragment.position() - block.position();
             const int end = start + fragment.length();
             QFont font = f.font();
-            const QFontMetricsF metrics(font, painter->device());
+            const QFontMetricsF metrics(font, layout->paintDevice());
             const double gap = std::max(1.0, metrics.lineWidth()) * 2;
             QPen pen(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black));
             pen.setWidthF(std::max(0.5, metrics.lineWidth()));
@@ -138,9 +138,10 @@ void PageRenderer::paintHeaderFooter(QPainter *painter, int index, bool header) 
     const std::unique_ptr<QTextDocument> doc = filledCopy(source, index + 1, pageCount(), m_date);
     const double height = doc->size().height();
     const double y = header ? RichDocument::toUnits(p.headerY)
-                            : RichDocument::toUnits(p.paperHeight - p.footerY) - height;
+                            : RichDocument::toUnits(p.paperHeight - p.footerY) - RichDocument::fromLayout(height);
     painter->save();
     painter->translate(RichDocument::toUnits(p.marginLeft), y);
+    painter->scale(1 / RichDocument::LayoutScale, 1 / RichDocument::LayoutScale);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     context.clip = QRectF(0, 0, doc->textWidth(), height);
@@ -186,9 +187,11 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
                               sheet.height() - RichDocument::toUnits(p.marginTop + p.marginBottom));
         painter->setClipRect(textArea, Qt::IntersectClip);
         painter->translate(0, -index * sheet.height());
+        painter->scale(1 / RichDocument::LayoutScale, 1 / RichDocument::LayoutScale);
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
-        context.clip = QRectF(0, index * sheet.height(), sheet.width(), sheet.height());
+        context.clip = QRectF(QPointF(0, index * sheet.height()) * RichDocument::LayoutScale,
+                              sheet * RichDocument::LayoutScale);
         context.selections = overlays;
         context.cursorPosition = cursorPosition;
         m_document.body()->documentLayout()->draw(painter, context);

@@ -21,7 +21,7 @@ public:
     explicit PageRenderer(const RichDocument &document, QDate date = QDate::currentDate());
 
     int pageCount() const;
-    // Size of one sheet in layout units (pixels at 96 dpi).
+    // Size of one sheet in units (pixels at 96 dpi).
     QSizeF pageSize() const;
 
     // Paints page `index` (0-based) into `target`, given in the painter's coordinates.

@@ -14,13 +14,16 @@ namespace kd {
 
 namespace {
 
-// Layout runs against a fixed 96 dpi device, so that page breaks do not depend on the screen.
+// Layout runs against a fixed 1440 dpi device, so that page breaks do not depend on the screen
+// and fonts are not rounded to whole pixels at 96 dpi (Liberation Sans 11 pt would be set at
+// 13.5 pt instead of its 12.65 pt, and 2 % too wide).
 QPaintDevice *layoutDevice()
 {
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
+        const int dotsPerMeter = qRound(96 * RichDocument::LayoutScale / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
         return image;
     }();
     return &device;
@@ -61,6 +64,7 @@ void RichDocument::setUpTextDocument(QTextDocument *doc)
     doc->setUndoRedoEnabled(false);
     doc->setDefaultFont(defaultFont());
     doc->setDocumentMargin(0);
+    doc->setUseDesignMetrics(true);
     doc->documentLayout()->setPaintDevice(layoutDevice());
 }
 
@@ -89,7 +93,7 @@ void RichDocument::setPageSetup(const PageSetup &setup)
 {
     m_pageSetup = setup;
     const PageSetup &p = m_pageSetup;
-    m_body->setPageSize(QSizeF(toUnits(p.paperWidth), toUnits(p.paperHeight)));
+    m_body->setPageSize(QSizeF(toLayout(toUnits(p.paperWidth)), toLayout(toUnits(p.paperHeight))));
     QTextFrameFormat frame = m_body->rootFrame()->frameFormat();
     frame.setLeftMargin(toUnits(p.marginLeft));
     frame.setRightMargin(toUnits(p.marginRight));
@@ -101,7 +105,7 @@ void RichDocument::setPageSetup(const PageSetup &setup)
         option.setTabStopDistance(toUnits(p.defaultTab));
         doc->setDefaultTextOption(option);
     }
-    const double textWidth = std::max(1.0, toUnits(p.paperWidth - p.marginLeft - p.marginRight));
+    const double textWidth = toLayout(std::max(1.0, toUnits(p.paperWidth - p.marginLeft - p.marginRight)));
     m_header->setTextWidth(textWidth);
     m_footer->setTextWidth(textWidth);
 }

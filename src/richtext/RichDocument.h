@@ -83,7 +83,11 @@ enum class FieldKind : int { None = 0, Page = 1, NumPages = 2, Date = 3 };
 
 // The document of the rich-text engine: body, header and footer as QTextDocuments, together
 // with what RTF carries beyond them (page setup, colour and font tables, watermark, lines).
-// Layout units of the three text documents are pixels at 96 dpi, so 15 twips make one unit.
+// Units are pixels at 96 dpi, so 15 twips make one unit. The three text documents lay out on a
+// 1440 dpi device (one layout pixel is one twip), so that line heights and widths follow the
+// fonts' design metrics as a word processor's do: their geometry (page size, text width, block
+// rectangles, block margins) is in layout pixels; Qt scales tab stops, tables, pictures, line
+// heights and the root frame's margins from units itself.
 class RichDocument
 {
 public:
@@ -98,6 +102,12 @@ public:
     static constexpr double TwipsPerUnit = 15.0;
     static double toUnits(double twips) { return twips / TwipsPerUnit; }
     static int toTwips(double units) { return qRound(units * TwipsPerUnit); }
+    static constexpr double LayoutScale = 15.0; // layout pixels per unit
+    static double toLayout(double units) { return units * LayoutScale; }
+    static double fromLayout(double layout) { return layout / LayoutScale; }
+    // Block margins and indents are in layout pixels (Qt does not scale them).
+    static double twipsToLayout(double twips) { return toLayout(toUnits(twips)); }
+    static int layoutToTwips(double layout) { return toTwips(fromLayout(layout)); }
 
     void clear();
     void swap(RichDocument &other) noexcept;
@@ -142,7 +152,8 @@ public:
     int layoutPages() const;
 
     static QFont defaultFont();
-    // Gives a text document the engine's layout settings (96 dpi, no document margin, no undo).
+    // Gives a text document the engine's layout settings (the 1440 dpi layout device with design
+    // metrics, no document margin, no undo).
     static void setUpTextDocument(QTextDocument *doc);
 
 private:

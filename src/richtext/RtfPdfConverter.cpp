@@ -4,12 +4,106 @@
 #include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+#include <optional>
 
 namespace kd {
 
+namespace {
+
+// Whether a character can be drawn in a font, counting Qt's font fallback: a character no
+// installed font holds would be drawn as the empty glyph 0 and vanish from the PDF.
+bool drawable(char32_t c, const QFont &font, const QFontMetricsF &metrics)
+{
+    if (c < 0x20 || c == 0xfffc || QChar::isSpace(c) || metrics.inFontUcs4(c))
+        return true;
+    thread_local QHash<QPair<QString, char32_t>, bool> known;
+    const QPair<QString, char32_t> key(font.key(), c);
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    QTextLayout layout(QString::fromUcs4(&c, 1), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool found = false;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        for (const quint32 glyph : run.glyphIndexes())
+            found = found || glyph != 0;
+    }
+    known.insert(key, found);
+    return found;
+}
+
+// The positions and lengths (one or two UTF-16 units) of characters that no font draws.
+QList<QPair<int, int>> undrawable(const QTextDocument *doc)
+{
+    QList<QPair<int, int>> hits;
+    const QPaintDevice *device = doc->documentLayout()->paintDevice();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QString text = f.text();
+            const QFont font = f.charFormat().font();
+            std::optional<QFontMetricsF> metrics;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i].unicode() < 0x80)
+                    continue;
+                char32_t c = text[i].unicode();
+                int length = 1;
+                if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                    c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                    length = 2;
+                }
+                if (!metrics)
+                    metrics.emplace(font, device);
+                if (!drawable(c, font, *metrics))
+                    hits.append({f.position() + int(i), length});
+                i += length - 1;
+            }
+        }
+    }
+    return hits;
+}
+
+// Writes "?" for each character no font draws, as the data files do, so none is lost unseen.
+void replaceUndrawable(QTextDocument *doc, const QList<QPair<int, int>> &hits)
+{
+    for (qsizetype i = hits.size() - 1; i >= 0; --i) {
+        QTextCursor cursor(doc);
+        cursor.setPosition(hits.at(i).first);
+        cursor.setPosition(hits.at(i).first + hits.at(i).second, QTextCursor::KeepAnchor);
+        cursor.insertText(QStringLiteral("?"));
+    }
+}
+
+} // namespace
+
 bool RtfPdfConverter::toPdf(const RichDocument &document, QByteArray *pdf, QString *error)
+{
+    const bool missing = !undrawable(document.body()).isEmpty() || !undrawable(document.header()).isEmpty()
+                         || !undrawable(document.footer()).isEmpty();
+    if (missing) {
+        RichDocument copy;
+        if (!copy.setRtf(document.toRtf(), error))
+            return false;
+        for (QTextDocument *doc : {copy.body(), copy.header(), copy.footer()})
+            replaceUndrawable(doc, undrawable(doc));
+        return print(copy, pdf, error);
+    }
+    return print(document, pdf, error);
+}
+
+bool RtfPdfConverter::print(const RichDocument &document, QByteArray *pdf, QString *error)
 {
     QBuffer buffer(pdf);
     if (!buffer.open(QIODevice::WriteOnly)) {

@@ -14,7 +14,11 @@ class RtfPdfConverter
 public:
     static bool convertFile(const QString &rtfPath, const QString &pdfPath, QString *error = nullptr);
     static bool writePdf(const RichDocument &document, const QString &pdfPath, QString *error = nullptr);
+    // A character that no installed font draws becomes "?" in the PDF (never dropped unseen).
     static bool toPdf(const RichDocument &document, QByteArray *pdf, QString *error = nullptr);
+
+private:
+    static bool print(const RichDocument &document, QByteArray *pdf, QString *error);
 };
 
 } // namespace kd

@@ -508,15 +508,15 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p) const
     static constexpr Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
     f.setAlignment(aligns[p.align]);
     if (p.li)
-        f.setLeftMargin(RichDocument::toUnits(p.li));
+        f.setLeftMargin(RichDocument::twipsToLayout(p.li));
     if (p.ri)
-        f.setRightMargin(RichDocument::toUnits(p.ri));
+        f.setRightMargin(RichDocument::twipsToLayout(p.ri));
     if (p.fi)
-        f.setTextIndent(RichDocument::toUnits(p.fi));
+        f.setTextIndent(RichDocument::twipsToLayout(p.fi));
     if (p.sb)
-        f.setTopMargin(RichDocument::toUnits(p.sb));
+        f.setTopMargin(RichDocument::twipsToLayout(p.sb));
     if (p.sa)
-        f.setBottomMargin(RichDocument::toUnits(p.sa));
+        f.setBottomMargin(RichDocument::twipsToLayout(p.sa));
     if (p.sl > 0 && p.slmult)
         f.setLineHeight(p.sl * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
     else if (p.sl > 0)

@@ -185,15 +185,15 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
     else if (align & Qt::AlignJustify)
         out += "\\qj";
     if (bf.leftMargin() != 0)
-        appendNumber(out, "\\li", RichDocument::toTwips(bf.leftMargin()));
+        appendNumber(out, "\\li", RichDocument::layoutToTwips(bf.leftMargin()));
     if (bf.rightMargin() != 0)
-        appendNumber(out, "\\ri", RichDocument::toTwips(bf.rightMargin()));
+        appendNumber(out, "\\ri", RichDocument::layoutToTwips(bf.rightMargin()));
     if (bf.textIndent() != 0)
-        appendNumber(out, "\\fi", RichDocument::toTwips(bf.textIndent()));
+        appendNumber(out, "\\fi", RichDocument::layoutToTwips(bf.textIndent()));
     if (bf.topMargin() != 0)
-        appendNumber(out, "\\sb", RichDocument::toTwips(bf.topMargin()));
+        appendNumber(out, "\\sb", RichDocument::layoutToTwips(bf.topMargin()));
     if (bf.bottomMargin() != 0)
-        appendNumber(out, "\\sa", RichDocument::toTwips(bf.bottomMargin()));
+        appendNumber(out, "\\sa", RichDocument::layoutToTwips(bf.bottomMargin()));
     switch (bf.lineHeightType()) {
     case QTextBlockFormat::ProportionalHeight:
         appendNumber(out, "\\sl", qRound(bf.lineHeight() * 240.0 / 100.0));

@@ -169,6 +169,13 @@ QStringList dritteSeiteLaden()
                  u"MapsForm NeuAlt OnlineBewerbung PDF_Form Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList pdfFormLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Ende Feedback InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu NeuAlt "
+                 u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QStringList druckenSchreibenLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DritteSeite DruckenDritteSeite DruckenDeck "
@@ -199,6 +206,7 @@ QList<Entry> all()
         {QStringLiteral("Schreiben_Assi"), schreibenAssiLaden()},
         {QStringLiteral("DruckenDritteSeite"), druckenDritteSeiteLaden()},
         {QStringLiteral("DritteSeite"), dritteSeiteLaden()},
+        {QStringLiteral("PDF_Form"), pdfFormLaden()},
         {QStringLiteral("DruckenSchreiben"), druckenSchreibenLaden()},
     };
 }

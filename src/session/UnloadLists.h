@@ -31,6 +31,7 @@ QStringList infoOnlineBewerbungLaden(); // the online application's info window
 QStringList schreibenAssiLaden();       // the letter wizard
 QStringList druckenDritteSeiteLaden();  // the third page's generator window, loaded for German
 QStringList dritteSeiteLaden();         // the third-page wizard (which also unloads its generator first)
+QStringList pdfFormLaden();       // the PDF guide
 QStringList druckenSchreibenLaden();    // the letter's generator window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);

@@ -49,6 +49,9 @@ inline const QString Schreiben_Assi = QStringLiteral("Schreiben_Assi");
 inline const QString TextausgabeForm = QStringLiteral("TextausgabeForm");
 inline const QString VersionUpdateForm = QStringLiteral("VersionUpdateForm");
 inline const QString Verwaltung = QStringLiteral("Verwaltung");
+// The windows of the updater and the uninstaller, programs of their own: not in all().
+inline const QString UpdateDownload = QStringLiteral("UpdateDownload");
+inline const QString Form1 = QStringLiteral("Form1");
 
 // Every name above: a name outside this list is no window of the program.
 inline const QStringList &all()

@@ -22,6 +22,21 @@ namespace cvfixtures {
 
 using namespace kd;
 
+// The fixed-width measurer of the expected files, or the real fonts when `fonts` is set.
+class FixtureMeasurer : public FixedWidthMeasurer
+{
+public:
+    void setFamily(const QString &family) override
+    {
+        FixedWidthMeasurer::setFamily(family);
+        if (fonts)
+            fonts->setFamily(family);
+    }
+    qreal width(QStringView text) const override { return fonts ? fonts->width(text) : FixedWidthMeasurer::width(text); }
+
+    TextMeasurer *fonts = nullptr;
+};
+
 class RecordingOutput : public DocumentOutputWindow
 {
 public:
@@ -91,7 +106,7 @@ struct Window
     QTemporaryDir root;
     Paths paths;
     ProgramState state;
-    FixedWidthMeasurer measurer;
+    FixtureMeasurer measurer;
     RecordingOutput output;
     test::FixedOnlineState onlineState;
     test::RecordingDesktop desktop;

@@ -2,11 +2,15 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 #include "richtext/RtfReader.h"
+#include "richtext/FontTextMeasurer.h"
+#include "richtext/PageRenderer.h"
 
 #include "CvWindowFixture.h"
 #include "DocumentText.h"
 #include "PreviewStandIn.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -18,6 +22,44 @@ using namespace cvfixtures;
 using test::ownEngineText;
 using test::words;
 
+
+namespace {
+
+// The text of each page of a PDF as pdftotext reads it in reading order (pages end with a form
+// feed), without
+// whitespace: letter-spaced titles come back with or without their blanks.
+QStringList pageTexts(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(u"pdftotext"_qs), {u"-layout"_qs, pdf, u"-"_qs});
+    if (!process.waitForFinished(60000))
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = words(page).join(QString());
+    return pages;
+}
+
+// The sample application and every "*.kvf" of tests/data/applications and of the folder that
+// KD_EXTRA_APPLICATIONS names; an empty path stands for the sample.
+QStringList applicationFiles()
+{
+    QStringList files;
+    for (const QString &folder : {test::dataPath(u"applications"_qs), qEnvironmentVariable("KD_EXTRA_APPLICATIONS")}) {
+        if (folder.isEmpty())
+            continue;
+        QDirIterator it(folder, {u"*.kvf"_qs}, QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+    }
+    files.sort();
+    files.prepend(QString());
+    return files;
+}
+
+} // namespace
 
 // The final CV of a complete application as other programs and the own engine read it.
 class TestCvDocument : public QObject
@@ -77,6 +119,57 @@ private Q_SLOTS:
         const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf).value_or(QByteArray()));
         QCOMPARE(words(ownEngineText(rtf)), words(expected));
         QVERIFY(ownEngineText(rtf).contains(SampleApplication::record().NName));
+    }
+
+    // The pages of the final CV fall alike in our PDF, our layout and LibreOffice's PDF (where
+    // LibreOffice is installed): the same number of pages with the same words on each.
+    void pagesMatchLibreOffice_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("language");
+        for (const QString &file : applicationFiles()) {
+            const QString name = file.isEmpty() ? u"sample"_qs : QFileInfo(file).fileName();
+            for (const QString &language : {u"DE"_qs, u"EN"_qs})
+                QTest::newRow(qPrintable(name + u" " + language)) << file << language;
+        }
+    }
+    void pagesMatchLibreOffice()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, language);
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty(), "poppler-utils missing: run scripts/install-deps");
+        Window w;
+        FontTextMeasurer fonts;
+        w.measurer.fonts = &fonts;
+        w.state.record = SampleApplication::record();
+        if (!file.isEmpty()) {
+            w.state.record = Bewerbungsdaten();
+            QVERIFY2(DataFileReader::readFile(file, w.state.record) != DataFileKind::NotADataFile, qPrintable(file));
+        }
+        w.state.app.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+        QVERIFY(w.window.OK());
+        const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
+
+        RichDocument document;
+        QString error;
+        QVERIFY2(document.load(rtf, &error), qPrintable(error));
+        const QString ours = w.root.filePath(u"ours.pdf"_qs);
+        QVERIFY2(RtfPdfConverter::writePdf(document, ours, &error), qPrintable(error));
+        const QStringList ourPages = pageTexts(ours);
+        QCOMPARE(ourPages.size(), PageRenderer(document).pageCount());
+        QCOMPARE(ourPages.join(QString()), words(document.plainText()).join(QString()));
+
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed: our pages checked against our layout only");
+        QTemporaryDir out;
+        QVERIFY(test::libreOfficeConvert(soffice, rtf, u"pdf"_qs, out));
+        const QStringList theirPages = pageTexts(out.filePath(u"LebenslaufTMP.pdf"_qs));
+        QCOMPARE(ourPages.size(), theirPages.size());
+        for (qsizetype i = 0; i < ourPages.size(); ++i)
+            QVERIFY2(ourPages.at(i) == theirPages.at(i),
+                     qPrintable(u"page "_qs + QString::number(i + 1) + u"\nours:   " + ourPages.at(i)
+                                + u"\ntheirs: " + theirPages.at(i)));
     }
 
     void opensInLibreOffice()

@@ -132,6 +132,53 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(w.paths.tempDocument(Paths::TempDocument::TXTLeben)));
     }
 
+    // The final run reads the wizard's CV options from the program state, whatever the last
+    // preview left in the generator's own state.
+    void finalRunReadsTheWizardOptions()
+    {
+        Window w;
+        QVERIFY(w.window.OK());
+        const QString normal = w.finalText();
+        QVERIFY(normal.contains(u"\\b "_qs));
+
+        w.state.OhneFettschriftFlag = -1;
+        QVERIFY(w.window.OK());
+        const QString notBold = w.finalText();
+        QVERIFY(!notBold.contains(u"\\b "_qs));
+
+        w.state.OhneFettschriftFlag = 0;
+        w.state.KurztextFlag = -1;
+        QVERIFY(w.window.OK());
+        QVERIFY(w.finalText() != normal);
+        QCOMPARE(w.window.generatorState().KurztextFlag, -1);
+
+        // The CV step 0 selected in the main window leaves out the personal data of a record
+        // without an address; a preview of another step before does not change that.
+        w.state.KurztextFlag = 0;
+        w.state.record.NName.clear();
+        w.state.record.Vorname.clear();
+        w.state.record.Strasse.clear();
+        w.state.record.Postleitzahl.clear();
+        w.state.record.Wohnort.clear();
+        w.window.generatorState().AssistentStatusLeben = 3;
+        w.state.LebenslaufSchritt = 0;
+        QVERIFY(w.window.OK());
+        QVERIFY(!w.finalText().contains(u"Persönliche Daten"_qs));
+        w.state.LebenslaufSchritt = 3;
+        QVERIFY(w.window.OK());
+        QVERIFY(w.finalText().contains(u"Persönliche Daten"_qs));
+    }
+
+    // A value with a line break keeps it in the document, under the value column.
+    void lineBreakInAValue()
+    {
+        Window w;
+        w.state.record.Taetigkeit6 = u"Zeile eins\r\nZeile zwei"_qs;
+        QVERIFY(w.window.OK());
+        const QString text = w.finalText();
+        QVERIFY2(text.contains(u"Zeile eins \r\n\\line \r\n\\tab \r\nZeile zwei"_qs), qPrintable(text));
+    }
+
     void spellCheckRefusesTheRun()
     {
         Window w;
@@ -231,16 +278,17 @@ private Q_SLOTS:
         QVERIFY(w.window.OK());
         QCOMPARE(w.prompts.size(), 1);
         QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Lebenslauf"_qs));
-        QCOMPARE(w.translator.page->sent.size(), 10);
+        // The run waits for the silent page once, not once per block.
+        QCOMPARE(w.translator.page->sent.size(), 1);
         QVERIFY(w.finalText().contains(u"\r\n- Kundenberatung \r\n"_qs));
         QVERIFY(w.finalText().contains(u"\r\n   - Schach \r\n"_qs));
         QVERIFY(w.state.app.UebersetzungLebenslauf[keyPointBlock(1, 1) / 10 - 1].isEmpty());
 
         QVERIFY(w.window.OK());
         QCOMPARE(w.prompts.size(), 2);
-        QCOMPARE(w.translator.page->sent.size(), 20);
+        QCOMPARE(w.translator.page->sent.size(), 2);
 
-        // A preview's two passes wait for each text once.
+        // A preview's two passes wait once.
         w.translator.page->sent.clear();
         w.window.generatorState().VorschauFlag = 1;
         w.window.generatorState().LebenAssiOffenFlag = 1;
@@ -248,7 +296,7 @@ private Q_SLOTS:
         w.window.generator().setPreviewTarget(&pane);
         QVERIFY(w.window.generator().KlassischMit(u"L9999"_qs, QString()));
         QCOMPARE(pane.passes.size(), 2);
-        QCOMPARE(w.translator.page->sent.size(), 10);
+        QCOMPARE(w.translator.page->sent.size(), 1);
         QCOMPARE(w.prompts.size(), 3);
     }
 

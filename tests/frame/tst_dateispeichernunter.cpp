@@ -385,7 +385,7 @@ private Q_SLOTS:
         f.state.app.notizenGeladen = true;
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
         QCOMPARE(bytes(f.paths().notizenDatei(c)), Cp1252Codec::encode(u"Größe\r\n"));
-        QCOMPARE(QFileInfo(f.paths().notizenDatei(c)).fileName(), QStringLiteral("C.rtf"));
+        QVERIFY(QFileInfo(f.paths().notizenDatei(c)).fileName().startsWith(u"C-"));
     }
 
     void noNotesFileForAFileWithoutNotes()
@@ -397,7 +397,7 @@ private Q_SLOTS:
         QVERIFY(QDir(f.paths().dtOrdner()).isEmpty());
         f.state.app.notizenGeladen = true;
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
-        QVERIFY(QFile::exists(f.paths().dtOrdner() + u"Anschreiben.rtf"));
+        QVERIFY(QFile::exists(f.paths().notizenDatei(path)));
     }
 };
 

@@ -17,7 +17,7 @@ private Q_SLOTS:
     void everyKeyHasAnEmptyDefault()
     {
         const InstallationSettings settings;
-        QCOMPARE(InstallationSettings::table().size(), 14);
+        QCOMPARE(InstallationSettings::table().size(), 19);
         for (const auto &entry : InstallationSettings::table()) {
             QCOMPARE(settings.value(entry.key), QString());
             QVERIFY(!settings.isEnabled(entry.key));

@@ -141,8 +141,23 @@ private Q_SLOTS:
         QFETCH(QString, notes);
         QFETCH(QString, design);
         const Paths paths = Paths::underRoot(QStringLiteral("/r"));
-        QCOMPARE(paths.notizenDatei(source), notes);
+        QCOMPARE(paths.alteNotizenDatei(source), notes);
         QCOMPARE(paths.designDatei(source), design);
+        // The notes carry the stem and a key of the whole path.
+        if (notes.isEmpty())
+            QCOMPARE(paths.notizenDatei(source), QString());
+        else
+            QVERIFY(paths.notizenDatei(source).startsWith(notes.chopped(4) + u'-'));
+    }
+
+    // Two data files of one name in two folders keep notes of their own.
+    void notesKeyedByTheWholePath()
+    {
+        const Paths paths = Paths::underRoot(QStringLiteral("/r"));
+        const QString a = paths.notizenDatei(QStringLiteral("/home/a/Bewerbung.kvf"));
+        QCOMPARE(a, paths.notizenDatei(QStringLiteral("/home/a/../a/Bewerbung.kvf")));
+        QVERIFY(a != paths.notizenDatei(QStringLiteral("/home/b/Bewerbung.kvf")));
+        QVERIFY(a.endsWith(u".rtf"));
     }
 
     void instanceLockCarriesTheUser()

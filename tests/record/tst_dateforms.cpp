@@ -30,6 +30,11 @@ private Q_SLOTS:
         QTest::newRow("blanks") << u"3 5 2005"_s << u"3/5/2005"_s << u"5/3/2005"_s;
         QTest::newRow("mixed separators") << u"10-12/2005"_s << u"10/12/2005"_s << u"12/10/2005"_s;
         QTest::newRow("the last kind tested wins") << u"1/2.3-2005"_s << u"1/2.3/2005"_s << u"2.3/1/2005"_s;
+        QTest::newRow("trailing blank") << u"01.09.2005 "_s << u"01/09/2005"_s << u"09/01/2005"_s;
+        QTest::newRow("leading blank") << u" 1.9.05"_s << u"1/9/2005"_s << u"9/1/2005"_s;
+        QTest::newRow("blanks around month and year") << u"  09.2005  "_s << u"09/2005"_s << u"="_s;
+        QTest::newRow("blank after month name") << u"September 2005 "_s << u"September 2005"_s << u"="_s;
+        QTest::newRow("blank before a year only") << u" 2005"_s << u"="_s << u"="_s;
         QTest::newRow("leading separator") << u".09.2005"_s << u"="_s << u"="_s;
         // Two-digit years: today is 14 December 2026 in this test.
         QTest::newRow("85 is 1985") << u"1.9.85"_s << u"1/9/1985"_s << u"9/1/1985"_s;

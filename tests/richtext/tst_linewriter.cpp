@@ -89,6 +89,27 @@ private Q_SLOTS:
         QTest::newRow("blank-only continuation is dropped")
             << QStringList{words(1, 4) + QString(51, u' ') + u"w05xxxxxx"}
             << QStringList{words(1, 4) + QString(9, u' '), par, tab, u"w05xxxxxx "_qs};
+        // A line break in the value: "\\line" and the value column, each line measured alone.
+        const QString line = QStringLiteral("\\line ");
+        QTest::newRow("CR LF in a value")
+            << QStringList{u"Zeile eins\r\nZeile zwei"_qs}
+            << QStringList{u"Zeile eins "_qs, line, tab, u"Zeile zwei "_qs};
+        QTest::newRow("LF and CR alone")
+            << QStringList{u"a\nb\rc"_qs} << QStringList{u"a "_qs, line, tab, u"b "_qs, line, tab, u"c "_qs};
+        QTest::newRow("empty line between")
+            << QStringList{u"a\r\n\r\nb"_qs} << QStringList{u"a "_qs, line, tab, u" "_qs, line, tab, u"b "_qs};
+        QTest::newRow("break at the end")
+            << QStringList{u"a\r\n"_qs} << QStringList{u"a "_qs, line, tab, u" "_qs};
+        // Each line fits alone (48 characters) though both together would wrap.
+        QTest::newRow("lines measured on their own")
+            << QStringList{QString(40, u'a') + u"\r\n" + QString(40, u'b')}
+            << QStringList{QString(40, u'a') + u' ', line, tab, QString(40, u'b') + u' '};
+        QTest::newRow("a long line after a break wraps under the value")
+            << QStringList{u"kurz\n"_qs + words(1, 5)}
+            << QStringList{u"kurz "_qs, line, tab, words(1, 4) + u' ', par, tab, words(5, 5) + u' '};
+        QTest::newRow("codes keep their place around a break")
+            << QStringList{u"{\\b }"_qs, u"a\nb"_qs, u"{\\cf0 }"_qs}
+            << QStringList{u"\\b a "_qs, line, tab, u"b\\cf0  "_qs};
     }
 
     void drucken()

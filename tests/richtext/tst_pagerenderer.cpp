@@ -9,12 +9,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QRawFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -108,6 +114,81 @@ private Q_SLOTS:
             const QColor corner = image.pixelColor(image.width() - 4, image.height() / 2);
             QVERIFY2(corner.red() > 180 && corner.green() < 60, qPrintable(corner.name()));
         }
+    }
+
+    // Line heights and widths follow the font's design metrics, as a word processor sets them
+    // (Liberation Sans 11 pt: 12.65 pt a line, not the 13.5 pt of whole pixels at 96 dpi), and a
+    // page holds as many lines as fit into its text height.
+    void lineMetrics_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<int>("halfPoints");
+        QTest::newRow("Arial 11") << u"Arial"_s << u"Liberation Sans"_s << 22;
+        QTest::newRow("Arial 12") << u"Arial"_s << u"Liberation Sans"_s << 24;
+        QTest::newRow("Arial 9") << u"Arial"_s << u"Liberation Sans"_s << 18;
+        QTest::newRow("Times New Roman 11") << u"Times New Roman"_s << u"Liberation Serif"_s << 22;
+    }
+    void lineMetrics()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, installed);
+        QFETCH(int, halfPoints);
+        QRawFont raw = QRawFont::fromFont(QFont(installed));
+        QVERIFY2(raw.isValid() && raw.familyName() == installed, "fonts-liberation missing");
+        raw.setPixelSize(halfPoints * 10); // one pixel is one twip
+        const double lineTwips = raw.ascent() + raw.descent() + raw.leading();
+        const QString word = QStringLiteral("Lebenslauf");
+        double wordTwips = 0;
+        for (const QPointF &a : raw.advancesForGlyphIndexes(raw.glyphIndexesForString(word), QRawFont::UseDesignMetrics))
+            wordTwips += a.x();
+
+        const int textHeight = 16838 - 1417 - 1134;
+        const int perPage = int(textHeight / lineTwips);
+        auto rtf = [&](int lines) -> QByteArray {
+            QByteArray text = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 " + family.toLatin1() + ";}}"
+                              "\\paperw11906\\paperh16838\\margl1417\\margr1417\\margt1417\\margb1134\\pard\\plain\\f0\\fs"
+                              + QByteArray::number(halfPoints) + ' ';
+            for (int i = 1; i <= lines; ++i)
+                text += (i > 1 ? "\\par " : "") + word.toLatin1();
+            return text + '}';
+        };
+        RichDocument doc;
+        QVERIFY(doc.setRtf(rtf(perPage)));
+        const QTextBlock first = doc.body()->firstBlock();
+        const double height = doc.body()->documentLayout()->blockBoundingRect(first).height();
+        const double twipsPerLayout = RichDocument::TwipsPerUnit / RichDocument::LayoutScale;
+        QVERIFY2(qAbs(height * twipsPerLayout - lineTwips) < 1.0,
+                 qPrintable(QStringLiteral("%1 twips, design %2").arg(height * twipsPerLayout).arg(lineTwips)));
+        const QTextLine line = first.layout()->lineAt(0);
+        const double width = (line.cursorToX(int(word.size())) - line.cursorToX(0)) * twipsPerLayout;
+        QVERIFY2(qAbs(width - wordTwips) < 1.0, qPrintable(QStringLiteral("%1 twips, design %2").arg(width).arg(wordTwips)));
+        QCOMPARE(PageRenderer(doc).pageCount(), 1);
+        QVERIFY(doc.setRtf(rtf(perPage + 1)));
+        QCOMPARE(PageRenderer(doc).pageCount(), 2);
+    }
+
+    // A character no installed font holds is written as "?" in the PDF; one that a fallback
+    // font holds is drawn. Neither vanishes.
+    void charactersTheFontLacks()
+    {
+        const QString pdftotext = tool("pdftotext");
+        QVERIFY2(!pdftotext.isEmpty(), "poppler-utils missing: run scripts/install-deps");
+        RichDocument doc;
+        // U+0378 is unassigned: no font has it. U+1F600 is an emoji, in a fallback font if any.
+        QVERIFY(doc.setRtf("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 A\\u888?B C\\u-10179?\\u-8704?D \\'e4\\par}"));
+        const QString before = doc.body()->toPlainText();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QString error;
+        QVERIFY2(RtfPdfConverter::writePdf(doc, pdf, &error), qPrintable(error));
+        const QString text = run(pdftotext, {pdf, QStringLiteral("-")});
+        QVERIFY2(text.contains(u"A?B"_s), qPrintable(text));
+        // The emoji is drawn from a fallback font (whose text pdftotext may not map back), or is "?".
+        const QString fonts = run(tool("pdffonts"), {pdf});
+        QVERIFY2(text.contains(u"C?D"_s) || fonts.count(u"CID TrueType"_s) >= 2, qPrintable(text + fonts));
+        QVERIFY2(text.contains(u"ä"_s), qPrintable(text));
+        QCOMPARE(doc.body()->toPlainText(), before); // the document itself keeps its characters
     }
 
     // Line objects are drawn on their page only; -1 puts one on every page.

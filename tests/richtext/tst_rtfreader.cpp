@@ -211,11 +211,12 @@ private Q_SLOTS:
         QCOMPARE(blockOf(b, QStringLiteral("rechts")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(blockOf(b, QStringLiteral("block")).blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignJustify);
         const QTextBlockFormat indent = blockOf(b, QStringLiteral("einzug")).blockFormat();
-        QCOMPARE(indent.leftMargin(), 48.0);
-        QCOMPARE(indent.rightMargin(), 24.0);
-        QCOMPARE(indent.textIndent(), -24.0);
-        QCOMPARE(indent.topMargin(), 8.0);
-        QCOMPARE(indent.bottomMargin(), 16.0);
+        // Block margins are in layout pixels (Qt does not scale them to its layout device).
+        QCOMPARE(indent.leftMargin(), RichDocument::twipsToLayout(720));
+        QCOMPARE(indent.rightMargin(), RichDocument::twipsToLayout(360));
+        QCOMPARE(indent.textIndent(), RichDocument::twipsToLayout(-360));
+        QCOMPARE(indent.topMargin(), RichDocument::twipsToLayout(120));
+        QCOMPARE(indent.bottomMargin(), RichDocument::twipsToLayout(240));
         const QTextBlockFormat oneHalf = blockOf(b, QStringLiteral("anderthalb")).blockFormat();
         QCOMPARE(oneHalf.lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
         QCOMPARE(oneHalf.lineHeight(), 150.0);

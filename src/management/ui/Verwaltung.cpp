@@ -1,6 +1,7 @@
 #include "management/ui/Verwaltung.h"
 
 #include "management/ApplicationTableStore.h"
+#include "management/ui/CostPanels.h"
 #include "session/AppContext.h"
 #include "session/UnloadLists.h"
 #include "session/ui/Twips.h"
@@ -113,6 +114,13 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     m_letterPanel = buildLetterPanel();
     layout->addWidget(m_letterPanel);
     m_letterPanel->hide();
+    CostPanels::Hooks costHooks;
+    costHooks.showDefaultPanel = [this](bool shown) { m_defaultPanel->setVisible(shown); };
+    costHooks.closeWindow = [this] { requestUnload(); };
+    costHooks.textOutputError = [this] { textOutputError(); };
+    costHooks.openList = [this](const QString &path) { return openLetter(path); };
+    m_costPanels = new CostPanels(ctx, m_store, m_grid, std::move(costHooks), this);
+    layout->addWidget(m_costPanels);
     layout->addStretch();
 
     // Load: the reminder settings as the main window keeps them.
@@ -156,12 +164,17 @@ QFrame *Verwaltung::buildDefaultPanel()
     connect(add(button(QStringLiteral("ArbeitgeberCommand"), QStringLiteral("Brief an Arbeitgeber")), main,
                 kMainButton),
             &QPushButton::clicked, this, [this] { ArbeitgeberCommand(); });
-    // The cost lists come with their own panels; until then their buttons stay hidden.
-    add(button(QStringLiteral("FinanzamtCommand"), QStringLiteral("Kostenerstattung Finanzamt")), main, kMainButton)
-        ->hide();
-    add(button(QStringLiteral("ArbeitsamtDatenbankCommand"), QStringLiteral("Kostenerstattung Arbeitsagentur")), main,
-        kMainButton)
-        ->hide();
+    // The cost lists: not for pupils.
+    const bool pupil = m_ctx.state.SchuelerversionFlag != 0;
+    QPushButton *finanzamt =
+        add(button(QStringLiteral("FinanzamtCommand"), QStringLiteral("Kostenerstattung Finanzamt")), main, kMainButton);
+    QPushButton *arbeitsamt = add(button(QStringLiteral("ArbeitsamtDatenbankCommand"),
+                                         QStringLiteral("Kostenerstattung Arbeitsagentur")),
+                                  main, kMainButton);
+    finanzamt->setVisible(!pupil);
+    arbeitsamt->setVisible(!pupil);
+    connect(finanzamt, &QPushButton::clicked, this, [this] { m_costPanels->FinanzamtCommand(); });
+    connect(arbeitsamt, &QPushButton::clicked, this, [this] { m_costPanels->ArbeitsamtDatenbankCommand(); });
     connect(add(button(QStringLiteral("DruckenCommand"), QStringLiteral("Bewerbungsliste ausgeben und drucken")), main,
                 kMainButton),
             &QPushButton::clicked, this, [this] { DruckenCommand(); });

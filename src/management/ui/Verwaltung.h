@@ -15,6 +15,7 @@ class QTableView;
 namespace kd {
 
 class ApplicationTableStore;
+class CostPanels;
 class IntervalTimer;
 
 // The table window `Verwaltung` ("Verwaltung Ihrer Bewerbungen"): the table of applications in
@@ -65,6 +66,7 @@ private:
     QTableView *m_grid = nullptr;
     QFrame *m_defaultPanel = nullptr;
     QFrame *m_letterPanel = nullptr;
+    CostPanels *m_costPanels = nullptr;
     QGroupBox *m_rowFrame = nullptr;
     QGroupBox *m_addressFrame = nullptr;
     QGroupBox *m_designFrame = nullptr;

@@ -393,6 +393,8 @@ QWidget *TextausgabeForm::buildBottomPanel()
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar1->setRange(0, 100);
     m_progressBar1->hide();
+    QPushButton *spelling = button(QStringLiteral("RechtschreibungCommand"), QStringLiteral("Rechtschreibprüfung"));
+    connect(spelling, &QPushButton::clicked, this, [this] { RechtschreibungCommandClick(); });
     QPushButton *print = button(QStringLiteral("DruckenButton"), QStringLiteral("Drucken"));
     connect(print, &QPushButton::clicked, this, [this] { DruckenButtonClick(); });
     QPushButton *ok = button(QStringLiteral("OK"), QStringLiteral("Textausgabe starten"));
@@ -406,6 +408,7 @@ QWidget *TextausgabeForm::buildBottomPanel()
     buttons->addWidget(m_progressBar);
     buttons->addWidget(m_progressBar1);
     buttons->addStretch(1);
+    buttons->addWidget(spelling);
     buttons->addWidget(print);
     buttons->addWidget(ok);
     buttons->addWidget(close);
@@ -465,6 +468,7 @@ void TextausgabeForm::activate()
         if (!s.benutzerCfg.FarbeintragIndividuell.isEmpty())
             setVisibleControl(QStringLiteral("FarbeIndividuellOption"), true);
         const int kind = OutputDocuments::currentKind(a);
+        setVisibleControl(QStringLiteral("RechtschreibungCommand"), kind != DocumentKind::Deckblatt);
         if (s.TextGeoeffnetFlag == 0) {
             selectSeparationOption(kind);
         } else {
@@ -1006,6 +1010,13 @@ bool TextausgabeForm::mayClose()
     default:
         return false;
     }
+}
+
+void TextausgabeForm::RechtschreibungCommandClick()
+{
+    m_ctx.state.app.RechtschreibpruefungAktivFlag = -1;
+    if (ManagedWindow *check = m_ctx.windows.load(WindowNames::RechtschreibpruefungForm))
+        check->showWindow();
 }
 
 void TextausgabeForm::closeEvent(QCloseEvent *event)

@@ -95,6 +95,7 @@ private:
     bool SpeichernButtonClick();
     void DruckenButtonClick();
     void TextOeffnenSub();
+    void RechtschreibungCommandClick();
     void runKey(const EditorCommandTable::Key &key, bool fromMenu);
     void reload(bool fromMenu);
     void standardtextprogramm(bool withHint);

@@ -170,8 +170,9 @@ QRectF RichTextEditor::pageRect(int page) const
     return {QPointF(x, y), sheet};
 }
 
-QPointF RichTextEditor::documentToViewport(const QPointF &point) const
+QPointF RichTextEditor::documentToViewport(const QPointF &layoutPoint) const
 {
+    const QPointF point = layoutPoint / RichDocument::LayoutScale;
     const PageSetup &p = m_document.pageSetup();
     const double sheetHeight = RichDocument::toUnits(p.paperHeight);
     if (m_part == Part::Body) {
@@ -181,7 +182,8 @@ QPointF RichTextEditor::documentToViewport(const QPointF &point) const
     }
     QPointF origin(RichDocument::toUnits(p.marginLeft), RichDocument::toUnits(p.headerY));
     if (m_part == Part::Footer)
-        origin.setY(RichDocument::toUnits(p.paperHeight - p.footerY) - m_document.footer()->size().height());
+        origin.setY(RichDocument::toUnits(p.paperHeight - p.footerY)
+                    - RichDocument::fromLayout(m_document.footer()->size().height()));
     return pageRect(0).topLeft() + (origin + point) * scale();
 }
 
@@ -204,7 +206,7 @@ int RichTextEditor::hitTest(const QPoint &viewportPoint) const
         const QPointF origin = documentToViewport(QPointF(0, 0));
         point = (QPointF(viewportPoint) - origin) / scale();
     }
-    const int position = editedDocument()->documentLayout()->hitTest(point, Qt::FuzzyHit);
+    const int position = editedDocument()->documentLayout()->hitTest(point * RichDocument::LayoutScale, Qt::FuzzyHit);
     return position < 0 ? editedDocument()->characterCount() - 1 : position;
 }
 
@@ -229,7 +231,7 @@ QRectF RichTextEditor::caretRect() const
         }
     }
     const QPointF top = documentToViewport(QPointF(x, y));
-    return {top, QSizeF(std::max(1.0, scale()), height * scale())};
+    return {top, QSizeF(std::max(1.0, scale()), RichDocument::fromLayout(height) * scale())};
 }
 
 void RichTextEditor::ensureCaretVisible()
@@ -406,7 +408,7 @@ void RichTextEditor::changeParagraphIndent(bool increase)
     if (m_readOnly)
         return;
     QTextBlockFormat f = m_cursor.blockFormat();
-    const double step = RichDocument::toUnits(IndentStep);
+    const double step = RichDocument::twipsToLayout(IndentStep);
     f.setLeftMargin(std::max(0.0, f.leftMargin() + (increase ? step : -step)));
     m_cursor.setBlockFormat(f);
     afterEdit();
@@ -427,9 +429,9 @@ void RichTextEditor::toggleList(QTextListFormat::Style style)
         m_cursor.setBlockFormat(f);
     } else {
         QTextBlockFormat f = m_cursor.blockFormat();
-        if (f.leftMargin() < RichDocument::toUnits(360)) {
-            f.setLeftMargin(RichDocument::toUnits(720));
-            f.setTextIndent(RichDocument::toUnits(-360));
+        if (f.leftMargin() < RichDocument::twipsToLayout(360)) {
+            f.setLeftMargin(RichDocument::twipsToLayout(720));
+            f.setTextIndent(RichDocument::twipsToLayout(-360));
             m_cursor.setBlockFormat(f);
         }
         QTextListFormat lf;
@@ -676,7 +678,7 @@ void RichTextEditor::insertLineObject(int x1, int y1, int x2, int y2)
     if (m_part == Part::Body) {
         const QTextBlock block = m_cursor.block();
         const double y = m_document.body()->documentLayout()->blockBoundingRect(block).top();
-        page = std::max(0, int(y / RichDocument::toUnits(m_document.pageSetup().paperHeight)));
+        page = std::max(0, int(RichDocument::fromLayout(y) / RichDocument::toUnits(m_document.pageSetup().paperHeight)));
     }
     m_document.addLine(LineObject{page, x1, y1, x2, y2, 15, QColor(Qt::black)});
     Q_EMIT modified();
@@ -865,11 +867,11 @@ void RichTextEditor::paintEvent(QPaintEvent *)
         if (m_part != Part::Body) {
             const PageSetup &p = m_document.pageSetup();
             const QTextDocument *doc = m_part == Part::Header ? m_document.header() : m_document.footer();
-            const double height = std::max(doc->size().height(), 12.0);
+            const double height = std::max(RichDocument::fromLayout(doc->size().height()), 12.0);
             const double top = m_part == Part::Header ? RichDocument::toUnits(p.headerY)
                                                       : RichDocument::toUnits(p.paperHeight - p.footerY) - height;
             const QRectF area(rect.left() + RichDocument::toUnits(p.marginLeft) * scale(), rect.top() + top * scale(),
-                              doc->textWidth() * scale(), height * scale());
+                              RichDocument::fromLayout(doc->textWidth()) * scale(), height * scale());
             painter.setPen(QPen(Qt::gray, 1, Qt::DashLine));
             painter.drawRect(area.adjusted(-2, -2, 2, 2));
         }

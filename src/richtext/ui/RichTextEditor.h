@@ -136,7 +136,7 @@ private:
     void updateScrollBars();
     double scale() const;
     QRectF pageRect(int page) const;     // in viewport coordinates
-    QPointF documentToViewport(const QPointF &point) const;
+    QPointF documentToViewport(const QPointF &layoutPoint) const; // from layout pixels
     int hitTest(const QPoint &viewportPoint) const;
     QRectF caretRect() const;            // in viewport coordinates
     void ensureCaretVisible();

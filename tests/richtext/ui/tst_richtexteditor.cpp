@@ -127,7 +127,7 @@ private Q_SLOTS:
         editor.changeParagraphIndent(true);
         editor.changeParagraphIndent(true);
         editor.changeParagraphIndent(false);
-        QCOMPARE(doc->firstBlock().blockFormat().leftMargin(), 48.0);
+        QCOMPARE(doc->firstBlock().blockFormat().leftMargin(), RichDocument::twipsToLayout(720));
 
         editor.executeCommand(EditorCommand::Bullets);
         QVERIFY(doc->firstBlock().textList());

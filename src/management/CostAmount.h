@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace kd {
+
+// Amounts of the cost lists, kept in cents so that sums stay exact.
+namespace CostAmount {
+
+// The leading number of a text in cents: "12,50" and "12.50" alike; with both separators
+// ("1.234,50") the last one is the decimal separator; more than two decimals are rounded to the
+// cent. An empty or unreadable text is 0.
+qint64 cents(const QString &text);
+// Kilometres times a rate per kilometre, rounded to the cent: both given in hundredths.
+qint64 travelCents(qint64 kmHundredths, qint64 rateCents);
+// "23,44": two decimals after a decimal comma.
+QString text(qint64 cents);
+
+} // namespace CostAmount
+
+} // namespace kd

@@ -1,0 +1,286 @@
+#include "management/TaxCostList.h"
+
+#include "management/CostAmount.h"
+#include "management/VerwaltungCfg.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "richtext/RtfOutput.h"
+#include "richtext/RtfSegment.h"
+#include "richtext/TextMeasurer.h"
+
+#include <cmath>
+
+namespace kd {
+
+namespace {
+
+QString cell(const ApplicationTable::Cells &row, int spalte)
+{
+    return row[size_t(spalte - 1)];
+}
+
+// Pieces of the list: fixed RTF code, or text that is escaped when written.
+class Pieces
+{
+public:
+    void code(const QString &code) { m_out.write(code); }
+    void text(const QString &text) { m_out.write(RtfSegment().text(text).toRtf()); }
+    void par(int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            code(QStringLiteral("\\par "));
+    }
+    const QString &result() const { return m_out.text(); }
+
+private:
+    RtfOutput m_out;
+};
+
+// The letterhead: name, date at the right, a rule or a shaded band.
+void letterhead(Pieces &p, const TaxCostList::Input &in, const TextMeasurer &measurer)
+{
+    p.code(in.wordPad ? QStringLiteral("\\plain\\f2\\fs24\\b ") : QStringLiteral("\\plain\\f2\\fs24\\b\\i "));
+    p.text(in.Vorname + u' ' + in.NName);
+    const qreal tab = (in.word ? 8400 : 8000) - measurer.width(in.DatumText);
+    p.code(u"\\deflang1031\\pard\\tx" + QString::number(std::abs(qRound(tab))) + u"\\plain\\f2\\fs22 ");
+    p.code(QStringLiteral("\\plain\\f2\\fs22\\tab "));
+    p.text(in.DatumText);
+    p.par();
+    if (in.wordPad) {
+        const qreal limit = (in.narrowRule ? 8200 : 8500) - 200;
+        QString rule(22, u'_');
+        while (measurer.width(rule) < limit)
+            rule += u'_';
+        p.code(rule);
+        p.par();
+    } else {
+        p.code(QStringLiteral("\\pard\\fs8 "));
+        p.par();
+        p.code(QStringLiteral("\\plain\\f2\\fs8\\b\\i\\shading1500\\cfpat1\\cbpat2 "));
+        p.code(QStringLiteral("\\par\\pard\\fs12 "));
+        p.par();
+        p.code(QStringLiteral("\\plain\\f2\\fs22\\qj "));
+    }
+}
+
+void costLine(Pieces &p, const QString &label, qint64 cents)
+{
+    p.text(label);
+    p.code(QStringLiteral("\\tab "));
+    p.code(CostAmount::text(cents));
+    p.code(QStringLiteral("\\tab EUR"));
+}
+
+void summaryLine(Pieces &p, const QString &label, qint64 cents)
+{
+    p.text(label);
+    p.code(QStringLiteral("\\tab "));
+    p.code(CostAmount::text(cents));
+    p.code(QStringLiteral("\\tab "));
+    p.code(QStringLiteral("EUR"));
+}
+
+} // namespace
+
+void TaxCostList::setRates(Input &input, const VerwaltungCfg &cfg)
+{
+    input.kopien = cfg.KostenKopien;
+    input.passbild = cfg.KostenPassbild;
+    input.porto = cfg.KostenPorto;
+    input.mappe = cfg.KostenMappe;
+    input.sonstige = cfg.SonstigeKosten;
+    input.sonstigeBezeichnung = cfg.SonstigeKostenBezeichnung;
+    input.kilometerpauschale = cfg.KostenKilometerpauschale;
+}
+
+bool TaxCostList::belongsToYear(const ApplicationTable::Cells &row, const QString &year)
+{
+    const QString date = cell(row, Spalte::SpalteBeworbenAm);
+    return year.size() >= 2 && date.size() >= 2 && date.right(2) == year.right(2)
+           && !cell(row, Spalte::SpalteArbeitgeber).isEmpty();
+}
+
+int TaxCostList::rowLackingTravel(const QList<ApplicationTable::Cells> &rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        const ApplicationTable::Cells &row = rows.at(i);
+        if (cell(row, Spalte::SpalteArbeitgeber).size() > 1 && cell(row, Spalte::SpalteFahrtstrecke).isEmpty()
+            && cell(row, Spalte::SpalteFahrtkosten).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
+qint64 TaxCostList::travelCents(const ApplicationTable::Cells &row, const QString &kilometerpauschale)
+{
+    const QString km = cell(row, Spalte::SpalteFahrtstrecke);
+    if (!km.isEmpty())
+        return CostAmount::travelCents(CostAmount::cents(km), CostAmount::cents(kilometerpauschale));
+    return CostAmount::cents(cell(row, Spalte::SpalteFahrtkosten));
+}
+
+QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *totalsOut)
+{
+    Pieces p;
+    const bool detail = !in.summaryOnly;
+    const qint64 kopien = CostAmount::cents(in.kopien);
+    const qint64 passbild = CostAmount::cents(in.passbild);
+    const qint64 porto = CostAmount::cents(in.porto);
+    const qint64 mappe = CostAmount::cents(in.mappe);
+    const qint64 sonstige = CostAmount::cents(in.sonstige);
+    const QString sonstigeLabel = in.sonstigeBezeichnung.left(23) + u": ";
+
+    // 1. Head.
+    if (in.word) {
+        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+        p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907 "));
+    } else {
+        p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red230\\green230\\blue230;}\\ansi\\ansicpg1252\\deff0"
+                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+        p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907 "));
+    }
+
+    // 3. Head of the detail list.
+    if (detail) {
+        letterhead(p, in, measurer);
+        if (in.word)
+            p.par();
+        p.par(4);
+        p.text(u"Finanzamt " + in.finanzamt);
+        p.par();
+        if (!in.steuernummer.isEmpty())
+            p.text(u"Steuernummer: " + in.steuernummer);
+        p.par();
+        if (in.word)
+            p.par(3);
+        p.par(3);
+        p.code(QStringLiteral("\\plain\\b\\f2\\fs22 "));
+        p.text(u"Bewerbungskosten Detailliste " + in.year);
+        p.par();
+        p.code(QString(29, u'='));
+        p.code(QStringLiteral("\\plain\\f2\\fs22\\qj "));
+        p.par(2);
+        if (in.word)
+            p.par(2);
+        p.par();
+    }
+
+    // 4. The entries of the year.
+    Totals totals;
+    int counter = 0;
+    for (const ApplicationTable::Cells &row : in.rows) {
+        if (!belongsToYear(row, in.year))
+            continue;
+        ++totals.entries;
+        if (++counter == 3) {
+            if (detail)
+                p.code(QStringLiteral("\\page "));
+            counter = 0;
+        }
+        const qint64 travel = travelCents(row, in.kilometerpauschale);
+        const qint64 sum = kopien + passbild + porto + mappe + sonstige + travel;
+        if (detail) {
+            p.par();
+            p.code(QStringLiteral("\\plain\\b\\ "));
+            p.text(QStringLiteral("Bewerbung bei:"));
+            p.par();
+            p.text(cell(row, Spalte::SpalteArbeitgeber));
+            p.par();
+            p.text(cell(row, Spalte::SpalteStrasse));
+            p.par();
+            p.text(cell(row, Spalte::SpaltePLZ));
+            p.code(QStringLiteral(" "));
+            p.text(cell(row, Spalte::SpalteOrt));
+            p.par();
+            p.text(u"Datum der Bewerbung: " + cell(row, Spalte::SpalteBeworbenAm));
+            p.code(QStringLiteral("\\plain\\ "));
+            p.par();
+            p.code(QString(67, u'-'));
+            p.par();
+            p.text(QStringLiteral("Kosten: "));
+            p.par();
+            p.code(QString(9, u'-'));
+            p.code(QStringLiteral("\\pard\\tx2500\\tx3500 "));
+            p.par();
+            costLine(p, QStringLiteral("- Kopien: "), kopien);
+            p.par();
+            costLine(p, QStringLiteral("- Passbild: "), passbild);
+            p.par();
+            costLine(p, QStringLiteral("- Porto: "), porto);
+            p.par();
+            costLine(p, QStringLiteral("- Bewerbungsmappe: "), mappe);
+            if (sonstige != 0) {
+                p.par();
+                costLine(p, u"- " + sonstigeLabel, sonstige);
+            }
+            p.par();
+            costLine(p, QStringLiteral("- Fahrtkosten: "), travel);
+            p.par();
+            p.code(QString(67, u'-'));
+            p.par();
+            p.code(QStringLiteral("\\plain\\b\\ "));
+            costLine(p, QStringLiteral("Summe Kosten: "), sum);
+            p.par();
+            p.code(QStringLiteral("\\plain\\ "));
+            p.code(QString(40, u'='));
+            p.par(2);
+        }
+        totals.kopien += kopien;
+        totals.passbild += passbild;
+        totals.porto += porto;
+        totals.mappe += mappe;
+        totals.sonstige += sonstige;
+        totals.fahrt += travel;
+    }
+    if (detail)
+        p.code(QStringLiteral("\\page "));
+
+    // 6. The summary, with every kind of cost in its lines and its sum.
+    letterhead(p, in, measurer);
+    p.par(5);
+    p.text(u"Finanzamt " + in.finanzamt);
+    p.par();
+    if (!in.steuernummer.isEmpty())
+        p.text(u"Steuernummer: " + in.steuernummer);
+    p.par(7);
+    p.code(QStringLiteral("\\plain\\f2\\fs28\\b "));
+    p.par(5);
+    p.text(u"Zusammenfassung Bewerbungskosten " + in.year);
+    p.par();
+    p.code(QString(36, u'='));
+    p.par(4);
+    p.code(QStringLiteral("\\plain\\f2\\fs24\\ "));
+    p.code(QStringLiteral("\\pard\\tx2500\\tx3500 "));
+    summaryLine(p, QStringLiteral("Kopien:"), totals.kopien);
+    p.par();
+    summaryLine(p, QStringLiteral("Passbild:"), totals.passbild);
+    p.par();
+    summaryLine(p, QStringLiteral("Porto:"), totals.porto);
+    p.par();
+    summaryLine(p, QStringLiteral("Bewerbungsmappe:"), totals.mappe);
+    p.par();
+    if (totals.sonstige != 0) {
+        summaryLine(p, in.sonstigeBezeichnung.left(23) + u':', totals.sonstige);
+        p.par();
+    }
+    summaryLine(p, QStringLiteral("Fahrtkosten:"), totals.fahrt);
+    p.code(QStringLiteral("\\plain\\f2\\fs24\\b "));
+    p.par(2);
+    p.code(QString(58, u'*'));
+    p.par();
+    summaryLine(p, QStringLiteral("Summe Kosten: "), totals.sum());
+    p.par();
+    p.code(QString(58, u'*'));
+    p.code(QStringLiteral("}"));
+    if (totalsOut)
+        *totalsOut = totals;
+    return p.result();
+}
+
+bool TaxCostList::write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
+                        QString *error)
+{
+    return AtomicFile::write(path, Cp1252Codec::encode(rtf(input, measurer, totals)), error);
+}
+
+} // namespace kd

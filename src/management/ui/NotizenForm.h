@@ -1,0 +1,58 @@
+#pragma once
+
+#include "session/WindowNames.h"
+#include "session/ui/AppWindow.h"
+
+#include <functional>
+
+class QComboBox;
+class QPrinter;
+class QToolButton;
+
+namespace kd {
+
+class RichTextEditor;
+
+// The notes window `NotizenForm` "Ihre Notizen": the user's own notes on the current
+// application in the engine's editor, with a small formatting bar and printing. The notes live
+// in `NotizenText` and in the notes file of the current data file; closing the window saves them.
+class NotizenForm : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit NotizenForm(AppContext &ctx);
+    ~NotizenForm() override;
+
+    static QString name() { return WindowNames::NotizenForm; }
+
+    void closing() override;
+
+    // How printing chooses its printer: the program shows the print dialog; tests prepare the
+    // printer themselves. False cancels the print.
+    using PrinterSetup = std::function<bool(QPrinter &printer)>;
+    void setPrinterSetup(PrinterSetup setup) { m_printerSetup = std::move(setup); }
+
+private:
+    void buildUi();
+    void loadNotes();
+    void applyToggles();
+    void showSelectionState();
+    void chooseColour(const QString &key);
+    void btnNewClick();
+    void xpButton1Click();
+    bool saveNotes();
+
+    RichTextEditor *m_editor = nullptr;
+    QComboBox *m_sizes = nullptr;
+    QToolButton *m_bold = nullptr;
+    QToolButton *m_italic = nullptr;
+    QToolButton *m_underline = nullptr;
+    QToolButton *m_colour = nullptr;
+    PrinterSetup m_printerSetup;
+    QString m_dataFile; // the data file whose notes the window shows
+    bool m_loading = false;
+    bool m_saved = false;
+};
+
+} // namespace kd

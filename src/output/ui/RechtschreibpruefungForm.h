@@ -1,0 +1,82 @@
+#pragma once
+
+#include "session/WindowNames.h"
+#include "session/ui/AppWindow.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+
+namespace kd {
+
+class IntervalTimer;
+class RichTextEditor;
+class SpellCheckRun;
+class SpellingDictionary;
+
+// The spell check `RechtschreibprüfungForm` of the output window's editor: word by word against
+// the hunspell dictionary of the output language and the user's word list. The walk runs in
+// small steps on the event loop and waits for the user's answer between them, never in a loop of
+// its own; the editor stays read-only while it runs. Closing this window or the output window
+// ends the check.
+class RechtschreibpruefungForm : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    explicit RechtschreibpruefungForm(AppContext &ctx);
+    ~RechtschreibpruefungForm() override;
+
+    static QString name() { return WindowNames::RechtschreibpruefungForm; }
+
+    void showWindow() override;
+    void closing() override;
+
+private:
+    void buildUi();
+    bool startCheck(QString *error);
+    void scheduleStep();
+    void step();
+    void showWord();
+    void updateProgress();
+    void endOfLoop(bool stopped);
+    void wordAnswered();
+    void addToWordList(const QString &word);
+    void releaseEditor();
+
+    // Handlers.
+    void cmdChangeClick();
+    void cmdIgnoreClick();
+    void cmdReadyClick();
+    void cmdAbortClick();
+
+    QPointer<RichTextEditor> m_editor;
+    std::unique_ptr<SpellingDictionary> m_dictionary;
+    std::unique_ptr<SpellCheckRun> m_run;
+    std::unique_ptr<IntervalTimer> m_endTimer; // `TimerRechtschreibende`
+    bool m_activated = false;
+    bool m_failed = false;
+    bool m_stopped = false;
+    bool m_stepQueued = false;
+
+    QLineEdit *m_wrongWord = nullptr;
+    QLineEdit *m_newWord = nullptr;
+    QFrame *m_suggestionPanel = nullptr;
+    QListWidget *m_suggestions = nullptr;
+    QCheckBox *m_addToList = nullptr;
+    QPushButton *m_change = nullptr;
+    QPushButton *m_ignore = nullptr;
+    QPushButton *m_ready = nullptr;
+    QPushButton *m_abort = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_progressLabel = nullptr;
+    QFrame *m_endPanel = nullptr;
+};
+
+} // namespace kd

@@ -1,0 +1,84 @@
+#include "platform/HunspellDictionary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <hunspell.hxx>
+
+namespace kd {
+
+HunspellDictionary::~HunspellDictionary() = default;
+
+QStringList HunspellDictionary::folders()
+{
+    QStringList list = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("hunspell"),
+                                                 QStandardPaths::LocateDirectory);
+    const QString system = QStringLiteral("/usr/share/hunspell");
+    if (!list.contains(system) && !list.contains(system + u'/'))
+        list << system;
+    return list;
+}
+
+std::unique_ptr<HunspellDictionary> HunspellDictionary::open(const QString &language, QString *error)
+{
+    const auto fail = [error](const QString &text) {
+        if (error)
+            *error = text;
+        return std::unique_ptr<HunspellDictionary>();
+    };
+    // Only a plain language tag names files; nothing from outside becomes a path.
+    static const QRegularExpression tag(QStringLiteral("^[a-z]{2,3}_[A-Z]{2}$"));
+    if (!tag.match(language).hasMatch())
+        return fail(QStringLiteral("Unbekannte Sprache: ") + language);
+    for (const QString &folder : folders()) {
+        const QString aff = QDir(folder).filePath(language + u".aff");
+        const QString dic = QDir(folder).filePath(language + u".dic");
+        if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile())
+            continue;
+        std::unique_ptr<HunspellDictionary> dictionary(new HunspellDictionary);
+        dictionary->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
+                                                            QFile::encodeName(dic).constData());
+        const QString encoding = QString::fromLatin1(dictionary->m_hunspell->get_dict_encoding()).toUpper();
+        if (encoding.contains(u"8859-1") || encoding.contains(u"88591"))
+            dictionary->m_latin1 = true;
+        else if (encoding != u"UTF-8" && encoding != u"UTF8")
+            return fail(QStringLiteral("Das Wörterbuch ") + language + QStringLiteral(" hat eine unbekannte Kodierung: ")
+                        + encoding);
+        return dictionary;
+    }
+    return fail(QStringLiteral("Das Wörterbuch ") + language + QStringLiteral(" ist nicht installiert."));
+}
+
+std::string HunspellDictionary::encode(const QString &word) const
+{
+    return m_latin1 ? word.toLatin1().toStdString() : word.toUtf8().toStdString();
+}
+
+QString HunspellDictionary::decode(const std::string &bytes) const
+{
+    return m_latin1 ? QString::fromLatin1(bytes.data(), qsizetype(bytes.size()))
+                    : QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+bool HunspellDictionary::isCorrect(const QString &word)
+{
+    // A word that the dictionary's code page cannot hold is not in it.
+    if (m_latin1 && QString::fromLatin1(word.toLatin1()) != word)
+        return false;
+    return m_hunspell->spell(encode(word));
+}
+
+QStringList HunspellDictionary::suggestions(const QString &word)
+{
+    if (m_latin1 && QString::fromLatin1(word.toLatin1()) != word)
+        return {};
+    QStringList list;
+    for (const std::string &suggestion : m_hunspell->suggest(encode(word)))
+        list << decode(suggestion);
+    return list;
+}
+
+} // namespace kd

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kd {
+
+// Removes an installation: exactly the files its manifest lists, then the folders that became
+// empty, then the manifest itself. The manifest holds one path a line, relative to the
+// installation prefix; the user's data are never in it, so they stay.
+class Uninstaller
+{
+public:
+    // The manifest's place inside an installation.
+    static QString manifestPath(const QString &prefix);
+    static QString manifestRelativePath() { return QStringLiteral("share/karvolin-dexamora/install-manifest.txt"); }
+    // The prefix of the installation a program in <prefix>/bin belongs to.
+    static QString prefixOfProgramFolder(const QString &programFolder);
+
+    struct Result
+    {
+        int removed = 0;
+        QStringList failed;    // files that could not be removed
+        QStringList refused;   // manifest lines that would lead outside the prefix
+    };
+
+    // False with the reason when the manifest cannot be read; removes nothing then.
+    [[nodiscard]] static bool run(const QString &prefix, Result *result, QString *error);
+
+    // A manifest line that names a file inside the prefix: relative, no ".." or "." parts.
+    static bool isSafeEntry(const QString &entry);
+};
+
+} // namespace kd

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "session/WindowNames.h"
+#include "session/ui/AppWindow.h"
+
+namespace kd {
+
+// The uninstaller's one window `Form1` ("Karvolindexamora entfernen"): once shown, it removes
+// the installation it belongs to and ends; a failure is shown in a message box first.
+class UninstallForm : public AppWindow
+{
+    Q_OBJECT
+
+public:
+    UninstallForm(AppContext &ctx, const QString &prefix);
+
+    static QString name() { return WindowNames::Form1; }
+
+Q_SIGNALS:
+    void finished();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void removeInstallation();
+
+    QString m_prefix;
+    bool m_started = false;
+};
+
+} // namespace kd

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+
+namespace kd {
+
+// Fetches a short text (the version text) over http or https, as the address says; a redirect
+// never leads from https to http. Ends after `timeLimitMs` in all with a time-out.
+class TextRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr qint64 maxBytes = 64 * 1024;
+
+    explicit TextRequest(QObject *parent = nullptr);
+    ~TextRequest() override;
+
+    void setTimeLimit(int ms) { m_timeLimitMs = ms; }
+    // finished() follows in every case; false while a request runs.
+    bool start(const QUrl &url);
+    void abort();
+    bool isRunning() const { return m_reply != nullptr; }
+
+Q_SIGNALS:
+    // timedOut: no complete answer within the time limit.
+    void finished(bool ok, const QByteArray &data, bool timedOut);
+
+private:
+    void onFinished();
+    void finish(bool ok, const QByteArray &data, bool timedOut);
+
+    QNetworkAccessManager *m_network = nullptr;
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_limit;
+    int m_timeLimitMs = 10000;
+};
+
+} // namespace kd

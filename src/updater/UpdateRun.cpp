@@ -1,0 +1,194 @@
+#include "updater/UpdateRun.h"
+
+#include "platform/ProgramLauncher.h"
+#include "platform/ZipArchive.h"
+#include "record/AtomicFile.h"
+#include "record/VersionDat.h"
+#include "updater/TextRequest.h"
+#include "updater/UpdateServer.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+namespace kd {
+
+UpdateRun::UpdateRun(const Setup &setup, QObject *parent)
+    : QObject(parent)
+    , m_setup(setup)
+{
+    if (!m_setup.programFolder.endsWith(u'/'))
+        m_setup.programFolder += u'/';
+}
+
+UpdateRun::~UpdateRun() = default;
+
+QString UpdateRun::systemInstallationText()
+{
+    return QStringLiteral("Diese Installation des KARVOLIN-DEXAMORA gehört dem System und kann vom Update nicht "
+                          "geändert werden.\r\nDas Programm wird von der Paketverwaltung Ihres Systems aktualisiert.");
+}
+
+bool UpdateRun::isInstallationWritable(const QString &programFolder)
+{
+    const QString folder = QFileInfo(programFolder).absoluteFilePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0)
+        return false;
+    const QString program = QDir(folder).filePath(programFileName());
+    return !QFileInfo::exists(program) || ::access(QFile::encodeName(program).constData(), W_OK) == 0;
+}
+
+bool UpdateRun::isRunning() const
+{
+    return (m_request && m_request->isRunning()) || (m_download && m_download->isRunning());
+}
+
+QString UpdateRun::workFolder() const
+{
+    return m_work ? m_work->path() + u'/' : QString();
+}
+
+void UpdateRun::start()
+{
+    if (isRunning())
+        return;
+    m_verified = false;
+    m_unpacked = false;
+    m_work.reset();
+    const UpdateServer server(m_setup.settings);
+    if (!server.isSet() || m_setup.settings.value(InstallationSettings::Key::DownloadSchluessel).isEmpty()) {
+        fail(Failure::NoServer);
+        return;
+    }
+    if (!m_request) {
+        m_request = new TextRequest(this);
+        connect(m_request, &TextRequest::finished, this, &UpdateRun::onVersionText);
+    }
+    m_request->setTimeLimit(m_setup.versionTimeLimitMs);
+    (void)m_request->start(server.address(UpdateServer::updaterVersionTextPath()));
+}
+
+void UpdateRun::readVersionDat()
+{
+    // A missing or short file leaves its values empty, which means a full update.
+    VersionDat dat;
+    dat.ProgrammVersion.clear();
+    dat.ProgrammJahrgang.clear();
+    dat.KomplettInstallationFlag = -1;
+    const ConfigReadResult result = dat.read(m_setup.paths.versionDat());
+    if (result.status == ConfigReadResult::Status::Damaged)
+        dat.ProgrammJahrgang.clear();
+    if (result.valuesRead < 5)
+        dat.KomplettInstallationFlag = -1;
+    m_installedJahrgang = dat.ProgrammJahrgang;
+    m_komplettFlag = dat.KomplettInstallationFlag;
+}
+
+void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
+{
+    if (timedOut) {
+        fail(Failure::TimedOut);
+        return;
+    }
+    const std::optional<VersionsText> text = ok ? VersionsText::parse(data) : std::nullopt;
+    if (!text) {
+        fail(Failure::NoVersion);
+        return;
+    }
+    m_ServerJahrgang = text->ServerJahrgang;
+    readVersionDat();
+    m_quick = m_komplettFlag == 0 && m_installedJahrgang == m_ServerJahrgang;
+    if (!isInstallationWritable(m_setup.programFolder)) {
+        fail(Failure::NotWritable);
+        return;
+    }
+    // A fresh private folder: nothing an earlier run or another user left is ever used.
+    QDir().mkpath(m_setup.paths.tempOrdner());
+    m_work = std::make_unique<QTemporaryDir>(m_setup.paths.tempOrdner() + u"update-XXXXXX");
+    if (!m_work->isValid()) {
+        m_work.reset();
+        fail(Failure::Download);
+        return;
+    }
+    if (!m_download) {
+        m_download = new VerifiedDownload(m_setup.settings.value(InstallationSettings::Key::DownloadSchluessel),
+                                          m_setup.downloadOptions, this);
+        connect(m_download, &VerifiedDownload::finished, this, [this](bool success, const QString &) {
+            onDownloaded(success);
+        });
+    }
+    m_download->setTimeLimit(m_setup.downloadTimeLimitMs);
+    const UpdateServer server(m_setup.settings);
+    const QString source = m_quick ? UpdateServer::quickArchivePath() : UpdateServer::fullArchivePath();
+    const QString target = workFolder() + (m_quick ? quickArchiveName() : fullArchiveName());
+    if (!m_download->start(server.address(source), target))
+        fail(Failure::Download);
+}
+
+void UpdateRun::onDownloaded(bool ok)
+{
+    if (!ok) {
+        fail(Failure::Download);
+        return;
+    }
+    m_verified = true;
+    Q_EMIT downloaded(true, Failure::None);
+}
+
+void UpdateRun::fail(Failure failure)
+{
+    m_verified = false;
+    m_work.reset();
+    Q_EMIT downloaded(false, failure);
+}
+
+bool UpdateRun::unpack(QString *error)
+{
+    const QString archive = workFolder() + (m_quick ? quickArchiveName() : fullArchiveName());
+    if (!m_verified || !QFileInfo(archive).isFile()) {
+        if (error)
+            *error = QStringLiteral("Das Archiv fehlt.");
+        return false;
+    }
+    const QString target = m_quick ? m_setup.programFolder : workFolder() + u"setup/";
+    if (!ZipArchive::extractAll(archive, target, error))
+        return false;
+    QFile::remove(archive);
+    m_unpacked = true;
+    return true;
+}
+
+UpdateRun::Started UpdateRun::startProgramOrSetup()
+{
+    const QString setup = workFolder() + u"setup/" + setupFileName();
+    const bool haveSetup = m_unpacked && !m_quick && QFileInfo(setup).isFile();
+    if (m_quick || !m_unpacked) {
+        if (startInstalledProgram())
+            return Started::Program;
+        if (!haveSetup)
+            return Started::ProgramFailed;
+    }
+    if (!haveSetup)
+        return Started::Nothing;
+    // The program that the setup replaces ends when it finds the flag file.
+    if (!m_quick)
+        (void)AtomicFile::write(m_setup.paths.updateTempFile(), QByteArrayLiteral("True\r\n"));
+    if (!m_setup.launcher || !m_setup.launcher->startProgram(setup)) {
+        // No setup runs: the flag would end the next program for nothing.
+        QFile::remove(m_setup.paths.updateTempFile());
+        return Started::Nothing;
+    }
+    // The setup runs from the private folder after the updater has ended.
+    m_work->setAutoRemove(false);
+    return Started::Setup;
+}
+
+bool UpdateRun::startInstalledProgram()
+{
+    const QString program = m_setup.programFolder + programFileName();
+    return m_setup.launcher && QFileInfo(program).isFile() && m_setup.launcher->startProgram(program);
+}
+
+} // namespace kd

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "platform/InstallationSettings.h"
+#include "platform/Paths.h"
+#include "platform/VerifiedDownload.h"
+#include "updater/VersionText.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QTemporaryDir;
+
+namespace kd {
+
+class ProgramLauncher;
+class TextRequest;
+
+// The updater's work (`UpdateDownload` without its window): asks the update server for the
+// release key, decides from "version.dat" between the quick update (the program file, unpacked
+// into the program folder) and the full update (the installation, unpacked into a private
+// folder and installed by its "setup" from there), downloads the archive with its signature,
+// unpacks it and starts the new program or the setup. Only what this run downloaded and
+// verified is unpacked or started.
+class UpdateRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Setup
+    {
+        Paths paths;
+        InstallationSettings settings;
+        QString programFolder; // the updater's folder, which is the main program's
+        ProgramLauncher *launcher = nullptr;
+        VerifiedDownload::Options downloadOptions;
+        int versionTimeLimitMs = 30000;
+        int downloadTimeLimitMs = 10 * 60 * 1000;
+    };
+
+    enum class Failure {
+        None,
+        NoServer,    // no update server or no download key set
+        TimedOut,    // the version text did not come in time
+        NoVersion,   // no answer or no version text in it
+        NotWritable, // the installation belongs to the system
+        Download,    // the archive could not be fetched or its signature did not match
+    };
+
+    enum class Started {
+        Program,       // the (new) main program runs
+        Setup,         // the installation step runs
+        ProgramFailed, // quick update: the program did not start and no setup is at hand
+        Nothing,
+    };
+
+    explicit UpdateRun(const Setup &setup, QObject *parent = nullptr);
+    ~UpdateRun() override;
+
+    static QString programFileName() { return QStringLiteral("karvolin-dexamora"); }
+    static QString setupFileName() { return QStringLiteral("setup"); }
+    static QString quickArchiveName() { return QStringLiteral("vantor-exe.zip"); }
+    static QString fullArchiveName() { return QStringLiteral("vantor.zip"); }
+    // What the updater and the update window say about an installation of the system's.
+    static QString systemInstallationText();
+    // True when the user may replace the installation's program files.
+    static bool isInstallationWritable(const QString &programFolder);
+
+    // The version check and the download (`DownloadSub`); downloaded() follows.
+    void start();
+    bool isRunning() const;
+    // -1 quick, 0 full (`SchnellUpdateFlag`), valid after start().
+    int SchnellUpdateFlag() const { return m_quick ? -1 : 0; }
+    // The unpack step (`frmExtractZIP`): false with the reason when the verified archive of this
+    // run is missing or cannot be unpacked; the installation is then untouched.
+    [[nodiscard]] bool unpack(QString *error);
+    // The start step (`KVoderSetupStartenTimer`): the full update writes the flag file first.
+    Started startProgramOrSetup();
+    // The installed main program again, after a failed update.
+    bool startInstalledProgram();
+    // The private folder of this run's downloads (empty before the download).
+    QString workFolder() const;
+
+Q_SIGNALS:
+    void downloaded(bool ok, kd::UpdateRun::Failure failure);
+
+private:
+    void onVersionText(bool ok, const QByteArray &data, bool timedOut);
+    void onDownloaded(bool ok);
+    void fail(Failure failure);
+    void readVersionDat();
+
+    Setup m_setup;
+    TextRequest *m_request = nullptr;
+    VerifiedDownload *m_download = nullptr;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_ServerJahrgang;
+    QString m_installedJahrgang;
+    int m_komplettFlag = -1;
+    bool m_quick = false;
+    bool m_verified = false; // the archive in the work folder passed the check in this run
+    bool m_unpacked = false;
+};
+
+} // namespace kd

@@ -1,0 +1,181 @@
+#include "updater/ui/UpdateDownload.h"
+
+#include "session/AppContext.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kd {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Update-Manager KARVOLIN-DEXAMORA");
+const QString kTitle = QStringLiteral("Update-Manager");
+const QChar kSquare(0x25A0);
+
+} // namespace
+
+UpdateDownload::UpdateDownload(AppContext &ctx, const UpdateRun::Setup &setup)
+    : AppWindow(ctx, name(), kCaption, Frame{false, true})
+    , m_run(std::make_unique<UpdateRun>(setup))
+{
+    setStyleSheet(QStringLiteral("kd--UpdateDownload { background: #808080; }"));
+    setAutoFillBackground(true);
+    auto *outer = new QVBoxLayout(this);
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("HauptFrame"));
+    frame->setStyleSheet(QStringLiteral("#HauptFrame { background: palette(window); }"));
+    auto *layout = new QVBoxLayout(frame);
+    QLabel *label7 = label(QStringLiteral("Label7"), QStringLiteral("Das Update wird nun automatisch durchgeführt"));
+    label7->setStyleSheet(QStringLiteral("background: #FFFF80; padding: 4px;"));
+    layout->addWidget(label7);
+    QLabel *label1 = label(QStringLiteral("Label1"), QStringLiteral("Das Update wurde erfolgreich installiert!"));
+    QLabel *label3 = label(QStringLiteral("Label3"), QStringLiteral("Das Programm wird nun gestartet."));
+    QLabel *label8 = label(QStringLiteral("Label8"), QString());
+    for (QLabel *l : {label1, label3, label8}) {
+        layout->addWidget(l);
+        l->hide();
+    }
+    QPushButton *command1 = button(QStringLiteral("Command1"),
+                                   QStringLiteral("Ich bin jetzt online bzw. die Firewall wurde entsprechend geändert.  "
+                                                  "-->Jetzt Update durchführen"));
+    QPushButton *command2 = button(QStringLiteral("Command2"), QStringLiteral("Abbrechen"));
+    command1->hide();
+    layout->addWidget(command1);
+    layout->addWidget(command2);
+    outer->addStretch();
+    outer->addWidget(frame, 0, Qt::AlignCenter);
+    outer->addStretch();
+
+    connect(command1, &QPushButton::clicked, this, &UpdateDownload::startCheck);
+    connect(command2, &QPushButton::clicked, this, &UpdateDownload::finished);
+    connect(m_run.get(), &UpdateRun::downloaded, this, &UpdateDownload::onDownloaded);
+
+    m_progressTimer = m_ctx.timers ? m_ctx.timers->create(QStringLiteral("TimerProgressbar"))
+                                   : QtTimerSource().create(QStringLiteral("TimerProgressbar"));
+    m_progressTimer->onTimeout = [this] {
+        QString text = m_controls.get(QStringLiteral("Label8"), ControlProperty::Text).toString();
+        text = text.size() >= 20 ? QString() : text + kSquare;
+        m_controls.set(QStringLiteral("Label8"), ControlProperty::Text, text);
+    };
+}
+
+UpdateDownload::~UpdateDownload() = default;
+
+void UpdateDownload::after(std::unique_ptr<IntervalTimer> &timer, const QString &timerName, int ms,
+                           std::function<void()> action)
+{
+    if (!timer)
+        timer = m_ctx.timers ? m_ctx.timers->create(timerName) : QtTimerSource().create(timerName);
+    IntervalTimer *raw = timer.get();
+    timer->onTimeout = [raw, action = std::move(action)] {
+        raw->stop();
+        action();
+    };
+    timer->start(ms);
+}
+
+void UpdateDownload::ask(const QString &text, Prompt::Icon icon)
+{
+    Prompt prompt;
+    prompt.title = kTitle;
+    prompt.text = text;
+    prompt.icon = icon;
+    m_ctx.asker.ask(prompt);
+}
+
+void UpdateDownload::startCheck()
+{
+    setVisibleControl(QStringLiteral("Command1"), false);
+    setVisibleControl(QStringLiteral("Command2"), false);
+    m_run->start();
+}
+
+void UpdateDownload::onDownloaded(bool ok, UpdateRun::Failure failure)
+{
+    if (ok) {
+        setVisibleControl(QStringLiteral("Label3"), true);
+        setVisibleControl(QStringLiteral("Label1"), true);
+        setVisibleControl(QStringLiteral("Label8"), true);
+        m_progressTimer->start(250);
+        after(m_extractTimer, QStringLiteral("LoadExtractZIP_vantorExeZipTimer"), 3000, [this] { unpackStep(); });
+        showMaximized();
+        return;
+    }
+    switch (failure) {
+    case UpdateRun::Failure::NotWritable:
+        // Nothing of the installation was changed: the installed program runs on.
+        ask(UpdateRun::systemInstallationText(), Prompt::Icon::Information);
+        restartInstalled(0);
+        return;
+    case UpdateRun::Failure::TimedOut:
+        ask(timeOutText(), Prompt::Icon::Exclamation);
+        retryState();
+        return;
+    default:
+        break;
+    }
+    const QString maker = m_ctx.platform.settings.value(InstallationSettings::Key::HerstellerWebseiteAdresse);
+    Prompt prompt;
+    prompt.title = QStringLiteral("Fehler");
+    prompt.buttons = Prompt::Buttons::YesNo;
+    prompt.icon = Prompt::Icon::Exclamation;
+    prompt.text = QStringLiteral("Das automatische Update ist leider fehlgeschlagen!\r\n\r\nMögliche Gründe:\r\n"
+                                 "- Sie waren nicht online\r\n- Eine Firewall blockiert die Internetverbindung\r\n\r\n")
+                  + u">>> Bitte nochmals versuchen oder unter " + maker + u" downloaden <<<" + u"\r\n\r\n"
+                  + QString(61, u'_') + u"\r\n\r\n"
+                  + QStringLiteral("Soll der alte KARVOLIN-DEXAMORA nun wieder gestartet werden?\r\n"
+                                   "Bei 'Nein' können Sie das Update nochmals probieren?");
+    if (m_ctx.asker.ask(prompt) == Prompt::Answer::Yes) {
+        setVisibleControl(QStringLiteral("Label3"), true);
+        setVisibleControl(QStringLiteral("Label8"), true);
+        m_progressTimer->start(300);
+        setVisibleControl(QStringLiteral("Command1"), false);
+        restartInstalled(2000);
+    } else {
+        retryState();
+    }
+}
+
+void UpdateDownload::retryState()
+{
+    m_controls.set(QStringLiteral("Command2"), ControlProperty::Text, QStringLiteral("Ende"));
+    setVisibleControl(QStringLiteral("Command2"), true);
+    setVisibleControl(QStringLiteral("Command1"), true);
+    showMaximized();
+}
+
+void UpdateDownload::restartInstalled(int delayMs)
+{
+    m_restartOnly = true;
+    after(m_startTimer, QStringLiteral("KVoderSetupStartenTimer"), delayMs, [this] { startStep(); });
+}
+
+void UpdateDownload::unpackStep()
+{
+    QString error;
+    if (m_run->unpack(&error)) {
+        after(m_startTimer, QStringLiteral("KVoderSetupStartenTimer"), 6000, [this] { startStep(); });
+        return;
+    }
+    setVisibleControl(QStringLiteral("Label1"), false);
+    const QString site = m_ctx.platform.settings.value(InstallationSettings::Key::ProduktWebseiteAdresse);
+    ask(u"Fehler beim Download: Bitte später nochmals probieren oder unter " + site
+            + u" das Vollprogramm downloaden. Der 'alte' KARVOLIN-DEXAMORA wird nun gestartet",
+        Prompt::Icon::Stop);
+    restartInstalled(1000);
+}
+
+void UpdateDownload::startStep()
+{
+    if (m_restartOnly) {
+        (void)m_run->startInstalledProgram();
+    } else if (m_run->startProgramOrSetup() == UpdateRun::Started::ProgramFailed) {
+        ask(QStringLiteral("Das schnelle Update hat leider nicht funktioniert."), Prompt::Icon::Exclamation);
+    }
+    after(m_endTimer, QStringLiteral("TimerEnde"), 12000, [this] { Q_EMIT finished(); });
+}
+
+} // namespace kd

@@ -1,0 +1,206 @@
+#include "ProgramFixture.h"
+
+#include "management/ApplicationTableFile.h"
+#include "management/JobAgencyList.h"
+#include "management/ui/Verwaltung.h"
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "richtext/RtfPdfConverter.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Cells = ApplicationTable::Cells;
+
+// The output window as the lists reach it: converts what it is given to PDF and records it.
+class PdfSavingOutput : public DocumentOutputWindow
+{
+public:
+    QStringList loaded;
+    QString pdf;
+    void loadDocument(const QString &rtfPath, const QString &, const QString &) override
+    {
+        loaded << rtfPath;
+        pdf = QString(rtfPath.chopped(4) + u".pdf");
+        QString error;
+        if (!RtfPdfConverter::convertFile(rtfPath, pdf, &error))
+            qWarning() << error;
+    }
+    void setSaveName(const QString &, const QString &) override {}
+    void showOutput() override {}
+    void setProgress(int) override {}
+};
+
+Cells application(const QString &employer, const QString &date, const QString &km)
+{
+    Cells cells;
+    cells[Spalte::SpalteBewerbungAls - 1] = u"Koch"_s;
+    cells[Spalte::SpalteArbeitgeber - 1] = employer;
+    cells[Spalte::SpaltePLZ - 1] = u"54321"_s;
+    cells[Spalte::SpalteOrt - 1] = u"Beispielstadt"_s;
+    cells[Spalte::SpalteStrasse - 1] = u"Am Ring 7"_s;
+    cells[Spalte::SpalteBeworbenAm - 1] = date;
+    cells[Spalte::SpalteFahrtstrecke - 1] = km;
+    cells[Spalte::SpalteStatusBewerbung - 1] = u"offen"_s;
+    return cells;
+}
+
+struct Costs
+{
+    Costs()
+    {
+        auto out = std::make_unique<PdfSavingOutput>();
+        output = out.get();
+        p.ctx.letterOutput = std::move(out);
+        QDir().mkpath(p.paths().datenOrdner());
+        written = AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
+                          ApplicationTableFile::format({application(u"Muster GmbH"_s, u"05.03.2012"_s, QString()),
+                                                        application(u"Beispiel AG"_s, u"10.04.2012"_s, u"45"_s),
+                                                        application(u"Testfirma"_s, u"nur Testmail"_s, u"1"_s)},
+                                                       false));
+        p.start();
+    }
+    Verwaltung *window() const { return p.windows.find<Verwaltung>(u"Verwaltung"_s); }
+    bool shown(const QString &control) const { return window()->controlProperty(control, ControlProperty::Visible).toBool(); }
+    void press(const QString &control) const
+    {
+        auto *b = window()->findChild<QAbstractButton *>(control);
+        QVERIFY2(b && b->isVisible(), qPrintable(control));
+        // An option reacts on its text, not on the middle of a wide row: clicked as the program does.
+        if (qobject_cast<QRadioButton *>(b))
+            b->click();
+        else
+            QTest::mouseClick(b, Qt::LeftButton);
+    }
+    void type(const QString &box, const QString &text) const
+    {
+        auto *edit = window()->findChild<QLineEdit *>(box);
+        QVERIFY2(edit && edit->isVisible(), qPrintable(box));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    const ApplicationTable *table() const
+    {
+        return dynamic_cast<const ApplicationTable *>(window()->findChild<QTableView *>(u"Grid"_s)->model());
+    }
+
+    ProgramFixture p;
+    PdfSavingOutput *output = nullptr;
+    bool written = false;
+};
+
+} // namespace
+
+class TestCostPanels : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // From the main window's menu to the tax-office list: the rates, the other costs' label, the
+    // travel prompt for the row without travel data, the list written and opened as a copy.
+    void taxOfficeList()
+    {
+        Costs c;
+        QVERIFY(c.written);
+        c.p.state.record.Vorname = u"Erika"_s;
+        c.p.state.record.NName = u"Muster"_s;
+        c.p.vantor()->pressControl(u"MenueKostenFinanzamt"_s);
+        QVERIFY(c.window() && c.window()->isVisible());
+        QVERIFY(c.shown(u"FinanzamtPicture"_s));
+        QVERIFY(!c.shown(u"NachfrageEinstellungenPicture"_s));
+        c.press(u"GrunddatenKostenCommand"_s);
+        QVERIFY(c.shown(u"KostengrunddatenPicture"_s));
+        c.type(u"KostenPortoBox"_s, u"3,44"_s);
+        QCOMPARE(c.window()->controlProperty(u"KostenPortoBox"_s, ControlProperty::Text).toString(), u"3.44"_s);
+        c.type(u"SonstigeKostenBox"_s, u"5"_s);
+        c.press(u"Command2"_s);
+        QCOMPARE(c.p.asker.asked.last().text, u"Bitte Bezeichnung für 'Sonstige Kosten' eingeben!"_s);
+        QVERIFY(c.shown(u"KostengrunddatenPicture"_s));
+        c.type(u"SonstigeKostenBezeichnungBox"_s, u"Fahrkarten"_s);
+        c.press(u"Command2"_s);
+        QVERIFY(c.shown(u"KostenFinanzamtPicture"_s));
+        QCOMPARE(c.window()->controlProperty(u"Combo1"_s, ControlProperty::Text).toString(), u"2012"_s);
+        c.type(u"FinanzamtBox"_s, u"Musterstadt"_s);
+
+        c.press(u"AusgabekostenlisteFinanzamtCommand"_s);
+        QVERIFY(c.shown(u"FahrtkostenPicture"_s));
+        QCOMPARE(c.window()->controlProperty(u"FahrtkostenFirmaLabel"_s, ControlProperty::Text).toString(),
+                 u"Muster GmbH in Beispielstadt"_s);
+        c.press(u"OptionPKW"_s);
+        QCOMPARE(c.window()->controlProperty(u"FahrtkostenEinheitLabel"_s, ControlProperty::Text).toString(),
+                 u"Gefahrene Kilometer eingeben"_s);
+        c.type(u"FahrtkostenBox"_s, u"40"_s);
+        c.press(u"Command5"_s);
+
+        QCOMPARE(c.table()->text(0, Spalte::SpalteFahrtstrecke), u"40"_s);
+        const QString copy = c.p.paths().programmDatenOrdner() + u"KostenerstattungFinanzamt_Benutzer1.rtf";
+        QCOMPARE(c.output->loaded, QStringList{copy});
+        QVERIFY(QFile::exists(c.p.paths().datenOrdner() + u"KostenerstattungFinanzamt_Benutzer1.rtf"));
+        const QString rtf = Cp1252Codec::decode(AtomicFile::read(copy).value_or(QByteArray()));
+        // 3 + 3 + 3,44 + 2 + 5 + 40 km × 0,30 = 28,44; 45 km: 13,50 and 29,94; total 58,38.
+        QVERIFY(rtf.contains(u"Summe Kosten: \r\n\\tab \r\n28,44"_s));
+        QVERIFY(rtf.contains(u"Summe Kosten: \r\n\\tab \r\n29,94"_s));
+        QVERIFY(rtf.contains(u"Summe Kosten: \r\n\\tab \r\n58,38"_s));
+        QVERIFY(rtf.contains(u"Finanzamt Musterstadt"_s));
+        QVERIFY(!rtf.contains(u"Testfirma"_s));
+        QVERIFY(AtomicFile::read(c.output->pdf).value_or(QByteArray()).startsWith("%PDF"));
+        QVERIFY(c.shown(u"NachfrageEinstellungenPicture"_s));
+        QCOMPARE(c.p.asker.unexpected, 0);
+    }
+
+    // The job agency's list: names asked for first, rows marked after the list, a partial
+    // list right after finds nothing new.
+    void jobAgencyList()
+    {
+        Costs c;
+        c.p.vantor()->pressControl(u"MenueKostenArbeitsagentur"_s);
+        QVERIFY(c.shown(u"ArbeitsamtPicture"_s));
+        c.press(u"ArbeitsamtKostenListe"_s);
+        QVERIFY(c.shown(u"ArbeitsamtAusgabePicture"_s));
+        c.press(u"ArbeitsamtTeillisteOption"_s);
+        c.press(u"AusgabekostenlisteArbeitsamtCommandSub"_s);
+        QCOMPARE(c.p.asker.asked.last().text, u"Bitte Name und Vorname eingeben"_s);
+        QVERIFY(c.shown(u"NameFrame"_s));
+        QVERIFY(c.output->loaded.isEmpty());
+
+        c.type(u"VornameArbeitsamtBox"_s, u"Erika"_s);
+        c.type(u"NameArbeitsamtBox"_s, u"Muster"_s);
+        c.type(u"ArbeitsamtnummerBox"_s, u"123D456"_s);
+        c.press(u"Command6"_s);
+        const QString copy = c.p.paths().programmDatenOrdner() + u"KostenerstattungArbeitsagentur_Benutzer1.rtf";
+        QCOMPARE(c.output->loaded, QStringList{copy});
+        const QString rtf = Cp1252Codec::decode(AtomicFile::read(copy).value_or(QByteArray()));
+        QVERIFY(rtf.contains(u"Kundennummer: 123D456"_s));
+        QVERIFY(rtf.contains(u"\\landscape"_s));
+        QVERIFY(!rtf.contains(u"Testfirma"_s));
+        QCOMPARE(c.table()->text(0, Spalte::SpalteArbeitsagentur), JobAgencyList::kListed);
+        QCOMPARE(c.table()->text(1, Spalte::SpalteArbeitsagentur), JobAgencyList::kListed);
+        QCOMPARE(c.table()->text(2, Spalte::SpalteArbeitsagentur), QString());
+        QVERIFY(c.shown(u"NachfrageEinstellungenPicture"_s));
+
+        c.press(u"ArbeitsamtDatenbankCommand"_s);
+        c.press(u"ArbeitsamtKostenListe"_s);
+        QVERIFY(c.window()->controlProperty(u"ArbeitsamtTeillisteOption"_s, ControlProperty::Value).toBool());
+        c.press(u"AusgabekostenlisteArbeitsamtCommandSub"_s);
+        QCOMPARE(c.p.asker.asked.last().text,
+                 u"Es wurden keine zutreffenden Bewerbungen in der Verwaltungsdatenbank gefunden.\r\n"
+                 u"Die Datenbank wird geöffnet --> Bitte überprüfen bzw. ergänzen!"_s);
+        QCOMPARE(c.output->loaded.size(), 1);
+        QVERIFY(c.shown(u"NachfrageEinstellungenPicture"_s));
+        QCOMPARE(c.p.asker.unexpected, 0);
+    }
+};
+
+QTEST_MAIN(TestCostPanels)
+#include "tst_costpanels.moc"

@@ -1,0 +1,172 @@
+#include "ProgramFixture.h"
+
+#include "frame/FileCommands.h"
+#include "management/ui/NotizenForm.h"
+#include "record/AtomicFile.h"
+#include "richtext/ui/RichTextEditor.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Notes
+{
+    Notes() { p.start(); }
+
+    void open(const QString &dataFile)
+    {
+        p.dialogs.paths << dataFile;
+        FileCommands::DatenOeffnenSub(p.ctx);
+    }
+    NotizenForm *window() const { return p.windows.find<NotizenForm>(NotizenForm::name()); }
+    RichTextEditor *editor() const { return window()->findChild<RichTextEditor *>(u"NotizenRTFBox"_s); }
+    // The notes window from the main window's menu.
+    NotizenForm *show()
+    {
+        p.vantor()->pressControl(u"MenueNotizen"_s);
+        return window();
+    }
+    void close()
+    {
+        window()->pressControl(u"Abbrechen"_s);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    ProgramFixture p;
+};
+
+QString folderFile(const ProgramFixture &p, const QString &folder)
+{
+    const QString dir = p.paths().datenOrdner() + folder;
+    QDir().mkpath(dir);
+    return dir + u"/Bewerbung.kvf";
+}
+
+} // namespace
+
+class TestNotizenForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Two data files of one name in two folders each keep their own notes, across closing and
+    // reopening; typing marks the application changed.
+    void notesBelongToTheirDataFile()
+    {
+        Notes n;
+        const QString a = folderFile(n.p, u"Firma A"_s);
+        const QString b = folderFile(n.p, u"Firma B"_s);
+        QVERIFY(ProgramFixture::writeDataFile(a, u"Anna"_s));
+        QVERIFY(ProgramFixture::writeDataFile(b, u"Berta"_s));
+
+        n.open(a);
+        QCOMPARE(n.p.state.app.AktuelleDatenDatei, a);
+        QVERIFY(n.show());
+        QCOMPARE(n.window()->caption(), u"Ihre Notizen"_s);
+        QVERIFY(n.editor()->plainText().isEmpty());
+        n.p.state.app.DatenGeaendertFlag = 0;
+        n.editor()->setFocus();
+        QTest::keyClicks(n.editor(), u"Anruf bei Frau Meier"_s);
+        QCOMPARE(n.p.state.app.DatenGeaendertFlag, qint16(-1));
+        n.close();
+        QVERIFY(!n.window());
+        QVERIFY(QFile::exists(n.p.paths().notizenDatei(a)));
+        n.p.state.app.DatenGeaendertFlag = 0;
+
+        n.open(b);
+        QCOMPARE(n.p.state.app.AktuelleDatenDatei, b);
+        QVERIFY(n.show());
+        QVERIFY2(n.editor()->plainText().isEmpty(), qPrintable(n.editor()->plainText()));
+        n.editor()->insertText(u"Gespräch am Montag"_s);
+        n.close();
+        n.p.state.app.DatenGeaendertFlag = 0;
+
+        n.open(a);
+        n.show();
+        QCOMPARE(n.editor()->plainText(), u"Anruf bei Frau Meier"_s);
+        // The window stays open while the other file is opened: closing it later keeps each
+        // file's notes apart.
+        QTest::keyClicks(n.editor(), u"!"_s);
+        n.p.state.app.DatenGeaendertFlag = 0; // no save question on opening
+        n.open(b);
+        QCOMPARE(n.p.state.app.AktuelleDatenDatei, b);
+        n.close();
+        QVERIFY(n.p.state.app.NotizenText.contains(u"Montag"));
+        n.show();
+        QCOMPARE(n.editor()->plainText(), u"Gespräch am Montag"_s);
+        n.close();
+        n.open(a);
+        n.show();
+        QCOMPARE(n.editor()->plainText(), u"!Anruf bei Frau Meier"_s); // typed at the caret, the start
+        n.close();
+        QCOMPARE(n.p.asker.unexpected, 0);
+    }
+
+    // Notes of an earlier version, kept under the data file's name only, are taken over by the
+    // first data file of that name that is opened.
+    void earlierNotesFileIsTakenOver()
+    {
+        Notes n;
+        const QString a = folderFile(n.p, u"Firma A"_s);
+        QVERIFY(ProgramFixture::writeDataFile(a, u"Anna"_s));
+        QDir().mkpath(n.p.paths().dtOrdner());
+        QVERIFY(AtomicFile::write(n.p.paths().alteNotizenDatei(a), "{\\rtf1\\ansi Alte Notiz}\r\n"));
+        n.open(a);
+        n.show();
+        QCOMPARE(n.editor()->plainText(), u"Alte Notiz"_s);
+        QVERIFY(!QFile::exists(n.p.paths().alteNotizenDatei(a)));
+        QVERIFY(QFile::exists(n.p.paths().notizenDatei(a)));
+        n.close();
+    }
+
+    // The toolbar formats the selection; "Neue Notiz" empties the notes on Yes; the printout
+    // starts with the heading and holds the notes.
+    void toolbarNewAndPrint()
+    {
+        Notes n;
+        n.show();
+        RichTextEditor *editor = n.editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, u"Termin"_s);
+        editor->selectRange(0, 6);
+        n.window()->findChild<QToolButton *>(u"btnBold"_s)->click();
+        QCOMPARE(editor->fontAtCaret().style & 2, 2);
+
+        const QString pdf = n.p.paths().datenOrdner() + u"notizen.pdf";
+        n.window()->setPrinterSetup([pdf](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        n.window()->pressControl(u"xpButton1"_s);
+        const QString tool = QStandardPaths::findExecutable(u"pdftotext"_s);
+        QVERIFY2(!tool.isEmpty(), "scripts/install-deps installs poppler-utils");
+        QProcess text;
+        text.start(tool, {pdf, u"-"_s});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY2(printed.startsWith(u"NOTIZEN Termin"), qPrintable(printed));
+
+        n.p.asker.answers << Prompt::Answer::No;
+        n.window()->findChild<QToolButton *>(u"btnNew"_s)->click();
+        QCOMPARE(editor->plainText(), u"Termin"_s);
+        n.p.asker.answers << Prompt::Answer::Yes;
+        n.window()->findChild<QToolButton *>(u"btnNew"_s)->click();
+        QCOMPARE(n.p.asker.asked.last().text, u"Soll der jetzige Text gelöscht werden?"_s);
+        QVERIFY(editor->plainText().isEmpty());
+        QVERIFY(n.p.state.app.NotizenText.isEmpty());
+        n.close();
+    }
+};
+
+QTEST_MAIN(TestNotizenForm)
+#include "tst_notizenform.moc"

@@ -1,0 +1,142 @@
+#include "uninstall/Uninstaller.h"
+
+#include "platform/FileTypeRegistration.h"
+#include "record/AtomicFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kd;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool put(const QString &path, const QByteArray &bytes = "x")
+{
+    return QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestUninstaller : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Only what the manifest lists goes, and nothing outside the prefix whatever a line says.
+    void removesExactlyTheListedFiles()
+    {
+        QTemporaryDir dir;
+        const QString prefix = dir.filePath(u"prefix"_s);
+        const QString outside = dir.filePath(u"outside.txt"_s);
+        QVERIFY(put(outside, "keep"));
+        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(put(prefix + u"/share/applications/karvolin-dexamora.desktop"_s));
+        QVERIFY(put(prefix + u"/share/applications/other.desktop"_s)); // another program's
+        QVERIFY(put(prefix + u"/share/Karvolindexamora/muster.kvf"_s)); // the user's data
+        QVERIFY(QDir().mkpath(prefix + u"/share/karvolin-dexamora"_s));
+        QVERIFY(QFile::link(outside, prefix + u"/share/karvolin-dexamora/link"_s));
+        QVERIFY(put(Uninstaller::manifestPath(prefix),
+                    "bin/karvolin-dexamora\n"
+                    "share/applications/karvolin-dexamora.desktop\n"
+                    "share/karvolin-dexamora/link\n"
+                    "bin/never-installed\n"
+                    "../outside.txt\n"
+                    "/etc/hostname\n"
+                    "share/./applications/other.desktop\n"
+                    "share/karvolin-dexamora/install-manifest.txt\n"));
+
+        Uninstaller::Result result;
+        QString error;
+        QVERIFY2(Uninstaller::run(prefix, &result, &error), qPrintable(error));
+        QCOMPARE(result.removed, 3);
+        QCOMPARE(result.refused.size(), 3);
+        QCOMPARE(filesBelow(prefix),
+                 QStringList({u"share/Karvolindexamora/muster.kvf"_s, u"share/applications/other.desktop"_s}));
+        QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s)); // became empty
+        QVERIFY(!QFileInfo::exists(prefix + u"/share/karvolin-dexamora"_s));
+        QCOMPARE(AtomicFile::read(outside).value_or(QByteArray()), "keep"_ba); // the link went, not its target
+        QVERIFY(QFileInfo(prefix).isDir());
+    }
+
+    void withoutManifestNothingGoes()
+    {
+        QTemporaryDir dir;
+        QVERIFY(put(dir.filePath(u"bin/karvolin-dexamora"_s)));
+        QString error;
+        QVERIFY(!Uninstaller::run(dir.path(), nullptr, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo::exists(dir.filePath(u"bin/karvolin-dexamora"_s)));
+    }
+
+    // The real installation for one user, removed by the real uninstaller.
+    void installThenUninstall()
+    {
+        QTemporaryDir home;
+        const QString prefix = home.filePath(u".local"_s);
+        const QString data = home.filePath(u".local/share/Karvolindexamora/muster.kvf"_s);
+        const QString document = home.filePath(u"Documents/Karvolindexamora/Bewerbung.kvf"_s);
+        QVERIFY(put(data, "data"));
+        QVERIFY(put(document, "document"));
+
+        QProcess install;
+        install.start(QStringLiteral(KD_CMAKE_COMMAND),
+                      {u"--install"_s, QStringLiteral(KD_BUILD_DIR), u"--prefix"_s, prefix});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+        const QString manifest = Uninstaller::manifestPath(prefix);
+        const QStringList installed = QString::fromUtf8(AtomicFile::read(manifest).value_or(QByteArray()))
+                                          .split(u'\n', Qt::SkipEmptyParts);
+        for (const QString &file :
+             {u"bin/karvolin-dexamora"_s, u"bin/vantor-update"_s, u"bin/karvolin-dexamora-uninstall"_s,
+              u"share/applications/karvolin-dexamora.desktop"_s, u"share/mime/packages/karvolin-dexamora.xml"_s})
+            QVERIFY2(installed.contains(file), qPrintable(file));
+        for (const QString &file : installed)
+            QVERIFY2(QFileInfo::exists(prefix + u'/' + file), qPrintable(file));
+        const QByteArray entry = AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora-uninstall.desktop"_s)
+                                     .value_or(QByteArray());
+        QVERIFY(entry.contains(QByteArray("Exec=\"" + QFile::encodeName(prefix) + "/bin/karvolin-dexamora-uninstall\"")));
+        // The same files as the program's own registration writes, so its first start changes none.
+        QCOMPARE(AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora.desktop"_s).value_or(QByteArray()),
+                 XdgFileTypeRegistration::desktopEntry(prefix + u"/bin/karvolin-dexamora"_s));
+        QCOMPARE(AtomicFile::read(prefix + u"/share/mime/packages/karvolin-dexamora.xml"_s).value_or(QByteArray()),
+                 XdgFileTypeRegistration::mimePackage());
+
+        QProcess uninstall;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, home.path());
+        env.insert(u"XDG_DATA_HOME"_s, prefix + u"/share"_s);
+        env.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u".config"_s));
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        uninstall.setProcessEnvironment(env);
+        // Started by its absolute path, from another working folder.
+        uninstall.setWorkingDirectory(QDir::tempPath());
+        uninstall.start(prefix + u"/bin/karvolin-dexamora-uninstall"_s, {});
+        QVERIFY(uninstall.waitForFinished(60000));
+        QCOMPARE(uninstall.exitCode(), 0);
+
+        for (const QString &file : installed)
+            QVERIFY2(!QFileInfo::exists(prefix + u'/' + file), qPrintable(file));
+        QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s));
+        QCOMPARE(filesBelow(home.path()).filter(u".kvf"_s).size(), 2);
+        QCOMPARE(AtomicFile::read(data).value_or(QByteArray()), "data"_ba);
+        QCOMPARE(AtomicFile::read(document).value_or(QByteArray()), "document"_ba);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUninstaller)
+#include "tst_uninstaller.moc"

@@ -1,0 +1,162 @@
+#include "updater/ui/UpdateDownload.h"
+
+#include "platform/ZipArchive.h"
+#include "record/AtomicFile.h"
+#include "record/VersionDat.h"
+
+#include "FakePlatform.h"
+#include "FlowFixture.h"
+#include "LocalHttpServer.h"
+#include "TestKeys.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+FlowFixture::Options options()
+{
+    FlowFixture::Options o;
+    o.fakeServices = true;
+    o.manualTimers = true;
+    o.loadMain = false;
+    return o;
+}
+
+LocalHttpServer::Response ok(const QByteArray &body, int delayMs = 0)
+{
+    return {200, body, "application/octet-stream", delayMs};
+}
+
+// The updater's window over a temporary installation whose version.dat allows a quick update.
+struct Updater
+{
+    Updater()
+    {
+        QVERIFY(server.start());
+        server.setResponse(u"/Version/KARVOLIN-DEXAMORA.txt"_s, ok("0017;2012/4.4"));
+        bin = fx.dir.filePath(u"bin"_s);
+        QDir().mkpath(bin);
+        QVERIFY(AtomicFile::write(bin + u"/karvolin-dexamora"_s, "old program"));
+        const QString ini = fx.paths().settingsFiles().constFirst();
+        QDir().mkpath(QFileInfo(ini).path());
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue(u"Installation/UpdateServerAdresse"_s, server.url(u"/"_s).toString());
+            settings.setValue(u"Installation/DownloadSchluessel"_s, keys.publicBase64());
+        }
+        VersionDat dat;
+        QVERIFY(dat.write(fx.paths().versionDat()));
+        setup.paths = fx.paths();
+        setup.settings = InstallationSettings(fx.paths().settingsFiles());
+        setup.programFolder = bin;
+        setup.launcher = &launcher;
+        setup.downloadOptions.allowLoopbackHttp = true;
+    }
+    void serveQuickArchive(const QByteArray &program, const TestKeys &signer)
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"p"_s);
+        QVERIFY(AtomicFile::write(file, program));
+        const QString zip = dir.filePath(u"a.zip"_s);
+        QVERIFY(ZipArchive::create(zip, {{u"karvolin-dexamora"_s, file}}));
+        const QByteArray archive = AtomicFile::read(zip).value_or(QByteArray());
+        server.setResponse(u"/downloads/vantor-exe.zip"_s, ok(archive));
+        server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, ok(signer.sign(archive)));
+    }
+    bool visible(const QString &control) const { return window->controlProperty(control, ControlProperty::Visible).toBool(); }
+    QByteArray program() const { return AtomicFile::read(bin + u"/karvolin-dexamora"_s).value_or(QByteArray()); }
+
+    FlowFixture fx{options()};
+    LocalHttpServer server;
+    TestKeys keys;
+    RecordingLauncher launcher;
+    UpdateRun::Setup setup;
+    QString bin;
+    std::unique_ptr<UpdateDownload> window;
+    void open() { window = std::make_unique<UpdateDownload>(fx.ctx, setup); }
+};
+
+} // namespace
+
+class TestUpdateDownload : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void quickUpdateInItsSteps()
+    {
+        Updater u;
+        u.serveQuickArchive("new program", u.keys);
+        u.open();
+        QSignalSpy finished(u.window.get(), &UpdateDownload::finished);
+        u.window->startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label1"_s), 20000);
+        QVERIFY(u.visible(u"Label3"_s));
+        QCOMPARE(u.program(), "old program"_ba);
+        u.fx.timers.advance(3000); // unpack
+        QCOMPARE(u.program(), "new program"_ba);
+        QVERIFY(u.launcher.started.isEmpty());
+        u.fx.timers.advance(6000); // start
+        QCOMPARE(u.launcher.started, QStringList{u.bin + u"/karvolin-dexamora"_s});
+        QVERIFY(finished.isEmpty());
+        u.fx.timers.advance(12000);
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(u.fx.asker.asked.isEmpty());
+    }
+
+    void failedDownload_data()
+    {
+        QTest::addColumn<bool>("restartOld");
+        QTest::newRow("yes: the old program") << true;
+        QTest::newRow("no: try again") << false;
+    }
+    void failedDownload()
+    {
+        QFETCH(bool, restartOld);
+        Updater u;
+        TestKeys other;
+        u.serveQuickArchive("evil program", other);
+        u.open();
+        u.fx.asker.answers.enqueue(restartOld ? Prompt::Answer::Yes : Prompt::Answer::No);
+        u.window->startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!u.fx.asker.asked.isEmpty(), 20000);
+        const Prompt question = u.fx.asker.asked.constFirst();
+        QCOMPARE(question.title, u"Fehler"_s);
+        QVERIFY(question.text.startsWith(u"Das automatische Update ist leider fehlgeschlagen!"_s));
+        QVERIFY(question.text.contains(QString(61, u'_')));
+        u.fx.timers.advance(2000);
+        QCOMPARE(u.program(), "old program"_ba);
+        if (restartOld) {
+            QCOMPARE(u.launcher.started, QStringList{u.bin + u"/karvolin-dexamora"_s});
+        } else {
+            QVERIFY(u.launcher.started.isEmpty());
+            QVERIFY(u.visible(u"Command1"_s));
+            QCOMPARE(u.window->controlProperty(u"Command2"_s, ControlProperty::Text).toString(), u"Ende"_s);
+        }
+    }
+
+    void timeOut()
+    {
+        Updater u;
+        u.server.setResponse(u"/Version/KARVOLIN-DEXAMORA.txt"_s, ok("0017;2012/4.4", 3000));
+        u.setup.versionTimeLimitMs = 200;
+        u.open();
+        u.window->startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!u.fx.asker.asked.isEmpty(), 20000);
+        QCOMPARE(u.fx.asker.asked.constFirst().title, u"Update-Manager"_s);
+        QCOMPARE(u.fx.asker.asked.constFirst().text,
+                 u"Zur Durchführung des Updates ist es notwendig, dass Sie online sind!"_s);
+        QVERIFY(u.visible(u"Command1"_s));
+        QVERIFY(u.launcher.started.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestUpdateDownload)
+#include "tst_updatedownload.moc"

@@ -1,0 +1,253 @@
+#include "updater/ui/VersionUpdateForm.h"
+
+#include "record/AtomicFile.h"
+
+#include "FakePlatform.h"
+#include "FlowFixture.h"
+#include "LocalHttpServer.h"
+#include "TestKeys.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kWindow = u"VersionUpdateForm"_s;
+
+FlowFixture::Options options()
+{
+    FlowFixture::Options o;
+    o.fakeServices = true;
+    o.manualTimers = true;
+    return o;
+}
+
+LocalHttpServer::Response ok(const QByteArray &body)
+{
+    return {200, body, "application/octet-stream", 0};
+}
+
+// The main program over a temporary folder, its program folder holding the installed updater,
+// the update server on 127.0.0.1.
+struct Program
+{
+    Program()
+    {
+        QVERIFY(server.start());
+        bin = fx.dir.filePath(u"bin"_s);
+        QDir().mkpath(bin);
+        QVERIFY(AtomicFile::write(bin + u"/vantor-update"_s, "installed updater"));
+        const QString ini = fx.paths().settingsFiles().constFirst();
+        QDir().mkpath(QFileInfo(ini).path());
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue(u"Installation/UpdateServerAdresse"_s, server.url(u"/"_s).toString());
+            settings.setValue(u"Installation/DownloadSchluessel"_s, keys.publicBase64());
+        }
+        fx.platform.settings = InstallationSettings(fx.paths().settingsFiles());
+        fx.windows.add(kWindow, [this] { return std::make_unique<VersionUpdateForm>(fx.ctx, bin); });
+        fx.state.ProgrammVersion = u"2012/4.3"_s;
+        fx.state.ProgrammJahrgang = u"0017"_s;
+        // The last check was before today: a quick update is allowed.
+        fx.state.versionDat.LetzterUpdateCheckDatum = QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0));
+    }
+
+    ManagedWindow *load() { return fx.windows.load(kWindow); }
+    bool visible(const QString &control) { return fx.visible(kWindow, control); }
+    // Presses `command1` and waits for the answer.
+    void check(const QByteArray &versionText)
+    {
+        server.setResponse(u"/DatenPerDownload/KARVOLIN-DEXAMORA.txt"_s, ok(versionText));
+        load()->pressControl(u"command1"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!visible(u"StatusFrame"_s), 20000);
+    }
+    RecordingLauncher &launcher() { return static_cast<RecordingLauncher &>(*fx.platform.programLauncher); }
+    QByteArray updater() { return AtomicFile::read(bin + u"/vantor-update"_s).value_or(QByteArray()); }
+
+    FlowFixture fx{options()};
+    LocalHttpServer server;
+    TestKeys keys;
+    QString bin;
+};
+
+} // namespace
+
+class TestVersionUpdateForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answer_data()
+    {
+        QTest::addColumn<QByteArray>("versionText");
+        QTest::addColumn<QString>("installedKey");
+        QTest::addColumn<QString>("offered"); // the hint panel shown, "" none
+        QTest::newRow("higher, quick") << "0017;2012/4.4"_ba << u"0017"_s << u"Hinweis_SchnellDownload"_s;
+        QTest::newRow("higher, other release") << "0018;2013/1.0"_ba << u"0017"_s << u"Hinweis_KomplettDownload"_s;
+        QTest::newRow("equal") << "0017;2012/4.3"_ba << u"0017"_s << QString();
+        QTest::newRow("lower") << "0017;2011/3.1"_ba << u"0017"_s << QString();
+    }
+    void answer()
+    {
+        QFETCH(QByteArray, versionText);
+        QFETCH(QString, installedKey);
+        QFETCH(QString, offered);
+        Program p;
+        p.fx.state.ProgrammJahrgang = installedKey;
+        p.check(versionText);
+        QVERIFY(p.fx.log.calls.contains(u"TimerautomatischerUpdatecheckFehler 10000"_s));
+        QVERIFY(p.fx.log.calls.contains(u"TimerautomatischerUpdatecheckFehler stop"_s));
+        QVERIFY(p.visible(u"Text1"_s));
+        QCOMPARE(p.visible(u"Command3"_s), !offered.isEmpty());
+        QCOMPARE(p.visible(u"Label1"_s), !offered.isEmpty());
+        QCOMPARE(p.visible(u"Hinweis_SchnellDownload"_s), offered == u"Hinweis_SchnellDownload");
+        QCOMPARE(p.visible(u"Hinweis_KomplettDownload"_s), offered == u"Hinweis_KomplettDownload");
+        QCOMPARE(p.visible(u"Label2"_s), offered.isEmpty());
+        if (offered.isEmpty()) {
+            QCOMPARE(p.fx.control(kWindow, u"Label2"_s, ControlProperty::Text).toString(),
+                     u"Dies ist bereits die aktuelle Version!"_s);
+            // A double click offers the update all the same.
+            p.fx.asker.answers.enqueue(Prompt::Answer::Yes);
+            auto *label2 = dynamic_cast<QWidget *>(p.load())->findChild<QWidget *>(u"Label2"_s);
+            QTest::mouseDClick(label2, Qt::LeftButton);
+            QVERIFY(p.visible(u"Command3"_s));
+        }
+        QCOMPARE(p.fx.control(kWindow, u"AktuelleVersionLabel"_s, ControlProperty::Text).toString(),
+                 u"KARVOLINDEXAMORA 2012 / Version 4.3"_s);
+    }
+
+    void malformedOrSameDayCheck()
+    {
+        Program p;
+        p.check("<html>Wartungsarbeiten</html>");
+        QVERIFY(!p.visible(u"Command3"_s));
+        QVERIFY(p.visible(u"FehlerPicture"_s));
+        // The watchdog stays on and reports the check.
+        QVERIFY(!p.fx.log.calls.contains(u"TimerautomatischerUpdatecheckFehler stop"_s));
+
+        // A second check on the same day means a full installation, even with equal release keys.
+        p.check("0017;2012/4.4");
+        QVERIFY(p.visible(u"Hinweis_KomplettDownload"_s));
+        QVERIFY(!p.visible(u"Hinweis_SchnellDownload"_s));
+        QCOMPARE(p.fx.control(kWindow, u"Label10"_s, ControlProperty::Text).toString(),
+                 u"Beim Schnellupdate ist ein Problem aufgetreten. Deshalb wird nun"_s);
+        QCOMPARE(p.fx.state.versionDat.KomplettInstallationFlag, qint16(-1));
+    }
+
+    void automaticCheckShowsOnlyANewerVersion()
+    {
+        Program p;
+        p.fx.state.vantorCfg.AutomatischerUpdateCheckFlag = 1;
+        p.check("0017;2012/4.3");
+        QVERIFY(!p.load()->isWindowVisible());
+        p.check("0017;2012/4.4");
+        QVERIFY(p.load()->isWindowVisible());
+        QCOMPARE(p.load()->caption(), VersionUpdateForm::noticeCaption());
+    }
+
+    void updateStartsTheVerifiedUpdater_data()
+    {
+        QTest::addColumn<QByteArray>("versionText");
+        QTest::addColumn<bool>("quick");
+        QTest::newRow("quick: the program ends") << "0017;2012/4.4"_ba << true;
+        QTest::newRow("full: the program waits") << "0018;2013/1.0"_ba << false;
+    }
+    void updateStartsTheVerifiedUpdater()
+    {
+        QFETCH(QByteArray, versionText);
+        QFETCH(bool, quick);
+        Program p;
+        p.check(versionText);
+        const QByteArray updater = "new updater";
+        p.server.setResponse(u"/downloads/vantor-update"_s, ok(updater));
+        p.server.setResponse(u"/downloads/vantor-update.sig"_s, ok(p.keys.sign(updater)));
+        p.load()->pressControl(u"Command3"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.launcher().started.isEmpty(), 20000);
+        QCOMPARE(p.launcher().started, QStringList{p.bin + u"/vantor-update"_s});
+        QCOMPARE(p.updater(), updater);
+        QCOMPARE(p.fx.state.UpdateLaeuftFlag, qint16(-1));
+        QCOMPARE(p.fx.log.unloads.contains(u"Vantor"_s), quick);
+        QCOMPARE(p.visible(u"DownloadWartenPicture"_s), !quick);
+    }
+
+    void badSignatureStartsNothing()
+    {
+        Program p;
+        p.check("0018;2013/1.0");
+        TestKeys other;
+        p.server.setResponse(u"/downloads/vantor-update"_s, ok("evil"));
+        p.server.setResponse(u"/downloads/vantor-update.sig"_s, ok(other.sign("evil")));
+        p.load()->pressControl(u"Command3"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.fx.asker.asked.isEmpty(), 20000);
+        QVERIFY(p.fx.asker.asked.constFirst().text.startsWith(u"Beim Schnell-Update ist leider ein Problem aufgetreten."_s));
+        QVERIFY(p.launcher().started.isEmpty());
+        QCOMPARE(p.updater(), "installed updater"_ba);
+        // The download page opens; the program stays and will ask about unsaved data.
+        const auto &calls = static_cast<RecordingDesktop &>(*p.fx.platform.desktop).calls;
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls.constFirst().target, p.server.url(u"/download.php"_s).toString());
+        QVERIFY(!p.fx.log.unloads.contains(u"Vantor"_s));
+        QCOMPARE(p.fx.state.UpdateLaeuftFlag, qint16(0));
+    }
+
+    void unsavedDataSavedFirst()
+    {
+        Program p;
+        p.check("0017;2012/4.4");
+        p.fx.state.app.DatenGeaendertFlag = -1;
+        p.fx.asker.answers.enqueue(Prompt::Answer::Yes);
+        const int requests = p.server.requests().size();
+        p.load()->pressControl(u"Command3"_s);
+        QVERIFY(p.fx.log.presses.contains(u"Vantor.btnSave"_s));
+        QCOMPARE(p.fx.state.UpdateLaeuftFlag, qint16(0));
+        QCOMPARE(p.server.requests().size(), requests);
+    }
+
+    void flagFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("True") << "True\r\n"_ba << true;
+        QTest::newRow("anything else") << "False\r\n"_ba << false;
+    }
+    void flagFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, ends);
+        Program p;
+        QDir().mkpath(p.fx.paths().tempOrdner());
+        QVERIFY(AtomicFile::write(p.fx.paths().updateTempFile(), content));
+        p.load();
+        p.fx.timers.advance(200);
+        QCOMPARE(QFileInfo::exists(p.fx.paths().updateTempFile()), !ends);
+        QCOMPARE(p.fx.log.unloads.contains(u"Vantor"_s), ends);
+        QCOMPARE(p.fx.state.BeendenOhneFeedbackFlag, qint16(ends ? -1 : 0));
+    }
+
+    void automaticCheckSwitch()
+    {
+        Program p;
+        auto autostart = [&p]() -> CountingAutostart & { return static_cast<CountingAutostart &>(*p.fx.platform.autostart); };
+        p.fx.state.NeuAltGeladenFlag = 1;
+        p.fx.state.vantorCfg.AutomatischerUpdateCheckFlag = 1;
+        ManagedWindow *w = p.load();
+        QVERIFY(w->controlProperty(u"Check1"_s, ControlProperty::Value).toBool());
+        w->pressControl(u"Check1"_s);
+        QCOMPARE(p.fx.state.vantorCfg.AutomatischerUpdateCheckFlag, qint16(0));
+        QCOMPARE(p.fx.control(u"NeuAlt"_s, u"Check1"_s, ControlProperty::Value).toBool(), false);
+        QVERIFY(autostart().removals >= 1);
+        const int before = autostart().removals;
+        w->pressControl(u"Check1"_s);
+        QCOMPARE(p.fx.state.vantorCfg.AutomatischerUpdateCheckFlag, qint16(1));
+        QCOMPARE(autostart().removals, before + 1);
+    }
+};
+
+QTEST_MAIN(TestVersionUpdateForm)
+#include "tst_versionupdateform.moc"
