@@ -90,11 +90,11 @@ void LetterOptionsPanel::showPanels()
 void LetterOptionsPanel::showSignature()
 {
     const ProgramState &s = m_ctx.state;
-    // The options only matter with a signature picture to put into the letter.
+    // The picture and its frame only while there is one to put into the letter.
     const bool present = s.UnterschriftVorhandenFlag == -1 && !s.record.UnterschriftPfadUndName.isEmpty();
-    m_signature->setVisible(present);
     const QPixmap picture(present ? s.record.UnterschriftPfadUndName : QString());
     m_picture->setPixmap(picture.isNull() ? QPixmap() : picture.scaledToWidth(120, Qt::SmoothTransformation));
+    m_picture->parentWidget()->setVisible(!picture.isNull());
     (s.UnterschriftAnschreibenAktivFlag == -1 ? m_active : m_inactive)->setChecked(true);
 }
 
@@ -116,7 +116,7 @@ void LetterOptionsPanel::BerufsSegmentChosen(int index)
 void LetterOptionsPanel::UnterschriftOptionClick(bool active)
 {
     m_ctx.state.UnterschriftAnschreibenAktivFlag = active ? -1 : 0;
-    (active ? m_inactive : m_active)->setChecked(false);
+    showSignature();
     m_regenerate();
 }
 

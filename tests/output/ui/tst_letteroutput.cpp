@@ -18,12 +18,14 @@ using namespace kd::test;
 namespace {
 
 // The sample application's letter in the output window, chosen in the main window's selector.
-TextausgabeForm *sampleLetter(OutputProgram &p)
+TextausgabeForm *sampleLetter(OutputProgram &p, bool pupil = false)
 {
     const QString muster = p.paths().datenOrdner() + u"muster.kvf";
     if (!QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster))
         return nullptr;
     p.open(muster);
+    if (pupil)
+        p.state.SchuelerversionFlag = 1;
     // The sample's jobs are not rated: the letter is made all the same.
     p.asker.answers << Prompt::Answer::No;
     p.vantor->pressControl(QStringLiteral("AusgabeAnschreibenButton"));
@@ -157,6 +159,18 @@ private Q_SLOTS:
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }
 
+    // Pupils' letters offer neither a length nor an application kind.
+    void pupilLetter()
+    {
+        OutputProgram p;
+        TextausgabeForm *w = sampleLetter(p, true);
+        QVERIFY(w);
+        QVERIFY(w->controlProperty(u"SchreibenFeaturesPicture"_qs, ControlProperty::Visible).toBool());
+        QVERIFY(!w->controlProperty(u"Picture2"_qs, ControlProperty::Visible).toBool());
+        QVERIFY(!w->controlProperty(u"TextlaengePicture"_qs, ControlProperty::Visible).toBool());
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+    }
+
     // With a signature picture and the letter's signature option on, the picture stands where
     // the mark was; deleting it takes it out of the letter.
     void signaturePicture()
@@ -174,8 +188,10 @@ private Q_SLOTS:
         w->pressControl(u"OK"_qs);
         QCOMPARE(pictures(w->editor()), 0);
 
+        QVERIFY(!w->controlProperty(u"UnterschriftHintergrundLabel"_qs, ControlProperty::Visible).toBool());
         w->pressControl(u"UnterschriftAktivOption"_qs);
         QCOMPARE(p.state.UnterschriftAnschreibenAktivFlag, qint16(-1));
+        QVERIFY(w->controlProperty(u"UnterschriftHintergrundLabel"_qs, ControlProperty::Visible).toBool());
         QCOMPARE(pictures(w->editor()), 1);
         const QString text = w->editor()->plainText();
         QVERIFY(!text.contains(u"BBIILLDD"));
@@ -187,6 +203,7 @@ private Q_SLOTS:
         QVERIFY(p.state.record.UnterschriftPfadUndName.isEmpty());
         QCOMPARE(pictures(w->editor()), 0);
         QVERIFY(!w->editor()->plainText().contains(u"BBIILLDD"));
+        QVERIFY(!w->controlProperty(u"UnterschriftHintergrundLabel"_qs, ControlProperty::Visible).toBool());
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }
 };
