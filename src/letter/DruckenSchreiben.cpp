@@ -10,6 +10,7 @@
 #include "letter/OpeningParagraph.h"
 #include "letter/QualificationParagraphs.h"
 #include "letter/QualitiesParagraph.h"
+#include "letter/SignaturePicture.h"
 #include "letter/WorkRequirementsParagraph.h"
 #include "platform/BlockTranslation.h"
 #include "platform/FileNames.h"
@@ -134,6 +135,11 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
         }
         break;
     }
+
+    // The final letter gets the signature picture where the run put its mark; a picture that
+    // cannot be read leaves no mark behind.
+    if (!preview && m_out.text().contains(ClosingParagraph::UnterschriftPlatzhalter()))
+        m_out.replace(ClosingParagraph::UnterschriftPlatzhalter(), SignaturePicture::rtfGroup(m_record.UnterschriftPfadUndName));
 
     const QString path = preview ? m_previewFile : m_finalFile;
     QString writeError;

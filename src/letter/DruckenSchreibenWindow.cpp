@@ -1,6 +1,8 @@
 #include "letter/DruckenSchreibenWindow.h"
 
+#include "letter/LetterWizardView.h"
 #include "session/AppContext.h"
+#include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 
 namespace kd {
@@ -9,20 +11,29 @@ LetterGeneratorWindow::Services DruckenSchreibenWindow::services(AppContext &ctx
 {
     LetterGeneratorWindow::Services s(ctx.paths(), m_measurer, output);
     s.ask = ctx.asker.function();
+    s.translation = ctx.platform.translation.get();
+    s.readWindows = [this](LetterGeneratorState &state) { readWindows(state); };
     return s;
 }
 
 DruckenSchreibenWindow::DruckenSchreibenWindow(AppContext &ctx, DocumentOutputWindow &output)
     : PlainWindow(WindowNames::DruckenSchreiben, QString(),
                   {QStringLiteral("OK"), QStringLiteral("ProgressBar1")})
+    , m_ctx(ctx)
     , m_window(ctx.state, services(ctx, output))
 {
     m_window.load();
+    if (ManagedWindow *main = ctx.windows.find(WindowNames::Vantor))
+        main->setControlProperty(QStringLiteral("FeedbackPicture"), ControlProperty::Visible, false);
+    ctx.windows.unload(UnloadLists::druckenSchreibenLaden());
 }
 
 void DruckenSchreibenWindow::closing()
 {
     m_window.unload();
+    // The main window's output entry for the letter gets its normal look again.
+    if (ManagedWindow *main = m_ctx.windows.find(WindowNames::Vantor))
+        main->setControlProperty(QStringLiteral("AusgabeAnschreibenButton"), ControlProperty::Value, false);
 }
 
 void DruckenSchreibenWindow::showWindow()
@@ -34,6 +45,29 @@ void DruckenSchreibenWindow::showWindow()
 bool DruckenSchreibenWindow::OK(QString *error)
 {
     return m_window.OK(error);
+}
+
+void DruckenSchreibenWindow::readWindows(LetterGeneratorState &s) const
+{
+    ManagedWindow *window = m_ctx.windows.find(WindowNames::Schreiben_Assi);
+    auto *wizard = dynamic_cast<LetterWizardView *>(window);
+    s.ErstellungAussetzenFlag = wizard ? wizard->ErstellungAussetzenFlag() : 0;
+    s.SichtbareSeite = wizard ? wizard->visiblePage() : LetterWizardPage::None;
+    const auto shown = [window](const char16_t *frame) {
+        const QString name = QString::fromUtf16(frame);
+        return window && window->hasControl(name) && window->controlProperty(name, ControlProperty::Visible).toBool();
+    };
+    LetterWizardFrames &frames = s.SichtbareRahmen;
+    frames.AusbildungFrame = shown(u"AusbildungFrame");
+    frames.StudiumFrame = shown(u"StudiumFrame");
+    frames.StellenFrame = shown(u"StellenFrame");
+    frames.StellenBeschreibungFrame = shown(u"StellenBeschreibungFrame");
+    frames.BerufspraktikumFrame = shown(u"BerufspraktikumFrame");
+    frames.WeiterbildungFrame = shown(u"WeiterbildungFrame");
+    const QString step = QStringLiteral("AssistentStatusSchreiben_1");
+    ManagedWindow *main = m_ctx.windows.find(WindowNames::Vantor);
+    s.StellenangebotSchrittGewaehlt =
+        main && main->hasControl(step) && main->controlProperty(step, ControlProperty::Value).toBool();
 }
 
 void DruckenSchreibenWindow::pressed(const QString &control)

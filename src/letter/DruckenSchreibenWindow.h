@@ -10,8 +10,9 @@ namespace kd {
 struct AppContext;
 
 // The letter generator's window `DruckenSchreiben` in the window registry: never seen. Its load
-// and unload are the generator window's; showing it lets the output window show the letter; its
-// `OK` is the letter's final run.
+// closes the other document windows; its load and unload are the generator window's; showing it
+// lets the output window show the letter; its `OK` is the letter's final run. Its options are
+// offered by the output window, which regenerates through this `OK`.
 class DruckenSchreibenWindow : public PlainWindow, public DocumentGenerator
 {
 public:
@@ -33,7 +34,10 @@ protected:
 
 private:
     LetterGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output);
+    // The letter wizard's page and frames and the main window's letter step, for a preview.
+    void readWindows(LetterGeneratorState &s) const;
 
+    AppContext &m_ctx;
     FontTextMeasurer m_measurer;
     LetterGeneratorWindow m_window;
 };

@@ -19,6 +19,9 @@ void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate 
     s.AusgabeSprache = app.AusgabeSprache;
     s.AmerikanischFlag = app.AmerikanischFlag;
     s.DatumText = state.DatumText;
+    s.AnlagenAufDeckblattFlag = state.AnlagenAufDeckblattFlag;
+    s.UnterschriftVorhandenFlag = state.UnterschriftVorhandenFlag;
+    s.UnterschriftAnschreibenAktivFlag = state.UnterschriftAnschreibenAktivFlag;
     s.heute = today;
 
     BenutzerCfg &cfg = state.benutzerCfg;

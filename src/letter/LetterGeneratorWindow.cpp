@@ -7,6 +7,8 @@
 #include "session/ProgramState.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace kd {
 
@@ -27,10 +29,14 @@ void LetterGeneratorWindow::load()
 {
     m_offen = -1;
     ApplicationState &app = m_state.app;
-    // A text opened from disk without a data file: say so in the main window's caption.
-    if (!app.VantorTitel.toLower().endsWith(u".kvf") && m_state.TextGeoeffnetFlag == -1
-        && m_state.record.NName.isEmpty() && m_state.record.Vorname.isEmpty())
-        app.VantorTitel += QStringLiteral("   - Anschreiben geöffnet / Keine Daten geladen -");
+    // A text opened from disk without a data file: say so in the main window's caption, once.
+    const QString mark = QStringLiteral("   - Anschreiben geöffnet / Keine Daten geladen -");
+    if (!app.VantorTitel.toLower().endsWith(u".kvf") && !app.VantorTitel.contains(mark)
+        && m_state.TextGeoeffnetFlag == -1 && m_state.record.NName.isEmpty() && m_state.record.Vorname.isEmpty())
+        app.VantorTitel += mark;
+    // A final letter with a remembered save name proposes that name again.
+    if (m_genState.VorschauFlag == 0 && !app.TextNameAnschreiben.isEmpty())
+        m_services.output.setSaveName(app.TextNameAnschreiben, app.TextPfadAnschreiben);
 }
 
 void LetterGeneratorWindow::activate()
@@ -41,17 +47,41 @@ void LetterGeneratorWindow::activate()
 
 void LetterGeneratorWindow::unload()
 {
+    // Only files this window noted, and only inside the temporary folder: a user's own files
+    // with the same ending in the data folder are none of its business.
+    const QString tempFolder = QDir(m_services.paths.tempOrdner()).canonicalPath();
+    for (const QString &path : std::as_const(m_tempFiles)) {
+        const QFileInfo info(path);
+        if (!tempFolder.isEmpty() && info.isFile() && !info.isSymLink()
+            && QFileInfo(info.absolutePath()).canonicalFilePath() == tempFolder)
+            QFile::remove(info.absoluteFilePath());
+    }
+    m_tempFiles.clear();
+
     ApplicationState &app = m_state.app;
     app.AusgabeAnschreibenAktiv = 0;
     app.RechtschreibpruefungAktivFlag = 0;
+    app.StandardtextprogrammGeoeffnetFlag = 0;
     m_translation.clear();
     m_offen = 0;
+}
+
+bool LetterGeneratorWindow::noteTempFile(const QString &path)
+{
+    const QString tempFolder = QDir(m_services.paths.tempOrdner()).canonicalPath();
+    const QFileInfo info(path);
+    if (tempFolder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != tempFolder)
+        return false;
+    m_tempFiles << info.absoluteFilePath();
+    return true;
 }
 
 void LetterGeneratorWindow::takeState(int VorschauFlag)
 {
     readProgramState(m_genState, m_state, m_services.today ? m_services.today() : QDate::currentDate());
     m_genState.VorschauFlag = VorschauFlag;
+    if (VorschauFlag == 1 && m_services.readWindows)
+        m_services.readWindows(m_genState);
     // The document's language decides, whatever the interface speaks.
     m_translation.setInterfaceEnglish(false);
 }

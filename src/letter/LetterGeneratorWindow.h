@@ -7,6 +7,9 @@
 #include "record/Prompt.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 namespace kd {
 
@@ -37,6 +40,9 @@ public:
         AskFunction ask;
         WebTranslation *translation = nullptr;
         DateForms::Clock today = &QDate::currentDate;
+        // What a preview reads of the other windows: the letter wizard's page and frames, the
+        // main window's letter step.
+        std::function<void(LetterGeneratorState &)> readWindows;
     };
 
     LetterGeneratorWindow(ProgramState &state, Services services);
@@ -44,8 +50,12 @@ public:
     void load();
     // Lets the output window serve the letter.
     void activate();
-    // Ends the letter's current-document mark and forgets the English translations.
+    // Deletes its own temporary files, ends the letter's current-document mark and forgets the
+    // English translations.
     void unload();
+    // A temporary file the window's own tools made (such as an editor's ".BU" backup); only such
+    // files inside the temporary folder are deleted by the unload.
+    bool noteTempFile(const QString &path);
 
     // `klassisch1` for the wizard's and the main window's previews (`VorschauFlag` 1): anchor
     // code or heading word as the callers pass them.
@@ -78,6 +88,7 @@ private:
     DruckenSchreiben m_generator;
     QString m_FirmenDateiStamm;
     QString m_NamealtLabel;
+    QStringList m_tempFiles;
     int m_offen = 0;
 };
 

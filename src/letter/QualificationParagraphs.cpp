@@ -282,8 +282,12 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         // "At last I worked as" and "specialized on" of the library are mended.
         text += (r.JetzigeStelle == u"j" ? QStringLiteral("At present I am working as ")
                                          : QStringLiteral("Most recently I worked as "))
-                + L + u" at " + A + u". My main tasks include " + r.Gebiet + u". Here I have specialized in the field of "
-                + r.Bereich + u". ";
+                + L + u" at " + A + u". ";
+        // A sentence whose field was left empty would stand without its object.
+        if (!r.Gebiet.trimmed().isEmpty())
+            text += u"My main tasks include " + r.Gebiet + u". ";
+        if (!r.Bereich.trimmed().isEmpty())
+            text += u"Here I have specialized in the field of " + r.Bereich + u". ";
     }
     return text;
 }

@@ -17,6 +17,8 @@ public:
         m_text += QLatin1String("\r\n");
     }
     const QString &text() const { return m_text; }
+    // Replaces every occurrence of a mark the run wrote (the letter's signature mark).
+    void replace(const QString &mark, const QString &with) { m_text.replace(mark, with); }
     QByteArray bytes() const;
     // Writes the text to the file as a whole (atomically). On failure the error names the file,
     // or the document ("den Lebenslauf") when no file was set.

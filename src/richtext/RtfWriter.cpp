@@ -167,13 +167,8 @@ void Writer::writePicture(QByteArray &out, const QTextImageFormat &f, const QTex
         return;
     const double width = f.width() > 0 ? f.width() : image.width();
     const double height = f.height() > 0 ? f.height() : image.height();
-    out += kind == "jpeg" ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
-    appendNumber(out, "\\picw", image.width());
-    appendNumber(out, "\\pich", image.height());
-    appendNumber(out, "\\picwgoal", RichDocument::toTwips(width));
-    appendNumber(out, "\\pichgoal", RichDocument::toTwips(height));
-    appendHex(out, data);
-    out += "}";
+    out += RtfWriter::pictureGroup(data, kind, image.size(),
+                                   QSize(RichDocument::toTwips(width), RichDocument::toTwips(height)));
 }
 
 void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
@@ -448,6 +443,18 @@ QByteArray Writer::run()
 }
 
 } // namespace
+
+QByteArray RtfWriter::pictureGroup(const QByteArray &data, const QByteArray &kind, QSize pixels, QSize goalTwips)
+{
+    QByteArray out = kind == "jpeg" ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
+    appendNumber(out, "\\picw", pixels.width());
+    appendNumber(out, "\\pich", pixels.height());
+    appendNumber(out, "\\picwgoal", goalTwips.width());
+    appendNumber(out, "\\pichgoal", goalTwips.height());
+    appendHex(out, data);
+    out += "}";
+    return out;
+}
 
 QByteArray RtfWriter::write(const RichDocument &document)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSize>
 
 namespace kd {
 
@@ -13,6 +14,9 @@ class RtfWriter
 {
 public:
     static QByteArray write(const RichDocument &document);
+    // One picture group "{\\pict...}" of PNG or JPEG bytes ("png" / "jpeg"), shown at the goal
+    // size in twips.
+    static QByteArray pictureGroup(const QByteArray &data, const QByteArray &kind, QSize pixels, QSize goalTwips);
 };
 
 } // namespace kd

@@ -270,6 +270,11 @@ struct ProgramState
     QString OnlineMailtext;
     QString OnlineAnlagenOrdner;
     qint16 TestmailFlag = 0; // 1 while the send started last is a test mail to the applicant
+    // The signature picture (the record's `UnterschriftPfadUndName`): -1 once one was inserted in
+    // the output window; and -1 while the letter's signature option is on. Both -1: the letter
+    // carries the picture under its greeting.
+    qint16 UnterschriftVorhandenFlag = 0;
+    qint16 UnterschriftAnschreibenAktivFlag = 0;
 };
 
 } // namespace kd

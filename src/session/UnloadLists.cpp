@@ -220,6 +220,13 @@ QStringList druckenAdresseFormLaden()
                  u"Main1 NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList druckenSchreibenLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DritteSeite DruckenDritteSeite DruckenDeck "
+                 u"DruckenForm DruckenLeben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi "
+                 u"Main1 MapsForm Neu NeuAlt OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -250,6 +257,7 @@ QList<Entry> all()
         {QStringLiteral("DECK"), deckLaden()},
         {QStringLiteral("DruckenForm"), druckenFormLaden()},
         {QStringLiteral("DruckenAdresseForm"), druckenAdresseFormLaden()},
+        {QStringLiteral("DruckenSchreiben"), druckenSchreibenLaden()},
     };
 }
 

@@ -38,6 +38,7 @@ QStringList druckenDeckLaden(); // the cover sheet's generator window
 QStringList deckLaden();        // the cover sheet's entry window
 QStringList druckenFormLaden(); // the output window's document chooser
 QStringList druckenAdresseFormLaden(); // the envelope window
+QStringList druckenSchreibenLaden();    // the letter's generator window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 

@@ -140,12 +140,12 @@ private Q_SLOTS:
         Window w;
         Bewerbungsdaten &r = w.state.record;
         r.DeckLebenslauf = u"j"_qs;
-        LetterGeneratorState &s = w.window.generatorState();
-        s.AnlagenAufDeckblattFlag = 1;
-        s.UnterschriftVorhandenFlag = -1;
-        s.UnterschriftAnschreibenAktivFlag = -1;
+        w.state.AnlagenAufDeckblattFlag = 1;
+        w.state.UnterschriftVorhandenFlag = -1;
+        w.state.UnterschriftAnschreibenAktivFlag = -1;
         QVERIFY(w.window.OK());
-        QVERIFY2(w.finalText().endsWith(u"Mit freundlichen Grüßen\r\n\\par \r\nBBIILLDD\r\n}\r\n"_qs),
+        // The mark's line stays; without a readable picture it is empty in the final file.
+        QVERIFY2(w.finalText().endsWith(u"Mit freundlichen Grüßen\r\n\\par \r\n\r\n}\r\n"_qs),
                  qPrintable(w.finalText().right(200)));
     }
 

@@ -1,5 +1,7 @@
 #include "frame/SampleApplication.h"
+#include "letter/DruckenSchreibenWindow.h"
 #include "letter/LetterPreviews.h"
+#include "session/WindowNames.h"
 
 #include "DocumentText.h"
 #include "FlowFixture.h"
@@ -52,7 +54,14 @@ private Q_SLOTS:
     // without the wizard's pane the preview file is written and nothing is shown.
     void statusPanelStepWritesThePreview()
     {
-        test::FlowFixture f;
+        RecordingLetterOutput output;
+        test::FlowFixture::Options options;
+        options.registerWindows = [&output](AppContext &ctx) {
+            ctx.windows.add(WindowNames::DruckenSchreiben,
+                            [&ctx, &output] { return std::make_unique<DruckenSchreibenWindow>(ctx, output); });
+        };
+        options.loadMain = false;
+        test::FlowFixture f(options);
         f.state.record = newspaperApplication();
         LetterPreviews previews(f.ctx);
         previews.letterPreview(QString(), u"Stellenangebot:"_qs);

@@ -8,6 +8,7 @@
 #include "PreviewStandIn.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTest>
 
 using namespace kd;
@@ -126,6 +127,44 @@ void pupil(Bewerbungsdaten &r)
     r.FlagSonstigekenntnisse1 = 1;
 }
 
+// An applicant who answered every step of the letter: rated job, qualities, a language, the
+// employer's requirements, travel and licence, salary, reason, start of work, confidentiality,
+// a closing variant and enclosures.
+void everyStep(Bewerbungsdaten &r)
+{
+    r.FlagStelle1 = 1;
+    r.Taetigkeit1 = u"Sachbearbeiter"_qs;
+    r.Stelle1 = u"Beta GmbH"_qs;
+    r.WerdegangTaetigkeit1 = u"j"_qs;
+    r.JetzigeStelle = u"j"_qs;
+    r.Eignung = u"j"_qs;
+    r.Geschick = u"j"_qs;
+    r.Verhandlung = u"j"_qs;
+    r.Durchsetzung = u"j"_qs;
+    r.Auftreten = u"j"_qs;
+    r.Umgangsformen = u"j"_qs;
+    r.Zuverlaessigkeit = u"j"_qs;
+    r.Flexibilitaet = u"j"_qs;
+    r.Engagement = u"j"_qs;
+    r.Eigenverantwortung = u"j"_qs;
+    r.Sprache1 = u"Englisch"_qs;
+    r.WerdegangSprache1 = u"f"_qs;
+    r.FirmaForderung1 = u"teamfähig"_qs;
+    r.ReiseBereitschaft = u"j"_qs;
+    r.Fuehrerschein = u"j"_qs;
+    r.Fuehrerscheinklasse = u"B"_qs;
+    r.Gehaltsvorstellung = u"j"_qs;
+    r.Gehalt = u"45.000 Euro"_qs;
+    r.Grund = 6;
+    r.Frei = u"j"_qs;
+    r.Arbeitsbeginn = u"01.04.2027"_qs;
+    r.Vertraulich = u"j"_qs;
+    r.VarianteAbschlusssatz = 3;
+    r.DeckLebenslauf = u"j"_qs;
+    r.Anlage1 = u"Zeugnisse"_qs;
+    r.Anlage2 = u"Referenzen"_qs;
+}
+
 } // namespace
 
 class TestLetterGenerator : public QObject
@@ -159,6 +198,112 @@ private Q_SLOTS:
         else
             QVERIFY(w.translator.page->sent.isEmpty());
         QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
+    }
+
+    // The whole letter of an applicant who answered every step, in each length and wording, in
+    // English and as a pupil; each file checked by hand against the sections' rules once.
+    void goldenCompleteLetters_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("selbstsicher");
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<QString>("golden");
+        QTest::newRow("komplett klassisch") << u"DE"_qs << 0 << 0 << false << u"de_komplett_klassisch.rtf"_qs;
+        QTest::newRow("komplett selbstsicher") << u"DE"_qs << 0 << 1 << false << u"de_komplett_selbstsicher.rtf"_qs;
+        QTest::newRow("mittel klassisch") << u"DE"_qs << 1 << 0 << false << u"de_mittel_klassisch.rtf"_qs;
+        QTest::newRow("kurz selbstsicher") << u"DE"_qs << 2 << 1 << false << u"de_kurz_selbstsicher.rtf"_qs;
+        QTest::newRow("English") << u"EN"_qs << 0 << 0 << false << u"en_komplett.rtf"_qs;
+        QTest::newRow("pupil") << u"DE"_qs << 0 << 0 << true << u"de_schueler_komplett.rtf"_qs;
+    }
+
+    void goldenCompleteLetters()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, length);
+        QFETCH(int, selbstsicher);
+        QFETCH(bool, pupil);
+        QFETCH(QString, golden);
+        Window w;
+        everyStep(w.state.record);
+        w.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
+        w.state.app.TextlaengeAnschreiben = qint16(length);
+        w.state.benutzerCfg.TextvarianteSelbstsicher = qint16(selbstsicher);
+        if (pupil) {
+            w.state.SchuelerversionFlag = 1;
+            w.state.record.BerufsSegment = 2;
+            w.state.record.Alter = u"16"_qs;
+        }
+        QVERIFY(w.window.OK());
+        compareGolden(w.finalBytes(), golden);
+    }
+
+    // The program's signature and enclosure settings reach the letter; the final file carries
+    // the signature picture where the mark stood, and never the mark itself.
+    void signatureAndEnclosures_data()
+    {
+        QTest::addColumn<int>("vorhanden");
+        QTest::addColumn<int>("aktiv");
+        QTest::addColumn<QString>("picture"); // "png", "text" (no picture), "" (no path)
+        QTest::addColumn<int>("deckblatt");
+        QTest::addColumn<bool>("pict");
+        QTest::newRow("picture on") << -1 << -1 << u"png"_qs << 0 << true;
+        QTest::newRow("picture, enclosures on the cover sheet") << -1 << -1 << u"png"_qs << 1 << true;
+        QTest::newRow("option off") << -1 << 0 << u"png"_qs << 0 << false;
+        QTest::newRow("no picture inserted") << 0 << -1 << u"png"_qs << 0 << false;
+        QTest::newRow("unreadable picture") << -1 << -1 << u"text"_qs << 0 << false;
+        QTest::newRow("no path") << -1 << -1 << QString() << 0 << false;
+    }
+
+    void signatureAndEnclosures()
+    {
+        QFETCH(int, vorhanden);
+        QFETCH(int, aktiv);
+        QFETCH(QString, picture);
+        QFETCH(int, deckblatt);
+        QFETCH(bool, pict);
+        Window w;
+        w.state.record.DeckLebenslauf = u"j"_qs;
+        if (picture == u"png") {
+            QImage image(40, 20, QImage::Format_RGB32);
+            image.fill(Qt::blue);
+            QVERIFY(image.save(w.root.filePath(u"unterschrift.png"_qs)));
+            w.state.record.UnterschriftPfadUndName = w.root.filePath(u"unterschrift.png"_qs);
+        } else if (picture == u"text") {
+            QVERIFY(AtomicFile::write(w.root.filePath(u"unterschrift.png"_qs), QByteArray("kein Bild")));
+            w.state.record.UnterschriftPfadUndName = w.root.filePath(u"unterschrift.png"_qs);
+        }
+        w.state.UnterschriftVorhandenFlag = qint16(vorhanden);
+        w.state.UnterschriftAnschreibenAktivFlag = qint16(aktiv);
+        w.state.AnlagenAufDeckblattFlag = qint16(deckblatt);
+        QVERIFY(w.window.OK());
+        const QString text = w.finalText();
+        QVERIFY(!text.contains(u"BBIILLDD"_qs));
+        // 40 x 20 pixels at 3000 twips wide: 1500 twips high, right under the greeting.
+        const QString group = u"Mit freundlichen Grüßen\r\n\\par \r\n{\\pict\\pngblip\\picw40\\pich20\\picwgoal3000\\pichgoal1500"_qs;
+        QCOMPARE(text.contains(group), pict);
+        QCOMPARE(text.contains(u"{\\pict"_qs), pict);
+        QCOMPARE(text.contains(u"Anlagen:"_qs), deckblatt == 0);
+    }
+
+    // The unload deletes the temporary files the window noted, and nothing else.
+    void unloadDeletesOnlyOwnTemporaryFiles()
+    {
+        Window w;
+        const QString temp = w.paths.tempOrdner();
+        const QString noted = temp + u"/Anschreiben.BU"_qs;
+        const QString other = temp + u"/Fremd.BU"_qs;
+        const QString outside = w.paths.datenOrdner() + u"/Eigene.BU"_qs;
+        for (const QString &file : {noted, other, outside})
+            QVERIFY(AtomicFile::write(file, QByteArray("x")));
+        QVERIFY(w.window.noteTempFile(noted));
+        QVERIFY(!w.window.noteTempFile(outside));
+        w.state.app.UebersetzungSchreiben[0] = u"Dear Sir or Madam,"_qs;
+        w.window.unload();
+        QVERIFY(!QFile::exists(noted));
+        QVERIFY(QFile::exists(other));
+        QVERIFY(QFile::exists(outside));
+        QVERIFY(w.state.app.UebersetzungSchreiben[0].isEmpty());
     }
 
     // German letters for three applicants, checked by hand against the paragraphs' rules: the

@@ -64,8 +64,11 @@ void DruckenForm::choose(const QString &entry, bool closeFirst)
 {
     WindowRegistry &windows = m_ctx.windows;
     if (!closeFirst) {
-        MainWindow(windows).press(entry);
-        requestUnload();
+        // After the click: the entry's generator may close this window as it loads.
+        runQueued([&windows, entry, self = name()] {
+            MainWindow(windows).press(entry);
+            windows.unload(self);
+        });
         return;
     }
     requestUnload();

@@ -1,6 +1,7 @@
 #include "output/ui/OutputOptionsPanel.h"
 
 #include "output/ui/BackgroundGallery.h"
+#include "output/ui/LetterOptionsPanel.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
@@ -214,6 +215,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     m_letter->setFrameShape(QFrame::Box);
     auto *layout = new QVBoxLayout(m_letter);
     auto *kinds = new QFrame(m_letter);
+    kinds->setObjectName(QStringLiteral("Picture2"));
     auto *kindLayout = new QVBoxLayout(kinds);
     kindLayout->setContentsMargins(0, 0, 0, 0);
     QRadioButton *classic = namedOption(QStringLiteral("SchreibenKlassisch"), QStringLiteral("klassisch"), m_letter);
@@ -232,6 +234,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     layout->addWidget(kinds);
     layout->addWidget(namedLabel(QStringLiteral("TextlaengeLabel"), QStringLiteral("Textlänge:"), m_letter));
     auto *lengths = new QFrame(m_letter);
+    lengths->setObjectName(QStringLiteral("TextlaengePicture"));
     auto *lengthLayout = new QHBoxLayout(lengths);
     lengthLayout->setContentsMargins(0, 0, 0, 0);
     const QString lengthCaptions[] = {QStringLiteral("komplett"), QStringLiteral("mittel"), QStringLiteral("kurz")};
@@ -240,6 +243,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
         lengthLayout->addWidget(m_lengths[i]);
         connect(m_lengths[i], &QRadioButton::clicked, this, [this, i] {
             m_ctx.state.app.TextlaengeAnschreiben = qint16(i);
+            m_ctx.state.app.DesignGeaendertFlag = -1;
             regenerate();
         });
     }
@@ -250,6 +254,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     // and shown at its end, where the enclosures stand.
     connect(m_enclosures, &QCheckBox::clicked, this, [this](bool ticked) {
         m_ctx.state.AnlagenAufDeckblattFlag = ticked ? 1 : 0;
+        m_ctx.state.app.DesignGeaendertFlag = -1;
         regenerate();
         m_editor->setFocus();
         m_editor->setCaretPosition(int(m_editor->plainText().size()));
@@ -258,6 +263,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     layout->addWidget(namedLabel(QStringLiteral("BewerbungsOptionenInfoLabel"),
                                  QStringLiteral("Diese Funktion sind nur vor Text- oder Designänderungen verfügbar!"),
                                  m_letter));
+    m_letterOptions = new LetterOptionsPanel(m_ctx, m_letter, [this] { regenerate(); });
     m_letter->hide();
     return m_letter;
 }
@@ -275,6 +281,8 @@ void OutputOptionsPanel::activated(int kind)
     m_enclosures->setChecked(s.AnlagenAufDeckblattFlag == 1);
     showMarks();
     m_letter->setVisible(kind == DocumentKind::Anschreiben);
+    if (kind == DocumentKind::Anschreiben)
+        m_letterOptions->activated();
     m_showMenu->setVisible(kind != DocumentKind::Deckblatt && !m_menu->isVisibleTo(this));
 }
 
@@ -349,6 +357,8 @@ void OutputOptionsPanel::SpracheImageClick(int index)
             setShown(QString::fromUtf16(name), false);
     }
     showMarks();
+    if (kind == DocumentKind::Anschreiben)
+        m_letterOptions->languageChosen();
     if (a.AusgabeSprache == u"EN")
         a.SprachwechselLaeuftFlag = -1;
     regenerate();

@@ -12,6 +12,7 @@ namespace kd {
 
 struct AppContext;
 class BackgroundGallery;
+class LetterOptionsPanel;
 class RichTextEditor;
 
 // The generation options of the output window: the language menu `SprachenPicture` (German,
@@ -71,6 +72,7 @@ private:
     QRadioButton *m_kinds[4] = {};
     QRadioButton *m_lengths[3] = {};
     QCheckBox *m_enclosures = nullptr;
+    LetterOptionsPanel *m_letterOptions = nullptr; // wording, sector, signature
 };
 
 } // namespace kd

@@ -102,6 +102,50 @@ private Q_SLOTS:
                 QVERIFY2(text.contains(word), qPrintable(file + u": \"" + word + u"\" missing in " + text));
         }
     }
+
+    // The cover letter of every application, in German, as PDF: made by the letter's generator
+    // window as the selector's letter output starts it (its questions about unrated data left
+    // aside), it names the applicant and the company.
+    void letterOfEveryApplication_data() { cvOfEveryApplication_data(); }
+    void letterOfEveryApplication()
+    {
+        QFETCH(QString, file);
+        OutputProgram p;
+        const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
+        QVERIFY(QFile::copy(file, copy));
+        p.open(copy);
+        QVERIFY2(p.state.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        p.state.app.AusgabeSprache = u"DE"_qs;
+        p.state.app.AusgabeTextArt = 2; // the selector's letter entry
+
+        ManagedWindow *generator = p.windows.load(u"DruckenSchreiben"_qs);
+        QVERIFY(generator);
+        generator->showWindow();
+        OutputProgram::settle();
+        TextausgabeForm *w = p.output();
+        QVERIFY2(w, qPrintable(file));
+
+        const QString stem = QFileInfo(file).completeBaseName() + u"_Anschreiben_DE";
+        QString folder = qEnvironmentVariable("KD_E2E_OUTPUT");
+        if (folder.isEmpty())
+            folder = p.dir.path() + u"/ausgabe";
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        w->setControlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text, folder);
+        w->setControlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text, stem);
+        w->setControlProperty(u"PDFCheck"_qs, ControlProperty::Value, true);
+        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
+        w->pressControl(u"SpeichernButton"_qs);
+
+        const QString pdf = folder + stem + u".pdf";
+        QVERIFY2(pdfPages(pdf) >= 1, qPrintable(u"no PDF for " + file));
+        const QString text = pdfText(pdf);
+        const Bewerbungsdaten &r = p.state.record;
+        for (const QString &word : {r.Vorname.simplified(), r.NName.simplified(), r.Firmenname.simplified()}) {
+            if (!word.isEmpty())
+                QVERIFY2(text.contains(word), qPrintable(file + u": \"" + word + u"\" missing in " + text));
+        }
+    }
 };
 
 QTEST_MAIN(TestOutputE2E)
