@@ -154,6 +154,15 @@ QString RichDocument::plainText() const
     return text;
 }
 
+qsizetype RichDocument::plainTextLength(QByteArrayView rtf)
+{
+    if (const std::optional<qsizetype> counted = RtfReader::plainTextLength(rtf))
+        return *counted;
+    RichDocument doc(Layout::None);
+    RtfReader::read(rtf, doc);
+    return doc.body()->toPlainText().size();
+}
+
 QByteArray RichDocument::toRtf() const
 {
     return RtfWriter::write(*this);

@@ -141,6 +141,9 @@ public:
 
     // Plain text of the body with CR LF between paragraphs; pictures and fields' objects left out.
     QString plainText() const;
+    // The length of body()->toPlainText() once `rtf` is read, as the editor counts caret
+    // positions; counted without building a document where the reader can.
+    static qsizetype plainTextLength(QByteArrayView rtf);
 
     // Reads or writes an RTF file; on failure the document (or the file) stays as it was.
     bool load(const QString &path, QString *error = nullptr);
