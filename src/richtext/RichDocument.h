@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QTextFormat>
 
+#include <functional>
 #include <memory>
 
 class QTextDocument;
@@ -150,6 +151,8 @@ public:
     bool save(const QString &path, QString *error = nullptr) const;
     QByteArray toRtf() const;
     bool setRtf(QByteArrayView rtf, QString *error = nullptr);
+    // As setRtf(), with the file's page setup changed by `pageSetup` before the first layout.
+    bool setRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup);
 
     // Page layout of the body: page size and margins applied; returns the number of pages.
     int layoutPages() const;
