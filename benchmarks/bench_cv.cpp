@@ -153,7 +153,7 @@ private Q_SLOTS:
         const QByteArray rtf = f.readAll();
         EnginePreviewTarget pane;
         QBENCHMARK {
-            pane.plainText(rtf);
+            pane.passLength(rtf);
         }
     }
 

@@ -3,7 +3,7 @@
 #include "app/WindowSetup.h"
 #include "cv/CvEntryBoxes.h"
 #include "record/AtomicFile.h"
-#include "cv/EnginePreviewTarget.h"
+#include "richtext/RichDocument.h"
 #include "cv/ui/LebenAssi.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
@@ -149,8 +149,9 @@ private Q_SLOTS:
         }
         QVERIFY(wizard->previewEditor()->plainText().contains(u"Tätigkeit 20"_s));
 
-        // Where the time goes: the pane's load of the written preview, and one pass's import
-        // for the caret (a keystroke makes two); the rest is the generator and the event.
+        // Where the time goes: the pane's import and layout of the preview, the first pass
+        // counted for the caret and the scratch file written; the rest is the generator and
+        // the event.
         const QString file = platform.paths.tempDocument(Paths::TempDocument::TXTLeben);
         QFile preview(file);
         QVERIFY(preview.open(QIODevice::ReadOnly));
@@ -167,15 +168,15 @@ private Q_SLOTS:
             return double(t.at(t.size() / 2)) / 1e6;
         };
         const double previewMs = median([&] { ctx.previews->cvPreview(u"L51001"_s, QString()); });
-        const double load = median([&] { pane->loadFile(file); });
-        const double import = median([&] { EnginePreviewTarget::passText(rtf); });
+        const double load = median([&] { pane->setRtf(rtf); });
+        const double count = median([&] { RichDocument::plainTextLength(rtf); });
         const double write = median([&] {
-            if (!AtomicFile::write(file, rtf))
+            if (!AtomicFile::writeScratch(file, rtf))
                 qWarning("the preview file could not be written");
         });
-        qInfo("of which the preview %.2f ms: pane load and layout %.2f ms, one pass imported for the caret %.2f ms, "
-              "the file written %.2f ms",
-              previewMs, load, import, write);
+        qInfo("of which the preview %.2f ms: pane import and layout %.2f ms, the first pass counted for the caret "
+              "%.2f ms, the file written %.2f ms",
+              previewMs, load, count, write);
         windows.unloadAll();
     }
 };

@@ -112,9 +112,9 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
 
         if (toWizard && m_VorschauDurchgang == 1) {
             // The first pass only measures where the edited item ends.
-            const QString firstPass = m_target->plainText(m_out.bytes());
+            const qsizetype firstPass = m_target->passLength(m_out.bytes());
             if (TXTSelstartWort.isEmpty())
-                base = int(firstPass.size());
+                base = int(firstPass);
             m_VorschauDurchgang = 0;
             continue;
         }
@@ -135,8 +135,9 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
             m_target->previewFailed(writeError);
             return false;
         }
-        const QString plain = m_target->plainText(m_out.bytes());
-        m_target->showPreview(path, caretPosition(TXTSelstartWort, base, plain));
+        m_target->showPreview(path, m_out.bytes(), [&](const QString &plain) {
+            return caretPosition(TXTSelstartWort, base, plain);
+        });
     }
     return written;
 }

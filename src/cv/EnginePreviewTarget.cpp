@@ -6,9 +6,9 @@
 
 namespace kd {
 
-QString EnginePreviewTarget::plainText(const QByteArray &rtf)
+qsizetype EnginePreviewTarget::passLength(const QByteArray &rtf)
 {
-    return passText(rtf);
+    return RichDocument::plainTextLength(rtf);
 }
 
 QString EnginePreviewTarget::passText(const QByteArray &rtf)
@@ -19,14 +19,15 @@ QString EnginePreviewTarget::passText(const QByteArray &rtf)
     return pass.body()->toPlainText();
 }
 
-void EnginePreviewTarget::showPreview(const QString &path, int caret)
+void EnginePreviewTarget::showPreview(const QString &, const QByteArray &rtf,
+                                      const std::function<int(const QString &plainText)> &caretFor)
 {
     QString error;
-    if (!m_document.load(path, &error)) {
+    if (!m_document.setRtf(rtf, &error)) {
         previewFailed(error);
         return;
     }
-    m_caret = caret;
+    m_caret = caretFor(m_document.body()->toPlainText());
     m_error.clear();
 }
 

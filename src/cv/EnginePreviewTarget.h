@@ -7,16 +7,17 @@
 
 namespace kd {
 
-// The CV wizard's preview pane on the rich-text engine: each pass is imported to count the caret
-// in the engine's characters, and the written preview is loaded into the document that the
-// wizard's preview editor shows.
+// The CV wizard's preview pane on the rich-text engine: each pass is counted in the engine's
+// characters for the caret, and the preview is read into the document that the wizard's preview
+// editor shows.
 class EnginePreviewTarget : public PreviewTarget
 {
 public:
-    QString plainText(const QByteArray &rtf) override;
+    qsizetype passLength(const QByteArray &rtf) override;
     // A pass's plain text as the engine counts caret positions.
     static QString passText(const QByteArray &rtf);
-    void showPreview(const QString &path, int caret) override;
+    void showPreview(const QString &path, const QByteArray &rtf,
+                     const std::function<int(const QString &plainText)> &caretFor) override;
     void previewFailed(const QString &error) override;
 
     RichDocument &document() { return m_document; }

@@ -128,7 +128,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
         if (toWizard && m_VorschauDurchgang == 1) {
             // The first pass only measures where the edited item ends.
             if (TXTSelstartWort.isEmpty())
-                base = int(m_target->plainText(m_out.bytes()).size());
+                base = int(m_target->passLength(m_out.bytes()));
             base += TXTPoint == u"S9999" ? 800 : 500;
             m_VorschauDurchgang = 0;
             continue;
@@ -155,7 +155,9 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
             m_target->previewFailed(writeError);
             return false;
         }
-        m_target->showPreview(path, caretPosition(TXTSelstartWort, base, m_target->plainText(m_out.bytes())));
+        m_target->showPreview(path, m_out.bytes(), [&](const QString &plain) {
+            return caretPosition(TXTSelstartWort, base, plain);
+        });
     }
     return written;
 }

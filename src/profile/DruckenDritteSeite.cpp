@@ -136,9 +136,9 @@ bool DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TXTPoint, c
         writePass(mode, m_out, preview ? TXTPoint : QString());
         if (toWizard && m_VorschauDurchgang == 1) {
             // The first pass only measures where the edited item ends.
-            const QString firstPass = m_target->plainText(m_out.bytes());
+            const qsizetype firstPass = m_target->passLength(m_out.bytes());
             if (TXTSelstartWort.isEmpty())
-                base = int(firstPass.size());
+                base = int(firstPass);
             base += 100;
             m_VorschauDurchgang = 0;
             continue;
@@ -161,7 +161,9 @@ bool DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TXTPoint, c
             m_target->previewFailed(writeError);
             return false;
         }
-        m_target->showPreview(path, caretPosition(TXTSelstartWort, base, m_target->plainText(m_out.bytes())));
+        m_target->showPreview(path, m_out.bytes(), [&](const QString &plain) {
+            return caretPosition(TXTSelstartWort, base, plain);
+        });
     }
     return written;
 }

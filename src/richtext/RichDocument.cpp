@@ -154,6 +154,15 @@ QString RichDocument::plainText() const
     return text;
 }
 
+qsizetype RichDocument::plainTextLength(QByteArrayView rtf)
+{
+    if (const std::optional<qsizetype> counted = RtfReader::plainTextLength(rtf))
+        return *counted;
+    RichDocument doc(Layout::None);
+    RtfReader::read(rtf, doc);
+    return doc.body()->toPlainText().size();
+}
+
 QByteArray RichDocument::toRtf() const
 {
     return RtfWriter::write(*this);
@@ -161,11 +170,19 @@ QByteArray RichDocument::toRtf() const
 
 bool RichDocument::setRtf(QByteArrayView rtf, QString *error)
 {
+    return setRtf(rtf, error, {});
+}
+
+bool RichDocument::setRtf(QByteArrayView rtf, QString *error,
+                          const std::function<PageSetup(const PageSetup &)> &pageSetup)
+{
     // Filled without a layout, which would otherwise lay the whole document out again at the
     // end of the read and at each page-setup change; the layout comes once it is complete.
     RichDocument loaded(Layout::None);
     if (!RtfReader::read(rtf, loaded, error))
         return false;
+    if (pageSetup)
+        loaded.setPageSetup(pageSetup(loaded.pageSetup()));
     if (m_layout == Layout::Pages) {
         for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
             setUpTextDocument(doc);

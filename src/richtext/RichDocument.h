@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QTextFormat>
 
+#include <functional>
 #include <memory>
 
 class QTextDocument;
@@ -141,12 +142,17 @@ public:
 
     // Plain text of the body with CR LF between paragraphs; pictures and fields' objects left out.
     QString plainText() const;
+    // The length of body()->toPlainText() once `rtf` is read, as the editor counts caret
+    // positions; counted without building a document where the reader can.
+    static qsizetype plainTextLength(QByteArrayView rtf);
 
     // Reads or writes an RTF file; on failure the document (or the file) stays as it was.
     bool load(const QString &path, QString *error = nullptr);
     bool save(const QString &path, QString *error = nullptr) const;
     QByteArray toRtf() const;
     bool setRtf(QByteArrayView rtf, QString *error = nullptr);
+    // As setRtf(), with the file's page setup changed by `pageSetup` before the first layout.
+    bool setRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup);
 
     // Page layout of the body: page size and margins applied; returns the number of pages.
     int layoutPages() const;

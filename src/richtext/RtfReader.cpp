@@ -239,7 +239,7 @@ class Parser
 public:
     Parser(QByteArrayView in, RichDocument &doc)
         : m_in(in)
-        , m_doc(doc)
+        , m_doc(&doc)
     {
         m_body.doc = doc.body();
         m_body.cursor = QTextCursor(doc.body());
@@ -253,7 +253,24 @@ public:
         m_stack.push_back(root);
     }
 
+    // Counting only: no document is built; the body's characters are counted as
+    // QTextDocument::toPlainText would give them.
+    explicit Parser(QByteArrayView in)
+        : m_in(in)
+        , m_counting(true)
+    {
+        Group root;
+        root.sink = &m_body;
+        m_stack.reserve(64);
+        m_stack.push_back(root);
+    }
+
     void run();
+    // The count, or none when the text held what only a document can count (tables, pictures).
+    std::optional<qsizetype> count() const
+    {
+        return m_uncountable ? std::nullopt : std::optional<qsizetype>(m_count);
+    }
 
 private:
     Group &top() { return m_stack.back(); }
@@ -282,7 +299,10 @@ private:
 
     QByteArrayView m_in;
     qsizetype m_pos = 0;
-    RichDocument &m_doc;
+    RichDocument *m_doc = nullptr;
+    bool m_counting = false;
+    bool m_uncountable = false;
+    qsizetype m_count = 0;
     std::vector<Group> m_stack;
     int m_overflow = 0;
     int m_skipChars = 0;
@@ -309,8 +329,10 @@ private:
 void Parser::run()
 {
     // One edit block per document: the layout hears of the change once, not after every insert.
-    for (Sink *s : {&m_body, &m_header, &m_footer})
-        QTextCursor(s->doc).beginEditBlock();
+    if (!m_counting) {
+        for (Sink *s : {&m_body, &m_header, &m_footer})
+            QTextCursor(s->doc).beginEditBlock();
+    }
     const char *d = m_in.data();
     const qsizetype n = m_in.size();
     while (m_pos < n) {
@@ -367,15 +389,17 @@ void Parser::run()
         popGroup();
     if (!m_body.finalized)
         finishSink(m_body, top());
+    if (m_counting)
+        return;
     for (Sink *s : {&m_body, &m_header, &m_footer}) {
         trimTable(*s);
         QTextCursor(s->doc).endEditBlock();
     }
-    m_doc.setFontTable(m_fonts);
-    m_doc.setColorTable(m_colors);
-    m_doc.setPageSetup(sanePageSetup(m_page));
-    m_doc.setWatermark(m_watermark);
-    m_doc.setLines(m_lines);
+    m_doc->setFontTable(m_fonts);
+    m_doc->setColorTable(m_colors);
+    m_doc->setPageSetup(sanePageSetup(m_page));
+    m_doc->setWatermark(m_watermark);
+    m_doc->setLines(m_lines);
 }
 
 void Parser::pushGroup()
@@ -553,6 +577,13 @@ void Parser::flush(Sink &s)
 {
     if (s.pending.isEmpty())
         return;
+    if (m_counting) {
+        if (&s == &m_body)
+            m_count += s.pending.size() - s.pending.count(u"\r\n"); // one block break, as insertText() makes it
+        s.pending.clear();
+        s.used = true;
+        return;
+    }
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
     s.used = true;
@@ -572,6 +603,11 @@ void Parser::prepareContent(Sink &s, bool inTable)
     }
     if (!inTable)
         return;
+    if (m_counting) {
+        // A table's frame and cells add characters of their own.
+        m_uncountable = m_uncountable || &s == &m_body;
+        return;
+    }
     if (!s.table) {
         flush(s);
         if (s.cursor.positionInBlock() > 0)
@@ -713,6 +749,13 @@ void Parser::endParagraph(bool pageBreakAfter)
     Sink &s = *g.sink;
     prepareContent(s, g.para.intbl);
     flush(s);
+    if (m_counting) {
+        if (&s == &m_body)
+            ++m_count; // the paragraph separator
+        s.used = true;
+        s.finalized = false;
+        return;
+    }
     QTextBlockFormat bf = blockFormat(g.para);
     if (s.breakPending) {
         bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -749,7 +792,8 @@ void Parser::endCell()
     Sink &s = *g.sink;
     prepareContent(s, true);
     flush(s);
-    s.cursor.setBlockFormat(blockFormat(g.para));
+    if (!m_counting)
+        s.cursor.setBlockFormat(blockFormat(g.para));
     ++s.col;
     s.positioned = false;
 }
@@ -774,7 +818,7 @@ void Parser::trimTable(Sink &s)
 void Parser::finishSink(Sink &s, const Group &g)
 {
     flush(s);
-    if (s.used && !s.table) {
+    if (s.used && !s.table && !m_counting) {
         QTextBlockFormat bf = blockFormat(g.para);
         if (s.breakPending)
             bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -791,6 +835,8 @@ void Parser::insertPicture()
     if (pict.kind.isEmpty() || pict.data.isEmpty())
         return;
     Group &g = top();
+    if (m_counting && g.dest != Dest::Body)
+        return;
     if (g.dest == Dest::Watermark) {
         Watermark w = m_watermark;
         w.image = QImage::fromData(pict.data);
@@ -806,8 +852,13 @@ void Parser::insertPicture()
     Sink &s = *g.sink;
     prepareContent(s, g.para.intbl);
     flush(s);
+    if (m_counting) {
+        // Whether it shows depends on whether its bytes decode.
+        m_uncountable = m_uncountable || &s == &m_body;
+        return;
+    }
     QImage image;
-    const QString name = m_doc.addPicture(s.doc, pict.data, pict.kind, &image);
+    const QString name = m_doc->addPicture(s.doc, pict.data, pict.kind, &image);
     if (name.isEmpty())
         return;
     double w = pict.goalw > 0 ? pict.goalw : image.width() * RichDocument::TwipsPerUnit;
@@ -835,6 +886,12 @@ void Parser::insertFieldPlaceholder(int field)
     Sink &s = *top().sink;
     prepareContent(s, top().para.intbl);
     flush(s);
+    if (m_counting) {
+        if (&s == &m_body)
+            m_count += value.size();
+        s.used = true;
+        return;
+    }
     s.cursor.insertText(value, charFormat(s, state));
     s.used = true;
 }
@@ -842,7 +899,7 @@ void Parser::insertFieldPlaceholder(int field)
 void Parser::startHeaderFooter(Sink &s)
 {
     flush(*top().sink);
-    if (s.used) {
+    if (s.used && !m_counting) {
         s.doc->clear();
         s.cursor = QTextCursor(s.doc);
         s.table = nullptr;
@@ -1313,6 +1370,18 @@ bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error)
     Parser parser(rtf.sliced(start), document);
     parser.run();
     return true;
+}
+
+std::optional<qsizetype> RtfReader::plainTextLength(QByteArrayView rtf)
+{
+    qsizetype start = 0;
+    while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t'))
+        ++start;
+    if (!rtf.sliced(start).startsWith("{\\rtf"))
+        return std::nullopt;
+    Parser parser(rtf.sliced(start));
+    parser.run();
+    return parser.count();
 }
 
 } // namespace kd

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace kd {
 
 // A wizard's preview pane as a generator sees it: the hidden text box that takes each pass
@@ -12,11 +14,13 @@ class PreviewTarget
 {
 public:
     virtual ~PreviewTarget() = default;
-    // Imports one pass and returns its plain text, counted as the preview editor counts
-    // characters; caret positions are measured in it.
-    virtual QString plainText(const QByteArray &rtf) = 0;
-    // Loads the written preview file, read-only, with the caret at the 1-based position.
-    virtual void showPreview(const QString &path, int caret) = 0;
+    // The length of one pass's plain text, counted as the preview editor counts characters.
+    virtual qsizetype passLength(const QByteArray &rtf) = 0;
+    // Shows the preview, read-only, from the bytes in hand (the generator has written them to
+    // `path` as well, for what reads the file later), with the caret at the 1-based position
+    // `caretFor` gives for the shown plain text.
+    virtual void showPreview(const QString &path, const QByteArray &rtf,
+                             const std::function<int(const QString &plainText)> &caretFor) = 0;
     // The preview file could not be written; what the file held before is not this document.
     virtual void previewFailed(const QString &error) = 0;
 };

@@ -11,15 +11,17 @@
 class PreviewStandIn : public kd::PreviewTarget
 {
 public:
-    QString plainText(const QByteArray &rtf) override
+    qsizetype passLength(const QByteArray &rtf) override
     {
         passes << rtf;
-        return toPlainText(rtf);
+        return toPlainText(rtf).size();
     }
-    void showPreview(const QString &path, int caret) override
+    void showPreview(const QString &path, const QByteArray &rtf,
+                     const std::function<int(const QString &plainText)> &caretFor) override
     {
+        passes << rtf;
         shownPath = path;
-        shownCaret = caret;
+        shownCaret = caretFor(toPlainText(rtf));
         ++shown;
     }
     void previewFailed(const QString &error) override { failures << error; }

@@ -63,9 +63,9 @@ private Q_SLOTS:
     {
         EnginePreviewTarget engine;
         QTemporaryDir dir;
-        const QString path = dir.filePath(u"ok.rtf"_qs);
-        QVERIFY(AtomicFile::write(path, QByteArray("{\\rtf1\\ansi Alter Lebenslauf\\par}")));
-        engine.showPreview(path, 3);
+        const QByteArray rtf("{\\rtf1\\ansi Alter Lebenslauf\\par}");
+        engine.showPreview(dir.filePath(u"ok.rtf"_qs), rtf, [](const QString &) { return 3; });
+        QCOMPARE(engine.caret(), 3);
         QVERIFY(engine.document().plainText().contains(u"Alter Lebenslauf"_qs));
         engine.previewFailed(u"Datei gesperrt"_qs);
         QVERIFY(engine.document().plainText().trimmed().isEmpty());

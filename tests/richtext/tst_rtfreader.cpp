@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -130,6 +131,46 @@ private Q_SLOTS:
                 QVERIFY2(again.setRtf(doc.toRtf()), qPrintable(name));
             }
         }
+    }
+
+    // The preview's caret is counted without a document: the count must be the imported text's
+    // length for every file of the test data, torn ones included, or admit it cannot count.
+    void countedLengthMatchesImport()
+    {
+        const auto check = [](const QByteArray &bytes, const QString &name, bool mustCount) {
+            const std::optional<qsizetype> counted = RtfReader::plainTextLength(bytes);
+            RichDocument doc(RichDocument::Layout::None);
+            const bool read = RtfReader::read(bytes, doc);
+            if (!read) {
+                QVERIFY2(!counted, qPrintable(name));
+                return;
+            }
+            QVERIFY2(counted || !mustCount, qPrintable(name));
+            if (counted)
+                QVERIFY2(*counted == doc.body()->toPlainText().size(), qPrintable(name));
+        };
+        QDirIterator files(kd::test::dataPath(QString()), {QStringLiteral("*.rtf"), QStringLiteral("*.RTF")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        int seen = 0;
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            check(bytes, path, !bytes.contains("\\intbl") && !bytes.contains("\\pict"));
+            if (QTest::currentTestFailed())
+                return;
+            for (int cut = 1; cut < 8; ++cut)
+                check(bytes.left(bytes.size() * cut / 8), path, false);
+            check(bytes + bytes, path, false);
+            ++seen;
+        }
+        QVERIFY(seen > 10);
+        for (const QByteArray &bytes : {QByteArray("{\\rtf1 A\\'0d\\'0aB\\par C\\line D}"),
+                                        QByteArray("{\\rtf1 A{\\field{\\*\\fldinst PAGE}}\\par}"),
+                                        QByteArray("{\\rtf1{\\header H\\par}\\v hidden\\v0 B\\page C}"),
+                                        QByteArray("{\\rtf1 A\\u0?\\u-4?\\tab\\~B}")})
+            check(bytes, QString::fromLatin1(bytes), true);
     }
 
     void notRtf()

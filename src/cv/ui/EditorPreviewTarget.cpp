@@ -1,22 +1,28 @@
 #include "cv/ui/EditorPreviewTarget.h"
 
-#include "cv/EnginePreviewTarget.h"
+#include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
+
+#include <QTextDocument>
 
 namespace kd {
 
-QString EditorPreviewTarget::plainText(const QByteArray &rtf)
+qsizetype EditorPreviewTarget::passLength(const QByteArray &rtf)
 {
-    return EnginePreviewTarget::passText(rtf);
+    return RichDocument::plainTextLength(rtf);
 }
 
-void EditorPreviewTarget::showPreview(const QString &path, int caret)
+void EditorPreviewTarget::showPreview(const QString &, const QByteArray &rtf,
+                                      const std::function<int(const QString &plainText)> &caretFor)
 {
     QString error;
-    if (!m_editor.loadFile(path, &error)) {
+    if (!m_editor.setRtf(rtf, &error)) {
         previewFailed(error);
         return;
     }
+    // One character per paragraph break, as the editor counts caret positions.
+    const QString plain = m_editor.document().body()->toPlainText();
+    const int caret = caretFor(plain);
     m_editor.setCaretPosition(caret);
     m_caret = caret;
     m_error.clear();

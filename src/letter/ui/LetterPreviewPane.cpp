@@ -1,28 +1,28 @@
 #include "letter/ui/LetterPreviewPane.h"
 
 #include "richtext/RichDocument.h"
-#include "richtext/RtfReader.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QTextDocument>
 
 namespace kd {
 
-QString LetterPreviewPane::plainText(const QByteArray &rtf)
+qsizetype LetterPreviewPane::passLength(const QByteArray &rtf)
 {
-    RichDocument pass(RichDocument::Layout::None);
-    RtfReader::read(rtf, pass);
-    // One character per paragraph break, as the editor counts caret positions.
-    return pass.body()->toPlainText();
+    return RichDocument::plainTextLength(rtf);
 }
 
-void LetterPreviewPane::showPreview(const QString &path, int caret)
+void LetterPreviewPane::showPreview(const QString &, const QByteArray &rtf,
+                                    const std::function<int(const QString &plainText)> &caretFor)
 {
     QString error;
-    if (!m_editor.loadFile(path, &error)) {
+    if (!m_editor.setRtf(rtf, &error)) {
         previewFailed(error);
         return;
     }
+    // One character per paragraph break, as the editor counts caret positions.
+    const QString plain = m_editor.document().body()->toPlainText();
+    const int caret = caretFor(plain);
     m_editor.setCaretPosition(caret);
     m_caret = caret;
     ++m_shown;

@@ -15,8 +15,9 @@ class LetterPreviewPane : public PreviewTarget
 public:
     explicit LetterPreviewPane(RichTextEditor &editor) : m_editor(editor) {}
 
-    QString plainText(const QByteArray &rtf) override;
-    void showPreview(const QString &path, int caret) override;
+    qsizetype passLength(const QByteArray &rtf) override;
+    void showPreview(const QString &path, const QByteArray &rtf,
+                     const std::function<int(const QString &plainText)> &caretFor) override;
     void previewFailed(const QString &error) override;
 
     int caret() const { return m_caret; }

@@ -1,29 +1,29 @@
 #include "profile/ui/ProfilePreviewPane.h"
 
 #include "richtext/RichDocument.h"
-#include "richtext/RtfReader.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QTextDocument>
 
 namespace kd {
 
-QString ProfilePreviewPane::plainText(const QByteArray &rtf)
+qsizetype ProfilePreviewPane::passLength(const QByteArray &rtf)
 {
-    RichDocument pass(RichDocument::Layout::None);
-    RtfReader::read(rtf, pass);
-    // One character per paragraph break, as the editor counts caret positions.
-    m_text = pass.body()->toPlainText();
-    return m_text;
+    return RichDocument::plainTextLength(rtf);
 }
 
-void ProfilePreviewPane::showPreview(const QString &path, int caret)
+void ProfilePreviewPane::showPreview(const QString &, const QByteArray &rtf,
+                                     const std::function<int(const QString &plainText)> &caretFor)
 {
     QString error;
-    if (!m_editor.loadFile(path, &error)) {
+    if (!m_editor.setRtf(rtf, &error)) {
         previewFailed(error);
         return;
     }
+    // One character per paragraph break, as the editor counts caret positions.
+    const QString plain = m_editor.document().body()->toPlainText();
+    m_text = plain;
+    const int caret = caretFor(plain);
     m_editor.setCaretPosition(caret);
     m_caret = caret;
     m_error.clear();

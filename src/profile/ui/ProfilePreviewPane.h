@@ -14,8 +14,9 @@ class ProfilePreviewPane : public PreviewTarget
 public:
     explicit ProfilePreviewPane(RichTextEditor &editor) : m_editor(editor) {}
 
-    QString plainText(const QByteArray &rtf) override;
-    void showPreview(const QString &path, int caret) override;
+    qsizetype passLength(const QByteArray &rtf) override;
+    void showPreview(const QString &path, const QByteArray &rtf,
+                     const std::function<int(const QString &plainText)> &caretFor) override;
     void previewFailed(const QString &error) override;
 
     int caret() const { return m_caret; }

@@ -92,11 +92,12 @@ PageSetup withMargins(PageSetup p, int left, int right, int top, int bottom)
 bool RichTextEditor::setRtf(const QByteArray &rtf, QString *error)
 {
     m_loading = true;
-    const bool ok = m_document.setRtf(rtf, error);
-    // Before the document is laid out: a later change of margins would lay it out twice.
-    if (ok && m_loadMargins >= 0)
-        m_document.setPageSetup(
-            withMargins(m_document.pageSetup(), m_loadMargins, m_loadMargins, m_loadMargins, m_loadMargins));
+    // The margins go in before the document is laid out: a later change would lay it out again.
+    const int margins = m_loadMargins;
+    const bool ok = margins < 0 ? m_document.setRtf(rtf, error)
+                                : m_document.setRtf(rtf, error, [margins](const PageSetup &p) {
+                                      return withMargins(p, margins, margins, margins, margins);
+                                  });
     if (ok)
         attachDocument();
     m_loading = false;
