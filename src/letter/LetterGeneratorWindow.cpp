@@ -128,7 +128,7 @@ bool LetterGeneratorWindow::OK(QString *error)
 
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::AnschreibenTMP),
-                                 GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;"));
+                                 GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;", s.DokumentSchrift));
     const bool ok = m_generator.klassisch1(QString(), QString(), error);
     keepValues();
 

@@ -155,9 +155,10 @@ QString DruckenDeck::previewHeader(const QString &DokumentSchrift)
            + u"\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907 ";
 }
 
-QString DruckenDeck::finalHeader(const QString &lines, const QString &shading)
+QString DruckenDeck::finalHeader(const QString &lines, const QString &shading, const QString &DokumentSchrift)
 {
-    return GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;" + u"\\red255\\green255\\blue255;");
+    return GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;" + u"\\red255\\green255\\blue255;",
+                                      DokumentSchrift);
 }
 
 QString DruckenDeck::FirmenDateiStamm(const QString &Firmenname)
@@ -198,7 +199,7 @@ bool DruckenDeck::finalRun(const FinalFiles &files, const CoverSheetSettings &se
         *lines = linesEntry;
     if (shading)
         *shading = shadingEntry;
-    const QString header = finalHeader(linesEntry, shadingEntry);
+    const QString header = finalHeader(linesEntry, shadingEntry, settings.DokumentSchrift);
 
     RtfOutput out;
     out.write(header);

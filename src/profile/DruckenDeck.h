@@ -41,7 +41,8 @@ public:
     void Design3Sub(RtfOutput &out, const CoverSheetSettings &settings) const;
 
     static QString previewHeader(const QString &DokumentSchrift);
-    static QString finalHeader(const QString &lines, const QString &shading);
+    static QString finalHeader(const QString &lines, const QString &shading,
+                               const QString &DokumentSchrift = QStringLiteral("arial"));
 
     // `FirmenDateiStamm`: the company name through the file-name sanitiser, "/" dropped.
     static QString FirmenDateiStamm(const QString &Firmenname);

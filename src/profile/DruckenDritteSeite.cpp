@@ -49,9 +49,9 @@ QString DruckenDritteSeite::previewHeader(const QString &F)
         F, QStringLiteral("{\\colortbl\\red0\\green0\\blue150;\\red210\\green210\\blue210;\\red210\\green210\\blue210}"));
 }
 
-QString DruckenDritteSeite::finalHeader(const QString &lines, const QString &shading)
+QString DruckenDritteSeite::finalHeader(const QString &lines, const QString &shading, const QString &DokumentSchrift)
 {
-    return GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;");
+    return GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;", DokumentSchrift);
 }
 
 QString DruckenDritteSeite::FirmenDateiStamm(const QString &Firmenname)

@@ -56,7 +56,8 @@ public:
 
     static QString previewHeader(const QString &DokumentSchrift);
     // The final header: colour 1 the lines entry, 2 the shading entry, 3 black.
-    static QString finalHeader(const QString &lines, const QString &shading);
+    static QString finalHeader(const QString &lines, const QString &shading,
+                               const QString &DokumentSchrift = QStringLiteral("arial"));
     // `FirmenDateiStamm` and `NamenDateiStamm`: the company's or the applicant's name as it may
     // stand in a file name.
     static QString FirmenDateiStamm(const QString &Firmenname);

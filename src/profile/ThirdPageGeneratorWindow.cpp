@@ -82,7 +82,7 @@ bool ThirdPageGeneratorWindow::OK(QString *error)
 
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::DritteSeiteTMP),
-                                 DruckenDritteSeite::finalHeader(lines, shading));
+                                 DruckenDritteSeite::finalHeader(lines, shading, s.DokumentSchrift));
     const bool ok = m_generator.klassisch(mode, QString(), QString(), nullptr, error);
     writeStyleBack(s, m_state);
     app.LebenslaufZuletztErstelltFlag = 0;

@@ -118,7 +118,8 @@ private Q_SLOTS:
         QCOMPARE(l.path, w.paths.tempDocument(Paths::TempDocument::DritteSeiteTMP));
         QCOMPARE(l.name, u"DritteSeite_J\u00f6rg_{Jo}_Muster"_s);
         QCOMPARE(l.folder, w.paths.datenOrdner());
-        QVERIFY(l.text.startsWith(u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
+        QVERIFY(l.text.startsWith(u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fswiss\\fcharset0 Arial;}"
+                                  u"{\\f2\\fswiss\\fcharset0 Arial;}{\\f3\\fswiss\\fcharset0 Arial;}}"
                                   u"{\\colortbl;"_s + lines + shading + u"\\red0\\green0\\blue0;}"));
         QVERIFY(l.text.contains(u"J\u00f6rg \\{Jo\\} Muster"));
         QVERIFY(l.text.endsWith(u"}\r\n"));
