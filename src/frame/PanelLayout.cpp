@@ -17,7 +17,8 @@ QList<Placement> buildGeometry()
         {QStringLiteral("BorderInnen"), QStringLiteral("Border"), 0, 360, 2090, 8170},
         {panel, QStringLiteral("BorderInnen"), 80, 480, 1860, 6310},
         {QStringLiteral("LabelMenueHinweis_0"), panel, 0, 0, 1810, 250},
-        {QStringLiteral("Line3"), panel, 120, 360, 1560, 15},
+        // Under the heading and above the first entry's caption, never through it.
+        {QStringLiteral("Line3"), panel, 120, 255, 1560, 15},
     };
     for (int d = 0; d < 4; ++d)
         list.append({entryName(PanelArray::Dokument, d), panel, 0, 240 + 360 * d, 1860, 360});
