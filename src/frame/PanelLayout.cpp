@@ -95,12 +95,9 @@ void applyDesignGeometry(const MainWindow &main)
     }
 }
 
-void LinkesMenueFormatierenSub(const MainWindow &main, const ProgramState &state)
+void stackDocuments(const MainWindow &main)
 {
     using namespace StatusPanelTables;
-    for (PanelArray array : {PanelArray::Leben, PanelArray::Schreiben, PanelArray::DritteSeite})
-        stackSteps(main, array);
-
     // Document entries, with the open sub-panel directly under its document.
     const int h0 = geometry(main, entryName(PanelArray::Dokument, 0), ControlProperty::Height);
     int openHeight = 0;
@@ -128,6 +125,15 @@ void LinkesMenueFormatierenSub(const MainWindow &main, const ProgramState &state
                  geometry(main, entry, ControlProperty::Top) + geometry(main, entry, ControlProperty::Height));
     }
     main.set(QStringLiteral("AssistentPicture_0"), ControlProperty::Height, heights + 240 + openHeight);
+}
+
+void LinkesMenueFormatierenSub(const MainWindow &main, const ProgramState &state)
+{
+    using namespace StatusPanelTables;
+    for (PanelArray array : {PanelArray::Leben, PanelArray::Schreiben, PanelArray::DritteSeite})
+        stackSteps(main, array);
+
+    stackDocuments(main);
 
     if (!state.language.englishCaptions())
         main.setVisible(QStringLiteral("BarRechtsPicture"), true);

@@ -191,29 +191,39 @@ private Q_SLOTS:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
     }
 
-    // The status panel of a loaded application: every document opened in turn, then the window
+    // The status panel of loaded applications (loaded one after another, the later one bringing
+    // back the entries a pupils' file hid): every document opened in turn, then the window
     // minimised and restored.
     void statusPanelTextsFit_data()
     {
-        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("files");
         for (const char *file : {"muster", "absolvent", "berufserfahren", "schuelerin"})
-            QTest::newRow(file) << QString::fromLatin1(file);
+            QTest::newRow(file) << QStringList{QString::fromLatin1(file)};
+        QTest::newRow("schuelerin, then muster") << QStringList{u"schuelerin"_s, u"muster"_s};
+        QTest::newRow("muster, then schuelerin") << QStringList{u"muster"_s, u"schuelerin"_s};
     }
     void statusPanelTextsFit()
     {
-        QFETCH(QString, file);
+        QFETCH(QStringList, files);
         ProgramFixture p;
         p.start();
         Vantor *vantor = p.vantor();
         QVERIFY(vantor);
         vantor->resize(1200, 800);
         vantor->show();
-        const QString path = p.paths().datenOrdner() + file + u".kvf"_s;
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(KD_TEST_DATA_DIR "/applications/") + file + u".kvf"_s, path));
-        p.state.app.AktuelleDatenDatei = path;
-        QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
+        for (const QString &file : std::as_const(files)) {
+            const QString path = p.paths().datenOrdner() + file + u".kvf"_s;
+            QFile::remove(path);
+            QVERIFY(QFile::copy(QStringLiteral(KD_TEST_DATA_DIR "/applications/") + file + u".kvf"_s, path));
+            p.state.app.AktuelleDatenDatei = path;
+            QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
+            if (file != files.last()) {
+                // The earlier application is looked at before the next one comes.
+                if (auto *cv = vantor->findChild<QRadioButton *>(u"AssistentStatus_0"_s))
+                    cv->click();
+            }
+        }
         auto *panel = vantor->findChild<QWidget *>(u"Border"_s);
         QVERIFY(panel);
 
