@@ -5,6 +5,7 @@
 #include "frame/DoneMarks.h"
 #include "session/MainWindow.h"
 #include "frame/PanelHooks.h"
+#include "frame/PanelLayout.h"
 #include "frame/StatusPanelTables.h"
 #include "frame/StatusSwitch.h"
 
@@ -61,6 +62,8 @@ void ApplicationKind::normalMenus()
     m.set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Top, english ? 1200 : 1560);
     m.set(QStringLiteral("AusgabeAdresseButton"), ControlProperty::Top, english ? 1560 : 1920);
     m.set(QStringLiteral("Textausgabe"), ControlProperty::Height, 2410);
+    // The third-page entry is back: the entries under it move down rather than lie over it.
+    PanelLayout::stackDocuments(m);
 }
 
 void ApplicationKind::pupilMenus()
@@ -75,6 +78,7 @@ void ApplicationKind::pupilMenus()
     m.set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Top, 1200);
     m.set(QStringLiteral("AusgabeAdresseButton"), ControlProperty::Top, 1560);
     m.set(QStringLiteral("Textausgabe"), ControlProperty::Height, 2000);
+    PanelLayout::stackDocuments(m);
 }
 
 void ApplicationKind::normalLayout()

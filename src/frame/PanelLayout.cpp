@@ -17,7 +17,8 @@ QList<Placement> buildGeometry()
         {QStringLiteral("BorderInnen"), QStringLiteral("Border"), 0, 360, 2090, 8170},
         {panel, QStringLiteral("BorderInnen"), 80, 480, 1860, 6310},
         {QStringLiteral("LabelMenueHinweis_0"), panel, 0, 0, 1810, 250},
-        {QStringLiteral("Line3"), panel, 120, 360, 1560, 15},
+        // Under the heading and above the first entry's caption, never through it.
+        {QStringLiteral("Line3"), panel, 120, 255, 1560, 15},
     };
     for (int d = 0; d < 4; ++d)
         list.append({entryName(PanelArray::Dokument, d), panel, 0, 240 + 360 * d, 1860, 360});
@@ -94,12 +95,9 @@ void applyDesignGeometry(const MainWindow &main)
     }
 }
 
-void LinkesMenueFormatierenSub(const MainWindow &main, const ProgramState &state)
+void stackDocuments(const MainWindow &main)
 {
     using namespace StatusPanelTables;
-    for (PanelArray array : {PanelArray::Leben, PanelArray::Schreiben, PanelArray::DritteSeite})
-        stackSteps(main, array);
-
     // Document entries, with the open sub-panel directly under its document.
     const int h0 = geometry(main, entryName(PanelArray::Dokument, 0), ControlProperty::Height);
     int openHeight = 0;
@@ -127,6 +125,15 @@ void LinkesMenueFormatierenSub(const MainWindow &main, const ProgramState &state
                  geometry(main, entry, ControlProperty::Top) + geometry(main, entry, ControlProperty::Height));
     }
     main.set(QStringLiteral("AssistentPicture_0"), ControlProperty::Height, heights + 240 + openHeight);
+}
+
+void LinkesMenueFormatierenSub(const MainWindow &main, const ProgramState &state)
+{
+    using namespace StatusPanelTables;
+    for (PanelArray array : {PanelArray::Leben, PanelArray::Schreiben, PanelArray::DritteSeite})
+        stackSteps(main, array);
+
+    stackDocuments(main);
 
     if (!state.language.englishCaptions())
         main.setVisible(QStringLiteral("BarRechtsPicture"), true);

@@ -29,6 +29,10 @@ const QList<Placement> &designGeometry();
 // main window's load).
 void applyDesignGeometry(const MainWindow &main);
 
+// Places the document entries under one another, the open step sub-panel under its document,
+// and sizes the panel: after an entry was shown or hidden.
+void stackDocuments(const MainWindow &main);
+
 // `LinkesMenueFormatierenSub`: stacks the visible step entries of each step array with their done
 // marks, sizes the step sub-panels, places the document entries under one another with the open
 // sub-panel under its document, sizes the panel and shows the side bar outside English.

@@ -19,6 +19,11 @@ OutputSelectorPanel::OutputSelectorPanel(AppContext &ctx, QWidget *parent)
     setFrameShape(QFrame::StyledPanel);
     setGeometry(Twips::toPixels(120), Twips::toPixels(120), Twips::toPixels(2400), Twips::toPixels(4200));
     auto *layout = new QVBoxLayout(this);
+    // The panel is never lower than its entries need, and narrow margins leave the captions
+    // their room at the panel's design width.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
     auto *title = new QLabel(QStringLiteral("TEXTAUSGABE"), this);
     QFont bold = title->font();
     bold.setBold(true);
@@ -37,6 +42,7 @@ OutputSelectorPanel::OutputSelectorPanel(AppContext &ctx, QWidget *parent)
         palette.setColor(QPalette::ButtonText, Qt::white);
         button->setPalette(palette);
         layout->addWidget(button);
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, entry] { OutputSelector::select(m_ctx, entry); });
         // The third-page and envelope entries have no context menu.
         if (entry != OutputSelector::Entry::DritteSeite && entry != OutputSelector::Entry::Adresse) {
@@ -63,6 +69,19 @@ void OutputSelectorPanel::enterEvent(QEnterEvent *event)
     // The online button's hover colour goes when the pointer reaches the panel.
     MainWindow(m_ctx.windows).set(QStringLiteral("OnlineButton"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
     QFrame::enterEvent(event);
+}
+
+bool OutputSelectorPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // The entries stack in the layout; a Top set by the kind switches (meant for the hidden
+    // third-page entry's gap, which the layout closes itself) would move one over another.
+    if (event->type() == QEvent::Move && !m_relaying && layout()) {
+        m_relaying = true;
+        layout()->invalidate();
+        layout()->activate();
+        m_relaying = false;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void OutputSelectorPanel::mousePressEvent(QMouseEvent *event)

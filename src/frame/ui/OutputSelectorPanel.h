@@ -29,9 +29,11 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     AppContext &m_ctx;
+    bool m_relaying = false;
 };
 
 } // namespace kd

@@ -4,6 +4,7 @@
 #include "session/MainWindow.h"
 #include "frame/PanelLayout.h"
 #include "frame/StandInWindows.h"
+#include "session/ui/Twips.h"
 #include "session/ui/WidgetControls.h"
 
 #include <QCheckBox>
@@ -27,6 +28,8 @@ namespace {
 constexpr const char *kArray = "kdPanelArray";
 constexpr const char *kIndex = "kdPanelIndex";
 constexpr const char *kMark = "kdDoneMark";
+// Left edge of a step caption in twips: right of the done mark (Left 70, Width 190) with a gap.
+constexpr int kMarkColumn = 300;
 
 // 0xBBGGRR as the design gives colours.
 QColor bgr(unsigned value)
@@ -114,7 +117,13 @@ void StatusPanel::build(QWidget *container)
             sub->installEventFilter(this);
         }
         for (int i = 0; i < entryCount(array); ++i) {
-            auto *entry = new QRadioButton(entryCaption(array, i, english), sub);
+            // The done mark stands in the place of the option circle: the entry draws none and
+            // its caption starts right of the mark. The padding spaces of the captions served
+            // the same purpose.
+            auto *entry = new QRadioButton(entryCaption(array, i, english).trimmed(), sub);
+            entry->setStyleSheet(QStringLiteral("QRadioButton::indicator { width: 0px; height: 0px; }"
+                                                "QRadioButton { padding-left: %1px; }")
+                                     .arg(Twips::toPixels(kMarkColumn)));
             entry->setObjectName(entryName(array, i));
             connectEntry(array, i, entry);
             auto *mark = new QCheckBox(sub);

@@ -1,10 +1,16 @@
 #include "ProgramFixture.h"
 
+#include "frame/DateiOeffnen.h"
+#include "frame/StatusPanelTables.h"
 #include "session/WindowNames.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextDocument>
 
@@ -64,7 +70,56 @@ QString clipped(const QWidget *w)
     return {};
 }
 
-// Texts of one window that are clipped or lie over another text of the same parent.
+// Where the widget draws its text, in its parent's coordinates; a text wider than its control
+// counts as clipped, not here.
+QRect textRect(const QWidget *w);
+QRect drawnRect(const QWidget *w)
+{
+    QString plain = shownText(w);
+    plain.remove(u'&');
+    const QFontMetrics fm(w->font());
+    const QSize size(fm.horizontalAdvance(plain.trimmed()), fm.height());
+    QRect area = w->rect();
+    Qt::Alignment alignment = Qt::AlignCenter;
+    if (const auto *label = qobject_cast<const QLabel *>(w)) {
+        area = label->contentsRect();
+        alignment = label->alignment();
+    } else if (qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(w);
+        const bool radio = qobject_cast<const QRadioButton *>(w);
+        area = w->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                          &option, w);
+        // The option circle or box belongs to the caption: nothing may cover it either.
+        const QRect indicator = w->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, w);
+        const QRect text = QStyle::alignedRect(w->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, size, area);
+        return (indicator.isValid() ? text.united(indicator) : text).translated(w->pos());
+    } else if (qobject_cast<const QAbstractButton *>(w)) {
+        // A push button's whole face shows.
+        return w->geometry();
+    }
+    return QStyle::alignedRect(w->layoutDirection(), alignment, size, area).translated(w->pos());
+}
+QRect textRect(const QWidget *w)
+{
+    return drawnRect(w) & w->geometry();
+}
+
+// A control that shows a picture and no text: a done mark, a line, an image.
+bool isPicture(const QWidget *w)
+{
+    if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text().isEmpty() && !qobject_cast<const QPushButton *>(w);
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        return label->text().isEmpty() && !label->pixmap().isNull();
+    if (const auto *frame = qobject_cast<const QFrame *>(w))
+        return frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+    return false;
+}
+
+// Texts of one window that are clipped or lie over another text of the same parent, and
+// pictures drawn over a text.
 QStringList faults(QWidget *window)
 {
     QStringList found;
@@ -82,8 +137,14 @@ QStringList faults(QWidget *window)
         for (QWidget *b : all) {
             if (a >= b || b->parentWidget() != a->parentWidget() || shownText(b).trimmed().isEmpty())
                 continue;
-            if (a->geometry().intersects(b->geometry()))
+            // Rows may touch (the status panel's entries overlap by design); their texts may not.
+            if (textRect(a).intersects(textRect(b)))
                 found << u"%1 overlaps %2"_s.arg(a->objectName(), b->objectName());
+        }
+        for (QWidget *b : all) {
+            if (b->parentWidget() == a->parentWidget() && b->isVisible() && isPicture(b)
+                && b->geometry().intersects(textRect(a)))
+                found << u"picture %1 over the text of %2"_s.arg(b->objectName(), a->objectName());
         }
     }
     return found;
@@ -127,6 +188,67 @@ private Q_SLOTS:
         if (!p.windows.isLoaded(name) || !window->isVisible())
             QSKIP("closes itself when shown alone");
         const QStringList found = faults(window);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
+    }
+
+    // The status panel of loaded applications (loaded one after another, the later one bringing
+    // back the entries a pupils' file hid): every document opened in turn, then the window
+    // minimised and restored.
+    void statusPanelTextsFit_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        for (const char *file : {"muster", "absolvent", "berufserfahren", "schuelerin"})
+            QTest::newRow(file) << QStringList{QString::fromLatin1(file)};
+        QTest::newRow("schuelerin, then muster") << QStringList{u"schuelerin"_s, u"muster"_s};
+        QTest::newRow("muster, then schuelerin") << QStringList{u"muster"_s, u"schuelerin"_s};
+    }
+    void statusPanelTextsFit()
+    {
+        QFETCH(QStringList, files);
+        ProgramFixture p;
+        p.start();
+        Vantor *vantor = p.vantor();
+        QVERIFY(vantor);
+        vantor->resize(1200, 800);
+        vantor->show();
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        for (const QString &file : std::as_const(files)) {
+            const QString path = p.paths().datenOrdner() + file + u".kvf"_s;
+            QFile::remove(path);
+            QVERIFY(QFile::copy(QStringLiteral(KD_TEST_DATA_DIR "/applications/") + file + u".kvf"_s, path));
+            p.state.app.AktuelleDatenDatei = path;
+            QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
+            if (file != files.last()) {
+                // The earlier application is looked at before the next one comes.
+                if (auto *cv = vantor->findChild<QRadioButton *>(u"AssistentStatus_0"_s))
+                    cv->click();
+            }
+        }
+        auto *panel = vantor->findChild<QWidget *>(u"Border"_s);
+        QVERIFY(panel);
+
+        QStringList found;
+        const auto check = [&](const QString &when) {
+            QStringList now = faults(panel);
+            // Every shown entry of the panel lies inside the panel, none cut off at its edge.
+            for (auto *entry : panel->findChildren<QRadioButton *>()) {
+                if (entry->isVisibleTo(panel) && !entry->parentWidget()->rect().contains(textRect(entry)))
+                    now << u"%1 outside its panel"_s.arg(entry->objectName());
+            }
+            for (const QString &fault : std::as_const(now))
+                found << when + u": "_s + fault;
+        };
+        check(u"loaded"_s);
+        for (int d = 0; d < 4; ++d) {
+            auto *entry = vantor->findChild<QRadioButton *>(StatusPanelTables::entryName(PanelArray::Dokument, d));
+            if (!entry || !entry->isVisible())
+                continue;
+            entry->click();
+            check(entry->text());
+        }
+        vantor->showMinimized();
+        vantor->showNormal();
+        check(u"restored"_s);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
     }
 };
