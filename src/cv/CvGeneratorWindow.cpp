@@ -9,8 +9,6 @@
 #include "richtext/GeneratorHeader.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace kd {
 
@@ -40,10 +38,7 @@ void CvGeneratorWindow::load()
     m_offen = -1;
     ApplicationState &app = m_state.app;
     // A text opened from disk without a data file: say so in the main window's caption, once.
-    const QString mark = QStringLiteral("   - Lebenslauf geöffnet / Keine Daten geladen -");
-    if (!app.VantorTitel.toLower().endsWith(u".kvf") && !app.VantorTitel.contains(mark)
-        && m_state.TextGeoeffnetFlag == -1 && m_state.record.NName.isEmpty() && m_state.record.Vorname.isEmpty())
-        app.VantorTitel += mark;
+    markCaptionWithoutData(m_state, u"Lebenslauf");
     // A final CV with a remembered save name proposes that name again.
     if (m_genState.VorschauFlag == 0 && !app.TextNameLebenslauf.isEmpty())
         m_services.output.setSaveName(app.TextNameLebenslauf, app.TextPfadLebenslauf);
@@ -57,16 +52,7 @@ void CvGeneratorWindow::activate()
 
 void CvGeneratorWindow::unload()
 {
-    // Only files this window noted, and only inside the temporary folder: a user's own files
-    // with the same ending elsewhere are none of its business.
-    const QString tempFolder = QDir(m_services.paths.tempOrdner()).canonicalPath();
-    for (const QString &path : std::as_const(m_tempFiles)) {
-        const QFileInfo info(path);
-        if (!tempFolder.isEmpty() && info.isFile() && !info.isSymLink()
-            && QFileInfo(info.absolutePath()).canonicalFilePath() == tempFolder)
-            QFile::remove(info.absoluteFilePath());
-    }
-    m_tempFiles.clear();
+    m_tempFiles.removeNoted();
 
     ApplicationState &app = m_state.app;
     app.StaerkenZuerstFlag = 0;
@@ -78,12 +64,7 @@ void CvGeneratorWindow::unload()
 
 bool CvGeneratorWindow::noteTempFile(const QString &path)
 {
-    const QString tempFolder = QDir(m_services.paths.tempOrdner()).canonicalPath();
-    const QFileInfo info(path);
-    if (tempFolder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != tempFolder)
-        return false;
-    m_tempFiles << info.absoluteFilePath();
-    return true;
+    return m_tempFiles.note(path);
 }
 
 bool CvGeneratorWindow::OK(QString *error)

@@ -6,6 +6,7 @@
 #include "cv/DruckenLeben.h"
 #include "record/DateForms.h"
 #include "record/Prompt.h"
+#include "session/GeneratorTempFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,7 +95,7 @@ private:
     DateForms m_dateForms;
     BlockTranslation m_translation;
     DruckenLeben m_generator;
-    QStringList m_tempFiles;
+    GeneratorTempFiles m_tempFiles{m_services.paths};
     QString m_NamenDateiStamm;
     int m_offen = 0;
 };

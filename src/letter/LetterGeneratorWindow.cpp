@@ -7,8 +7,6 @@
 #include "session/ProgramState.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace kd {
 
@@ -30,10 +28,7 @@ void LetterGeneratorWindow::load()
     m_offen = -1;
     ApplicationState &app = m_state.app;
     // A text opened from disk without a data file: say so in the main window's caption, once.
-    const QString mark = QStringLiteral("   - Anschreiben geöffnet / Keine Daten geladen -");
-    if (!app.VantorTitel.toLower().endsWith(u".kvf") && !app.VantorTitel.contains(mark)
-        && m_state.TextGeoeffnetFlag == -1 && m_state.record.NName.isEmpty() && m_state.record.Vorname.isEmpty())
-        app.VantorTitel += mark;
+    markCaptionWithoutData(m_state, u"Anschreiben");
     // A final letter with a remembered save name proposes that name again.
     if (m_genState.VorschauFlag == 0 && !app.TextNameAnschreiben.isEmpty())
         m_services.output.setSaveName(app.TextNameAnschreiben, app.TextPfadAnschreiben);
@@ -47,16 +42,7 @@ void LetterGeneratorWindow::activate()
 
 void LetterGeneratorWindow::unload()
 {
-    // Only files this window noted, and only inside the temporary folder: a user's own files
-    // with the same ending in the data folder are none of its business.
-    const QString tempFolder = QDir(m_services.paths.tempOrdner()).canonicalPath();
-    for (const QString &path : std::as_const(m_tempFiles)) {
-        const QFileInfo info(path);
-        if (!tempFolder.isEmpty() && info.isFile() && !info.isSymLink()
-            && QFileInfo(info.absolutePath()).canonicalFilePath() == tempFolder)
-            QFile::remove(info.absoluteFilePath());
-    }
-    m_tempFiles.clear();
+    m_tempFiles.removeNoted();
 
     ApplicationState &app = m_state.app;
     app.AusgabeAnschreibenAktiv = 0;
@@ -68,12 +54,7 @@ void LetterGeneratorWindow::unload()
 
 bool LetterGeneratorWindow::noteTempFile(const QString &path)
 {
-    const QString tempFolder = QDir(m_services.paths.tempOrdner()).canonicalPath();
-    const QFileInfo info(path);
-    if (tempFolder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != tempFolder)
-        return false;
-    m_tempFiles << info.absoluteFilePath();
-    return true;
+    return m_tempFiles.note(path);
 }
 
 void LetterGeneratorWindow::takeState(int VorschauFlag)

@@ -5,6 +5,7 @@
 #include "platform/BlockTranslation.h"
 #include "record/DateForms.h"
 #include "record/Prompt.h"
+#include "session/GeneratorTempFiles.h"
 
 #include <QString>
 #include <QStringList>
@@ -88,7 +89,7 @@ private:
     DruckenSchreiben m_generator;
     QString m_FirmenDateiStamm;
     QString m_NamealtLabel;
-    QStringList m_tempFiles;
+    GeneratorTempFiles m_tempFiles{m_services.paths};
     int m_offen = 0;
 };
 

@@ -7,8 +7,6 @@
 #include "session/WindowNames.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace kd {
 
@@ -24,6 +22,7 @@ DruckenDeckWindow::DruckenDeckWindow(AppContext &ctx, DocumentOutputWindow &outp
     , m_output(output)
     , m_measurer(measurer ? *measurer : m_ownMeasurer)
     , m_generator(ctx.state.record, m_measurer)
+    , m_tempFiles(ctx.paths())
 {
     m_offen = -1;
     const MainWindow main(ctx.windows);
@@ -31,24 +30,12 @@ DruckenDeckWindow::DruckenDeckWindow(AppContext &ctx, DocumentOutputWindow &outp
     ctx.windows.unload(UnloadLists::druckenDeckLaden());
 
     // A text opened from disk without a data file: say so in the main window's caption, once.
-    ProgramState &s = ctx.state;
-    ApplicationState &app = s.app;
-    if (s.record.Vorname.isEmpty() && s.record.NName.isEmpty() && !app.VantorTitel.toLower().endsWith(u".kvf")
-        && s.TextGeoeffnetFlag == -1 && !app.VantorTitel.contains(captionMark()))
-        app.VantorTitel += captionMark();
+    markCaptionWithoutData(ctx.state, u"Deckblatt");
 }
 
 void DruckenDeckWindow::closing()
 {
-    // Only files this window noted, and only inside the temporary folder.
-    const QString tempFolder = QDir(m_ctx.paths().tempOrdner()).canonicalPath();
-    for (const QString &path : std::as_const(m_tempFiles)) {
-        const QFileInfo info(path);
-        if (!tempFolder.isEmpty() && info.isFile() && !info.isSymLink()
-            && QFileInfo(info.absolutePath()).canonicalFilePath() == tempFolder)
-            QFile::remove(info.absoluteFilePath());
-    }
-    m_tempFiles.clear();
+    m_tempFiles.removeNoted();
 
     ApplicationState &app = m_ctx.state.app;
     app.output.TextAenderungZaehler = 0;
@@ -70,12 +57,7 @@ void DruckenDeckWindow::showWindow()
 
 bool DruckenDeckWindow::noteTempFile(const QString &path)
 {
-    const QString tempFolder = QDir(m_ctx.paths().tempOrdner()).canonicalPath();
-    const QFileInfo info(path);
-    if (tempFolder.isEmpty() || QFileInfo(info.absolutePath()).canonicalFilePath() != tempFolder)
-        return false;
-    m_tempFiles << info.absoluteFilePath();
-    return true;
+    return m_tempFiles.note(path);
 }
 
 QString DruckenDeckWindow::klassischPreview(QString *error)

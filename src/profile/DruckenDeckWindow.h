@@ -3,6 +3,7 @@
 #include "profile/CoverSheetMeasurer.h"
 #include "profile/DruckenDeck.h"
 #include "session/DocumentOutput.h"
+#include "session/GeneratorTempFiles.h"
 #include "session/PlainWindow.h"
 
 #include <QStringList>
@@ -22,7 +23,7 @@ public:
     DruckenDeckWindow(AppContext &ctx, DocumentOutputWindow &output, TextMeasurer *measurer = nullptr);
 
     static QString name();
-    static QString captionMark() { return QStringLiteral("   - Deckblatt geöffnet / Keine Daten geladen -"); }
+    static QString captionMark() { return noDataCaptionMark(u"Deckblatt"); }
 
     void closing() override;
     void showWindow() override;
@@ -51,7 +52,7 @@ private:
     CoverSheetMeasurer m_ownMeasurer;
     TextMeasurer &m_measurer;
     DruckenDeck m_generator;
-    QStringList m_tempFiles;
+    GeneratorTempFiles m_tempFiles;
     int m_offen = 0;
     bool m_running = false;
 };

@@ -4,6 +4,7 @@
 #include "profile/ThirdPageGeneratorInput.h"
 #include "richtext/GeneratorHeader.h"
 #include "session/DocumentOutput.h"
+#include "session/GeneratorTempFiles.h"
 #include "session/ProgramState.h"
 
 #include <QDir>
@@ -29,10 +30,7 @@ void ThirdPageGeneratorWindow::load()
         return;
     m_offen = -1;
     // A text opened from disk without a data file: say so in the main window's caption, once.
-    const QString mark = QStringLiteral("   - Dritte Seite geöffnet / Keine Daten geladen -");
-    if (m_state.TextGeoeffnetFlag == -1 && !app.VantorTitel.toLower().endsWith(u".kvf")
-        && !app.VantorTitel.contains(mark) && m_state.record.Vorname.isEmpty() && m_state.record.NName.isEmpty())
-        app.VantorTitel += mark;
+    markCaptionWithoutData(m_state, u"Dritte Seite");
 }
 
 void ThirdPageGeneratorWindow::activate()

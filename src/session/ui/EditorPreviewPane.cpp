@@ -1,4 +1,4 @@
-#include "profile/ui/ProfilePreviewPane.h"
+#include "session/ui/EditorPreviewPane.h"
 
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -7,13 +7,13 @@
 
 namespace kd {
 
-qsizetype ProfilePreviewPane::passLength(const QByteArray &rtf)
+qsizetype EditorPreviewPane::passLength(const QByteArray &rtf)
 {
     return RichDocument::plainTextLength(rtf);
 }
 
-void ProfilePreviewPane::showPreview(const QString &, const QByteArray &rtf,
-                                     const std::function<int(const QString &plainText)> &caretFor)
+void EditorPreviewPane::showPreview(const QString &, const QByteArray &rtf,
+                                    const std::function<int(const QString &plainText)> &caretFor)
 {
     QString error;
     if (!m_editor.setRtf(rtf, &error)) {
@@ -27,9 +27,10 @@ void ProfilePreviewPane::showPreview(const QString &, const QByteArray &rtf,
     m_editor.setCaretPosition(caret);
     m_caret = caret;
     m_error.clear();
+    ++m_shown;
 }
 
-void ProfilePreviewPane::previewFailed(const QString &error)
+void EditorPreviewPane::previewFailed(const QString &error)
 {
     // A stale preview of other data would mislead: the pane is emptied.
     m_editor.document().clear();
