@@ -265,8 +265,9 @@ private Q_SLOTS:
     {
         LocalSmtpServer server(LocalSmtpServer::Mode::Silent);
         QVERIFY2(server.start(), qPrintable(server.error()));
-        Program p(server.port());
+        // The timers outlive the windows whose timers they hand out.
         ManualTimerSource timers;
+        Program p(server.port());
         p.ctx.timers = &timers;
         p.state.record.Beruf = u"Koch"_s;
         p.open();

@@ -149,8 +149,9 @@ private Q_SLOTS:
     // key; the miniature is dragged about but never leaves the window's edge.
     void miniatureFollowsAndDrags()
     {
-        OutputProgram p;
+        // The timers outlive the windows whose timers they hand out.
         ManualTimerSource timers;
+        OutputProgram p;
         p.ctx.timers = &timers;
         TextausgabeForm *w = coverSheet(p, 2);
         QVERIFY(w);
