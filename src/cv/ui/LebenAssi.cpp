@@ -1066,7 +1066,7 @@ bool LebenAssi::eventFilter(QObject *watched, QEvent *event)
     }
     const QString name = watched->objectName();
     if (name == u"KopfzeileLinksLabel" || name == u"Label2")
-        return dragEvent(event);
+        return dragWizardByLabel(event);
     if (name == u"TXTInfo" && type == QEvent::MouseButtonPress) {
         showControl(name, false);
         return true;
@@ -1124,31 +1124,6 @@ void LebenAssi::frameButtonHovered(const QString &button)
                                                : QStringLiteral(" Klicken, um in das nächste Eingabe-Menü zu kommen."));
     else
         m_ctx.state.hintLine.InfoTextHinweisSub(QStringLiteral(" Klicken, um in das vorherige Eingabe-Menü zu kommen."));
-}
-
-bool LebenAssi::dragEvent(QEvent *event)
-{
-    MainCfg &cfg = m_ctx.state.mainCfg;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-            return false;
-        m_dragging = true;
-        m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - pos();
-        return true;
-    case QEvent::MouseMove:
-        if (!m_dragging)
-            return false;
-        move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragStart);
-        cfg.AssistentLeft = qint16(std::clamp(Twips::fromPixels(x()), -32768, 32767));
-        cfg.AssistentTop = qint16(std::clamp(Twips::fromPixels(y()), -32768, 32767));
-        return true;
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        return true;
-    default:
-        return false;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

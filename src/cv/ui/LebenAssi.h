@@ -117,9 +117,6 @@ private:
     void restingColours();
     void popupContextMenu(const QPoint &globalPos);
 
-    // The window's drag by its title labels.
-    bool dragEvent(QEvent *event);
-
     QWidget *widget(const QString &name) const;
     void showControl(const QString &name, bool visible) { setVisibleControl(name, visible); }
     bool shown(const QString &name) const;
@@ -145,8 +142,6 @@ private:
     QCheckBox *m_bold = nullptr;
     QCheckBox *m_short = nullptr;
     std::unique_ptr<IntervalTimer> m_noticeTimer;
-    bool m_dragging = false;
-    QPoint m_dragStart;
 };
 
 } // namespace kd

@@ -1652,7 +1652,7 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
     }
     const QString name = watched->objectName();
     if (name == u"FormCaption" || name == u"Label16_17" || name == u"Label2")
-        return dragEvent(event);
+        return dragWizardByLabel(event);
     if (type == QEvent::Enter && (name == u"weiter" || name == u"Zurueck" || name == u"OK")) {
         frameButtonHovered(name);
         return false;
@@ -1698,31 +1698,6 @@ void SchreibenAssi::frameButtonHovered(const QString &button)
         hints.buttonHovered(QStringLiteral(" Klicken, um in den Assistenten zu beenden."));
     } else {
         hints.buttonHovered(QStringLiteral(" Klicken, um in das nächste Eingabe-Menü zu kommen."));
-    }
-}
-
-bool SchreibenAssi::dragEvent(QEvent *event)
-{
-    MainCfg &cfg = m_ctx.state.mainCfg;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-            return false;
-        m_dragging = true;
-        m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - pos();
-        return true;
-    case QEvent::MouseMove:
-        if (!m_dragging)
-            return false;
-        move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragStart);
-        cfg.AssistentLeft = qint16(std::clamp(Twips::fromPixels(x()), -32768, 32767));
-        cfg.AssistentTop = qint16(std::clamp(Twips::fromPixels(y()), -32768, 32767));
-        return true;
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        return true;
-    default:
-        return false;
     }
 }
 

@@ -134,7 +134,6 @@ private:
     void buildOwnAddressPanel(QWidget *page);
     void mapClick();
     void routeClick();
-    bool dragEvent(QEvent *event);
     void frameButtonHovered(const QString &button);
     void repairMainCaption();
     // Selects a letter step in the main window's step list.
@@ -180,8 +179,6 @@ private:
     QHash<QLineEdit *, QString> m_entered; // text when the box got the focus
     QLineEdit *m_LetzteFarbigeTextBox = nullptr;
     std::unique_ptr<IntervalTimer> m_noticeTimer;
-    bool m_dragging = false;
-    QPoint m_dragStart;
     QHash<QAbstractButton *, OptionBinding> m_options;
     RichTextEditor *m_toc1 = nullptr;
     std::unique_ptr<LetterPreviewPane> m_pane;

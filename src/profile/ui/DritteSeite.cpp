@@ -678,31 +678,6 @@ bool DritteSeite::boxKey(QLineEdit *box, int key)
     return false;
 }
 
-bool DritteSeite::dragEvent(QEvent *event)
-{
-    MainCfg &cfg = m_ctx.state.mainCfg;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
-            return false;
-        m_dragging = true;
-        m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - pos();
-        return true;
-    case QEvent::MouseMove:
-        if (!m_dragging)
-            return false;
-        move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragStart);
-        cfg.AssistentLeft = qint16(std::clamp(Twips::fromPixels(x()), -32768, 32767));
-        cfg.AssistentTop = qint16(std::clamp(Twips::fromPixels(y()), -32768, 32767));
-        return true;
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        return true;
-    default:
-        return false;
-    }
-}
-
 void DritteSeite::popupContextMenu(const QPoint &globalPos)
 {
     auto *main = dynamic_cast<QWidget *>(MainWindow(m_ctx.windows).window());
@@ -721,7 +696,7 @@ bool DritteSeite::eventFilter(QObject *watched, QEvent *event)
 {
     const QString watchedName = watched->objectName();
     if (watchedName == u"KopfzeileLinksLabel" || watchedName == u"Label21")
-        return dragEvent(event) || AppWindow::eventFilter(watched, event);
+        return dragWizardByLabel(event) || AppWindow::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
         && (watchedName == u"Picture1" || watchedName == u"TXT" || kPages().contains(watchedName))) {
         popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());

@@ -73,8 +73,7 @@ private:
     void noticeLeft();
     void previewClicked();
 
-    // The window's drag by its title labels, and the main window's context menu.
-    bool dragEvent(QEvent *event);
+    // The main window's context menu.
     void popupContextMenu(const QPoint &globalPos);
 
     QWidget *widget(const QString &name) const;
@@ -85,8 +84,6 @@ private:
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;
     int m_LetzteFarbigeTextBoxFlag = 0;
     bool m_filling = false;
-    bool m_dragging = false;
-    QPoint m_dragStart;
     RichTextEditor *m_toc1 = nullptr;
     QComboBox *m_title = nullptr;
     std::unique_ptr<ProfilePreviewPane> m_pane;

@@ -1,6 +1,7 @@
 #include "session/ui/AppWindow.h"
 
 #include "session/AppContext.h"
+#include "session/ProgramState.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 
@@ -8,10 +9,13 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace kd {
 
@@ -172,6 +176,31 @@ QRadioButton *AppWindow::option(const QString &name, const QString &text)
     auto *o = new QRadioButton(text, this);
     o->setObjectName(name);
     return o;
+}
+
+bool AppWindow::dragWizardByLabel(QEvent *event)
+{
+    MainCfg &cfg = m_ctx.state.mainCfg;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        m_dragging = true;
+        m_dragStart = static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - pos();
+        return true;
+    case QEvent::MouseMove:
+        if (!m_dragging)
+            return false;
+        move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragStart);
+        cfg.AssistentLeft = qint16(std::clamp(Twips::fromPixels(x()), -32768, 32767));
+        cfg.AssistentTop = qint16(std::clamp(Twips::fromPixels(y()), -32768, 32767));
+        return true;
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace kd

@@ -73,6 +73,10 @@ protected:
     QPushButton *linkButton(const QString &name, const QString &text); // a label that acts on a click
     QLabel *label(const QString &name, const QString &text);
     QRadioButton *option(const QString &name, const QString &text);
+    // A wizard's drag by its title labels, fed from their event filter: a left press starts it,
+    // each move moves the window and keeps its place as the wizards' place, the release ends
+    // it. True when the event was the drag's.
+    bool dragWizardByLabel(QEvent *event);
 
     AppContext &m_ctx;
 
@@ -83,6 +87,8 @@ private:
     QString m_name;
     bool m_unloadRequested = false;
     bool m_fitWhenPlaced = true;
+    bool m_dragging = false;
+    QPoint m_dragStart;
     struct Placement
     {
         int left = 0;
