@@ -35,7 +35,6 @@ QString CvGeneratorWindow::onlineRequiredText()
 
 void CvGeneratorWindow::load()
 {
-    m_offen = -1;
     ApplicationState &app = m_state.app;
     // A text opened from disk without a data file: say so in the main window's caption, once.
     markCaptionWithoutData(m_state, u"Lebenslauf");
@@ -59,7 +58,6 @@ void CvGeneratorWindow::unload()
     app.AusgabeLebenslaufAktiv = 0;
     app.RechtschreibpruefungAktivFlag = 0;
     m_translation.clear();
-    m_offen = 0;
 }
 
 bool CvGeneratorWindow::noteTempFile(const QString &path)

@@ -82,7 +82,6 @@ public:
     static QString PlatzhalterfarbeTrennlinien() { return GeneratorHeader::PlatzhalterfarbeTrennlinien(); }
     static QString PlatzhalterfarbeSchattierung() { return GeneratorHeader::PlatzhalterfarbeSchattierung(); }
 
-    int DruckenLebenOffenFlag() const { return m_offen; }
     CvGeneratorState &generatorState() { return m_genState; }
     DruckenLeben &generator() { return m_generator; }
     BlockTranslation &translation() { return m_translation; }
@@ -97,7 +96,6 @@ private:
     DruckenLeben m_generator;
     GeneratorTempFiles m_tempFiles{m_services.paths};
     QString m_NamenDateiStamm;
-    int m_offen = 0;
 };
 
 } // namespace kd

@@ -21,7 +21,7 @@ void CvPreviews::cvPreview(const QString &TXTPoint, const QString &TXTSelstartWo
     readProgramState(input, s);
     input.VorschauFlag = 1;
     input.EingabeFormLaedtFlag = s.app.EingabeFormLaedtFlag;
-    input.LebenAssiOffenFlag = s.LebenAssiOffenFlag;
+    input.LebenAssiOffenFlag = s.LebenAssiOffenFlag();
     input.AssistentStatusLeben = s.LebenslaufSchritt;
     input.ErstellungAussetzenFlag = wizard ? wizard->ErstellungAussetzenFlag() : 0;
     const CvWizardPage page = wizard ? wizard->wizardPage() : CvWizardPage();

@@ -103,7 +103,7 @@ void ApplicationKind::pupilLayout()
 {
     const MainWindow m(m_ctx.windows);
     const Bewerbungsdaten &r = m_ctx.state.record;
-    if (m_ctx.state.LebenAssiOffenFlag == 1) {
+    if (m_ctx.state.LebenAssiOffenFlag() == 1) {
         m_panel.unchooseAll(PanelArray::Leben);
         m_panel.choose(PanelArray::Leben, 0);
     }

@@ -46,8 +46,8 @@ bool DateiSpeichernUnter::needsFileName(const AppContext &ctx)
 bool DateiSpeichernUnter::autosaveDue(const AppContext &ctx)
 {
     const ProgramState &s = ctx.state;
-    return s.app.DatenGeaendertFlag == -1 && s.SpeichernFormOffenFlag == 0 && s.NeuFormOffenFlag == 0
-        && s.EndeDialogFlag == 0;
+    return s.app.DatenGeaendertFlag == -1 && s.SpeichernFormOffenFlag == 0 && s.NeuFormOffenFlag() == 0
+        && s.EndeDialogFlag() == 0;
 }
 
 DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
@@ -91,7 +91,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     ManagedWindow *host = ctx.windows.load(name());
     const bool autosave = request.kind == Kind::Autosave;
 
-    if (s.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag == 1) {
+    if (s.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag() == 1) {
         if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))
             neu->showWindow();
     }
@@ -161,7 +161,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
             a.DateinameEingabe = QStringLiteral("*.kvf");
             main.setCaption(main.captionBase(s));
             Neudatei(ctx);
-            if (s.NeuFormOffenFlag == 0) {
+            if (s.NeuFormOffenFlag() == 0) {
                 if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))
                     neu->showWindow();
             }

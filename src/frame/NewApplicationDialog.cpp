@@ -37,7 +37,6 @@ FrameWindowDesign neuDesign()
 void NewApplicationDialog::load()
 {
     m_ctx.state.language.SpracheEinstellenSub();
-    m_ctx.state.NeuFormOffenFlag = 1;
     const MainWindow main(m_ctx.windows);
     main.setVisible(QStringLiteral("FeedbackPicture"), false);
     m_ctx.windows.unload(UnloadLists::neuLaden());
@@ -61,11 +60,6 @@ void NewApplicationDialog::activate()
     }
     set(QStringLiteral("AssistentButton"), ControlProperty::Top, 800);
     set(QStringLiteral("AssistentPraktikumButton"), ControlProperty::Top, 1500);
-}
-
-void NewApplicationDialog::closing()
-{
-    m_ctx.state.NeuFormOffenFlag = 0;
 }
 
 void NewApplicationDialog::startWizard(bool practice)

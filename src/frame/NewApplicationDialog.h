@@ -17,7 +17,6 @@ public:
     void activate() override;
     void pressed(const QString &control) override;
     void hovered(const QString &control) override;
-    void closing() override;
 
 private:
     void startWizard(bool practice);

@@ -174,8 +174,6 @@ void StatusSwitch::documentSwitch(int d)
     PanelLayout::LinkesMenueFormatierenSub(m, s);
     m_ctx.windows.unload(UnloadLists::statusPanelDocument(d));
     m.setVisible(QStringLiteral("PictureWarten"), true);
-    if (d == DokumentLebenslauf)
-        s.LebenAssiOffenFlag = 1;
     ManagedWindow *wizard = m_ctx.windows.load(wizardOfDocument(d));
     if (wizard)
         wizard->showWindow();
@@ -602,14 +600,14 @@ void StatusSwitch::doneMarkReleased(PanelArray array)
 void StatusSwitch::timerTxtTick()
 {
     const ProgramState &s = m_ctx.state;
-    if (s.LebenAssiOffenFlag == 1)
+    if (s.LebenAssiOffenFlag() == 1)
         show(m_ctx.windows.find(kLeben), QStringLiteral("TXTInfo"), false);
-    if (s.SchreibenAssiOffenFlag == 1) {
+    if (s.SchreibenAssiOffenFlag() == 1) {
         ManagedWindow *w = m_ctx.windows.find(kSchreiben);
         show(w, QStringLiteral("TXTInfo"), false);
         show(w, QStringLiteral("InfoZeile"), false);
     }
-    if (s.DritteSeiteAssiOffenFlag == 1)
+    if (s.DritteSeiteAssiOffenFlag() == 1)
         show(m_ctx.windows.find(kDritteSeite), QStringLiteral("TXTInfo"), false);
 }
 

@@ -103,14 +103,8 @@ void endProgram(AppContext &ctx)
 void endeLoad(AppContext &ctx)
 {
     ctx.state.language.SpracheEinstellenSub();
-    ctx.state.EndeDialogFlag = 1;
     MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
     ctx.windows.unload(UnloadLists::endeLaden());
-}
-
-void endeClosing(AppContext &ctx)
-{
-    ctx.state.EndeDialogFlag = 0;
 }
 
 bool endeJa(AppContext &ctx)

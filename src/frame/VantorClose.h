@@ -24,10 +24,9 @@ Outcome closeRequest(AppContext &ctx, bool ending = false);
 // The end after Outcome::Ended: every window is unloaded and the program ends.
 void endProgram(AppContext &ctx);
 
-// The exit dialog's load: the interface language, `EndeDialogFlag`, the feedback panel hidden
-// and the windows it replaces unloaded; and its closing.
+// The exit dialog's load: the interface language, the feedback panel hidden and the windows it
+// replaces unloaded.
 void endeLoad(AppContext &ctx);
-void endeClosing(AppContext &ctx);
 
 // The exit dialog's buttons. "Ja" asks for a file name and saves; with a failing save the
 // program stays open with a message. True when the program ended.

@@ -10,7 +10,7 @@ void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate 
     ApplicationState &app = state.app;
     app.DatenGeaendertFlag = -1;
     s.EingabeFormLaedtFlag = app.EingabeFormLaedtFlag;
-    s.SchreibenAssiOffenFlag = state.SchreibenAssiOffenFlag;
+    s.SchreibenAssiOffenFlag = state.SchreibenAssiOffenFlag();
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;
     s.StellenprofilOffenFlag = app.StellenprofilOffenFlag;
     s.SchuelerversionFlag = state.SchuelerversionFlag;

@@ -25,7 +25,6 @@ LetterGeneratorWindow::LetterGeneratorWindow(ProgramState &state, Services servi
 
 void LetterGeneratorWindow::load()
 {
-    m_offen = -1;
     ApplicationState &app = m_state.app;
     // A text opened from disk without a data file: say so in the main window's caption, once.
     markCaptionWithoutData(m_state, u"Anschreiben");
@@ -49,7 +48,6 @@ void LetterGeneratorWindow::unload()
     app.RechtschreibpruefungAktivFlag = 0;
     app.StandardtextprogrammGeoeffnetFlag = 0;
     m_translation.clear();
-    m_offen = 0;
 }
 
 bool LetterGeneratorWindow::noteTempFile(const QString &path)

@@ -68,7 +68,6 @@ public:
     // The letter wizard's preview pane while the wizard is loaded, else null.
     void setPreviewTarget(PreviewTarget *target) { m_generator.setPreviewTarget(target); }
 
-    int DruckenSchreibenOffenFlag() const { return m_offen; }
     LetterGeneratorState &generatorState() { return m_genState; }
     DruckenSchreiben &generator() { return m_generator; }
     BlockTranslation &translation() { return m_translation; }
@@ -90,7 +89,6 @@ private:
     QString m_FirmenDateiStamm;
     QString m_NamealtLabel;
     GeneratorTempFiles m_tempFiles{m_services.paths};
-    int m_offen = 0;
 };
 
 } // namespace kd

@@ -24,7 +24,6 @@ DruckenDeckWindow::DruckenDeckWindow(AppContext &ctx, DocumentOutputWindow &outp
     , m_generator(ctx.state.record, m_measurer)
     , m_tempFiles(ctx.paths())
 {
-    m_offen = -1;
     const MainWindow main(ctx.windows);
     main.setVisible(QStringLiteral("FeedbackPicture"), false);
     ctx.windows.unload(UnloadLists::druckenDeckLaden());
@@ -41,7 +40,6 @@ void DruckenDeckWindow::closing()
     app.output.TextAenderungZaehler = 0;
     const MainWindow main(m_ctx.windows);
     main.set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Value, false);
-    m_offen = 0;
     m_ctx.windows.unload(WindowNames::RechtschreibpruefungForm);
     app.output.TextGeaendertFlag = 0;
     app.AusgabeDeckblattAktiv = 0;

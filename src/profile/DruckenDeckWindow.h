@@ -41,7 +41,6 @@ public:
     // deleted by the unload.
     bool noteTempFile(const QString &path);
 
-    int DruckenDeckOffenFlag() const { return m_offen; }
 
 protected:
     void pressed(const QString &control) override;
@@ -53,7 +52,6 @@ private:
     TextMeasurer &m_measurer;
     DruckenDeck m_generator;
     GeneratorTempFiles m_tempFiles;
-    int m_offen = 0;
     bool m_running = false;
 };
 

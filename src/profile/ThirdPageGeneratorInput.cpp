@@ -9,7 +9,7 @@ void readProgramState(ThirdPageGeneratorState &s, ProgramState &state)
     ApplicationState &app = state.app;
     app.DatenGeaendertFlag = -1;
     s.EingabeFormLaedtFlag = app.EingabeFormLaedtFlag;
-    s.DritteSeiteAssiOffenFlag = state.DritteSeiteAssiOffenFlag;
+    s.DritteSeiteAssiOffenFlag = state.DritteSeiteAssiOffenFlag();
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;
     s.SchuelerversionFlag = state.SchuelerversionFlag;
     s.AusgabeSprache = app.AusgabeSprache;

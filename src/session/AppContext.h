@@ -22,6 +22,19 @@ namespace kd {
 // and the platform. Created once by main (tests build one over fakes) and outlives every window.
 struct AppContext
 {
+    // The state reports the windows of this registry as open (ProgramState::windows).
+    AppContext(ProgramState &programState, WindowRegistry &registry, Asker &answers, FileDialogs &dialogs,
+               PlatformServices &services, std::function<void()> end = {})
+        : state(programState)
+        , windows(registry)
+        , asker(answers)
+        , fileDialogs(dialogs)
+        , platform(services)
+        , endProgram(std::move(end))
+    {
+        state.windows = &windows;
+    }
+
     ProgramState &state;
     WindowRegistry &windows;
     Asker &asker;

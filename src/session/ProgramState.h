@@ -18,6 +18,8 @@
 
 namespace kd {
 
+class WindowRegistry;
+
 // Everything that belongs to the one application that is open besides its record: the current
 // data file, the hand-over to the output window, the documents' design and the translation
 // caches. Starting a new application assigns a fresh value, so nothing can be forgotten.
@@ -137,6 +139,10 @@ struct ApplicationState
 // runs.
 struct ProgramState
 {
+    // The windows whose being loaded the "open" flags below report; AppContext sets it. Without
+    // it no window counts as open.
+    const WindowRegistry *windows = nullptr;
+
     Bewerbungsdaten record;
     ApplicationState app;
 
@@ -178,10 +184,11 @@ struct ProgramState
     QString LetzterDialogOrdner;
     QString SpeichernDialogDateiname; // the save dialog keeps the name of its last use
 
-    // Windows that hold back the autosave while they are open.
+    // Windows that hold back the autosave while they are open. The save dialog is no window of
+    // the registry, so it keeps a flag of its own.
     qint16 SpeichernFormOffenFlag = 0; // 1 while a save dialog is open (DateiSpeichernUnter::saveDialog)
-    qint16 NeuFormOffenFlag = 0;
-    qint16 EndeDialogFlag = 0;
+    qint16 NeuFormOffenFlag() const;   // 1 while `Neu` is loaded
+    qint16 EndeDialogFlag() const;     // 1 while `Ende` is loaded
 
     // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
     // not write them again.
@@ -209,11 +216,12 @@ struct ProgramState
     // The cover letter's line writer indentation; the CV's final run empties it.
     QString EinzugLeerzeichen;
 
-    // Windows that are loaded (1) or not (0), and the welcome dialog's marks.
-    qint16 LebenAssiOffenFlag = 0;
-    qint16 SchreibenAssiOffenFlag = 0;
-    qint16 DritteSeiteAssiOffenFlag = 0;
-    qint16 NeuAltGeladenFlag = 0;
+    // The wizards: loaded (1) or not (0), as the window registry tells.
+    qint16 LebenAssiOffenFlag() const;
+    qint16 SchreibenAssiOffenFlag() const;
+    qint16 DritteSeiteAssiOffenFlag() const;
+    // The welcome dialog's marks: they outlive its unload, so they are kept here.
+    qint16 NeuAltGeladenFlag = 0;  // 1 once the welcome dialog was loaded in this run
     qint16 NeuAltSichtbarFlag = 0; // -1 from the welcome dialog's activation until its unload
 
     // Menus and toolbar.

@@ -68,12 +68,10 @@ RecordingCvWizard::RecordingCvWizard(AppContext &ctx, WindowLog &log)
                                     u"Option:KeinWehrErsatzOption"))
 {
     ProgramState &s = ctx.state;
-    s.LebenAssiOffenFlag = 1;
     s.app.DatenGeaendertFlag = -1;
     s.app.LebenslaufDatenGeaendertFlag = -1;
     ctx.windows.unload(UnloadLists::lebenAssiLaden());
     m_closing = [](AppContext &c) {
-        c.state.LebenAssiOffenFlag = 0;
         c.windows.unload(WindowNames::DruckenLeben);
     };
 }
@@ -148,12 +146,10 @@ const WindowDescription &letterWizardDescription()
                 schreibenAssi.controls.append({QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(key), ControlKind::ToolButton});
         }
         schreibenAssi.load = [](AppContext &ctx, ManagedWindow &) {
-            ctx.state.SchreibenAssiOffenFlag = 1;
             ctx.state.app.DatenGeaendertFlag = -1;
             ctx.state.DateiOeffnenFlag = 0;
         };
         schreibenAssi.closing = [](AppContext &ctx) {
-            ctx.state.SchreibenAssiOffenFlag = 0;
             if (ctx.state.AssistentWechselFlag != -1 && !ctx.state.language.englishCaptions())
                 MainWindow(ctx.windows).setVisible(QStringLiteral("BarRechtsPicture"), true);
         };
@@ -173,7 +169,7 @@ void registerRecordingWindows(AppContext &ctx, WindowLog &log)
     // The exit dialog and the start window with the controls the flows reach.
     WindowDescription ende{WindowNames::Ende, QStringLiteral("Der KARVOLIN-DEXAMORA wird beendet"),
                            parseControls(u"Picture:Frame1 Button:Ja Button:Nein Button:Abbrechen"),
-                           [](AppContext &c, ManagedWindow &) { VantorClose::endeLoad(c); }, &VantorClose::endeClosing};
+                           [](AppContext &c, ManagedWindow &) { VantorClose::endeLoad(c); }, {}};
     WindowDescription main1{WindowNames::Main1, QStringLiteral("Main"),
                             parseControls(u"Picture:Frame1 Picture:Shape1 Label:Label1 Label:Label2 Label:Label6 "
                                           u"Label:Label11 Label:Label12 Label:Label61 Label:VersionsnummerAnzeige"),

@@ -385,7 +385,6 @@ private Q_SLOTS:
     {
         Window w;
         w.window.load();
-        QCOMPARE(w.window.DruckenLebenOffenFlag(), -1);
         w.window.activate();
         QCOMPARE(w.state.app.AusgabeLebenslaufAktiv, -1);
         QCOMPARE(w.output.shown, 1);
@@ -410,7 +409,6 @@ private Q_SLOTS:
         QCOMPARE(w.state.app.StaerkenZuerstFlag, 0);
         QCOMPARE(w.state.app.AusgabeLebenslaufAktiv, 0);
         QCOMPARE(w.state.app.RechtschreibpruefungAktivFlag, 0);
-        QCOMPARE(w.window.DruckenLebenOffenFlag(), 0);
     }
 
     void loadMarksTheCaptionWithoutData_data()

@@ -122,9 +122,9 @@ private Q_SLOTS:
         QVERIFY(f.visible(u"NeuAlt"_s, u"NeueBewerbungPicture"_s));
         // The welcome dialog's load closes the new-application dialog and the CV wizard again.
         QVERIFY(!f.windows.isLoaded(u"Neu"_s));
-        QCOMPARE(f.state.NeuFormOffenFlag, qint16(0));
+        QCOMPARE(f.state.NeuFormOffenFlag(), qint16(0));
         QVERIFY(f.log.unloads.contains(u"Leben_Assi"_s));
-        QCOMPARE(f.state.LebenAssiOffenFlag, qint16(0));
+        QCOMPARE(f.state.LebenAssiOffenFlag(), qint16(0));
         QCOMPARE(f.log.calls.last(), u"arrow"_s);
     }
 

@@ -415,7 +415,7 @@ private Q_SLOTS:
         QVERIFY(!p.windows.isLoaded(u"DritteSeite"_s));
         QVERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
         QCOMPARE(p.state.AssistentWechselFlag, 0);
-        QCOMPARE(p.state.LebenAssiOffenFlag, 1);
+        QCOMPARE(p.state.LebenAssiOffenFlag(), 1);
         QVERIFY(p.main().isVisible(u"AssistentLebenPicture"_s));
         QVERIFY(!p.main().isVisible(u"Textausgabe"_s));
         QVERIFY(p.main().isVisible(u"PictureWarten"_s));

@@ -318,11 +318,11 @@ private Q_SLOTS:
             FlowFixture f;
             f.main().set(u"OnlineButton"_s, ControlProperty::Enabled, false);
             ManagedWindow *neu = f.windows.load(u"Neu"_s);
-            QCOMPARE(f.state.NeuFormOffenFlag, qint16(1));
+            QCOMPARE(f.state.NeuFormOffenFlag(), qint16(1));
             QVERIFY(!f.visible(u"Neu"_s, u"NeuFrame"_s));
             neu->pressControl(u"Abbrechen"_s);
             QVERIFY(!f.windows.isLoaded(u"Neu"_s));
-            QCOMPARE(f.state.NeuFormOffenFlag, qint16(0));
+            QCOMPARE(f.state.NeuFormOffenFlag(), qint16(0));
             QVERIFY(f.shown(u"NeuAlt"_s));
             QVERIFY(f.control(u"Vantor"_s, u"OnlineButton"_s, ControlProperty::Enabled).toBool());
         }

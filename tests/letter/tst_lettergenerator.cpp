@@ -3,6 +3,9 @@
 #include "letter/LetterJobOrder.h"
 #include "letter/QualificationParagraphs.h"
 #include "platform/BlockTranslation.h"
+#include "session/PlainWindow.h"
+#include "session/WindowNames.h"
+#include "session/WindowRegistry.h"
 
 #include "LetterFixture.h"
 #include "PreviewStandIn.h"
@@ -35,7 +38,11 @@ struct WizardPreview : Window
 {
     WizardPreview()
     {
-        state.SchreibenAssiOffenFlag = 1;
+        // The letter wizard is loaded; the state learns so from the registry.
+        windows.add(WindowNames::Schreiben_Assi,
+                    [] { return std::make_unique<PlainWindow>(WindowNames::Schreiben_Assi, QString(), QStringList()); });
+        state.windows = &windows;
+        windows.load(WindowNames::Schreiben_Assi);
         window.setPreviewTarget(&pane);
     }
     bool run(const QString &anchor, const QString &word) { return window.preview(anchor, word); }
@@ -46,6 +53,7 @@ struct WizardPreview : Window
         return Cp1252Codec::decode(readFile(paths.tempDocument(Paths::TempDocument::TXTSchreiben)));
     }
 
+    WindowRegistry windows;
     PreviewStandIn pane;
 };
 

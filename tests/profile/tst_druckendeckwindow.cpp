@@ -123,7 +123,7 @@ private Q_SLOTS:
 
         DruckenDeckWindow *w = f.generator();
         QVERIFY(w);
-        QCOMPARE(w->DruckenDeckOffenFlag(), -1);
+        QVERIFY(f.windows.isLoaded(u"DruckenDeck"_qs));
         QVERIFY(!f.windows.isLoaded(u"Leben_Assi"_qs));
         QVERIFY(!f.windows.isLoaded(u"DruckenLeben"_qs));
         QVERIFY(f.windows.isLoaded(u"DECK"_qs));

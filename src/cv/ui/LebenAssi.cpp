@@ -570,7 +570,6 @@ void LebenAssi::load()
     const MainWindow main(m_ctx.windows);
     const bool pupil = s.SchuelerversionFlag == 1;
     const bool german = s.language.EingabeSprache() == u"DE";
-    s.LebenAssiOffenFlag = 1;
     s.app.EingabeFormLaedtFlag = -1;
     m_ErstellungAussetzenFlag = 1;
 
@@ -1397,7 +1396,6 @@ void LebenAssi::closing()
         if (i != 7)
             main.set(QStringLiteral("AssistentStatusLeben_%1").arg(i), ControlProperty::Value, false);
     }
-    s.LebenAssiOffenFlag = 0;
     m_LetzteFarbigeTextBoxFlag = 0;
     main.JobboerseAktualisierungSub();
     main.press(QStringLiteral("WeitereVorherigeStellenButton_0"));

@@ -55,11 +55,6 @@ Ende::Ende(AppContext &ctx)
     placeOnMainWindow(400, 400);
 }
 
-void Ende::closing()
-{
-    VantorClose::endeClosing(m_ctx);
-}
-
 void Ende::later(std::function<void(AppContext &)> handling)
 {
     runQueued([ctx = &m_ctx, handling = std::move(handling)] { handling(*ctx); });

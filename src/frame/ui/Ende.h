@@ -17,7 +17,6 @@ class Ende : public AppWindow
 public:
     explicit Ende(AppContext &ctx);
 
-    void closing() override;
 
 protected:
     // The close box and Escape mean "Abbrechen".

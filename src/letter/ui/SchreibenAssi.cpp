@@ -925,7 +925,6 @@ void SchreibenAssi::load()
     // Loading only shows the record: the application is no more changed afterwards than before.
     const qint16 changedBefore = s.app.DatenGeaendertFlag;
 
-    s.SchreibenAssiOffenFlag = 1;
     s.app.EingabeFormLaedtFlag = -1;
     m_toc1->setZoom(79);
     s.app.AnschreibenDatenGeaendertFlag = -1;
@@ -1959,7 +1958,6 @@ void SchreibenAssi::closing()
     main.set(QStringLiteral("AssistentStatus_1"), ControlProperty::ForeColor, QColor(Qt::white));
     main.set(QStringLiteral("AssistentStatus_1"), ControlProperty::BackColor, kSkinDocument);
     main.press(QStringLiteral("Command5"));
-    s.SchreibenAssiOffenFlag = 0;
     // The table writes its file at once and reports a failed write itself.
     if (m_ctx.applicationLog)
         m_ctx.applicationLog->BewerbungsZeileAnfuegen(ApplicationLogEntry::fromLetter(s));

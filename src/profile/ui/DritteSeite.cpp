@@ -459,7 +459,6 @@ void DritteSeite::load()
     st.app.EingabeFormLaedtFlag = -1;
     m_toc1->setZoom(80);
     st.app.DritteSeiteDatenGeaendertFlag = -1;
-    st.DritteSeiteAssiOffenFlag = 1;
     // The buttons follow the step: the main window's step switch sets them.
     main.setVisible(s(u"Textausgabe"), false);
     st.DateiOeffnenFlag = 0;
@@ -541,7 +540,6 @@ void DritteSeite::closing()
     main.set(s(u"AssistentStatus_2"), ControlProperty::ForeColor, QColor(Qt::white));
     main.set(s(u"AssistentStatus_2"), ControlProperty::BackColor, kSkinDocument);
     main.setVisible(s(u"AssistentDritteSeitePicture"), false);
-    st.DritteSeiteAssiOffenFlag = 0;
     main.setVisible(s(u"PictureWarten"), false);
     for (int i = 0; i < 8; ++i)
         main.set(QStringLiteral("AssistentStatusDritteSeite_%1").arg(i), ControlProperty::Value, false);

@@ -168,7 +168,7 @@ private Q_SLOTS:
         p.main().set(u"AusgabeLebenslaufButton"_s, ControlProperty::Enabled, false);
         QTest::mouseClick(child<QPushButton>(w, u"ok"_s), Qt::LeftButton);
         QTRY_VERIFY(!p.windows.isLoaded(u"Leben_Assi"_s));
-        QCOMPARE(p.state.LebenAssiOffenFlag, 0);
+        QCOMPARE(p.state.LebenAssiOffenFlag(), 0);
         QCOMPARE(p.state.AssistentModusFlag, 0);
         // Surname, birth date and a first school make the CV ready for output.
         QCOMPARE(p.main().get(u"AusgabeLebenslaufButton"_s, ControlProperty::Enabled).toBool(), outputEnabled);

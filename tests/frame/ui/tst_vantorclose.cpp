@@ -109,7 +109,7 @@ private Q_SLOTS:
         if (changed) {
             QCOMPARE(outcome, VantorClose::Outcome::ExitDialog);
             QVERIFY(p.windows.isLoaded(u"Ende"_s));
-            QCOMPARE(p.state.EndeDialogFlag, qint16(1));
+            QCOMPARE(p.state.EndeDialogFlag(), qint16(1));
             QCOMPARE(runningMarkOnDisk(p), kNotWritten);
             if (answer == u"Ja")
                 VantorClose::endeJa(p.ctx);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QVERIFY(!p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool());
         ende->pressControl(u"Abbrechen"_s);
         QTRY_VERIFY(!p.windows.isLoaded(u"Ende"_s));
-        QCOMPARE(p.state.EndeDialogFlag, qint16(0));
+        QCOMPARE(p.state.EndeDialogFlag(), qint16(0));
 
         // "Nein" runs the close request again: the first close of the run shows the feedback panel.
         p.vantor()->requestClose();

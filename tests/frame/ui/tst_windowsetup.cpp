@@ -164,22 +164,22 @@ private Q_SLOTS:
         Program p;
         p.windows.load(u"Vantor"_s);
         p.windows.load(u"Leben_Assi"_s);
-        QCOMPARE(p.state.LebenAssiOffenFlag, qint16(1));
+        QCOMPARE(p.state.LebenAssiOffenFlag(), qint16(1));
         QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
         p.windows.unload(u"Leben_Assi"_s);
-        QCOMPARE(p.state.LebenAssiOffenFlag, qint16(0));
+        QCOMPARE(p.state.LebenAssiOffenFlag(), qint16(0));
         QVERIFY(p.windows.find(u"Vantor"_s)->controlProperty(u"Textausgabe"_s, ControlProperty::Visible).toBool());
 
         p.windows.load(u"Neu"_s);
-        QCOMPARE(p.state.NeuFormOffenFlag, qint16(1));
+        QCOMPARE(p.state.NeuFormOffenFlag(), qint16(1));
         p.windows.load(u"NeuAlt"_s); // closes Neu
-        QCOMPARE(p.state.NeuFormOffenFlag, qint16(0));
+        QCOMPARE(p.state.NeuFormOffenFlag(), qint16(0));
         QCOMPARE(p.state.NeuAltGeladenFlag, qint16(1));
 
         p.windows.load(u"Ende"_s);
-        QCOMPARE(p.state.EndeDialogFlag, qint16(1));
+        QCOMPARE(p.state.EndeDialogFlag(), qint16(1));
         p.windows.unload(u"Ende"_s);
-        QCOMPARE(p.state.EndeDialogFlag, qint16(0));
+        QCOMPARE(p.state.EndeDialogFlag(), qint16(0));
     }
 
     void namedControlsOverWidgets()

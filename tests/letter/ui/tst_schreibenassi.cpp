@@ -277,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(w);
         w->show();
         QVERIFY(p.asker.asked.isEmpty()); // the sample's CV is complete
-        QCOMPARE(p.state.SchreibenAssiOffenFlag, qint16(1));
+        QCOMPARE(p.state.SchreibenAssiOffenFlag(), qint16(1));
 
         const Bewerbungsdaten &r = p.state.record;
         const QList<std::pair<QString, QString>> texts = {
@@ -446,7 +446,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&yes] { return yes.windows.isLoaded(u"Leben_Assi"_s); }, 2000));
         QVERIFY(!yes.windows.isLoaded(u"Schreiben_Assi"_s));
         QCOMPARE(yes.state.FehlendeLebenslaufDatenHinweisFlag, qint16(0));
-        QCOMPARE(yes.state.SchreibenAssiOffenFlag, qint16(0));
+        QCOMPARE(yes.state.SchreibenAssiOffenFlag(), qint16(0));
     }
 
     // Typing into a field of each step stores it at once and rebuilds the preview; the fields of
@@ -1075,7 +1075,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.record.Firmenname, u"Muster AG"_s);
         QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
         p.windows.unload(u"Schreiben_Assi"_s);
-        QCOMPARE(p.state.SchreibenAssiOffenFlag, qint16(0));
+        QCOMPARE(p.state.SchreibenAssiOffenFlag(), qint16(0));
 
         const QDate today = QDate::currentDate();
         QList<ApplicationTable::Cells> rows = p.tableRows();

@@ -86,7 +86,7 @@ private Q_SLOTS:
         OutputProgram::settle();
         auto *w = p.windows.find<DritteSeite>(u"DritteSeite"_s);
         QVERIFY(w);
-        QCOMPARE(p.state.DritteSeiteAssiOffenFlag, qint16(1));
+        QCOMPARE(p.state.DritteSeiteAssiOffenFlag(), qint16(1));
         QCOMPARE(shownPages(w), QStringList{u"InfoPicture"_s});
         QTest::mouseClick(w->findChild<QPushButton *>(u"OK"_s), Qt::LeftButton);
         OutputProgram::settle();
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QTest::mouseClick(w->findChild<QPushButton *>(u"Beenden"_s), Qt::LeftButton);
         OutputProgram::settle();
         QVERIFY(!p.windows.isLoaded(u"DritteSeite"_s));
-        QCOMPARE(p.state.DritteSeiteAssiOffenFlag, qint16(0));
+        QCOMPARE(p.state.DritteSeiteAssiOffenFlag(), qint16(0));
         QVERIFY(main.get(u"AusgabeDritteSeiteButton"_s, ControlProperty::Enabled).toBool());
 
         // The third page in the output window, saved as PDF.

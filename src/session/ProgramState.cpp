@@ -1,0 +1,42 @@
+#include "session/ProgramState.h"
+
+#include "session/WindowNames.h"
+#include "session/WindowRegistry.h"
+
+namespace kd {
+
+namespace {
+
+qint16 loaded(const WindowRegistry *windows, const QString &name)
+{
+    return windows && windows->isLoaded(name) ? 1 : 0;
+}
+
+} // namespace
+
+qint16 ProgramState::NeuFormOffenFlag() const
+{
+    return loaded(windows, WindowNames::Neu);
+}
+
+qint16 ProgramState::EndeDialogFlag() const
+{
+    return loaded(windows, WindowNames::Ende);
+}
+
+qint16 ProgramState::LebenAssiOffenFlag() const
+{
+    return loaded(windows, WindowNames::Leben_Assi);
+}
+
+qint16 ProgramState::SchreibenAssiOffenFlag() const
+{
+    return loaded(windows, WindowNames::Schreiben_Assi);
+}
+
+qint16 ProgramState::DritteSeiteAssiOffenFlag() const
+{
+    return loaded(windows, WindowNames::DritteSeite);
+}
+
+} // namespace kd
