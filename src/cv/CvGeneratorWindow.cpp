@@ -39,13 +39,13 @@ void CvGeneratorWindow::load()
     // A text opened from disk without a data file: say so in the main window's caption, once.
     markCaptionWithoutData(m_state, u"Lebenslauf");
     // A final CV with a remembered save name proposes that name again.
-    if (m_genState.VorschauFlag == 0 && !app.TextNameLebenslauf.isEmpty())
-        m_services.output.setSaveName(app.TextNameLebenslauf, app.TextPfadLebenslauf);
+    if (m_genState.VorschauFlag == 0 && !app.handOver.TextNameLebenslauf.isEmpty())
+        m_services.output.setSaveName(app.handOver.TextNameLebenslauf, app.handOver.TextPfadLebenslauf);
 }
 
 void CvGeneratorWindow::activate()
 {
-    m_state.app.AusgabeLebenslaufAktiv = -1;
+    m_state.app.handOver.AusgabeLebenslaufAktiv = -1;
     m_services.output.showOutput();
 }
 
@@ -55,8 +55,8 @@ void CvGeneratorWindow::unload()
 
     ApplicationState &app = m_state.app;
     app.StaerkenZuerstFlag = 0;
-    app.AusgabeLebenslaufAktiv = 0;
-    app.RechtschreibpruefungAktivFlag = 0;
+    app.handOver.AusgabeLebenslaufAktiv = 0;
+    app.handOver.RechtschreibpruefungAktivFlag = 0;
     m_translation.clear();
 }
 
@@ -70,7 +70,7 @@ bool CvGeneratorWindow::OK(QString *error)
     DocumentOutputWindow &output = m_services.output;
     ApplicationState &app = m_state.app;
     output.setProgress(0);
-    if (app.RechtschreibpruefungAktivFlag == -1 || m_generator.running())
+    if (app.handOver.RechtschreibpruefungAktivFlag == -1 || m_generator.running())
         return false;
 
     CvGeneratorState &s = m_genState;
@@ -85,8 +85,8 @@ bool CvGeneratorWindow::OK(QString *error)
     const auto [lines, shading] = GeneratorHeader::colourEntries(
         s.LebenslaufMitSchattierungFlag, s.LebenslaufMitLinienFlag, cfg.FarbSchema,
         m_state.schemeEntries());
-    app.FarbeintragTrennlinienAktuell = lines;
-    app.FarbeintragSchattierungAktuell = shading;
+    app.handOver.FarbeintragTrennlinienAktuell = lines;
+    app.handOver.FarbeintragSchattierungAktuell = shading;
 
     m_translation.setInterfaceEnglish(m_state.language.EingabeSprache() == u"EN");
     m_translation.setProgress([&output](int value) { output.setProgress(value); },
@@ -100,10 +100,10 @@ bool CvGeneratorWindow::OK(QString *error)
     cfg.LebenslaufMitSchattierungFlag = qint16(s.LebenslaufMitSchattierungFlag);
     cfg.LebenslaufMitLinienFlag = qint16(s.LebenslaufMitLinienFlag);
     cfg.LebenslaufOhneLinienFlag = qint16(s.LebenslaufOhneLinienFlag);
-    app.LebenslaufZuletztErstelltFlag = 1;
-    app.AnschreibenZuletztErstelltFlag = 0;
-    app.DritteSeiteZuletztErstelltFlag = 0;
-    app.DeckblattZuletztErstelltFlag = 0;
+    app.handOver.LebenslaufZuletztErstelltFlag = 1;
+    app.handOver.AnschreibenZuletztErstelltFlag = 0;
+    app.handOver.DritteSeiteZuletztErstelltFlag = 0;
+    app.handOver.DeckblattZuletztErstelltFlag = 0;
     return ok;
 }
 
@@ -140,10 +140,10 @@ bool CvGeneratorWindow::SpracheImageClick(int index)
 void CvGeneratorWindow::AbbrechenClick()
 {
     ApplicationState &app = m_state.app;
-    app.LebenslaufZuletztErstelltFlag = 0;
-    app.AnschreibenZuletztErstelltFlag = 0;
-    app.DritteSeiteZuletztErstelltFlag = 0;
-    app.DeckblattZuletztErstelltFlag = 0;
+    app.handOver.LebenslaufZuletztErstelltFlag = 0;
+    app.handOver.AnschreibenZuletztErstelltFlag = 0;
+    app.handOver.DritteSeiteZuletztErstelltFlag = 0;
+    app.handOver.DeckblattZuletztErstelltFlag = 0;
     unload();
 }
 

@@ -92,26 +92,26 @@ DateiOeffnen::Result Loader::run()
 
     if (!is(DateiOeffnen::Source::CommandLine)) {
         if (m_state.vantorCfg.SitzungLaeuftFlag == 1) {
-            m_app.AktuelleDatenDateiName = kSicherungName;
-            m_app.AktuelleDatenDatei = m_ctx.paths().sicherungKvs();
+            m_app.file.AktuelleDatenDateiName = kSicherungName;
+            m_app.file.AktuelleDatenDatei = m_ctx.paths().sicherungKvs();
         } else {
             m_main.setBusyPointer(true);
-            m_app.DateinameEingabe = window ? window->controlProperty(QStringLiteral("FileText"), ControlProperty::Text).toString()
+            m_app.file.DateinameEingabe = window ? window->controlProperty(QStringLiteral("FileText"), ControlProperty::Text).toString()
                                         : QStringLiteral("*.kvf");
             if (is(DateiOeffnen::Source::BasicData)) {
-                m_app.AktuelleDatenDatei = m_ctx.paths().grunddatenDatei(m_state.AktuellerBenutzer);
-                m_app.AktuelleDatenDateiName = m_app.AktuelleDatenDatei.mid(m_app.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
+                m_app.file.AktuelleDatenDatei = m_ctx.paths().grunddatenDatei(m_state.AktuellerBenutzer);
+                m_app.file.AktuelleDatenDateiName = m_app.file.AktuelleDatenDatei.mid(m_app.file.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
             }
         }
     }
 
-    m_state.GewaehlteDateiPfad = m_app.AktuelleDatenDatei;
+    m_state.GewaehlteDateiPfad = m_app.file.AktuelleDatenDatei;
     if (is(DateiOeffnen::Source::CommandLine)) {
-        m_state.GewaehlteDateiPfad = m_app.AktuelleDatenDatei = m_state.Kommandozeile;
-        splitPath(m_state.Kommandozeile, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
+        m_state.GewaehlteDateiPfad = m_app.file.AktuelleDatenDatei = m_state.Kommandozeile;
+        splitPath(m_state.Kommandozeile, m_app.file.AktuelleDatenDateiName, m_app.file.AktuelleDatenDateiOrdner);
     }
     if (is(DateiOeffnen::Source::RecentEntry))
-        splitPath(m_app.AktuelleDatenDatei, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
+        splitPath(m_app.file.AktuelleDatenDatei, m_app.file.AktuelleDatenDateiName, m_app.file.AktuelleDatenDateiOrdner);
 
     DateiOeffnen::Result result;
     result.path = m_state.GewaehlteDateiPfad;
@@ -153,11 +153,11 @@ DateiOeffnen::Result Loader::run()
     request.folder = m_ctx.paths().datenOrdner();
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
     const QString chosen = m_ctx.fileDialogs.openFile(request);
-    m_app.AktuelleDatenDatei = chosen;
+    m_app.file.AktuelleDatenDatei = chosen;
     if (chosen.isEmpty()) {
-        m_app.AktuelleDatenDateiName.clear();
+        m_app.file.AktuelleDatenDateiName.clear();
     } else {
-        splitPath(chosen, m_app.AktuelleDatenDateiName, m_app.AktuelleDatenDateiOrdner);
+        splitPath(chosen, m_app.file.AktuelleDatenDateiName, m_app.file.AktuelleDatenDateiOrdner);
         m_state.vantorCfg.SitzungLaeuftFlag = 0;
         result = Loader(m_ctx, {}).run();
     }
@@ -227,8 +227,8 @@ void Loader::afterRead()
     const QString header = m_state.record.Dateikennung;
     if (header == u"KARVOLINDEXAMORA" || header == u"VANTOR") {
         if (is(DateiOeffnen::Source::BasicData))
-            m_app.AktuelleDatenDateiName = u"Grunddaten von " + m_state.AktuellerBenutzer + u".kvf";
-        const QString &n = m_app.AktuelleDatenDateiName;
+            m_app.file.AktuelleDatenDateiName = u"Grunddaten von " + m_state.AktuellerBenutzer + u".kvf";
+        const QString &n = m_app.file.AktuelleDatenDateiName;
         const QString recovery = QStringLiteral("Sicherungskopie ... bitte unter gewünschtem Namen abspeichern!");
         const bool pupilsList = m_main.pupilsListShown(m_state);
         QString caption;
@@ -246,7 +246,7 @@ void Loader::afterRead()
     }
 
     if (is(DateiOeffnen::Source::RecentEntry)) {
-        const QString f = m_app.AktuelleDatenDatei.mid(m_app.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
+        const QString f = m_app.file.AktuelleDatenDatei.mid(m_app.file.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
         if (m_main.pupilsListShown(m_state))
             m_main.setCaption(u"KARVOLINDEXAMORA TOVEK - " + f);
         else if (m_state.SchuelerversionFlag == 1)
@@ -269,7 +269,7 @@ void Loader::afterRead()
 
     if (m_state.TextGeoeffnetFlag != -1) {
         if (ManagedWindow *info = m_ctx.windows.load(WindowNames::DateiGeladenInfo))
-            info->setCaption(u"Die Datei '" + m_app.AktuelleDatenDateiName + u"' wurde geladen");
+            info->setCaption(u"Die Datei '" + m_app.file.AktuelleDatenDateiName + u"' wurde geladen");
     }
 
     m_ctx.windows.unload(DateiOeffnen::name());
@@ -299,7 +299,7 @@ void Loader::closingSteps()
         Neudatei(m_ctx);
         m_main.setVisible(QStringLiteral("AssistentPicture_0"), false);
         m_main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
-        m_app.DatenGeaendertFlag = 0;
+        m_app.file.DatenGeaendertFlag = 0;
         m_main.setVisible(QStringLiteral("PictureWarten"), true);
         showNamed(m_ctx.windows, WindowNames::NeuAlt);
         for (int i = 0; i < 3; ++i) {
@@ -335,9 +335,9 @@ void Loader::closingSteps()
 void Loader::musterAndJobs()
 {
     // The sample application is never saved over.
-    if (m_app.AktuelleDatenDateiName.compare(u"muster.kvf", Qt::CaseInsensitive) == 0) {
-        m_app.AktuelleDatenDateiName = QStringLiteral("muster_neu.kvf");
-        m_app.AktuelleDatenDatei = m_ctx.paths().musterNeu();
+    if (m_app.file.AktuelleDatenDateiName.compare(u"muster.kvf", Qt::CaseInsensitive) == 0) {
+        m_app.file.AktuelleDatenDateiName = QStringLiteral("muster_neu.kvf");
+        m_app.file.AktuelleDatenDatei = m_ctx.paths().musterNeu();
     }
     m_main.JobboerseAktualisierungSub();
     m_main.press(QStringLiteral("WeitereVorherigeStellenButton_0"));
@@ -360,7 +360,7 @@ void DateiOeffnen::closing()
 {
     const MainWindow main(m_ctx.windows);
     main.setVisible(QStringLiteral("PictureWarten"), false);
-    if (m_ctx.state.app.DateinameEingabe.isEmpty()) {
+    if (m_ctx.state.app.file.DateinameEingabe.isEmpty()) {
         main.setVisible(QStringLiteral("PictureWarten"), true);
         showNamed(m_ctx.windows, WindowNames::NeuAlt);
         main.startTimerStartSchulversion(1);

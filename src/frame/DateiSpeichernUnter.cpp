@@ -35,18 +35,18 @@ DateiSpeichernUnter::DateiSpeichernUnter(AppContext &ctx)
 bool DateiSpeichernUnter::needsFileName(const AppContext &ctx)
 {
     const ApplicationState &a = ctx.state.app;
-    if (a.AktuelleDatenDatei.isEmpty())
+    if (a.file.AktuelleDatenDatei.isEmpty())
         return true;
-    if (samePath(a.AktuelleDatenDatei, ctx.paths().sicherungKvs()))
+    if (samePath(a.file.AktuelleDatenDatei, ctx.paths().sicherungKvs()))
         return true;
-    return a.AktuelleDatenDatei.endsWith(u".kvg", Qt::CaseInsensitive)
-        || a.AktuelleDatenDateiName.startsWith(u"Grunddaten");
+    return a.file.AktuelleDatenDatei.endsWith(u".kvg", Qt::CaseInsensitive)
+        || a.file.AktuelleDatenDateiName.startsWith(u"Grunddaten");
 }
 
 bool DateiSpeichernUnter::autosaveDue(const AppContext &ctx)
 {
     const ProgramState &s = ctx.state;
-    return s.app.DatenGeaendertFlag == -1 && s.SpeichernFormOffenFlag == 0 && s.NeuFormOffenFlag() == 0
+    return s.app.file.DatenGeaendertFlag == -1 && s.SpeichernFormOffenFlag == 0 && s.NeuFormOffenFlag() == 0
         && s.EndeDialogFlag() == 0;
 }
 
@@ -104,16 +104,16 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
         result.outcome = DataFileWriter::write(result.path, s.record, DataFileLayout::Data, &result.error)
             ? Outcome::Autosaved
             : Outcome::Failed;
-    } else if (request.kind == Kind::Direct && a.AktuelleDatenDateiName.isEmpty()) {
+    } else if (request.kind == Kind::Direct && a.file.AktuelleDatenDateiName.isEmpty()) {
         result.outcome = Outcome::NothingWritten;
     } else if (needsFileName(ctx)) {
         result.outcome = Outcome::NeedsFileName;
-        result.path = a.AktuelleDatenDatei;
+        result.path = a.file.AktuelleDatenDatei;
     } else {
-        s.GewaehlteDateiPfad = a.AktuelleDatenDatei;
+        s.GewaehlteDateiPfad = a.file.AktuelleDatenDatei;
         if (s.DateinameVorgebenFlag == 1 && host)
-            host->setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, a.DateinameEingabe);
-        result.path = a.AktuelleDatenDatei;
+            host->setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, a.file.DateinameEingabe);
+        result.path = a.file.AktuelleDatenDatei;
         DataFileWriter::normalise(s.record);
         s.record.Dateikennung = kDateikennung.toString();
         // The data file first: when it cannot be written nothing else may claim it was saved.
@@ -134,14 +134,14 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
 
     // The last data file, for the recent-files list of the welcome dialog.
     if (result.ok()) {
-        if (!a.AktuelleDatenDatei.isEmpty()) {
-            QString folder = a.AktuelleDatenDatei.left(a.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
+        if (!a.file.AktuelleDatenDatei.isEmpty()) {
+            QString folder = a.file.AktuelleDatenDatei.left(a.file.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
             if (folder.endsWith(u"//"))
                 folder.chop(1);
             s.letzteDateien.LetzteDatenDateiPfad = folder;
         }
-        if (!a.AktuelleDatenDateiName.isEmpty() && !a.AktuelleDatenDateiName.startsWith(u"Grunddaten"))
-            s.letzteDateien.LetzteDatenDateiName = a.AktuelleDatenDateiName;
+        if (!a.file.AktuelleDatenDateiName.isEmpty() && !a.file.AktuelleDatenDateiName.startsWith(u"Grunddaten"))
+            s.letzteDateien.LetzteDatenDateiName = a.file.AktuelleDatenDateiName;
     }
 
     const bool saved = result.outcome == Outcome::Saved;
@@ -150,15 +150,15 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
         if (!DataFileWriter::write(ctx.paths().grunddatenDatei(s.AktuellerBenutzer), s.record,
                                    DataFileLayout::BasicData, &error))
             result.sideFileErrors << error;
-        main.setCaption(main.captionBase(s) + u" - " + a.AktuelleDatenDateiName);
-        a.DatenGeaendertFlag = 0;
+        main.setCaption(main.captionBase(s) + u" - " + a.file.AktuelleDatenDateiName);
+        a.file.DatenGeaendertFlag = 0;
     }
 
     if (!autosave && s.NeueBewerbungNachSpeichernFlag == 1) {
         s.NeueBewerbungNachSpeichernFlag = 0;
         // A new application starts only once the old one is safe on disk.
         if (saved) {
-            a.DateinameEingabe = QStringLiteral("*.kvf");
+            a.file.DateinameEingabe = QStringLiteral("*.kvf");
             main.setCaption(main.captionBase(s));
             Neudatei(ctx);
             if (s.NeuFormOffenFlag() == 0) {
@@ -175,7 +175,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     ctx.windows.unload(name());
 
     if (!autosave && s.ProgrammEndeFlag == 1) {
-        if (saved && a.DatenGeaendertFlag == 0) {
+        if (saved && a.file.DatenGeaendertFlag == 0) {
             ctx.windows.unload(WindowNames::Vantor);
             if (ctx.endProgram)
                 ctx.endProgram();

@@ -25,10 +25,10 @@ const QString kSaveCurrentTitle = QStringLiteral("Die aktuellen Daten speichern"
 
 void setCurrentFile(ApplicationState &a, const QString &path)
 {
-    a.AktuelleDatenDatei = path;
+    a.file.AktuelleDatenDatei = path;
     const qsizetype slash = path.lastIndexOf(u'/');
-    a.AktuelleDatenDateiName = path.mid(slash + 1);
-    a.AktuelleDatenDateiOrdner = slash < 0 ? QString() : path.left(slash);
+    a.file.AktuelleDatenDateiName = path.mid(slash + 1);
+    a.file.AktuelleDatenDateiOrdner = slash < 0 ? QString() : path.left(slash);
 }
 
 // A failed save says why; nothing else of the writer's results is shown here.
@@ -103,11 +103,11 @@ OutputSelector::Entry entryOfKind(int kind)
 void oldFormat(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
-    s.app.AltesTextformatFlag = -1;
+    s.app.handOver.AltesTextformatFlag = -1;
     s.benutzerCfg.FarbSchema = 0;
-    s.app.TrennungsstilGespeichert = 0;
-    s.app.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
-    s.app.FarbeintragSchattierungAktuell = s.FarbeintragGrau;
+    s.app.handOver.TrennungsstilGespeichert = 0;
+    s.app.handOver.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
+    s.app.handOver.FarbeintragSchattierungAktuell = s.FarbeintragGrau;
     ctx.asker.ask(noticeOk(QStringLiteral(
         "Die von Ihnen geladene Datei hat noch eine alte Formatierung. Dies hat folgende Auswirkungen: \r\n\r\n"
         "- Die Farbe wurden auf 'grau mit Schattierung' zurückgesetzt. Sie können nun das gewünschte Design "
@@ -124,7 +124,7 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
 {
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
-    const QString dataFile = design ? design->AktuelleDatenDatei : a.AktuelleDatenDatei;
+    const QString dataFile = design ? design->AktuelleDatenDatei : a.file.AktuelleDatenDatei;
     if (!FileCommands::closeOutputWindow(ctx)
         || (!dataFile.isEmpty() && !FileCommands::saveQuestion(ctx, kOpenTitle, false)))
         return false;
@@ -134,22 +134,22 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
     else if (oldFormatNotice)
         oldFormat(ctx);
     else
-        a.AltesTextformatFlag = -1;
+        a.handOver.AltesTextformatFlag = -1;
 
     const MainWindow main(ctx.windows);
-    setCurrentFile(a, a.AktuelleDatenDatei);
+    setCurrentFile(a, a.file.AktuelleDatenDatei);
     main.setCaption(u"KARVOLINDEXAMORA Meridal - "
-                    + (a.AktuelleDatenDateiName.isEmpty() ? QStringLiteral("Keine Daten geladen") : a.AktuelleDatenDateiName));
-    if (!a.AktuelleDatenDatei.isEmpty())
+                    + (a.file.AktuelleDatenDateiName.isEmpty() ? QStringLiteral("Keine Daten geladen") : a.file.AktuelleDatenDateiName));
+    if (!a.file.AktuelleDatenDatei.isEmpty())
         DateiOeffnen::Oeffnen(ctx);
-    a.TextPfadUndName = textPath;
+    a.handOver.TextPfadUndName = textPath;
     const qsizetype slash = textPath.lastIndexOf(u'/');
-    a.FruehererTextPfad = textPath.left(slash + 1);
+    a.handOver.FruehererTextPfad = textPath.left(slash + 1);
     QString name = textPath.mid(slash + 1);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0)
         name.truncate(dot);
-    a.FruehererTextName = name;
+    a.handOver.FruehererTextName = name;
     s.TextGeoeffnetFlag = -1;
     OutputSelector::select(ctx, entryOfKind(kind));
     return true;
@@ -178,7 +178,7 @@ QString FileCommands::defaultFileName(const Bewerbungsdaten &record)
 
 bool FileCommands::notYetNamed(const AppContext &ctx)
 {
-    const QString &name = ctx.state.app.AktuelleDatenDateiName;
+    const QString &name = ctx.state.app.file.AktuelleDatenDateiName;
     return name.isEmpty() || name.startsWith(u"Grunddaten") || DateiSpeichernUnter::needsFileName(ctx);
 }
 
@@ -220,7 +220,7 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
 bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow)
 {
     ProgramState &s = ctx.state;
-    if (s.app.DatenGeaendertFlag != -1)
+    if (s.app.file.DatenGeaendertFlag != -1)
         return true;
     Prompt prompt;
     prompt.title = title;
@@ -229,7 +229,7 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
     prompt.icon = Prompt::Icon::Question;
     switch (ctx.asker.ask(prompt)) {
     case Prompt::Answer::No:
-        s.app.DatenGeaendertFlag = 0;
+        s.app.file.DatenGeaendertFlag = 0;
         return true;
     case Prompt::Answer::Yes:
         break;
@@ -244,7 +244,7 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
     else
         directSave(ctx, DateiSpeichernUnter::Kind::Direct);
     // Only data that are safe on disk may be replaced.
-    return s.app.DatenGeaendertFlag == 0;
+    return s.app.file.DatenGeaendertFlag == 0;
 }
 
 void FileCommands::neueBewerbung(AppContext &ctx)
@@ -252,7 +252,7 @@ void FileCommands::neueBewerbung(AppContext &ctx)
     ProgramState &s = ctx.state;
     if (!closeOutputWindow(ctx))
         return;
-    if (s.app.DatenGeaendertFlag == -1) {
+    if (s.app.file.DatenGeaendertFlag == -1) {
         Prompt prompt;
         prompt.title = kNewTitle;
         prompt.text = s.language.message(LanguageText::EnglischFrageSpeichern,
@@ -277,7 +277,7 @@ void FileCommands::neueBewerbung(AppContext &ctx)
         }
         if (answer != Prompt::Answer::No)
             return;
-        s.app.DatenGeaendertFlag = 0;
+        s.app.file.DatenGeaendertFlag = 0;
     }
     s.AssistentModusFlag = -1;
     MainWindow(ctx.windows).setBusyPointer(true);
@@ -305,7 +305,7 @@ void FileCommands::speichern(AppContext &ctx, Variant variant)
         ctx.windows.unload(DateiOeffnen::name());
     s.DateinameVorgebenFlag = 1;
 
-    if (variant == Variant::Menu && !a.AktuelleDatenDateiName.isEmpty() && a.AktuelleDatenDateiOrdner.isEmpty()) {
+    if (variant == Variant::Menu && !a.file.AktuelleDatenDateiName.isEmpty() && a.file.AktuelleDatenDateiOrdner.isEmpty()) {
         // A name without a folder: nothing to write to.
         clearSaveRequest(s);
         return;
@@ -323,7 +323,7 @@ void FileCommands::speichern(AppContext &ctx, Variant variant)
 
 void FileCommands::speichernUnter(AppContext &ctx)
 {
-    const bool saved = saveDialogStep(ctx, QStringLiteral("Datei speichern"), ctx.state.app.AktuelleDatenDateiName)
+    const bool saved = saveDialogStep(ctx, QStringLiteral("Datei speichern"), ctx.state.app.file.AktuelleDatenDateiName)
         == SaveStep::Saved;
     writeLetzteDateien(ctx);
     if (saved)
@@ -337,14 +337,14 @@ void FileCommands::letzteDatei(AppContext &ctx, int index)
                                                                                                    : QString();
     if (path.isEmpty() || !closeOutputWindow(ctx) || !saveQuestion(ctx, kOpenTitle, false))
         return;
-    ctx.state.app.AktuelleDatenDatei = path;
+    ctx.state.app.file.AktuelleDatenDatei = path;
     DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::RecentEntry});
 }
 
 void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
-    s.app.AltesTextformatFlag = 0;
+    s.app.handOver.AltesTextformatFlag = 0;
     FileDialogs::Request request;
     request.folder = ctx.paths().datenOrdner();
     request.filter = textFileFilter();
@@ -362,7 +362,7 @@ void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
         openTextOfKind(ctx, path, kind, design, true);
         return;
     }
-    s.app.TextPfadUndName = path;
+    s.app.handOver.TextPfadUndName = path;
     if (!design)
         oldFormat(ctx);
     // Only a document goes to the word processor; a program or script is never started.
@@ -387,7 +387,7 @@ void FileCommands::letzterText(AppContext &ctx, int textArt)
     if (textArt < 1 || textArt > 4 || names[textArt - 1].isEmpty())
         return;
     ctx.state.FruehererTextGeoeffnetFlag = -1;
-    ctx.state.app.AltesTextformatFlag = 0;
+    ctx.state.app.handOver.AltesTextformatFlag = 0;
     // The text is opened where it was saved, as its preview shows it.
     QString folder = folders[textArt - 1];
     if (!folder.isEmpty() && !folder.endsWith(u'/'))
@@ -399,7 +399,7 @@ void FileCommands::letzterText(AppContext &ctx, int textArt)
         MenueDruckenvorhandenSub(ctx);
         return;
     }
-    ctx.state.app.AusgabeTextArt = qint16(textArt);
+    ctx.state.app.handOver.AusgabeTextArt = qint16(textArt);
     openTextOfKind(ctx, path, textArt, readDesign(ctx, path), false);
 }
 

@@ -14,10 +14,10 @@ bool FrameDataFileCommands::saveQuestion(const QString &title)
 void FrameDataFileCommands::openDataFile(const QString &path)
 {
     ApplicationState &a = m_ctx.state.app;
-    a.AktuelleDatenDatei = path;
+    a.file.AktuelleDatenDatei = path;
     const qsizetype slash = path.lastIndexOf(u'/');
-    a.AktuelleDatenDateiName = path.mid(slash + 1);
-    a.AktuelleDatenDateiOrdner = slash < 0 ? QString() : path.left(slash);
+    a.file.AktuelleDatenDateiName = path.mid(slash + 1);
+    a.file.AktuelleDatenDateiOrdner = slash < 0 ? QString() : path.left(slash);
     DateiOeffnen::Oeffnen(m_ctx);
 }
 

@@ -22,7 +22,7 @@ void Neudatei(AppContext &ctx)
     ProgramState &s = ctx.state;
     const MainWindow main(ctx.windows);
 
-    s.app.DateinameEingabe.clear();
+    s.app.file.DateinameEingabe.clear();
     main.waitSquares(3);
     main.setVisible(QStringLiteral("PictureWarten"), true);
 
@@ -66,7 +66,7 @@ void Neudatei(AppContext &ctx)
     main.setVisible(QStringLiteral("PictureWarten"), false);
 
     setControl(ctx.windows, WindowNames::Neu, QStringLiteral("NeuFrame"), ControlProperty::Visible, true);
-    s.app.DatenGeaendertFlag = 0;
+    s.app.file.DatenGeaendertFlag = 0;
 
     const QString year = s.ProgrammVersion.left(4);
     main.setCaption(main.captionBase(s) + u' ' + year);

@@ -144,20 +144,20 @@ bool OutputSelector::select(AppContext &ctx, Entry entry)
 
     switch (entry) {
     case Entry::Lebenslauf:
-        a.AusgabeTextArt = 1;
+        a.handOver.AusgabeTextArt = 1;
         highlight(ctx, entry);
         ctx.windows.unload(closes(entry));
         showWaitPanel(main, 9);
         main.setVisible(QStringLiteral("GehaltsrechnerBrowser"), false);
         main.setVisible(QStringLiteral("GehaltsrechnerSchliessenCommand"), false);
         main.waitSquares(11);
-        a.AusgabeLebenslaufAktiv = -1;
+        a.handOver.AusgabeLebenslaufAktiv = -1;
         hideSideBars(main);
         showWindow(ctx, kOutputWindow);
         main.waitSquares(14);
         break;
     case Entry::Anschreiben:
-        a.AusgabeTextArt = 2;
+        a.handOver.AusgabeTextArt = 2;
         highlight(ctx, entry);
         ctx.windows.unload(closes(entry));
         hideSideBars(main);
@@ -169,19 +169,19 @@ bool OutputSelector::select(AppContext &ctx, Entry entry)
         main.waitSquares(14);
         break;
     case Entry::DritteSeite:
-        a.AusgabeTextArt = 3;
+        a.handOver.AusgabeTextArt = 3;
         highlight(ctx, entry);
         showWaitPanel(main, 9);
         ctx.windows.unload(closes(entry));
-        a.AusgabeDritteSeiteAktiv = -1;
+        a.handOver.AusgabeDritteSeiteAktiv = -1;
         hideSideBars(main);
         showWindow(ctx, kOutputWindow);
         break;
     case Entry::Deckblatt:
-        a.AusgabeTextArt = 4;
+        a.handOver.AusgabeTextArt = 4;
         highlight(ctx, entry);
         ctx.windows.unload(closes(entry));
-        a.AusgabeDeckblattAktiv = -1;
+        a.handOver.AusgabeDeckblattAktiv = -1;
         hideSideBars(main);
         showWindow(ctx, kOutputWindow);
         break;

@@ -21,9 +21,9 @@ void say(AppContext &ctx, const QString &text)
 // Name and folder of a path, split at its last separator.
 void splitCurrentFile(ApplicationState &app)
 {
-    const qsizetype slash = app.AktuelleDatenDatei.lastIndexOf(u'/');
-    app.AktuelleDatenDateiName = app.AktuelleDatenDatei.mid(slash + 1);
-    app.AktuelleDatenDateiOrdner = slash < 0 ? QString() : app.AktuelleDatenDatei.left(slash);
+    const qsizetype slash = app.file.AktuelleDatenDatei.lastIndexOf(u'/');
+    app.file.AktuelleDatenDateiName = app.file.AktuelleDatenDatei.mid(slash + 1);
+    app.file.AktuelleDatenDateiOrdner = slash < 0 ? QString() : app.file.AktuelleDatenDatei.left(slash);
 }
 
 } // namespace
@@ -92,9 +92,9 @@ void RecentFiles::openExistingData(AppContext &ctx)
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
     const QString chosen = ctx.fileDialogs.openFile(request);
     ApplicationState &app = ctx.state.app;
-    app.AktuelleDatenDatei = chosen;
+    app.file.AktuelleDatenDatei = chosen;
     splitCurrentFile(app);
-    if (!app.AktuelleDatenDateiName.isEmpty())
+    if (!app.file.AktuelleDatenDateiName.isEmpty())
         DateiOeffnen::Oeffnen(ctx);
     MainWindow(ctx.windows).set(QStringLiteral("OnlineButton"), ControlProperty::Enabled, true);
 }
@@ -103,10 +103,10 @@ void RecentFiles::reopenDataFile(AppContext &ctx)
 {
     ApplicationState &app = ctx.state.app;
     const LetzteDateien &l = ctx.state.letzteDateien;
-    app.AktuelleDatenDateiOrdner = l.LetzteDatenDateiPfad;
-    app.AktuelleDatenDateiName = l.LetzteDatenDateiName;
-    app.AktuelleDatenDatei = l.LetzteDatenDateiPfad + l.LetzteDatenDateiName;
-    if (l.LetzteDatenDateiName.isEmpty() || !QFileInfo(app.AktuelleDatenDatei).isFile()) {
+    app.file.AktuelleDatenDateiOrdner = l.LetzteDatenDateiPfad;
+    app.file.AktuelleDatenDateiName = l.LetzteDatenDateiName;
+    app.file.AktuelleDatenDatei = l.LetzteDatenDateiPfad + l.LetzteDatenDateiName;
+    if (l.LetzteDatenDateiName.isEmpty() || !QFileInfo(app.file.AktuelleDatenDatei).isFile()) {
         say(ctx, missingFileMessage());
         openExistingData(ctx);
         return;

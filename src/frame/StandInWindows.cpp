@@ -53,7 +53,7 @@ QList<WindowDescription> buildStandIns()
                                    u"TextBox:Branche1Box TextBox:FachwissenBox_0 TextBox:Sprache1Box "
                                    u"TextBox:EDVKenntnisseBox_1 TextBox:StaerkenBox_1 TextBox:HobbyBox_0");
     dritteSeite.load = [](AppContext &ctx, ManagedWindow &) {
-        ctx.state.app.DatenGeaendertFlag = -1;
+        ctx.state.app.file.DatenGeaendertFlag = -1;
         ctx.state.DateiOeffnenFlag = 0;
     };
     dritteSeite.closing = [](AppContext &ctx) {

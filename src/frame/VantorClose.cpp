@@ -56,7 +56,7 @@ Outcome closeRequest(AppContext &ctx, bool ending)
     s.ProgrammEndeFlag = 1;
 
     Outcome outcome = Outcome::Ended;
-    if (!ending && s.app.DatenGeaendertFlag == -1 && s.UpdateLaeuftFlag == 0) {
+    if (!ending && s.app.file.DatenGeaendertFlag == -1 && s.UpdateLaeuftFlag == 0) {
         if (ManagedWindow *ende = ctx.windows.load(WindowNames::Ende))
             ende->showWindow();
         return Outcome::ExitDialog;
@@ -127,9 +127,9 @@ bool endeJa(AppContext &ctx)
     }
 
     const QFileInfo info(path);
-    a.AktuelleDatenDatei = path;
-    a.AktuelleDatenDateiName = info.fileName();
-    a.AktuelleDatenDateiOrdner = info.absolutePath();
+    a.file.AktuelleDatenDatei = path;
+    a.file.AktuelleDatenDateiName = info.fileName();
+    a.file.AktuelleDatenDateiOrdner = info.absolutePath();
 
     const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
     if (result.ok()) {
@@ -148,7 +148,7 @@ bool endeJa(AppContext &ctx)
 
 Outcome endeNein(AppContext &ctx)
 {
-    ctx.state.app.DatenGeaendertFlag = 0;
+    ctx.state.app.file.DatenGeaendertFlag = 0;
     return closeRequest(ctx);
 }
 

@@ -249,7 +249,7 @@ void VantorStart::showWelcome()
     int count = 0;
     for (const QString *name : names)
         count += name->isEmpty() ? 0 : 1;
-    if (count != 1 || s.userCfg.Benutzer1Name.isEmpty() || !s.app.AktuelleDatenDateiName.isEmpty())
+    if (count != 1 || s.userCfg.Benutzer1Name.isEmpty() || !s.app.file.AktuelleDatenDateiName.isEmpty())
         return;
     const MainWindow main(m_ctx.windows);
     main.setVisible(QStringLiteral("PictureWarten"), true);

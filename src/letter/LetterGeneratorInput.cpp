@@ -8,7 +8,7 @@ namespace kd {
 void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate &today)
 {
     ApplicationState &app = state.app;
-    app.DatenGeaendertFlag = -1;
+    app.file.DatenGeaendertFlag = -1;
     s.EingabeFormLaedtFlag = app.EingabeFormLaedtFlag;
     s.SchreibenAssiOffenFlag = state.SchreibenAssiOffenFlag();
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;
@@ -60,7 +60,7 @@ bool keepRunValues(const LetterGeneratorState &s, ProgramState &state)
         }
     }
     if (rated)
-        app.DatenGeaendertFlag = -1;
+        app.file.DatenGeaendertFlag = -1;
     return kept.BewertungGeaendertHinweis;
 }
 

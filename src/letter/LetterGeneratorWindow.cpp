@@ -29,13 +29,13 @@ void LetterGeneratorWindow::load()
     // A text opened from disk without a data file: say so in the main window's caption, once.
     markCaptionWithoutData(m_state, u"Anschreiben");
     // A final letter with a remembered save name proposes that name again.
-    if (m_genState.VorschauFlag == 0 && !app.TextNameAnschreiben.isEmpty())
-        m_services.output.setSaveName(app.TextNameAnschreiben, app.TextPfadAnschreiben);
+    if (m_genState.VorschauFlag == 0 && !app.handOver.TextNameAnschreiben.isEmpty())
+        m_services.output.setSaveName(app.handOver.TextNameAnschreiben, app.handOver.TextPfadAnschreiben);
 }
 
 void LetterGeneratorWindow::activate()
 {
-    m_state.app.AusgabeAnschreibenAktiv = -1;
+    m_state.app.handOver.AusgabeAnschreibenAktiv = -1;
     m_services.output.showOutput();
 }
 
@@ -44,8 +44,8 @@ void LetterGeneratorWindow::unload()
     m_tempFiles.removeNoted();
 
     ApplicationState &app = m_state.app;
-    app.AusgabeAnschreibenAktiv = 0;
-    app.RechtschreibpruefungAktivFlag = 0;
+    app.handOver.AusgabeAnschreibenAktiv = 0;
+    app.handOver.RechtschreibpruefungAktivFlag = 0;
     app.StandardtextprogrammGeoeffnetFlag = 0;
     m_translation.clear();
 }
@@ -88,7 +88,7 @@ bool LetterGeneratorWindow::preview(const QString &TXTPoint, const QString &TXTS
 bool LetterGeneratorWindow::OK(QString *error)
 {
     ApplicationState &app = m_state.app;
-    if (app.RechtschreibpruefungAktivFlag == -1 || m_generator.running())
+    if (app.handOver.RechtschreibpruefungAktivFlag == -1 || m_generator.running())
         return false;
     takeState(0);
     m_state.hintLine.InfoZeileLeerenSub();
@@ -102,8 +102,8 @@ bool LetterGeneratorWindow::OK(QString *error)
     const auto [lines, shading] = GeneratorHeader::colourEntries(
         s.AnschreibenMitSchattierungFlag, s.AnschreibenMitLinienFlag, m_state.benutzerCfg.FarbSchema,
         m_state.schemeEntries());
-    app.FarbeintragTrennlinienAktuell = lines;
-    app.FarbeintragSchattierungAktuell = shading;
+    app.handOver.FarbeintragTrennlinienAktuell = lines;
+    app.handOver.FarbeintragSchattierungAktuell = shading;
 
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::AnschreibenTMP),
@@ -111,10 +111,10 @@ bool LetterGeneratorWindow::OK(QString *error)
     const bool ok = m_generator.klassisch1(QString(), QString(), error);
     keepValues();
 
-    app.LebenslaufZuletztErstelltFlag = 0;
-    app.AnschreibenZuletztErstelltFlag = 1;
-    app.DeckblattZuletztErstelltFlag = 0;
-    app.DritteSeiteZuletztErstelltFlag = 0;
+    app.handOver.LebenslaufZuletztErstelltFlag = 0;
+    app.handOver.AnschreibenZuletztErstelltFlag = 1;
+    app.handOver.DeckblattZuletztErstelltFlag = 0;
+    app.handOver.DritteSeiteZuletztErstelltFlag = 0;
     return ok;
 }
 

@@ -8,13 +8,13 @@ namespace kd::OutputDocuments {
 
 int currentKind(const ApplicationState &a)
 {
-    if (a.AusgabeLebenslaufAktiv != 0)
+    if (a.handOver.AusgabeLebenslaufAktiv != 0)
         return DocumentKind::Lebenslauf;
-    if (a.AusgabeAnschreibenAktiv != 0)
+    if (a.handOver.AusgabeAnschreibenAktiv != 0)
         return DocumentKind::Anschreiben;
-    if (a.AusgabeDritteSeiteAktiv != 0)
+    if (a.handOver.AusgabeDritteSeiteAktiv != 0)
         return DocumentKind::DritteSeite;
-    if (a.AusgabeDeckblattAktiv != 0)
+    if (a.handOver.AusgabeDeckblattAktiv != 0)
         return DocumentKind::Deckblatt;
     return DocumentKind::None;
 }
@@ -85,13 +85,13 @@ qint16 *currentFlag(ApplicationState &a, int kind)
 {
     switch (kind) {
     case DocumentKind::Lebenslauf:
-        return &a.AusgabeLebenslaufAktiv;
+        return &a.handOver.AusgabeLebenslaufAktiv;
     case DocumentKind::Anschreiben:
-        return &a.AusgabeAnschreibenAktiv;
+        return &a.handOver.AusgabeAnschreibenAktiv;
     case DocumentKind::DritteSeite:
-        return &a.AusgabeDritteSeiteAktiv;
+        return &a.handOver.AusgabeDritteSeiteAktiv;
     case DocumentKind::Deckblatt:
-        return &a.AusgabeDeckblattAktiv;
+        return &a.handOver.AusgabeDeckblattAktiv;
     default:
         return nullptr;
     }
@@ -101,13 +101,13 @@ qint16 *dataChangedFlag(ApplicationState &a, int kind)
 {
     switch (kind) {
     case DocumentKind::Lebenslauf:
-        return &a.LebenslaufDatenGeaendertFlag;
+        return &a.handOver.LebenslaufDatenGeaendertFlag;
     case DocumentKind::Anschreiben:
-        return &a.AnschreibenDatenGeaendertFlag;
+        return &a.handOver.AnschreibenDatenGeaendertFlag;
     case DocumentKind::DritteSeite:
-        return &a.DritteSeiteDatenGeaendertFlag;
+        return &a.handOver.DritteSeiteDatenGeaendertFlag;
     case DocumentKind::Deckblatt:
-        return &a.DeckblattDatenGeaendertFlag;
+        return &a.handOver.DeckblattDatenGeaendertFlag;
     default:
         return nullptr;
     }

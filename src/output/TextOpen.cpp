@@ -66,23 +66,23 @@ Opened TextOeffnenSub(AppContext &ctx)
         && !ctx.dataFiles->saveQuestion(QStringLiteral("Früheren Bewerbungstext öffnen")))
         return result;
 
-    a.AltesTextformatFlag = design ? 0 : -1;
+    a.handOver.AltesTextformatFlag = design ? 0 : -1;
     const HandOver::Boxes boxes = HandOver::splitOpened(path);
-    a.TextPfadUndName = path;
-    a.FruehererTextPfad = boxes.folder;
-    a.FruehererTextName = boxes.name;
-    a.AusgabeTextArt = qint16(kind);
+    a.handOver.TextPfadUndName = path;
+    a.handOver.FruehererTextPfad = boxes.folder;
+    a.handOver.FruehererTextName = boxes.name;
+    a.handOver.AusgabeTextArt = qint16(kind);
     ctx.windows.unload(QStringLiteral("DateiGeladenInfo"));
     TextFiles::noteWritten(ctx, path);
 
     if (design) {
         DesignValues::applyAll(*design, s);
-        const qsizetype slash = a.AktuelleDatenDatei.lastIndexOf(u'/');
-        a.AktuelleDatenDateiOrdner = slash < 0 ? QString() : a.AktuelleDatenDatei.left(slash);
-        a.AktuelleDatenDateiName = a.AktuelleDatenDatei.mid(slash + 1);
-        MainWindow(ctx.windows).setCaption(u"KARVOLINDEXAMORA Meridal - " + a.AktuelleDatenDateiName);
-        if (!a.AktuelleDatenDatei.isEmpty() && ctx.dataFiles)
-            ctx.dataFiles->openDataFile(a.AktuelleDatenDatei);
+        const qsizetype slash = a.file.AktuelleDatenDatei.lastIndexOf(u'/');
+        a.file.AktuelleDatenDateiOrdner = slash < 0 ? QString() : a.file.AktuelleDatenDatei.left(slash);
+        a.file.AktuelleDatenDateiName = a.file.AktuelleDatenDatei.mid(slash + 1);
+        MainWindow(ctx.windows).setCaption(u"KARVOLINDEXAMORA Meridal - " + a.file.AktuelleDatenDateiName);
+        if (!a.file.AktuelleDatenDatei.isEmpty() && ctx.dataFiles)
+            ctx.dataFiles->openDataFile(a.file.AktuelleDatenDatei);
     }
     s.TextGeoeffnetFlag = -1;
     result.outcome = Opened::Outcome::Opened;
@@ -96,15 +96,15 @@ std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const
 {
     ApplicationState &a = ctx.state.app;
     std::optional<QByteArray> text = AtomicFile::read(folder + name + u".rtf", error);
-    if (!text || a.AltesTextformatFlag != -1)
+    if (!text || a.handOver.AltesTextformatFlag != -1)
         return text;
     // An old text is shown grey with shading; the file stays as it is until the user saves.
-    a.AltesTextformatFlag = 0;
+    a.handOver.AltesTextformatFlag = 0;
     ctx.state.benutzerCfg.FarbSchema = 0;
-    a.TrennungsstilGespeichert = 0;
+    a.handOver.TrennungsstilGespeichert = 0;
     a.output.FarbSchemaAusgabe = 0;
-    a.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
-    a.FarbeintragSchattierungAktuell = ctx.state.FarbeintragGrau;
+    a.handOver.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
+    a.handOver.FarbeintragSchattierungAktuell = ctx.state.FarbeintragGrau;
     if (std::optional<QByteArray> converted = TextFiles::oldFormatConverted(*text)) {
         text = converted;
         a.output.DesignNichtGespeichertFlag = -1;

@@ -81,18 +81,18 @@ Outcome speichern(AppContext &ctx, const Request &r)
 
     // The text is on disk: now it counts as saved, with its design and its place in the list.
     OutputState &o = a.output;
-    a.FruehererTextPfad = folder;
-    a.FruehererTextName = r.name;
+    a.handOver.FruehererTextPfad = folder;
+    a.handOver.FruehererTextName = r.name;
     if (qint16 *changed = OutputDocuments::dataChangedFlag(a, r.kind))
         *changed = 0;
     if (qint16 *saved = OutputDocuments::savedFlag(a, r.kind))
         *saved = -1;
     o.DesignNichtGespeichertFlag = 0;
     o.TextGeaendertFlag = 0;
-    a.TextPfadUndName = folder + r.name;
+    a.handOver.TextPfadUndName = folder + r.name;
     s.benutzerCfg.FarbSchema = o.FarbSchemaAusgabe;
     if (r.trennungsstil >= 0 && r.trennungsstil <= 2)
-        a.TrennungsstilGespeichert = qint16(r.trennungsstil);
+        a.handOver.TrennungsstilGespeichert = qint16(r.trennungsstil);
 
     OutputDocuments::setRecentText(s.letzteDateien, r.kind, folder, r.name);
     bool ok = true;

@@ -42,14 +42,14 @@ void DruckenDeckWindow::closing()
     main.set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Value, false);
     m_ctx.windows.unload(WindowNames::RechtschreibpruefungForm);
     app.output.TextGeaendertFlag = 0;
-    app.AusgabeDeckblattAktiv = 0;
-    app.RechtschreibpruefungAktivFlag = 0;
+    app.handOver.AusgabeDeckblattAktiv = 0;
+    app.handOver.RechtschreibpruefungAktivFlag = 0;
 }
 
 void DruckenDeckWindow::showWindow()
 {
     hideWindow();
-    m_ctx.state.app.AusgabeDeckblattAktiv = -1;
+    m_ctx.state.app.handOver.AusgabeDeckblattAktiv = -1;
     m_output.showOutput();
 }
 
@@ -77,7 +77,7 @@ bool DruckenDeckWindow::OK(QString *error)
 {
     ProgramState &s = m_ctx.state;
     ApplicationState &app = s.app;
-    if (app.RechtschreibpruefungAktivFlag == -1 || m_running)
+    if (app.handOver.RechtschreibpruefungAktivFlag == -1 || m_running)
         return false;
     m_running = true;
     const CoverSheetSettings settings = CoverSheetSettings::fromState(s);
@@ -96,15 +96,15 @@ bool DruckenDeckWindow::OK(QString *error)
     if (!ok)
         return false;
 
-    app.FarbeintragTrennlinienAktuell = lines;
-    app.FarbeintragSchattierungAktuell = shading;
+    app.handOver.FarbeintragTrennlinienAktuell = lines;
+    app.handOver.FarbeintragSchattierungAktuell = shading;
     BenutzerCfg &cfg = s.benutzerCfg;
     if (cfg.DeckblattMitSchattierungFlag != 1 && cfg.DeckblattMitLinienFlag != 1 && cfg.DeckblattOhneLinienFlag != 1)
         cfg.DeckblattMitSchattierungFlag = 1;
-    app.LebenslaufZuletztErstelltFlag = 0;
-    app.AnschreibenZuletztErstelltFlag = 0;
-    app.DritteSeiteZuletztErstelltFlag = 0;
-    app.DeckblattZuletztErstelltFlag = 1;
+    app.handOver.LebenslaufZuletztErstelltFlag = 0;
+    app.handOver.AnschreibenZuletztErstelltFlag = 0;
+    app.handOver.DritteSeiteZuletztErstelltFlag = 0;
+    app.handOver.DeckblattZuletztErstelltFlag = 1;
 
     const QString name = DruckenDeck::proposedName(s.record);
     const QString folder = paths.datenOrdner();

@@ -7,7 +7,7 @@ namespace kd {
 void readProgramState(ThirdPageGeneratorState &s, ProgramState &state)
 {
     ApplicationState &app = state.app;
-    app.DatenGeaendertFlag = -1;
+    app.file.DatenGeaendertFlag = -1;
     s.EingabeFormLaedtFlag = app.EingabeFormLaedtFlag;
     s.DritteSeiteAssiOffenFlag = state.DritteSeiteAssiOffenFlag();
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;

@@ -35,13 +35,13 @@ void ThirdPageGeneratorWindow::load()
 
 void ThirdPageGeneratorWindow::activate()
 {
-    m_state.app.AusgabeDritteSeiteAktiv = -1;
+    m_state.app.handOver.AusgabeDritteSeiteAktiv = -1;
     m_services.output.showOutput();
 }
 
 void ThirdPageGeneratorWindow::unload()
 {
-    m_state.app.AusgabeDritteSeiteAktiv = 0;
+    m_state.app.handOver.AusgabeDritteSeiteAktiv = 0;
     m_translation.clear();
     m_offen = 0;
 }
@@ -74,8 +74,8 @@ bool ThirdPageGeneratorWindow::OK(QString *error)
     const auto [lines, shading] =
         GeneratorHeader::colourEntries(style == ThirdPageStyle::Shading ? 1 : 0, style == ThirdPageStyle::Lines ? 1 : 0,
                                        m_state.benutzerCfg.FarbSchema, m_state.schemeEntries());
-    app.FarbeintragTrennlinienAktuell = lines;
-    app.FarbeintragSchattierungAktuell = shading;
+    app.handOver.FarbeintragTrennlinienAktuell = lines;
+    app.handOver.FarbeintragSchattierungAktuell = shading;
     prepareTranslation();
 
     QDir().mkpath(m_services.paths.tempOrdner());
@@ -83,10 +83,10 @@ bool ThirdPageGeneratorWindow::OK(QString *error)
                                  DruckenDritteSeite::finalHeader(lines, shading, s.DokumentSchrift));
     const bool ok = m_generator.klassisch(mode, QString(), QString(), nullptr, error);
     writeStyleBack(s, m_state);
-    app.LebenslaufZuletztErstelltFlag = 0;
-    app.AnschreibenZuletztErstelltFlag = 0;
-    app.DritteSeiteZuletztErstelltFlag = 1;
-    app.DeckblattZuletztErstelltFlag = 0;
+    app.handOver.LebenslaufZuletztErstelltFlag = 0;
+    app.handOver.AnschreibenZuletztErstelltFlag = 0;
+    app.handOver.DritteSeiteZuletztErstelltFlag = 1;
+    app.handOver.DeckblattZuletztErstelltFlag = 0;
     return ok;
 }
 

@@ -15,35 +15,35 @@ DesignDatei fromState(const ProgramState &state, const QString &kindWord)
     d.AktuelleDatenDatei = state.GewaehlteDateiPfad;
     d.AktuelleDatenDatei.replace(QStringLiteral("//"), QStringLiteral("/"));
     d.kindWord = kindWord;
-    d.TrennungsstilGespeichert = a.TrennungsstilGespeichert;
+    d.TrennungsstilGespeichert = a.handOver.TrennungsstilGespeichert;
     d.FarbSchema = state.benutzerCfg.FarbSchema;
-    d.FarbeintragTrennlinienAktuell = a.FarbeintragTrennlinienAktuell;
-    d.FarbeintragSchattierungAktuell = a.FarbeintragSchattierungAktuell;
-    d.HintergrundBildID = a.HintergrundBildID;
-    d.DesignNummerLebenslauf = a.DesignNummerLebenslauf;
-    d.DesignNummerAnschreiben = a.DesignNummerAnschreiben;
-    d.DesignNummerDritteSeite = a.DesignNummerDritteSeite;
-    d.DesignNummerDeckblatt = a.DesignNummerDeckblatt;
+    d.FarbeintragTrennlinienAktuell = a.handOver.FarbeintragTrennlinienAktuell;
+    d.FarbeintragSchattierungAktuell = a.handOver.FarbeintragSchattierungAktuell;
+    d.HintergrundBildID = a.handOver.HintergrundBildID;
+    d.DesignNummerLebenslauf = a.handOver.DesignNummerLebenslauf;
+    d.DesignNummerAnschreiben = a.handOver.DesignNummerAnschreiben;
+    d.DesignNummerDritteSeite = a.handOver.DesignNummerDritteSeite;
+    d.DesignNummerDeckblatt = a.handOver.DesignNummerDeckblatt;
     return d;
 }
 
 void applyDesign(const DesignDatei &d, ProgramState &state)
 {
     ApplicationState &a = state.app;
-    a.TrennungsstilGespeichert = d.TrennungsstilGespeichert;
+    a.handOver.TrennungsstilGespeichert = d.TrennungsstilGespeichert;
     state.benutzerCfg.FarbSchema = d.FarbSchema;
-    a.FarbeintragTrennlinienAktuell = d.FarbeintragTrennlinienAktuell;
-    a.FarbeintragSchattierungAktuell = d.FarbeintragSchattierungAktuell;
-    a.HintergrundBildID = d.HintergrundBildID;
-    a.DesignNummerLebenslauf = d.DesignNummerLebenslauf;
-    a.DesignNummerAnschreiben = d.DesignNummerAnschreiben;
-    a.DesignNummerDritteSeite = d.DesignNummerDritteSeite;
-    a.DesignNummerDeckblatt = d.DesignNummerDeckblatt;
+    a.handOver.FarbeintragTrennlinienAktuell = d.FarbeintragTrennlinienAktuell;
+    a.handOver.FarbeintragSchattierungAktuell = d.FarbeintragSchattierungAktuell;
+    a.handOver.HintergrundBildID = d.HintergrundBildID;
+    a.handOver.DesignNummerLebenslauf = d.DesignNummerLebenslauf;
+    a.handOver.DesignNummerAnschreiben = d.DesignNummerAnschreiben;
+    a.handOver.DesignNummerDritteSeite = d.DesignNummerDritteSeite;
+    a.handOver.DesignNummerDeckblatt = d.DesignNummerDeckblatt;
 }
 
 void applyAll(const DesignDatei &d, ProgramState &state)
 {
-    state.app.AktuelleDatenDatei = d.AktuelleDatenDatei;
+    state.app.file.AktuelleDatenDatei = d.AktuelleDatenDatei;
     applyDesign(d, state);
 }
 
@@ -57,7 +57,7 @@ std::optional<DesignDatei> read(const Paths &paths, const QString &textPath, con
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return std::nullopt;
     DesignDatei design = fromState(state);
-    design.AktuelleDatenDatei = state.app.AktuelleDatenDatei;
+    design.AktuelleDatenDatei = state.app.file.AktuelleDatenDatei;
     if (design.read(file).status == ConfigReadResult::Status::NotOpened)
         return std::nullopt;
     return design;

@@ -27,11 +27,16 @@ class WindowRegistry;
 struct ApplicationState
 {
     // The current data file.
-    QString AktuelleDatenDatei;       // full path
-    QString AktuelleDatenDateiName;   // file name
-    QString AktuelleDatenDateiOrdner; // folder
-    QString DateinameEingabe;         // name box of the file windows: "*.kvf" after a load, "" after a reset
-    qint16 DatenGeaendertFlag = 0;    // -1 while the record holds unsaved changes
+    struct CurrentFile
+    {
+        QString AktuelleDatenDatei;       // full path
+        QString AktuelleDatenDateiName;   // file name
+        QString AktuelleDatenDateiOrdner; // folder
+        QString DateinameEingabe;         // name box of the file windows: "*.kvf" after a load, "" after a reset
+        qint16 DatenGeaendertFlag = 0;    // -1 while the record holds unsaved changes
+
+        bool operator==(const CurrentFile &) const = default;
+    } file;
 
     // Company data typed in the online application.
     QString OnlineFirma;
@@ -63,48 +68,53 @@ struct ApplicationState
     qint16 TextlaengeAnschreiben = 0;
 
     // Output window: hand-over and design.
-    qint16 HintergrundBildID = 0;
-    QString HintergrundBildPfad;
-    qint16 DesignGeaendertFlag = 0;
-    qint16 StellenprofilOffenFlag = 0;
-    qint16 AusgabeLebenslaufAktiv = 0;
-    qint16 AusgabeAnschreibenAktiv = 0;
-    qint16 AusgabeDritteSeiteAktiv = 0;
-    qint16 AusgabeDeckblattAktiv = 0;
-    qint16 AusgabeTextArt = 0; // 0 none, 1 CV, 2 letter, 3 third page, 4 cover sheet
+    struct OutputHandOver
+    {
+        qint16 HintergrundBildID = 0;
+        QString HintergrundBildPfad;
+        qint16 DesignGeaendertFlag = 0;
+        qint16 AusgabeLebenslaufAktiv = 0;
+        qint16 AusgabeAnschreibenAktiv = 0;
+        qint16 AusgabeDritteSeiteAktiv = 0;
+        qint16 AusgabeDeckblattAktiv = 0;
+        qint16 AusgabeTextArt = 0; // 0 none, 1 CV, 2 letter, 3 third page, 4 cover sheet
+        qint16 RechtschreibpruefungAktivFlag = 0;
+        qint16 Design3LinienGezeichnetFlag = 0;
+        qint16 TextausgabeNebenFlag = 0;
+        QString TextNameLebenslauf;
+        QString TextPfadLebenslauf;
+        QString TextNameAnschreiben;
+        QString TextPfadAnschreiben;
+        QString TextNameDritteSeite;
+        QString TextPfadDritteSeite;
+        QString TextNameDeckblatt;
+        QString TextPfadDeckblatt;
+        qint16 LebenslaufDatenGeaendertFlag = 0;
+        qint16 AnschreibenDatenGeaendertFlag = 0;
+        qint16 DritteSeiteDatenGeaendertFlag = 0;
+        qint16 DeckblattDatenGeaendertFlag = 0;
+        qint16 TrennungsstilGespeichert = 0;
+        qint16 AltesTextformatFlag = 0;
+        QString TextPfadUndName;
+        QString FruehererTextName;
+        QString FruehererTextPfad;
+        QString FarbeintragTrennlinienAktuell;
+        QString FarbeintragSchattierungAktuell;
+        // The design numbers a saved text was made with, from its design side file.
+        qint16 DesignNummerLebenslauf = 0;
+        qint16 DesignNummerAnschreiben = 0;
+        qint16 DesignNummerDritteSeite = 0;
+        qint16 DesignNummerDeckblatt = 0;
+        // Which document was generated last (1); no decision reads them.
+        qint16 LebenslaufZuletztErstelltFlag = 0;
+        qint16 AnschreibenZuletztErstelltFlag = 0;
+        qint16 DritteSeiteZuletztErstelltFlag = 0;
+        qint16 DeckblattZuletztErstelltFlag = 0;
+
+        bool operator==(const OutputHandOver &) const = default;
+    } handOver;
+    qint16 StellenprofilOffenFlag = 0; // -1 while the letter wizard's job-profile panel is in use
     qint16 LebenAssiAktiviertFlag = 0;
-    qint16 RechtschreibpruefungAktivFlag = 0;
-    qint16 Design3LinienGezeichnetFlag = 0;
-    qint16 TextausgabeNebenFlag = 0;
-    QString TextNameLebenslauf;
-    QString TextPfadLebenslauf;
-    QString TextNameAnschreiben;
-    QString TextPfadAnschreiben;
-    QString TextNameDritteSeite;
-    QString TextPfadDritteSeite;
-    QString TextNameDeckblatt;
-    QString TextPfadDeckblatt;
-    qint16 LebenslaufDatenGeaendertFlag = 0;
-    qint16 AnschreibenDatenGeaendertFlag = 0;
-    qint16 DritteSeiteDatenGeaendertFlag = 0;
-    qint16 DeckblattDatenGeaendertFlag = 0;
-    qint16 TrennungsstilGespeichert = 0;
-    qint16 AltesTextformatFlag = 0;
-    QString TextPfadUndName;
-    QString FruehererTextName;
-    QString FruehererTextPfad;
-    QString FarbeintragTrennlinienAktuell;
-    QString FarbeintragSchattierungAktuell;
-    // The design numbers a saved text was made with, from its design side file.
-    qint16 DesignNummerLebenslauf = 0;
-    qint16 DesignNummerAnschreiben = 0;
-    qint16 DesignNummerDritteSeite = 0;
-    qint16 DesignNummerDeckblatt = 0;
-    // Which document was generated last (1); no decision reads them.
-    qint16 LebenslaufZuletztErstelltFlag = 0;
-    qint16 AnschreibenZuletztErstelltFlag = 0;
-    qint16 DritteSeiteZuletztErstelltFlag = 0;
-    qint16 DeckblattZuletztErstelltFlag = 0;
     OutputState output; // the output window's text and saved marks
 
     qint16 AssistentLaufFlag = 0;

@@ -15,7 +15,7 @@ namespace {
 
 qint16 &currentFlag(ApplicationState &a, int kind)
 {
-    return kind == DocumentKind::DritteSeite ? a.AusgabeDritteSeiteAktiv : a.AusgabeDeckblattAktiv;
+    return kind == DocumentKind::DritteSeite ? a.handOver.AusgabeDritteSeiteAktiv : a.handOver.AusgabeDeckblattAktiv;
 }
 
 QString placeholder(bool lines)
@@ -69,7 +69,7 @@ bool StandInGenerator::OK(QString *error)
     ProgramState &s = m_ctx.state;
     ApplicationState &a = s.app;
     m_output.setProgress(0);
-    if (a.RechtschreibpruefungAktivFlag == -1)
+    if (a.handOver.RechtschreibpruefungAktivFlag == -1)
         return false;
 
     // The contract's colour table: lines in slot 1, shading in slot 2, black, and white on the
@@ -81,14 +81,14 @@ bool StandInGenerator::OK(QString *error)
                                ? scheme.at(cfg.FarbSchema)
                                : QStringLiteral("\\red210\\green210\\blue210 ;");
     const bool lines = (m_kind == DocumentKind::DritteSeite ? cfg.DritteSeiteMitLinienFlag : cfg.DeckblattMitLinienFlag) == 1;
-    a.FarbeintragTrennlinienAktuell = lines ? colour : placeholder(true);
-    a.FarbeintragSchattierungAktuell = lines ? placeholder(false) : colour;
+    a.handOver.FarbeintragTrennlinienAktuell = lines ? colour : placeholder(true);
+    a.handOver.FarbeintragSchattierungAktuell = lines ? placeholder(false) : colour;
 
     const QString title = m_kind == DocumentKind::DritteSeite ? QStringLiteral("Persönliches Profil")
                                                               : QStringLiteral("B E W E R B U N G");
     QString rtf = u"{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
                   u"{\\colortbl;"
-                  + a.FarbeintragTrennlinienAktuell + a.FarbeintragSchattierungAktuell + u"\\red0\\green0\\blue0;"
+                  + a.handOver.FarbeintragTrennlinienAktuell + a.handOver.FarbeintragSchattierungAktuell + u"\\red0\\green0\\blue0;"
                   + (m_kind == DocumentKind::Deckblatt ? QStringLiteral("\\red255\\green255\\blue255;") : QString())
                   + u"}\r\n\\paperh16840\\paperw11907\\margl1417\\margr1417\\margt1417\\margb1134\r\n"
                     u"\\pard\\plain\\f0\\fs32\\b "

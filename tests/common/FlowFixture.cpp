@@ -53,10 +53,10 @@ QVariant FlowFixture::control(const QString &window, const QString &control, Con
 
 void FlowFixture::setCurrentFile(const QString &path)
 {
-    state.app.AktuelleDatenDatei = path;
+    state.app.file.AktuelleDatenDatei = path;
     const qsizetype slash = path.lastIndexOf(u'/');
-    state.app.AktuelleDatenDateiName = path.mid(slash + 1);
-    state.app.AktuelleDatenDateiOrdner = path.left(slash);
+    state.app.file.AktuelleDatenDateiName = path.mid(slash + 1);
+    state.app.file.AktuelleDatenDateiOrdner = path.left(slash);
 }
 
 } // namespace kd::test

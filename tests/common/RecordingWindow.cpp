@@ -68,8 +68,8 @@ RecordingCvWizard::RecordingCvWizard(AppContext &ctx, WindowLog &log)
                                     u"Option:KeinWehrErsatzOption"))
 {
     ProgramState &s = ctx.state;
-    s.app.DatenGeaendertFlag = -1;
-    s.app.LebenslaufDatenGeaendertFlag = -1;
+    s.app.file.DatenGeaendertFlag = -1;
+    s.app.handOver.LebenslaufDatenGeaendertFlag = -1;
     ctx.windows.unload(UnloadLists::lebenAssiLaden());
     m_closing = [](AppContext &c) {
         c.windows.unload(WindowNames::DruckenLeben);
@@ -100,12 +100,12 @@ const WindowDescription &outputWindowDescription()
         };
         d.closing = [](AppContext &ctx) {
             ApplicationState &a = ctx.state.app;
-            const QString generator = a.AusgabeLebenslaufAktiv ? QStringLiteral("DruckenLeben")
-                : a.AusgabeAnschreibenAktiv                     ? QStringLiteral("DruckenSchreiben")
-                : a.AusgabeDritteSeiteAktiv                     ? QStringLiteral("DruckenDritteSeite")
-                : a.AusgabeDeckblattAktiv                       ? QStringLiteral("DruckenDeck")
+            const QString generator = a.handOver.AusgabeLebenslaufAktiv ? QStringLiteral("DruckenLeben")
+                : a.handOver.AusgabeAnschreibenAktiv                     ? QStringLiteral("DruckenSchreiben")
+                : a.handOver.AusgabeDritteSeiteAktiv                     ? QStringLiteral("DruckenDritteSeite")
+                : a.handOver.AusgabeDeckblattAktiv                       ? QStringLiteral("DruckenDeck")
                                                                 : QString();
-            a.AusgabeLebenslaufAktiv = a.AusgabeAnschreibenAktiv = a.AusgabeDritteSeiteAktiv = a.AusgabeDeckblattAktiv = 0;
+            a.handOver.AusgabeLebenslaufAktiv = a.handOver.AusgabeAnschreibenAktiv = a.handOver.AusgabeDritteSeiteAktiv = a.handOver.AusgabeDeckblattAktiv = 0;
             if (!generator.isEmpty())
                 ctx.windows.unload(generator);
             const MainWindow main(ctx.windows);
@@ -146,7 +146,7 @@ const WindowDescription &letterWizardDescription()
                 schreibenAssi.controls.append({QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(key), ControlKind::ToolButton});
         }
         schreibenAssi.load = [](AppContext &ctx, ManagedWindow &) {
-            ctx.state.app.DatenGeaendertFlag = -1;
+            ctx.state.app.file.DatenGeaendertFlag = -1;
             ctx.state.DateiOeffnenFlag = 0;
         };
         schreibenAssi.closing = [](AppContext &ctx) {

@@ -118,9 +118,9 @@ private Q_SLOTS:
         compareGolden(loaded.text, golden);
 
         QVERIFY(w.state.record == before);
-        QCOMPARE(w.state.app.FarbeintragTrennlinienAktuell, w.state.FarbeintragBlau);
-        QCOMPARE(w.state.app.FarbeintragSchattierungAktuell, CvGeneratorWindow::PlatzhalterfarbeSchattierung());
-        QCOMPARE(w.state.app.LebenslaufZuletztErstelltFlag, 1);
+        QCOMPARE(w.state.app.handOver.FarbeintragTrennlinienAktuell, w.state.FarbeintragBlau);
+        QCOMPARE(w.state.app.handOver.FarbeintragSchattierungAktuell, CvGeneratorWindow::PlatzhalterfarbeSchattierung());
+        QCOMPARE(w.state.app.handOver.LebenslaufZuletztErstelltFlag, 1);
         QVERIFY(w.state.EinzugLeerzeichen.isEmpty());
         QCOMPARE(w.window.generatorState().ErstellungAussetzenFlag, 0);
         QCOMPARE(w.output.progress.first(), 0);
@@ -182,7 +182,7 @@ private Q_SLOTS:
     void spellCheckRefusesTheRun()
     {
         Window w;
-        w.state.app.RechtschreibpruefungAktivFlag = -1;
+        w.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
         QVERIFY(!w.window.OK());
         QVERIFY(w.output.loaded.isEmpty());
         QCOMPARE(w.output.progress, QList<int>{0});
@@ -386,7 +386,7 @@ private Q_SLOTS:
         Window w;
         w.window.load();
         w.window.activate();
-        QCOMPARE(w.state.app.AusgabeLebenslaufAktiv, -1);
+        QCOMPARE(w.state.app.handOver.AusgabeLebenslaufAktiv, -1);
         QCOMPARE(w.output.shown, 1);
 
         // Only the window's own temporary files go; the user's ".BU" files in the data folder stay.
@@ -400,15 +400,15 @@ private Q_SLOTS:
         QVERIFY(!w.window.noteTempFile(w.paths.tempOrdner() + u"../../fremd.BU"));
         w.state.app.UebersetzungLebenslauf[0] = u"x"_qs;
         w.state.app.StaerkenZuerstFlag = -1;
-        w.state.app.RechtschreibpruefungAktivFlag = -1;
+        w.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
         w.window.unload();
         QVERIFY(!QFile::exists(own));
         QVERIFY(QFile::exists(users));
         QVERIFY(QFile::exists(outside));
         QVERIFY(w.state.app.UebersetzungLebenslauf[0].isEmpty());
         QCOMPARE(w.state.app.StaerkenZuerstFlag, 0);
-        QCOMPARE(w.state.app.AusgabeLebenslaufAktiv, 0);
-        QCOMPARE(w.state.app.RechtschreibpruefungAktivFlag, 0);
+        QCOMPARE(w.state.app.handOver.AusgabeLebenslaufAktiv, 0);
+        QCOMPARE(w.state.app.handOver.RechtschreibpruefungAktivFlag, 0);
     }
 
     void loadMarksTheCaptionWithoutData_data()
@@ -431,8 +431,8 @@ private Q_SLOTS:
         w.state.TextGeoeffnetFlag = -1;
         if (!names)
             w.state.record.NName = w.state.record.Vorname = QString();
-        w.state.app.TextNameLebenslauf = u"Lebenslauf_alt"_qs;
-        w.state.app.TextPfadLebenslauf = u"/ordner"_qs;
+        w.state.app.handOver.TextNameLebenslauf = u"Lebenslauf_alt"_qs;
+        w.state.app.handOver.TextPfadLebenslauf = u"/ordner"_qs;
         w.window.load();
         QCOMPARE(w.state.app.VantorTitel.endsWith(u"   - Lebenslauf geöffnet / Keine Daten geladen -"), suffix);
         QCOMPARE(w.output.saveNames, QStringList{u"Lebenslauf_alt|/ordner"_qs});

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(!f.windows.isLoaded(DateiOeffnen::name()));
         QCOMPARE(f.state.DateiOeffnenFlag, qint16(1));
         QCOMPARE(f.state.DatensatzBereitFlag, qint16(1));
-        QCOMPARE(f.state.app.DateinameEingabe, u"*.kvf"_s);
+        QCOMPARE(f.state.app.file.DateinameEingabe, u"*.kvf"_s);
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - voll.kvf"_s);
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, path);
         QCOMPARE(f.window(u"DateiGeladenInfo"_s)->caption(), u"Die Datei 'voll.kvf' wurde geladen"_s);
@@ -147,7 +147,7 @@ private Q_SLOTS:
         f.state.record = sample(u"Bleibt"_s);
         const Bewerbungsdaten before = f.state.record;
         f.setCurrentFile(path);
-        f.state.app.AktuelleDatenDateiOrdner = u"/vorher"_s;
+        f.state.app.file.AktuelleDatenDateiOrdner = u"/vorher"_s;
         f.main().setCaption(u"KARVOLINDEXAMORA Meridal - Bleibt.kvf"_s);
         f.dialogs.paths.enqueue(QString()); // the second chance is cancelled
 
@@ -161,9 +161,9 @@ private Q_SLOTS:
         QCOMPARE(f.dialogs.requests[0].folder, f.paths().datenOrdner());
         QCOMPARE(f.dialogs.requests[0].filter, u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s);
         QCOMPARE(f.state.record, before);
-        QCOMPARE(f.state.app.AktuelleDatenDatei, QString());
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, QString());
-        QCOMPARE(f.state.app.AktuelleDatenDateiOrdner, u"/vorher"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, QString());
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, QString());
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiOrdner, u"/vorher"_s);
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal"_s);
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, QString());
     }
@@ -179,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(result.loaded);
         QCOMPARE(result.path, good);
         QCOMPARE(f.state.record.NName, u"Gut"_s);
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Gut.kvf"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Gut.kvf"_s);
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, good);
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Gut.kvf"_s);
     }
@@ -204,7 +204,7 @@ private Q_SLOTS:
         f.state.vantorCfg.LetzteDatei1 = u"/x/A.kvf"_s;
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
         QCOMPARE(f.state.record.NName, u"Gerettet"_s);
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
         QCOMPARE(f.main().caption(),
                  u"KARVOLINDEXAMORA Meridal - Sicherungskopie ... bitte unter gewünschtem Namen abspeichern!"_s);
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, u"/x/A.kvf"_s);
@@ -228,8 +228,8 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(dataPath(u"datafiles/voll.kvg"_s), kvg));
         QVERIFY(AtomicFile::write(f.paths().dtOrdner() + u"Anna.rtf", "{\\rtf1 fremd}\r\n"));
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::BasicData}).loaded);
-        QCOMPARE(f.state.app.AktuelleDatenDatei, kvg);
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, kvg);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Grunddaten von Anna.kvf"_s);
         // Notes that happen to share the user's name are another application's.
         QVERIFY(f.state.app.NotizenText.isEmpty());
@@ -248,8 +248,8 @@ private Q_SLOTS:
         const QString muster = write(f, u"MUSTER.kvf"_s, sample(u"Muster"_s));
         f.setCurrentFile(muster);
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
-        QCOMPARE(f.state.app.AktuelleDatenDatei, f.paths().musterNeu());
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, f.paths().musterNeu());
         const QByteArray before = AtomicFile::read(muster).value();
         f.state.record.NName = u"Geändert"_s;
         QCOMPARE(DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome, DateiSpeichernUnter::Outcome::Saved);
@@ -261,10 +261,10 @@ private Q_SLOTS:
     {
         FlowFixture f;
         const QString path = write(f, u"Zuletzt.kvf"_s, sample(u"Z"_s));
-        f.state.app.AktuelleDatenDatei = path;
+        f.state.app.file.AktuelleDatenDatei = path;
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Zuletzt.kvf"_s);
-        QCOMPARE(f.state.app.AktuelleDatenDateiOrdner + u'/', f.paths().datenOrdner());
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Zuletzt.kvf"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiOrdner + u'/', f.paths().datenOrdner());
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Zuletzt.kvf"_s);
         // The navigator's load closes the hidden save window again.
         QVERIFY(f.shown(u"DateiGeladenInfo"_s));
@@ -277,8 +277,8 @@ private Q_SLOTS:
         const QString path = write(f, u"Start.kvf"_s, sample(u"S"_s));
         f.state.Kommandozeile = path;
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::CommandLine}).loaded);
-        QCOMPARE(f.state.app.AktuelleDatenDatei, path);
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Start.kvf"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, path);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Start.kvf"_s);
         QCOMPARE(f.state.Kommandozeile, QString());
         // No name box text: the welcome dialog follows, and the navigator shown last closes it.
         QVERIFY(f.shown(u"DateiGeladenInfo"_s));
@@ -318,7 +318,7 @@ private Q_SLOTS:
         if (refused) {
             QCOMPARE(f.state.record, Bewerbungsdaten{});
             QCOMPARE(f.state.SchuelerversionFlag, qint16(0));
-            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(0));
+            QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(0));
             QCOMPARE(f.asker.asked.size(), 1);
             QCOMPARE(f.asker.asked[0].title, u"Fehler!"_s);
             QCOMPARE(f.asker.asked[0].icon, Prompt::Icon::Stop);

@@ -59,10 +59,10 @@ private Q_SLOTS:
         FlowFixture f;
         f.state.record = sample(QStringLiteral("Meier"));
         f.state.record.Strasse = QStringLiteral("Weg <*1*>"); // normalised before writing
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         const QString path = f.dataFile(QStringLiteral("Bewerbung.kvf"));
         f.setCurrentFile(path);
-        f.state.app.DateinameEingabe = QStringLiteral("Bewerbung.kvf");
+        f.state.app.file.DateinameEingabe = QStringLiteral("Bewerbung.kvf");
 
         const auto result = saveCurrent(f);
         QCOMPARE(result.outcome, Outcome::Saved);
@@ -72,7 +72,7 @@ private Q_SLOTS:
         QCOMPARE(bytes(f.paths().grunddatenDatei(QStringLiteral("Anna"))),
                  DataFileWriter::toBytes(f.state.record, DataFileLayout::BasicData));
         QCOMPARE(f.main().caption(), QStringLiteral("KARVOLINDEXAMORA Meridal - Bewerbung.kvf"));
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(0));
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(0));
         QCOMPARE(recentList(f.state), (QStringList{path, QString(), QString()}));
         QCOMPARE(f.control(u"Vantor"_s, u"SpeicherDatei1"_s, ControlProperty::Text).toString(), path);
         QVERIFY(f.visible(u"Vantor"_s, u"SpeicherDatei1"_s));
@@ -149,7 +149,7 @@ private Q_SLOTS:
         const QByteArray before = bytes(path);
 
         f.state.record.NName = QStringLiteral("Neu");
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         const auto result = DateiSpeichernUnter::Autosicherung(f.ctx);
         QCOMPARE(result.outcome, Outcome::Autosaved);
         QCOMPARE(bytes(f.paths().sicherungKvs()), DataFileWriter::toBytes(f.state.record, DataFileLayout::Data));
@@ -159,12 +159,12 @@ private Q_SLOTS:
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, QStringLiteral("/x/A.kvf"));
         QCOMPARE(f.state.vantorCfg.LetzteDatei2, QString());
         QCOMPARE(f.main().caption(), QStringLiteral("KARVOLINDEXAMORA Meridal - Bewerbung.kvf"));
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
         QCOMPARE(f.state.NeueBewerbungNachSpeichernFlag, qint16(1));
         QCOMPARE(f.state.record.NName, QStringLiteral("Neu"));
 
         // Unchanged data are not autosaved.
-        f.state.app.DatenGeaendertFlag = 0;
+        f.state.app.file.DatenGeaendertFlag = 0;
         QCOMPARE(DateiSpeichernUnter::Autosicherung(f.ctx).outcome, Outcome::NothingWritten);
     }
 
@@ -178,7 +178,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         FlowFixture f;
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         QVERIFY(DateiSpeichernUnter::autosaveDue(f.ctx));
         f.windows.load(window);
         QVERIFY(!DateiSpeichernUnter::autosaveDue(f.ctx));
@@ -194,7 +194,7 @@ private Q_SLOTS:
         bool dueWhileOpen = true;
         f.dialogs.whileOpen = [&f, &dueWhileOpen] { dueWhileOpen = DateiSpeichernUnter::autosaveDue(f.ctx); };
         f.dialogs.paths.enqueue(QStringLiteral("/x/y.kvf"));
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         QCOMPARE(DateiSpeichernUnter::saveDialog(f.ctx, {}), QStringLiteral("/x/y.kvf"));
         QVERIFY(!dueWhileOpen);
         QVERIFY(DateiSpeichernUnter::autosaveDue(f.ctx));
@@ -207,7 +207,7 @@ private Q_SLOTS:
         FlowFixture f;
         Neudatei(f.ctx);
         f.state.record.NName = QStringLiteral("Neu");
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         QCOMPARE(DateiSpeichernUnter::Autosicherung(f.ctx).outcome, Outcome::Autosaved);
         QFile::remove(f.paths().sicherungKvs());
         QCOMPARE(DateiSpeichernUnter::Autosicherung(f.ctx).outcome, Outcome::Autosaved);
@@ -215,9 +215,9 @@ private Q_SLOTS:
 
         const QString path = f.dataFile(QStringLiteral("Zuletzt.kvf"));
         QVERIFY(DataFileWriter::write(path, sample(QStringLiteral("Z")), DataFileLayout::Data));
-        f.state.app.AktuelleDatenDatei = path;
+        f.state.app.file.AktuelleDatenDatei = path;
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         QVERIFY(DateiSpeichernUnter::autosaveDue(f.ctx));
         QCOMPARE(DateiSpeichernUnter::Autosicherung(f.ctx).outcome, Outcome::Autosaved);
     }
@@ -228,7 +228,7 @@ private Q_SLOTS:
     {
         FlowFixture f;
         f.state.record = sample(QStringLiteral("Meier"));
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         const QString path = f.paths().datenOrdner() + u"fehlt/Bewerbung.kvf";
         f.setCurrentFile(path);
         f.state.vantorCfg.LetzteDatei1 = QStringLiteral("/x/A.kvf");
@@ -241,7 +241,7 @@ private Q_SLOTS:
         QCOMPARE(result.outcome, Outcome::Failed);
         QCOMPARE(result.path, path);
         QVERIFY(!result.error.isEmpty());
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
         QCOMPARE(recentList(f.state), (QStringList{QStringLiteral("/x/A.kvf"), QString(), QString()}));
         QCOMPARE(f.main().caption(), QStringLiteral("KARVOLINDEXAMORA Meridal - Alt.kvf"));
         QCOMPARE(f.state.letzteDateien.LetzteDatenDateiName, QStringLiteral("Alt.kvf"));
@@ -284,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.NeueBewerbungNachSpeichernFlag, qint16(0));
         QVERIFY(f.windows.isLoaded(QStringLiteral("Neu")));
         QVERIFY(f.window(QStringLiteral("Neu"))->isWindowVisible());
-        QVERIFY(f.state.app.AktuelleDatenDatei.isEmpty());
+        QVERIFY(f.state.app.file.AktuelleDatenDatei.isEmpty());
     }
 
     void saveAtProgramEndEndsTheProgram()
@@ -303,9 +303,9 @@ private Q_SLOTS:
     void directSaveWithoutNameWritesNothing()
     {
         FlowFixture f;
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         QCOMPARE(saveCurrent(f).outcome, Outcome::NothingWritten);
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
         QVERIFY(!QFile::exists(f.paths().grunddatenDatei(QStringLiteral("Anna"))));
     }
 
@@ -330,14 +330,14 @@ private Q_SLOTS:
         const QByteArray before = QByteArrayLiteral("unchanged");
         if (!path.isEmpty())
             QVERIFY(AtomicFile::write(path, before));
-        f.state.app.AktuelleDatenDatei = path;
-        f.state.app.AktuelleDatenDateiName = name;
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.AktuelleDatenDatei = path;
+        f.state.app.file.AktuelleDatenDateiName = name;
+        f.state.app.file.DatenGeaendertFlag = -1;
         QVERIFY(DateiSpeichernUnter::needsFileName(f.ctx));
         QCOMPARE(saveCurrent(f).outcome, Outcome::NeedsFileName);
         if (!path.isEmpty())
             QCOMPARE(bytes(path), before);
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, QString());
     }
 
@@ -345,8 +345,8 @@ private Q_SLOTS:
     {
         FlowFixture f;
         // A file chosen after a basic-data load: the name still begins with "Grunddaten".
-        f.state.app.AktuelleDatenDatei = f.dataFile(QStringLiteral("Neu.kvf"));
-        f.state.app.AktuelleDatenDateiName = QStringLiteral("Neu.kvf");
+        f.state.app.file.AktuelleDatenDatei = f.dataFile(QStringLiteral("Neu.kvf"));
+        f.state.app.file.AktuelleDatenDateiName = QStringLiteral("Neu.kvf");
         f.state.letzteDateien.LetzteDatenDateiName = QStringLiteral("Alt.kvf");
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
         QCOMPARE(f.state.letzteDateien.LetzteDatenDateiName, QStringLiteral("Neu.kvf"));

@@ -51,7 +51,7 @@ void editing(FlowFixture &f, const QString &current = {})
     f.state.record = sample(u"Bearbeitet"_s);
     if (!current.isEmpty())
         f.setCurrentFile(current);
-    f.state.app.DatenGeaendertFlag = -1;
+    f.state.app.file.DatenGeaendertFlag = -1;
     f.state.DatensatzBereitFlag = 1;
 }
 
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(bool, written);
         FlowFixture f;
         f.state.record = sample(u"Alt"_s);
-        f.state.app.DatenGeaendertFlag = changed ? -1 : 0;
+        f.state.app.file.DatenGeaendertFlag = changed ? -1 : 0;
         f.state.DatensatzBereitFlag = 1;
         for (Answer a : answers)
             f.asker.answers.enqueue(a);
@@ -138,7 +138,7 @@ private Q_SLOTS:
             QCOMPARE(f.dialogs.requests.first().filter, u"Karvolindexamora (*.kvf)|*.kvf"_s);
         }
         if (!reset) {
-            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+            QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
             QCOMPARE(f.state.DatensatzBereitFlag, qint16(1));
             QCOMPARE(f.state.vantorCfg.LetzteDatei1, QString());
         }
@@ -187,7 +187,7 @@ private Q_SLOTS:
                  QStringList{toolbar ? u"Neue Bewerbung öffnen"_s : u"Andere Bewerbung öffnen"_s});
         QCOMPARE(f.state.record.NName, opened ? u"Andere"_s : u"Bearbeitet"_s);
         if (!opened)
-            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+            QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
         if (answer == Answer::Yes && named)
             QCOMPARE(nameIn(current), u"Bearbeitet"_s);
         if (answer == Answer::Yes && !named && !saveDialogCancelled) {
@@ -198,7 +198,7 @@ private Q_SLOTS:
             const FileDialogs::Request &open = f.dialogs.requests.last();
             QCOMPARE(open.caption, u"Datei öffnen"_s);
             QCOMPARE(open.filter, u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s);
-            QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Andere.kvf"_s);
+            QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Andere.kvf"_s);
             QCOMPARE(f.state.vantorCfg.LetzteDatei1, other);
         }
         // The toolbar variant writes the per-user recent list back once its dialog step ran.
@@ -231,8 +231,8 @@ private Q_SLOTS:
         QCOMPARE(f.state.record.NName, opened ? u"B"_s : u"Bearbeitet"_s);
         QCOMPARE(f.dialogs.requests.size(), 0);
         if (opened) {
-            QCOMPARE(f.state.app.AktuelleDatenDatei, b);
-            QCOMPARE(f.state.app.AktuelleDatenDateiOrdner, f.paths().eigeneDateienPfad() + u"/woanders"_s);
+            QCOMPARE(f.state.app.file.AktuelleDatenDatei, b);
+            QCOMPARE(f.state.app.file.AktuelleDatenDateiOrdner, f.paths().eigeneDateienPfad() + u"/woanders"_s);
             // A listed path keeps its place.
             QCOMPARE(f.state.vantorCfg.LetzteDatei1, a);
             QCOMPARE(f.state.vantorCfg.LetzteDatei2, b);
@@ -249,7 +249,7 @@ private Q_SLOTS:
             FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
             QCOMPARE(nameIn(path), u"Bearbeitet"_s);
             QCOMPARE(f.dialogs.requests.size(), 0);
-            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(0));
+            QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(0));
             QCOMPARE(f.state.vantorCfg.LetzteDatei1, path);
             QVERIFY(!QFile::exists(f.paths().letzteDateien(u"Anna"_s)));
         }
@@ -276,12 +276,12 @@ private Q_SLOTS:
             const QString grunddaten = f.paths().grunddatenDatei(u"Anna"_s);
             writeData(grunddaten, sample(u"Grund"_s));
             editing(f, grunddaten);
-            f.state.app.AktuelleDatenDateiName = u"Grunddaten von Anna.kvf"_s;
+            f.state.app.file.AktuelleDatenDateiName = u"Grunddaten von Anna.kvf"_s;
             f.dialogs.paths.enqueue(QString());
             FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
             QCOMPARE(f.dialogs.requests.size(), 1);
             QCOMPARE(nameIn(grunddaten), u"Grund"_s);
-            QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+            QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
             }
     }
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QCOMPARE(request.folder, f.paths().datenOrdner());
         QCOMPARE(nameIn(f.dataFile(u"Kopie.kvf"_s)), u"Bearbeitet"_s);
         QCOMPARE(nameIn(path), u"Alt"_s);
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Kopie.kvf"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Kopie.kvf"_s);
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, f.dataFile(u"Kopie.kvf"_s));
         QVERIFY(QFile::exists(f.paths().letzteDateien(u"Anna"_s)));
     }
@@ -312,12 +312,12 @@ private Q_SLOTS:
         f.dialogs.paths.enqueue(f.dataFile(u"MUSTER.KVF"_s));
         FileCommands::speichernUnter(f.ctx);
         const ApplicationState &a = f.state.app;
-        QCOMPARE(a.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
-        QCOMPARE(a.AktuelleDatenDatei, f.dataFile(u"muster_neu.kvf"_s));
-        QCOMPARE(a.AktuelleDatenDateiOrdner + u'/' + a.AktuelleDatenDateiName, a.AktuelleDatenDatei);
-        QCOMPARE(nameIn(a.AktuelleDatenDatei), u"Bearbeitet"_s);
+        QCOMPARE(a.file.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
+        QCOMPARE(a.file.AktuelleDatenDatei, f.dataFile(u"muster_neu.kvf"_s));
+        QCOMPARE(a.file.AktuelleDatenDateiOrdner + u'/' + a.file.AktuelleDatenDateiName, a.file.AktuelleDatenDatei);
+        QCOMPARE(nameIn(a.file.AktuelleDatenDatei), u"Bearbeitet"_s);
         QCOMPARE(nameIn(sampleFile), u"Muster"_s);
-        QCOMPARE(f.state.vantorCfg.LetzteDatei1, a.AktuelleDatenDatei);
+        QCOMPARE(f.state.vantorCfg.LetzteDatei1, a.file.AktuelleDatenDatei);
     }
 
     void failedSaveIsReported()
@@ -329,7 +329,7 @@ private Q_SLOTS:
         FileCommands::speichernUnter(f.ctx);
         QCOMPARE(f.asker.asked.size(), 1);
         QCOMPARE(f.asker.asked.first().title, u"Speicherfehler!"_s);
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
     }
 
     void markers_data()
@@ -400,8 +400,8 @@ private Q_SLOTS:
             return p.text.startsWith(u"Die von Ihnen geladene Datei hat noch eine alte Formatierung."_s);
         });
         QCOMPARE(oldFormatNotice, sideKind == u"-");
-        QCOMPARE(a.AltesTextformatFlag, qint16(sideKind == u"-" ? -1 : 0));
-        QCOMPARE(a.TextPfadUndName, textPath);
+        QCOMPARE(a.handOver.AltesTextformatFlag, qint16(sideKind == u"-" ? -1 : 0));
+        QCOMPARE(a.handOver.TextPfadUndName, textPath);
         if (kind == 0) {
             const auto &calls = desktop(f).calls;
             const bool document = !fileName.endsWith(u".sh"_s);
@@ -412,29 +412,29 @@ private Q_SLOTS:
             QVERIFY(!f.windows.isLoaded(u"TextausgabeForm"_s));
             QCOMPARE(f.state.TextGeoeffnetFlag, qint16(0));
             // The current application stays as it was.
-            QCOMPARE(a.AktuelleDatenDatei, current);
+            QCOMPARE(a.file.AktuelleDatenDatei, current);
             QCOMPARE(f.state.record.NName, u"Aktuell"_s);
             return;
         }
-        QCOMPARE(int(a.AusgabeTextArt), kind);
+        QCOMPARE(int(a.handOver.AusgabeTextArt), kind);
         QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
-        QCOMPARE(a.FruehererTextPfad, QFileInfo(textPath).path() + u'/');
-        QCOMPARE(a.FruehererTextName, QFileInfo(textPath).completeBaseName());
-        QCOMPARE(a.AusgabeLebenslaufAktiv, qint16(outputFlag == u"CV" ? -1 : 0));
-        QCOMPARE(a.AusgabeDritteSeiteAktiv, qint16(outputFlag == u"3" ? -1 : 0));
-        QCOMPARE(a.AusgabeDeckblattAktiv, qint16(outputFlag == u"4" ? -1 : 0));
+        QCOMPARE(a.handOver.FruehererTextPfad, QFileInfo(textPath).path() + u'/');
+        QCOMPARE(a.handOver.FruehererTextName, QFileInfo(textPath).completeBaseName());
+        QCOMPARE(a.handOver.AusgabeLebenslaufAktiv, qint16(outputFlag == u"CV" ? -1 : 0));
+        QCOMPARE(a.handOver.AusgabeDritteSeiteAktiv, qint16(outputFlag == u"3" ? -1 : 0));
+        QCOMPARE(a.handOver.AusgabeDeckblattAktiv, qint16(outputFlag == u"4" ? -1 : 0));
         if (kind != 2)
             QVERIFY(f.shown(u"TextausgabeForm"_s));
         // With a side file its data file is loaded; without one the current file is reloaded.
         const QString expectedData = sideKind == u"-" ? current : textData;
-        QCOMPARE(a.AktuelleDatenDatei, expectedData);
+        QCOMPARE(a.file.AktuelleDatenDatei, expectedData);
         QCOMPARE(f.state.record.NName, sideKind == u"-" ? u"Aktuell"_s : u"ZumText"_s);
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - "_s + QFileInfo(expectedData).fileName());
         if (sideKind != u"-") {
             QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(3));
-            QCOMPARE(a.DesignNummerLebenslauf, qint16(7));
+            QCOMPARE(a.handOver.DesignNummerLebenslauf, qint16(7));
         } else {
-            QCOMPARE(a.FarbeintragTrennlinienAktuell, u"\\red253\\green255\\blue255 ;"_s);
+            QCOMPARE(a.handOver.FarbeintragTrennlinienAktuell, u"\\red253\\green255\\blue255 ;"_s);
         }
         QCOMPARE(desktop(f).calls.size(), 0);
     }
@@ -456,8 +456,8 @@ private Q_SLOTS:
 
         QCOMPARE(questionTitles(f), QStringList{u"Andere Bewerbung öffnen"_s});
         QCOMPARE(f.state.record.NName, u"Bearbeitet"_s);
-        QCOMPARE(f.state.app.AktuelleDatenDatei, QString());
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, QString());
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
         QCOMPARE(f.state.TextGeoeffnetFlag, qint16(0));
         QVERIFY(!f.windows.isLoaded(u"TextausgabeForm"_s));
     }
@@ -476,13 +476,13 @@ private Q_SLOTS:
 
         FileCommands::letzterText(f.ctx, 1);
 
-        QCOMPARE(f.state.app.TextPfadUndName, folder + u"Lebenslauf Eva.rtf"_s);
-        QCOMPARE(f.state.app.FruehererTextPfad, folder);
-        QCOMPARE(f.state.app.AusgabeTextArt, qint16(1));
+        QCOMPARE(f.state.app.handOver.TextPfadUndName, folder + u"Lebenslauf Eva.rtf"_s);
+        QCOMPARE(f.state.app.handOver.FruehererTextPfad, folder);
+        QCOMPARE(f.state.app.handOver.AusgabeTextArt, qint16(1));
         QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
         QVERIFY(f.shown(u"TextausgabeForm"_s));
         // No side file and no application loaded: nothing is loaded and the caption says so.
-        QCOMPARE(f.state.app.AltesTextformatFlag, qint16(-1));
+        QCOMPARE(f.state.app.handOver.AltesTextformatFlag, qint16(-1));
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Keine Daten geladen"_s);
 
         // Gone from its folder: the user is told and sent to the open dialog.

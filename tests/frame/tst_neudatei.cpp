@@ -31,11 +31,11 @@ Bewerbungsdaten everyFieldSet()
 ApplicationState workingStateSet()
 {
     ApplicationState a;
-    a.AktuelleDatenDatei = u"/x/A.kvf"_s;
-    a.AktuelleDatenDateiName = u"A.kvf"_s;
-    a.AktuelleDatenDateiOrdner = u"/x"_s;
-    a.DateinameEingabe = u"*.kvf"_s;
-    a.DatenGeaendertFlag = -1;
+    a.file.AktuelleDatenDatei = u"/x/A.kvf"_s;
+    a.file.AktuelleDatenDateiName = u"A.kvf"_s;
+    a.file.AktuelleDatenDateiOrdner = u"/x"_s;
+    a.file.DateinameEingabe = u"*.kvf"_s;
+    a.file.DatenGeaendertFlag = -1;
     a.OnlineFirmaMail = u"a@b"_s;
     a.StandardtextprogrammGeoeffnetFlag = -1;
     a.DatumsSicherungDeutsch[133] = u"1.1.2000"_s;
@@ -46,13 +46,13 @@ ApplicationState workingStateSet()
     a.AusgabeSprache = u"EN"_s;
     a.AmerikanischFlag = -1;
     a.OnlineStatusFlag = -1;
-    a.HintergrundBildPfad = u"/b.jpg"_s;
-    a.AusgabeDeckblattAktiv = -1;
-    a.AusgabeTextArt = 4;
-    a.TextPfadDeckblatt = u"/t"_s;
-    a.DeckblattDatenGeaendertFlag = -1;
-    a.FruehererTextPfad = u"/f"_s;
-    a.FarbeintragSchattierungAktuell = u"\\red1"_s;
+    a.handOver.HintergrundBildPfad = u"/b.jpg"_s;
+    a.handOver.AusgabeDeckblattAktiv = -1;
+    a.handOver.AusgabeTextArt = 4;
+    a.handOver.TextPfadDeckblatt = u"/t"_s;
+    a.handOver.DeckblattDatenGeaendertFlag = -1;
+    a.handOver.FruehererTextPfad = u"/f"_s;
+    a.handOver.FarbeintragSchattierungAktuell = u"\\red1"_s;
     a.VantorTitel = u"T"_s;
     a.generatorDesignPanelState[3] = 1;
     a.documentSavedThisRun[2] = 1;
@@ -95,8 +95,8 @@ private Q_SLOTS:
         QCOMPARE(f.state.record, Bewerbungsdaten{});
         // Creating the CV wizard for its welcome page marks the new application as changed.
         ApplicationState expected;
-        expected.DatenGeaendertFlag = -1;
-        expected.LebenslaufDatenGeaendertFlag = -1;
+        expected.file.DatenGeaendertFlag = -1;
+        expected.handOver.LebenslaufDatenGeaendertFlag = -1;
         QVERIFY(f.state.app == expected);
         QCOMPARE(f.state.versionDat.KomplettInstallationFlag, qint16(0));
         QCOMPARE(f.state.vantorCfg.AssistentBild1AusFlag, qint16(0));

@@ -77,17 +77,17 @@ private Q_SLOTS:
         f.state.record.FlagStelle1 = 1;
         for (const QString &name : kWindows)
             f.windows.load(name)->showWindow();
-        f.state.app.AusgabeTextArt = 9; // from before
+        f.state.app.handOver.AusgabeTextArt = 9; // from before
         f.log.unloads.clear();
 
         QVERIFY(OutputSelector::select(f.ctx, entry));
 
-        QCOMPARE(int(f.state.app.AusgabeTextArt), textArt < 0 ? 9 : textArt);
+        QCOMPARE(int(f.state.app.handOver.AusgabeTextArt), textArt < 0 ? 9 : textArt);
         const ApplicationState &a = f.state.app;
-        QCOMPARE(a.AusgabeLebenslaufAktiv, qint16(flag == u"Lebenslauf" ? -1 : 0));
-        QCOMPARE(a.AusgabeDritteSeiteAktiv, qint16(flag == u"DritteSeite" ? -1 : 0));
-        QCOMPARE(a.AusgabeDeckblattAktiv, qint16(flag == u"Deckblatt" ? -1 : 0));
-        QCOMPARE(a.AusgabeAnschreibenAktiv, qint16(0));
+        QCOMPARE(a.handOver.AusgabeLebenslaufAktiv, qint16(flag == u"Lebenslauf" ? -1 : 0));
+        QCOMPARE(a.handOver.AusgabeDritteSeiteAktiv, qint16(flag == u"DritteSeite" ? -1 : 0));
+        QCOMPARE(a.handOver.AusgabeDeckblattAktiv, qint16(flag == u"Deckblatt" ? -1 : 0));
+        QCOMPARE(a.handOver.AusgabeAnschreibenAktiv, qint16(0));
         for (const QString &name : kWindows) {
             if (name == shown)
                 continue;
@@ -115,14 +115,14 @@ private Q_SLOTS:
         f.windows.add(u"TextausgabeForm"_s, [&f] { return std::make_unique<RefusingOutputWindow>(f.ctx, f.log); });
         f.windows.load(u"TextausgabeForm"_s)->showWindow();
         f.windows.load(u"Leben_Assi"_s);
-        f.state.app.AusgabeTextArt = 2;
-        f.state.app.AusgabeAnschreibenAktiv = -1;
+        f.state.app.handOver.AusgabeTextArt = 2;
+        f.state.app.handOver.AusgabeAnschreibenAktiv = -1;
 
         for (Entry entry : OutputSelector::entries()) {
             QVERIFY(!OutputSelector::select(f.ctx, entry));
-            QCOMPARE(f.state.app.AusgabeTextArt, qint16(2));
-            QCOMPARE(f.state.app.AusgabeLebenslaufAktiv, qint16(0));
-            QCOMPARE(f.state.app.AusgabeDeckblattAktiv, qint16(0));
+            QCOMPARE(f.state.app.handOver.AusgabeTextArt, qint16(2));
+            QCOMPARE(f.state.app.handOver.AusgabeLebenslaufAktiv, qint16(0));
+            QCOMPARE(f.state.app.handOver.AusgabeDeckblattAktiv, qint16(0));
             QVERIFY(f.windows.isLoaded(u"Leben_Assi"_s));
             QVERIFY(!f.windows.isLoaded(u"DruckenAdresseForm"_s));
             QCOMPARE(f.log.loads.count(u"TextausgabeForm"_s), 1);

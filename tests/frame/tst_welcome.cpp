@@ -242,12 +242,12 @@ private Q_SLOTS:
 
         // The click opens the text where the list recorded it, with the output entry of a CV.
         f.windows.find(u"NeuAlt"_s)->pressControl(u"LetzterLebenslaufButton"_s);
-        QCOMPARE(f.state.app.TextPfadUndName, elsewhere + u"CV.rtf"_s);
-        QCOMPARE(f.state.app.FruehererTextPfad, elsewhere);
-        QCOMPARE(f.state.app.FruehererTextName, u"CV"_s);
+        QCOMPARE(f.state.app.handOver.TextPfadUndName, elsewhere + u"CV.rtf"_s);
+        QCOMPARE(f.state.app.handOver.FruehererTextPfad, elsewhere);
+        QCOMPARE(f.state.app.handOver.FruehererTextName, u"CV"_s);
         QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
-        QCOMPARE(f.state.app.AusgabeTextArt, qint16(1));
-        QCOMPARE(f.state.app.AltesTextformatFlag, qint16(-1)); // no design side file
+        QCOMPARE(f.state.app.handOver.AusgabeTextArt, qint16(1));
+        QCOMPARE(f.state.app.handOver.AltesTextformatFlag, qint16(-1)); // no design side file
         QVERIFY(f.shown(u"TextausgabeForm"_s)); // the output selector opened the output window
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Keine Daten geladen"_s);
         QVERIFY(f.asker.asked.isEmpty());
@@ -311,7 +311,7 @@ private Q_SLOTS:
             w->setControlProperty(u"GrunddatenCheck1"_s, ControlProperty::Value, true);
             w->pressControl(u"command7"_s);
             QCOMPARE(f.state.record.NName, u"Grund"_s);
-            QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
+            QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
             QVERIFY(!f.windows.isLoaded(u"Leben_Assi"_s));
         }
         {
@@ -373,7 +373,7 @@ private Q_SLOTS:
         w->pressControl(u"VorhandeneBewerbungButton"_s);
         QVERIFY(f.dialogs.requests.isEmpty());
         QCOMPARE(f.state.record.NName, u"Grund"_s);
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Grunddaten von Anna.kvf"_s);
     }
 
     void profiEnableRules_data()
@@ -517,7 +517,7 @@ private Q_SLOTS:
         QCOMPARE(loaded.Firmenname, r.Firmenname);
         QCOMPARE(loaded.Ansprech, u"Schneider"_s);
         // The sample is never saved over.
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
         // A sample the user changed is not replaced.
         QVERIFY(!WelcomeDialog::provideSample(f.paths().datenOrdner()));
     }

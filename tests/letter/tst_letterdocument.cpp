@@ -69,7 +69,7 @@ private Q_SLOTS:
             AtomicFile::read(f.paths().tempDocument(Paths::TempDocument::TXTSchreiben)).value_or(QByteArray()));
         QVERIFY(text.startsWith(u"{\\rtf1"_qs));
         QVERIFY(text.contains(u"Diese Stelle interessiert mich sehr. "_qs));
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
     }
 
     void opensInLibreOffice()

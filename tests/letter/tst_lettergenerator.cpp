@@ -589,7 +589,7 @@ private Q_SLOTS:
         QVERIFY(p.pane.passes.isEmpty());
         QVERIFY(!QFile::exists(p.paths.tempDocument(Paths::TempDocument::TXTSchreiben)));
         // Every call counts as a change of the application.
-        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
     }
 
     void salutation_data()
@@ -703,16 +703,16 @@ private Q_SLOTS:
         QFETCH(QString, label);
         Window w;
         w.state.record.Firmenname = firmenname;
-        w.state.app.AnschreibenZuletztErstelltFlag = 0;
-        w.state.app.LebenslaufZuletztErstelltFlag = 1;
+        w.state.app.handOver.AnschreibenZuletztErstelltFlag = 0;
+        w.state.app.handOver.LebenslaufZuletztErstelltFlag = 1;
         QVERIFY(w.window.OK());
         QCOMPARE(w.output.loaded.size(), 1);
         QCOMPARE(w.output.loaded.first().path, w.paths.tempDocument(Paths::TempDocument::AnschreibenTMP));
         QCOMPARE(w.output.loaded.first().name, name);
         QCOMPARE(w.output.loaded.first().folder, w.paths.datenOrdner());
         QCOMPARE(w.window.namealtLabel(), label);
-        QCOMPARE(w.state.app.AnschreibenZuletztErstelltFlag, qint16(1));
-        QCOMPARE(w.state.app.LebenslaufZuletztErstelltFlag, qint16(0));
+        QCOMPARE(w.state.app.handOver.AnschreibenZuletztErstelltFlag, qint16(1));
+        QCOMPARE(w.state.app.handOver.LebenslaufZuletztErstelltFlag, qint16(0));
         QCOMPARE(w.window.generatorState().VorschauFlag, 0);
     }
 
@@ -745,7 +745,7 @@ private Q_SLOTS:
         cfg.AnschreibenOhneLinienFlag = style == u"plain";
         QVERIFY(w.window.OK());
         QVERIFY2(w.finalText().contains(u"{\\colortbl;" + table + u"}"), qPrintable(w.finalText().left(300)));
-        QCOMPARE(w.state.app.FarbeintragTrennlinienAktuell + w.state.app.FarbeintragSchattierungAktuell + u"\\red0\\green0\\blue0;",
+        QCOMPARE(w.state.app.handOver.FarbeintragTrennlinienAktuell + w.state.app.handOver.FarbeintragSchattierungAktuell + u"\\red0\\green0\\blue0;",
                  table);
         if (style == u"none")
             QCOMPARE(cfg.AnschreibenMitSchattierungFlag, qint16(1));
@@ -768,7 +768,7 @@ private Q_SLOTS:
     void spellCheckRunning()
     {
         Window w;
-        w.state.app.RechtschreibpruefungAktivFlag = -1;
+        w.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
         QVERIFY(!w.window.OK());
         QVERIFY(w.output.loaded.isEmpty());
     }

@@ -283,10 +283,10 @@ private Q_SLOTS:
         const Bewerbungsdaten jobRecord = jobs(u"Monteur/A/;Monteur/B/j"_qs);
         LetterJobOrder::Slots::of(jobRecord).writeTo(r);
         r.WerdegangTaetigkeit2 = u"j"_qs;
-        w.state.app.DatenGeaendertFlag = 0;
+        w.state.app.file.DatenGeaendertFlag = 0;
         QVERIFY(w.window.OK());
         QCOMPARE(r.WerdegangTaetigkeit1, u"j"_qs);
-        QCOMPARE(w.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(w.state.app.file.DatenGeaendertFlag, qint16(-1));
         QCOMPARE(w.state.app.LetzteWichtigeTaetigkeit, u"Monteur"_qs);
         QVERIFY(w.prompts.isEmpty());
 

@@ -33,7 +33,7 @@ DesignDatei before()
 
 void setState(ProgramState &s, const DesignDatei &d)
 {
-    s.app.AktuelleDatenDatei = d.AktuelleDatenDatei;
+    s.app.file.AktuelleDatenDatei = d.AktuelleDatenDatei;
     DesignValues::applyDesign(d, s);
 }
 

@@ -39,7 +39,7 @@ private Q_SLOTS:
     void cancelledDialogChangesNothing()
     {
         OutputFixture f;
-        f.state.app.TextPfadUndName = u"/x/alt.rtf"_qs;
+        f.state.app.handOver.TextPfadUndName = u"/x/alt.rtf"_qs;
         const ApplicationState before = f.state.app;
         f.dialogs.paths << QString();
         QCOMPARE(TextOpen::TextOeffnenSub(f.ctx).outcome, TextOpen::Opened::Outcome::Cancelled);
@@ -66,10 +66,10 @@ private Q_SLOTS:
         QCOMPARE(opened.name, u"Mein Text"_qs);
         QCOMPARE(dataFiles->questions.size(), 1);
         QCOMPARE(dataFiles->opened, QStringList{u"/daten/Bewerbung.kvf"_qs});
-        QCOMPARE(f.state.app.AktuelleDatenDateiName, u"Bewerbung.kvf"_qs);
-        QCOMPARE(f.state.app.TrennungsstilGespeichert, qint16(1));
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Bewerbung.kvf"_qs);
+        QCOMPARE(f.state.app.handOver.TrennungsstilGespeichert, qint16(1));
         QCOMPARE(f.state.TextGeoeffnetFlag, qint16(-1));
-        QCOMPARE(f.state.app.AltesTextformatFlag, qint16(0));
+        QCOMPARE(f.state.app.handOver.AltesTextformatFlag, qint16(0));
     }
 
     void cancelledDataQuestionChangesNothing()
@@ -120,7 +120,7 @@ private Q_SLOTS:
         f.dialogs.paths << folder + u"Alt.rtf";
         const TextOpen::Opened opened = TextOpen::TextOeffnenSub(f.ctx);
         QCOMPARE(opened.kind, 1);
-        QCOMPARE(f.state.app.AltesTextformatFlag, qint16(-1));
+        QCOMPARE(f.state.app.handOver.AltesTextformatFlag, qint16(-1));
         QString error;
         const std::optional<QByteArray> text = TextOpen::readText(f.ctx, opened.folder, opened.name, &error);
         QVERIFY2(text.has_value(), qPrintable(error));
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(f.asker.asked.size(), 1);
         QCOMPARE(f.asker.asked.first().text, TextFiles::oldFormatMessage());
         QCOMPARE(f.state.app.output.DesignNichtGespeichertFlag, qint16(-1));
-        QCOMPARE(f.state.app.FarbeintragSchattierungAktuell, f.state.FarbeintragGrau);
+        QCOMPARE(f.state.app.handOver.FarbeintragSchattierungAktuell, f.state.FarbeintragGrau);
         // The conversion happens once.
         QVERIFY(TextOpen::readText(f.ctx, opened.folder, opened.name, &error).has_value());
         QCOMPARE(f.asker.asked.size(), 1);

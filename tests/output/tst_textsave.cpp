@@ -44,8 +44,8 @@ private Q_SLOTS:
     {
         OutputFixture f;
         ApplicationState &a = f.state.app;
-        a.DatenGeaendertFlag = -1;
-        a.LebenslaufDatenGeaendertFlag = -1;
+        a.file.DatenGeaendertFlag = -1;
+        a.handOver.LebenslaufDatenGeaendertFlag = -1;
         a.output.TextGeaendertFlag = -1;
         a.output.DesignNichtGespeichertFlag = -1;
         a.output.FarbSchemaAusgabe = 2;
@@ -55,12 +55,12 @@ private Q_SLOTS:
         const QString path = f.paths().datenOrdner() + u"Lebenslauf_Thomas.rtf";
         QCOMPARE(read(path), QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\pard Thomas Mustermann\\par}\r\n"));
         QCOMPARE(a.output.LebenslaufGespeichertFlag, qint16(-1));
-        QCOMPARE(a.LebenslaufDatenGeaendertFlag, qint16(0));
+        QCOMPARE(a.handOver.LebenslaufDatenGeaendertFlag, qint16(0));
         QCOMPARE(a.output.TextGeaendertFlag, qint16(0));
         QCOMPARE(a.output.DesignNichtGespeichertFlag, qint16(0));
         // The application's own unsaved data stay marked: the text is not the data file.
-        QCOMPARE(a.DatenGeaendertFlag, qint16(-1));
-        QCOMPARE(a.TextPfadUndName, f.paths().datenOrdner() + u"Lebenslauf_Thomas");
+        QCOMPARE(a.file.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(a.handOver.TextPfadUndName, f.paths().datenOrdner() + u"Lebenslauf_Thomas");
         QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(2));
 
         LetzteDateien list;
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QCOMPARE(f.asker.asked.size(), 1);
         QCOMPARE(a.output.TextGeaendertFlag, qint16(-1));
         QCOMPARE(a.output.LebenslaufGespeichertFlag, qint16(0));
-        QVERIFY(a.TextPfadUndName.isEmpty());
+        QVERIFY(a.handOver.TextPfadUndName.isEmpty());
         QVERIFY(!QFile::exists(f.paths().letzteDateien(u"Anna"_qs)));
         QVERIFY(!QFile::exists(f.paths().designDatei(r.folder + r.name + u".rtf")));
     }
@@ -185,15 +185,15 @@ private Q_SLOTS:
     void saveAsKeepsTheDataMark()
     {
         OutputFixture f;
-        f.state.app.DatenGeaendertFlag = -1;
+        f.state.app.file.DatenGeaendertFlag = -1;
         f.state.app.output.DesignNichtGespeichertFlag = -1;
         const QString path = f.paths().datenOrdner() + u"Kopie.rtf";
         f.dialogs.paths << path;
         QCOMPARE(TextSave::speichernUnter(f.ctx, kRtf), TextSave::Outcome::Saved);
         QCOMPARE(read(path), kRtf); // as the editor holds it
         QCOMPARE(f.state.app.output.DesignNichtGespeichertFlag, qint16(0));
-        QCOMPARE(f.state.app.DatenGeaendertFlag, qint16(-1));
-        QVERIFY(f.state.app.TextPfadUndName.isEmpty());
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
+        QVERIFY(f.state.app.handOver.TextPfadUndName.isEmpty());
     }
 };
 

@@ -92,16 +92,16 @@ private Q_SLOTS:
         QCOMPARE(f.output.loaded, design == 0 ? QString() : files[design - 1]);
         QCOMPARE(f.output.name, u"Deckblatt_Müller_&_Co__KGNord"_qs);
         QCOMPARE(f.output.folder, paths.datenOrdner());
-        QCOMPARE(f.state.app.FarbeintragTrennlinienAktuell, coversheetfixtures::schemes().at(1));
-        QCOMPARE(f.state.app.FarbeintragSchattierungAktuell, u"\\red254\\green255\\blue255 ;"_qs);
-        QCOMPARE(f.state.app.DeckblattZuletztErstelltFlag, 1);
+        QCOMPARE(f.state.app.handOver.FarbeintragTrennlinienAktuell, coversheetfixtures::schemes().at(1));
+        QCOMPARE(f.state.app.handOver.FarbeintragSchattierungAktuell, u"\\red254\\green255\\blue255 ;"_qs);
+        QCOMPARE(f.state.app.handOver.DeckblattZuletztErstelltFlag, 1);
     }
 
     // While a spell check runs the final run writes nothing.
     void nothingDuringSpellCheck()
     {
         Fixture f;
-        f.state.app.RechtschreibpruefungAktivFlag = -1;
+        f.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
         QVERIFY(!f.generator()->OK(nullptr));
         QVERIFY(!QFile::exists(f.paths().tempDocument(Paths::TempDocument::DeckblattTMP1)));
     }
@@ -132,7 +132,7 @@ private Q_SLOTS:
 
         w->showWindow();
         QVERIFY(!w->isWindowVisible());
-        QCOMPARE(f.state.app.AusgabeDeckblattAktiv, -1);
+        QCOMPARE(f.state.app.handOver.AusgabeDeckblattAktiv, -1);
         QCOMPARE(f.output.shown, 1);
 
         const QString scratch = f.paths().tempOrdner() + u"Deckblatt.BU";
@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(w->noteTempFile(scratch));
         QVERIFY(!w->noteTempFile(userBackup));
         f.windows.unload(DruckenDeckWindow::name());
-        QCOMPARE(f.state.app.AusgabeDeckblattAktiv, 0);
+        QCOMPARE(f.state.app.handOver.AusgabeDeckblattAktiv, 0);
         QVERIFY(!QFile::exists(scratch));
         QVERIFY(QFile::exists(userBackup));
 

@@ -110,7 +110,7 @@ private Q_SLOTS:
         cfg.DritteSeiteMitLinienFlag = style == 1;
         cfg.DritteSeiteOhneLinienFlag = style == 2;
         cfg.FarbSchema = qint16(scheme);
-        w.state.app.LebenslaufZuletztErstelltFlag = 1;
+        w.state.app.handOver.LebenslaufZuletztErstelltFlag = 1;
 
         QVERIFY(w.window.OK());
         QCOMPARE(w.output.loaded.size(), 1);
@@ -123,11 +123,11 @@ private Q_SLOTS:
                                   u"{\\colortbl;"_s + lines + shading + u"\\red0\\green0\\blue0;}"));
         QVERIFY(l.text.contains(u"J\u00f6rg \\{Jo\\} Muster"));
         QVERIFY(l.text.endsWith(u"}\r\n"));
-        QCOMPARE(w.state.app.FarbeintragTrennlinienAktuell, lines);
-        QCOMPARE(w.state.app.FarbeintragSchattierungAktuell, shading);
-        QCOMPARE(w.state.app.DritteSeiteZuletztErstelltFlag, qint16(1));
-        QCOMPARE(w.state.app.LebenslaufZuletztErstelltFlag, qint16(0));
-        QCOMPARE(w.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(w.state.app.handOver.FarbeintragTrennlinienAktuell, lines);
+        QCOMPARE(w.state.app.handOver.FarbeintragSchattierungAktuell, shading);
+        QCOMPARE(w.state.app.handOver.DritteSeiteZuletztErstelltFlag, qint16(1));
+        QCOMPARE(w.state.app.handOver.LebenslaufZuletztErstelltFlag, qint16(0));
+        QCOMPARE(w.state.app.file.DatenGeaendertFlag, qint16(-1));
         QCOMPARE(w.window.generatorState().VorschauFlag, 0);
     }
 
@@ -187,10 +187,10 @@ private Q_SLOTS:
         QVERIFY(sent > 0);
         QVERIFY(!w.state.app.UebersetzungDritteSeite[38].isEmpty()); // block 390, the first strength
         w.window.activate();
-        QCOMPARE(w.state.app.AusgabeDritteSeiteAktiv, qint16(-1));
+        QCOMPARE(w.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(-1));
         QCOMPARE(w.output.shown, 1);
         w.window.unload();
-        QCOMPARE(w.state.app.AusgabeDritteSeiteAktiv, qint16(0));
+        QCOMPARE(w.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(0));
         for (const QString &entry : w.state.app.UebersetzungDritteSeite)
             QVERIFY(entry.isEmpty());
         QVERIFY(w.window.OK());
@@ -276,13 +276,13 @@ private Q_SLOTS:
         window->showWindow();
         QVERIFY(!window->isWindowVisible());
         QCOMPARE(output.shown, 2);
-        QCOMPARE(f.state.app.AusgabeDritteSeiteAktiv, qint16(-1));
+        QCOMPARE(f.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(-1));
         QVERIFY(window->controlProperty(u"DateinameBox"_s, ControlProperty::Text).toString().isEmpty());
 
         window->pressControl(u"OK"_s);
         QCOMPARE(output.loaded.size(), 1);
         f.windows.unload(WindowNames::DruckenDritteSeite);
-        QCOMPARE(f.state.app.AusgabeDritteSeiteAktiv, qint16(0));
+        QCOMPARE(f.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(0));
     }
 };
 

@@ -635,8 +635,8 @@ void LebenAssi::load()
     }
 
     m_ErstellungAussetzenFlag = 1;
-    s.app.DatenGeaendertFlag = -1;
-    s.app.LebenslaufDatenGeaendertFlag = -1;
+    s.app.file.DatenGeaendertFlag = -1;
+    s.app.handOver.LebenslaufDatenGeaendertFlag = -1;
     s.NeueBewerbungNachSpeichernFlag = 0;
     fillBoxes();
     fillOptions();

@@ -923,11 +923,11 @@ void SchreibenAssi::load()
     const MainWindow main(m_ctx.windows);
     const bool pupil = s.SchuelerversionFlag == 1;
     // Loading only shows the record: the application is no more changed afterwards than before.
-    const qint16 changedBefore = s.app.DatenGeaendertFlag;
+    const qint16 changedBefore = s.app.file.DatenGeaendertFlag;
 
     s.app.EingabeFormLaedtFlag = -1;
     m_toc1->setZoom(79);
-    s.app.AnschreibenDatenGeaendertFlag = -1;
+    s.app.handOver.AnschreibenDatenGeaendertFlag = -1;
     if (pupil)
         showControl(QStringLiteral("VoraussetzungPicture"), false);
     // The letter shows the ten highest used job slots; the record keeps its own order.
@@ -973,7 +973,7 @@ void SchreibenAssi::load()
         // The captions that follow the answers, in English too.
         applyStepDependents();
     }
-    s.app.DatenGeaendertFlag = changedBefore;
+    s.app.file.DatenGeaendertFlag = changedBefore;
     // The first preview follows once the window exists for the preview to find (first show).
 }
 
@@ -1334,7 +1334,7 @@ void SchreibenAssi::textEdited(QLineEdit *box)
     }
     // The applicant's own address for the route: no preview.
     if (name.startsWith(u"AdresseBox")) {
-        m_ctx.state.app.DatenGeaendertFlag = -1;
+        m_ctx.state.app.file.DatenGeaendertFlag = -1;
         return;
     }
     changed(LetterWizardAnchors::anchor(name));
@@ -1385,7 +1385,7 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
 
 void SchreibenAssi::changed(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
-    m_ctx.state.app.DatenGeaendertFlag = -1;
+    m_ctx.state.app.file.DatenGeaendertFlag = -1;
     if (m_ErstellungAussetzenFlag == 1)
         return;
     if (m_ctx.previews)
@@ -1589,10 +1589,10 @@ void SchreibenAssi::firstPreview()
     s.DateiOeffnenFlag = 0;
     m_ErstellungAussetzenFlag = 0;
     // Building the preview changes nothing of the application.
-    const qint16 changedBefore = s.app.DatenGeaendertFlag;
+    const qint16 changedBefore = s.app.file.DatenGeaendertFlag;
     if (m_ctx.previews)
         m_ctx.previews->letterPreview(QString(), QStringLiteral("0"));
-    s.app.DatenGeaendertFlag = changedBefore;
+    s.app.file.DatenGeaendertFlag = changedBefore;
 }
 
 void SchreibenAssi::showEvent(QShowEvent *event)

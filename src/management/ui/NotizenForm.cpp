@@ -122,7 +122,7 @@ void NotizenForm::buildUi()
     connect(m_editor, &RichTextEditor::modified, this, [this] {
         if (m_loading)
             return;
-        m_ctx.state.app.DatenGeaendertFlag = -1;
+        m_ctx.state.app.file.DatenGeaendertFlag = -1;
         m_ctx.state.app.notizenGeladen = true;
     });
     connect(m_editor, &RichTextEditor::mouseReleased, this, [this](Qt::MouseButton, int, int) { showSelectionState(); });
@@ -144,12 +144,12 @@ void NotizenForm::buildUi()
 void NotizenForm::loadNotes()
 {
     ApplicationState &a = m_ctx.state.app;
-    m_dataFile = a.AktuelleDatenDatei;
-    if (!a.AktuelleDatenDatei.isEmpty()) {
+    m_dataFile = a.file.AktuelleDatenDatei;
+    if (!a.file.AktuelleDatenDatei.isEmpty()) {
         const Paths &paths = m_ctx.paths();
-        NotesFile::adopt(paths.alteNotizenDatei(a.AktuelleDatenDatei), paths.notizenDatei(a.AktuelleDatenDatei));
+        NotesFile::adopt(paths.alteNotizenDatei(a.file.AktuelleDatenDatei), paths.notizenDatei(a.file.AktuelleDatenDatei));
         // A data file without notes file has no notes yet; notes typed before it was saved stay.
-        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(a.AktuelleDatenDatei))) {
+        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(a.file.AktuelleDatenDatei))) {
             a.NotizenText = *notes;
             a.notizenGeladen = true;
         }
@@ -206,7 +206,7 @@ void NotizenForm::btnNewClick()
     m_editor->setRtf("{\\rtf1 }");
     m_ctx.state.app.NotizenText.clear();
     m_ctx.state.app.notizenGeladen = true;
-    m_ctx.state.app.DatenGeaendertFlag = -1;
+    m_ctx.state.app.file.DatenGeaendertFlag = -1;
 }
 
 void NotizenForm::xpButton1Click()
@@ -238,7 +238,7 @@ bool NotizenForm::saveNotes()
     ApplicationState &a = m_ctx.state.app;
     const QString notes = Cp1252Codec::decode(m_editor->rtfText());
     // Another data file opened meanwhile has notes of its own: these go to the file they belong to.
-    if (a.AktuelleDatenDatei == m_dataFile)
+    if (a.file.AktuelleDatenDatei == m_dataFile)
         a.NotizenText = notes;
     if (m_dataFile.isEmpty())
         return true;

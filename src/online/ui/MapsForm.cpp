@@ -64,12 +64,12 @@ MapsForm::MapsForm(AppContext &ctx)
     for (const auto &[index, field] : own3) {
         connect(m_boxes.at(index), &QLineEdit::textEdited, this, [this, field](const QString &text) {
             m_ctx.state.record.*field = text;
-            m_ctx.state.app.DatenGeaendertFlag = -1;
+            m_ctx.state.app.file.DatenGeaendertFlag = -1;
         });
     }
     connect(m_boxes.at(3), &QLineEdit::textEdited, this, [this](const QString &text) {
         m_ctx.state.record.Firmenstrasse = text;
-        m_ctx.state.app.DatenGeaendertFlag = -1;
+        m_ctx.state.app.file.DatenGeaendertFlag = -1;
     });
     // A new postcode is stored at once too, not only with the next change of the town.
     connect(m_firmenPlz, &QLineEdit::textEdited, this, &MapsForm::companyTownChanged);
@@ -113,7 +113,7 @@ void MapsForm::companyTownChanged()
 {
     const QString plz = m_firmenPlz->text();
     m_ctx.state.record.Firmenort = plz.isEmpty() ? m_firmenort->text() : plz + u' ' + m_firmenort->text();
-    m_ctx.state.app.DatenGeaendertFlag = -1;
+    m_ctx.state.app.file.DatenGeaendertFlag = -1;
 }
 
 bool MapsForm::eventFilter(QObject *watched, QEvent *event)

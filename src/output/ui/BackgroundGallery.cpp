@@ -40,13 +40,13 @@ qint16 *designNumber(ApplicationState &a, int kind)
 {
     switch (kind) {
     case DocumentKind::Lebenslauf:
-        return &a.DesignNummerLebenslauf;
+        return &a.handOver.DesignNummerLebenslauf;
     case DocumentKind::Anschreiben:
-        return &a.DesignNummerAnschreiben;
+        return &a.handOver.DesignNummerAnschreiben;
     case DocumentKind::DritteSeite:
-        return &a.DesignNummerDritteSeite;
+        return &a.handOver.DesignNummerDritteSeite;
     case DocumentKind::Deckblatt:
-        return &a.DesignNummerDeckblatt;
+        return &a.handOver.DesignNummerDeckblatt;
     default:
         return nullptr;
     }
@@ -102,7 +102,7 @@ BackgroundGallery::BackgroundGallery(AppContext &ctx, RichTextEditor *editor, st
         layout->addWidget(box);
         // The options apply the current picture again as they now stand.
         connect(box, &QCheckBox::clicked, this, [this] {
-            m_ctx.state.app.DesignGeaendertFlag = -1;
+            m_ctx.state.app.handOver.DesignGeaendertFlag = -1;
             ownPicture();
         });
     }
@@ -173,7 +173,7 @@ QWidget *BackgroundGallery::buildCategory(int category)
     connect(remove, &QPushButton::pressed, this, [this] {
         ApplicationState &a = m_ctx.state.app;
         a.output.DesignNichtGespeichertFlag = -1;
-        a.HintergrundBildPfad.clear();
+        a.handOver.HintergrundBildPfad.clear();
         recordNumber(0);
     });
     connect(remove, &QPushButton::clicked, this, [this] { removeBackground(); });
@@ -262,10 +262,10 @@ void BackgroundGallery::applyPicture(int DesignNummer)
     const QString path = DesignPictures::ensureFile(pictureFolder(), DesignNummer);
     if (path.isEmpty() || !m_editor->setWatermarkFile(path, false))
         return;
-    a.HintergrundBildPfad = path;
+    a.handOver.HintergrundBildPfad = path;
     recordNumber(DesignNummer);
-    a.DesignGeaendertFlag = 0;
-    a.HintergrundBildID = qint16(a.HintergrundBildID < 32767 ? a.HintergrundBildID + 1 : 1);
+    a.handOver.DesignGeaendertFlag = 0;
+    a.handOver.HintergrundBildID = qint16(a.handOver.HintergrundBildID < 32767 ? a.handOver.HintergrundBildID + 1 : 1);
     if (m_shownKind() == DocumentKind::Deckblatt) {
         // The chosen cover-sheet design keeps its background when the designs are switched.
         const BenutzerCfg &cfg = m_ctx.state.benutzerCfg;
@@ -287,7 +287,7 @@ void BackgroundGallery::ownPicture()
 {
     ApplicationState &a = m_ctx.state.app;
     // Without a picture to apply again, the user is asked for one.
-    if (a.DesignGeaendertFlag == 0 || a.HintergrundBildPfad.isEmpty()) {
+    if (a.handOver.DesignGeaendertFlag == 0 || a.handOver.HintergrundBildPfad.isEmpty()) {
         FileDialogs::Request request;
         request.caption = QStringLiteral("Eigenes Hintergrundbild einfügen");
         request.folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
@@ -296,7 +296,7 @@ void BackgroundGallery::ownPicture()
         // A cancelled dialog keeps the picture there was.
         if (chosen.isEmpty())
             return;
-        a.HintergrundBildPfad = chosen;
+        a.handOver.HintergrundBildPfad = chosen;
         a.output.DesignNichtGespeichertFlag = -1;
         m_stretch->setEnabled(true);
         m_washOut->setEnabled(true);
@@ -304,25 +304,25 @@ void BackgroundGallery::ownPicture()
         m_washOut->show();
         collapse();
     }
-    a.DesignGeaendertFlag = 0;
-    if (a.HintergrundBildPfad.isEmpty())
+    a.handOver.DesignGeaendertFlag = 0;
+    if (a.handOver.HintergrundBildPfad.isEmpty())
         return;
     // Once, on the text shown.
     int width = 0;
     int height = 0;
     if (!m_stretch->isChecked()) {
-        const QSize size = QImageReader(a.HintergrundBildPfad).size();
+        const QSize size = QImageReader(a.handOver.HintergrundBildPfad).size();
         width = size.width() * 15;
         height = size.height() * 15;
     }
     QString error;
-    if (m_editor->setWatermarkFile(a.HintergrundBildPfad, m_washOut->isChecked(), width, height, &error)) {
-        a.HintergrundBildID = qint16(a.HintergrundBildID < 32767 ? a.HintergrundBildID + 1 : 1);
+    if (m_editor->setWatermarkFile(a.handOver.HintergrundBildPfad, m_washOut->isChecked(), width, height, &error)) {
+        a.handOver.HintergrundBildID = qint16(a.handOver.HintergrundBildID < 32767 ? a.handOver.HintergrundBildID + 1 : 1);
         return;
     }
     Prompt prompt;
     prompt.title = QStringLiteral("Hintergrundbild");
-    prompt.text = u"Das Bild \"" + a.HintergrundBildPfad + u"\" kann nicht als Hintergrund verwendet werden."
+    prompt.text = u"Das Bild \"" + a.handOver.HintergrundBildPfad + u"\" kann nicht als Hintergrund verwendet werden."
                   + (error.isEmpty() ? QString() : u"\r\n\r\n" + error);
     prompt.icon = Prompt::Icon::Exclamation;
     m_ctx.asker.ask(prompt);

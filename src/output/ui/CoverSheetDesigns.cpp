@@ -103,7 +103,7 @@ CoverSheetDesigns::~CoverSheetDesigns() = default;
 
 bool CoverSheetDesigns::coverSheetShown() const
 {
-    return m_ctx.state.app.AusgabeDeckblattAktiv != 0;
+    return m_ctx.state.app.handOver.AusgabeDeckblattAktiv != 0;
 }
 
 QString CoverSheetDesigns::chosenFile() const
@@ -176,7 +176,7 @@ void CoverSheetDesigns::showDesign(int design)
 
 void CoverSheetDesigns::drawDesign3Lines()
 {
-    qint16 &drawn = m_ctx.state.app.Design3LinienGezeichnetFlag;
+    qint16 &drawn = m_ctx.state.app.handOver.Design3LinienGezeichnetFlag;
     if (drawn != 0)
         return;
     m_toc1.setCaretPosition(1);

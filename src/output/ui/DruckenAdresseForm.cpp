@@ -143,7 +143,7 @@ void DruckenAdresseForm::build()
                 return;
             m_ctx.state.record.Geschlecht = word;
             if (!m_filling)
-                m_ctx.state.app.DatenGeaendertFlag = -1;
+                m_ctx.state.app.file.DatenGeaendertFlag = -1;
             AdresseAusfuellenSub();
         });
     }
@@ -157,7 +157,7 @@ void DruckenAdresseForm::build()
         m_nameFrame->show();
         m_ctx.state.record.Ansprech = QStringLiteral("j");
         if (!m_filling)
-            m_ctx.state.app.DatenGeaendertFlag = -1;
+            m_ctx.state.app.file.DatenGeaendertFlag = -1;
         AdresseAusfuellenSub();
         ZeilenPlatzierungSub();
     });
@@ -167,7 +167,7 @@ void DruckenAdresseForm::build()
         m_nameFrame->hide();
         m_ctx.state.record.Ansprech = QStringLiteral("n");
         if (!m_filling)
-            m_ctx.state.app.DatenGeaendertFlag = -1;
+            m_ctx.state.app.file.DatenGeaendertFlag = -1;
         ZeilenPlatzierungSub();
     });
 
@@ -281,7 +281,7 @@ void DruckenAdresseForm::boxEdited(const QString &box, const QString &text)
     field(m_ctx.state.record, box) = text;
     // Edits here are edits of the application: saved, or asked about at the end.
     if (!m_filling)
-        m_ctx.state.app.DatenGeaendertFlag = -1;
+        m_ctx.state.app.file.DatenGeaendertFlag = -1;
     AdresseAusfuellenSub();
     if (box == u"FirmenabteilungBox" || box == u"AnredeBox")
         ZeilenPlatzierungSub();

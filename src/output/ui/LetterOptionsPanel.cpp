@@ -103,7 +103,7 @@ void LetterOptionsPanel::SchreibenKlassischClick()
     ProgramState &s = m_ctx.state;
     s.benutzerCfg.TextvarianteKlassisch = 1;
     s.benutzerCfg.TextvarianteSelbstsicher = 0;
-    s.app.DesignGeaendertFlag = -1;
+    s.app.handOver.DesignGeaendertFlag = -1;
     m_regenerate();
 }
 
@@ -125,7 +125,7 @@ void LetterOptionsPanel::UnterschriftLoeschenClick()
     ProgramState &s = m_ctx.state;
     s.UnterschriftVorhandenFlag = 0;
     s.record.UnterschriftPfadUndName.clear();
-    s.app.DatenGeaendertFlag = -1;
+    s.app.file.DatenGeaendertFlag = -1;
     showSignature();
     m_regenerate();
 }

@@ -180,9 +180,9 @@ bool OutputDesign::recolour(bool styleSwitch, int style, const QString &colour, 
     ProgramState &s = m_ctx.state;
     ApplicationState &a = s.app;
     m_options->hideLetterOptions();
-    a.DesignGeaendertFlag = -1;
+    a.handOver.DesignGeaendertFlag = -1;
     const int kind = m_host.shownKind();
-    const ColourScheme::Entries current{a.FarbeintragTrennlinienAktuell, a.FarbeintragSchattierungAktuell};
+    const ColourScheme::Entries current{a.handOver.FarbeintragTrennlinienAktuell, a.handOver.FarbeintragSchattierungAktuell};
     const ColourScheme::Entries next = ColourScheme::forStyle(style, colour);
     const auto change = [&](QByteArray &text) {
         return styleSwitch ? ColourScheme::switchStyle(text, current, next)
@@ -233,8 +233,8 @@ bool OutputDesign::recolour(bool styleSwitch, int style, const QString &colour, 
                 (void)AtomicFile::write(path, *design);
         }
     }
-    a.FarbeintragTrennlinienAktuell = next.lines;
-    a.FarbeintragSchattierungAktuell = next.shading;
+    a.handOver.FarbeintragTrennlinienAktuell = next.lines;
+    a.handOver.FarbeintragSchattierungAktuell = next.shading;
     return true;
 }
 

@@ -243,7 +243,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
         lengthLayout->addWidget(m_lengths[i]);
         connect(m_lengths[i], &QRadioButton::clicked, this, [this, i] {
             m_ctx.state.app.TextlaengeAnschreiben = qint16(i);
-            m_ctx.state.app.DesignGeaendertFlag = -1;
+            m_ctx.state.app.handOver.DesignGeaendertFlag = -1;
             regenerate();
         });
     }
@@ -254,7 +254,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     // and shown at its end, where the enclosures stand.
     connect(m_enclosures, &QCheckBox::clicked, this, [this](bool ticked) {
         m_ctx.state.AnlagenAufDeckblattFlag = ticked ? 1 : 0;
-        m_ctx.state.app.DesignGeaendertFlag = -1;
+        m_ctx.state.app.handOver.DesignGeaendertFlag = -1;
         regenerate();
         m_editor->setFocus();
         m_editor->setCaretPosition(int(m_editor->plainText().size()));

@@ -52,7 +52,7 @@ RechtschreibpruefungForm::RechtschreibpruefungForm(AppContext &ctx)
         message(QStringLiteral("Die Rechtschreibprüfung kann leider nicht gestartet werden.\r\n\r\nMögliche Ursache: ")
                     + reason + QStringLiteral("\r\nDies ist die Voraussetzung für die Rechtschreibprüfung."),
                 Prompt::Icon::Exclamation);
-        m_ctx.state.app.RechtschreibpruefungAktivFlag = 0;
+        m_ctx.state.app.handOver.RechtschreibpruefungAktivFlag = 0;
         requestUnload();
     }
 }
@@ -316,14 +316,14 @@ void RechtschreibpruefungForm::cmdIgnoreClick()
 
 void RechtschreibpruefungForm::cmdReadyClick()
 {
-    m_ctx.state.app.RechtschreibpruefungAktivFlag = 0;
+    m_ctx.state.app.handOver.RechtschreibpruefungAktivFlag = 0;
     releaseEditor();
     requestUnload();
 }
 
 void RechtschreibpruefungForm::cmdAbortClick()
 {
-    m_ctx.state.app.RechtschreibpruefungAktivFlag = 0;
+    m_ctx.state.app.handOver.RechtschreibpruefungAktivFlag = 0;
     m_stopped = true;
     endOfLoop(true);
 }
@@ -341,7 +341,7 @@ void RechtschreibpruefungForm::closing()
 {
     m_stopped = true;
     m_endTimer->stop();
-    m_ctx.state.app.RechtschreibpruefungAktivFlag = 0;
+    m_ctx.state.app.handOver.RechtschreibpruefungAktivFlag = 0;
     releaseEditor();
 }
 

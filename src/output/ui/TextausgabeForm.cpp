@@ -353,10 +353,10 @@ QWidget *TextausgabeForm::buildChoicePanel()
             m_nameBox->setText(a.output.GeoeffneterTextName);
     });
     connect(m_command3, &QPushButton::pressed, this, [this, &a] {
-        if (!a.FruehererTextPfad.isEmpty())
-            m_folderBox->setText(a.FruehererTextPfad);
-        if (!a.FruehererTextName.isEmpty())
-            m_nameBox->setText(a.FruehererTextName);
+        if (!a.handOver.FruehererTextPfad.isEmpty())
+            m_folderBox->setText(a.handOver.FruehererTextPfad);
+        if (!a.handOver.FruehererTextName.isEmpty())
+            m_nameBox->setText(a.handOver.FruehererTextName);
     });
     connect(m_command2, &QPushButton::clicked, this, [this] { Command2Click(); });
     connect(m_command3, &QPushButton::clicked, this, [this] { Command3Click(); });
@@ -475,13 +475,13 @@ void TextausgabeForm::activate()
         if (s.TextGeoeffnetFlag == 0) {
             selectSeparationOption(kind);
         } else {
-            const HandOver::Boxes boxes = HandOver::splitOpened(a.TextPfadUndName);
+            const HandOver::Boxes boxes = HandOver::splitOpened(a.handOver.TextPfadUndName);
             m_folderBox->setText(boxes.folder);
             m_nameBox->setText(boxes.name);
             o.GeoeffneterTextOrdner = boxes.folder;
             o.GeoeffneterTextName = boxes.name;
         }
-        if (kind != 0 && kind == a.AusgabeTextArt)
+        if (kind != 0 && kind == a.handOver.AusgabeTextArt)
             handOver(kind);
         if (m_choicePanel->isVisibleTo(this))
             m_designPanel->hide();
@@ -531,7 +531,7 @@ int TextausgabeForm::selectedSeparation() const
 int TextausgabeForm::shownKind() const
 {
     const int kind = OutputDocuments::currentKind(m_ctx.state.app);
-    return kind != 0 ? kind : m_ctx.state.app.AusgabeTextArt;
+    return kind != 0 ? kind : m_ctx.state.app.handOver.AusgabeTextArt;
 }
 
 void TextausgabeForm::handOver(int kind)
@@ -545,11 +545,11 @@ void TextausgabeForm::handOver(int kind)
     case HandOver::Action::KeepSaved: {
         const bool opened = s.TextGeoeffnetFlag != 0;
         const HandOver::Boxes boxes =
-            opened ? HandOver::splitOpened(a.TextPfadUndName) : HandOver::splitSaved(a.TextPfadUndName);
+            opened ? HandOver::splitOpened(a.handOver.TextPfadUndName) : HandOver::splitSaved(a.handOver.TextPfadUndName);
         m_folderBox->setText(boxes.folder);
         m_nameBox->setText(boxes.name);
-        a.FruehererTextPfad = boxes.folder;
-        a.FruehererTextName = boxes.name;
+        a.handOver.FruehererTextPfad = boxes.folder;
+        a.handOver.FruehererTextName = boxes.name;
         Command3Click();
         break;
     }
@@ -670,7 +670,7 @@ void TextausgabeForm::Command3Click()
     m_command2->setEnabled(true);
     m_command3->setEnabled(false);
     selectColourOption(s.benutzerCfg.FarbSchema);
-    switch (a.TrennungsstilGespeichert) {
+    switch (a.handOver.TrennungsstilGespeichert) {
     case 1:
         m_optionMitLinien->setChecked(true);
         break;
@@ -728,7 +728,7 @@ bool TextausgabeForm::SpeichernButtonClick()
     request.pdf = m_pdfCheck->isChecked();
     const TextSave::Outcome outcome = TextSave::speichern(m_ctx, request);
     if (outcome == TextSave::Outcome::Saved) {
-        m_folderBox->setText(m_ctx.state.app.FruehererTextPfad);
+        m_folderBox->setText(m_ctx.state.app.handOver.FruehererTextPfad);
         return true;
     }
     return false;
@@ -1019,7 +1019,7 @@ bool TextausgabeForm::mayClose()
 
 void TextausgabeForm::RechtschreibungCommandClick()
 {
-    m_ctx.state.app.RechtschreibpruefungAktivFlag = -1;
+    m_ctx.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
     if (ManagedWindow *check = m_ctx.windows.load(WindowNames::RechtschreibpruefungForm))
         check->showWindow();
 }
@@ -1054,8 +1054,8 @@ void TextausgabeForm::closing()
     o.TextGeaendertFlag = 0;
     o.TextausgabeAktiviertFlag = 0;
     o.TextAenderungZaehler = 0;
-    a.Design3LinienGezeichnetFlag = 0;
-    a.AltesTextformatFlag = 0;
+    a.handOver.Design3LinienGezeichnetFlag = 0;
+    a.handOver.AltesTextformatFlag = 0;
 
     const QString generator = OutputDocuments::generatorWindow(OutputDocuments::currentKind(a));
     if (!generator.isEmpty())
@@ -1064,8 +1064,8 @@ void TextausgabeForm::closing()
     a.StaerkenZuerstFlag = 0;
     m_ctx.windows.unload(WindowNames::RechtschreibpruefungForm);
 
-    a.AusgabeLebenslaufAktiv = a.AusgabeAnschreibenAktiv = a.AusgabeDritteSeiteAktiv = a.AusgabeDeckblattAktiv = 0;
-    a.RechtschreibpruefungAktivFlag = 0;
+    a.handOver.AusgabeLebenslaufAktiv = a.handOver.AusgabeAnschreibenAktiv = a.handOver.AusgabeDritteSeiteAktiv = a.handOver.AusgabeDeckblattAktiv = 0;
+    a.handOver.RechtschreibpruefungAktivFlag = 0;
     main.setVisible(QStringLiteral("PictureWarten"), false);
     main.set(QStringLiteral("AusgabeLebenslaufButton"), ControlProperty::ForeColor, QColor(Qt::white));
 }

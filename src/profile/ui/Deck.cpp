@@ -96,7 +96,7 @@ Deck::Deck(AppContext &ctx)
     : AppWindow(ctx, WindowNames::DECK, QStringLiteral("Deckblatt"))
     , m_entry(ctx.state)
 {
-    ctx.state.app.DeckblattDatenGeaendertFlag = -1;
+    ctx.state.app.handOver.DeckblattDatenGeaendertFlag = -1;
     build();
     applyLanguage();
     m_assiEnde->hide();
@@ -345,7 +345,7 @@ void Deck::showWindow()
     }
     setTick(0, st.record.FlagGr == 1);
     setTick(1, st.record.FlagAnlagen == 1);
-    st.app.DatenGeaendertFlag = -1;
+    st.app.file.DatenGeaendertFlag = -1;
     st.NeueBewerbungNachSpeichernFlag = 0;
     fillFromRecord();
     TextEinlesenCommandClick();

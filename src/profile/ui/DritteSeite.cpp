@@ -455,10 +455,10 @@ void DritteSeite::load()
 {
     ProgramState &st = m_ctx.state;
     const MainWindow main(m_ctx.windows);
-    st.app.DatenGeaendertFlag = -1;
+    st.app.file.DatenGeaendertFlag = -1;
     st.app.EingabeFormLaedtFlag = -1;
     m_toc1->setZoom(80);
-    st.app.DritteSeiteDatenGeaendertFlag = -1;
+    st.app.handOver.DritteSeiteDatenGeaendertFlag = -1;
     // The buttons follow the step: the main window's step switch sets them.
     main.setVisible(s(u"Textausgabe"), false);
     st.DateiOeffnenFlag = 0;

@@ -318,7 +318,7 @@ void VersionUpdateForm::startUpdate()
     ProgramState &s = m_ctx.state;
     if (!m_offer || (m_download && m_download->isRunning()))
         return;
-    if (s.app.DatenGeaendertFlag == -1) {
+    if (s.app.file.DatenGeaendertFlag == -1) {
         Prompt prompt;
         prompt.title = QStringLiteral("Wichtiger Hinweis");
         prompt.text = QStringLiteral("Ihre aktuellen Daten sind noch nicht gespeichert!\r\n"

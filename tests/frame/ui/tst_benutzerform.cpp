@@ -334,7 +334,7 @@ private Q_SLOTS:
         u.fx.state.benutzerCfgBenutzer = u"A"_s;
         u.fx.state.benutzerCfg.FarbSchema = 3;
         u.fx.state.record.Vorname = u"Erika"_s;
-        u.fx.state.app.DatenGeaendertFlag = -1;
+        u.fx.state.app.file.DatenGeaendertFlag = -1;
         u.fx.asker.answers.enqueue(answer);
 
         u.press(u"Benutzer2Command"_s);
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QCOMPARE(u.fx.state.benutzerCfg.FarbSchema, qint16(bHasSettings ? 2 : 0));
         QCOMPARE(u.fx.state.benutzerCfgBenutzer, u"B"_s);
         QCOMPARE(u.fx.state.record, Bewerbungsdaten{});
-        QCOMPARE(u.fx.state.app.DatenGeaendertFlag, qint16(0));
+        QCOMPARE(u.fx.state.app.file.DatenGeaendertFlag, qint16(0));
         QVERIFY(!QFile::exists(u.fx.paths().grunddatenDatei(u"B"_s)));
     }
 

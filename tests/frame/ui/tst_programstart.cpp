@@ -105,7 +105,7 @@ private Q_SLOTS:
         p.start(file);
 
         QCOMPARE(p.state.record.Vorname, u"Erika"_s);
-        QCOMPARE(p.state.app.AktuelleDatenDatei, file);
+        QCOMPARE(p.state.app.file.AktuelleDatenDatei, file);
         QVERIFY(p.state.Kommandozeile.isEmpty());
         QVERIFY(static_cast<CountingFileTypeRegistration *>(p.platform.fileTypeRegistration.get())->programs.isEmpty());
         // The start still reaches its end: the running mark is written in the same run.
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.AktuellerBenutzer, chosen.isEmpty() ? users.first() : chosen);
         QCOMPARE(p.state.record.Vorname, vorname);
         if (!vorname.isEmpty())
-            QCOMPARE(p.state.app.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
+            QCOMPARE(p.state.app.file.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
         // The program runs: the mark stays set, whatever the answer.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
         QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));

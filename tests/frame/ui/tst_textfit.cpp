@@ -216,7 +216,7 @@ private Q_SLOTS:
             const QString path = p.paths().datenOrdner() + file + u".kvf"_s;
             QFile::remove(path);
             QVERIFY(QFile::copy(QStringLiteral(KD_TEST_DATA_DIR "/applications/") + file + u".kvf"_s, path));
-            p.state.app.AktuelleDatenDatei = path;
+            p.state.app.file.AktuelleDatenDatei = path;
             QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
             if (file != files.last()) {
                 // The earlier application is looked at before the next one comes.

@@ -83,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(p.paths().updateTempFile(), "1"));
         p.state.vantorCfg.EndeFeedbackAusFlag = feedbackOff ? -1 : 0;
         p.state.record.Vorname = u"Erika"_s;
-        p.state.app.DatenGeaendertFlag = changed ? -1 : 0;
+        p.state.app.file.DatenGeaendertFlag = changed ? -1 : 0;
         // The output window is open; closing it keeps the unsaved changes.
         QVERIFY(p.windows.load(u"TextausgabeForm"_s));
 
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(p.endProgramCalls > 0, ended);
         QCOMPARE(p.windows.isLoaded(u"Vantor"_s), !ended);
         QCOMPARE(runningMarkOnDisk(p), runningMark);
-        QCOMPARE(p.state.app.DatenGeaendertFlag, changedFlag);
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, changedFlag);
         QCOMPARE(QFileInfo(target).isFile(), dataFileWritten);
         if (!ended) {
             QCOMPARE(p.state.ProgrammEndeFlag, qint16(0));
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QFETCH(bool, update);
         ProgramFixture p;
         p.start();
-        p.state.app.DatenGeaendertFlag = update ? -1 : 0;
+        p.state.app.file.DatenGeaendertFlag = update ? -1 : 0;
         if (update)
             p.state.UpdateLaeuftFlag = -1;
         else
@@ -214,7 +214,7 @@ private Q_SLOTS:
     {
         ProgramFixture p;
         p.start();
-        p.state.app.DatenGeaendertFlag = -1;
+        p.state.app.file.DatenGeaendertFlag = -1;
         p.vantor()->requestClose();
         auto *ende = p.windows.find(u"Ende"_s);
         QVERIFY(ende && ende->isWindowVisible());
@@ -228,7 +228,7 @@ private Q_SLOTS:
         p.vantor()->requestClose();
         p.windows.find(u"Ende"_s)->pressControl(u"Nein"_s);
         QTRY_VERIFY(p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool());
-        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(0));
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(0));
         QCOMPARE(p.endProgramCalls, 0);
         p.vantor()->pressControl(u"EndeButton"_s);
         QTRY_COMPARE(p.endProgramCalls, 1);

@@ -92,7 +92,7 @@ Check dialog(const QString &caption, const QString &filter)
 Check output(int textArt, const QString &window = u"TextausgabeForm"_s)
 {
     return [textArt, window](Program &p) {
-        return p.shown(window) && p.state.app.AusgabeTextArt == textArt
+        return p.shown(window) && p.state.app.handOver.AusgabeTextArt == textArt
             && p.vantor->controlProperty(u"Textausgabe"_s, ControlProperty::Visible).toBool();
     };
 }
@@ -129,7 +129,7 @@ QString recentFile(Program &p, int index)
 
 Check recent(int index)
 {
-    return [index](Program &p) { return p.state.app.AktuelleDatenDatei == recentFile(p, index) && p.state.record.NName == u"Z%1"_s.arg(index); };
+    return [index](Program &p) { return p.state.app.file.AktuelleDatenDatei == recentFile(p, index) && p.state.record.NName == u"Z%1"_s.arg(index); };
 }
 
 // What each command visibly does; every command of the tables must be here.
@@ -182,8 +182,8 @@ const QHash<Command, Check> &expectations()
         {Command::Dateneingabe, shows(u"Profi"_s)},
         {Command::AusgabeLebenslauf, output(1)},
         {Command::MausAusgabeLebenslauf, output(1)},
-        {Command::AusgabeAnschreiben, [](Program &p) { return p.state.app.AusgabeTextArt == 2; }},
-        {Command::MausAusgabeAnschreiben, [](Program &p) { return p.state.app.AusgabeTextArt == 2; }},
+        {Command::AusgabeAnschreiben, [](Program &p) { return p.state.app.handOver.AusgabeTextArt == 2; }},
+        {Command::MausAusgabeAnschreiben, [](Program &p) { return p.state.app.handOver.AusgabeTextArt == 2; }},
         {Command::AusgabeDritteSeite, output(3)},
         {Command::MausAusgabeDritteSeite, output(3)},
         {Command::AusgabeDeckblatt, output(4)},

@@ -29,20 +29,20 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(autosave));
 
         p.state.record.Vorname = u"Erika"_s;
-        p.state.app.DatenGeaendertFlag = -1;
+        p.state.app.file.DatenGeaendertFlag = -1;
         p.timers.advance(29000);
         QVERIFY(!QFile::exists(autosave));
         p.timers.advance(1000);
         QVERIFY(QFile::exists(autosave));
         QCOMPARE(DateiSpeichernUnter::autosaveOwner(p.ctx), u"Benutzer1"_s);
-        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
 
         // It repeats until the user saves.
         QFile::remove(autosave);
         p.timers.advance(30000);
         QVERIFY(QFile::exists(autosave));
         QFile::remove(autosave);
-        p.state.app.DatenGeaendertFlag = 0;
+        p.state.app.file.DatenGeaendertFlag = 0;
         p.timers.advance(90000);
         QVERIFY(!QFile::exists(autosave));
     }
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         ProgramFixture p;
         p.start();
-        p.state.app.DatenGeaendertFlag = -1;
+        p.state.app.file.DatenGeaendertFlag = -1;
         if (window.isEmpty()) {
             // The save dialog is open while the clock runs on.
             p.dialogs.paths.enqueue(QString());

@@ -165,7 +165,7 @@ private Q_SLOTS:
         p.windows.load(u"Vantor"_s);
         p.windows.load(u"Leben_Assi"_s);
         QCOMPARE(p.state.LebenAssiOffenFlag(), qint16(1));
-        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
         p.windows.unload(u"Leben_Assi"_s);
         QCOMPARE(p.state.LebenAssiOffenFlag(), qint16(0));
         QVERIFY(p.windows.find(u"Vantor"_s)->controlProperty(u"Textausgabe"_s, ControlProperty::Visible).toBool());
@@ -226,7 +226,7 @@ private Q_SLOTS:
         record.NName = u"Meier"_s;
         const QString path = p.platform.paths.datenOrdner() + u"Meier.kvf";
         QVERIFY(DataFileWriter::write(path, record, DataFileLayout::Data));
-        p.state.app.AktuelleDatenDatei = path;
+        p.state.app.file.AktuelleDatenDatei = path;
         QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
         ManagedWindow *vantor = p.windows.find(u"Vantor"_s);
         QCOMPARE(vantor->caption(), u"KARVOLINDEXAMORA Meridal - Meier.kvf"_s);

@@ -269,7 +269,7 @@ private Q_SLOTS:
         answerLetter(p.state.record);
         p.state.language.setEingabeSprache(language);
         p.state.SchuelerversionFlag = pupil ? 1 : 0;
-        p.state.app.DatenGeaendertFlag = 0;
+        p.state.app.file.DatenGeaendertFlag = 0;
         const QByteArray before = p.dataFileBytes();
         QVERIFY(!before.isEmpty());
 
@@ -337,7 +337,7 @@ private Q_SLOTS:
 
         // The first preview was built, and nothing of the application changed.
         QVERIFY(w->previewPane()->shownCount() >= 1);
-        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(0));
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(0));
         QCOMPARE(p.dataFileBytes(), before);
     }
 
@@ -489,7 +489,7 @@ private Q_SLOTS:
         const int shown = w->previewPane()->shownCount();
         QTest::keyClicks(edit, typed);
         QCOMPARE(LetterWizardFields::text(p.state.record, tag), typed);
-        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
         QVERIFY(w->previewPane()->shownCount() > shown);
         if (inPreview) {
             const QString text = previewText(w);
@@ -1073,7 +1073,7 @@ private Q_SLOTS:
         QTest::keyClicks(w->findChild<QLineEdit *>(u"FirmennameBox"_s), u"Muster AG"_s);
         QTest::keyClicks(w->findChild<QLineEdit *>(u"BerufBox"_s), u"Einkaufsleiter"_s);
         QCOMPARE(p.state.record.Firmenname, u"Muster AG"_s);
-        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
         p.windows.unload(u"Schreiben_Assi"_s);
         QCOMPARE(p.state.SchreibenAssiOffenFlag(), qint16(0));
 

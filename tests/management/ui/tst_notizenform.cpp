@@ -69,26 +69,26 @@ private Q_SLOTS:
         QVERIFY(ProgramFixture::writeDataFile(b, u"Berta"_s));
 
         n.open(a);
-        QCOMPARE(n.p.state.app.AktuelleDatenDatei, a);
+        QCOMPARE(n.p.state.app.file.AktuelleDatenDatei, a);
         QVERIFY(n.show());
         QCOMPARE(n.window()->caption(), u"Ihre Notizen"_s);
         QVERIFY(n.editor()->plainText().isEmpty());
-        n.p.state.app.DatenGeaendertFlag = 0;
+        n.p.state.app.file.DatenGeaendertFlag = 0;
         n.editor()->setFocus();
         QTest::keyClicks(n.editor(), u"Anruf bei Frau Meier"_s);
-        QCOMPARE(n.p.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(n.p.state.app.file.DatenGeaendertFlag, qint16(-1));
         n.close();
         QVERIFY(!n.window());
         QVERIFY(QFile::exists(n.p.paths().notizenDatei(a)));
-        n.p.state.app.DatenGeaendertFlag = 0;
+        n.p.state.app.file.DatenGeaendertFlag = 0;
 
         n.open(b);
-        QCOMPARE(n.p.state.app.AktuelleDatenDatei, b);
+        QCOMPARE(n.p.state.app.file.AktuelleDatenDatei, b);
         QVERIFY(n.show());
         QVERIFY2(n.editor()->plainText().isEmpty(), qPrintable(n.editor()->plainText()));
         n.editor()->insertText(u"Gespräch am Montag"_s);
         n.close();
-        n.p.state.app.DatenGeaendertFlag = 0;
+        n.p.state.app.file.DatenGeaendertFlag = 0;
 
         n.open(a);
         n.show();
@@ -96,9 +96,9 @@ private Q_SLOTS:
         // The window stays open while the other file is opened: closing it later keeps each
         // file's notes apart.
         QTest::keyClicks(n.editor(), u"!"_s);
-        n.p.state.app.DatenGeaendertFlag = 0; // no save question on opening
+        n.p.state.app.file.DatenGeaendertFlag = 0; // no save question on opening
         n.open(b);
-        QCOMPARE(n.p.state.app.AktuelleDatenDatei, b);
+        QCOMPARE(n.p.state.app.file.AktuelleDatenDatei, b);
         n.close();
         QVERIFY(n.p.state.app.NotizenText.contains(u"Montag"));
         n.show();

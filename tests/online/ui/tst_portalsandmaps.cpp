@@ -107,7 +107,7 @@ private Q_SLOTS:
         box(u"AdresseBox_2"_s)->selectAll();
         QTest::keyClicks(box(u"AdresseBox_2"_s), u"Potsdam"_s);
         QCOMPARE(r.Wohnort, u"Potsdam"_s);
-        QCOMPARE(p.state.app.DatenGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
         p.windows.unload(MapsForm::name());
 
         // A town without a blank fills the town box alone.

@@ -103,7 +103,7 @@ private Q_SLOTS:
         // The lines are drawn once per opening.
         w->findChild<QRadioButton *>(u"DeckblattDesign2Option"_qs)->click();
         w->findChild<QRadioButton *>(u"DeckblattDesign3Option"_qs)->click();
-        QCOMPARE(p.state.app.Design3LinienGezeichnetFlag, 1);
+        QCOMPARE(p.state.app.handOver.Design3LinienGezeichnetFlag, 1);
 
         w->findChild<QRadioButton *>(u"DeckblattDesign2Option"_qs)->click();
         QVERIFY(!w->findChild<QWidget *>(u"FarbePicture"_qs)->isHidden());

@@ -94,7 +94,7 @@ private Q_SLOTS:
         auto *w = p.windows.load<DruckenAdresseForm>(DruckenAdresseForm::name());
         QVERIFY(w);
         w->showWindow();
-        p.state.app.DatenGeaendertFlag = 0;
+        p.state.app.file.DatenGeaendertFlag = 0;
         // No department: its line is left out of both previews.
         QVERIFY(w->findChild<QWidget *>(u"TXTAbteilung1"_qs)->isHidden());
         QCOMPARE(w->findChild<QWidget *>(u"TXTAnsprechpartner2"_qs)->isHidden(), !contact);
@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(texts.contains(u"Lindqvist"_qs), contact);
         QCOMPARE(texts.last(), u"Hamburg"_qs);
         QVERIFY(!texts.contains(u"-"_qs));
-        QCOMPARE(p.state.app.DatenGeaendertFlag, 0);
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, 0);
     }
 
     // Edits are the application's: the record and its changed mark; emptying the sender boxes
@@ -138,11 +138,11 @@ private Q_SLOTS:
         p.state.record.Vorname = u"Anna"_qs;
         auto *w = p.windows.load<DruckenAdresseForm>(DruckenAdresseForm::name());
         w->showWindow();
-        p.state.app.DatenGeaendertFlag = 0;
+        p.state.app.file.DatenGeaendertFlag = 0;
         auto *department = w->findChild<QLineEdit *>(u"FirmenabteilungBox"_qs);
         department->setText(u"Einkauf"_qs);
         QCOMPARE(p.state.record.FirmenAbteilung, u"Einkauf"_qs);
-        QCOMPARE(p.state.app.DatenGeaendertFlag, -1);
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, -1);
         QCOMPARE(w->controlProperty(u"TXTAbteilung2"_qs, ControlProperty::Text).toString(), u"- Einkauf- "_qs);
         QVERIFY(!w->findChild<QWidget *>(u"TXTAbteilung2"_qs)->isHidden());
         QVERIFY(!w->controlProperty(u"TXTAbsender1"_qs, ControlProperty::Text).toString().isEmpty());

@@ -64,7 +64,7 @@ private Q_SLOTS:
         OutputProgram::settle();
         QVERIFY(!p.windows.isLoaded(DruckenForm::name()));
         QVERIFY(p.output() && p.output()->isWindowVisible());
-        QCOMPARE(int(p.state.app.AusgabeTextArt), kind);
+        QCOMPARE(int(p.state.app.handOver.AusgabeTextArt), kind);
     }
 
     // The letter runs the letter's data checks; the settings open beside the chooser, which
@@ -78,7 +78,7 @@ private Q_SLOTS:
         chooser->pressControl(u"Command4"_qs);
         OutputProgram::settle();
         QVERIFY(!p.windows.isLoaded(DruckenForm::name()));
-        QCOMPARE(int(p.state.app.AusgabeTextArt), int(DocumentKind::Anschreiben));
+        QCOMPARE(int(p.state.app.handOver.AusgabeTextArt), int(DocumentKind::Anschreiben));
 
         // The envelope window closes the chooser as it loads: after the chooser's click.
         chooser = openChooser(p);
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(main));
         OutputProgram::settle();
         QVERIFY(!p.windows.isLoaded(DruckenForm::name()));
-        QCOMPARE(int(p.state.app.AusgabeTextArt), 0);
+        QCOMPARE(int(p.state.app.handOver.AusgabeTextArt), 0);
     }
 };
 

@@ -73,7 +73,7 @@ private Q_SLOTS:
         p.state.benutzerCfg.TextvarianteSelbstsicher = 1;
         TextausgabeForm *w = sampleLetter(p);
         QVERIFY(w);
-        QCOMPARE(p.state.app.AusgabeAnschreibenAktiv, qint16(-1));
+        QCOMPARE(p.state.app.handOver.AusgabeAnschreibenAktiv, qint16(-1));
         const QString firma = p.state.record.Firmenname;
         QVERIFY(!firma.isEmpty());
         // Answers that only the complete letter carries: people skills and travel.
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
         w->pressControl(u"TextlaengeOption2"_qs);
         QCOMPARE(p.state.app.TextlaengeAnschreiben, qint16(2));
-        QCOMPARE(p.state.app.DesignGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.handOver.DesignGeaendertFlag, qint16(-1));
         const QString kurz = w->editor()->plainText();
         QVERIFY(!kurz.contains(u"Zur Reisetätigkeit"));
         QVERIFY(!kurz.contains(u"mit Menschen"));

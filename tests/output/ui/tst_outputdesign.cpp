@@ -79,8 +79,8 @@ public:
     {
         ProgramState &s = m_ctx.state;
         m_runs << QStringLiteral("%1 %2 %3").arg(s.record.BerufsArt).arg(s.app.TextlaengeAnschreiben).arg(s.AnlagenAufDeckblattFlag);
-        s.app.FarbeintragTrennlinienAktuell = kLinienPlatzhalter;
-        s.app.FarbeintragSchattierungAktuell = s.FarbeintragGrau;
+        s.app.handOver.FarbeintragTrennlinienAktuell = kLinienPlatzhalter;
+        s.app.handOver.FarbeintragSchattierungAktuell = s.FarbeintragGrau;
         const QString path = m_ctx.paths().tempOrdner() + u"SchreibenTMP.rtf";
         QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;" + kLinienPlatzhalter.toLatin1()
                          + s.FarbeintragGrau.toLatin1() + "\\red0\\green0\\blue0;}\\pard Sehr geehrte Damen und Herren,\\par";
@@ -111,7 +111,7 @@ private Q_SLOTS:
         OutputProgram p;
         TextausgabeForm *w = sampleCv(p);
         QVERIFY(w);
-        QCOMPARE(p.state.app.FarbeintragSchattierungAktuell, p.state.FarbeintragGrau);
+        QCOMPARE(p.state.app.handOver.FarbeintragSchattierungAktuell, p.state.FarbeintragGrau);
 
         w->pressControl(u"FarbeOptionGruen"_qs);
         QByteArray table = colourTable(w->editor()->rtfText());
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(table.contains(kSchattierungPlatzhalter.toLatin1()));
         QCOMPARE(p.state.benutzerCfg.LebenslaufMitLinienFlag, qint16(1));
         QCOMPARE(p.state.benutzerCfg.LebenslaufMitSchattierungFlag, qint16(0));
-        QCOMPARE(p.state.app.FarbeintragTrennlinienAktuell, kGruen);
+        QCOMPARE(p.state.app.handOver.FarbeintragTrennlinienAktuell, kGruen);
         QVERIFY(!w->controlProperty(u"SchreibenFeaturesPicture"_qs, ControlProperty::Visible).toBool());
 
         w->pressControl(u"btnGruen"_qs);
@@ -134,10 +134,10 @@ private Q_SLOTS:
         QVERIFY(!w->controlProperty(u"HintergrundPicture_1"_qs, ControlProperty::Visible).toBool());
         w->pressControl(u"DesignImage_305"_qs);
         QVERIFY(!w->editor()->document().watermark().isNull());
-        QCOMPARE(p.state.app.DesignNummerLebenslauf, qint16(305));
-        QCOMPARE(p.state.app.DesignNummerAnschreiben, qint16(0));
-        QVERIFY(p.state.app.HintergrundBildPfad.endsWith(u"/images/Design305.jpg"));
-        const qint16 pictureId = p.state.app.HintergrundBildID;
+        QCOMPARE(p.state.app.handOver.DesignNummerLebenslauf, qint16(305));
+        QCOMPARE(p.state.app.handOver.DesignNummerAnschreiben, qint16(0));
+        QVERIFY(p.state.app.handOver.HintergrundBildPfad.endsWith(u"/images/Design305.jpg"));
+        const qint16 pictureId = p.state.app.handOver.HintergrundBildID;
         QVERIFY(pictureId != 0);
 
         const QString folder = p.dir.path() + u"/Ablage/";
@@ -169,8 +169,8 @@ private Q_SLOTS:
         }
 
         // Reopened: the same colours, background and numbers.
-        p.state.app.DesignNummerLebenslauf = 0;
-        p.state.app.FarbeintragTrennlinienAktuell.clear();
+        p.state.app.handOver.DesignNummerLebenslauf = 0;
+        p.state.app.handOver.FarbeintragTrennlinienAktuell.clear();
         p.dialogs.paths << folder + u"Gruen.rtf";
         w->pressControl(u"btnOeffnen"_qs);
         OutputProgram::settle();
@@ -178,9 +178,9 @@ private Q_SLOTS:
         const QByteArray reopened = p.output()->editor()->rtfText();
         QCOMPARE(colourTable(reopened), table);
         QVERIFY(!p.output()->editor()->document().watermark().isNull());
-        QCOMPARE(p.state.app.DesignNummerLebenslauf, qint16(305));
-        QCOMPARE(p.state.app.HintergrundBildID, pictureId);
-        QCOMPARE(p.state.app.FarbeintragTrennlinienAktuell, kGruen);
+        QCOMPARE(p.state.app.handOver.DesignNummerLebenslauf, qint16(305));
+        QCOMPARE(p.state.app.handOver.HintergrundBildID, pictureId);
+        QCOMPARE(p.state.app.handOver.FarbeintragTrennlinienAktuell, kGruen);
         QVERIFY(p.output()->controlProperty(u"OptionMitLinien"_qs, ControlProperty::Value).toBool());
         QCOMPARE(p.asker.unexpected, 0);
         p.asker.answers << Prompt::Answer::No;
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.benutzerCfg.FarbeintragIndividuell, u"\\red255\\green0\\blue0 ;"_qs);
         QCOMPARE(p.state.benutzerCfg.FreieFarbe, 255);
         QCOMPARE(p.state.benutzerCfg.FarbSchema, qint16(5));
-        QCOMPARE(p.state.app.FarbeintragSchattierungAktuell, u"\\red255\\green0\\blue0 ;"_qs);
+        QCOMPARE(p.state.app.handOver.FarbeintragSchattierungAktuell, u"\\red255\\green0\\blue0 ;"_qs);
         QVERIFY(w->controlProperty(u"FarbeIndividuellOption"_qs, ControlProperty::Visible).toBool());
         QVERIFY(w->controlProperty(u"FarbeIndividuellOption"_qs, ControlProperty::Value).toBool());
         // The next dialog starts from the free colour.
@@ -226,19 +226,19 @@ private Q_SLOTS:
         OutputProgram p;
         TextausgabeForm *w = sampleCv(p);
         QVERIFY(w);
-        p.state.app.FarbeintragSchattierungAktuell = kGruen; // not what the text holds
+        p.state.app.handOver.FarbeintragSchattierungAktuell = kGruen; // not what the text holds
         const QByteArray before = w->editor()->rtfText();
         p.asker.answers << Prompt::Answer::Ok;
         w->pressControl(u"FarbeOptionBlau"_qs);
         QCOMPARE(p.asker.asked.size(), 1);
         QCOMPARE(p.asker.asked.last().title, u"Design"_qs);
         QCOMPARE(w->editor()->rtfText(), before);
-        QCOMPARE(p.state.app.FarbeintragSchattierungAktuell, kGruen);
+        QCOMPARE(p.state.app.handOver.FarbeintragSchattierungAktuell, kGruen);
 
         // The grey step sets the grey slots whatever the table held.
         w->pressControl(u"FarbeOptionGrau"_qs);
         QVERIFY(colourTable(w->editor()->rtfText()).contains("\\red210\\green210\\blue210 ;"));
-        QCOMPARE(p.state.app.FarbeintragSchattierungAktuell, p.state.FarbeintragGrau);
+        QCOMPARE(p.state.app.handOver.FarbeintragSchattierungAktuell, p.state.FarbeintragGrau);
         QCOMPARE(p.asker.asked.size(), 1);
         p.asker.answers << Prompt::Answer::No;
     }
@@ -255,19 +255,19 @@ private Q_SLOTS:
         QVERIFY(image.save(picture));
 
         w->pressControl(u"btnEigenesBildEinfuegen"_qs); // cancelled: nothing chosen
-        QVERIFY(p.state.app.HintergrundBildPfad.isEmpty());
+        QVERIFY(p.state.app.handOver.HintergrundBildPfad.isEmpty());
         QVERIFY(w->editor()->document().watermark().isNull());
 
         p.dialogs.paths << picture;
         w->pressControl(u"btnEigenesBildEinfuegen"_qs);
-        QCOMPARE(p.state.app.HintergrundBildPfad, picture);
+        QCOMPARE(p.state.app.handOver.HintergrundBildPfad, picture);
         const Watermark fitted = w->editor()->document().watermark();
         QVERIFY(!fitted.isNull());
         QCOMPARE(fitted.widthTwips, 0);
         QVERIFY(!fitted.washedOut);
         QVERIFY(w->controlProperty(u"WasserzeichenCheck"_qs, ControlProperty::Visible).toBool());
         QVERIFY(w->design()->gallery()->isCollapsed());
-        const qint16 id = p.state.app.HintergrundBildID;
+        const qint16 id = p.state.app.handOver.HintergrundBildID;
 
         w->pressControl(u"WasserzeichenCheck"_qs);
         w->pressControl(u"WasserzeichenStretchCheck"_qs);
@@ -280,12 +280,12 @@ private Q_SLOTS:
         QVERIFY(written.watermark().washedOut);
         QCOMPARE(written.watermark().widthTwips, 60 * 15);
         QCOMPARE(written.watermark().heightTwips, 80 * 15);
-        QCOMPARE(p.state.app.HintergrundBildID, qint16(id + 2)); // once per option click
+        QCOMPARE(p.state.app.handOver.HintergrundBildID, qint16(id + 2)); // once per option click
         QCOMPARE(p.dialogs.paths.size(), 0);
 
         // A later cancelled dialog keeps the stored picture.
         w->pressControl(u"btnEigenesBildEinfuegen"_qs);
-        QCOMPARE(p.state.app.HintergrundBildPfad, picture);
+        QCOMPARE(p.state.app.handOver.HintergrundBildPfad, picture);
         const qsizetype dialogs = p.dialogs.requests.size();
         QCOMPARE(p.dialogs.requests.last().filter,
                  u"Bilder (*.jpg;*.gif;*.bmp;*.png)|*.jpg;*.gif;*.bmp;*.png|alle (*.*)|*.*"_qs);
@@ -293,21 +293,21 @@ private Q_SLOTS:
         // After a colour change the button applies the stored picture again, without a dialog.
         w->editor()->clearWatermark();
         w->pressControl(u"FarbeOptionBlau"_qs);
-        QCOMPARE(p.state.app.DesignGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.handOver.DesignGeaendertFlag, qint16(-1));
         w->pressControl(u"btnEigenesBildEinfuegen"_qs);
         QCOMPARE(p.dialogs.requests.size(), dialogs);
         QVERIFY(!w->editor()->document().watermark().isNull());
-        QCOMPARE(p.state.app.DesignGeaendertFlag, qint16(0));
+        QCOMPARE(p.state.app.handOver.DesignGeaendertFlag, qint16(0));
 
         // The small delete button removes the background only; the panel's button forgets it.
-        p.state.app.DesignNummerLebenslauf = 101;
+        p.state.app.handOver.DesignNummerLebenslauf = 101;
         w->pressControl(u"btnLoeschen"_qs);
         QVERIFY(w->editor()->document().watermark().isNull());
-        QCOMPARE(p.state.app.HintergrundBildPfad, picture);
+        QCOMPARE(p.state.app.handOver.HintergrundBildPfad, picture);
         w->pressControl(u"btnGrau"_qs);
         w->pressControl(u"HintergrundbildLoeschenCommand_0"_qs);
-        QVERIFY(p.state.app.HintergrundBildPfad.isEmpty());
-        QCOMPARE(p.state.app.DesignNummerLebenslauf, qint16(0));
+        QVERIFY(p.state.app.handOver.HintergrundBildPfad.isEmpty());
+        QCOMPARE(p.state.app.handOver.DesignNummerLebenslauf, qint16(0));
         p.asker.answers << Prompt::Answer::No;
     }
 
@@ -359,8 +359,8 @@ private Q_SLOTS:
         p.state.record.BerufsArt = 2;
         p.state.app.TextlaengeAnschreiben = 1;
         p.state.AnlagenAufDeckblattFlag = 0;
-        p.state.app.AusgabeTextArt = DocumentKind::Anschreiben;
-        p.state.app.AusgabeAnschreibenAktiv = -1;
+        p.state.app.handOver.AusgabeTextArt = DocumentKind::Anschreiben;
+        p.state.app.handOver.AusgabeAnschreibenAktiv = -1;
         auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
         w->showWindow();
         QCOMPARE(runs, QStringList{u"2 1 0"_qs});
@@ -393,23 +393,23 @@ private Q_SLOTS:
     {
         OutputProgram p;
         p.state.record.NName = u"Lovelace"_qs;
-        p.state.app.AusgabeTextArt = DocumentKind::Lebenslauf;
-        p.state.app.AusgabeLebenslaufAktiv = -1;
-        p.state.app.LebenslaufDatenGeaendertFlag = -1;
+        p.state.app.handOver.AusgabeTextArt = DocumentKind::Lebenslauf;
+        p.state.app.handOver.AusgabeLebenslaufAktiv = -1;
+        p.state.app.handOver.LebenslaufDatenGeaendertFlag = -1;
         p.state.app.output.LebenslaufGespeichertFlag = -1;
-        p.state.app.AnschreibenDatenGeaendertFlag = -1;
+        p.state.app.handOver.AnschreibenDatenGeaendertFlag = -1;
         p.state.app.output.AnschreibenGespeichertFlag = -1;
-        p.state.app.TextPfadUndName = p.paths().datenOrdner() + u"Lebenslauf_Ada";
-        p.state.app.FruehererTextPfad = p.paths().datenOrdner();
-        p.state.app.FruehererTextName = u"Lebenslauf_Ada"_qs;
+        p.state.app.handOver.TextPfadUndName = p.paths().datenOrdner() + u"Lebenslauf_Ada";
+        p.state.app.handOver.FruehererTextPfad = p.paths().datenOrdner();
+        p.state.app.handOver.FruehererTextName = u"Lebenslauf_Ada"_qs;
         QVERIFY(AtomicFile::write(p.paths().datenOrdner() + u"Lebenslauf_Ada.rtf", "{\\rtf1 Gespeichert\\par}"));
         auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
         w->showWindow();
         QVERIFY(w->controlProperty(u"RTFOeffnenInfoPicture"_qs, ControlProperty::Visible).toBool());
         w->pressControl(u"UebernehmenButton"_qs);
-        QCOMPARE(p.state.app.LebenslaufDatenGeaendertFlag, qint16(0));
+        QCOMPARE(p.state.app.handOver.LebenslaufDatenGeaendertFlag, qint16(0));
         QCOMPARE(p.state.app.output.LebenslaufGespeichertFlag, qint16(0));
-        QCOMPARE(p.state.app.AnschreibenDatenGeaendertFlag, qint16(-1));
+        QCOMPARE(p.state.app.handOver.AnschreibenDatenGeaendertFlag, qint16(-1));
         QCOMPARE(p.state.app.output.AnschreibenGespeichertFlag, qint16(-1));
         QVERIFY(w->controlProperty(u"HintergrundPicture_1"_qs, ControlProperty::Visible).toBool());
         p.asker.answers << Prompt::Answer::No;

@@ -116,7 +116,7 @@ private Q_SLOTS:
         p.open(copy);
         QVERIFY2(p.state.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
         p.state.app.AusgabeSprache = u"DE"_qs;
-        p.state.app.AusgabeTextArt = 2; // the selector's letter entry
+        p.state.app.handOver.AusgabeTextArt = 2; // the selector's letter entry
 
         ManagedWindow *generator = p.windows.load(u"DruckenSchreiben"_qs);
         QVERIFY(generator);

@@ -109,7 +109,7 @@ private Q_SLOTS:
 
         p.output()->pressControl(u"RechtschreibungCommand"_qs);
         QVERIFY(p.check());
-        QCOMPARE(p.state.app.RechtschreibpruefungAktivFlag, qint16(-1));
+        QCOMPARE(p.state.app.handOver.RechtschreibpruefungAktivFlag, qint16(-1));
         QVERIFY(p.waitForCheck());
         QCOMPARE(p.control(u"txtWrongWord"_qs), u"Tätigkiet"_qs);
         QCOMPARE(editor->selectedText(), u"Tätigkiet"_qs);
@@ -161,7 +161,7 @@ private Q_SLOTS:
         p.timers.advance(3000);
         OutputProgram::settle();
         QVERIFY(!p.check());
-        QCOMPARE(p.state.app.RechtschreibpruefungAktivFlag, qint16(0));
+        QCOMPARE(p.state.app.handOver.RechtschreibpruefungAktivFlag, qint16(0));
         QVERIFY(!editor->isReadOnly());
     }
 
@@ -177,7 +177,7 @@ private Q_SLOTS:
         p.check()->pressControl(u"cmdAbort"_qs);
         OutputProgram::settle();
         QVERIFY(!p.check());
-        QCOMPARE(p.state.app.RechtschreibpruefungAktivFlag, qint16(0));
+        QCOMPARE(p.state.app.handOver.RechtschreibpruefungAktivFlag, qint16(0));
         QVERIFY(!p.editor()->isReadOnly());
         QVERIFY(p.text().startsWith(u"Bewrbung "));
     }
@@ -195,7 +195,7 @@ private Q_SLOTS:
         OutputProgram::settle();
         QVERIFY(!p.output());
         QVERIFY(!p.check());
-        QCOMPARE(p.state.app.RechtschreibpruefungAktivFlag, qint16(0));
+        QCOMPARE(p.state.app.handOver.RechtschreibpruefungAktivFlag, qint16(0));
         for (int i = 0; i < 20; ++i)
             QCoreApplication::processEvents();
     }
@@ -204,7 +204,7 @@ private Q_SLOTS:
     void nothingToCheck()
     {
         OutputProgram p;
-        p.state.app.RechtschreibpruefungAktivFlag = -1;
+        p.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
         ManagedWindow *w = p.windows.load(RechtschreibpruefungForm::name());
         QVERIFY(w);
         w->showWindow();
@@ -212,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(!p.windows.isLoaded(RechtschreibpruefungForm::name()));
         QCOMPARE(p.asker.asked.size(), 1);
         QVERIFY(p.asker.asked.last().text.startsWith(u"Die Rechtschreibprüfung kann leider nicht gestartet werden."));
-        QCOMPARE(p.state.app.RechtschreibpruefungAktivFlag, qint16(0));
+        QCOMPARE(p.state.app.handOver.RechtschreibpruefungAktivFlag, qint16(0));
     }
 };
 

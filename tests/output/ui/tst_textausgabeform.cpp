@@ -60,7 +60,7 @@ private Q_SLOTS:
 
         typeAtEnd(w->editor(), u" Zauberwort"_qs);
         QCOMPARE(p.state.app.output.TextGeaendertFlag, qint16(-1));
-        const qint16 dataMark = p.state.app.DatenGeaendertFlag;
+        const qint16 dataMark = p.state.app.file.DatenGeaendertFlag;
 
         // Saved as RTF and PDF into a folder of the test's own.
         const QString folder = p.dir.path() + u"/Ablage/";
@@ -73,7 +73,7 @@ private Q_SLOTS:
         const QString pdf = pdfText(folder + u"Mein_Lebenslauf.pdf");
         QVERIFY2(pdf.contains(u"Mustermann") && pdf.contains(u"Zauberwort"), qPrintable(pdf));
         QCOMPARE(p.state.app.output.TextGeaendertFlag, qint16(0));
-        QCOMPARE(p.state.app.DatenGeaendertFlag, dataMark);
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, dataMark);
         QCOMPARE(p.state.letzteDateien.LetzterLebenslaufName, u"Mein_Lebenslauf"_qs);
 
         // Printed to a PDF file.
@@ -106,7 +106,7 @@ private Q_SLOTS:
         w->pressControl(u"Abbrechen"_qs);
         OutputProgram::settle();
         QVERIFY(!p.output());
-        QCOMPARE(p.state.app.AusgabeLebenslaufAktiv, qint16(0));
+        QCOMPARE(p.state.app.handOver.AusgabeLebenslaufAktiv, qint16(0));
 
         // Chosen again, the CV saved in this run comes back as saved, with the typed word.
         p.chooseCv();
@@ -116,15 +116,15 @@ private Q_SLOTS:
                  u"Mein_Lebenslauf"_qs);
 
         // The saved RTF reopens through the reopening path with its design and its data file.
-        p.state.app.AktuelleDatenDatei.clear();
-        p.state.app.DatenGeaendertFlag = 0;
+        p.state.app.file.AktuelleDatenDatei.clear();
+        p.state.app.file.DatenGeaendertFlag = 0;
         p.dialogs.paths << folder + u"Mein_Lebenslauf.rtf";
         p.output()->pressControl(u"btnOeffnen"_qs);
         OutputProgram::settle();
         QVERIFY(p.output()->editor()->plainText().contains(u"Zauberwort"));
         QCOMPARE(p.state.GewaehlteDateiPfad, muster);
         QCOMPARE(p.state.record.NName, u"Mustermann"_qs);
-        QCOMPARE(p.state.app.AltesTextformatFlag, qint16(0));
+        QCOMPARE(p.state.app.handOver.AltesTextformatFlag, qint16(0));
         QCOMPARE(p.output()->controlProperty(u"OptionMitSchattierung"_qs, ControlProperty::Value).toBool(), true);
         QCOMPARE(p.asker.unexpected, 0);
     }
@@ -195,7 +195,7 @@ private Q_SLOTS:
         TextausgabeForm *w = p.output();
         QVERIFY(w);
         QVERIFY(w->isVisible());
-        QCOMPARE(p.state.app.AusgabeAnschreibenAktiv, qint16(-1));
+        QCOMPARE(p.state.app.handOver.AusgabeAnschreibenAktiv, qint16(-1));
         const QString text = w->editor()->plainText();
         QVERIFY2(text.contains(r.Firmenname) && text.contains(u"Sehr geehrte"), qPrintable(text.left(600)));
         QVERIFY(text.contains(r.Vorname + u' ' + r.NName));
@@ -203,12 +203,12 @@ private Q_SLOTS:
                  QString(u"Anschreiben_" + FileNames::stem(r.Firmenname)));
         QCOMPARE(w->controlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text).toString(),
                  p.paths().datenOrdner());
-        QCOMPARE(p.state.app.AnschreibenZuletztErstelltFlag, qint16(1));
+        QCOMPARE(p.state.app.handOver.AnschreibenZuletztErstelltFlag, qint16(1));
 
         w->pressControl(u"Abbrechen"_qs);
         OutputProgram::settle();
         QVERIFY(!p.output());
-        QCOMPARE(p.state.app.AusgabeAnschreibenAktiv, qint16(0));
+        QCOMPARE(p.state.app.handOver.AusgabeAnschreibenAktiv, qint16(0));
         QVERIFY(!p.windows.find(u"DruckenSchreiben"_qs));
         QCOMPARE(p.asker.unexpected, 0);
     }
@@ -219,13 +219,13 @@ private Q_SLOTS:
         OutputProgram p;
         p.state.record.Vorname = u"Ada"_qs;
         p.state.record.NName = u"Lovelace"_qs;
-        p.state.app.AusgabeTextArt = 1;
-        p.state.app.AusgabeLebenslaufAktiv = -1;
-        p.state.app.LebenslaufDatenGeaendertFlag = -1;
+        p.state.app.handOver.AusgabeTextArt = 1;
+        p.state.app.handOver.AusgabeLebenslaufAktiv = -1;
+        p.state.app.handOver.LebenslaufDatenGeaendertFlag = -1;
         p.state.app.output.LebenslaufGespeichertFlag = -1;
-        p.state.app.TextPfadUndName = p.paths().datenOrdner() + u"Lebenslauf_Ada";
-        p.state.app.FruehererTextPfad = p.paths().datenOrdner();
-        p.state.app.FruehererTextName = u"Lebenslauf_Ada"_qs;
+        p.state.app.handOver.TextPfadUndName = p.paths().datenOrdner() + u"Lebenslauf_Ada";
+        p.state.app.handOver.FruehererTextPfad = p.paths().datenOrdner();
+        p.state.app.handOver.FruehererTextName = u"Lebenslauf_Ada"_qs;
         QVERIFY(AtomicFile::write(p.paths().datenOrdner() + u"Lebenslauf_Ada.rtf", "{\\rtf1 Gespeichert\\par}"));
         auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
         w->showWindow();
@@ -250,7 +250,7 @@ private Q_SLOTS:
     void toolbarAndMenuReachTheEditor()
     {
         OutputProgram p;
-        p.state.app.AusgabeLebenslaufAktiv = -1;
+        p.state.app.handOver.AusgabeLebenslaufAktiv = -1;
         auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
         QVERIFY(w->editor()->setRtf("{\\rtf1\\pard Wort\\par}"));
         w->editor()->selectRange(0, 4);

@@ -156,7 +156,7 @@ private Q_SLOTS:
         OutputProgram::settle();
         TextausgabeForm *out = p.output();
         QVERIFY(out);
-        QCOMPARE(p.state.app.AusgabeDritteSeiteAktiv, qint16(-1));
+        QCOMPARE(p.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(-1));
         const QString folder = p.dir.path() + u"/ausgabe/"_s;
         QCOMPARE(out->controlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text).toString(),
                  u"DritteSeite_Anna_Muster"_s);
@@ -288,7 +288,7 @@ private Q_SLOTS:
         OutputProgram::settle();
         TextausgabeForm *out = p.output();
         QVERIFY2(out, qPrintable(file));
-        QCOMPARE(p.state.app.AusgabeDritteSeiteAktiv, qint16(-1));
+        QCOMPARE(p.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(-1));
 
         QString folder = qEnvironmentVariable("KD_E2E_OUTPUT");
         if (folder.isEmpty())
