@@ -14,10 +14,10 @@ void readProgramState(CvGeneratorState &s, const ProgramState &state)
     s.SchuelerversionFlag = state.SchuelerversionFlag;
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;
     s.DatumText = state.DatumText;
-    s.OhneFettschriftFlag = state.OhneFettschriftFlag;
-    s.KurztextFlag = state.KurztextFlag;
+    s.OhneFettschriftFlag = state.wizards.OhneFettschriftFlag;
+    s.KurztextFlag = state.wizards.KurztextFlag;
     // The CV step selected in the main window's step list: the final run reads it too.
-    s.AssistentStatusLeben = state.LebenslaufSchritt;
+    s.AssistentStatusLeben = state.wizards.LebenslaufSchritt;
     const BenutzerCfg &cfg = state.benutzerCfg;
     s.LebenslaufMitSchattierungFlag = cfg.LebenslaufMitSchattierungFlag;
     s.LebenslaufMitLinienFlag = cfg.LebenslaufMitLinienFlag;

@@ -22,7 +22,7 @@ void CvPreviews::cvPreview(const QString &TXTPoint, const QString &TXTSelstartWo
     input.VorschauFlag = 1;
     input.EingabeFormLaedtFlag = s.app.EingabeFormLaedtFlag;
     input.LebenAssiOffenFlag = s.LebenAssiOffenFlag();
-    input.AssistentStatusLeben = s.LebenslaufSchritt;
+    input.AssistentStatusLeben = s.wizards.LebenslaufSchritt;
     input.ErstellungAussetzenFlag = wizard ? wizard->ErstellungAussetzenFlag() : 0;
     const CvWizardPage page = wizard ? wizard->wizardPage() : CvWizardPage();
     input.SichtbareSeite = page.page;

@@ -53,7 +53,7 @@ void ApplicationKind::normalMenus()
     for (const char16_t *name : {u"MenueKostenFinanzamt", u"MenueKostenArbeitsagentur", u"AssistentStatus_2",
                                  u"MenueEingabeDritteSeite", u"MenueAusgabeDritteSeite"})
         m.setVisible(QString::fromUtf16(name), true);
-    if (s.Windows9xFlag == 0) {
+    if (s.systemKind.Windows9xFlag == 0) {
         m.setVisible(QStringLiteral("EingabeDritteSeiteMausMenue"), true);
         m.setVisible(QStringLiteral("AusgabeDritteSeiteMausMenue"), true);
     }

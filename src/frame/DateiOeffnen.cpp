@@ -105,16 +105,16 @@ DateiOeffnen::Result Loader::run()
         }
     }
 
-    m_state.GewaehlteDateiPfad = m_app.file.AktuelleDatenDatei;
+    m_state.saveLoad.GewaehlteDateiPfad = m_app.file.AktuelleDatenDatei;
     if (is(DateiOeffnen::Source::CommandLine)) {
-        m_state.GewaehlteDateiPfad = m_app.file.AktuelleDatenDatei = m_state.Kommandozeile;
+        m_state.saveLoad.GewaehlteDateiPfad = m_app.file.AktuelleDatenDatei = m_state.Kommandozeile;
         splitPath(m_state.Kommandozeile, m_app.file.AktuelleDatenDateiName, m_app.file.AktuelleDatenDateiOrdner);
     }
     if (is(DateiOeffnen::Source::RecentEntry))
         splitPath(m_app.file.AktuelleDatenDatei, m_app.file.AktuelleDatenDateiName, m_app.file.AktuelleDatenDateiOrdner);
 
     DateiOeffnen::Result result;
-    result.path = m_state.GewaehlteDateiPfad;
+    result.path = m_state.saveLoad.GewaehlteDateiPfad;
     if (read(result)) {
         result.loaded = true;
         afterRead();
@@ -129,7 +129,7 @@ DateiOeffnen::Result Loader::run()
         musterAndJobs();
         return result;
     }
-    const QString path = m_state.GewaehlteDateiPfad;
+    const QString path = m_state.saveLoad.GewaehlteDateiPfad;
     const bool textFile = path.endsWith(u"doc", Qt::CaseInsensitive) || path.endsWith(u"rtf", Qt::CaseInsensitive);
     Prompt prompt;
     prompt.icon = Prompt::Icon::Exclamation;
@@ -168,7 +168,7 @@ DateiOeffnen::Result Loader::run()
 bool Loader::read(DateiOeffnen::Result &result)
 {
     const std::optional<QByteArray> bytes =
-        AtomicFile::read(m_state.GewaehlteDateiPfad, nullptr, DataFileReader::MaxFileBytes);
+        AtomicFile::read(m_state.saveLoad.GewaehlteDateiPfad, nullptr, DataFileReader::MaxFileBytes);
     if (!bytes)
         return false;
     result.kind = DataFileReader::detect(Cp1252Codec::decode(*bytes));
@@ -199,8 +199,8 @@ bool Loader::read(DateiOeffnen::Result &result)
     const bool ordinaryFile = m_state.vantorCfg.SitzungLaeuftFlag != 1 && !is(DateiOeffnen::Source::BasicData);
     if (ordinaryFile) {
         const Paths &paths = m_ctx.paths();
-        NotesFile::adopt(paths.alteNotizenDatei(m_state.GewaehlteDateiPfad), paths.notizenDatei(m_state.GewaehlteDateiPfad));
-        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(m_state.GewaehlteDateiPfad))) {
+        NotesFile::adopt(paths.alteNotizenDatei(m_state.saveLoad.GewaehlteDateiPfad), paths.notizenDatei(m_state.saveLoad.GewaehlteDateiPfad));
+        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(m_state.saveLoad.GewaehlteDateiPfad))) {
             m_app.NotizenText = *notes;
             m_app.notizenGeladen = true;
         }
@@ -220,7 +220,7 @@ void Loader::afterRead()
     m_main.setVisible(QStringLiteral("AssistentPicture_0"), true);
 
     if (m_state.vantorCfg.SitzungLaeuftFlag != 1) {
-        RecentDataFiles::enter(m_state.vantorCfg, m_state.GewaehlteDateiPfad);
+        RecentDataFiles::enter(m_state.vantorCfg, m_state.saveLoad.GewaehlteDateiPfad);
         m_main.showRecentFiles(m_state.vantorCfg);
     }
 
@@ -353,7 +353,7 @@ DateiOeffnen::DateiOeffnen(AppContext &ctx)
     setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, QStringLiteral("*.kvf"));
     MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
     ctx.windows.unload(UnloadLists::dateiOeffnenLaden());
-    setControlProperty(QStringLiteral("Dir1"), ControlProperty::Text, ctx.state.LetzterDialogOrdner);
+    setControlProperty(QStringLiteral("Dir1"), ControlProperty::Text, ctx.state.saveLoad.LetzterDialogOrdner);
 }
 
 void DateiOeffnen::closing()

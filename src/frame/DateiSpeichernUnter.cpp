@@ -29,7 +29,7 @@ DateiSpeichernUnter::DateiSpeichernUnter(AppContext &ctx)
 {
     ctx.state.language.SpracheEinstellenSub();
     setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, QStringLiteral("*.kvf"));
-    setControlProperty(QStringLiteral("Dir1"), ControlProperty::Text, ctx.state.LetzterDialogOrdner);
+    setControlProperty(QStringLiteral("Dir1"), ControlProperty::Text, ctx.state.saveLoad.LetzterDialogOrdner);
 }
 
 bool DateiSpeichernUnter::needsFileName(const AppContext &ctx)
@@ -91,7 +91,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     ManagedWindow *host = ctx.windows.load(name());
     const bool autosave = request.kind == Kind::Autosave;
 
-    if (s.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag() == 1) {
+    if (s.saveLoad.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag() == 1) {
         if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))
             neu->showWindow();
     }
@@ -110,8 +110,8 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
         result.outcome = Outcome::NeedsFileName;
         result.path = a.file.AktuelleDatenDatei;
     } else {
-        s.GewaehlteDateiPfad = a.file.AktuelleDatenDatei;
-        if (s.DateinameVorgebenFlag == 1 && host)
+        s.saveLoad.GewaehlteDateiPfad = a.file.AktuelleDatenDatei;
+        if (s.saveLoad.DateinameVorgebenFlag == 1 && host)
             host->setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, a.file.DateinameEingabe);
         result.path = a.file.AktuelleDatenDatei;
         DataFileWriter::normalise(s.record);
@@ -125,7 +125,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
                 if (!NotesFile::write(ctx.paths().notizenDatei(result.path), a.NotizenText, &error))
                     result.sideFileErrors << error;
             }
-            RecentDataFiles::enter(s.vantorCfg, s.GewaehlteDateiPfad);
+            RecentDataFiles::enter(s.vantorCfg, s.saveLoad.GewaehlteDateiPfad);
             main.showRecentFiles(s.vantorCfg);
         } else {
             result.outcome = Outcome::Failed;
@@ -154,8 +154,8 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
         a.file.DatenGeaendertFlag = 0;
     }
 
-    if (!autosave && s.NeueBewerbungNachSpeichernFlag == 1) {
-        s.NeueBewerbungNachSpeichernFlag = 0;
+    if (!autosave && s.saveLoad.NeueBewerbungNachSpeichernFlag == 1) {
+        s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
         // A new application starts only once the old one is safe on disk.
         if (saved) {
             a.file.DateinameEingabe = QStringLiteral("*.kvf");
@@ -174,17 +174,17 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     // The host is never shown, so it never holds the autosave back; it goes after every run.
     ctx.windows.unload(name());
 
-    if (!autosave && s.ProgrammEndeFlag == 1) {
+    if (!autosave && s.saveLoad.ProgrammEndeFlag == 1) {
         if (saved && a.file.DatenGeaendertFlag == 0) {
             ctx.windows.unload(WindowNames::Vantor);
             if (ctx.endProgram)
                 ctx.endProgram();
             return result;
         }
-        s.ProgrammEndeFlag = 0;
+        s.saveLoad.ProgrammEndeFlag = 0;
     }
 
-    s.DateinameVorgebenFlag = 0;
+    s.saveLoad.DateinameVorgebenFlag = 0;
     return result;
 }
 

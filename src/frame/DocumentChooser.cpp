@@ -102,7 +102,7 @@ void DocumentChooser::guidedMode()
     AppContext &ctx = m_ctx;
     ProgramState &s = ctx.state;
     const MainWindow main(ctx.windows);
-    s.AssistentModusFlag = -1;
+    s.wizards.AssistentModusFlag = -1;
     main.setVisible(QStringLiteral("BerufsartBox"), true);
     if (s.SchuelerversionFlag == 1) {
         main.setVisible(QStringLiteral("BerufsartBox"), false);

@@ -44,7 +44,7 @@ void report(AppContext &ctx, DateiSpeichernUnter::Result result)
 // The writer's request flag goes when no writer runs to clear it.
 void clearSaveRequest(ProgramState &s)
 {
-    s.DateinameVorgebenFlag = 0;
+    s.saveLoad.DateinameVorgebenFlag = 0;
 }
 
 DateiSpeichernUnter::Result directSave(AppContext &ctx, DateiSpeichernUnter::Kind kind = DateiSpeichernUnter::Kind::Normal)
@@ -198,12 +198,12 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
     request.folder = ctx.paths().datenOrdner();
     request.filter = dataFileFilter();
     request.fileName = !proposedName.isEmpty() ? proposedName
-        : !s.SpeichernDialogDateiname.isEmpty() ? s.SpeichernDialogDateiname
+        : !s.saveLoad.SpeichernDialogDateiname.isEmpty() ? s.saveLoad.SpeichernDialogDateiname
                                                : defaultFileName(s.record);
     QString path = DateiSpeichernUnter::saveDialog(ctx, request);
     if (path.isEmpty()) {
         clearSaveRequest(s);
-        s.NeueBewerbungNachSpeichernFlag = 0;
+        s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
         return SaveStep::Cancelled;
     }
     // The sample application is never written over: a save under its name goes to the name
@@ -211,7 +211,7 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
     const QFileInfo chosen(path);
     if (chosen.fileName().compare(u"muster.kvf", Qt::CaseInsensitive) == 0)
         path = chosen.path() + u"/muster_neu.kvf";
-    s.SpeichernDialogDateiname = QFileInfo(path).fileName();
+    s.saveLoad.SpeichernDialogDateiname = QFileInfo(path).fileName();
     setCurrentFile(a, path);
     const DateiSpeichernUnter::Result result = directSave(ctx);
     return result.outcome == DateiSpeichernUnter::Outcome::Saved ? SaveStep::Saved : SaveStep::Failed;
@@ -238,7 +238,7 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
     }
     if (closeOpenWindow)
         ctx.windows.unload(DateiOeffnen::name());
-    s.DateinameVorgebenFlag = 1;
+    s.saveLoad.DateinameVorgebenFlag = 1;
     if (notYetNamed(ctx))
         saveDialogStep(ctx, kSaveCurrentTitle);
     else
@@ -261,17 +261,17 @@ void FileCommands::neueBewerbung(AppContext &ctx)
         prompt.icon = Prompt::Icon::Question;
         const Prompt::Answer answer = ctx.asker.ask(prompt);
         if (answer == Prompt::Answer::Yes) {
-            const qint16 modus = s.AssistentModusFlag;
+            const qint16 modus = s.wizards.AssistentModusFlag;
             const qint16 bereit = s.DatensatzBereitFlag;
-            s.AssistentModusFlag = -1;
+            s.wizards.AssistentModusFlag = -1;
             s.DatensatzBereitFlag = 0;
-            s.NeueBewerbungNachSpeichernFlag = 1;
+            s.saveLoad.NeueBewerbungNachSpeichernFlag = 1;
             // The writer starts the new application once the old one is saved; a cancelled
             // or failed save keeps the old one as it is.
             if (saveDialogStep(ctx, QString()) != SaveStep::Saved) {
-                s.AssistentModusFlag = modus;
+                s.wizards.AssistentModusFlag = modus;
                 s.DatensatzBereitFlag = bereit;
-                s.NeueBewerbungNachSpeichernFlag = 0;
+                s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
             }
             return;
         }
@@ -279,12 +279,12 @@ void FileCommands::neueBewerbung(AppContext &ctx)
             return;
         s.app.file.DatenGeaendertFlag = 0;
     }
-    s.AssistentModusFlag = -1;
+    s.wizards.AssistentModusFlag = -1;
     MainWindow(ctx.windows).setBusyPointer(true);
     s.DatensatzBereitFlag = 0;
     Neudatei(ctx);
     // No save follows, so no later save may start another new application.
-    s.NeueBewerbungNachSpeichernFlag = 0;
+    s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
 }
 
 void FileCommands::DatenOeffnenSub(AppContext &ctx, Variant variant)
@@ -303,7 +303,7 @@ void FileCommands::speichern(AppContext &ctx, Variant variant)
     const ApplicationState &a = s.app;
     if (variant == Variant::Menu)
         ctx.windows.unload(DateiOeffnen::name());
-    s.DateinameVorgebenFlag = 1;
+    s.saveLoad.DateinameVorgebenFlag = 1;
 
     if (variant == Variant::Menu && !a.file.AktuelleDatenDateiName.isEmpty() && a.file.AktuelleDatenDateiOrdner.isEmpty()) {
         // A name without a folder: nothing to write to.

@@ -41,7 +41,7 @@ Maintenance::ServiceCode Maintenance::serviceCode(const QString &text)
 
 void Maintenance::deleteConfigFiles(AppContext &ctx)
 {
-    ctx.state.KonfigurationGeloeschtFlag = -1;
+    ctx.state.start.KonfigurationGeloeschtFlag = -1;
     QFile::remove(ctx.paths().mainCfg());
     QFile::remove(ctx.paths().vantorCfg());
 }

@@ -58,7 +58,7 @@ QList<WindowDescription> buildStandIns()
     };
     dritteSeite.closing = [](AppContext &ctx) {
         ctx.windows.unload(WindowNames::DruckenDritteSeite);
-        if (ctx.state.AssistentWechselFlag == -1)
+        if (ctx.state.wizards.AssistentWechselFlag == -1)
             return;
         showSideBar(ctx);
         hideWaitPanel(ctx);

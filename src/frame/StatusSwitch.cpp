@@ -62,7 +62,7 @@ MainWindow StatusSwitch::main() const
 
 bool StatusSwitch::guided() const
 {
-    return m_ctx.state.AssistentModusFlag == -1;
+    return m_ctx.state.wizards.AssistentModusFlag == -1;
 }
 
 bool StatusSwitch::pupilMode() const
@@ -158,7 +158,7 @@ void StatusSwitch::documentSwitch(int d)
 {
     ProgramState &s = m_ctx.state;
     const MainWindow m = main();
-    s.AssistentWechselFlag = -1;
+    s.wizards.AssistentWechselFlag = -1;
     PanelLayout::LinkesMenueFormatierenSub(m, s);
 
     for (PanelArray array : {PanelArray::Leben, PanelArray::Schreiben, PanelArray::DritteSeite})
@@ -223,7 +223,7 @@ void StatusSwitch::documentSwitch(int d)
         anyOpen = anyOpen || m.isVisible(subPanelName(array));
     if (!anyOpen)
         m.setVisible(QStringLiteral("Textausgabe"), true);
-    s.AssistentWechselFlag = 0;
+    s.wizards.AssistentWechselFlag = 0;
 }
 
 void StatusSwitch::documentEntryPressed()
@@ -231,7 +231,7 @@ void StatusSwitch::documentEntryPressed()
     // An unsaved text in the output window is asked about; kept, it stays as it is.
     if (!m_ctx.windows.close(WindowNames::TextausgabeForm))
         return;
-    m_ctx.state.AssistentModusFlag = 0;
+    m_ctx.state.wizards.AssistentModusFlag = 0;
     for (int k = 0; k < 4; ++k)
         main().set(entryName(PanelArray::Dokument, k), ControlProperty::ForeColor, QColor(Qt::white));
     main().setVisible(QStringLiteral("Textausgabe"), false);
@@ -283,7 +283,7 @@ void StatusSwitch::cvStepSwitch(int i)
         anchor.clear();
         word = QStringLiteral("Praktikum:");
     }
-    s.LebenslaufSchritt = qint16(i);
+    s.wizards.LebenslaufSchritt = qint16(i);
     m_hooks.cvPreview(anchor, word);
 
     if (i == 8) {
@@ -360,7 +360,7 @@ void StatusSwitch::letterStepSwitch(int i)
         show(w, QStringLiteral("StellenprofilPicture"), false);
     if (i == 3)
         CareerBar(m_ctx).refreshPictures();
-    s.AnschreibenSchritt = qint16(i);
+    s.wizards.AnschreibenSchritt = qint16(i);
     m_hooks.letterPreview(QString(), step.word);
     for (const VariantBar &bar : step.bars) {
         const int v = r.*(bar.field);
@@ -399,19 +399,19 @@ void StatusSwitch::thirdPageStepSwitch(int i)
     for (const QString &page : thirdPagePages())
         show(w, page, false);
 
-    if (s.vantorCfg.DritteSeiteHinweisAusFlag == 0 && s.DritteSeiteHinweisGezeigtFlag == 0) {
+    if (s.vantorCfg.DritteSeiteHinweisAusFlag == 0 && s.wizards.DritteSeiteHinweisGezeigtFlag == 0) {
         show(w, QStringLiteral("InfoRelevantLabel"), false);
         show(w, QStringLiteral("InfoPicture"), true);
         setIf(w, QStringLiteral("KopfzeileLinksLabel"), ControlProperty::Text,
               QStringLiteral("Hinweis zum 'persönlichem Profil'"));
-        s.DritteSeiteHinweisGezeigtFlag = -1;
-        s.DritteSeiteSchritt = -1;
+        s.wizards.DritteSeiteHinweisGezeigtFlag = -1;
+        s.wizards.DritteSeiteSchritt = -1;
         return;
     }
     show(w, QStringLiteral("InfoRelevantLabel"), false);
     const ThirdPageStep &step = thirdPageStep(i);
     show(w, step.page, true);
-    s.DritteSeiteSchritt = qint16(i);
+    s.wizards.DritteSeiteSchritt = qint16(i);
     m_hooks.thirdPagePreview(step.anchor, QString());
     setIf(w, QStringLiteral("KopfzeileLinksLabel"), ControlProperty::Text, step.header);
     if (!step.focus.isEmpty())
@@ -430,7 +430,7 @@ void StatusSwitch::startGuidedMode(bool fromMenu)
 {
     ProgramState &s = m_ctx.state;
     const MainWindow m = main();
-    s.AssistentModusFlag = -1;
+    s.wizards.AssistentModusFlag = -1;
     const bool pupilList = pupilMode();
     m.setVisible(QStringLiteral("BerufsartBox"), !pupilList);
     m.setVisible(QStringLiteral("BerufsartSchuelerBox"), pupilList);
@@ -450,7 +450,7 @@ void StatusSwitch::startGuidedMode(bool fromMenu)
     }
     m.setVisible(QStringLiteral("AssistentPicture_0"), true);
     if (!fromMenu)
-        s.AssistentStartFlag = 1;
+        s.wizards.AssistentStartFlag = 1;
 }
 
 void StatusSwitch::weiter(int document)
@@ -467,7 +467,7 @@ void StatusSwitch::weiter(int document)
             choose(PanelArray::Leben, 0);
             return;
         }
-        const int next = nextStep(PanelArray::Leben, s.LebenslaufSchritt, pupil);
+        const int next = nextStep(PanelArray::Leben, s.wizards.LebenslaufSchritt, pupil);
         if (next >= 0) {
             choose(PanelArray::Leben, next);
         } else if (guided()) {
@@ -479,7 +479,7 @@ void StatusSwitch::weiter(int document)
         return;
     }
     case DokumentAnschreiben: {
-        const int next = nextStep(PanelArray::Schreiben, s.AnschreibenSchritt, pupil);
+        const int next = nextStep(PanelArray::Schreiben, s.wizards.AnschreibenSchritt, pupil);
         if (next >= 0) {
             choose(PanelArray::Schreiben, next);
         } else if (pupil) {
@@ -507,7 +507,7 @@ void StatusSwitch::weiter(int document)
             choose(PanelArray::DritteSeite, 0);
             return;
         }
-        const int next = nextStep(PanelArray::DritteSeite, s.DritteSeiteSchritt, pupil);
+        const int next = nextStep(PanelArray::DritteSeite, s.wizards.DritteSeiteSchritt, pupil);
         if (next >= 0)
             choose(PanelArray::DritteSeite, next);
         else if (guided())
@@ -518,7 +518,7 @@ void StatusSwitch::weiter(int document)
     }
     case DokumentDeckblatt:
         // "Ende Assistent": the chain ends here.
-        s.AssistentModusFlag = 0;
+        s.wizards.AssistentModusFlag = 0;
         main().set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
         return;
     default:
@@ -530,9 +530,9 @@ void StatusSwitch::zurueck(int document)
 {
     const ProgramState &s = m_ctx.state;
     const PanelArray array = stepArrayOfDocument(document);
-    const int current = array == PanelArray::Leben ? s.LebenslaufSchritt
-        : array == PanelArray::Schreiben           ? s.AnschreibenSchritt
-        : array == PanelArray::DritteSeite         ? s.DritteSeiteSchritt
+    const int current = array == PanelArray::Leben ? s.wizards.LebenslaufSchritt
+        : array == PanelArray::Schreiben           ? s.wizards.AnschreibenSchritt
+        : array == PanelArray::DritteSeite         ? s.wizards.DritteSeiteSchritt
                                                    : -1;
     const int previous = previousStep(array, current, pupilMode());
     if (array != PanelArray::Dokument && previous >= 0)

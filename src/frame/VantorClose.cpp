@@ -53,23 +53,23 @@ Outcome closeRequest(AppContext &ctx, bool ending)
     SettingsWrites settings(ctx);
     UserChange::writeSettings(ctx, settings);
     QFile::remove(paths.updateTempFile());
-    s.ProgrammEndeFlag = 1;
+    s.saveLoad.ProgrammEndeFlag = 1;
 
     Outcome outcome = Outcome::Ended;
-    if (!ending && s.app.file.DatenGeaendertFlag == -1 && s.UpdateLaeuftFlag == 0) {
+    if (!ending && s.app.file.DatenGeaendertFlag == -1 && s.start.UpdateLaeuftFlag == 0) {
         if (ManagedWindow *ende = ctx.windows.load(WindowNames::Ende))
             ende->showWindow();
         return Outcome::ExitDialog;
     }
-    if (!ending && s.BeendenOhneFeedbackFlag == 0 && s.UpdateLaeuftFlag == 0 && s.vantorCfg.EndeFeedbackAusFlag == 0
-        && s.EndeFeedbackGezeigtFlag == 0) {
+    if (!ending && s.start.BeendenOhneFeedbackFlag == 0 && s.start.UpdateLaeuftFlag == 0 && s.vantorCfg.EndeFeedbackAusFlag == 0
+        && s.start.EndeFeedbackGezeigtFlag == 0) {
         MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), true);
-        s.EndeFeedbackGezeigtFlag = -1;
-        s.ProgrammEndeFlag = 0;
+        s.start.EndeFeedbackGezeigtFlag = -1;
+        s.saveLoad.ProgrammEndeFlag = 0;
         outcome = Outcome::FeedbackPanel;
     }
 
-    if (s.KonfigurationGeloeschtFlag == 0) {
+    if (s.start.KonfigurationGeloeschtFlag == 0) {
         // The running mark is cleared only when the program really ends.
         VantorCfg cfg = s.vantorCfg;
         if (outcome == Outcome::Ended) {
@@ -84,12 +84,12 @@ Outcome closeRequest(AppContext &ctx, bool ending)
         s.mainCfg.ProgrammVersion = s.ProgrammVersion;
         settings.write(s.mainCfg, paths.mainCfg());
     }
-    s.KonfigurationGeloeschtFlag = 0;
+    s.start.KonfigurationGeloeschtFlag = 0;
     settings.write(s.userCfg, paths.userCfg());
     for (const QString &document : paths.exitTempDocuments())
         QFile::remove(document);
     if (outcome == Outcome::Ended)
-        s.endConfigurationWritten = true;
+        s.start.endConfigurationWritten = true;
     return outcome;
 }
 
@@ -113,7 +113,7 @@ bool endeJa(AppContext &ctx)
         return false;
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
-    s.ProgrammEndeFlag = 1;
+    s.saveLoad.ProgrammEndeFlag = 1;
     FileDialogs::Request request;
     request.caption = QStringLiteral("Speichern unter");
     request.folder = ctx.paths().datenOrdner();
@@ -121,7 +121,7 @@ bool endeJa(AppContext &ctx)
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
     const QString path = DateiSpeichernUnter::saveDialog(ctx, request);
     if (path.isEmpty()) {
-        s.ProgrammEndeFlag = 0;
+        s.saveLoad.ProgrammEndeFlag = 0;
         ctx.windows.unload(WindowNames::Ende);
         return false;
     }
@@ -141,7 +141,7 @@ bool endeJa(AppContext &ctx)
         return !ctx.windows.isLoaded(WindowNames::Vantor);
     }
     // The exit dialog stays open, so the user can choose another file or keep working.
-    s.ProgrammEndeFlag = 0;
+    s.saveLoad.ProgrammEndeFlag = 0;
     ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, s.language));
     return false;
 }
@@ -154,7 +154,7 @@ Outcome endeNein(AppContext &ctx)
 
 void endeAbbrechen(AppContext &ctx)
 {
-    ctx.state.ProgrammEndeFlag = 0;
+    ctx.state.saveLoad.ProgrammEndeFlag = 0;
     ctx.windows.unload(WindowNames::Ende);
 }
 

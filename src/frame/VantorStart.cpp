@@ -105,7 +105,7 @@ void VantorStart::activate()
     QDir().mkpath(m_ctx.paths().programmDatenOrdner());
     main.set(QStringLiteral("BerufsartBox"), ControlProperty::ListIndex, int(s.record.BerufsArt));
     main.set(QStringLiteral("BerufsartSchuelerBox"), ControlProperty::ListIndex, s.record.BerufsArt == 6 ? 1 : 0);
-    if (s.StartBlockErledigtFlag == 0)
+    if (s.start.StartBlockErledigtFlag == 0)
         startBlock();
     endBlock();
 }
@@ -184,7 +184,7 @@ void VantorStart::chooseUser()
 bool VantorStart::offerRecovery()
 {
     ProgramState &s = m_ctx.state;
-    if (s.vantorCfg.SitzungLaeuftFlag != 1 || s.AbsturzHinweisErledigtFlag != 0)
+    if (s.vantorCfg.SitzungLaeuftFlag != 1 || s.start.AbsturzHinweisErledigtFlag != 0)
         return false;
     // Only the user whose application the autosave holds is offered it.
     const bool ownAutosave = QFileInfo::exists(m_ctx.paths().sicherungKvs()) && !s.AktuellerBenutzer.isEmpty()
@@ -200,7 +200,7 @@ bool VantorStart::offerRecovery()
     }
     if (answer != Prompt::Answer::Yes) {
         s.vantorCfg.SitzungLaeuftFlag = 0;
-        s.AbsturzHinweisErledigtFlag = 1;
+        s.start.AbsturzHinweisErledigtFlag = 1;
         return false;
     }
     s.vantorCfg.SitzungLaeuftFlag = 1;
@@ -208,7 +208,7 @@ bool VantorStart::offerRecovery()
     if (VantorProcedures *procedures = MainWindow(m_ctx.windows).procedures())
         procedures->stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
     DateiOeffnen::Oeffnen(m_ctx);
-    s.VersionsHinweisAusFlag = 1;
+    s.start.VersionsHinweisAusFlag = 1;
     MainWindow(m_ctx.windows).press(QStringLiteral("AssistentStatus_0"));
     return true;
 }
@@ -216,15 +216,15 @@ bool VantorStart::offerRecovery()
 void VantorStart::oldVersionNotice()
 {
     ProgramState &s = m_ctx.state;
-    if (s.VersionsHinweisAusFlag == 1)
+    if (s.start.VersionsHinweisAusFlag == 1)
         return;
     QDateTime &last = s.vantorCfg.VersionsHinweisDatum;
     if (!last.isValid())
         last = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
-    if (monthsBetween(last.date(), m_env.today) < 2 || s.VersionsHinweisGeprueftFlag == 1)
+    if (monthsBetween(last.date(), m_env.today) < 2 || s.start.VersionsHinweisGeprueftFlag == 1)
         return;
     last = QDateTime(m_env.today, QTime(0, 0));
-    s.VersionsHinweisGeprueftFlag = 1;
+    s.start.VersionsHinweisGeprueftFlag = 1;
     const int age = m_env.programFileModified.isValid() ? monthsBetween(m_env.programFileModified.date(), m_env.today)
                                                         : 0;
     // The notice offers an update check, which needs an update server.
@@ -337,13 +337,13 @@ void VantorStart::endBlock()
 {
     ProgramState &s = m_ctx.state;
     MainWindow(m_ctx.windows).setBusyPointer(false);
-    s.StartBlockErledigtFlag = 1;
-    if (s.AbsturzHinweisErledigtFlag == 0) {
+    s.start.StartBlockErledigtFlag = 1;
+    if (s.start.AbsturzHinweisErledigtFlag == 0) {
         VantorCfg running = s.vantorCfg;
         running.SitzungLaeuftFlag = 1;
         SettingsWrites(m_ctx).write(running, m_ctx.paths().vantorCfg());
     }
-    s.AbsturzHinweisErledigtFlag = 1;
+    s.start.AbsturzHinweisErledigtFlag = 1;
     s.vantorCfg.SitzungLaeuftFlag = 0;
 }
 

@@ -308,7 +308,7 @@ void WelcomeDialog::load()
         setVisible(QStringLiteral("Command4"), true);
     if (s.vantorCfg.AutomatischerUpdateCheckFlag == 1) {
         set(kCheck1, ControlProperty::Value, true);
-        s.updateCheckMessageShown = true;
+        s.start.updateCheckMessageShown = true;
     }
 
     provideSample(paths.datenOrdner());
@@ -441,7 +441,7 @@ void WelcomeDialog::activate()
 
     for (const char16_t *control : {u"command1", u"Command2", u"Label1"})
         setVisible(QString::fromUtf16(control), true);
-    s.VersionsHinweisAusFlag = 1;
+    s.start.VersionsHinweisAusFlag = 1;
 
     if (s.mainCfg.AltinstallationImportiertFlag == 0) {
         importOldInstallation(oldInstallationFolders(), paths.datenOrdner());
@@ -483,7 +483,7 @@ void WelcomeDialog::startGuided()
     ProgramState &s = ctx.state;
     const MainWindow main(ctx.windows);
     set(QStringLiteral("command7"), ControlProperty::Enabled, false);
-    s.AssistentModusFlag = -1;
+    s.wizards.AssistentModusFlag = -1;
     main.setBusyPointer(true);
     ctx.windows.unload(name()); // this object is gone from here on
     s.DatensatzBereitFlag = 1;
@@ -529,7 +529,7 @@ void WelcomeDialog::updateCheckSwitched()
     s.vantorCfg.AutomatischerUpdateCheckFlag = (!ticked.isValid() || !ticked.toBool()) ? 1 : 0;
     set(kCheck1, ControlProperty::Value, s.vantorCfg.AutomatischerUpdateCheckFlag == 1);
     removeAutostart();
-    if (s.vantorCfg.AutomatischerUpdateCheckFlag == 1 && m_flagAtLoad == 0 && !s.updateCheckMessageShown) {
+    if (s.vantorCfg.AutomatischerUpdateCheckFlag == 1 && m_flagAtLoad == 0 && !s.start.updateCheckMessageShown) {
         Prompt prompt;
         prompt.title = QStringLiteral("Der automatische Update-Check ist eingeschaltet");
         prompt.text = QStringLiteral("Nach jedem Programmstart wird automatisch geprüft,\r\n"
@@ -541,7 +541,7 @@ void WelcomeDialog::updateCheckSwitched()
             update->showWindow();
             update->pressControl(QStringLiteral("command1"));
         }
-        s.updateCheckMessageShown = true;
+        s.start.updateCheckMessageShown = true;
     }
 }
 

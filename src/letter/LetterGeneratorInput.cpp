@@ -19,7 +19,7 @@ void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate 
     s.AusgabeSprache = app.AusgabeSprache;
     s.AmerikanischFlag = app.AmerikanischFlag;
     s.DatumText = state.DatumText;
-    s.AnlagenAufDeckblattFlag = state.AnlagenAufDeckblattFlag;
+    s.AnlagenAufDeckblattFlag = state.wizards.AnlagenAufDeckblattFlag;
     s.UnterschriftVorhandenFlag = state.UnterschriftVorhandenFlag;
     s.UnterschriftAnschreibenAktivFlag = state.UnterschriftAnschreibenAktivFlag;
     s.heute = today;

@@ -105,16 +105,16 @@ void DeckEntry::firstNameWithdrawn()
 
 void DeckEntry::enclosurePlace(int option)
 {
-    m_state.AnlagenAufDeckblattFlag = option == 2 ? 1 : 0;
+    m_state.wizards.AnlagenAufDeckblattFlag = option == 2 ? 1 : 0;
 }
 
 QString DeckEntry::streetLeft(const QString &text, const AskFunction &ask)
 {
     Bewerbungsdaten &r = m_state.record;
     r.Strasse = text;
-    if (m_state.StrasseHinweisGezeigtFlag != 0)
+    if (m_state.wizards.StrasseHinweisGezeigtFlag != 0)
         return {};
-    const QString corrected = StreetSpelling::StrasseSchreibweisePruefenSub(text, m_state.StrasseHinweisGezeigtFlag, ask);
+    const QString corrected = StreetSpelling::StrasseSchreibweisePruefenSub(text, m_state.wizards.StrasseHinweisGezeigtFlag, ask);
     if (!corrected.isEmpty())
         r.Strasse = corrected;
     return corrected;

@@ -22,7 +22,7 @@ void readProgramState(ThirdPageGeneratorState &s, ProgramState &state)
     s.LebenslaufMitSchattierungFlag = cfg.LebenslaufMitSchattierungFlag;
     s.LebenslaufMitLinienFlag = cfg.LebenslaufMitLinienFlag;
     s.LebenslaufOhneLinienFlag = cfg.LebenslaufOhneLinienFlag;
-    s.AssistentStatusDritteSeite = state.DritteSeiteSchritt;
+    s.AssistentStatusDritteSeite = state.wizards.DritteSeiteSchritt;
 }
 
 void writeStyleBack(const ThirdPageGeneratorState &s, ProgramState &state)

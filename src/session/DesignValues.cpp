@@ -12,7 +12,7 @@ DesignDatei fromState(const ProgramState &state, const QString &kindWord)
     const ApplicationState &a = state.app;
     DesignDatei d;
     // Written with single separators whatever the path looked like.
-    d.AktuelleDatenDatei = state.GewaehlteDateiPfad;
+    d.AktuelleDatenDatei = state.saveLoad.GewaehlteDateiPfad;
     d.AktuelleDatenDatei.replace(QStringLiteral("//"), QStringLiteral("/"));
     d.kindWord = kindWord;
     d.TrennungsstilGespeichert = a.handOver.TrennungsstilGespeichert;

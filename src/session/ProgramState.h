@@ -183,16 +183,20 @@ struct ProgramState
         return {FarbeintragGrau, FarbeintragBlau, FarbeintragGruen, FarbeintragRot, FarbeintragGelb};
     }
 
-    // Save and load requests, set by the callers of the writer and the loader and cleared by them.
-    qint16 DateinameVorgebenFlag = 0;
-    qint16 NeueBewerbungNachSpeichernFlag = 0;
-    qint16 ProgrammEndeFlag = 0;
-    qint16 MusterbewerbungLadenFlag = 0;
+    // Save and load requests, set by the callers of the writer and the loader and cleared by
+    // them, and what the file dialogs keep.
+    struct SaveLoad
+    {
+        qint16 DateinameVorgebenFlag = 0;
+        qint16 NeueBewerbungNachSpeichernFlag = 0;
+        qint16 ProgrammEndeFlag = 0;
+        qint16 MusterbewerbungLadenFlag = 0;
+        QString GewaehlteDateiPfad;
+        QString LetzterDialogOrdner;
+        QString SpeichernDialogDateiname; // the save dialog keeps the name of its last use
+    } saveLoad;
     qint16 TextGeoeffnetFlag = 0;        // -1 while the output window shows a text opened from disk
     qint16 FruehererTextGeoeffnetFlag = 0;
-    QString GewaehlteDateiPfad;
-    QString LetzterDialogOrdner;
-    QString SpeichernDialogDateiname; // the save dialog keeps the name of its last use
 
     // Windows that hold back the autosave while they are open. The save dialog is no window of
     // the registry, so it keeps a flag of its own.
@@ -200,28 +204,36 @@ struct ProgramState
     qint16 NeuFormOffenFlag() const;   // 1 while `Neu` is loaded
     qint16 EndeDialogFlag() const;     // 1 while `Ende` is loaded
 
-    // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
-    // not write them again.
-    qint16 KonfigurationGeloeschtFlag = 0;
-
     qint16 DatensatzBereitFlag = 0; // 1 once a record is ready for entry
     qint16 DateiOeffnenFlag = 0;    // 1 right after a data file was loaded
     qint16 SchuelerversionFlag = 0; // pupil mode
     qint16 PraktikumFlag = 0;       // pupils' internship
-    qint16 AssistentModusFlag = 0;  // -1 while the guided mode chains the wizards
-    qint16 AssistentWechselFlag = 0;
-    qint16 AssistentStartFlag = 0;  // 1 once the guided mode was started from the popup menu
-    qint16 ListenAnsichtFlag = 0;   // -1 while the CV wizard's jobs page shows its list view
-    // The CV wizard's text options; they keep their values until the program ends.
-    qint16 OhneFettschriftFlag = 0; // -1: titles not bold
-    qint16 KurztextFlag = 0;        // -1: compact layout
-    qint16 DritteSeiteHinweisGezeigtFlag = 0; // -1 once the third page's notice was shown this run
-    qint16 Windows9xFlag = 0;       // never set here: no Windows 9x
-    // The step each wizard shows, as last switched to by the status panel (-1 none); the
-    // wizards' `weiter` and `Zurueck` move on from it.
-    qint16 LebenslaufSchritt = -1;
-    qint16 AnschreibenSchritt = -1;
-    qint16 DritteSeiteSchritt = -1;
+    // The wizards' navigation, their options and their notices given once a run.
+    struct Wizards
+    {
+        qint16 AssistentModusFlag = 0;  // -1 while the guided mode chains the wizards
+        qint16 AssistentWechselFlag = 0;
+        qint16 AssistentStartFlag = 0;  // 1 once the guided mode was started from the popup menu
+        qint16 ListenAnsichtFlag = 0;   // -1 while the CV wizard's jobs page shows its list view
+        // The CV wizard's text options; they keep their values until the program ends.
+        qint16 OhneFettschriftFlag = 0; // -1: titles not bold
+        qint16 KurztextFlag = 0;        // -1: compact layout
+        qint16 DritteSeiteHinweisGezeigtFlag = 0; // -1 once the third page's notice was shown this run
+        // The step each wizard shows, as last switched to by the status panel (-1 none); the
+        // wizards' `weiter` and `Zurueck` move on from it.
+        qint16 LebenslaufSchritt = -1;
+        qint16 AnschreibenSchritt = -1;
+        qint16 DritteSeiteSchritt = -1;
+        // The CV wizard's basic data check (1 once done), once per run.
+        qint16 GrunddatenGeprueftFlag = 0;
+        // The street spelling offer of the CV and letter wizards: 1 once asked this run.
+        qint16 StrasseHinweisGezeigtFlag = 0;
+        // The letter wizard: -1 once its question about missing CV data was answered No (not asked
+        // again while the program runs); 1 when the enclosures are listed on the cover sheet.
+        qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
+        qint16 AnlagenAufDeckblattFlag = 0;
+        qint16 EignungHinweisGezeigtFlag = 0; // -1 once the letter wizard asked for the self-rating
+    } wizards;
 
     // The cover letter's line writer indentation; the CV's final run empties it.
     QString EinzugLeerzeichen;
@@ -240,54 +252,58 @@ struct ProgramState
     qint16 VerwaltungKostenAufrufFlag = 0;
 
     // The system's kind, fixed for this platform: no Windows family, themed look, styled menus.
-    qint16 WindowsXPFlag = 0;
-    qint16 WindowsVistaFlag = 0;
-    qint16 Windows7Flag = 0;
-    qint16 XPStyleFlag = -1;
-    qint16 OhneMenuedesignFlag = 0;
+    struct SystemKind
+    {
+        qint16 WindowsXPFlag = 0;
+        qint16 WindowsVistaFlag = 0;
+        qint16 Windows7Flag = 0;
+        qint16 XPStyleFlag = -1;
+        qint16 OhneMenuedesignFlag = 0;
+        qint16 Windows9xFlag = 0; // never set here: no Windows 9x
+    } systemKind;
 
     // Start and end of the program.
     QString ProgrammJahrgang = QStringLiteral("0017"); // release number
-    qint16 StartBlockErledigtFlag = 0;      // 1 once the main window's start block reached its end
-    qint16 AbsturzHinweisErledigtFlag = 0;  // 1 once the crash notice was answered No or the start ended
-    qint16 VersionsHinweisGeprueftFlag = 0; // 1 once this run looked at the program file's age
-    qint16 VersionsHinweisAusFlag = 0;      // 1: no old-version notice in this run
-    qint16 UpdateLaeuftFlag = 0;            // -1 once an update was started: the close asks nothing
-    qint16 BeendenOhneFeedbackFlag = 0;     // -1: close without the feedback panel
-    qint16 EndeFeedbackGezeigtFlag = 0;     // -1 once the feedback panel was shown in this run
-    qint16 FeedbackVomEndeFlag = 0;         // -1 when feedback or recommendation came from the panel
-    qint16 FeedbackVerschicktFlag = 0;      // -1 once a feedback mail was sent in this run
+    struct StartAndEnd
+    {
+        qint16 StartBlockErledigtFlag = 0;      // 1 once the main window's start block reached its end
+        qint16 AbsturzHinweisErledigtFlag = 0;  // 1 once the crash notice was answered No or the start ended
+        qint16 VersionsHinweisGeprueftFlag = 0; // 1 once this run looked at the program file's age
+        qint16 VersionsHinweisAusFlag = 0;      // 1: no old-version notice in this run
+        qint16 UpdateLaeuftFlag = 0;            // -1 once an update was started: the close asks nothing
+        qint16 BeendenOhneFeedbackFlag = 0;     // -1: close without the feedback panel
+        qint16 EndeFeedbackGezeigtFlag = 0;     // -1 once the feedback panel was shown in this run
+        qint16 FeedbackVomEndeFlag = 0;         // -1 when feedback or recommendation came from the panel
+        qint16 FeedbackVerschicktFlag = 0;      // -1 once a feedback mail was sent in this run
+        bool endConfigurationWritten = false;   // the close request wrote the end's configuration
+        bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
+        // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
+        // not write them again.
+        qint16 KonfigurationGeloeschtFlag = 0;
+    } start;
     qint16 NavigatorSchliessenFlag = 0;     // 1 once an entry of the loaded-data navigator was clicked
     qint16 OnlineButtonHervorhebenFlag = 0; // 1 while the online button keeps its highlight
-    bool endConfigurationWritten = false;   // the close request wrote the end's configuration
     qint16 BlindbewerbungFlag = 0;        // -1: unsolicited application
-    bool updateCheckMessageShown = false; // the welcome dialog's first-switch message, once a run
-    // The CV wizard's basic data check (1 once done), once per run.
-    qint16 GrunddatenGeprueftFlag = 0;
-    // The street spelling offer of the CV and letter wizards: 1 once asked this run.
-    qint16 StrasseHinweisGezeigtFlag = 0;
-    // The letter wizard: -1 once its question about missing CV data was answered No (not asked
-    // again while the program runs); 1 when the enclosures are listed on the cover sheet.
-    qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
-    qint16 AnlagenAufDeckblattFlag = 0;
-    qint16 EignungHinweisGezeigtFlag = 0; // -1 once the letter wizard asked for the self-rating
     // 1 once the cover letter's knowledge entries showed computer skills; back to 0 only when
     // they are all empty.
     qint16 EDVKenntnisseErkanntFlag = 0;
     // The online application's kept values, while the program runs (the employer's are in `app`).
-    QString OnlineVorname;
-    QString OnlineName;
-    QString OnlineStrasse;
-    QString OnlinePLZ;
-    QString OnlineOrt;
-    QString OnlineTelefon;
-    QString OnlineMail;
-    QString OnlineSMTPServer;
-    QString OnlineSMTPBenutzer;
-    QString OnlineBetreff;
-    QString OnlineMailtext;
-    QString OnlineAnlagenOrdner;
-    qint16 TestmailFlag = 0; // 1 while the send started last is a test mail to the applicant
+    struct OnlineKept
+    {
+        QString OnlineVorname;
+        QString OnlineName;
+        QString OnlineStrasse;
+        QString OnlinePLZ;
+        QString OnlineOrt;
+        QString OnlineTelefon;
+        QString OnlineMail;
+        QString OnlineSMTPServer;
+        QString OnlineSMTPBenutzer;
+        QString OnlineBetreff;
+        QString OnlineMailtext;
+        QString OnlineAnlagenOrdner;
+        qint16 TestmailFlag = 0; // 1 while the send started last is a test mail to the applicant
+    } online;
     // The signature picture (the record's `UnterschriftPfadUndName`): -1 once one was inserted in
     // the output window; and -1 while the letter's signature option is on. Both -1: the letter
     // carries the picture under its greeting.

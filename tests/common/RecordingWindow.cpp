@@ -150,7 +150,7 @@ const WindowDescription &letterWizardDescription()
             ctx.state.DateiOeffnenFlag = 0;
         };
         schreibenAssi.closing = [](AppContext &ctx) {
-            if (ctx.state.AssistentWechselFlag != -1 && !ctx.state.language.englishCaptions())
+            if (ctx.state.wizards.AssistentWechselFlag != -1 && !ctx.state.language.englishCaptions())
                 MainWindow(ctx.windows).setVisible(QStringLiteral("BarRechtsPicture"), true);
         };
         return schreibenAssi;

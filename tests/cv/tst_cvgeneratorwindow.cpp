@@ -141,30 +141,30 @@ private Q_SLOTS:
         const QString normal = w.finalText();
         QVERIFY(normal.contains(u"\\b "_qs));
 
-        w.state.OhneFettschriftFlag = -1;
+        w.state.wizards.OhneFettschriftFlag = -1;
         QVERIFY(w.window.OK());
         const QString notBold = w.finalText();
         QVERIFY(!notBold.contains(u"\\b "_qs));
 
-        w.state.OhneFettschriftFlag = 0;
-        w.state.KurztextFlag = -1;
+        w.state.wizards.OhneFettschriftFlag = 0;
+        w.state.wizards.KurztextFlag = -1;
         QVERIFY(w.window.OK());
         QVERIFY(w.finalText() != normal);
         QCOMPARE(w.window.generatorState().KurztextFlag, -1);
 
         // The CV step 0 selected in the main window leaves out the personal data of a record
         // without an address; a preview of another step before does not change that.
-        w.state.KurztextFlag = 0;
+        w.state.wizards.KurztextFlag = 0;
         w.state.record.NName.clear();
         w.state.record.Vorname.clear();
         w.state.record.Strasse.clear();
         w.state.record.Postleitzahl.clear();
         w.state.record.Wohnort.clear();
         w.window.generatorState().AssistentStatusLeben = 3;
-        w.state.LebenslaufSchritt = 0;
+        w.state.wizards.LebenslaufSchritt = 0;
         QVERIFY(w.window.OK());
         QVERIFY(!w.finalText().contains(u"Persönliche Daten"_qs));
-        w.state.LebenslaufSchritt = 3;
+        w.state.wizards.LebenslaufSchritt = 3;
         QVERIFY(w.window.OK());
         QVERIFY(w.finalText().contains(u"Persönliche Daten"_qs));
     }

@@ -38,7 +38,7 @@ QByteArray bytes(const QString &path)
 // What the save commands do with a current file: a direct save.
 DateiSpeichernUnter::Result saveCurrent(FlowFixture &f)
 {
-    f.state.DateinameVorgebenFlag = 1;
+    f.state.saveLoad.DateinameVorgebenFlag = 1;
     return DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct});
 }
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.letzteDateien.LetzteDatenDateiPfad, f.paths().datenOrdner());
         QCOMPARE(f.state.letzteDateien.LetzteDatenDateiName, QStringLiteral("Bewerbung.kvf"));
         // The request flag is one-shot, and the hidden host is gone again.
-        QCOMPARE(f.state.DateinameVorgebenFlag, qint16(0));
+        QCOMPARE(f.state.saveLoad.DateinameVorgebenFlag, qint16(0));
         QVERIFY(!f.windows.isLoaded(DateiSpeichernUnter::name()));
         QCOMPARE(f.state.SpeichernFormOffenFlag, qint16(0));
 
@@ -145,7 +145,7 @@ private Q_SLOTS:
         f.main().setCaption(QStringLiteral("KARVOLINDEXAMORA Meridal - Bewerbung.kvf"));
         f.state.app.NotizenText = QStringLiteral("{\\rtf1 Notiz}");
         f.state.app.notizenGeladen = true;
-        f.state.NeueBewerbungNachSpeichernFlag = 1; // a save command waits in its dialog
+        f.state.saveLoad.NeueBewerbungNachSpeichernFlag = 1; // a save command waits in its dialog
         const QByteArray before = bytes(path);
 
         f.state.record.NName = QStringLiteral("Neu");
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.vantorCfg.LetzteDatei2, QString());
         QCOMPARE(f.main().caption(), QStringLiteral("KARVOLINDEXAMORA Meridal - Bewerbung.kvf"));
         QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
-        QCOMPARE(f.state.NeueBewerbungNachSpeichernFlag, qint16(1));
+        QCOMPARE(f.state.saveLoad.NeueBewerbungNachSpeichernFlag, qint16(1));
         QCOMPARE(f.state.record.NName, QStringLiteral("Neu"));
 
         // Unchanged data are not autosaved.
@@ -234,7 +234,7 @@ private Q_SLOTS:
         f.state.vantorCfg.LetzteDatei1 = QStringLiteral("/x/A.kvf");
         f.main().setCaption(QStringLiteral("KARVOLINDEXAMORA Meridal - Alt.kvf"));
         f.state.letzteDateien.LetzteDatenDateiName = QStringLiteral("Alt.kvf");
-        f.state.ProgrammEndeFlag = 1;
+        f.state.saveLoad.ProgrammEndeFlag = 1;
         f.windows.load(QStringLiteral("Ende"));
 
         const auto result = saveCurrent(f);
@@ -249,7 +249,7 @@ private Q_SLOTS:
         QCOMPARE(f.endProgramCalls, 0);
         QVERIFY(f.windows.isLoaded(QStringLiteral("Vantor")));
         QVERIFY(f.windows.isLoaded(QStringLiteral("Ende")));
-        QCOMPARE(f.state.ProgrammEndeFlag, qint16(0));
+        QCOMPARE(f.state.saveLoad.ProgrammEndeFlag, qint16(0));
 
         const Prompt message = DateiSpeichernUnter::failureMessage(result, f.state.language);
         QCOMPARE(message.title, QStringLiteral("Speicherfehler!"));
@@ -261,12 +261,12 @@ private Q_SLOTS:
         FlowFixture f;
         f.state.record = sample(QStringLiteral("Meier"));
         f.setCurrentFile(f.paths().datenOrdner() + u"fehlt/Bewerbung.kvf");
-        f.state.NeueBewerbungNachSpeichernFlag = 1;
+        f.state.saveLoad.NeueBewerbungNachSpeichernFlag = 1;
         QCOMPARE(saveCurrent(f).outcome, Outcome::Failed);
         Bewerbungsdaten expected = sample(QStringLiteral("Meier"));
         expected.Dateikennung = QStringLiteral("KARVOLINDEXAMORA");
         QCOMPARE(f.state.record, expected);
-        QCOMPARE(f.state.NeueBewerbungNachSpeichernFlag, qint16(0));
+        QCOMPARE(f.state.saveLoad.NeueBewerbungNachSpeichernFlag, qint16(0));
         QVERIFY(!f.windows.isLoaded(QStringLiteral("Neu")));
     }
 
@@ -276,12 +276,12 @@ private Q_SLOTS:
         f.state.record = sample(QStringLiteral("Meier"));
         const QString path = f.dataFile(QStringLiteral("Alt.kvf"));
         f.setCurrentFile(path);
-        f.state.NeueBewerbungNachSpeichernFlag = 1;
+        f.state.saveLoad.NeueBewerbungNachSpeichernFlag = 1;
         const Bewerbungsdaten old = f.state.record;
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
         QCOMPARE(bytes(path), DataFileWriter::toBytes(old, DataFileLayout::Data));
         QCOMPARE(f.state.record, Bewerbungsdaten{});
-        QCOMPARE(f.state.NeueBewerbungNachSpeichernFlag, qint16(0));
+        QCOMPARE(f.state.saveLoad.NeueBewerbungNachSpeichernFlag, qint16(0));
         QVERIFY(f.windows.isLoaded(QStringLiteral("Neu")));
         QVERIFY(f.window(QStringLiteral("Neu"))->isWindowVisible());
         QVERIFY(f.state.app.file.AktuelleDatenDatei.isEmpty());
@@ -291,8 +291,8 @@ private Q_SLOTS:
     {
         FlowFixture f;
         f.setCurrentFile(f.dataFile(QStringLiteral("Ende.kvf")));
-        f.state.ProgrammEndeFlag = 1;
-        f.state.DateinameVorgebenFlag = 1;
+        f.state.saveLoad.ProgrammEndeFlag = 1;
+        f.state.saveLoad.DateinameVorgebenFlag = 1;
         f.windows.load(QStringLiteral("Ende"));
         QCOMPARE(DateiSpeichernUnter::speichern(f.ctx).outcome, Outcome::Saved);
         QCOMPARE(f.endProgramCalls, 1);

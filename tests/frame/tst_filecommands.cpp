@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.record.NName, reset ? QString() : u"Alt"_s);
         // The welcome dialog follows a reset, the new-application dialog a reset after a save.
         QCOMPARE(f.shown(written ? u"Neu"_s : u"NeuAlt"_s), reset);
-        QCOMPARE(f.state.NeueBewerbungNachSpeichernFlag, qint16(0));
+        QCOMPARE(f.state.saveLoad.NeueBewerbungNachSpeichernFlag, qint16(0));
         if (written) {
             QCOMPARE(nameIn(f.dataFile(saveAs)), u"Alt"_s);
             QCOMPARE(f.state.vantorCfg.LetzteDatei1, f.dataFile(saveAs));
@@ -203,7 +203,7 @@ private Q_SLOTS:
         }
         // The toolbar variant writes the per-user recent list back once its dialog step ran.
         QCOMPARE(QFile::exists(f.paths().letzteDateien(u"Anna"_s)), toolbar && opened);
-        QCOMPARE(f.state.DateinameVorgebenFlag, qint16(0));
+        QCOMPARE(f.state.saveLoad.DateinameVorgebenFlag, qint16(0));
     }
 
     void recentFileAsksFirst_data()

@@ -90,7 +90,7 @@ private Q_SLOTS:
     {
         Installation i;
         Maintenance::deleteConfigFiles(i.fx.ctx);
-        QCOMPARE(i.fx.state.KonfigurationGeloeschtFlag, qint16(-1));
+        QCOMPARE(i.fx.state.start.KonfigurationGeloeschtFlag, qint16(-1));
         QCOMPARE(i.files(), i.without({i.fx.paths().mainCfg(), i.fx.paths().vantorCfg()}));
         QCOMPARE(i.fx.asker.asked.size(), 0);
     }
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(i.fx.asker.asked.first().buttons, Prompt::Buttons::YesNo);
         const QString file = wordList ? i.fx.paths().woerterbuch() : i.fx.paths().letzteDateien(u"Anna"_s);
         QCOMPARE(i.files(), yes ? i.without({file}) : i.before);
-        QCOMPARE(state.KonfigurationGeloeschtFlag, qint16(0));
+        QCOMPARE(state.start.KonfigurationGeloeschtFlag, qint16(0));
         if (!wordList) {
             QCOMPARE(state.letzteDateien.LetzteDatenDateiName.isEmpty(), yes);
             QCOMPARE(state.letzteDateien.LetztesDeckblattName.isEmpty(), yes);

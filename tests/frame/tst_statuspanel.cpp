@@ -122,7 +122,7 @@ private Q_SLOTS:
         QFETCH(bool, zurueck);
         Panel p;
         p.state.SchuelerversionFlag = pupil ? 1 : 0;
-        p.state.AssistentModusFlag = guided ? -1 : 0;
+        p.state.wizards.AssistentModusFlag = guided ? -1 : 0;
         p.panel.choose(PanelArray::Leben, step);
 
         const QString w = u"Leben_Assi"_s;
@@ -133,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(p.visible(w, u"weiter"_s), weiter);
         QCOMPARE(p.visible(w, u"Zurueck"_s), zurueck);
         QVERIFY(p.main().get(entryName(PanelArray::Leben, step), ControlProperty::Value).toBool());
-        QCOMPARE(p.state.LebenslaufSchritt, step);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, step);
         // Choosing the chosen entry again raises nothing.
         p.panel.choose(PanelArray::Leben, step);
         QCOMPARE(p.hooks.previews.size(), 1);
@@ -218,7 +218,7 @@ private Q_SLOTS:
         QFETCH(bool, weiter);
         QFETCH(bool, zurueck);
         Panel p;
-        p.state.AssistentModusFlag = guided ? -1 : 0;
+        p.state.wizards.AssistentModusFlag = guided ? -1 : 0;
         p.state.app.StellenprofilOffenFlag = -1;
         p.panel.choose(PanelArray::Schreiben, step);
 
@@ -266,7 +266,7 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.size(), 1);
         QCOMPARE(p.asker.asked[0].title, u"Hinweis:"_s);
         QVERIFY(p.asker.asked[0].text.startsWith(u"Sie haben im Lebenslauf ein Studium eingegeben.\r"_s));
-        QCOMPARE(p.state.AnschreibenSchritt, 3);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, 3);
         QCOMPARE(p.shownPages(u"Schreiben_Assi"_s, letterPages()), QStringList{u"AssiWerdegang"_s});
         QCOMPARE(p.wizard(u"Schreiben_Assi"_s, u"SSTab2"_s, ControlProperty::ListIndex).toInt(), 1);
 
@@ -278,7 +278,7 @@ private Q_SLOTS:
         all.asker.answers << Prompt::Answer::No << Prompt::Answer::No << Prompt::Answer::No;
         all.panel.choose(PanelArray::Schreiben, 4);
         QCOMPARE(all.asker.asked.size(), 3);
-        QCOMPARE(all.state.AnschreibenSchritt, 4);
+        QCOMPARE(all.state.wizards.AnschreibenSchritt, 4);
         QCOMPARE(all.shownPages(u"Schreiben_Assi"_s, letterPages()), QStringList{u"AssiFremdsprachen"_s});
 
         // Pupils are not asked about apprenticeships.
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QFETCH(bool, ok);
         QFETCH(bool, zurueck);
         Panel p;
-        p.state.AssistentModusFlag = guided ? -1 : 0;
+        p.state.wizards.AssistentModusFlag = guided ? -1 : 0;
         p.panel.choose(PanelArray::DritteSeite, step);
 
         const QString w = u"DritteSeite"_s;
@@ -370,13 +370,13 @@ private Q_SLOTS:
         QVERIFY(!p.visible(u"DritteSeite"_s, u"InfoPicture"_s));
         QCOMPARE(p.hooks.previews, QStringList{u"third|DS1010|"_s});
         p.panel.choose(PanelArray::DritteSeite, 3);
-        QCOMPARE(p.state.DritteSeiteSchritt, 3);
+        QCOMPARE(p.state.wizards.DritteSeiteSchritt, 3);
 
         Panel off;
         off.state.vantorCfg.DritteSeiteHinweisAusFlag = -1;
         off.panel.choose(PanelArray::DritteSeite, 2);
         QVERIFY(!off.visible(u"DritteSeite"_s, u"InfoPicture"_s));
-        QCOMPARE(off.state.DritteSeiteSchritt, 2);
+        QCOMPARE(off.state.wizards.DritteSeiteSchritt, 2);
     }
 
     void navigationOrder_data()
@@ -414,13 +414,13 @@ private Q_SLOTS:
         QVERIFY(p.shown(u"Leben_Assi"_s));
         QVERIFY(!p.windows.isLoaded(u"DritteSeite"_s));
         QVERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
-        QCOMPARE(p.state.AssistentWechselFlag, 0);
+        QCOMPARE(p.state.wizards.AssistentWechselFlag, 0);
         QCOMPARE(p.state.LebenAssiOffenFlag(), 1);
         QVERIFY(p.main().isVisible(u"AssistentLebenPicture"_s));
         QVERIFY(!p.main().isVisible(u"Textausgabe"_s));
         QVERIFY(p.main().isVisible(u"PictureWarten"_s));
         QCOMPARE(p.main().get(u"WaitBox"_s, ControlProperty::Text).toString(), u"nnnnnnnnnnnn"_s);
-        QCOMPARE(p.state.LebenslaufSchritt, 0);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, 0);
 
         // The cover sheet closes the other wizards and shows the output selector.
         p.panel.choose(PanelArray::Dokument, DokumentDeckblatt);
@@ -433,16 +433,16 @@ private Q_SLOTS:
         Panel welcome;
         welcome.windows.load(u"Leben_Assi"_s)->setControlProperty(u"AssiWillkommenPicture"_s, ControlProperty::Visible, true);
         welcome.panel.choose(PanelArray::Dokument, DokumentLebenslauf);
-        QCOMPARE(welcome.state.LebenslaufSchritt, -1);
+        QCOMPARE(welcome.state.wizards.LebenslaufSchritt, -1);
         QVERIFY(welcome.hooks.previews.isEmpty());
 
         // A press on a document entry ends the guided mode; a wizard's choice keeps it.
         Panel guided;
-        guided.state.AssistentModusFlag = -1;
+        guided.state.wizards.AssistentModusFlag = -1;
         guided.panel.choose(PanelArray::Dokument, DokumentAnschreiben);
-        QCOMPARE(guided.state.AssistentModusFlag, -1);
+        QCOMPARE(guided.state.wizards.AssistentModusFlag, -1);
         guided.panel.documentEntryPressed();
-        QCOMPARE(guided.state.AssistentModusFlag, 0);
+        QCOMPARE(guided.state.wizards.AssistentModusFlag, 0);
     }
 
     void unloadListsNameRegisteredWindows()
@@ -461,7 +461,7 @@ private Q_SLOTS:
         Panel p;
         p.state.vantorCfg.DritteSeiteHinweisAusFlag = 0;
         p.panel.startGuidedMode(true);
-        QCOMPARE(p.state.AssistentModusFlag, -1);
+        QCOMPARE(p.state.wizards.AssistentModusFlag, -1);
         QCOMPARE(p.state.DatensatzBereitFlag, 1);
         QVERIFY(p.shown(u"Leben_Assi"_s));
         QVERIFY(p.visible(u"Leben_Assi"_s, u"AssiWillkommenPicture"_s));
@@ -473,22 +473,22 @@ private Q_SLOTS:
         for (int guard = 0; guard < 12 && !p.windows.isLoaded(u"Schreiben_Assi"_s); ++guard) {
             p.panel.weiter(DokumentLebenslauf);
             if (p.windows.isLoaded(u"Leben_Assi"_s))
-                note(u"L"_s, p.state.LebenslaufSchritt);
+                note(u"L"_s, p.state.wizards.LebenslaufSchritt);
         }
         QCOMPARE(p.hooks.previews.first(), u"cv|L1000|"_s);
         QVERIFY(!p.windows.isLoaded(u"Leben_Assi"_s));
-        note(u"S"_s, p.state.AnschreibenSchritt);
+        note(u"S"_s, p.state.wizards.AnschreibenSchritt);
         for (int guard = 0; guard < 12 && !p.windows.isLoaded(u"DritteSeite"_s); ++guard) {
             p.panel.weiter(DokumentAnschreiben);
             if (p.windows.isLoaded(u"Schreiben_Assi"_s))
-                note(u"S"_s, p.state.AnschreibenSchritt);
+                note(u"S"_s, p.state.wizards.AnschreibenSchritt);
         }
         QVERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
         QVERIFY(p.visible(u"DritteSeite"_s, u"InfoPicture"_s));
         for (int guard = 0; guard < 12 && !p.windows.isLoaded(u"DECK"_s); ++guard) {
             p.panel.weiter(DokumentDritteSeite);
             if (p.windows.isLoaded(u"DritteSeite"_s))
-                note(u"D"_s, p.state.DritteSeiteSchritt);
+                note(u"D"_s, p.state.wizards.DritteSeiteSchritt);
         }
         QVERIFY(p.shown(u"DECK"_s));
         QVERIFY(!p.windows.isLoaded(u"DritteSeite"_s));
@@ -497,7 +497,7 @@ private Q_SLOTS:
                                     u"S8"_s, u"S9"_s, u"D0"_s, u"D1"_s, u"D2"_s, u"D3"_s, u"D4"_s, u"D5"_s, u"D6"_s,
                                     u"D7"_s}));
         p.panel.weiter(DokumentDeckblatt);
-        QCOMPARE(p.state.AssistentModusFlag, 0);
+        QCOMPARE(p.state.wizards.AssistentModusFlag, 0);
         QVERIFY(p.main().get(u"btnOutput"_s, ControlProperty::Enabled).toBool());
     }
 
@@ -633,7 +633,7 @@ private Q_SLOTS:
         p.panel.doneMarkPressed(PanelArray::Leben, 3);
         QCOMPARE(p.asker.asked.size(), 1);
         QVERIFY(p.asker.asked[0].text.startsWith(u"Die Haken werden automatisch gesetzt"_s));
-        QCOMPARE(p.state.LebenslaufSchritt, 3);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, 3);
         p.panel.doneMarkReleased(PanelArray::Leben);
         QVERIFY(!p.main().get(markName(PanelArray::Leben, 3), ControlProperty::Value).toBool());
         QVERIFY(p.main().get(markName(PanelArray::Leben, 1), ControlProperty::Value).toBool());
@@ -778,7 +778,7 @@ private Q_SLOTS:
         bar.letterEntryHovered(5);
         QVERIFY(!p.main().isVisible(u"WerdegangCoolbar"_s));
         bar.barHovered(p.panel);
-        QCOMPARE(p.state.AnschreibenSchritt, 3);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, 3);
         QVERIFY(CareerBar::rated(r, u"btnStellenbeschreibung"_s) == false);
         r.Gebiet = u"x"_s;
         QVERIFY(CareerBar::rated(r, u"btnStellenbeschreibung"_s));
@@ -810,7 +810,7 @@ private Q_SLOTS:
             }
         }
         // Every control the switches reach exists: the fixture fails on any other.
-        QCOMPARE(p.state.AssistentStartFlag, 1);
+        QCOMPARE(p.state.wizards.AssistentStartFlag, 1);
     }
 };
 

@@ -295,7 +295,7 @@ private Q_SLOTS:
             QVERIFY(!f.windows.isLoaded(u"NeuAlt"_s));
             QVERIFY(f.shown(u"Leben_Assi"_s));
             QVERIFY(f.visible(u"Leben_Assi"_s, u"AssiWillkommenPicture"_s));
-            QCOMPARE(f.state.AssistentModusFlag, qint16(-1));
+            QCOMPARE(f.state.wizards.AssistentModusFlag, qint16(-1));
             QCOMPARE(f.state.DatensatzBereitFlag, qint16(1));
             QCOMPARE(f.state.app.AssistentLaufFlag, qint16(-1));
             QVERIFY(f.visible(u"Vantor"_s, u"AssistentPicture_0"_s));
@@ -434,7 +434,7 @@ private Q_SLOTS:
         QCOMPARE(int(f.log.loads.count(u"Leben_Assi"_s)), wizardLoads);
         profi->pressControl(u"Command2"_s);
         QVERIFY(!f.windows.isLoaded(u"Profi"_s));
-        QCOMPARE(f.state.AssistentModusFlag, qint16(-1));
+        QCOMPARE(f.state.wizards.AssistentModusFlag, qint16(-1));
         QVERIFY(!f.visible(u"Leben_Assi"_s, u"ChronologieLabel"_s));
         QVERIFY(!f.visible(u"Leben_Assi"_s, u"Label_26"_s));
         QVERIFY(f.visible(u"Vantor"_s, u"BerufsartSchuelerBox"_s));

@@ -48,7 +48,7 @@ private Q_SLOTS:
     void writesElevenValues()
     {
         OutputFixture f;
-        f.state.GewaehlteDateiPfad = u"/home/anna/Karvolindexamora//Bewerbung Müller.kvf"_qs;
+        f.state.saveLoad.GewaehlteDateiPfad = u"/home/anna/Karvolindexamora//Bewerbung Müller.kvf"_qs;
         setState(f.state, before());
         const QByteArray bytes = DesignValues::fromState(f.state, u"Lebenslauf"_qs).toBytes();
         QCOMPARE(bytes, Cp1252Codec::encode(
@@ -132,7 +132,7 @@ private Q_SLOTS:
         OutputFixture f;
         DesignDatei d = before();
         d.AktuelleDatenDatei = u"/daten/Ä, \"b\", c.kvf"_qs;
-        f.state.GewaehlteDateiPfad = d.AktuelleDatenDatei;
+        f.state.saveLoad.GewaehlteDateiPfad = d.AktuelleDatenDatei;
         setState(f.state, d);
         const QString text = f.paths().datenOrdner() + u"Rund.rtf";
         QDir().mkpath(f.paths().dtOrdner());

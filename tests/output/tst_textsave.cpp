@@ -49,7 +49,7 @@ private Q_SLOTS:
         a.output.TextGeaendertFlag = -1;
         a.output.DesignNichtGespeichertFlag = -1;
         a.output.FarbSchemaAusgabe = 2;
-        f.state.GewaehlteDateiPfad = u"/daten/muster.kvf"_qs;
+        f.state.saveLoad.GewaehlteDateiPfad = u"/daten/muster.kvf"_qs;
 
         QCOMPARE(TextSave::speichern(f.ctx, request(f)), TextSave::Outcome::Saved);
         const QString path = f.paths().datenOrdner() + u"Lebenslauf_Thomas.rtf";

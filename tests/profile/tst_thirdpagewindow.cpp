@@ -235,7 +235,7 @@ private Q_SLOTS:
     void previewWithoutWizard()
     {
         Window w;
-        w.state.DritteSeiteSchritt = 3;
+        w.state.wizards.DritteSeiteSchritt = 3;
         QVERIFY(w.window.preview(u"DS1010"_s, QString(), nullptr));
         const QString text = Cp1252Codec::decode(readBytes(w.paths.tempDocument(Paths::TempDocument::TXTDritteSeite)));
         QVERIFY(text.contains(u"Fachinformatiker Anwendungsentwicklung"));

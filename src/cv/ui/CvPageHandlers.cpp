@@ -371,9 +371,9 @@ void CvPageHandlers::trainingCompletion(bool byMouse)
 void CvPageHandlers::plausibilityCheck()
 {
     ProgramState &s = m_ctx.state;
-    if (s.GrunddatenGeprueftFlag == 1)
+    if (s.wizards.GrunddatenGeprueftFlag == 1)
         return;
-    s.GrunddatenGeprueftFlag = 1;
+    s.wizards.GrunddatenGeprueftFlag = 1;
     const PersonalDataPage::Plausibility finding = PersonalDataPage::checkBasicData(s.record.NName, s.record.Vorname);
     if (finding == PersonalDataPage::Plausibility::Fine)
         return;
@@ -414,10 +414,10 @@ void CvPageHandlers::firstNameLeft()
 void CvPageHandlers::streetLeft()
 {
     ProgramState &s = m_ctx.state;
-    if (s.StrasseHinweisGezeigtFlag != 0)
+    if (s.wizards.StrasseHinweisGezeigtFlag != 0)
         return;
     const QString corrected =
-        StreetSpelling::StrasseSchreibweisePruefenSub(s.record.Strasse, s.StrasseHinweisGezeigtFlag, m_ctx.asker.function());
+        StreetSpelling::StrasseSchreibweisePruefenSub(s.record.Strasse, s.wizards.StrasseHinweisGezeigtFlag, m_ctx.asker.function());
     if (corrected.isEmpty())
         return;
     s.record.Strasse = corrected;

@@ -181,7 +181,7 @@ void JobsPage::setKeyPointsTitle(int n)
 void JobsPage::slotSelected(int n)
 {
     const Bewerbungsdaten &r = m_ctx.state.record;
-    const bool single = m_ctx.state.ListenAnsichtFlag == 0;
+    const bool single = m_ctx.state.wizards.ListenAnsichtFlag == 0;
     if (single)
         show(QStringLiteral("SchwerpunktFrame"), false);
     show(QStringLiteral("HinweisChronologischeEingabeLabel"), false);
@@ -287,7 +287,7 @@ void JobsPage::keyPointsOpened()
     show(QStringLiteral("SchwerpunktFrame"), true);
     const QStringList more = {QStringLiteral("Punkt2Label"), QStringLiteral("Punkt2Box"), QStringLiteral("Punkt3Label"),
                               QStringLiteral("Punkt3Box")};
-    if (m_ctx.state.ListenAnsichtFlag == -1) {
+    if (m_ctx.state.wizards.ListenAnsichtFlag == -1) {
         for (const QString &name : more)
             show(name, true);
     } else {
@@ -441,7 +441,7 @@ void JobsPage::buildGridView()
         if (auto *layout = qobject_cast<QGridLayout *>(page->layout()))
             layout->addWidget(open, layout->rowCount(), 1, Qt::AlignLeft);
         connect(open, &QPushButton::clicked, this, [this] {
-            m_ctx.state.ListenAnsichtFlag = -1;
+            m_ctx.state.wizards.ListenAnsichtFlag = -1;
             openGridView();
         });
     }
@@ -597,7 +597,7 @@ void JobsPage::returnToSingleView(bool byUser)
 {
     if (byUser) {
         m_model.writeBack();
-        m_ctx.state.ListenAnsichtFlag = 0;
+        m_ctx.state.wizards.ListenAnsichtFlag = 0;
     }
     const bool wasShown = m_gridShown;
     m_gridShown = false;
@@ -638,14 +638,14 @@ void JobsPage::stepShown(int step)
     // The step switch leaves the grid without writing it back; on the jobs step the grid opens
     // again, rebuilt from the slots, while the wizard is in the grid view.
     returnToSingleView(false);
-    if (step == 5 && m_ctx.state.ListenAnsichtFlag == -1)
+    if (step == 5 && m_ctx.state.wizards.ListenAnsichtFlag == -1)
         openGridView();
 }
 
 void JobsPage::closing()
 {
     // Rows made in this window's life replace the slots, deletions and emptied cells included.
-    if (m_ctx.state.ListenAnsichtFlag == -1 && m_rowsFilled)
+    if (m_ctx.state.wizards.ListenAnsichtFlag == -1 && m_rowsFilled)
         m_model.writeBack();
 }
 

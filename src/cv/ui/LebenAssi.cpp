@@ -613,7 +613,7 @@ void LebenAssi::load()
         for (int i = 1; i <= 3; ++i)
             m_chronology->button(i)->setToolTip(tips[i - 1]);
     }
-    if (s.AssistentModusFlag == -1)
+    if (s.wizards.AssistentModusFlag == -1)
         showControl(QStringLiteral("weiter"), true);
     mainWindowStepColours(pupil);
     main.setVisible(QStringLiteral("FeedbackPicture"), false);
@@ -623,7 +623,7 @@ void LebenAssi::load()
         s.language.EnglischeMeldungenSub();
     applyPupilLayout(pupil);
 
-    if (s.AssistentStartFlag == 1) {
+    if (s.wizards.AssistentStartFlag == 1) {
         main.setVisible(QStringLiteral("Textausgabe"), false);
         main.set(QStringLiteral("AssistentStatusLeben_0"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
         main.set(QStringLiteral("AssistentStatusLeben_0"), ControlProperty::ForeColor, QColor(Qt::black));
@@ -631,13 +631,13 @@ void LebenAssi::load()
             showControl(page, page == u"AssiWehrdienst");
         showControl(QStringLiteral("AssiWillkommenPicture"), false);
         showControl(QStringLiteral("Zurueck"), true);
-        s.AssistentStartFlag = 0;
+        s.wizards.AssistentStartFlag = 0;
     }
 
     m_ErstellungAussetzenFlag = 1;
     s.app.file.DatenGeaendertFlag = -1;
     s.app.handOver.LebenslaufDatenGeaendertFlag = -1;
-    s.NeueBewerbungNachSpeichernFlag = 0;
+    s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
     fillBoxes();
     fillOptions();
     prepareSlotBars();
@@ -652,8 +652,8 @@ void LebenAssi::load()
     m_toc1->setMargins(1000, 1000, 1000, 1000);
     m_toc1->setLoadMargins(1000);
     // The ticks show the options as they stand: the flags keep their values for the whole run.
-    m_bold->setChecked(s.OhneFettschriftFlag == 0);
-    m_short->setChecked(s.KurztextFlag == -1);
+    m_bold->setChecked(s.wizards.OhneFettschriftFlag == 0);
+    m_short->setChecked(s.wizards.KurztextFlag == -1);
     s.app.EingabeFormLaedtFlag = 0;
 
     if (s.language.EingabeSprache() == u"EN") {
@@ -1250,7 +1250,7 @@ void LebenAssi::zurueckClick()
     showControl(QStringLiteral("weiter"), true);
     showControl(QStringLiteral("Zurueck"), true);
     main.setVisible(QStringLiteral("AssistentLebenPicture"), true);
-    if (m_ctx.state.LebenslaufSchritt == 1)
+    if (m_ctx.state.wizards.LebenslaufSchritt == 1)
         showControl(QStringLiteral("Zurueck"), false);
     if (VantorProcedures *procedures = main.procedures())
         procedures->wizardZurueck(0);
@@ -1258,7 +1258,7 @@ void LebenAssi::zurueckClick()
 
 void LebenAssi::okClick()
 {
-    m_ctx.state.AssistentModusFlag = 0;
+    m_ctx.state.wizards.AssistentModusFlag = 0;
     MainWindow(m_ctx.windows).setVisible(QStringLiteral("AssistentLebenPicture"), false);
     // Closing destroys this window: it happens once this click is handled.
     WindowRegistry *windows = &m_ctx.windows;
@@ -1298,8 +1298,8 @@ void LebenAssi::chronologyChosen(int index)
 void LebenAssi::textOptionClicked()
 {
     ProgramState &s = m_ctx.state;
-    s.OhneFettschriftFlag = m_bold->isChecked() ? 0 : -1;
-    s.KurztextFlag = m_short->isChecked() ? -1 : 0;
+    s.wizards.OhneFettschriftFlag = m_bold->isChecked() ? 0 : -1;
+    s.wizards.KurztextFlag = m_short->isChecked() ? -1 : 0;
     preview(QStringLiteral("0"), QStringLiteral("0"));
 }
 
@@ -1400,7 +1400,7 @@ void LebenAssi::closing()
     main.JobboerseAktualisierungSub();
     main.press(QStringLiteral("WeitereVorherigeStellenButton_0"));
     m_ctx.windows.unload(WindowNames::DruckenLeben);
-    if (s.AssistentWechselFlag != -1) {
+    if (s.wizards.AssistentWechselFlag != -1) {
         main.setVisible(QStringLiteral("Textausgabe"), true);
         main.setVisible(QStringLiteral("PictureWarten"), false);
     }

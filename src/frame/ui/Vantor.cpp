@@ -317,7 +317,7 @@ void Vantor::buildPanels(QWidget *area)
         place(b, 240, 600 + i * 480, 4920, 420);
         connect(b, &QPushButton::clicked, this, [this, name] {
             ProgramState &s = m_ctx.state;
-            s.FeedbackVomEndeFlag = -1;
+            s.start.FeedbackVomEndeFlag = -1;
             m_controls.set(QStringLiteral("FeedbackPicture"), ControlProperty::Visible, false);
             const QString window = name == u"Command3" ? WindowNames::Empfehlung : WindowNames::Feedback;
             ManagedWindow *target = m_ctx.windows.load(window);
@@ -341,7 +341,7 @@ void Vantor::buildPanels(QWidget *area)
                               QStringLiteral("system-log-out"));
     place(end, 240, 3060, 2400, 460);
     connect(end, &QPushButton::clicked, this, [this] {
-        m_ctx.state.BeendenOhneFeedbackFlag = -1;
+        m_ctx.state.start.BeendenOhneFeedbackFlag = -1;
         requestClose();
     });
     QPushButton *cancel = button(QStringLiteral("command1"), QStringLiteral("Abbrechen"), feedback,
@@ -574,7 +574,7 @@ void Vantor::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     // Later activations only lay the window out again; the start sequence runs once from the
     // start window.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_ctx.state.StartBlockErledigtFlag == 1)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_ctx.state.start.StartBlockErledigtFlag == 1)
         activate();
 }
 
@@ -598,7 +598,7 @@ void Vantor::closing()
 {
     // Unloaded by the writer after a save made for the exit: the close request runs once more
     // and nothing holds the end back.
-    if (!m_ctx.state.endConfigurationWritten)
+    if (!m_ctx.state.start.endConfigurationWritten)
         VantorClose::closeRequest(m_ctx, true);
     for (IntervalTimer *timer : std::as_const(m_timers))
         timer->stop();

@@ -846,10 +846,10 @@ void SchreibenAssi::buildWindowControls()
     next->hide();
     // The career bar shows already while the button is down that leads to the career step.
     connect(next, &QPushButton::pressed, this, [this] {
-        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.AnschreibenSchritt == 2);
+        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.wizards.AnschreibenSchritt == 2);
     });
     connect(back, &QPushButton::pressed, this, [this] {
-        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.AnschreibenSchritt == 4);
+        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.wizards.AnschreibenSchritt == 4);
     });
     make(str(u"OK"), &SchreibenAssi::okClick)->installEventFilter(this);
     next->installEventFilter(this);
@@ -945,11 +945,11 @@ void SchreibenAssi::load()
     main.setVisible(QStringLiteral("Textausgabe"), false);
     applyKindLayout();
     m_ErstellungAussetzenFlag = 1;
-    s.NeueBewerbungNachSpeichernFlag = 0;
+    s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
     fill();
     markTabs();
     s.language.SpracheEinstellenSub();
-    if (s.AssistentModusFlag == -1) {
+    if (s.wizards.AssistentModusFlag == -1) {
         showControl(QStringLiteral("weiter"), true);
         showControl(QStringLiteral("Zurueck"), true);
     }
@@ -963,7 +963,7 @@ void SchreibenAssi::load()
     setCaptionText(QStringLiteral("Frame18"), pupil ? QStringLiteral("Sind Sie noch in schulischer Ausbildung?")
                                                      : QStringLiteral("Sind Sie noch in einem Arbeitsverhältnis?"));
     checkPosition();
-    if (s.XPStyleFlag == 0) {
+    if (s.systemKind.XPStyleFlag == 0) {
         for (QLineEdit *e : findChildren<QLineEdit *>())
             e->setFrame(false);
     }
@@ -981,7 +981,7 @@ bool SchreibenAssi::completenessCheck()
 {
     ProgramState &s = m_ctx.state;
     const Bewerbungsdaten &r = s.record;
-    if (s.FehlendeLebenslaufDatenHinweisFlag != 0)
+    if (s.wizards.FehlendeLebenslaufDatenHinweisFlag != 0)
         return true;
     if (r.Flagschule1 != 0 && !r.Wohnort.isEmpty() && !r.Vorname.isEmpty() && !r.NName.isEmpty())
         return true;
@@ -1007,7 +1007,7 @@ bool SchreibenAssi::completenessCheck()
     }
     if (!main.get(QStringLiteral("AssistentStatus_1"), ControlProperty::Value).toBool())
         runQueued([windows] { MainWindow(*windows).set(QStringLiteral("AssistentStatus_1"), ControlProperty::Value, true); });
-    s.FehlendeLebenslaufDatenHinweisFlag = -1;
+    s.wizards.FehlendeLebenslaufDatenHinweisFlag = -1;
     return true;
 }
 
@@ -1195,7 +1195,7 @@ void SchreibenAssi::fill()
     // An unsolicited application shows the job-offer answer "nein".
     if (s.BlindbewerbungFlag == -1)
         setChecked(QStringLiteral("StellenangebotOptionNein"), true);
-    setChecked(s.AnlagenAufDeckblattFlag == 1 ? QStringLiteral("AnlagenOrtOption_2") : QStringLiteral("AnlagenOrtOption_1"),
+    setChecked(s.wizards.AnlagenAufDeckblattFlag == 1 ? QStringLiteral("AnlagenOrtOption_2") : QStringLiteral("AnlagenOrtOption_1"),
                true);
     fillCareer();
     // The stored variant of the job-offer section.
@@ -1491,11 +1491,11 @@ void SchreibenAssi::boxFocusOut(QLineEdit *box)
     const QString name = box->objectName();
     if (name == u"FirmenabteilungBox")
         m_ctx.state.hintLine.InfoZeileLeerenSub();
-    if (name != u"FirmenstrasseBox" || m_ctx.state.StrasseHinweisGezeigtFlag != 0)
+    if (name != u"FirmenstrasseBox" || m_ctx.state.wizards.StrasseHinweisGezeigtFlag != 0)
         return;
     // The spelling of the company's street is questioned once a run.
     const QString corrected = StreetSpelling::StrasseSchreibweisePruefenSub(
-        m_ctx.state.record.Firmenstrasse, m_ctx.state.StrasseHinweisGezeigtFlag, m_ctx.asker.function());
+        m_ctx.state.record.Firmenstrasse, m_ctx.state.wizards.StrasseHinweisGezeigtFlag, m_ctx.asker.function());
     if (!corrected.isEmpty())
         box->setText(corrected);
 }
@@ -1763,13 +1763,13 @@ void SchreibenAssi::weiterClick()
         main.setVisible(QStringLiteral("BerufsSegmentPicture"), true);
 
     LetterWizardSteps::State state;
-    state.step = s.AnschreibenSchritt;
+    state.step = s.wizards.AnschreibenSchritt;
     state.pupil = pupil;
-    state.guided = s.AssistentModusFlag == -1;
+    state.guided = s.wizards.AssistentModusFlag == -1;
     state.requirementsOpened = s.app.StellenprofilOffenFlag == -1;
     state.requirementsButtonShown = isShownControl(QStringLiteral("StellenprofilButton"));
     state.lastPageShown = isShownControl(QStringLiteral("AssiSonstiges"));
-    state.ratingHintShown = s.EignungHinweisGezeigtFlag == -1;
+    state.ratingHintShown = s.wizards.EignungHinweisGezeigtFlag == -1;
     state.Eignung = s.record.Eignung;
     const LetterWizardSteps::Move move = LetterWizardSteps::next(state);
 
@@ -1787,7 +1787,7 @@ void SchreibenAssi::weiterClick()
         requirementsClick();
         break;
     case Kind::RatingHint: {
-        s.EignungHinweisGezeigtFlag = -1;
+        s.wizards.EignungHinweisGezeigtFlag = -1;
         Prompt prompt;
         prompt.title = QStringLiteral("Hinweis:");
         prompt.text = QStringLiteral("Bitte bewerten Sie Ihre Voraussetzungen für diese Stelle!");
@@ -1834,9 +1834,9 @@ void SchreibenAssi::zurueckClick()
         main.setVisible(QStringLiteral("BerufsSegmentPicture"), true);
 
     LetterWizardSteps::State state;
-    state.step = s.AnschreibenSchritt;
+    state.step = s.wizards.AnschreibenSchritt;
     state.pupil = pupil;
-    state.guided = s.AssistentModusFlag == -1;
+    state.guided = s.wizards.AssistentModusFlag == -1;
     state.requirementsOpened = s.app.StellenprofilOffenFlag == -1;
     state.requirementsButtonShown = isShownControl(QStringLiteral("StellenprofilButton"));
     state.companyPageShown = isShownControl(QStringLiteral("AssiFirmenadresse"));
@@ -1874,7 +1874,7 @@ void SchreibenAssi::zurueckClick()
 
 void SchreibenAssi::okClick()
 {
-    m_ctx.state.AssistentModusFlag = 0;
+    m_ctx.state.wizards.AssistentModusFlag = 0;
     MainWindow(m_ctx.windows).set(QStringLiteral("OnlineButton"), ControlProperty::Enabled, true);
     // Closing destroys this window: it happens once this click is handled.
     WindowRegistry *windows = &m_ctx.windows;
@@ -1967,7 +1967,7 @@ void SchreibenAssi::closing()
     main.JobboerseAktualisierungSub();
     main.press(QStringLiteral("WeitereVorherigeStellenButton_0"));
     main.setVisible(QStringLiteral("PictureWarten"), false);
-    if (s.AssistentWechselFlag == 0)
+    if (s.wizards.AssistentWechselFlag == 0)
         main.setVisible(QStringLiteral("Textausgabe"), true);
     main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
 }

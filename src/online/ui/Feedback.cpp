@@ -141,7 +141,7 @@ void Feedback::chooseCategory(FeedbackForm::Category category)
 
 void Feedback::abschicken()
 {
-    if (m_ctx.state.FeedbackVerschicktFlag == -1) {
+    if (m_ctx.state.start.FeedbackVerschicktFlag == -1) {
         message(QStringLiteral("Ihre Rückmeldung wurde bereits erfolgreich verschickt!"));
         requestUnload();
         return;
@@ -167,7 +167,7 @@ QString Feedback::thanksText() const
 
 void Feedback::sent()
 {
-    m_ctx.state.FeedbackVerschicktFlag = -1;
+    m_ctx.state.start.FeedbackVerschicktFlag = -1;
 }
 
 QString Feedback::failureText() const

@@ -160,27 +160,27 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     // Load: the job offer from the record, the kept values from the settings file.
     fillAngebot();
     OnlinebewerbungCfg cfg;
-    cfg.OnlineVorname = st.OnlineVorname;
-    cfg.OnlineName = st.OnlineName;
-    cfg.OnlineStrasse = st.OnlineStrasse;
-    cfg.OnlinePLZ = st.OnlinePLZ;
-    cfg.OnlineOrt = st.OnlineOrt;
-    cfg.OnlineTelefon = st.OnlineTelefon;
-    cfg.OnlineMail = st.OnlineMail;
-    cfg.OnlineSMTPServer = st.OnlineSMTPServer;
-    cfg.OnlineSMTPBenutzer = st.OnlineSMTPBenutzer;
+    cfg.OnlineVorname = st.online.OnlineVorname;
+    cfg.OnlineName = st.online.OnlineName;
+    cfg.OnlineStrasse = st.online.OnlineStrasse;
+    cfg.OnlinePLZ = st.online.OnlinePLZ;
+    cfg.OnlineOrt = st.online.OnlineOrt;
+    cfg.OnlineTelefon = st.online.OnlineTelefon;
+    cfg.OnlineMail = st.online.OnlineMail;
+    cfg.OnlineSMTPServer = st.online.OnlineSMTPServer;
+    cfg.OnlineSMTPBenutzer = st.online.OnlineSMTPBenutzer;
     if (cfg.read(ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)).status != ConfigReadResult::Status::Damaged) {
-        st.OnlineVorname = cfg.OnlineVorname;
-        st.OnlineName = cfg.OnlineName;
-        st.OnlineStrasse = cfg.OnlineStrasse;
-        st.OnlinePLZ = cfg.OnlinePLZ;
-        st.OnlineOrt = cfg.OnlineOrt;
-        st.OnlineTelefon = cfg.OnlineTelefon;
-        st.OnlineMail = cfg.OnlineMail;
-        st.OnlineSMTPServer = cfg.OnlineSMTPServer;
-        st.OnlineSMTPBenutzer = cfg.OnlineSMTPBenutzer;
+        st.online.OnlineVorname = cfg.OnlineVorname;
+        st.online.OnlineName = cfg.OnlineName;
+        st.online.OnlineStrasse = cfg.OnlineStrasse;
+        st.online.OnlinePLZ = cfg.OnlinePLZ;
+        st.online.OnlineOrt = cfg.OnlineOrt;
+        st.online.OnlineTelefon = cfg.OnlineTelefon;
+        st.online.OnlineMail = cfg.OnlineMail;
+        st.online.OnlineSMTPServer = cfg.OnlineSMTPServer;
+        st.online.OnlineSMTPBenutzer = cfg.OnlineSMTPBenutzer;
     }
-    setSmtpOption(st.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
+    setSmtpOption(st.online.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
 
     for (const char16_t *box : {u"VornameBox", u"NameBox", u"StrasseBox", u"PostleitzahlBox", u"WohnortBox",
                                 u"TelefonNrBox", u"EmailAdresseBox", u"BerufMailBox", u"FirmaBox", u"FirmaabteilungBox",
@@ -280,10 +280,10 @@ QWidget *OnlineBewerbung::buildAdresse()
         QString *kept;
     };
     const Row rows[] = {
-        {u"VornameBox", u"Vorname:", nullptr},          {u"NameBox", u"Nachname:", &st.OnlineName},
-        {u"StrasseBox", u"Straße:", &st.OnlineStrasse}, {u"PostleitzahlBox", u"PLZ:", &st.OnlinePLZ},
-        {u"WohnortBox", u"Ort:", &st.OnlineOrt},        {u"TelefonNrBox", u"Telefon:", &st.OnlineTelefon},
-        {u"EmailAdresseBox", u"Mailadresse:", &st.OnlineMail},
+        {u"VornameBox", u"Vorname:", nullptr},          {u"NameBox", u"Nachname:", &st.online.OnlineName},
+        {u"StrasseBox", u"Straße:", &st.online.OnlineStrasse}, {u"PostleitzahlBox", u"PLZ:", &st.online.OnlinePLZ},
+        {u"WohnortBox", u"Ort:", &st.online.OnlineOrt},        {u"TelefonNrBox", u"Telefon:", &st.online.OnlineTelefon},
+        {u"EmailAdresseBox", u"Mailadresse:", &st.online.OnlineMail},
     };
     int r = 1;
     for (const Row &row : rows) {
@@ -305,13 +305,13 @@ QWidget *OnlineBewerbung::buildAdresse()
     // The first name is kept when a key is released in its box, not when it is filled.
     QLineEdit *first = m_boxes.value(s(u"VornameBox"));
     connect(first, &QLineEdit::textEdited, this, [this](const QString &text) {
-        m_ctx.state.OnlineVorname = text;
+        m_ctx.state.online.OnlineVorname = text;
         Onlinebewerbung_Register_Enabled_Sub();
     });
     QPushButton *back = button(s(u"WechselZumSendenButton"), s(u"Nach Eingabe der Daten  --> zurück zum Versand-Formular"));
     back->hide();
     connect(back, &QPushButton::clicked, this, [this, back] {
-        if (m_ctx.state.TestmailFlag == 1) {
+        if (m_ctx.state.online.TestmailFlag == 1) {
             select(s(u"btnTestversand"));
         } else {
             select(s(u"btnVersand"));
@@ -403,7 +403,7 @@ QWidget *OnlineBewerbung::buildFirma()
     QPushButton *back = button(s(u"WechselZumSendenButton2"), s(u"Nach Eingabe der Daten  --> zurück zum Versand-Formular"));
     back->hide();
     connect(back, &QPushButton::clicked, this, [this, back] {
-        if (m_ctx.state.TestmailFlag == 1) {
+        if (m_ctx.state.online.TestmailFlag == 1) {
             select(s(u"btnTestversand"));
         } else {
             select(s(u"btnVersand"));
@@ -904,11 +904,11 @@ void OnlineBewerbung::setSmtpOption(OnlineSendInput::Smtp option)
     if (option == S::Ja) {
         ProgramState &st = m_ctx.state;
         QLineEdit *server = m_boxes.value(s(u"SMTPBox"));
-        if (server->text().isEmpty() && !st.OnlineSMTPServer.isEmpty())
-            server->setText(st.OnlineSMTPServer);
+        if (server->text().isEmpty() && !st.online.OnlineSMTPServer.isEmpty())
+            server->setText(st.online.OnlineSMTPServer);
         QLineEdit *user = m_boxes.value(s(u"SMTPUserBox"));
-        if (user->text().isEmpty() && !st.OnlineSMTPBenutzer.isEmpty())
-            user->setText(st.OnlineSMTPBenutzer);
+        if (user->text().isEmpty() && !st.online.OnlineSMTPBenutzer.isEmpty())
+            user->setText(st.online.OnlineSMTPBenutzer);
         return;
     }
     for (const char16_t *box : {u"SMTPBox", u"SMTPUserBox", u"PasswortBox"})
@@ -1041,7 +1041,7 @@ void OnlineBewerbung::markMailText()
 void OnlineBewerbung::Onlinebewerbung_Register_Enabled_Sub()
 {
     const ProgramState &st = m_ctx.state;
-    if (st.record.Beruf.isEmpty() || st.OnlineName.isEmpty() || st.OnlineVorname.isEmpty())
+    if (st.record.Beruf.isEmpty() || st.online.OnlineName.isEmpty() || st.online.OnlineVorname.isEmpty())
         return;
     if (st.record.Einleitung == 0 && st.record.StellenAngebotZ.isEmpty())
         return;
@@ -1073,13 +1073,13 @@ void OnlineBewerbung::fillFromKept()
         m_boxes.value(QString::fromUtf16(box))->setText(kept.isEmpty() ? fallback : kept);
     };
     ++m_filling;
-    fill(u"VornameBox", st.OnlineVorname, r.Vorname);
-    fill(u"NameBox", st.OnlineName, r.NName);
-    fill(u"StrasseBox", st.OnlineStrasse, r.Strasse);
-    fill(u"PostleitzahlBox", st.OnlinePLZ, r.Postleitzahl);
-    fill(u"WohnortBox", st.OnlineOrt, r.Wohnort);
-    fill(u"TelefonNrBox", st.OnlineTelefon, r.TelefonNr);
-    fill(u"EmailAdresseBox", st.OnlineMail, r.EmailAdresse);
+    fill(u"VornameBox", st.online.OnlineVorname, r.Vorname);
+    fill(u"NameBox", st.online.OnlineName, r.NName);
+    fill(u"StrasseBox", st.online.OnlineStrasse, r.Strasse);
+    fill(u"PostleitzahlBox", st.online.OnlinePLZ, r.Postleitzahl);
+    fill(u"WohnortBox", st.online.OnlineOrt, r.Wohnort);
+    fill(u"TelefonNrBox", st.online.OnlineTelefon, r.TelefonNr);
+    fill(u"EmailAdresseBox", st.online.OnlineMail, r.EmailAdresse);
     const ApplicationState &a = st.app;
     const QString firma = a.OnlineFirma, abteilung = a.OnlineFirmaAbteilung, anrede = a.OnlineFirmaAnrede,
                   mail = a.OnlineFirmaMail, strasse = a.OnlineFirmaStrasse, ort = a.OnlineFirmaOrt;
@@ -1095,18 +1095,18 @@ void OnlineBewerbung::fillFromKept()
                                                               : nullptr;
     if (gender)
         findChild<QRadioButton *>(QString::fromUtf16(gender))->setChecked(true);
-    if (!st.OnlineSMTPServer.isEmpty())
-        m_boxes.value(s(u"SMTPBox"))->setText(st.OnlineSMTPServer);
-    if (!st.OnlineSMTPBenutzer.isEmpty())
-        m_boxes.value(s(u"SMTPUserBox"))->setText(st.OnlineSMTPBenutzer);
-    if (!st.OnlineBetreff.isEmpty())
-        m_betreff->setText(st.OnlineBetreff);
-    if (!st.OnlineMailtext.isEmpty() && m_mailText->toPlainText().isEmpty())
-        setPlain(m_mailText, st.OnlineMailtext);
+    if (!st.online.OnlineSMTPServer.isEmpty())
+        m_boxes.value(s(u"SMTPBox"))->setText(st.online.OnlineSMTPServer);
+    if (!st.online.OnlineSMTPBenutzer.isEmpty())
+        m_boxes.value(s(u"SMTPUserBox"))->setText(st.online.OnlineSMTPBenutzer);
+    if (!st.online.OnlineBetreff.isEmpty())
+        m_betreff->setText(st.online.OnlineBetreff);
+    if (!st.online.OnlineMailtext.isEmpty() && m_mailText->toPlainText().isEmpty())
+        setPlain(m_mailText, st.online.OnlineMailtext);
     --m_filling;
 
-    const QString folder = st.OnlineAnlagenOrdner.isEmpty() ? m_ctx.paths().eigeneDateienPfad() + s(u"/karvolindexamora")
-                                                            : st.OnlineAnlagenOrdner;
+    const QString folder = st.online.OnlineAnlagenOrdner.isEmpty() ? m_ctx.paths().eigeneDateienPfad() + s(u"/karvolindexamora")
+                                                            : st.online.OnlineAnlagenOrdner;
     const QModelIndex dir = m_dirModel->index(folder);
     if (dir.isValid()) {
         m_dirs->setCurrentIndex(dir);
@@ -1261,7 +1261,7 @@ OnlineMailInput OnlineBewerbung::mailInput() const
     in.einleitungssatz = r.Einleitungssatz;
     in.pupil = st.SchuelerversionFlag == 1;
     in.internship = st.PraktikumFlag == 1;
-    in.keptMailtext = st.OnlineMailtext;
+    in.keptMailtext = st.online.OnlineMailtext;
     return in;
 }
 
@@ -1269,7 +1269,7 @@ void OnlineBewerbung::MailTexterstellungSub()
 {
     const ProgramState &st = m_ctx.state;
     const OnlineMailInput in = mailInput();
-    m_betreff->setText(OnlineMailText::betreff(m_betreff->text(), st.OnlineBetreff, in.beruf, in.pupil, in.internship));
+    m_betreff->setText(OnlineMailText::betreff(m_betreff->text(), st.online.OnlineBetreff, in.beruf, in.pupil, in.internship));
     const QString text = OnlineMailText::mailText(in);
     bool write = m_MailtextManuellFlag == 0;
     if (m_MailtextManuellFlag == -1 && m_MailtextDatenGeaendertFlag == -1) {
@@ -1471,7 +1471,7 @@ void OnlineBewerbung::sendenCommand()
 {
     if (m_dispatch->isBusy())
         return;
-    m_ctx.state.TestmailFlag = 0;
+    m_ctx.state.online.TestmailFlag = 0;
     if (!runChecks(false))
         return;
     setVisibleControl(s(u"Frame5"), true);
@@ -1485,7 +1485,7 @@ void OnlineBewerbung::testversandCommand()
 {
     if (m_dispatch->isBusy())
         return;
-    m_ctx.state.TestmailFlag = 1;
+    m_ctx.state.online.TestmailFlag = 1;
     if (!runChecks(true))
         return;
     setVisibleControl(s(u"Frame5"), true);
@@ -1500,7 +1500,7 @@ void OnlineBewerbung::testversandCommand()
 void OnlineBewerbung::Senden_Test()
 {
     ProgramState &st = m_ctx.state;
-    const bool test = st.TestmailFlag == 1;
+    const bool test = st.online.TestmailFlag == 1;
     auto box = [this](const char16_t *name) { return m_boxes.value(QString::fromUtf16(name))->text(); };
     const OnlineSendInput in = sendInput();
 
@@ -1553,7 +1553,7 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         m_controls.set(s(u"StatusLabel"), ControlProperty::Text, QString());
         setVisibleControl(s(u"Frame5"), false);
         // Only a mail that went to the employer is an application in the table.
-        if (st.TestmailFlag == 0 && m_ctx.applicationLog) {
+        if (st.online.TestmailFlag == 0 && m_ctx.applicationLog) {
             ApplicationLogEntry entry;
             entry.jobTitle = st.record.Beruf;
             entry.employer = st.app.OnlineFirma;
@@ -1596,7 +1596,7 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         break;
     }
     if (m_dispatch->failures() == 1) {
-        const bool test = st.TestmailFlag == 1;
+        const bool test = st.online.TestmailFlag == 1;
         runQueuedWhileAlive([this, test] { test ? testversandCommand() : sendenCommand(); });
     }
 }
@@ -1618,20 +1618,20 @@ void OnlineBewerbung::closing()
     const MainWindow main(m_ctx.windows);
     main.set(s(u"BerufsartBox"), ControlProperty::BackColor, QColor(Qt::white));
     if (m_OnlineLadefehlerFlag != 1) {
-        st.OnlineSMTPServer = m_boxes.value(s(u"SMTPBox"))->text().trimmed();
-        st.OnlineSMTPBenutzer = m_boxes.value(s(u"SMTPUserBox"))->text().trimmed();
-        st.OnlineBetreff = m_betreff->text();
-        st.OnlineMailtext = plainText(m_mailText);
+        st.online.OnlineSMTPServer = m_boxes.value(s(u"SMTPBox"))->text().trimmed();
+        st.online.OnlineSMTPBenutzer = m_boxes.value(s(u"SMTPUserBox"))->text().trimmed();
+        st.online.OnlineBetreff = m_betreff->text();
+        st.online.OnlineMailtext = plainText(m_mailText);
         const QModelIndex dir = m_dirs->currentIndex();
         if (dir.isValid())
-            st.OnlineAnlagenOrdner = m_dirModel->filePath(dir);
+            st.online.OnlineAnlagenOrdner = m_dirModel->filePath(dir);
     }
     // The password goes to the secret store, never into the settings file.
     const QString password = m_boxes.value(s(u"PasswortBox"))->text();
-    if (!password.isEmpty() && !st.OnlineSMTPServer.isEmpty() && !st.OnlineSMTPBenutzer.isEmpty()
+    if (!password.isEmpty() && !st.online.OnlineSMTPServer.isEmpty() && !st.online.OnlineSMTPBenutzer.isEmpty()
         && m_ctx.platform.secrets)
         m_ctx.platform.secrets->write(
-            MailDispatch::passwordKey({MailAccount::Kind::Own, st.OnlineSMTPServer, st.OnlineSMTPBenutzer}), password);
+            MailDispatch::passwordKey({MailAccount::Kind::Own, st.online.OnlineSMTPServer, st.online.OnlineSMTPBenutzer}), password);
 
     main.set(s(u"OnlineButton"), ControlProperty::Value, false);
     main.set(s(u"OnlineButton"), ControlProperty::Enabled, true);
@@ -1645,15 +1645,15 @@ void OnlineBewerbung::closing()
     main.setVisible(s(u"PictureWarten"), false);
 
     OnlinebewerbungCfg cfg;
-    cfg.OnlineVorname = st.OnlineVorname;
-    cfg.OnlineName = st.OnlineName;
-    cfg.OnlineStrasse = st.OnlineStrasse;
-    cfg.OnlinePLZ = st.OnlinePLZ;
-    cfg.OnlineOrt = st.OnlineOrt;
-    cfg.OnlineTelefon = st.OnlineTelefon;
-    cfg.OnlineMail = st.OnlineMail;
-    cfg.OnlineSMTPServer = st.OnlineSMTPServer;
-    cfg.OnlineSMTPBenutzer = st.OnlineSMTPBenutzer;
+    cfg.OnlineVorname = st.online.OnlineVorname;
+    cfg.OnlineName = st.online.OnlineName;
+    cfg.OnlineStrasse = st.online.OnlineStrasse;
+    cfg.OnlinePLZ = st.online.OnlinePLZ;
+    cfg.OnlineOrt = st.online.OnlineOrt;
+    cfg.OnlineTelefon = st.online.OnlineTelefon;
+    cfg.OnlineMail = st.online.OnlineMail;
+    cfg.OnlineSMTPServer = st.online.OnlineSMTPServer;
+    cfg.OnlineSMTPBenutzer = st.online.OnlineSMTPBenutzer;
     QString error;
     if (!cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer), &error))
         message(error, Prompt::Icon::Exclamation);

@@ -333,7 +333,7 @@ void Deck::showWindow()
 {
     AppWindow::showWindow();
     ProgramState &st = m_ctx.state;
-    const bool guided = st.AssistentModusFlag != 0;
+    const bool guided = st.wizards.AssistentModusFlag != 0;
     m_toc1->setZoom(50);
     const bool page1 = !onEnclosurePage();
     m_tab2->setVisible(page1);
@@ -346,7 +346,7 @@ void Deck::showWindow()
     setTick(0, st.record.FlagGr == 1);
     setTick(1, st.record.FlagAnlagen == 1);
     st.app.file.DatenGeaendertFlag = -1;
-    st.NeueBewerbungNachSpeichernFlag = 0;
+    st.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
     fillFromRecord();
     TextEinlesenCommandClick();
     if (st.record.Vorname.isEmpty())
@@ -368,7 +368,7 @@ void Deck::fillFromRecord()
         m_checkLebenslauf->setChecked(true);
     else if (r.DeckLebenslauf == u"n")
         m_checkLebenslauf->setChecked(false);
-    if (m_ctx.state.AnlagenAufDeckblattFlag == 1)
+    if (m_ctx.state.wizards.AnlagenAufDeckblattFlag == 1)
         m_placeSheet->setChecked(true);
     else
         m_placeLetter->setChecked(true);
@@ -427,10 +427,10 @@ void Deck::TextEinlesenCommandClick()
 void Deck::weiterClick()
 {
     ProgramState &st = m_ctx.state;
-    const bool guided = st.AssistentModusFlag != 0;
+    const bool guided = st.wizards.AssistentModusFlag != 0;
     const MainWindow main(m_ctx.windows);
     if (m_weiter->property("ende").toBool()) {
-        st.AssistentModusFlag = 0;
+        st.wizards.AssistentModusFlag = 0;
         main.setVisible(QStringLiteral("Textausgabe"), true);
         main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
         requestUnload();
@@ -460,7 +460,7 @@ void Deck::weiterClick()
 void Deck::ZurueckClick()
 {
     ProgramState &st = m_ctx.state;
-    const bool guided = st.AssistentModusFlag != 0;
+    const bool guided = st.wizards.AssistentModusFlag != 0;
     m_weiter->setText(st.language.englishCaptions() ? QStringLiteral("Next/Continue") : QStringLiteral("weiter"));
     m_weiter->setProperty("ende", false);
     m_weiter->setMinimumWidth(Twips::toPixels(1294));
@@ -624,7 +624,7 @@ void Deck::closing()
     main.setVisible(QStringLiteral("PictureWarten"), false);
     main.JobboerseAktualisierungSub();
     main.press(QStringLiteral("WeitereVorherigeStellenButton_0"));
-    if (st.AssistentWechselFlag == 0)
+    if (st.wizards.AssistentWechselFlag == 0)
         main.setVisible(QStringLiteral("Textausgabe"), true);
 }
 

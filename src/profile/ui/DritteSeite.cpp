@@ -546,7 +546,7 @@ void DritteSeite::closing()
     main.press(s(u"Command5"));
     main.JobboerseAktualisierungSub();
     main.press(s(u"WeitereVorherigeStellenButton_0"));
-    if (st.AssistentWechselFlag != -1)
+    if (st.wizards.AssistentWechselFlag != -1)
         main.setVisible(s(u"Textausgabe"), true);
 }
 
@@ -779,7 +779,7 @@ void DritteSeite::noticeLeft()
 
 void DritteSeite::beendenClick()
 {
-    m_ctx.state.AssistentModusFlag = 0;
+    m_ctx.state.wizards.AssistentModusFlag = 0;
     requestUnload();
 }
 

@@ -335,7 +335,7 @@ void VersionUpdateForm::startUpdate()
         message(UpdateRun::systemInstallationText(), Prompt::Icon::Information);
         return;
     }
-    s.UpdateLaeuftFlag = -1;
+    s.start.UpdateLaeuftFlag = -1;
     setVisibleControl(QStringLiteral("Command3"), false);
     setCursor(Qt::WaitCursor);
     if (!m_download) {
@@ -394,7 +394,7 @@ void VersionUpdateForm::updaterFailed(bool startFailed)
     openServerPage(UpdateServer::downloadPagePath());
     // Nothing was replaced, so the program stays open and its close asks about unsaved data
     // again: ending it here would lose the changes the user meant to keep through the update.
-    m_ctx.state.UpdateLaeuftFlag = 0;
+    m_ctx.state.start.UpdateLaeuftFlag = 0;
     requestUnload();
 }
 
@@ -411,7 +411,7 @@ void VersionUpdateForm::flagFileCheck()
         return;
     QFile::remove(flagFile);
     m_ctx.state.vantorCfg.SitzungLaeuftFlag = 0;
-    m_ctx.state.BeendenOhneFeedbackFlag = -1;
+    m_ctx.state.start.BeendenOhneFeedbackFlag = -1;
     closeMainWindow();
 }
 
@@ -438,7 +438,7 @@ void VersionUpdateForm::automaticCheckSwitched()
 
 void VersionUpdateForm::cancel()
 {
-    m_ctx.state.UpdateLaeuftFlag = 0;
+    m_ctx.state.start.UpdateLaeuftFlag = 0;
     requestUnload();
 }
 

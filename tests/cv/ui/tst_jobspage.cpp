@@ -212,7 +212,7 @@ private Q_SLOTS:
                                       u"Werft|Schweisser||1|0||"_s}));
 
         click(w, u"ListenAnsichtCommand"_s);
-        QCOMPARE(p.state.ListenAnsichtFlag, -1);
+        QCOMPARE(p.state.wizards.ListenAnsichtFlag, -1);
         QVERIFY(child(w, u"Grid"_s)->isVisible());
         JobsGridModel *m = gridModel(w);
         QCOMPARE(m->rowCount(), 4);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(r.Schwerpunkt2Stelle1, u"Wartung"_s);
 
         click(w, u"NormalAnsichtCommand"_s);
-        QCOMPARE(p.state.ListenAnsichtFlag, 0);
+        QCOMPARE(p.state.wizards.ListenAnsichtFlag, 0);
         QVERIFY(!child(w, u"Grid"_s)->isVisible());
         QVERIFY(child(w, u"StelleBox"_s)->isVisible());
         QCOMPARE(child<QLineEdit>(w, u"StelleBox"_s)->text(), u"Stadtwerke Nord"_s);
@@ -289,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(r.Taetigkeit2, u"Koch"_s);
         QCOMPARE(r.Stelle3, QString());
         QCOMPARE(r.FlagStelle3, 0);
-        QCOMPARE(p.state.ListenAnsichtFlag, -1);
+        QCOMPARE(p.state.wizards.ListenAnsichtFlag, -1);
 
         // Opened again on another step, the wizard has no rows of its own: closing keeps the slots.
         MainWindow(p.windows).set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
@@ -335,7 +335,7 @@ private Q_SLOTS:
 
         MainWindow(p.windows).set(u"AssistentStatusLeben_2"_s, ControlProperty::Value, true);
         QVERIFY(!child(w, u"Grid"_s)->isVisible());
-        QCOMPARE(p.state.ListenAnsichtFlag, -1);
+        QCOMPARE(p.state.wizards.ListenAnsichtFlag, -1);
         MainWindow(p.windows).set(u"AssistentStatusLeben_5"_s, ControlProperty::Value, true);
         QVERIFY(child(w, u"Grid"_s)->isVisible());
         QCOMPARE(m->rowCount(), 2);

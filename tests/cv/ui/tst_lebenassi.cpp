@@ -145,7 +145,7 @@ private Q_SLOTS:
             const Step &s = kSteps[step];
             QCOMPARE(shownPages(w), QStringList{QString::fromUtf16(s.page)});
             QCOMPARE(child<QLabel>(w, u"KopfzeileLinksLabel"_s)->text(), QString::fromUtf16(s.title));
-            QCOMPARE(p.state.LebenslaufSchritt, step);
+            QCOMPARE(p.state.wizards.LebenslaufSchritt, step);
             for (int k = 0; k < 10; ++k) {
                 QCOMPARE(p.main().get(u"AssistentStatusLeben_%1"_s.arg(k), ControlProperty::Value).toBool(), k == step);
                 QCOMPARE(p.main().get(u"LebenslaufErledigtFlag_%1"_s.arg(k), ControlProperty::Value).toBool(),
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(w, u"ok"_s), Qt::LeftButton);
         QTRY_VERIFY(!p.windows.isLoaded(u"Leben_Assi"_s));
         QCOMPARE(p.state.LebenAssiOffenFlag(), 0);
-        QCOMPARE(p.state.AssistentModusFlag, 0);
+        QCOMPARE(p.state.wizards.AssistentModusFlag, 0);
         // Surname, birth date and a first school make the CV ready for output.
         QCOMPARE(p.main().get(u"AusgabeLebenslaufButton"_s, ControlProperty::Enabled).toBool(), outputEnabled);
         QVERIFY(p.main().get(u"OnlineButton"_s, ControlProperty::Enabled).toBool());
@@ -316,9 +316,9 @@ private Q_SLOTS:
         auto *bold = child<QCheckBox>(w, u"FettschriftCheck"_s);
         QVERIFY(bold->isChecked());
         QTest::keyClick(bold, Qt::Key_Space);
-        QCOMPARE(p.state.OhneFettschriftFlag, -1);
+        QCOMPARE(p.state.wizards.OhneFettschriftFlag, -1);
         QTest::mouseClick(bold, Qt::LeftButton);
-        QCOMPARE(p.state.OhneFettschriftFlag, 0);
+        QCOMPARE(p.state.wizards.OhneFettschriftFlag, 0);
 
         // A click on the preview shows its notice for five seconds.
         QWidget *notice = child(w, u"TXTInfo"_s);

@@ -240,8 +240,8 @@ private Q_SLOTS:
         QTRY_COMPARE(p.asker.asked.size(), 1);
         QCOMPARE(p.asker.asked[0].title, u"Hinweis"_s);
         QVERIFY(p.asker.asked[0].text.contains(u"Ziel-Beruf"_s));
-        QCOMPARE(p.state.LebenslaufSchritt, yes ? 0 : 1);
-        QCOMPARE(p.state.GrunddatenGeprueftFlag, 1);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, yes ? 0 : 1);
+        QCOMPARE(p.state.wizards.GrunddatenGeprueftFlag, 1);
         // Again in this run, also after a new start of the wizard: no question.
         QVERIFY(p.openStep(2));
         QVERIFY(p.openStep(1));
@@ -255,7 +255,7 @@ private Q_SLOTS:
     void personalData()
     {
         Program p;
-        p.state.GrunddatenGeprueftFlag = 1;
+        p.state.wizards.GrunddatenGeprueftFlag = 1;
         Bewerbungsdaten &r = p.state.record;
         r.Vorname = u"Anna"_s;
         r.NName = u"Berg"_s;
@@ -507,7 +507,7 @@ private Q_SLOTS:
         }
         const auto weiter = [&](int step) {
             QTest::mouseClick(child<QPushButton>(w, u"weiter"_s), Qt::LeftButton);
-            QCOMPARE(p.state.LebenslaufSchritt, step);
+            QCOMPARE(p.state.wizards.LebenslaufSchritt, step);
         };
         const auto typeAll = [&](const QList<std::pair<const char16_t *, const char16_t *>> &entries) {
             for (const auto &[box, text] : entries) {
@@ -518,7 +518,7 @@ private Q_SLOTS:
             }
         };
         QTest::mouseClick(child<QPushButton>(w, u"Command3"_s), Qt::LeftButton);
-        QCOMPARE(p.state.LebenslaufSchritt, 0);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, 0);
         typeAll({{u"VornameBox", u"Anna"}, {u"NameBox", u"Berg"}, {u"PostleitzahlBox", u"34117"}, {u"WohnortBox", u"Kassel"},
                  {u"BerufBox", u"Kuechenchefin"}});
         weiter(1);
@@ -645,7 +645,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         Program p;
         p.state.language.setEingabeSprache(language);
-        p.state.GrunddatenGeprueftFlag = 1;
+        p.state.wizards.GrunddatenGeprueftFlag = 1;
         LebenAssi *w = p.openStep(step);
         QVERIFY(w);
         auto *widget = child(w, control);

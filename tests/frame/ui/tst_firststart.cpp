@@ -60,7 +60,7 @@ private Q_SLOTS:
         QVERIFY(wizard);
         QVERIFY(wizard->isWindowVisible());
         QVERIFY(wizard->controlProperty(u"AssiWillkommenPicture"_s, ControlProperty::Visible).toBool());
-        QCOMPARE(state.AssistentModusFlag, qint16(-1));
+        QCOMPARE(state.wizards.AssistentModusFlag, qint16(-1));
         QCOMPARE(state.DatensatzBereitFlag, qint16(1));
         QCOMPARE(state.vantorCfg.ErsterStartErledigtFlag, qint16(-1));
         QVERIFY(p.asker.asked.isEmpty());

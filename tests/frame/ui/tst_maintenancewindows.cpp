@@ -211,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(VantorClose::closeRequest(p.fx.ctx), VantorClose::Outcome::Busy);
         QCOMPARE(p.fx.asker.asked.size(), asked + 1);
         QVERIFY(p.messages().last().contains(u"Download"));
-        QCOMPARE(p.fx.state.ProgrammEndeFlag, qint16(0));
+        QCOMPARE(p.fx.state.saveLoad.ProgrammEndeFlag, qint16(0));
 
         p.widget(w)->close();
         QTRY_VERIFY(!p.fx.windows.isLoaded(w));
@@ -238,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(p.messages(), QStringList{u"Die CFG-Dateien wurden gelöscht!"_s});
         QVERIFY(!QFileInfo::exists(p.fx.paths().mainCfg()) && !QFileInfo::exists(p.fx.paths().vantorCfg()));
         QVERIFY(QFileInfo::exists(p.fx.paths().userCfg()));
-        QCOMPARE(p.fx.state.KonfigurationGeloeschtFlag, qint16(-1));
+        QCOMPARE(p.fx.state.start.KonfigurationGeloeschtFlag, qint16(-1));
         QTRY_VERIFY(!p.fx.windows.isLoaded(Einstellungen::name()));
     }
 

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.size(), 0);
         QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
         QVERIFY(p.windows.isLoaded(u"NeuAlt"_s));
-        QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));
+        QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
 
         // vantor.cfg carries the running mark; version.dat is this program's; user.cfg and
         // main.cfg come with the first clean end.
@@ -154,7 +154,7 @@ private Q_SLOTS:
         const QDateTime dataModified = QFileInfo(data).lastModified();
 
         p.start();
-        QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));
+        QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
         QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
         QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
         QVERIFY(!QFile::exists(p.paths().userCfg()) || QFileInfo(p.paths().userCfg()).isDir());
@@ -227,7 +227,7 @@ private Q_SLOTS:
             QCOMPARE(p.state.app.file.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
         // The program runs: the mark stays set, whatever the answer.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
-        QCOMPARE(p.state.StartBlockErledigtFlag, qint16(1));
+        QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
     }
 
     // The file menu lists the recent data files as soon as the program runs; the kind list

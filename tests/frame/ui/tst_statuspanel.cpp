@@ -104,14 +104,14 @@ private Q_SLOTS:
         p.vantor->setControlProperty(u"AssistentStatus_0"_s, ControlProperty::Value, true);
         QVERIFY(p.windows.isLoaded(u"Leben_Assi"_s));
         QVERIFY(p.wizardShows(u"Leben_Assi"_s, u"AssiGrunddaten"_s));
-        QCOMPARE(p.state.LebenslaufSchritt, 0);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, 0);
         QVERIFY(!p.widget<QWidget>(u"AssistentLebenPicture"_s)->isHidden());
         // The CV preview went to the generator.
         QVERIFY(QFile::exists(p.platform.paths.tempDocument(Paths::TempDocument::TXTLeben)));
 
         // One chosen entry per array.
         p.vantor->setControlProperty(u"AssistentStatusLeben_5"_s, ControlProperty::Value, true);
-        QCOMPARE(p.state.LebenslaufSchritt, 5);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, 5);
         QVERIFY(!p.widget<QRadioButton>(u"AssistentStatusLeben_0"_s)->isChecked());
         QVERIFY(p.wizardShows(u"Leben_Assi"_s, u"AssiBeruf"_s));
     }
@@ -122,40 +122,40 @@ private Q_SLOTS:
         p.vantor->setControlProperty(u"AssistentStatus_0"_s, ControlProperty::Value, true);
         auto *entry = p.widget<QRadioButton>(u"AssistentStatusLeben_2"_s);
         QTest::mouseClick(entry, Qt::LeftButton);
-        QCOMPARE(p.state.LebenslaufSchritt, 2);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, 2);
         // A click on the chosen entry keeps it chosen and raises nothing.
-        p.state.LebenslaufSchritt = 7;
+        p.state.wizards.LebenslaufSchritt = 7;
         QTest::mouseClick(entry, Qt::LeftButton);
         QVERIFY(entry->isChecked());
-        QCOMPARE(p.state.LebenslaufSchritt, 7);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, 7);
 
         // A done mark is never ticked by a click: it explains itself and opens its step.
         auto *mark = p.widget<QCheckBox>(u"LebenslaufErledigtFlag_6"_s);
         QTest::mouseClick(mark, Qt::LeftButton);
         QVERIFY(!mark->isChecked());
         QCOMPARE(p.asker.asked.size(), 1);
-        QCOMPARE(p.state.LebenslaufSchritt, 6);
+        QCOMPARE(p.state.wizards.LebenslaufSchritt, 6);
     }
 
     void letterEntries()
     {
         Program p;
         p.vantor->setControlProperty(u"AssistentStatus_1"_s, ControlProperty::Value, true);
-        QCOMPARE(p.state.AnschreibenSchritt, 0);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, 0);
         // A press un-chooses the letter entries first, so the current step shows again.
         auto *entry = p.widget<QRadioButton>(u"AssistentStatusSchreiben_2"_s);
         QTest::mouseClick(entry, Qt::LeftButton);
-        QCOMPARE(p.state.AnschreibenSchritt, 2);
-        p.state.AnschreibenSchritt = -1;
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, 2);
+        p.state.wizards.AnschreibenSchritt = -1;
         QTest::mouseClick(entry, Qt::LeftButton);
-        QCOMPARE(p.state.AnschreibenSchritt, 2);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, 2);
 
         // The pointer over the career entry opens the career bar.
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(p.widget<QRadioButton>(u"AssistentStatusSchreiben_3"_s), &enter);
         QVERIFY(!p.widget<QWidget>(u"WerdegangCoolbar"_s)->isHidden());
         QApplication::sendEvent(p.widget<QWidget>(u"WerdegangCoolbar"_s), &enter);
-        QCOMPARE(p.state.AnschreibenSchritt, 3);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, 3);
         QVERIFY(p.wizardShows(u"Schreiben_Assi"_s, u"AssiWerdegang"_s));
     }
 

@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.file.DatenGeaendertFlag, changedFlag);
         QCOMPARE(QFileInfo(target).isFile(), dataFileWritten);
         if (!ended) {
-            QCOMPARE(p.state.ProgrammEndeFlag, qint16(0));
+            QCOMPARE(p.state.saveLoad.ProgrammEndeFlag, qint16(0));
             QCOMPARE(p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool(),
                      feedbackShown);
         }
@@ -190,9 +190,9 @@ private Q_SLOTS:
         p.start();
         p.state.app.file.DatenGeaendertFlag = update ? -1 : 0;
         if (update)
-            p.state.UpdateLaeuftFlag = -1;
+            p.state.start.UpdateLaeuftFlag = -1;
         else
-            p.state.BeendenOhneFeedbackFlag = -1;
+            p.state.start.BeendenOhneFeedbackFlag = -1;
         QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
         QCOMPARE(runningMarkOnDisk(p), 0);
     }
@@ -203,11 +203,11 @@ private Q_SLOTS:
         p.start();
         QFile::remove(p.paths().vantorCfg());
         p.state.vantorCfg.EndeFeedbackAusFlag = -1;
-        p.state.KonfigurationGeloeschtFlag = -1;
+        p.state.start.KonfigurationGeloeschtFlag = -1;
         QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
         QVERIFY(!QFile::exists(p.paths().vantorCfg()));
         QVERIFY(!QFile::exists(p.paths().mainCfg()));
-        QCOMPARE(p.state.KonfigurationGeloeschtFlag, qint16(0));
+        QCOMPARE(p.state.start.KonfigurationGeloeschtFlag, qint16(0));
     }
 
     void exitDialogButtons()
@@ -254,7 +254,7 @@ private Q_SLOTS:
         p.start();
         QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::FeedbackPanel);
         p.vantor()->pressControl(button);
-        QCOMPARE(p.state.FeedbackVomEndeFlag, qint16(-1));
+        QCOMPARE(p.state.start.FeedbackVomEndeFlag, qint16(-1));
         QVERIFY(!p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool());
         ManagedWindow *opened = p.windows.find(window);
         QVERIFY(opened && opened->isWindowVisible());

@@ -174,10 +174,10 @@ const QHash<Command, Check> &expectations()
         {Command::EingabeAnschreiben, dataEntry(1)},
         {Command::EingabeDritteSeite, dataEntry(2)},
         {Command::EingabeDeckblatt, dataEntry(3)},
-        {Command::AssistentMenue, [](Program &p) { return p.shown(u"Leben_Assi"_s) && p.state.AssistentModusFlag == -1; }},
+        {Command::AssistentMenue, [](Program &p) { return p.shown(u"Leben_Assi"_s) && p.state.wizards.AssistentModusFlag == -1; }},
         {Command::AssistentMaus,
          [](Program &p) {
-             return p.shown(u"Leben_Assi"_s) && p.state.AssistentModusFlag == -1 && p.state.AssistentStartFlag == 1;
+             return p.shown(u"Leben_Assi"_s) && p.state.wizards.AssistentModusFlag == -1 && p.state.wizards.AssistentStartFlag == 1;
          }},
         {Command::Dateneingabe, shows(u"Profi"_s)},
         {Command::AusgabeLebenslauf, output(1)},

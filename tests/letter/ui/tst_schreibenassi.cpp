@@ -204,7 +204,7 @@ void answerStep(int step)
     w->show();
     p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
     p.main().set(u"AssistentStatusSchreiben_%1"_s.arg(step), ControlProperty::Value, true);
-    QCOMPARE(p.state.AnschreibenSchritt, qint16(step));
+    QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(step));
     const int previews = w->previewPane()->shownCount();
     for (const QString &a : actions) {
         act(w, a);
@@ -433,7 +433,7 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.size(), 1);
         QCOMPARE(p.asker.asked.first().title, u"Hinweis:"_s);
         QCOMPARE(p.asker.asked.first().text, LetterWizardTexts::completenessQuestion());
-        QCOMPARE(p.state.FehlendeLebenslaufDatenHinweisFlag, qint16(-1));
+        QCOMPARE(p.state.wizards.FehlendeLebenslaufDatenHinweisFlag, qint16(-1));
         QCOMPARE(p.text(u"Einleitungssatz1Box"_s), LetterWizardTexts::defaultOpening1(false, QString()));
         p.windows.unload(u"Schreiben_Assi"_s);
         QVERIFY(p.open());
@@ -445,7 +445,7 @@ private Q_SLOTS:
         QVERIFY(w && w->loadStopped());
         QVERIFY(QTest::qWaitFor([&yes] { return yes.windows.isLoaded(u"Leben_Assi"_s); }, 2000));
         QVERIFY(!yes.windows.isLoaded(u"Schreiben_Assi"_s));
-        QCOMPARE(yes.state.FehlendeLebenslaufDatenHinweisFlag, qint16(0));
+        QCOMPARE(yes.state.wizards.FehlendeLebenslaufDatenHinweisFlag, qint16(0));
         QCOMPARE(yes.state.SchreibenAssiOffenFlag(), qint16(0));
     }
 
@@ -1037,24 +1037,24 @@ private Q_SLOTS:
         p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
         SchreibenAssi *w = p.windows.find<SchreibenAssi>(u"Schreiben_Assi"_s);
         QVERIFY(w);
-        QCOMPARE(p.state.AnschreibenSchritt, qint16(0));
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(0));
         auto *next = w->findChild<QPushButton *>(u"weiter"_s);
         auto *back = w->findChild<QPushButton *>(u"Zurueck"_s);
         QTest::mouseClick(next, Qt::LeftButton);
-        QCOMPARE(p.state.AnschreibenSchritt, qint16(1));
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(1));
         QVERIFY(p.shows(u"AssiStellenangebot"_s));
         QTest::mouseClick(next, Qt::LeftButton);
-        QCOMPARE(p.state.AnschreibenSchritt, qint16(1));
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(1));
         QVERIFY(p.shows(u"StellenprofilPicture"_s));
         QCOMPARE(p.state.app.StellenprofilOffenFlag, qint16(-1));
         QTest::mouseClick(next, Qt::LeftButton);
-        QCOMPARE(p.state.AnschreibenSchritt, qint16(2));
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(2));
         QVERIFY(p.shows(u"AssiArbeitsbeginn"_s));
         QTest::mouseClick(back, Qt::LeftButton);
-        QCOMPARE(p.state.AnschreibenSchritt, qint16(1));
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(1));
         QCOMPARE(p.state.app.StellenprofilOffenFlag, qint16(0));
         QTest::mouseClick(next, Qt::LeftButton);
-        QCOMPARE(p.state.AnschreibenSchritt, qint16(1));
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(1));
         QVERIFY(p.shows(u"StellenprofilPicture"_s));
     }
 

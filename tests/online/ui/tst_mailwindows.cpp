@@ -177,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.first().title, u"Vielen Dank!"_s);
         QCOMPARE(p.asker.asked.first().text, u"*** Ihre Rückmeldung wurde erfolgreich verschickt ***"_s);
         QTRY_VERIFY(!p.windows.isLoaded(Feedback::name()));
-        QCOMPARE(p.state.FeedbackVerschicktFlag, qint16(-1));
+        QCOMPARE(p.state.start.FeedbackVerschicktFlag, qint16(-1));
 
         const QList<QJsonObject> mails = server.mails();
         QCOMPARE(mails.size(), 1);

@@ -72,7 +72,7 @@ private Q_SLOTS:
         const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
         QVERIFY(QFile::copy(file, copy));
         p.open(copy);
-        QVERIFY2(p.state.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        QVERIFY2(p.state.saveLoad.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
 
         p.chooseCv();
         TextausgabeForm *w = p.output();
@@ -114,7 +114,7 @@ private Q_SLOTS:
         const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
         QVERIFY(QFile::copy(file, copy));
         p.open(copy);
-        QVERIFY2(p.state.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        QVERIFY2(p.state.saveLoad.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
         p.state.app.AusgabeSprache = u"DE"_qs;
         p.state.app.handOver.AusgabeTextArt = 2; // the selector's letter entry
 

@@ -122,7 +122,7 @@ private Q_SLOTS:
         p.output()->pressControl(u"btnOeffnen"_qs);
         OutputProgram::settle();
         QVERIFY(p.output()->editor()->plainText().contains(u"Zauberwort"));
-        QCOMPARE(p.state.GewaehlteDateiPfad, muster);
+        QCOMPARE(p.state.saveLoad.GewaehlteDateiPfad, muster);
         QCOMPARE(p.state.record.NName, u"Mustermann"_qs);
         QCOMPARE(p.state.app.handOver.AltesTextformatFlag, qint16(0));
         QCOMPARE(p.output()->controlProperty(u"OptionMitSchattierung"_qs, ControlProperty::Value).toBool(), true);

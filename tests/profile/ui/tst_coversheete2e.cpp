@@ -57,7 +57,7 @@ private Q_SLOTS:
         const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
         QVERIFY(QFile::copy(file, copy));
         p.open(copy);
-        QVERIFY2(p.state.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        QVERIFY2(p.state.saveLoad.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
 
         p.vantor->pressControl(u"AusgabeDeckblattButton"_qs);
         OutputProgram::settle();

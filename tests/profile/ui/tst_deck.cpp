@@ -97,12 +97,12 @@ private Q_SLOTS:
         QVERIFY(deck->onEnclosurePage());
         deck->findChild<QRadioButton *>(u"AnlagenOrtOption_2"_qs)->click();
         deck->findChild<QRadioButton *>(u"AnlagenOrtOption_1"_qs)->click();
-        QCOMPARE(p.state.AnlagenAufDeckblattFlag, 0);
+        QCOMPARE(p.state.wizards.AnlagenAufDeckblattFlag, 0);
         QVERIFY(deck->findChild<QCheckBox *>(u"CheckAnschreiben"_qs)->isHidden());
         QCOMPARE(r.DeckAnschreiben, u"n"_qs);
         QVERIFY(!preview(p).contains("- Anschreiben"));
         deck->findChild<QRadioButton *>(u"AnlagenOrtOption_2"_qs)->click();
-        QCOMPARE(p.state.AnlagenAufDeckblattFlag, 1);
+        QCOMPARE(p.state.wizards.AnlagenAufDeckblattFlag, 1);
         QCOMPARE(r.DeckAnschreiben, u"j"_qs);
         QVERIFY(preview(p).contains("- Anschreiben"));
         deck->findChild<QCheckBox *>(u"CheckLebenslauf"_qs)->click();
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void guidedNavigation()
     {
         OutputProgram p;
-        p.state.AssistentModusFlag = -1;
+        p.state.wizards.AssistentModusFlag = -1;
         Deck *deck = openDeck(p);
         deck->pressControl(u"weiter"_qs);
         QVERIFY(deck->onEnclosurePage());
@@ -195,14 +195,14 @@ private Q_SLOTS:
         QVERIFY(p.vantor->controlProperty(u"AssistentStatusDritteSeite_7"_qs, ControlProperty::Value).toBool());
         QVERIFY(!p.windows.isLoaded(Deck::name()));
 
-        p.state.AssistentModusFlag = -1;
+        p.state.wizards.AssistentModusFlag = -1;
         deck = openDeck(p);
         deck->pressControl(u"weiter"_qs);
         deck->pressControl(u"weiter"_qs);
         QCOMPARE(deck->controlProperty(u"weiter"_qs, ControlProperty::Text).toString(), u"Ende Assistent"_qs);
         deck->pressControl(u"weiter"_qs);
         OutputProgram::settle();
-        QCOMPARE(p.state.AssistentModusFlag, 0);
+        QCOMPARE(p.state.wizards.AssistentModusFlag, 0);
         QVERIFY(!p.windows.isLoaded(Deck::name()));
     }
 
@@ -212,7 +212,7 @@ private Q_SLOTS:
     {
         OutputProgram p;
         p.state.record.Strasse = u"Lindenweg 7"_qs;
-        p.state.StrasseHinweisGezeigtFlag = 1;
+        p.state.wizards.StrasseHinweisGezeigtFlag = 1;
         Deck *deck = openDeck(p);
         type(deck, "StrasseBox", u"x"_qs);
         QCOMPARE(p.state.record.Strasse, u"Lindenweg 7x"_qs);

@@ -109,7 +109,7 @@ private Q_SLOTS:
         };
         for (int step = 0; step < 8; ++step) {
             QCOMPARE(shownPages(w), QStringList{kPages[step]});
-            QCOMPARE(p.state.DritteSeiteSchritt, step);
+            QCOMPARE(p.state.wizards.DritteSeiteSchritt, step);
             const Answer &a = answers[step];
             auto *box = w->findChild<QLineEdit *>(QString::fromUtf16(a.box));
             QVERIFY(box);
@@ -283,7 +283,7 @@ private Q_SLOTS:
         const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
         QVERIFY(QFile::copy(file, copy));
         p.open(copy);
-        QVERIFY2(p.state.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        QVERIFY2(p.state.saveLoad.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
         p.vantor->pressControl(u"AusgabeDritteSeiteButton"_s);
         OutputProgram::settle();
         TextausgabeForm *out = p.output();

@@ -171,7 +171,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!p.launcher().started.isEmpty(), 20000);
         QCOMPARE(p.launcher().started, QStringList{p.bin + u"/vantor-update"_s});
         QCOMPARE(p.updater(), updater);
-        QCOMPARE(p.fx.state.UpdateLaeuftFlag, qint16(-1));
+        QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(-1));
         QCOMPARE(p.fx.log.unloads.contains(u"Vantor"_s), quick);
         QCOMPARE(p.visible(u"DownloadWartenPicture"_s), !quick);
     }
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls.constFirst().target, p.server.url(u"/download.php"_s).toString());
         QVERIFY(!p.fx.log.unloads.contains(u"Vantor"_s));
-        QCOMPARE(p.fx.state.UpdateLaeuftFlag, qint16(0));
+        QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(0));
     }
 
     void unsavedDataSavedFirst()
@@ -205,7 +205,7 @@ private Q_SLOTS:
         const int requests = p.server.requests().size();
         p.load()->pressControl(u"Command3"_s);
         QVERIFY(p.fx.log.presses.contains(u"Vantor.btnSave"_s));
-        QCOMPARE(p.fx.state.UpdateLaeuftFlag, qint16(0));
+        QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(0));
         QCOMPARE(p.server.requests().size(), requests);
     }
 
@@ -227,7 +227,7 @@ private Q_SLOTS:
         p.fx.timers.advance(200);
         QCOMPARE(QFileInfo::exists(p.fx.paths().updateTempFile()), !ends);
         QCOMPARE(p.fx.log.unloads.contains(u"Vantor"_s), ends);
-        QCOMPARE(p.fx.state.BeendenOhneFeedbackFlag, qint16(ends ? -1 : 0));
+        QCOMPARE(p.fx.state.start.BeendenOhneFeedbackFlag, qint16(ends ? -1 : 0));
     }
 
     void automaticCheckSwitch()
