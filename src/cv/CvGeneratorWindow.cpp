@@ -16,7 +16,7 @@ CvGeneratorWindow::CvGeneratorWindow(ProgramState &state, Services services)
     : m_state(state)
     , m_services(std::move(services))
     , m_dateForms(m_services.today)
-    , m_translation(state.app.UebersetzungLebenslauf, state.app.UebersetzungLebenslaufQuelle, m_services.translation,
+    , m_translation(state.app.translations.UebersetzungLebenslauf, state.app.translations.UebersetzungLebenslaufQuelle, m_services.translation,
                     m_services.ask, QStringLiteral("Lebenslauf"))
     , m_generator(state.record, m_genState, m_services.measurer)
 {

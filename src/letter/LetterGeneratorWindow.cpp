@@ -14,7 +14,7 @@ LetterGeneratorWindow::LetterGeneratorWindow(ProgramState &state, Services servi
     : m_state(state)
     , m_services(std::move(services))
     , m_dateForms(m_services.today)
-    , m_translation(state.app.UebersetzungSchreiben, state.app.UebersetzungSchreibenQuelle, m_services.translation,
+    , m_translation(state.app.translations.UebersetzungSchreiben, state.app.translations.UebersetzungSchreibenQuelle, m_services.translation,
                     m_services.ask, QStringLiteral("Anschreiben"))
     , m_generator(state.record, m_genState, m_services.measurer, m_dateForms)
 {

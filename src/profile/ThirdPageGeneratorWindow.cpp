@@ -14,7 +14,7 @@ namespace kd {
 ThirdPageGeneratorWindow::ThirdPageGeneratorWindow(ProgramState &state, Services services)
     : m_state(state)
     , m_services(std::move(services))
-    , m_translation(state.app.UebersetzungDritteSeite, state.app.UebersetzungDritteSeiteQuelle,
+    , m_translation(state.app.translations.UebersetzungDritteSeite, state.app.translations.UebersetzungDritteSeiteQuelle,
                     m_services.translation, m_services.ask, QStringLiteral("Persönlichen Profil"))
     , m_generator(state.record, m_genState, m_services.measurer)
 {

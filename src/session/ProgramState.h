@@ -39,23 +39,33 @@ struct ApplicationState
     } file;
 
     // Company data typed in the online application.
-    QString OnlineFirma;
-    QString OnlineFirmaAbteilung;
-    QString OnlineFirmaAnrede;
-    QString OnlineFirmaStrasse;
-    QString OnlineFirmaOrt;
-    QString OnlineFirmaMail;
+    struct OnlineCompany
+    {
+        QString OnlineFirma;
+        QString OnlineFirmaAbteilung;
+        QString OnlineFirmaAnrede;
+        QString OnlineFirmaStrasse;
+        QString OnlineFirmaOrt;
+        QString OnlineFirmaMail;
+
+        bool operator==(const OnlineCompany &) const = default;
+    } online;
 
     qint16 StandardtextprogrammGeoeffnetFlag = 0;
 
     // English output: German copies of the CV dates and the generators' translation caches.
-    std::array<QString, 134> DatumsSicherungDeutsch;
-    std::array<QString, 99> UebersetzungLebenslauf;
-    std::array<QString, 99> UebersetzungLebenslaufQuelle; // the German text each CV entry was made from
-    std::array<QString, 30> UebersetzungSchreiben;
-    std::array<QString, 30> UebersetzungSchreibenQuelle; // the German text each letter entry was made from
-    std::array<QString, 60> UebersetzungDritteSeite;
-    std::array<QString, 60> UebersetzungDritteSeiteQuelle; // the German text each third-page entry was made from
+    struct TranslationCaches
+    {
+        std::array<QString, 134> DatumsSicherungDeutsch;
+        std::array<QString, 99> UebersetzungLebenslauf;
+        std::array<QString, 99> UebersetzungLebenslaufQuelle; // the German text each CV entry was made from
+        std::array<QString, 30> UebersetzungSchreiben;
+        std::array<QString, 30> UebersetzungSchreibenQuelle; // the German text each letter entry was made from
+        std::array<QString, 60> UebersetzungDritteSeite;
+        std::array<QString, 60> UebersetzungDritteSeiteQuelle; // the German text each third-page entry was made from
+
+        bool operator==(const TranslationCaches &) const = default;
+    } translations;
     qint16 DatumEnglischKonvertiertFlag = 0;
     qint16 SprachwechselLaeuftFlag = 0;
     qint16 SchreibenEnglischGewaehltFlag = 0;

@@ -235,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(sent.contains(u"- Kundenberatung"_qs));
         QVERIFY(sent.contains(u"   - Schach"_qs));
         QVERIFY(w.finalText().contains(u"EN[- Kundenberatung]"_qs));
-        QCOMPARE(w.state.app.UebersetzungLebenslauf[keyPointBlock(1, 1) / 10 - 1], u"EN[- Kundenberatung]"_qs);
+        QCOMPARE(w.state.app.translations.UebersetzungLebenslauf[keyPointBlock(1, 1) / 10 - 1], u"EN[- Kundenberatung]"_qs);
 
         // A second run asks for nothing.
         sent.clear();
@@ -261,7 +261,7 @@ private Q_SLOTS:
 
         // The unload forgets every translation.
         w.window.unload();
-        QVERIFY(std::all_of(w.state.app.UebersetzungLebenslauf.begin(), w.state.app.UebersetzungLebenslauf.end(),
+        QVERIFY(std::all_of(w.state.app.translations.UebersetzungLebenslauf.begin(), w.state.app.translations.UebersetzungLebenslauf.end(),
                             [](const QString &entry) { return entry.isEmpty(); }));
         w.state.app.TaetigkeitenNichtUebersetzenFlag = 0;
         QVERIFY(w.window.OK());
@@ -282,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(w.translator.page->sent.size(), 1);
         QVERIFY(w.finalText().contains(u"\r\n- Kundenberatung \r\n"_qs));
         QVERIFY(w.finalText().contains(u"\r\n   - Schach \r\n"_qs));
-        QVERIFY(w.state.app.UebersetzungLebenslauf[keyPointBlock(1, 1) / 10 - 1].isEmpty());
+        QVERIFY(w.state.app.translations.UebersetzungLebenslauf[keyPointBlock(1, 1) / 10 - 1].isEmpty());
 
         QVERIFY(w.window.OK());
         QCOMPARE(w.prompts.size(), 2);
@@ -398,14 +398,14 @@ private Q_SLOTS:
         QVERIFY(w.window.noteTempFile(own));
         QVERIFY(!w.window.noteTempFile(users));
         QVERIFY(!w.window.noteTempFile(w.paths.tempOrdner() + u"../../fremd.BU"));
-        w.state.app.UebersetzungLebenslauf[0] = u"x"_qs;
+        w.state.app.translations.UebersetzungLebenslauf[0] = u"x"_qs;
         w.state.app.StaerkenZuerstFlag = -1;
         w.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
         w.window.unload();
         QVERIFY(!QFile::exists(own));
         QVERIFY(QFile::exists(users));
         QVERIFY(QFile::exists(outside));
-        QVERIFY(w.state.app.UebersetzungLebenslauf[0].isEmpty());
+        QVERIFY(w.state.app.translations.UebersetzungLebenslauf[0].isEmpty());
         QCOMPARE(w.state.app.StaerkenZuerstFlag, 0);
         QCOMPARE(w.state.app.handOver.AusgabeLebenslaufAktiv, 0);
         QCOMPARE(w.state.app.handOver.RechtschreibpruefungAktivFlag, 0);

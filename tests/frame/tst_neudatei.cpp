@@ -36,12 +36,12 @@ ApplicationState workingStateSet()
     a.file.AktuelleDatenDateiOrdner = u"/x"_s;
     a.file.DateinameEingabe = u"*.kvf"_s;
     a.file.DatenGeaendertFlag = -1;
-    a.OnlineFirmaMail = u"a@b"_s;
+    a.online.OnlineFirmaMail = u"a@b"_s;
     a.StandardtextprogrammGeoeffnetFlag = -1;
-    a.DatumsSicherungDeutsch[133] = u"1.1.2000"_s;
-    a.UebersetzungLebenslauf[98] = u"CV"_s;
-    a.UebersetzungSchreiben[29] = u"Letter"_s;
-    a.UebersetzungDritteSeite[59] = u"Profile"_s;
+    a.translations.DatumsSicherungDeutsch[133] = u"1.1.2000"_s;
+    a.translations.UebersetzungLebenslauf[98] = u"CV"_s;
+    a.translations.UebersetzungSchreiben[29] = u"Letter"_s;
+    a.translations.UebersetzungDritteSeite[59] = u"Profile"_s;
     a.DatumEnglischKonvertiertFlag = -1;
     a.AusgabeSprache = u"EN"_s;
     a.AmerikanischFlag = -1;

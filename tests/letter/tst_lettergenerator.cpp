@@ -306,12 +306,12 @@ private Q_SLOTS:
             QVERIFY(AtomicFile::write(file, QByteArray("x")));
         QVERIFY(w.window.noteTempFile(noted));
         QVERIFY(!w.window.noteTempFile(outside));
-        w.state.app.UebersetzungSchreiben[0] = u"Dear Sir or Madam,"_qs;
+        w.state.app.translations.UebersetzungSchreiben[0] = u"Dear Sir or Madam,"_qs;
         w.window.unload();
         QVERIFY(!QFile::exists(noted));
         QVERIFY(QFile::exists(other));
         QVERIFY(QFile::exists(outside));
-        QVERIFY(w.state.app.UebersetzungSchreiben[0].isEmpty());
+        QVERIFY(w.state.app.translations.UebersetzungSchreiben[0].isEmpty());
     }
 
     // German letters for three applicants, checked by hand against the paragraphs' rules: the
@@ -816,10 +816,10 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent.last(), r.Einleitungssatz);
         QVERIFY(w.finalText().contains(u"EN[Ich bewerbe mich hiermit initiativ.]"_qs));
-        QCOMPARE(app.UebersetzungSchreiben[1], u"EN[Ich bewerbe mich hiermit initiativ.]"_qs);
+        QCOMPARE(app.translations.UebersetzungSchreiben[1], u"EN[Ich bewerbe mich hiermit initiativ.]"_qs);
 
         w.window.unload();
-        QVERIFY(app.UebersetzungSchreiben[0].isEmpty());
+        QVERIFY(app.translations.UebersetzungSchreiben[0].isEmpty());
         QVERIFY(w.window.OK());
         QCOMPARE(sent.size(), 5);
         QVERIFY(w.prompts.isEmpty());
@@ -844,7 +844,7 @@ private Q_SLOTS:
         QVERIFY(w.finalText().contains(u"\r\nGern stelle ich mich Ihnen vor.\r\n"_qs));
         QCOMPARE(w.prompts.size(), 1);
         QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Anschreiben"_qs));
-        QVERIFY(w.state.app.UebersetzungSchreiben[0].isEmpty());
+        QVERIFY(w.state.app.translations.UebersetzungSchreiben[0].isEmpty());
 
         w.translator.page->silent = false;
         QVERIFY(w.window.OK());

@@ -185,13 +185,13 @@ private Q_SLOTS:
         QVERIFY(w.window.OK());
         const qsizetype sent = w.translator.page->sent.size();
         QVERIFY(sent > 0);
-        QVERIFY(!w.state.app.UebersetzungDritteSeite[38].isEmpty()); // block 390, the first strength
+        QVERIFY(!w.state.app.translations.UebersetzungDritteSeite[38].isEmpty()); // block 390, the first strength
         w.window.activate();
         QCOMPARE(w.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(-1));
         QCOMPARE(w.output.shown, 1);
         w.window.unload();
         QCOMPARE(w.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(0));
-        for (const QString &entry : w.state.app.UebersetzungDritteSeite)
+        for (const QString &entry : w.state.app.translations.UebersetzungDritteSeite)
             QVERIFY(entry.isEmpty());
         QVERIFY(w.window.OK());
         QCOMPARE(w.translator.page->sent.size(), 2 * sent);

@@ -356,12 +356,12 @@ QWidget *OnlineBewerbung::buildFirma()
         bool marks;
     };
     const Row rows[] = {
-        {u"FirmaBox", u"Firmenname:", &st.app.OnlineFirma, true},
-        {u"FirmaabteilungBox", u"(Abteilung:)", &st.app.OnlineFirmaAbteilung, false},
-        {u"FirmaAnredeBox", u"(Ansprechpartner:)", &st.app.OnlineFirmaAnrede, false},
-        {u"FirmaStrasseBox", u"Straße:", &st.app.OnlineFirmaStrasse, false},
-        {u"FirmaOrtBox", u"PLZ Ort:", &st.app.OnlineFirmaOrt, false},
-        {u"FirmaMailBox", u"Email-Adresse:", &st.app.OnlineFirmaMail, true},
+        {u"FirmaBox", u"Firmenname:", &st.app.online.OnlineFirma, true},
+        {u"FirmaabteilungBox", u"(Abteilung:)", &st.app.online.OnlineFirmaAbteilung, false},
+        {u"FirmaAnredeBox", u"(Ansprechpartner:)", &st.app.online.OnlineFirmaAnrede, false},
+        {u"FirmaStrasseBox", u"Straße:", &st.app.online.OnlineFirmaStrasse, false},
+        {u"FirmaOrtBox", u"PLZ Ort:", &st.app.online.OnlineFirmaOrt, false},
+        {u"FirmaMailBox", u"Email-Adresse:", &st.app.online.OnlineFirmaMail, true},
     };
     int r = 4;
     for (const Row &row : rows) {
@@ -1081,8 +1081,8 @@ void OnlineBewerbung::fillFromKept()
     fill(u"TelefonNrBox", st.online.OnlineTelefon, r.TelefonNr);
     fill(u"EmailAdresseBox", st.online.OnlineMail, r.EmailAdresse);
     const ApplicationState &a = st.app;
-    const QString firma = a.OnlineFirma, abteilung = a.OnlineFirmaAbteilung, anrede = a.OnlineFirmaAnrede,
-                  mail = a.OnlineFirmaMail, strasse = a.OnlineFirmaStrasse, ort = a.OnlineFirmaOrt;
+    const QString firma = a.online.OnlineFirma, abteilung = a.online.OnlineFirmaAbteilung, anrede = a.online.OnlineFirmaAnrede,
+                  mail = a.online.OnlineFirmaMail, strasse = a.online.OnlineFirmaStrasse, ort = a.online.OnlineFirmaOrt;
     fill(u"FirmaBox", firma, r.Firmenname);
     fill(u"FirmaabteilungBox", abteilung, r.FirmenAbteilung);
     fill(u"FirmaAnredeBox", anrede, r.Anrede);
@@ -1147,7 +1147,7 @@ bool OnlineBewerbung::mailTextChecks(bool preview)
         m_boxes.value(s(u"BerufMailBox"))->setFocus();
         return false;
     }
-    if (st.app.OnlineFirma.isEmpty()) {
+    if (st.app.online.OnlineFirma.isEmpty()) {
         Prompt p{s(u"Hinweis"), s(u"Es fehlen Angaben zur Firma fehlt.") + crlf + s(u"Wollen Sie in das Eingabeformular wechseln?"),
                  Prompt::Buttons::YesNo};
         if (m_ctx.asker.ask(p) != Prompt::Answer::Yes)
@@ -1556,12 +1556,12 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         if (st.online.TestmailFlag == 0 && m_ctx.applicationLog) {
             ApplicationLogEntry entry;
             entry.jobTitle = st.record.Beruf;
-            entry.employer = st.app.OnlineFirma;
-            entry.department = st.app.OnlineFirmaAbteilung;
+            entry.employer = st.app.online.OnlineFirma;
+            entry.department = st.app.online.OnlineFirmaAbteilung;
             entry.salutationWord = st.record.Geschlecht;
-            entry.contactName = st.app.OnlineFirmaAnrede;
-            entry.postcodeAndTown = st.app.OnlineFirmaOrt;
-            entry.street = st.app.OnlineFirmaStrasse;
+            entry.contactName = st.app.online.OnlineFirmaAnrede;
+            entry.postcodeAndTown = st.app.online.OnlineFirmaOrt;
+            entry.street = st.app.online.OnlineFirmaStrasse;
             entry.testSend = false;
             entry.SchuelerversionFlag = st.SchuelerversionFlag;
             entry.PraktikumFlag = st.PraktikumFlag;

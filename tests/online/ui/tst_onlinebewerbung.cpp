@@ -375,7 +375,7 @@ private Q_SLOTS:
         p.state.record.Beruf = u"Koch"_s;
         p.state.record.StellenAngebot = u"n"_s;
         p.state.record.Einleitung = 1;
-        p.state.app.OnlineFirma = u"Korn"_s;
+        p.state.app.online.OnlineFirma = u"Korn"_s;
         OnlineBewerbung *w = p.open();
         p.type(u"VornameBox"_s, u"Anna"_s);
         p.click(u"btnText"_s);
