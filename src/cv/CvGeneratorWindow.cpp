@@ -91,8 +91,6 @@ bool CvGeneratorWindow::OK(QString *error)
     app.FarbeintragSchattierungAktuell = shading;
 
     m_translation.setInterfaceEnglish(m_state.language.EingabeSprache() == u"EN");
-    m_translation.setProgress([&output](int value) { output.setProgress(value); },
-                              app.SprachwechselLaeuftFlag == -1 ? 1 : 2);
 
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::LebenslaufTMP),

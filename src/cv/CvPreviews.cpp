@@ -9,7 +9,18 @@
 
 namespace kd {
 
+CvPreviews::CvPreviews(AppContext &ctx)
+    : m_ctx(ctx)
+    , m_translation(ctx.platform)
+{
+}
+
 void CvPreviews::cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
+{
+    m_translation.show([this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort); });
+}
+
+void CvPreviews::run(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
     const ProgramState &s = m_ctx.state;
     auto *window = m_ctx.windows.load<DruckenLebenWindow>(WindowNames::DruckenLeben);

@@ -7,7 +7,18 @@
 
 namespace kd {
 
+LetterPreviews::LetterPreviews(AppContext &ctx)
+    : m_ctx(ctx)
+    , m_translation(ctx.platform)
+{
+}
+
 void LetterPreviews::letterPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
+{
+    m_translation.show([this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort); });
+}
+
+void LetterPreviews::run(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
     // The preview runs in the letter's generator window, loaded on first use: its translation
     // cache and the platform's web translation serve the English preview as they serve the final

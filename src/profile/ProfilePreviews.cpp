@@ -7,7 +7,18 @@
 
 namespace kd {
 
+ProfilePreviews::ProfilePreviews(AppContext &ctx)
+    : m_ctx(ctx)
+    , m_translation(ctx.platform)
+{
+}
+
 void ProfilePreviews::thirdPagePreview(const QString &TXTPoint, const QString &TXTSelstartWort)
+{
+    m_translation.show([this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort); });
+}
+
+void ProfilePreviews::run(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
     // Calling the generator loads its window (and a German load closes the windows of its list).
     auto *window = m_ctx.windows.load<DruckenDritteSeiteWindow>(WindowNames::DruckenDritteSeite);

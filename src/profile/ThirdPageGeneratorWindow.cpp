@@ -48,11 +48,7 @@ void ThirdPageGeneratorWindow::unload()
 
 void ThirdPageGeneratorWindow::prepareTranslation()
 {
-    ApplicationState &app = m_state.app;
-    DocumentOutputWindow &output = m_services.output;
     m_translation.setInterfaceEnglish(m_state.language.EingabeSprache() == u"EN");
-    m_translation.setProgress([&output](int value) { output.setProgress(value); },
-                              app.SprachwechselLaeuftFlag == -1 ? 20 : 5, 100);
 }
 
 bool ThirdPageGeneratorWindow::OK(QString *error)

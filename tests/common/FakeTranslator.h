@@ -2,14 +2,19 @@
 
 #include "platform/BlockTranslation.h"
 #include "platform/TranslationBackend.h"
+#include "platform/TranslationPrefetch.h"
 #include "platform/WebTranslation.h"
 
+#include <QSignalSpy>
 #include <QUrlQuery>
+
+#include <functional>
 
 #include <memory>
 
 // A web translation over a fake page: it answers "EN[<text>]" for every text, or nothing when
-// told to stay silent (a time-out), and counts what was sent.
+// told to stay silent (a time-out), and counts what was sent. The page is asked on the fetch's
+// worker thread; read `sent` once the fetch has finished.
 class FakeTranslationPage : public kd::TranslationBackend
 {
 public:
@@ -37,6 +42,17 @@ struct FakeTranslator
                                                        return kd::Prompt::Answer::Ok;
                                                    });
         web->setConsent(kd::WebTranslation::Consent::Given);
+    }
+
+    // What the output window does before a final run: a dry run of `run` finds the texts it
+    // lacks, and they are fetched (waiting here, as only a test may). Then run it for real.
+    bool prefetch(const std::function<void()> &run)
+    {
+        kd::TranslationPrefetch fetch(web.get());
+        QSignalSpy finished(&fetch, &kd::TranslationPrefetch::finished);
+        if (!fetch.start(run))
+            return false;
+        return finished.wait(10000);
     }
 
     FakeTranslationPage *page = nullptr;
