@@ -5,6 +5,9 @@
 #include "platform/TranslationPrefetch.h"
 #include "platform/WebTranslation.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QUrlQuery>
 
@@ -30,13 +33,42 @@ public:
     bool silent = false;
 };
 
+// A page that answers "EN[<text>]" only when the test lets one answer through (`answer`), so a
+// test can look at the window while a fetch waits. `asked` counts the texts that reached it.
+// A test lets every waiting text through before it ends.
+class GatedTranslationPage : public kd::TranslationBackend
+{
+public:
+    std::optional<QString> fetchElementText(const QUrl &address, const QString &, QDeadlineTimer) override
+    {
+        const QString text = QUrlQuery(address).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded);
+        asked.release();
+        gate.acquire();
+        return u"EN[" + text + u"]";
+    }
+    void answer(int count = 1) { gate.release(count); }
+    QSemaphore asked;
+    QSemaphore gate;
+};
+
 struct FakeTranslator
 {
     FakeTranslator()
     {
-        auto owned = std::make_unique<FakeTranslationPage>();
+        auto owned = std::make_shared<FakeTranslationPage>();
         page = owned.get();
-        web = std::make_unique<kd::WebTranslation>(std::move(owned), QStringLiteral("https://uebersetzer.example"),
+        make(owned);
+    }
+    // Over a gated page instead: `gated` holds it, `page` is null.
+    explicit FakeTranslator(std::shared_ptr<GatedTranslationPage> page)
+        : gated(page)
+    {
+        make(std::move(page));
+    }
+
+    void make(std::shared_ptr<kd::TranslationBackend> backend)
+    {
+        web = std::make_unique<kd::WebTranslation>(std::move(backend), QStringLiteral("https://uebersetzer.example"),
                                                    [this](const kd::Prompt &prompt) {
                                                        prompts << prompt;
                                                        return kd::Prompt::Answer::Ok;
@@ -56,6 +88,7 @@ struct FakeTranslator
     }
 
     FakeTranslationPage *page = nullptr;
+    std::shared_ptr<GatedTranslationPage> gated;
     std::unique_ptr<kd::WebTranslation> web;
     QList<kd::Prompt> prompts;
 };
