@@ -96,6 +96,9 @@ bool CvGeneratorWindow::OK(QString *error)
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::LebenslaufTMP),
                                  DruckenLeben::finalHeader(lines, shading, s.DokumentSchrift));
     const bool ok = m_generator.KlassischMit(QStringLiteral("0"), QStringLiteral("0"), error);
+    // A dry run made no CV: nothing counts as generated yet.
+    if (m_translation.dryRun())
+        return ok;
 
     cfg.LebenslaufMitSchattierungFlag = qint16(s.LebenslaufMitSchattierungFlag);
     cfg.LebenslaufMitLinienFlag = qint16(s.LebenslaufMitLinienFlag);

@@ -17,13 +17,15 @@ CvPreviews::CvPreviews(AppContext &ctx)
 
 void CvPreviews::cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
-    m_translation.show([this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort); });
+    m_translation.show([this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort, false); },
+                       [this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort, true); });
 }
 
-void CvPreviews::run(const QString &TXTPoint, const QString &TXTSelstartWort)
+void CvPreviews::run(const QString &TXTPoint, const QString &TXTSelstartWort, bool refresh)
 {
     const ProgramState &s = m_ctx.state;
-    auto *window = m_ctx.windows.load<DruckenLebenWindow>(WindowNames::DruckenLeben);
+    auto *window = refresh ? m_ctx.windows.find<DruckenLebenWindow>(WindowNames::DruckenLeben)
+                           : m_ctx.windows.load<DruckenLebenWindow>(WindowNames::DruckenLeben);
     if (!window)
         return;
     auto *wizard = dynamic_cast<CvWizardView *>(m_ctx.windows.find(WindowNames::Leben_Assi));

@@ -19,7 +19,8 @@ public:
     void thirdPagePreview(const QString &TXTPoint, const QString &TXTSelstartWort) override;
 
 private:
-    void run(const QString &TXTPoint, const QString &TXTSelstartWort);
+    // refresh: the texts came in; a generator window unloaded meanwhile stays unloaded.
+    void run(const QString &TXTPoint, const QString &TXTSelstartWort, bool refresh);
 
     AppContext &m_ctx;
     // An English preview is shown at once and again when its translations are in.

@@ -13,9 +13,9 @@ PreviewTranslation::PreviewTranslation(PlatformServices &platform)
 
 PreviewTranslation::~PreviewTranslation() = default;
 
-void PreviewTranslation::show(std::function<void()> preview)
+void PreviewTranslation::show(const std::function<void()> &preview, std::function<void()> refresh)
 {
-    m_latest = std::move(preview);
+    m_latest = std::move(refresh);
     if (!m_prefetch) {
         m_prefetch = std::make_unique<TranslationPrefetch>(m_platform.translation.get());
         // The refresh collects again: what was typed during the fetch is fetched next.
@@ -24,7 +24,7 @@ void PreviewTranslation::show(std::function<void()> preview)
                 m_prefetch->start(m_latest, false);
         });
     }
-    m_prefetch->start(m_latest, false);
+    m_prefetch->start(preview, false);
 }
 
 bool PreviewTranslation::fetching() const

@@ -23,9 +23,9 @@ public:
     PreviewTranslation(const PreviewTranslation &) = delete;
     PreviewTranslation &operator=(const PreviewTranslation &) = delete;
 
-    // Runs `preview` now and keeps it for the refresh. It must find its windows anew on every
-    // call: the refresh may come when the wizard is gone.
-    void show(std::function<void()> preview);
+    // Runs `preview` now and keeps `refresh` for when the texts are in. The refresh may come
+    // when the windows are gone: it finds them anew and loads none.
+    void show(const std::function<void()> &preview, std::function<void()> refresh);
 
     bool fetching() const;
 

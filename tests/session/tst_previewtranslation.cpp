@@ -41,13 +41,13 @@ private Q_SLOTS:
         };
         {
             PreviewTranslation previews(platform);
-            previews.show(preview(u"Schach"_s));
+            previews.show(preview(u"Schach"_s), preview(u"Schach"_s));
             QCOMPARE(shown, QStringList{u"Schach|Hobby"_s});
             QVERIFY(page->asked.tryAcquire(1, 10000));
             QVERIFY(previews.fetching());
 
             // A keystroke while the page waits: shown at once, no wait.
-            previews.show(preview(u"Schachspiel"_s));
+            previews.show(preview(u"Schachspiel"_s), preview(u"Schachspiel"_s));
             QCOMPARE(shown.size(), 2);
             QCOMPARE(shown.last(), u"Schachspiel|Hobby"_s);
 
