@@ -72,6 +72,7 @@ bool TranslationPrefetch::fetch(const QStringList &texts)
     if (m_running || !m_web || texts.isEmpty())
         return false;
     m_texts = texts;
+    ++m_generation;
     m_results.clear();
     m_done = 0;
     m_cancelled = false;
@@ -80,7 +81,8 @@ bool TranslationPrefetch::fetch(const QStringList &texts)
     // On the GUI thread: the question whether texts may leave the computer, and the address.
     QList<QUrl> addresses;
     for (const QString &text : texts) {
-        const std::optional<QUrl> address = m_web->prepare(text, QStringLiteral("DE"), QStringLiteral("EN"), kSecondsPerText);
+        const std::optional<QUrl> address =
+            m_web->prepare(text, QStringLiteral("DE"), QStringLiteral("EN"), kSecondsPerText);
         if (!address) {
             // A refusal needs no word and no notice; an unusable address was told and fails the
             // run's texts, as a page that does not answer does.
@@ -98,25 +100,28 @@ bool TranslationPrefetch::fetch(const QStringList &texts)
     m_shared = std::make_shared<Shared>();
     m_shared->owner = this;
     const std::shared_ptr<TranslationBackend> backend = m_web->backend();
-    QThreadPool::globalInstance()->start([shared = m_shared, backend, addresses] {
+    // What an earlier fetch posted before it was let go is told apart by its number.
+    QThreadPool::globalInstance()->start([shared = m_shared, backend, addresses, generation = m_generation] {
         for (qsizetype i = 0; i < addresses.size() && !shared->cancelled; ++i) {
             const std::optional<QString> text = backend->fetchElementText(
                 addresses[i], WebTranslation::resultElementId(), QDeadlineTimer(kSecondsPerText * 1000));
             const QString translation = text.value_or(QString());
-            shared->post([i, translation](TranslationPrefetch *owner) { owner->arrived(int(i), translation); });
+            shared->post([generation, i, translation](TranslationPrefetch *owner) {
+                owner->arrived(generation, int(i), translation);
+            });
             // One text that does not arrive ends the fetch: the page is not waited for again.
             if (translation.isEmpty())
                 break;
         }
-        shared->post([](TranslationPrefetch *owner) { owner->done(); });
+        shared->post([generation](TranslationPrefetch *owner) { owner->done(generation); });
     });
     Q_EMIT progress(0);
     return true;
 }
 
-void TranslationPrefetch::arrived(int index, const QString &translation)
+void TranslationPrefetch::arrived(int generation, int index, const QString &translation)
 {
-    if (!m_running || index < 0 || index >= m_texts.size())
+    if (!m_running || generation != m_generation || index < 0 || index >= m_texts.size())
         return;
     ++m_done;
     if (translation.isEmpty())
@@ -126,9 +131,9 @@ void TranslationPrefetch::arrived(int index, const QString &translation)
     Q_EMIT progress(int(qint64(m_done) * 100 / m_texts.size()));
 }
 
-void TranslationPrefetch::done()
+void TranslationPrefetch::done(int generation)
 {
-    if (!m_running)
+    if (!m_running || generation != m_generation)
         return;
     detach();
     m_running = false;

@@ -53,8 +53,8 @@ Q_SIGNALS:
 private:
     struct Shared;
 
-    void arrived(int index, const QString &translation);
-    void done();
+    void arrived(int generation, int index, const QString &translation);
+    void done(int generation);
     void deliver();
     void detach();
 
@@ -63,6 +63,7 @@ private:
     QHash<QString, QString> m_results;
     std::shared_ptr<Shared> m_shared;
     int m_done = 0;
+    int m_generation = 0;
     bool m_running = false;
     bool m_cancelled = false;
     bool m_failed = false;

@@ -120,6 +120,29 @@ private Q_SLOTS:
         QCOMPARE(fetch.results().size(), 1);
     }
 
+    // A fetch cancelled and started again at once (a later choice in the output window): what
+    // the first one's worker had already sent back is not taken for the second one's texts.
+    void aCancelledFetchPostsNothingIntoTheNext()
+    {
+        Fixture f;
+        TranslationPrefetch fetch(f.translator.web.get());
+        QSignalSpy finished(&fetch, &TranslationPrefetch::finished);
+        QVERIFY(fetch.fetch({u"Eins"_s, u"Zwei"_s}));
+        QVERIFY(f.pageAsked());
+        f.page->answer();
+        QVERIFY(f.pageAsked()); // "Eins" is back, waiting in the event queue
+        fetch.cancel();
+        QVERIFY(fetch.fetch({u"Drei"_s}));
+        QCoreApplication::processEvents();
+        QVERIFY(fetch.results().isEmpty());
+        f.page->answer();
+        QVERIFY(f.pageAsked());
+        f.page->answer();
+        QTRY_COMPARE(finished.size(), 2);
+        QCOMPARE(fetch.results().size(), 1);
+        QCOMPARE(fetch.results().value(u"Drei"_s), u"EN[Drei]"_s);
+    }
+
     // The window that owned the fetch goes while the page still waits: nothing is delivered to
     // it, and the worker ends on its own.
     void ownerGoneDuringTheFetch()
