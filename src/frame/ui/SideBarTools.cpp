@@ -174,8 +174,9 @@ void SideBarTools::translate()
     const QString text = m_input->toPlainText();
     if (text.trimmed().isEmpty() || text == inputPrompt())
         return;
+    // A text sent again before its answer came: the latest text counts.
     if (m_prefetch && m_prefetch->isRunning())
-        return;
+        m_prefetch->cancel();
     m_output->setPlainText(waitingText());
     WebTranslation *web = m_ctx.platform.translation.get();
     if (!web)

@@ -38,8 +38,8 @@ public:
     // The side bar's translation button: offline it only tells so; the menu entry tells so and
     // opens the panel anyway.
     void openTranslation(bool fromMenu);
-    // Sends the typed text; the output box shows the translation when it arrives. A second
-    // start while one is under way waits for no second answer: the first one's text is shown.
+    // Sends the typed text; the output box shows the translation when it arrives. A start
+    // while one is under way lets the earlier one go.
     void translate();
     bool openSalaryCalculator();
     void openRoutePlanner();
