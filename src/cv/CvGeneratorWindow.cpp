@@ -89,13 +89,14 @@ bool CvGeneratorWindow::OK(QString *error)
     app.handOver.FarbeintragSchattierungAktuell = shading;
 
     m_translation.setInterfaceEnglish(m_state.language.EingabeSprache() == u"EN");
-    m_translation.setProgress([&output](int value) { output.setProgress(value); },
-                              app.SprachwechselLaeuftFlag == -1 ? 1 : 2);
 
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::LebenslaufTMP),
                                  DruckenLeben::finalHeader(lines, shading, s.DokumentSchrift));
     const bool ok = m_generator.KlassischMit(QStringLiteral("0"), QStringLiteral("0"), error);
+    // A dry run made no CV: nothing counts as generated yet.
+    if (m_translation.dryRun())
+        return ok;
 
     cfg.LebenslaufMitSchattierungFlag = qint16(s.LebenslaufMitSchattierungFlag);
     cfg.LebenslaufMitLinienFlag = qint16(s.LebenslaufMitLinienFlag);

@@ -9,10 +9,23 @@
 
 namespace kd {
 
+CvPreviews::CvPreviews(AppContext &ctx)
+    : m_ctx(ctx)
+    , m_translation(ctx.platform)
+{
+}
+
 void CvPreviews::cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
+    m_translation.show([this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort, false); },
+                       [this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort, true); });
+}
+
+void CvPreviews::run(const QString &TXTPoint, const QString &TXTSelstartWort, bool refresh)
+{
     const ProgramState &s = m_ctx.state;
-    auto *window = m_ctx.windows.load<DruckenLebenWindow>(WindowNames::DruckenLeben);
+    auto *window = refresh ? m_ctx.windows.find<DruckenLebenWindow>(WindowNames::DruckenLeben)
+                           : m_ctx.windows.load<DruckenLebenWindow>(WindowNames::DruckenLeben);
     if (!window)
         return;
     auto *wizard = dynamic_cast<CvWizardView *>(m_ctx.windows.find(WindowNames::Leben_Assi));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/DocumentPreviews.h"
+#include "session/PreviewTranslation.h"
 
 namespace kd {
 
@@ -11,14 +12,19 @@ struct AppContext;
 class CvPreviews : public DocumentPreviews
 {
 public:
-    explicit CvPreviews(AppContext &ctx) : m_ctx(ctx) {}
+    explicit CvPreviews(AppContext &ctx);
 
     void cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort) override;
     void letterPreview(const QString &, const QString &) override {}
     void thirdPagePreview(const QString &, const QString &) override {}
 
 private:
+    // refresh: the texts came in; a generator window unloaded meanwhile stays unloaded.
+    void run(const QString &TXTPoint, const QString &TXTSelstartWort, bool refresh);
+
     AppContext &m_ctx;
+    // An English preview is shown at once and again when its translations are in.
+    PreviewTranslation m_translation;
 };
 
 } // namespace kd

@@ -121,6 +121,10 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
         break;
     }
 
+    // A dry run only finds out which texts need translating: nothing is written or handed over.
+    if (m_translation && m_translation->dryRun())
+        return true;
+
     const QString path = preview ? m_previewFile : m_finalFile;
     QString writeError;
     const bool written = m_out.writeTo(path, QStringLiteral("den Lebenslauf"), &writeError,

@@ -136,6 +136,10 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
         break;
     }
 
+    // A dry run only finds out which texts need translating: nothing is written or handed over.
+    if (m_translation && m_translation->dryRun())
+        return true;
+
     // The final letter gets the signature picture where the run put its mark; a picture that
     // cannot be read leaves no mark behind.
     if (!preview && m_out.text().contains(ClosingParagraph::UnterschriftPlatzhalter()))

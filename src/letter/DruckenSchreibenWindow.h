@@ -26,6 +26,7 @@ public:
     void showModal() override { showWindow(); }
 
     bool OK(QString *error) override;
+    bool translates() const override { return true; }
 
     LetterGeneratorWindow &generatorWindow() { return m_window; }
 

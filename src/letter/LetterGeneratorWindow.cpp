@@ -109,6 +109,9 @@ bool LetterGeneratorWindow::OK(QString *error)
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::AnschreibenTMP),
                                  GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;", s.DokumentSchrift));
     const bool ok = m_generator.klassisch1(QString(), QString(), error);
+    // A dry run made no letter: it asks nothing and nothing counts as generated yet.
+    if (m_translation.dryRun())
+        return ok;
     keepValues();
 
     app.handOver.LebenslaufZuletztErstelltFlag = 0;

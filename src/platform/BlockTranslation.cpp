@@ -16,13 +16,6 @@ BlockTranslation::BlockTranslation(std::span<QString> cache, std::span<QString> 
 {
 }
 
-void BlockTranslation::setProgress(std::function<void(int)> progress, int step, int restartAt)
-{
-    m_progress = std::move(progress);
-    m_step = step;
-    m_restartAt = restartAt;
-}
-
 QString BlockTranslation::failureText(const QString &documentName)
 {
     return QStringLiteral("Die Übersetzung ist nicht rechtzeitig eingetroffen.") + u"\r\n"
@@ -36,13 +29,24 @@ int BlockTranslation::index(int block) const
     return block >= 10 && block % 10 == 0 && block / 10 <= slots ? block / 10 - 1 : -1;
 }
 
-void BlockTranslation::advanceProgress()
+bool BlockTranslation::dryRun() const
 {
-    m_value += m_step;
-    if (m_value >= m_restartAt)
-        m_value = 1;
-    if (m_progress)
-        m_progress(m_value);
+    return m_web && m_web->dryRun();
+}
+
+void BlockTranslation::tellFailure()
+{
+    // A refused consent is the user's own choice and needs no word.
+    if (m_failureTold || m_failuresTold == m_web->failures() || !m_ask
+        || m_web->consent() == WebTranslation::Consent::Refused)
+        return;
+    m_failureTold = true;
+    m_failuresTold = m_web->failures();
+    Prompt prompt;
+    prompt.title = QStringLiteral("Hinweis:");
+    prompt.text = failureText();
+    prompt.icon = Prompt::Icon::Information;
+    m_ask(prompt);
 }
 
 QString BlockTranslation::Uebersetzung(const QString &nm, int block)
@@ -52,41 +56,35 @@ QString BlockTranslation::Uebersetzung(const QString &nm, int block)
     const int i = index(block);
     if (i >= 0 && !m_cache[i].isEmpty() && m_sources[i] == nm)
         return m_cache[i];
+    if (i < 0) {
+        if (const auto it = m_withoutSlot.constFind(nm); it != m_withoutSlot.constEnd())
+            return *it;
+    }
     // Translation switched off (no page address): the German text, without a word.
-    // Once the page failed in this run, the run waits for it no longer: one time-out per run,
-    // not one per block.
-    if (!m_web || m_web->address().trimmed().isEmpty() || m_webFailedThisRun || m_failedThisRun.contains(nm))
+    if (!m_web || m_web->address().trimmed().isEmpty())
         return nm;
-
-    advanceProgress();
-    QString ergebnis;
-    m_web->InternetUebersetzung(nm, QStringLiteral("DE"), QStringLiteral("EN"), ergebnis, 3, 0);
-    if (ergebnis.isEmpty()) {
-        m_failedThisRun.insert(nm);
-        m_webFailedThisRun = true;
-        // Nothing arrived: the German text stays, and nothing is kept, so the next run asks
-        // again. A refused consent is the user's own choice and needs no word.
-        if (m_web->consent() != WebTranslation::Consent::Refused && !m_failureTold && m_ask) {
-            m_failureTold = true;
-            Prompt prompt;
-            prompt.title = QStringLiteral("Hinweis:");
-            prompt.text = failureText();
-            prompt.icon = Prompt::Icon::Information;
-            m_ask(prompt);
+    if (const std::optional<QString> english = m_web->arrived(nm)) {
+        if (i >= 0) {
+            m_cache[i] = *english;
+            m_sources[i] = nm;
+        } else {
+            m_withoutSlot.insert(nm, *english);
         }
-        return nm;
+        return *english;
     }
-    if (i >= 0) {
-        m_cache[i] = ergebnis;
-        m_sources[i] = nm;
-    }
-    return ergebnis;
+    // Nothing arrived: the German text stays, and nothing is kept, so the next run asks again.
+    if (m_web->failed(nm))
+        tellFailure();
+    else
+        m_web->want(nm);
+    return nm;
 }
 
 void BlockTranslation::clear()
 {
     std::fill(m_cache.begin(), m_cache.end(), QString());
     std::fill(m_sources.begin(), m_sources.end(), QString());
+    m_withoutSlot.clear();
 }
 
 } // namespace kd

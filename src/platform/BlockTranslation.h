@@ -2,10 +2,9 @@
 
 #include "record/Prompt.h"
 
-#include <QSet>
+#include <QHash>
 #include <QString>
 
-#include <functional>
 #include <span>
 
 namespace kd {
@@ -17,6 +16,10 @@ class WebTranslation;
 // An entry counts only for the very text it was made from, so an edited text is translated
 // again. A translation that does not arrive leaves the German text in the document, and the
 // user is told once per run.
+//
+// It never waits for the page: a text it lacks keeps its German text and is noted in the web
+// translation's open collection; the translations a `TranslationPrefetch` brought are taken into
+// the cache by the next run.
 class BlockTranslation
 {
 public:
@@ -27,20 +30,15 @@ public:
 
     // With the English interface nothing is translated (`EingabeSprache` "EN").
     void setInterfaceEnglish(bool english) { m_interfaceEnglish = english; }
-    // A progress bar advanced by `step` per translation, starting again at 1 from `restartAt` on.
-    void setProgress(std::function<void(int)> progress, int step, int restartAt = 80);
 
-    // Starts a generation run: a failed translation is reported again once, and texts that
-    // failed are asked for again.
-    void beginRun()
-    {
-        m_failureTold = false;
-        m_webFailedThisRun = false;
-        m_failedThisRun.clear();
-    }
+    // Starts a generation run: a failed fetch is reported once, in the first run that meets it.
+    void beginRun() { m_failureTold = false; }
 
-    // The English text of `nm` for `block`; a block without a slot is translated but not kept.
+    // The English text of `nm` for `block`; a block without a slot is kept apart by its text.
     QString Uebersetzung(const QString &nm, int block);
+
+    // The run only finds out which texts it lacks: it writes nothing and hands nothing over.
+    bool dryRun() const;
 
     // Forgets every translation (the generator window's unload).
     void clear();
@@ -51,7 +49,7 @@ public:
     QString failureText() const { return failureText(m_documentName); }
 
 private:
-    void advanceProgress();
+    void tellFailure();
 
     std::span<QString> m_cache;
     std::span<QString> m_sources;
@@ -60,13 +58,10 @@ private:
     QString m_documentName;
     bool m_interfaceEnglish = false;
     bool m_failureTold = false;
-    bool m_webFailedThisRun = false;
-    // Texts that got no translation in this run: the preview's second pass does not wait again.
-    QSet<QString> m_failedThisRun;
-    std::function<void(int)> m_progress;
-    int m_step = 2;
-    int m_restartAt = 80;
-    int m_value = 0;
+    // The web translation's count of failures when the user was last told.
+    int m_failuresTold = 0;
+    // Translations of texts without a slot, by German text.
+    QHash<QString, QString> m_withoutSlot;
 };
 
 } // namespace kd

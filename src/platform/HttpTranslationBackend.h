@@ -5,8 +5,8 @@
 namespace kd {
 
 // Loads the translation page over HTTP(S) and reads the element's text out of the HTML.
-// The request runs on a worker thread of its own while the caller waits for it, so the caller's
-// event loop does not run meanwhile: no handler can re-enter during a generator's translation.
+// The request runs on a thread of its own with its own event loop while the caller waits for it;
+// it keeps no state, so it may be called from any thread (the fetches call it from a worker).
 class HttpTranslationBackend : public TranslationBackend
 {
 public:

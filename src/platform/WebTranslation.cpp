@@ -6,7 +6,7 @@
 
 namespace kd {
 
-WebTranslation::WebTranslation(std::unique_ptr<TranslationBackend> backend, const QString &uebersetzungsSeitenAdresse,
+WebTranslation::WebTranslation(std::shared_ptr<TranslationBackend> backend, const QString &uebersetzungsSeitenAdresse,
                                AskFunction ask)
     : m_backend(std::move(backend))
     , m_address(uebersetzungsSeitenAdresse)
@@ -15,6 +15,55 @@ WebTranslation::WebTranslation(std::unique_ptr<TranslationBackend> backend, cons
 }
 
 WebTranslation::~WebTranslation() = default;
+
+WebTranslation::Collection::Collection(WebTranslation &web, bool dryRun)
+    : m_web(web)
+{
+    m_web.m_collecting = true;
+    m_web.m_dryRun = dryRun;
+    m_web.m_wanted.clear();
+    if (dryRun) {
+        m_web.m_arrived.clear();
+        m_web.m_failed.clear();
+    }
+}
+
+WebTranslation::Collection::~Collection()
+{
+    m_web.m_collecting = false;
+    m_web.m_dryRun = false;
+}
+
+bool WebTranslation::enabled() const
+{
+    return m_backend && !m_address.trimmed().isEmpty() && m_consent != Consent::Refused;
+}
+
+void WebTranslation::want(const QString &text)
+{
+    if (m_collecting && !text.isEmpty() && !m_wanted.contains(text))
+        m_wanted.append(text);
+}
+
+void WebTranslation::deliver(const QString &text, const QString &translation)
+{
+    m_failed.remove(text);
+    m_arrived.insert(text, translation);
+}
+
+void WebTranslation::markFailed(const QString &text)
+{
+    m_failed.insert(text);
+    ++m_failures;
+}
+
+std::optional<QString> WebTranslation::arrived(const QString &text) const
+{
+    const auto it = m_arrived.constFind(text);
+    if (it == m_arrived.constEnd())
+        return std::nullopt;
+    return *it;
+}
 
 std::optional<QUrl> WebTranslation::requestAddress(const QString &pageAddress, const QString &text,
                                                    const QString &sourceLanguage, const QString &targetLanguage)
@@ -69,30 +118,40 @@ void WebTranslation::showFailure(const QString &description, qint16 keineFehlerm
     m_ask(prompt);
 }
 
-qint16 WebTranslation::InternetUebersetzung(const QString &text, const QString &sourceLanguage,
-                                            const QString &targetLanguage, QString &translation, int timeoutSeconds,
+std::optional<QUrl> WebTranslation::prepare(const QString &text, const QString &sourceLanguage,
+                                            const QString &targetLanguage, int timeoutSeconds,
                                             qint16 keineFehlermeldungFlag)
 {
     if (text.isEmpty() || sourceLanguage == targetLanguage)
-        return 0;
+        return std::nullopt;
     if (m_address.trimmed().isEmpty() || !m_backend)
-        return 0;
+        return std::nullopt;
 
     if (timeoutSeconds < 0 || timeoutSeconds > 59) {
         showFailure(QStringLiteral("Die Wartezeit für die Übersetzung muss zwischen 0 und 59 Sekunden liegen."),
                     keineFehlermeldungFlag);
-        return 0;
+        return std::nullopt;
     }
     const std::optional<QUrl> address = requestAddress(m_address, text, sourceLanguage, targetLanguage);
     if (!address) {
         showFailure(QStringLiteral("Die Adresse der Übersetzungsseite ist ungültig:") + QStringLiteral("\r\n")
                         + m_address,
                     keineFehlermeldungFlag);
-        return 0;
+        return std::nullopt;
     }
     if (!askConsent(*address))
-        return 0;
+        return std::nullopt;
+    return address;
+}
 
+qint16 WebTranslation::InternetUebersetzung(const QString &text, const QString &sourceLanguage,
+                                            const QString &targetLanguage, QString &translation, int timeoutSeconds,
+                                            qint16 keineFehlermeldungFlag)
+{
+    const std::optional<QUrl> address =
+        prepare(text, sourceLanguage, targetLanguage, timeoutSeconds, keineFehlermeldungFlag);
+    if (!address)
+        return 0;
     // Measured on the monotonic clock, so a change of the time of day cannot stretch or cut it.
     const QDeadlineTimer deadline(qint64(timeoutSeconds) * 1000, Qt::PreciseTimer);
     translation = m_backend->fetchElementText(*address, resultElementId(), deadline).value_or(QString());

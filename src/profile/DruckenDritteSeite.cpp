@@ -146,6 +146,10 @@ bool DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TXTPoint, c
         break;
     }
 
+    // A dry run only finds out which texts need translating: nothing is written or handed over.
+    if (m_translation && m_translation->dryRun())
+        return true;
+
     const QString path = preview ? m_previewFile : m_finalFile;
     QString writeError;
     const bool written = m_out.writeTo(path, QStringLiteral("die dritte Seite"), &writeError,

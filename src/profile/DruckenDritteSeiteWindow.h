@@ -27,6 +27,7 @@ public:
     void showModal() override { showWindow(); }
 
     bool OK(QString *error) override;
+    bool translates() const override { return true; }
 
     ThirdPageGeneratorWindow &generatorWindow() { return m_window; }
 

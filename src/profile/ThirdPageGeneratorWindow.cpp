@@ -48,11 +48,7 @@ void ThirdPageGeneratorWindow::unload()
 
 void ThirdPageGeneratorWindow::prepareTranslation()
 {
-    ApplicationState &app = m_state.app;
-    DocumentOutputWindow &output = m_services.output;
     m_translation.setInterfaceEnglish(m_state.language.EingabeSprache() == u"EN");
-    m_translation.setProgress([&output](int value) { output.setProgress(value); },
-                              app.SprachwechselLaeuftFlag == -1 ? 20 : 5, 100);
 }
 
 bool ThirdPageGeneratorWindow::OK(QString *error)
@@ -82,6 +78,9 @@ bool ThirdPageGeneratorWindow::OK(QString *error)
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::DritteSeiteTMP),
                                  DruckenDritteSeite::finalHeader(lines, shading, s.DokumentSchrift));
     const bool ok = m_generator.klassisch(mode, QString(), QString(), nullptr, error);
+    // A dry run made no page: nothing counts as generated yet.
+    if (m_translation.dryRun())
+        return ok;
     writeStyleBack(s, m_state);
     app.handOver.LebenslaufZuletztErstelltFlag = 0;
     app.handOver.AnschreibenZuletztErstelltFlag = 0;

@@ -42,6 +42,9 @@ class DocumentGenerator
 public:
     virtual ~DocumentGenerator() = default;
     virtual bool OK(QString *error) = 0;
+    // Whether the run may translate texts: its dry run (under a dry `WebTranslation::Collection`)
+    // then only finds the texts it lacks and writes nothing. Others are never run dry.
+    virtual bool translates() const { return false; }
 };
 
 // The output window reached through the window registry, loaded on first use, for generators

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QDirIterator>
 #include <QList>
 
 namespace kd::test {
@@ -7,6 +8,20 @@ namespace kd::test {
 QString dataPath(const QString &relative)
 {
     return QStringLiteral(KD_TEST_DATA_DIR "/") + relative;
+}
+
+QStringList applicationFiles()
+{
+    QStringList files;
+    for (const QString &folder : {dataPath(QStringLiteral("applications")), qEnvironmentVariable("KD_EXTRA_APPLICATIONS")}) {
+        if (folder.isEmpty())
+            continue;
+        QDirIterator it(folder, {QStringLiteral("*.kvf")}, QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+    }
+    files.sort();
+    return files;
 }
 
 QString firstDifference(const QByteArray &expected, const QByteArray &actual)

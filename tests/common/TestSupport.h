@@ -2,11 +2,16 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace kd::test {
 
 // Path of a file under tests/data.
 QString dataPath(const QString &relative);
+
+// Every "*.kvf" of tests/data/applications and of the folder that KD_EXTRA_APPLICATIONS names,
+// sorted: the applications the end-to-end tests run through.
+QStringList applicationFiles();
 
 // Empty when the two byte strings are equal; otherwise the number and both versions of the
 // first line (split at LF) in which they differ, for a readable failure message.

@@ -98,6 +98,12 @@ struct Window
         s.today = [] { return QDate(2026, 12, 14); };
         return s;
     }
+    // The final run as the output window makes it: the translations it lacks are fetched first.
+    bool translatedOK()
+    {
+        translator.prefetch([this] { (void)window.OK(); });
+        return window.OK();
+    }
     QString finalText() const
     {
         return Cp1252Codec::decode(AtomicFile::read(paths.tempDocument(Paths::TempDocument::LebenslaufTMP)).value_or(QByteArray()));

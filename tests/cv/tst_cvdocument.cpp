@@ -9,7 +9,6 @@
 #include "DocumentText.h"
 #include "PreviewStandIn.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -46,15 +45,7 @@ QStringList pageTexts(const QString &pdf)
 // KD_EXTRA_APPLICATIONS names; an empty path stands for the sample.
 QStringList applicationFiles()
 {
-    QStringList files;
-    for (const QString &folder : {test::dataPath(u"applications"_qs), qEnvironmentVariable("KD_EXTRA_APPLICATIONS")}) {
-        if (folder.isEmpty())
-            continue;
-        QDirIterator it(folder, {u"*.kvf"_qs}, QDir::Files);
-        while (it.hasNext())
-            files << it.next();
-    }
-    files.sort();
+    QStringList files = test::applicationFiles();
     files.prepend(QString());
     return files;
 }

@@ -109,7 +109,7 @@ private Q_SLOTS:
         w.state.EinzugLeerzeichen = u"    "_qs;
         const Bewerbungsdaten before = w.state.record;
 
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(w.output.loaded.size(), 1);
         const RecordingOutput::Loaded &loaded = w.output.loaded.first();
         QCOMPARE(loaded.path, w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP));
@@ -230,7 +230,7 @@ private Q_SLOTS:
         Window w;
         w.state.app.AusgabeSprache = u"EN"_qs;
         QStringList &sent = w.translator.page->sent;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(sent.size(), 10); // six key points and four hobbies, "0" key points not
         QVERIFY(sent.contains(u"- Kundenberatung"_qs));
         QVERIFY(sent.contains(u"   - Schach"_qs));
@@ -239,13 +239,13 @@ private Q_SLOTS:
 
         // A second run asks for nothing.
         sent.clear();
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QVERIFY(sent.isEmpty());
 
         // An edited key point and hobby are translated again, the others come from the cache.
         w.state.record.Schwerpunkt1Stelle1 = u"Kundenbetreuung"_qs;
         w.state.record.Hobby3 = u"Go"_qs;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(sent, (QStringList{u"- Kundenbetreuung"_qs, u"   - Go"_qs}));
         QVERIFY(w.finalText().contains(u"EN[- Kundenbetreuung]"_qs));
         QVERIFY(!w.finalText().contains(u"EN[- Kundenberatung]"_qs));
@@ -254,7 +254,7 @@ private Q_SLOTS:
         // are still translated.
         sent.clear();
         w.state.app.TaetigkeitenNichtUebersetzenFlag = -1;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QVERIFY(sent.isEmpty());
         QVERIFY(w.finalText().contains(u"\r\n- Kundenbetreuung \r\n"_qs));
         QVERIFY(w.finalText().contains(u"EN[   - Go]"_qs));
@@ -264,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(std::all_of(w.state.app.translations.UebersetzungLebenslauf.begin(), w.state.app.translations.UebersetzungLebenslauf.end(),
                             [](const QString &entry) { return entry.isEmpty(); }));
         w.state.app.TaetigkeitenNichtUebersetzenFlag = 0;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(sent.size(), 10);
     }
 
@@ -275,7 +275,7 @@ private Q_SLOTS:
         Window w;
         w.state.app.AusgabeSprache = u"EN"_qs;
         w.translator.page->silent = true;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(w.prompts.size(), 1);
         QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Lebenslauf"_qs));
         // The run waits for the silent page once, not once per block.
@@ -284,11 +284,11 @@ private Q_SLOTS:
         QVERIFY(w.finalText().contains(u"\r\n   - Schach \r\n"_qs));
         QVERIFY(w.state.app.translations.UebersetzungLebenslauf[keyPointBlock(1, 1) / 10 - 1].isEmpty());
 
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(w.prompts.size(), 2);
         QCOMPARE(w.translator.page->sent.size(), 2);
 
-        // A preview's two passes wait once.
+        // A preview after the failed fetch asks the page nothing and tells nothing again.
         w.translator.page->sent.clear();
         w.window.generatorState().VorschauFlag = 1;
         w.window.generatorState().LebenAssiOffenFlag = 1;
@@ -296,8 +296,8 @@ private Q_SLOTS:
         w.window.generator().setPreviewTarget(&pane);
         QVERIFY(w.window.generator().KlassischMit(u"L9999"_qs, QString()));
         QCOMPARE(pane.passes.size(), 2);
-        QCOMPARE(w.translator.page->sent.size(), 1);
-        QCOMPARE(w.prompts.size(), 3);
+        QVERIFY(w.translator.page->sent.isEmpty());
+        QCOMPARE(w.prompts.size(), 2);
     }
 
     void englishInterfaceTranslatesNothing()
@@ -311,35 +311,26 @@ private Q_SLOTS:
         QVERIFY(w.finalText().contains(u"\r\n- Kundenberatung \r\n"_qs));
     }
 
-    void translationProgress_data()
+    // The generator itself never waits for the page: without a fetch before it, the English CV
+    // keeps the German texts it lacks, and only a dry run notes them.
+    void runAsksThePageNothing()
     {
-        QTest::addColumn<int>("sprachwechsel");
-        QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("output window's run") << 0 << QList<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
-        QTest::newRow("after a language switch") << -1 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-    }
-
-    void translationProgress()
-    {
-        QFETCH(int, sprachwechsel);
-        QFETCH(QList<int>, expected);
         Window w;
         w.state.app.AusgabeSprache = u"EN"_qs;
-        w.state.app.SprachwechselLaeuftFlag = qint16(sprachwechsel);
         QVERIFY(w.window.OK());
-        QCOMPARE(w.output.progress, expected);
+        QVERIFY(w.translator.page->sent.isEmpty());
+        QVERIFY(w.finalText().contains(u"\r\n- Kundenberatung \r\n"_qs));
+        QVERIFY(w.prompts.isEmpty());
 
-        // From 80 on the bar starts again at 1.
-        std::array<QString, 99> cache;
-        std::array<QString, 99> sources;
-        BlockTranslation translation(cache, sources, w.translator.web.get(), nullptr, u"Lebenslauf"_qs);
-        QList<int> values;
-        translation.setProgress([&values](int value) { values << value; }, 2);
-        for (int i = 0; i < 41; ++i)
-            translation.Uebersetzung(QString::number(i), 10);
-        QCOMPARE(values.at(38), 78);
-        QCOMPARE(values.at(39), 1);
-        QCOMPARE(values.at(40), 3);
+        const QByteArray written = AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP)).value_or(QByteArray());
+        const int handedOver = w.output.loaded.size();
+        {
+            const WebTranslation::Collection dry(*w.translator.web, true);
+            QVERIFY(w.window.OK());
+            QCOMPARE(dry.wanted().size(), 10);
+        }
+        QCOMPARE(w.output.loaded.size(), handedOver);
+        QCOMPARE(AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP)).value_or(QByteArray()), written);
     }
 
     void languageChoice_data()

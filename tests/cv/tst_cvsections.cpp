@@ -67,15 +67,21 @@ Built run(const Case &c, bool (*builder)(CvRun &), WizardPage page = WizardPage:
     r.LebenslaufChronologischFlag = qint16(c.order);
     if (c.language != u"DE")
         r = CvEnglishDates::englishCopy(r, c.language == u"US", DateForms([] { return kToday; }));
-    RtfOutput out;
     FixedWidthMeasurer measurer;
-    CvRun cvRun(r, s, out, measurer);
-    cvRun.FettschriftCode = u"\\b "_qs;
-    cvRun.LebenslaufMitSchattierungFlag = c.preview ? 1 : s.LebenslaufMitSchattierungFlag;
-    cvRun.translation = &translation;
-    cvRun.TXTPoint = anchor;
-    cvRun.VorschauDurchgang = anchor.isEmpty() ? 0 : 1;
-    const bool stopped = builder(cvRun);
+    const auto pass = [&](RtfOutput &out) {
+        CvRun cvRun(r, s, out, measurer);
+        cvRun.FettschriftCode = u"\\b "_qs;
+        cvRun.LebenslaufMitSchattierungFlag = c.preview ? 1 : s.LebenslaufMitSchattierungFlag;
+        cvRun.translation = &translation;
+        cvRun.TXTPoint = anchor;
+        cvRun.VorschauDurchgang = anchor.isEmpty() ? 0 : 1;
+        return builder(cvRun);
+    };
+    // The translations come before the run, as the output window fetches them.
+    RtfOutput dry;
+    translator.prefetch([&] { pass(dry); });
+    RtfOutput out;
+    const bool stopped = pass(out);
     return {out.bytes(), stopped};
 }
 

@@ -95,6 +95,12 @@ struct Window
         s.today = [] { return QDate(2026, 12, 14); };
         return s;
     }
+    // The final run as the output window makes it: the translations it lacks are fetched first.
+    bool translatedOK()
+    {
+        translator.prefetch([this] { (void)window.OK(); });
+        return window.OK();
+    }
     QByteArray finalBytes() const
     {
         return AtomicFile::read(paths.tempDocument(Paths::TempDocument::AnschreibenTMP)).value_or(QByteArray());

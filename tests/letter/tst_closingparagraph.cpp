@@ -117,7 +117,7 @@ private Q_SLOTS:
         r.Anlage1 = u"Zeugnisse"_qs;
         r.Anlage3 = u"Referenzen {3}"_qs;
         w.window.generatorState().UnterschriftVorhandenFlag = -1;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QString text = w.finalText();
         QVERIFY2(text.endsWith(u"_\r\n\\par \r\n\\plain\\f2\\fs22 \r\nAnlagen:\r\n\\deflang1031\\pard\\tx1100\\ \r\n"
                                u"\\tab \r\n- Lebenslauf\r\n\\par \r\n\\tab \r\n- Zeugnisse\r\n\\par \r\n"
@@ -130,7 +130,7 @@ private Q_SLOTS:
         // Without the CV and the first enclosure the other lines stand without a heading.
         r.DeckLebenslauf.clear();
         r.Anlage1.clear();
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QVERIFY(!w.finalText().contains(u"Anlagen:"_qs));
         QVERIFY(w.finalText().contains(u"\\plain\\f2\\fs22 \r\n\\tab \r\n- Referenzen \\{3\\}\r\n\\par \r\n}"_qs));
     }
@@ -143,7 +143,7 @@ private Q_SLOTS:
         w.state.wizards.AnlagenAufDeckblattFlag = 1;
         w.state.UnterschriftVorhandenFlag = -1;
         w.state.UnterschriftAnschreibenAktivFlag = -1;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         // The mark's line stays; without a readable picture it is empty in the final file.
         QVERIFY2(w.finalText().endsWith(u"Mit freundlichen Grüßen\r\n\\par \r\n\r\n}\r\n"_qs),
                  qPrintable(w.finalText().right(200)));
@@ -157,7 +157,7 @@ private Q_SLOTS:
         r.DeckLebenslauf = u"J"_qs;
         r.Anlage4 = u"Arbeitsproben"_qs;
         w.state.app.AusgabeSprache = u"EN"_qs;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QVERIFY2(w.finalText().endsWith(u"Attachments:\r\n\\deflang1031\\pard\\tx1700\\ \r\n\\tab \r\nEN[- Lebenslauf]\r\n\\par \r\n"
                                         u"\\tab \r\nEN[- Arbeitsproben]\r\n\\par \r\n}\r\n"_qs),
                  qPrintable(w.finalText().right(300)));
@@ -168,7 +168,7 @@ private Q_SLOTS:
     void previewIsShorter()
     {
         Window w;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         const qsizetype finalMarks = w.finalText().count(u"\\par "_qs);
         QVERIFY(w.window.preview(QString(), QString()));
         const QString preview = Cp1252Codec::decode(

@@ -196,7 +196,7 @@ private Q_SLOTS:
         QFETCH(QString, golden);
         Window w;
         w.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         compareGolden(w.finalBytes(), golden);
         // In the English letter of a newspaper offer with a contact person only the qualification
         // sentence (block 30) is translated; the rest are fixed phrases.
@@ -242,7 +242,7 @@ private Q_SLOTS:
             w.state.record.BerufsSegment = 2;
             w.state.record.Alter = u"16"_qs;
         }
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         compareGolden(w.finalBytes(), golden);
     }
 
@@ -284,7 +284,7 @@ private Q_SLOTS:
         w.state.UnterschriftVorhandenFlag = qint16(vorhanden);
         w.state.UnterschriftAnschreibenAktivFlag = qint16(aktiv);
         w.state.wizards.AnlagenAufDeckblattFlag = qint16(deckblatt);
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         const QString text = w.finalText();
         QVERIFY(!text.contains(u"BBIILLDD"_qs));
         // 40 x 20 pixels at 3000 twips wide: 1500 twips high, right under the greeting.
@@ -339,7 +339,7 @@ private Q_SLOTS:
             pupil(r);
         w.state.SchuelerversionFlag = applicant == u"pupil" ? 1 : 0;
         const Bewerbungsdaten before = r;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         compareGolden(w.finalBytes(), golden);
         if (applicant == u"jobs") {
             // The propagated ratings went into the record; the jobs stay in the user's order.
@@ -362,7 +362,7 @@ private Q_SLOTS:
         Bewerbungsdaten &r = w.state.record;
         fourteenJobs(r);
         w.state.app.AusgabeSprache = u"EN"_qs;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         const QString text = w.finalText();
         QVERIFY2(text.contains(u"EN[Auf Grund meines beruflichen Werdeganges bin ich davon überzeugt, für diese Tätigkeit geeignet zu sein.]\r\n\\par \r\n\\par \r\n"
                                u"EN[Entsprechend Ihrer Forderung habe ich bereits in der Branche Maschinenbau gearbeitet und bin Fachmann auf dem Gebiet Hydraulik.]\r\n\\par \r\n"
@@ -376,7 +376,7 @@ private Q_SLOTS:
         r = newspaperApplication();
         educated(r);
         r.Branche = u"Finanzwesen"_qs;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am convinced that my education, professional career and experience make me a competitive candidate for this position, in particular, as I consider new fields of activities and issues as a welcome challenge. \r\n"_qs));
         QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
         QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree as an BWL at the Universität Mannheim and the time of professional experience and practice I have acquired in this field. Most recently I worked as Controller at Alpha AG."_qs));
@@ -677,7 +677,7 @@ private Q_SLOTS:
         w.state.record.EmailAdresse.clear();
         w.state.record.LandInAdresseAngebenFlag = true;
         w.state.record.FirmaLand = u"Österreich"_qs;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         const QString text = w.finalText();
         QVERIFY2(text.contains(u"40545 Düsseldorf\r\n\\par \r\n\\par \r\n\\par \r\n\\par \r\n\\{Müller"_qs), qPrintable(text));
         QVERIFY(text.contains(u"80331 MÜNCHEN\r\n\\par \r\nÖSTERREICH\r\n\\par "_qs));
@@ -705,7 +705,7 @@ private Q_SLOTS:
         w.state.record.Firmenname = firmenname;
         w.state.app.handOver.AnschreibenZuletztErstelltFlag = 0;
         w.state.app.handOver.LebenslaufZuletztErstelltFlag = 1;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(w.output.loaded.size(), 1);
         QCOMPARE(w.output.loaded.first().path, w.paths.tempDocument(Paths::TempDocument::AnschreibenTMP));
         QCOMPARE(w.output.loaded.first().name, name);
@@ -743,7 +743,7 @@ private Q_SLOTS:
         cfg.AnschreibenMitSchattierungFlag = style == u"shading";
         cfg.AnschreibenMitLinienFlag = style == u"lines";
         cfg.AnschreibenOhneLinienFlag = style == u"plain";
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QVERIFY2(w.finalText().contains(u"{\\colortbl;" + table + u"}"), qPrintable(w.finalText().left(300)));
         QCOMPARE(w.state.app.handOver.FarbeintragTrennlinienAktuell + w.state.app.handOver.FarbeintragSchattierungAktuell + u"\\red0\\green0\\blue0;",
                  table);
@@ -769,7 +769,7 @@ private Q_SLOTS:
     {
         Window w;
         w.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
-        QVERIFY(!w.window.OK());
+        QVERIFY(!w.translatedOK());
         QVERIFY(w.output.loaded.isEmpty());
     }
 
@@ -803,16 +803,16 @@ private Q_SLOTS:
         r.Eignung = u"n"_qs; // no qualification sentence to translate
         QStringList &sent = w.translator.page->sent;
 
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(sent, QStringList({u"Sehr geehrte Damen und Herren,"_qs, u"Ich bewerbe mich initiativ."_qs}));
         QVERIFY(w.finalText().contains(u"\r\nEN[Sehr geehrte Damen und Herren,]\r\n"_qs));
         QVERIFY(w.finalText().contains(u"\r\nEN[Ich bewerbe mich initiativ.]\r\n"_qs));
 
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(sent.size(), 2); // both from the cache
 
         r.Einleitungssatz = u"Ich bewerbe mich hiermit initiativ."_qs;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(sent.size(), 3);
         QCOMPARE(sent.last(), r.Einleitungssatz);
         QVERIFY(w.finalText().contains(u"EN[Ich bewerbe mich hiermit initiativ.]"_qs));
@@ -820,7 +820,7 @@ private Q_SLOTS:
 
         w.window.unload();
         QVERIFY(app.translations.UebersetzungSchreiben[0].isEmpty());
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QCOMPARE(sent.size(), 5);
         QVERIFY(w.prompts.isEmpty());
         QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
@@ -839,7 +839,7 @@ private Q_SLOTS:
         w.state.record.Eignung = u"n"_qs;
         w.translator.page->silent = true;
 
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QVERIFY(w.finalText().contains(u"\r\nSehr geehrte Damen und Herren,\r\n"_qs));
         QVERIFY(w.finalText().contains(u"\r\nGern stelle ich mich Ihnen vor.\r\n"_qs));
         QCOMPARE(w.prompts.size(), 1);
@@ -847,7 +847,7 @@ private Q_SLOTS:
         QVERIFY(w.state.app.translations.UebersetzungSchreiben[0].isEmpty());
 
         w.translator.page->silent = false;
-        QVERIFY(w.window.OK());
+        QVERIFY(w.translatedOK());
         QVERIFY(w.finalText().contains(u"EN[Gern stelle ich mich Ihnen vor.]"_qs));
         QCOMPARE(w.prompts.size(), 1);
     }

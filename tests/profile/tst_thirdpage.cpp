@@ -44,6 +44,11 @@ struct Generator
                       const QString &shading = kBlue)
     {
         const QString path = dir.filePath(QStringLiteral("DritteSeiteTMP.rtf"));
+        // The translations come first, as the output window fetches them before the run.
+        translator.prefetch([&] {
+            g.beginFinalOutput(path, DruckenDritteSeite::finalHeader(lines, shading));
+            (void)g.klassisch(mode, QString(), QString());
+        });
         g.beginFinalOutput(path, DruckenDritteSeite::finalHeader(lines, shading));
         if (!g.klassisch(mode, QString(), QString()))
             return QStringLiteral("not written");
@@ -180,6 +185,7 @@ private Q_SLOTS:
         t.s.AusgabeSprache = QStringLiteral("EN");
         t.s.StaerkenZuerstFlag = staerkenZuerst;
         DirectThirdPage direct(t.g);
+        t.translator.prefetch([&] { (void)cv(direct); });
         const QString withProfile = cv(direct);
         StandInThirdPage standIn;
         const QString withStandIn = cv(standIn);

@@ -1097,13 +1097,6 @@ void LebenAssi::mouseMoveEvent(QMouseEvent *event)
     AppWindow::mouseMoveEvent(event);
 }
 
-void LebenAssi::popupContextMenu(const QPoint &globalPos)
-{
-    auto *main = dynamic_cast<QWidget *>(MainWindow(m_ctx.windows).window());
-    if (auto *menu = main ? main->findChild<QMenu *>(QStringLiteral("MausmenueListe")) : nullptr)
-        menu->popup(globalPos);
-}
-
 void LebenAssi::restingColours()
 {
     // The colours follow the pointer through the style sheet; what stays is the info line.

@@ -115,7 +115,6 @@ private:
     void previewClicked();
     void frameButtonHovered(const QString &button);
     void restingColours();
-    void popupContextMenu(const QPoint &globalPos);
 
     QWidget *widget(const QString &name) const;
     void showControl(const QString &name, bool visible) { setVisibleControl(name, visible); }

@@ -1,6 +1,7 @@
 #include "frame/ui/SideBarTools.h"
 
 #include "platform/PageAddress.h"
+#include "platform/TranslationPrefetch.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
@@ -173,17 +174,26 @@ void SideBarTools::translate()
     const QString text = m_input->toPlainText();
     if (text.trimmed().isEmpty() || text == inputPrompt())
         return;
+    // A text sent again before its answer came: the latest text counts.
+    if (m_prefetch && m_prefetch->isRunning())
+        m_prefetch->cancel();
     m_output->setPlainText(waitingText());
     WebTranslation *web = m_ctx.platform.translation.get();
     if (!web)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QString translation;
-    const bool done = web->InternetUebersetzung(text, QStringLiteral("DE"), QStringLiteral("EN"), translation, 3, 0) != 0;
-    QGuiApplication::restoreOverrideCursor();
-    if (done)
-        m_output->setPlainText(translation);
-    m_output->setEnabled(true);
+    if (!m_prefetch) {
+        m_prefetch = new TranslationPrefetch(web, this);
+        connect(m_prefetch, &TranslationPrefetch::finished, this, [this] {
+            const QString translation = m_prefetch->results().value(m_sent);
+            // Only a translation that differs from the text replaces the waiting text.
+            if (!translation.isEmpty() && translation != m_sent)
+                m_output->setPlainText(translation);
+            m_output->setEnabled(true);
+        });
+    }
+    m_sent = text;
+    if (!m_prefetch->fetch({text}))
+        m_output->setEnabled(true);
 }
 
 bool SideBarTools::openSalaryCalculator()

@@ -11,6 +11,7 @@ class QWidget;
 namespace kd {
 
 struct AppContext;
+class TranslationPrefetch;
 
 // The tools of the main window's side bar `BarRechtsPicture` and the menu "Extras": the
 // German-English translation panel `ÜbersetzungsPicture`, the salary calculator (a page of the
@@ -37,6 +38,8 @@ public:
     // The side bar's translation button: offline it only tells so; the menu entry tells so and
     // opens the panel anyway.
     void openTranslation(bool fromMenu);
+    // Sends the typed text; the output box shows the translation when it arrives. A start
+    // while one is under way lets the earlier one go.
     void translate();
     bool openSalaryCalculator();
     void openRoutePlanner();
@@ -54,6 +57,9 @@ private:
     QPlainTextEdit *m_input = nullptr;
     QPlainTextEdit *m_output = nullptr;
     QPushButton *m_start = nullptr;
+    // The typed text's translation, fetched away from the GUI thread; a child of this object.
+    TranslationPrefetch *m_prefetch = nullptr;
+    QString m_sent;
 };
 
 } // namespace kd

@@ -1713,13 +1713,6 @@ void SchreibenAssi::mouseMoveEvent(QMouseEvent *event)
     AppWindow::mouseMoveEvent(event);
 }
 
-void SchreibenAssi::popupContextMenu(const QPoint &globalPos)
-{
-    auto *main = dynamic_cast<QWidget *>(MainWindow(m_ctx.windows).window());
-    if (auto *menu = main ? main->findChild<QMenu *>(QStringLiteral("MausmenueListe")) : nullptr)
-        menu->popup(globalPos);
-}
-
 void SchreibenAssi::restingColours()
 {
     // The buttons' colours follow the pointer through the style sheet.

@@ -162,7 +162,6 @@ private:
     void zurueckClick();
     void okClick();
     void DruckenButtonClick();
-    void popupContextMenu(const QPoint &globalPos);
     void restingColours();
 
     QWidget *widget(const QString &name) const;

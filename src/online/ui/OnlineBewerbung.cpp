@@ -537,42 +537,43 @@ QWidget *OnlineBewerbung::buildAngebot()
     return page;
 }
 
-QWidget *OnlineBewerbung::buildText()
+QWidget *OnlineBewerbung::mailPage(const MailPageNames &names, QLineEdit *&subject, QTextEdit *&text)
 {
     auto *page = new QWidget(this);
-    page->setObjectName(s(u"TextPage"));
+    page->setObjectName(s(names.page));
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(label(s(u"Schritt3Label"), s(u"Schritt 3 von 7")));
-    layout->addWidget(label(s(u"MailTextTitelLabel"), s(u"Festlegung des Mail-Textes")));
+    layout->addWidget(label(s(names.stepLabel), s(names.step)));
+    layout->addWidget(label(s(names.titleLabel), s(names.title)));
     auto *row = new QHBoxLayout;
-    row->addWidget(label(s(u"BetreffLabel"), s(u" Betreff:")));
-    m_betreff = lineBox(s(u"BetreffBox"));
-    row->addWidget(m_betreff, 1);
+    row->addWidget(label(s(names.subjectLabel), s(names.subjectCaption)));
+    subject = lineBox(s(names.subjectBox));
+    row->addWidget(subject, 1);
     layout->addLayout(row);
-    m_mailText = new QTextEdit(page);
-    m_mailText->setObjectName(s(u"MailTextBox"));
-    m_mailText->setAcceptRichText(false);
-    layout->addWidget(m_mailText, 1);
+    text = new QTextEdit(page);
+    text->setObjectName(s(names.textBox));
+    text->setAcceptRichText(false);
+    layout->addWidget(text, 1);
+    return page;
+}
+
+QWidget *OnlineBewerbung::buildText()
+{
+    QWidget *page = mailPage({u"TextPage", u"Schritt3Label", u"Schritt 3 von 7", u"MailTextTitelLabel",
+                              u"Festlegung des Mail-Textes", u"BetreffLabel", u" Betreff:", u"BetreffBox",
+                              u"MailTextBox"},
+                             m_betreff, m_mailText);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
     layout->addWidget(label(s(u"AnlagenHinweisLabel"), s(u"Hinweis: Die Anlagen werden auf dem nächsten Blatt festgelegt!")));
     return page;
 }
 
 QWidget *OnlineBewerbung::buildVorschau()
 {
-    auto *page = new QWidget(this);
-    page->setObjectName(s(u"VorschauPage"));
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(label(s(u"Schritt5Label"), s(u"Schritt 5 von 7")));
-    layout->addWidget(label(s(u"VorschauTitelLabel"), s(u"Vorschau Ihrer kompletten Online-Bewerbung")));
-    auto *row = new QHBoxLayout;
-    row->addWidget(label(s(u"BetreffVorschauLabel"), s(u"Betreff:")));
-    m_betreffPreview = lineBox(s(u"BetreffVorschauBox"));
-    row->addWidget(m_betreffPreview, 1);
-    layout->addLayout(row);
-    m_mailPreview = new QTextEdit(page);
-    m_mailPreview->setObjectName(s(u"MailboxTextVorschau"));
-    m_mailPreview->setAcceptRichText(false);
-    layout->addWidget(m_mailPreview, 1);
+    QWidget *page = mailPage({u"VorschauPage", u"Schritt5Label", u"Schritt 5 von 7", u"VorschauTitelLabel",
+                              u"Vorschau Ihrer kompletten Online-Bewerbung", u"BetreffVorschauLabel", u"Betreff:",
+                              u"BetreffVorschauBox", u"MailboxTextVorschau"},
+                             m_betreffPreview, m_mailPreview);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
     layout->addWidget(label(s(u"AnlagenVorschauLabel"), s(u"Anlagen:")));
     layout->addWidget(label(s(u"PruefungLabel"), s(u"Prüfung der Anlagen:")));
     m_previewGrid = new QTableView(page);

@@ -73,6 +73,13 @@ private:
     QWidget *buildVersand();
     QWidget *buildEinstellungen();
     QLineEdit *lineBox(const QString &name);
+    // The object names and captions of a page with a subject line over a mail text.
+    struct MailPageNames
+    {
+        const char16_t *page, *stepLabel, *step, *titleLabel, *title, *subjectLabel, *subjectCaption, *subjectBox,
+            *textBox;
+    };
+    QWidget *mailPage(const MailPageNames &names, QLineEdit *&subject, QTextEdit *&text);
 
     void TextBoxFarbeSub(QLineEdit *focused);
     void toolbarSelected(const QString &key);

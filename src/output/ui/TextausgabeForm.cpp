@@ -5,6 +5,7 @@
 #include "output/OutputDocuments.h"
 #include "output/TextOpen.h"
 #include "output/TextSave.h"
+#include "platform/TranslationPrefetch.h"
 #include "output/ui/OutputDesign.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
@@ -396,6 +397,10 @@ QWidget *TextausgabeForm::buildBottomPanel()
     m_progressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     m_progressBar1->setRange(0, 100);
     m_progressBar1->hide();
+    // Shown while an English document waits for its translations: the run then goes on with
+    // the German texts.
+    m_cancelTranslation = button(QStringLiteral("UebersetzungAbbrechen"), QStringLiteral("Abbrechen"));
+    m_cancelTranslation->hide();
     QPushButton *spelling = button(QStringLiteral("RechtschreibungCommand"), QStringLiteral("Rechtschreibprüfung"));
     connect(spelling, &QPushButton::clicked, this, [this] { RechtschreibungCommandClick(); });
     QPushButton *print = button(QStringLiteral("DruckenButton"), QStringLiteral("Drucken"));
@@ -410,6 +415,7 @@ QWidget *TextausgabeForm::buildBottomPanel()
     buttons->addWidget(m_pdfCheck);
     buttons->addWidget(m_progressBar);
     buttons->addWidget(m_progressBar1);
+    buttons->addWidget(m_cancelTranslation);
     buttons->addStretch(1);
     buttons->addWidget(spelling);
     buttons->addWidget(print);
@@ -608,14 +614,70 @@ void TextausgabeForm::setProgress(int value)
         m_progressBar1->show();
 }
 
-void TextausgabeForm::OKClick()
+namespace {
+
+// Each document whose current-document flag is set, in the documents' order; a flag is read
+// when its turn comes, after the runs before it.
+template <class Call>
+void forEachCurrentDocument(ApplicationState &a, Call call)
 {
-    ApplicationState &a = m_ctx.state.app;
     for (int kind : {DocumentKind::Lebenslauf, DocumentKind::Anschreiben, DocumentKind::DritteSeite,
                      DocumentKind::Deckblatt}) {
         const qint16 *flag = OutputDocuments::currentFlag(a, kind);
-        if (!flag || *flag == 0)
-            continue;
+        if (flag && *flag != 0)
+            call(kind);
+    }
+}
+
+} // namespace
+
+void TextausgabeForm::OKClick()
+{
+    // A run still waiting for its translations is superseded: the latest choice is made.
+    if (m_prefetch && m_prefetch->isRunning()) {
+        m_superseded = true;
+        m_prefetch->cancel();
+        m_superseded = false;
+    }
+    if (WebTranslation *web = m_ctx.platform.translation.get()) {
+        if (!m_prefetch) {
+            m_prefetch = new TranslationPrefetch(web, this);
+            connect(m_prefetch, &TranslationPrefetch::progress, this,
+                    [this](int percent) { setProgress(qMax(1, percent)); });
+            connect(m_prefetch, &TranslationPrefetch::finished, this, [this] { translationFinished(); });
+            connect(m_cancelTranslation, &QPushButton::clicked, m_prefetch, &TranslationPrefetch::cancel);
+        }
+        // A dry run of the documents that translate finds the texts they lack; those are fetched
+        // away from the window, which stays usable meanwhile.
+        const bool waiting = m_prefetch->start([this] {
+            forEachCurrentDocument(m_ctx.state.app, [this](int kind) {
+                auto *generator = dynamic_cast<DocumentGenerator *>(
+                    m_ctx.windows.load(OutputDocuments::generatorWindow(kind)));
+                if (generator && generator->translates()) {
+                    QString ignored;
+                    (void)generator->OK(&ignored);
+                }
+            });
+        });
+        if (waiting) {
+            setProgress(1);
+            m_cancelTranslation->show();
+            return;
+        }
+    }
+    runGenerators();
+}
+
+void TextausgabeForm::translationFinished()
+{
+    m_cancelTranslation->hide();
+    if (!m_superseded)
+        runGenerators();
+}
+
+void TextausgabeForm::runGenerators()
+{
+    forEachCurrentDocument(m_ctx.state.app, [this](int kind) {
         ManagedWindow *window = m_ctx.windows.load(OutputDocuments::generatorWindow(kind));
         if (auto *generator = dynamic_cast<DocumentGenerator *>(window)) {
             QString error;
@@ -629,7 +691,7 @@ void TextausgabeForm::OKClick()
         } else if (window) {
             window->pressControl(QStringLiteral("OK"));
         }
-    }
+    });
     m_progressBar1->hide();
 }
 
@@ -1040,6 +1102,11 @@ void TextausgabeForm::closing()
     OutputState &o = a.output;
     const MainWindow main(m_ctx.windows);
     m_progressTimer->stop();
+    // A run still waiting for its translations ends with the window: nothing is generated.
+    if (m_prefetch) {
+        disconnect(m_prefetch, nullptr, this, nullptr);
+        m_prefetch->cancel();
+    }
 
     a.AusgabeSprache = QStringLiteral("DE");
     if (!s.language.englishCaptions()) {

@@ -28,6 +28,7 @@ namespace kd {
 class CoverSheetDesigns;
 class OutputDesign;
 class RichTextEditor;
+class TranslationPrefetch;
 
 // The output window `TextausgabeForm`: shows the document that a generator handed over, or a
 // text saved before, in the page-view editor `Toc1`; edits it through the menu bar, the
@@ -88,6 +89,9 @@ private:
 
     // Handlers.
     void OKClick();
+    // The final runs of the current documents, with every translation at hand.
+    void runGenerators();
+    void translationFinished();
     void Command2Click();
     void Command3Click();
     void UebernehmenButtonClick();
@@ -113,6 +117,11 @@ private:
     QCheckBox *m_pdfCheck = nullptr;
     QProgressBar *m_progressBar = nullptr;
     QProgressBar *m_progressBar1 = nullptr;
+    QPushButton *m_cancelTranslation = nullptr;
+    // Fetches an English document's translations before its final run; owned by the window, so
+    // closing the window ends the wait.
+    TranslationPrefetch *m_prefetch = nullptr;
+    bool m_superseded = false;
     QFrame *m_choicePanel = nullptr;
     QFrame *m_designPanel = nullptr;
     QPushButton *m_command2 = nullptr;

@@ -676,13 +676,6 @@ bool DritteSeite::boxKey(QLineEdit *box, int key)
     return false;
 }
 
-void DritteSeite::popupContextMenu(const QPoint &globalPos)
-{
-    auto *main = dynamic_cast<QWidget *>(MainWindow(m_ctx.windows).window());
-    if (auto *menu = main ? main->findChild<QMenu *>(s(u"MausmenueListe")) : nullptr)
-        menu->popup(globalPos);
-}
-
 void DritteSeite::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton)

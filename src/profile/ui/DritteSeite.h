@@ -73,8 +73,6 @@ private:
     void noticeLeft();
     void previewClicked();
 
-    // The main window's context menu.
-    void popupContextMenu(const QPoint &globalPos);
 
     QWidget *widget(const QString &name) const;
     void setOptionsEnabled(const QStringList &names, bool enabled);

@@ -1,6 +1,7 @@
 #include "session/ui/AppWindow.h"
 
 #include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "session/ProgramState.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -176,6 +178,13 @@ QRadioButton *AppWindow::option(const QString &name, const QString &text)
     auto *o = new QRadioButton(text, this);
     o->setObjectName(name);
     return o;
+}
+
+void AppWindow::popupContextMenu(const QPoint &globalPos)
+{
+    auto *main = dynamic_cast<QWidget *>(MainWindow(m_ctx.windows).window());
+    if (auto *menu = main ? main->findChild<QMenu *>(QStringLiteral("MausmenueListe")) : nullptr)
+        menu->popup(globalPos);
 }
 
 bool AppWindow::dragWizardByLabel(QEvent *event)

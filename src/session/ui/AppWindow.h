@@ -77,6 +77,8 @@ protected:
     // each move moves the window and keeps its place as the wizards' place, the release ends
     // it. True when the event was the drag's.
     bool dragWizardByLabel(QEvent *event);
+    // The main window's right-click menu, as the wizards show it over themselves.
+    void popupContextMenu(const QPoint &globalPos);
 
     AppContext &m_ctx;
 

@@ -278,7 +278,9 @@ private Q_SLOTS:
         QTest::mouseClick(input->viewport(), Qt::LeftButton); // a second click keeps the words
         QCOMPARE(input->toPlainText(), u"Guten Tag"_s);
         qobject_cast<QPushButton *>(child(u"UebersetzungCommand_0"_s))->click();
-        QCOMPARE(output->toPlainText(), u"EN[Guten Tag]"_s);
+        // The window goes on while the page is asked; the answer replaces the waiting text.
+        QCOMPARE(output->toPlainText(), SideBarTools::waitingText());
+        QTRY_COMPARE(output->toPlainText(), u"EN[Guten Tag]"_s);
         QCOMPARE(translator.page->sent, QStringList{u"Guten Tag"_s});
 
         qobject_cast<QPushButton *>(child(u"UebersetzungCommand_2"_s))->click();

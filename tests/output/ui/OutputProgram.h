@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -44,6 +46,31 @@ struct OutputProgram
     {
         dialogs.paths << path;
         FileCommands::DatenOeffnenSub(ctx);
+    }
+    // Opens a copy of a data file from the data folder; false when the program did not open it.
+    bool openCopy(const QString &file)
+    {
+        const QString copy = paths().datenOrdner() + QFileInfo(file).fileName();
+        if (!QFile::copy(file, copy))
+            return false;
+        open(copy);
+        return state.saveLoad.GewaehlteDateiPfad == copy;
+    }
+    // Saves the output window's text as PDF under `stem` into the folder KD_E2E_OUTPUT names (or
+    // a folder of the test), replacing files left by an earlier run; returns the PDF's path.
+    QString saveAsPdf(TextausgabeForm *w, const QString &stem)
+    {
+        QString folder = qEnvironmentVariable("KD_E2E_OUTPUT");
+        if (folder.isEmpty())
+            folder = dir.path() + QStringLiteral("/ausgabe");
+        if (!folder.endsWith(u'/'))
+            folder += u'/';
+        w->setControlProperty(QStringLiteral("TextLadenSpeichernPfadBox"), ControlProperty::Text, folder);
+        w->setControlProperty(QStringLiteral("TextLadenSpeichernNameBox"), ControlProperty::Text, stem);
+        w->setControlProperty(QStringLiteral("PDFCheck"), ControlProperty::Value, true);
+        asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
+        w->pressControl(QStringLiteral("SpeichernButton"));
+        return folder + stem + QStringLiteral(".pdf");
     }
     // The output selector's CV entry, as the user clicks it.
     void chooseCv()

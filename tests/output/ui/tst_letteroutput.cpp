@@ -109,6 +109,8 @@ private Q_SLOTS:
         w->pressControl(u"SpracheImage_1"_qs);
         QCOMPARE(p.state.app.AusgabeSprache, u"EN"_qs);
         QCOMPARE(p.state.app.SchreibenEnglischGewaehltFlag, qint16(-1));
+        // The letter follows when its translations are in.
+        QTRY_VERIFY(w->editor()->plainText().contains(u"Sincerely,"));
         const QString english = w->editor()->plainText();
         QVERIFY2(english.contains(u"Sincerely,") && english.contains(firma), qPrintable(english));
         QVERIFY(!w->controlProperty(u"TextlaengePicture"_qs, ControlProperty::Visible).toBool());

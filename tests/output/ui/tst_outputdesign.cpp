@@ -329,6 +329,8 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.AusgabeSprache, u"EN"_qs);
         QCOMPARE(p.state.app.AmerikanischFlag, qint16(0));
         QCOMPARE(p.state.app.SprachwechselLaeuftFlag, qint16(0));
+        // The CV follows when its translations are in.
+        QTRY_VERIFY(w->editor()->plainText().contains(u"EN["));
         const QString english = w->editor()->plainText();
         QVERIFY2(english.contains(u"Personal data") && english.contains(u"EN["), qPrintable(english.left(400)));
         QVERIFY(!translator.page->sent.isEmpty());

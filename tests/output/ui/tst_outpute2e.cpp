@@ -6,7 +6,6 @@
 #include "record/DataFileReader.h"
 #include "record/FieldTable.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -16,23 +15,6 @@ using namespace kd::test;
 
 namespace {
 
-// The data files of the test: the fixtures, and every "*.kvf" of the folder that
-// KD_EXTRA_APPLICATIONS names.
-QStringList applications()
-{
-    QStringList files;
-    QDirIterator fixtures(dataPath(u"applications"_qs), {u"*.kvf"_qs}, QDir::Files);
-    while (fixtures.hasNext())
-        files << fixtures.next();
-    const QString extra = qEnvironmentVariable("KD_EXTRA_APPLICATIONS");
-    if (!extra.isEmpty()) {
-        QDirIterator more(extra, {u"*.kvf"_qs}, QDir::Files);
-        while (more.hasNext())
-            files << more.next();
-    }
-    files.sort();
-    return files;
-}
 
 // The employers of the jobs that the CV lists.
 QStringList employers(const Bewerbungsdaten &record)
@@ -57,7 +39,7 @@ private Q_SLOTS:
     void cvOfEveryApplication_data()
     {
         QTest::addColumn<QString>("file");
-        const QStringList files = applications();
+        const QStringList files = applicationFiles();
         QVERIFY(!files.isEmpty());
         for (const QString &file : files)
             QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
@@ -69,29 +51,14 @@ private Q_SLOTS:
         QVERIFY2(DataFileReader::detect(Cp1252Codec::decode(bytes)) != DataFileKind::NotADataFile,
                  qPrintable(u"not a data file: " + file));
         OutputProgram p;
-        const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
-        QVERIFY(QFile::copy(file, copy));
-        p.open(copy);
-        QVERIFY2(p.state.saveLoad.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        QVERIFY2(p.openCopy(file), qPrintable(u"not opened: " + file));
 
         p.chooseCv();
         TextausgabeForm *w = p.output();
         QVERIFY2(w, qPrintable(file));
 
         const QString stem = QFileInfo(file).completeBaseName() + u"_Lebenslauf_DE";
-        QString folder = qEnvironmentVariable("KD_E2E_OUTPUT");
-        if (folder.isEmpty())
-            folder = p.dir.path() + u"/ausgabe";
-        if (!folder.endsWith(u'/'))
-            folder += u'/';
-        w->setControlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text, folder);
-        w->setControlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text, stem);
-        w->setControlProperty(u"PDFCheck"_qs, ControlProperty::Value, true);
-        // Files left by an earlier run in the output folder are replaced.
-        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
-        w->pressControl(u"SpeichernButton"_qs);
-
-        const QString pdf = folder + stem + u".pdf";
+        const QString pdf = p.saveAsPdf(w, stem);
         QVERIFY2(pdfPages(pdf) >= 1, qPrintable(u"no PDF for " + file));
         const QString text = pdfText(pdf);
         const Bewerbungsdaten &r = p.state.record;
@@ -111,10 +78,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         OutputProgram p;
-        const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
-        QVERIFY(QFile::copy(file, copy));
-        p.open(copy);
-        QVERIFY2(p.state.saveLoad.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        QVERIFY2(p.openCopy(file), qPrintable(u"not opened: " + file));
         p.state.app.AusgabeSprache = u"DE"_qs;
         p.state.app.handOver.AusgabeTextArt = 2; // the selector's letter entry
 
@@ -126,18 +90,7 @@ private Q_SLOTS:
         QVERIFY2(w, qPrintable(file));
 
         const QString stem = QFileInfo(file).completeBaseName() + u"_Anschreiben_DE";
-        QString folder = qEnvironmentVariable("KD_E2E_OUTPUT");
-        if (folder.isEmpty())
-            folder = p.dir.path() + u"/ausgabe";
-        if (!folder.endsWith(u'/'))
-            folder += u'/';
-        w->setControlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text, folder);
-        w->setControlProperty(u"TextLadenSpeichernNameBox"_qs, ControlProperty::Text, stem);
-        w->setControlProperty(u"PDFCheck"_qs, ControlProperty::Value, true);
-        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
-        w->pressControl(u"SpeichernButton"_qs);
-
-        const QString pdf = folder + stem + u".pdf";
+        const QString pdf = p.saveAsPdf(w, stem);
         QVERIFY2(pdfPages(pdf) >= 1, qPrintable(u"no PDF for " + file));
         const QString text = pdfText(pdf);
         const Bewerbungsdaten &r = p.state.record;

@@ -6,7 +6,6 @@
 #include "session/MainWindow.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,20 +39,6 @@ QString previewText(DritteSeite *w)
     return w->previewEditor()->document().body()->toPlainText();
 }
 
-// The data files of the end-to-end run: the fixtures and every "*.kvf" of KD_EXTRA_APPLICATIONS.
-QStringList applications()
-{
-    QStringList files;
-    for (const QString &folder : {dataPath(u"applications"_s), qEnvironmentVariable("KD_EXTRA_APPLICATIONS")}) {
-        if (folder.isEmpty())
-            continue;
-        QDirIterator it(folder, {u"*.kvf"_s}, QDir::Files);
-        while (it.hasNext())
-            files << it.next();
-    }
-    files.sort();
-    return files;
-}
 
 // The wizard loaded without the notice, for the field tests.
 DritteSeite *openWizard(OutputProgram &p)
@@ -271,7 +256,7 @@ private Q_SLOTS:
     void thirdPageOfEveryApplication_data()
     {
         QTest::addColumn<QString>("file");
-        const QStringList files = applications();
+        const QStringList files = applicationFiles();
         QVERIFY(!files.isEmpty());
         for (const QString &file : files)
             QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
@@ -280,28 +265,15 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         OutputProgram p;
-        const QString copy = p.paths().datenOrdner() + QFileInfo(file).fileName();
-        QVERIFY(QFile::copy(file, copy));
-        p.open(copy);
-        QVERIFY2(p.state.saveLoad.GewaehlteDateiPfad == copy, qPrintable(u"not opened: " + file));
+        QVERIFY2(p.openCopy(file), qPrintable(u"not opened: " + file));
         p.vantor->pressControl(u"AusgabeDritteSeiteButton"_s);
         OutputProgram::settle();
         TextausgabeForm *out = p.output();
         QVERIFY2(out, qPrintable(file));
         QCOMPARE(p.state.app.handOver.AusgabeDritteSeiteAktiv, qint16(-1));
 
-        QString folder = qEnvironmentVariable("KD_E2E_OUTPUT");
-        if (folder.isEmpty())
-            folder = p.dir.path() + u"/ausgabe";
-        if (!folder.endsWith(u'/'))
-            folder += u'/';
         const QString stem = QFileInfo(file).completeBaseName() + u"_DritteSeite_DE";
-        out->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
-        out->setControlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text, stem);
-        out->setControlProperty(u"PDFCheck"_s, ControlProperty::Value, true);
-        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
-        out->pressControl(u"SpeichernButton"_s);
-        const QString pdf = folder + stem + u".pdf";
+        const QString pdf = p.saveAsPdf(out, stem);
         QVERIFY2(pdfPages(pdf) >= 1, qPrintable(u"no PDF for " + file));
         const QString text = pdfText(pdf);
         const Bewerbungsdaten &r = p.state.record;
