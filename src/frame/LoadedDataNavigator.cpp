@@ -34,7 +34,7 @@ FrameWindowDesign dateiGeladenInfoDesign()
 void LoadedDataNavigator::load()
 {
     ProgramState &s = m_ctx.state;
-    if (s.BenutzerverwaltungAusMenueFlag == -1)
+    if (s.menus.BenutzerverwaltungAusMenueFlag == -1)
         m_self.setCaption(QStringLiteral("Bitte Funktion wählen"));
     s.language.SpracheEinstellenSub();
     const MainWindow main(m_ctx.windows);

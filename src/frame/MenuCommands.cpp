@@ -337,16 +337,16 @@ void showWithOption(AppContext &ctx, const QString &name, const QString &option)
 
 void showVerwaltung(AppContext &ctx)
 {
-    ctx.state.VerwaltungImHintergrundFlag = 0;
+    ctx.state.menus.VerwaltungImHintergrundFlag = 0;
     ctx.windows.unload(WindowNames::NeuAlt);
     showWindow(ctx, WindowNames::Verwaltung);
 }
 
 void verwaltungPress(AppContext &ctx, const QString &button, bool costs)
 {
-    ctx.state.VerwaltungImHintergrundFlag = 0;
+    ctx.state.menus.VerwaltungImHintergrundFlag = 0;
     if (costs)
-        ctx.state.VerwaltungKostenAufrufFlag = -1;
+        ctx.state.menus.VerwaltungKostenAufrufFlag = -1;
     else
         ctx.windows.unload(WindowNames::NeuAlt);
     showWindow(ctx, WindowNames::Verwaltung);
@@ -693,7 +693,7 @@ void MenuCommands::run(AppContext &ctx, Command command)
         break;
     }
     case C::Benutzerverwaltung:
-        st.BenutzerverwaltungAusMenueFlag = -1;
+        st.menus.BenutzerverwaltungAusMenueFlag = -1;
         if (ManagedWindow *users = ctx.windows.load(WindowNames::BenutzerForm)) {
             users->setControlProperty(QStringLiteral("Picture1"), ControlProperty::Visible, false);
             users->showWindow();

@@ -295,7 +295,7 @@ void WelcomeDialog::load()
     }
 
     if (QFileInfo(paths.verwaltungDatDatei(s.AktuellerBenutzer)).isFile()) {
-        s.VerwaltungImHintergrundFlag = -1;
+        s.menus.VerwaltungImHintergrundFlag = -1;
         m_ctx.windows.load(WindowNames::Verwaltung);
     }
     if (s.vantorCfg.NachfrageErinnerungFlag == -1) {

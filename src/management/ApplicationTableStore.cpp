@@ -50,7 +50,7 @@ void ApplicationTableStore::load()
         unload(); // rows another user left behind after a failed write
 
     m_cfg = VerwaltungCfg::readOverDefaults(cfgPath());
-    if (s.VerwaltungImHintergrundFlag != -1) {
+    if (s.menus.VerwaltungImHintergrundFlag != -1) {
         if (s.record.Vorname.isEmpty())
             s.record.Vorname = m_cfg.Vorname;
         if (s.record.NName.isEmpty())
@@ -94,7 +94,7 @@ bool ApplicationTableStore::unload()
         if (m_loadedPath == datPath())
             return false;
     }
-    if (m_ctx.state.VerwaltungImHintergrundFlag != -1)
+    if (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1)
         writeSettings();
     m_loaded = false;
     m_loadedPath.clear();

@@ -256,10 +256,13 @@ struct ProgramState
     qint16 NeuAltGeladenFlag = 0;  // 1 once the welcome dialog was loaded in this run
     qint16 NeuAltSichtbarFlag = 0; // -1 from the welcome dialog's activation until its unload
 
-    // Menus and toolbar.
-    qint16 BenutzerverwaltungAusMenueFlag = 0; // -1: the user management was opened from the menu
-    qint16 VerwaltungImHintergrundFlag = 0;
-    qint16 VerwaltungKostenAufrufFlag = 0;
+    // Menus and toolbar: how a window was called.
+    struct MenuCalls
+    {
+        qint16 BenutzerverwaltungAusMenueFlag = 0; // -1: the user management was opened from the menu
+        qint16 VerwaltungImHintergrundFlag = 0;
+        qint16 VerwaltungKostenAufrufFlag = 0;
+    } menus;
 
     // The system's kind, fixed for this platform: no Windows family, themed look, styled menus.
     struct SystemKind

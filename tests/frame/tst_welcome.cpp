@@ -443,7 +443,7 @@ private Q_SLOTS:
     void navigatorAndTips()
     {
         FlowFixture f;
-        f.state.BenutzerverwaltungAusMenueFlag = -1;
+        f.state.menus.BenutzerverwaltungAusMenueFlag = -1;
         ManagedWindow *nav = f.windows.load(u"DateiGeladenInfo"_s);
         QCOMPARE(nav->caption(), u"Bitte Funktion wählen"_s);
         nav->pressControl(u"label2"_s);

@@ -131,7 +131,7 @@ private Q_SLOTS:
         // Loaded only for the start's reminder: names neither taken nor the file written.
         Fixture g;
         QVERIFY(written.write(g.cfg()));
-        g.state.VerwaltungImHintergrundFlag = -1;
+        g.state.menus.VerwaltungImHintergrundFlag = -1;
         g.store.load();
         QCOMPARE(g.state.record.Vorname, QString());
         QVERIFY(QFile::remove(g.cfg()));

@@ -412,7 +412,7 @@ void Vantor::createTimers()
     };
     add(QStringLiteral("Timer1"), [this] { DateiSpeichernUnter::Autosicherung(m_ctx); });
     add(QStringLiteral("NeuAltNachBenutzerTimer"), [this] {
-        if (m_ctx.state.BenutzerverwaltungAusMenueFlag == 0) {
+        if (m_ctx.state.menus.BenutzerverwaltungAusMenueFlag == 0) {
             m_controls.set(QStringLiteral("PictureWarten"), ControlProperty::Visible, true);
             if (ManagedWindow *welcome = m_ctx.windows.load(WindowNames::NeuAlt))
                 welcome->showWindow();

@@ -76,7 +76,7 @@ void CostPanels::showPanels(const QList<QWidget *> &shown)
 
 void CostPanels::closePanels(bool closeWindowOnCall)
 {
-    if (closeWindowOnCall && m_ctx.state.VerwaltungKostenAufrufFlag == -1) {
+    if (closeWindowOnCall && m_ctx.state.menus.VerwaltungKostenAufrufFlag == -1) {
         m_hooks.closeWindow();
         return;
     }

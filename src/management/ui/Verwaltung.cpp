@@ -378,7 +378,7 @@ void Verwaltung::activated()
 {
     ProgramState &s = m_ctx.state;
     // Shown to the user, the table is no longer loaded only for the start's reminder.
-    s.VerwaltungImHintergrundFlag = 0;
+    s.menus.VerwaltungImHintergrundFlag = 0;
     m_ctx.windows.unload(QStringLiteral("NeuAlt"));
     m_store.table().setPupilMode(s.SchuelerversionFlag == 1);
     setUpColumns();

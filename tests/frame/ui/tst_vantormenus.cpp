@@ -199,9 +199,9 @@ const QHash<Command, Check> &expectations()
         {Command::Verwaltung, shows(u"Verwaltung"_s)},
         {Command::Nachfragebrief, shows(u"Verwaltung"_s)},
         {Command::KostenFinanzamt,
-         [](Program &p) { return p.shown(u"Verwaltung"_s) && p.state.VerwaltungKostenAufrufFlag == -1; }},
+         [](Program &p) { return p.shown(u"Verwaltung"_s) && p.state.menus.VerwaltungKostenAufrufFlag == -1; }},
         {Command::KostenArbeitsagentur,
-         [](Program &p) { return p.shown(u"Verwaltung"_s) && p.state.VerwaltungKostenAufrufFlag == -1; }},
+         [](Program &p) { return p.shown(u"Verwaltung"_s) && p.state.menus.VerwaltungKostenAufrufFlag == -1; }},
         {Command::OnlineBewerbung, shows(u"OnlineBewerbung"_s)},
         {Command::OnlineBewerbungToolbar, shows(u"OnlineBewerbung"_s)},
         {Command::InfoOnlineBewerbung, shows(u"InfoOnlineBewerbung"_s)},
@@ -224,7 +224,7 @@ const QHash<Command, Check> &expectations()
         {Command::Benutzerverwaltung,
          [](Program &p) {
              return p.shown(u"BenutzerForm"_s) && !p.control(u"BenutzerForm"_s, u"Picture1"_s, ControlProperty::Visible).toBool()
-                 && p.state.BenutzerverwaltungAusMenueFlag == -1;
+                 && p.state.menus.BenutzerverwaltungAusMenueFlag == -1;
          }},
         {Command::UpdateCheck, shows(u"VersionUpdateForm"_s)},
         {Command::Einstellungen, shows(u"Einstellungen"_s)},

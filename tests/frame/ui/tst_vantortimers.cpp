@@ -88,7 +88,7 @@ private Q_SLOTS:
         p.timers.advance(1000);
         QVERIFY(p.windows.isLoaded(u"NeuAlt"_s));
         QVERIFY(!p.timers.find(u"NeuAltNachBenutzerTimer"_s)->isActive());
-        p.state.BenutzerverwaltungAusMenueFlag = -1;
+        p.state.menus.BenutzerverwaltungAusMenueFlag = -1;
         main->startWindowTimer(u"NeuAltNachBenutzerTimer"_s, 1000);
         p.timers.advance(1000);
         QVERIFY(p.windows.isLoaded(u"DateiGeladenInfo"_s));

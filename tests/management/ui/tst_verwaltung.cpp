@@ -175,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(t.window());
         QVERIFY(!t.window()->isVisible());
         QVERIFY(p.vantor()->controlProperty(u"NachfragebriefHinweis"_s, ControlProperty::Visible).toBool());
-        QCOMPARE(p.state.VerwaltungImHintergrundFlag, qint16(-1));
+        QCOMPARE(p.state.menus.VerwaltungImHintergrundFlag, qint16(-1));
 
         t.window()->showWindow();
         QVERIFY(t.shown(u"ErinnerungsLabel"_s));
