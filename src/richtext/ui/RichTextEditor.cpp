@@ -281,6 +281,11 @@ QString RichTextEditor::selectedText() const
     return text;
 }
 
+void RichTextEditor::fitTabStops()
+{
+    m_document.fitTabStops(m_cursor.document(), m_cursor.selectionStart(), m_cursor.selectionEnd());
+}
+
 void RichTextEditor::afterEdit()
 {
     updateScrollBars();
@@ -412,6 +417,7 @@ void RichTextEditor::changeParagraphIndent(bool increase)
     const double step = RichDocument::twipsToLayout(IndentStep);
     f.setLeftMargin(std::max(0.0, f.leftMargin() + (increase ? step : -step)));
     m_cursor.setBlockFormat(f);
+    fitTabStops();
     afterEdit();
 }
 
@@ -440,6 +446,7 @@ void RichTextEditor::toggleList(QTextListFormat::Style style)
         lf.setIndent(0);
         m_cursor.createList(lf);
     }
+    fitTabStops();
     m_cursor.endEditBlock();
     afterEdit();
 }
@@ -723,10 +730,13 @@ void RichTextEditor::insertFromMimeData(const QMimeData *mime)
 {
     if (!mime || m_readOnly)
         return;
+    const int start = m_cursor.selectionStart();
     if (mime->hasHtml())
         m_cursor.insertFragment(QTextDocumentFragment::fromHtml(mime->html()));
     else if (mime->hasText())
         insertText(mime->text());
+    // pasted paragraphs bring formats of their own
+    m_document.fitTabStops(m_cursor.document(), start, m_cursor.position());
     afterEdit();
 }
 
