@@ -84,31 +84,141 @@ QTextBlockFormat TabStops::fitted(const QTextBlockFormat &format, double lineWid
     return f;
 }
 
+namespace {
+
+// Fits blocks to their line widths; a run of neighbouring blocks that get the same format is
+// changed in one step, and all changes form one edit.
+class Fitter
+{
+public:
+    Fitter(QTextDocument *doc, double defaultTab)
+        : m_doc(doc), m_cursor(doc), m_defaultTab(defaultTab), m_indentWidth(doc->indentWidth())
+    {
+    }
+    ~Fitter()
+    {
+        flush();
+        if (m_editing)
+            m_cursor.endEditBlock();
+    }
+    Fitter(const Fitter &) = delete;
+    Fitter &operator=(const Fitter &) = delete;
+
+    void frame(const QTextFrame *frame, double width)
+    {
+        for (auto it = frame->begin(); !it.atEnd(); ++it) {
+            if (QTextFrame *child = it.currentFrame()) {
+                flush();
+                if (auto *table = qobject_cast<QTextTable *>(child))
+                    cells(table);
+                else
+                    this->frame(child, width);
+            } else {
+                block(it.currentBlock(), width);
+            }
+        }
+        flush();
+    }
+
+    void block(const QTextBlock &block, double width)
+    {
+        if (const QTextList *list = block.textList())
+            width -= list->format().indent() * m_indentWidth;
+        const std::pair<int, double> key(block.blockFormatIndex(), width);
+        auto it = m_done.find(key);
+        if (it == m_done.end()) {
+            const QTextBlockFormat current = block.blockFormat();
+            QTextBlockFormat f = TabStops::fitted(current, width, m_defaultTab, m_indentWidth);
+            it = m_done.emplace(key, f == current ? std::nullopt : std::optional(f)).first;
+        }
+        if (m_run.isValid() && (!it->second || &*it->second != m_runFormat))
+            flush();
+        if (!it->second)
+            return;
+        if (!m_run.isValid()) {
+            m_run = block;
+            m_runFormat = &*it->second;
+        }
+        m_runEnd = block;
+    }
+
+    void flush()
+    {
+        if (!m_run.isValid())
+            return;
+        if (!m_editing) {
+            // The document reports (and lays out) the change once; in the editor it belongs
+            // to the edit that made it necessary, so undo takes both back together.
+            m_cursor.joinPreviousEditBlock();
+            m_editing = true;
+        }
+        m_cursor.setPosition(m_run.position());
+        if (m_runEnd != m_run)
+            m_cursor.setPosition(m_runEnd.position(), QTextCursor::KeepAnchor);
+        m_cursor.setBlockFormat(*m_runFormat);
+        m_run = QTextBlock();
+    }
+
+private:
+    // A table's cells take their column's width. Tables are many blocks, often without a single
+    // tab (long lists from other programs): those stay as they are; a tab typed later gets its
+    // block fitted by the editor.
+    void cells(QTextTable *table)
+    {
+        if (m_text.isNull())
+            m_text = m_doc->toRawText();
+        const int first = table->firstPosition();
+        if (!QStringView(m_text).mid(first, table->lastPosition() - first).contains(u'\t'))
+            return;
+        for (int r = 0; r < table->rows(); ++r) {
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue; // covered by a spanning cell
+                const double width = cellWidth(table, cell);
+                if (width <= 0)
+                    continue;
+                for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                    if (it.currentFrame())
+                        flush();
+                    else
+                        block(it.currentBlock(), width);
+                }
+                flush();
+            }
+        }
+    }
+
+    QTextDocument *m_doc;
+    QTextCursor m_cursor;
+    double m_defaultTab;
+    double m_indentWidth;
+    bool m_editing = false;
+    QString m_text; // the document's text, read when a table needs it
+    // Many blocks share a format: each format is fitted once per width.
+    std::map<std::pair<int, double>, std::optional<QTextBlockFormat>> m_done;
+    QTextBlock m_run; // first and last block of a run that gets m_runFormat
+    QTextBlock m_runEnd;
+    const QTextBlockFormat *m_runFormat = nullptr;
+};
+
+} // namespace
+
 void TabStops::fit(QTextDocument *doc, double lineWidth, double defaultTab, int from, int to)
 {
-    const double indentWidth = doc->indentWidth();
-    QTextBlock block = doc->findBlock(from);
-    const QTextBlock end = to < 0 ? QTextBlock() : doc->findBlock(to).next();
-    // Many blocks share a format: each format is fitted once per width.
-    std::map<std::pair<int, double>, std::optional<QTextBlockFormat>> done;
-    for (; block.isValid() && block != end; block = block.next()) {
+    Fitter fitter(doc, defaultTab);
+    if (from <= 0 && to < 0) {
+        fitter.frame(doc->rootFrame(), lineWidth);
+        return;
+    }
+    for (QTextBlock block = doc->findBlock(from); block.isValid() && (to < 0 || block.position() <= to);
+         block = block.next()) {
         double width = lineWidth;
-        if (auto *table = qobject_cast<QTextTable *>(doc->frameAt(block.position()))) {
+        if (auto *table = qobject_cast<QTextTable *>(doc->frameAt(block.position())))
             width = cellWidth(table, table->cellAt(block.position()));
-            if (width <= 0)
-                continue;
-        }
-        if (const QTextList *list = block.textList())
-            width -= list->format().indent() * indentWidth;
-        const std::pair<int, double> key(block.blockFormatIndex(), width);
-        auto it = done.find(key);
-        if (it == done.end()) {
-            const QTextBlockFormat current = block.blockFormat();
-            QTextBlockFormat f = fitted(current, width, defaultTab, indentWidth);
-            it = done.emplace(key, f == current ? std::nullopt : std::optional(f)).first;
-        }
-        if (it->second)
-            QTextCursor(block).setBlockFormat(*it->second);
+        if (width > 0)
+            fitter.block(block, width);
+        fitter.flush(); // a run must not reach from one cell into the next
     }
 }
 

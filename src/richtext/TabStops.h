@@ -33,7 +33,8 @@ public:
                                    double indentWidth);
 
     // Fits the blocks of `doc` that touch the positions from..to (to < 0: up to the end) to a
-    // text width of `lineWidth` units; blocks in table cells to their cell's width.
+    // text width of `lineWidth` units; blocks in table cells to their cell's width. Fitting the
+    // whole document leaves out tables without a tab.
     static void fit(QTextDocument *doc, double lineWidth, double defaultTab, int from = 0, int to = -1);
 };
 

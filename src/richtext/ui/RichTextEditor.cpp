@@ -288,6 +288,10 @@ void RichTextEditor::fitTabStops()
 
 void RichTextEditor::afterEdit()
 {
+    // A tab typed into a table cell (or a paragraph joined to one) gets the layout's stops
+    // there; other paragraphs have them since the load.
+    if (!m_readOnly && m_cursor.block().text().contains(u'\t'))
+        m_document.fitTabStops(m_cursor.document(), m_cursor.position(), m_cursor.position());
     updateScrollBars();
     ensureCaretVisible();
     viewport()->update();
