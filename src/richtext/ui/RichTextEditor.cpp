@@ -1014,7 +1014,10 @@ void RichTextEditor::keyPressEvent(QKeyEvent *event)
             m_cursor.insertBlock();
         break;
     case Qt::Key_Tab:
+        // an edit block of its own, which the tab stops fitted behind it join for undo
+        m_cursor.beginEditBlock();
         m_cursor.insertText(QStringLiteral("\t"));
+        m_cursor.endEditBlock();
         break;
     default: {
         const QString text = event->text();
