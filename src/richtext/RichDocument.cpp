@@ -116,7 +116,7 @@ void RichDocument::setPageSetup(const PageSetup &setup)
     }
 }
 
-void RichDocument::fitTabStops(QTextDocument *doc, int from, int to) const
+void RichDocument::fitTabStops(QTextDocument *doc, int from, int to)
 {
     const PageSetup &p = m_pageSetup;
     TabStops::fit(doc, std::max(1.0, toUnits(p.paperWidth - p.marginLeft - p.marginRight)), toUnits(p.defaultTab),

@@ -158,7 +158,7 @@ public:
     // Gives the blocks of one of the three text documents that touch the positions from..to
     // (to < 0: up to the end) the layout's hidden tab stops (see TabStops) for the page's text
     // width; for blocks whose indents or stops changed. Loading and page-setup changes fit all.
-    void fitTabStops(QTextDocument *doc, int from = 0, int to = -1) const;
+    void fitTabStops(QTextDocument *doc, int from = 0, int to = -1);
 
     // Page layout of the body: page size and margins applied; returns the number of pages.
     int layoutPages() const;

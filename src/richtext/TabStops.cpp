@@ -91,8 +91,8 @@ namespace {
 class Fitter
 {
 public:
-    Fitter(QTextDocument *doc, double defaultTab)
-        : m_doc(doc), m_cursor(doc), m_defaultTab(defaultTab), m_indentWidth(doc->indentWidth())
+    Fitter(QTextDocument *doc, double defaultTab, bool joinEdit)
+        : m_doc(doc), m_cursor(doc), m_defaultTab(defaultTab), m_indentWidth(doc->indentWidth()), m_joinEdit(joinEdit)
     {
     }
     ~Fitter()
@@ -147,9 +147,12 @@ public:
         if (!m_run.isValid())
             return;
         if (!m_editing) {
-            // The document reports (and lays out) the change once; in the editor it belongs
-            // to the edit that made it necessary, so undo takes both back together.
-            m_cursor.joinPreviousEditBlock();
+            // The document reports (and lays out) the change once. The fit of a few blocks
+            // belongs to the edit that made it necessary, so undo takes both back together.
+            if (m_joinEdit)
+                m_cursor.joinPreviousEditBlock();
+            else
+                m_cursor.beginEditBlock();
             m_editing = true;
         }
         m_cursor.setPosition(m_run.position());
@@ -193,6 +196,7 @@ private:
     QTextCursor m_cursor;
     double m_defaultTab;
     double m_indentWidth;
+    bool m_joinEdit;
     bool m_editing = false;
     QString m_text; // the document's text, read when a table needs it
     // Many blocks share a format: each format is fitted once per width.
@@ -206,11 +210,11 @@ private:
 
 void TabStops::fit(QTextDocument *doc, double lineWidth, double defaultTab, int from, int to)
 {
-    Fitter fitter(doc, defaultTab);
     if (from <= 0 && to < 0) {
-        fitter.frame(doc->rootFrame(), lineWidth);
+        Fitter(doc, defaultTab, false).frame(doc->rootFrame(), lineWidth);
         return;
     }
+    Fitter fitter(doc, defaultTab, true);
     for (QTextBlock block = doc->findBlock(from); block.isValid() && (to < 0 || block.position() <= to);
          block = block.next()) {
         double width = lineWidth;

@@ -34,7 +34,7 @@ public:
 
     // Fits the blocks of `doc` that touch the positions from..to (to < 0: up to the end) to a
     // text width of `lineWidth` units; blocks in table cells to their cell's width. Fitting the
-    // whole document leaves out tables without a tab.
+    // whole document leaves out tables without a tab; fitting a part joins the previous edit.
     static void fit(QTextDocument *doc, double lineWidth, double defaultTab, int from = 0, int to = -1);
 };
 
