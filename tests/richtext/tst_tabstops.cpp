@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -156,6 +157,10 @@ private Q_SLOTS:
 
         RichDocument doc;
         QVERIFY(doc.setRtf(rtf));
+        // fitted once: a second fit changes nothing (the editor would report it as an edit)
+        QSignalSpy changes(doc.body(), &QTextDocument::contentsChange);
+        doc.fitTabStops(doc.body());
+        QCOMPARE(changes.count(), 0);
         PageSetup narrow = doc.pageSetup();
         for (int round = 0; round < 2; ++round) {
             const QByteArray saved = doc.toRtf();
