@@ -3,6 +3,7 @@
 #include "record/AtomicFile.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
+#include "richtext/TabStops.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -108,6 +109,18 @@ void RichDocument::setPageSetup(const PageSetup &setup)
     const double textWidth = toLayout(std::max(1.0, toUnits(p.paperWidth - p.marginLeft - p.marginRight)));
     m_header->setTextWidth(textWidth);
     m_footer->setTextWidth(textWidth);
+    // A document filled without a layout gets its stops once it is complete (setRtf).
+    if (m_layout == Layout::Pages) {
+        for (QTextDocument *doc : {m_body.get(), m_header.get(), m_footer.get()})
+            fitTabStops(doc);
+    }
+}
+
+void RichDocument::fitTabStops(QTextDocument *doc, int from, int to)
+{
+    const PageSetup &p = m_pageSetup;
+    TabStops::fit(doc, std::max(1.0, toUnits(p.paperWidth - p.marginLeft - p.marginRight)), toUnits(p.defaultTab),
+                  from, to);
 }
 
 int RichDocument::layoutPages() const
@@ -185,6 +198,7 @@ bool RichDocument::setRtf(QByteArrayView rtf, QString *error,
         loaded.setPageSetup(pageSetup(loaded.pageSetup()));
     if (m_layout == Layout::Pages) {
         for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
+            loaded.fitTabStops(doc); // before the layout exists, so that it lays out once
             setUpTextDocument(doc);
             doc->setPageSize(doc->pageSize()); // laid out anew against the layout device
         }

@@ -77,6 +77,7 @@ enum : int {
     PatternBack,                             // QColor on a block format (\cbpat)
     PatternFore,                             // QColor on a block format (\cfpat)
     Shading,                                 // int 0..10000 on a block format
+    OwnTabs,                                 // QVariantList of the paragraph's own tab stops (TabStops)
 };
 }
 
@@ -153,6 +154,11 @@ public:
     bool setRtf(QByteArrayView rtf, QString *error = nullptr);
     // As setRtf(), with the file's page setup changed by `pageSetup` before the first layout.
     bool setRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup);
+
+    // Gives the blocks of one of the three text documents that touch the positions from..to
+    // (to < 0: up to the end) the layout's hidden tab stops (see TabStops) for the page's text
+    // width; for blocks whose indents or stops changed. Loading and page-setup changes fit all.
+    void fitTabStops(QTextDocument *doc, int from = 0, int to = -1);
 
     // Page layout of the body: page size and margins applied; returns the number of pages.
     int layoutPages() const;

@@ -2,6 +2,7 @@
 
 #include "record/Cp1252Codec.h"
 #include "richtext/RichDocument.h"
+#include "richtext/TabStops.h"
 
 #include <QBuffer>
 #include <QTextBlock>
@@ -210,7 +211,7 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
     default:
         break;
     }
-    for (const QTextOption::Tab &tab : bf.tabPositions()) {
+    for (const QTextOption::Tab &tab : TabStops::of(bf)) {
         if (tab.type == QTextOption::RightTab)
             out += "\\tqr";
         else if (tab.type == QTextOption::CenterTab)

@@ -1,5 +1,6 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RtfReader.h"
+#include "richtext/TabStops.h"
 
 #include "TestSupport.h"
 
@@ -264,7 +265,7 @@ private Q_SLOTS:
         const QTextBlockFormat exact = blockOf(b, QStringLiteral("genau")).blockFormat();
         QCOMPARE(exact.lineHeightType(), int(QTextBlockFormat::FixedHeight));
         QCOMPARE(exact.lineHeight(), 20.0);
-        const QList<QTextOption::Tab> tabs = blockOf(b, QStringLiteral("tabs")).blockFormat().tabPositions();
+        const QList<QTextOption::Tab> tabs = TabStops::of(blockOf(b, QStringLiteral("tabs")).blockFormat());
         QCOMPARE(tabs.size(), 2);
         QCOMPARE(tabs.at(0).position, 3500 / 15.0);
         QCOMPARE(tabs.at(1).type, QTextOption::RightTab);

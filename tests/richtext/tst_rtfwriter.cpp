@@ -1,5 +1,6 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RtfWriter.h"
+#include "richtext/TabStops.h"
 
 #include "TestSupport.h"
 
@@ -28,7 +29,7 @@ QString signature(const RichDocument &owner, const QTextDocument *doc)
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat b = block.blockFormat();
         QStringList tabs;
-        for (const QTextOption::Tab &t : b.tabPositions())
+        for (const QTextOption::Tab &t : TabStops::of(b))
             tabs << QStringLiteral("%1/%2").arg(t.position).arg(t.type);
         lines << QStringLiteral("block al=%1 m=%2,%3,%4,%5,%6 lh=%7/%8 tabs=%9 bg=%10 fore=%11 sh=%12 pb=%13 list=%14 table=%15")
                      .arg(int(b.alignment() & Qt::AlignHorizontal_Mask))

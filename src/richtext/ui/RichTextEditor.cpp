@@ -281,8 +281,17 @@ QString RichTextEditor::selectedText() const
     return text;
 }
 
+void RichTextEditor::fitTabStops()
+{
+    m_document.fitTabStops(m_cursor.document(), m_cursor.selectionStart(), m_cursor.selectionEnd());
+}
+
 void RichTextEditor::afterEdit()
 {
+    // A tab typed into a table cell (or a paragraph joined to one) gets the layout's stops
+    // there; other paragraphs have them since the load.
+    if (!m_readOnly && m_cursor.block().text().contains(u'\t'))
+        m_document.fitTabStops(m_cursor.document(), m_cursor.position(), m_cursor.position());
     updateScrollBars();
     ensureCaretVisible();
     viewport()->update();
@@ -412,6 +421,7 @@ void RichTextEditor::changeParagraphIndent(bool increase)
     const double step = RichDocument::twipsToLayout(IndentStep);
     f.setLeftMargin(std::max(0.0, f.leftMargin() + (increase ? step : -step)));
     m_cursor.setBlockFormat(f);
+    fitTabStops();
     afterEdit();
 }
 
@@ -440,6 +450,7 @@ void RichTextEditor::toggleList(QTextListFormat::Style style)
         lf.setIndent(0);
         m_cursor.createList(lf);
     }
+    fitTabStops();
     m_cursor.endEditBlock();
     afterEdit();
 }
@@ -723,10 +734,13 @@ void RichTextEditor::insertFromMimeData(const QMimeData *mime)
 {
     if (!mime || m_readOnly)
         return;
+    const int start = m_cursor.selectionStart();
     if (mime->hasHtml())
         m_cursor.insertFragment(QTextDocumentFragment::fromHtml(mime->html()));
     else if (mime->hasText())
         insertText(mime->text());
+    // pasted paragraphs bring formats of their own
+    m_document.fitTabStops(m_cursor.document(), start, m_cursor.position());
     afterEdit();
 }
 
@@ -1000,7 +1014,10 @@ void RichTextEditor::keyPressEvent(QKeyEvent *event)
             m_cursor.insertBlock();
         break;
     case Qt::Key_Tab:
+        // an edit block of its own, which the tab stops fitted behind it join for undo
+        m_cursor.beginEditBlock();
         m_cursor.insertText(QStringLiteral("\t"));
+        m_cursor.endEditBlock();
         break;
     default: {
         const QString text = event->text();

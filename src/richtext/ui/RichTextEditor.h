@@ -150,6 +150,8 @@ private:
     void paste();
     void insertFromMimeData(const QMimeData *mime);
     void afterEdit();
+    // After a paragraph format change: the layout's hidden tab stops follow the indents.
+    void fitTabStops();
 
     RichDocument m_document;
     QTextCursor m_cursor;

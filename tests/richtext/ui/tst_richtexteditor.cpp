@@ -1,4 +1,5 @@
 #include "richtext/PageRenderer.h"
+#include "richtext/TabStops.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include "TestSupport.h"
@@ -12,7 +13,9 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
+#include <QTextTable>
 
 using namespace kd;
 
@@ -154,6 +157,67 @@ private Q_SLOTS:
         QCOMPARE(dialogs.at(0).at(0).toInt(), int(EditorCommand::TextColor));
         QVERIFY(!editor.executeCommand(9999));
         QVERIFY(editor.executeCommand(EditorCommand::Initialize));
+    }
+
+    // The layout's extra tab stops follow the paragraph's indent and reach a tab typed into a
+    // table cell; the file keeps the paragraph's own stops.
+    void tabStopsFollowEditing()
+    {
+        // A tab 7300 twips into the line: on the full line the default stop at 7920 still takes
+        // the next word; indented by 720 twips the line ends at 7586, and the word stays on it
+        // only when the stops were fitted anew.
+        const auto rtfWith = [](const QString &text) -> QByteArray {
+            const QByteArray paragraph = text.toLatin1() + "\\tab in\\par ";
+            return "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\tx3500 " + paragraph + paragraph
+                   + "\\trowd\\cellx5000\\pard\\intbl Zelle\\cell\\row\\pard Ende\\par}";
+        };
+        const auto lineOf = [](const RichTextEditor &editor, int position) {
+            const QTextDocument *doc = editor.document().body();
+            editor.document().layoutPages();
+            const QTextBlock block = doc->findBlock(position);
+            const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+            return QPair<int, double>(line.lineNumber(), line.cursorToX(position - block.position()) - line.x());
+        };
+        RichTextEditor editor;
+        QString text = QStringLiteral("Start ");
+        for (const QString &chunk : {QStringLiteral("Lebenslauf "), QStringLiteral("i")}) {
+            for (;;) {
+                QVERIFY(editor.setRtf(rtfWith(text + chunk)));
+                if (lineOf(editor, int(text.size() + chunk.size())).second > 7300)
+                    break;
+                text += chunk;
+            }
+        }
+        QVERIFY(editor.setRtf(rtfWith(text)));
+        const int tab = int(text.size());
+        QVERIFY(lineOf(editor, tab).second > 7200);
+        QCOMPARE(lineOf(editor, tab + 1).first, 0);
+
+        // both paragraphs indented at once (the caret's paragraph is fitted after any edit)
+        editor.selectRange(0, tab + 6);
+        editor.changeParagraphIndent(true);
+        QCOMPARE(lineOf(editor, tab + 1).first, 0);
+        QVERIFY(lineOf(editor, tab + 1).second - lineOf(editor, tab).second <= 41);
+
+        // into the table cell, which had no tab: "Zelle" ends 4560 twips before the cell's edge
+        const int cell = editor.document().body()->find(QStringLiteral("Zelle")).selectionStart();
+        editor.setCaretPosition(cell + 6); // caret positions count from 1
+        editor.setFocus();
+        QTest::keyClick(&editor, Qt::Key_Tab);
+        QTest::keyClicks(&editor, QStringLiteral("x"));
+        QTextCursor inCell(editor.document().body());
+        inCell.setPosition(cell);
+        QVERIFY(inCell.currentTable());
+        QCOMPARE(inCell.block().text(), QStringLiteral("Zelle\tx"));
+        QVERIFY(inCell.blockFormat().tabPositions().size() > 1);
+        QVERIFY(TabStops::of(inCell.blockFormat()).isEmpty());
+        editor.executeCommand(EditorCommand::Undo);
+        editor.executeCommand(EditorCommand::Undo);
+        QCOMPARE(inCell.block().text(), QStringLiteral("Zelle"));
+
+        const QByteArray saved = editor.document().toRtf();
+        QCOMPARE(saved.count("\\tx"), 2);
+        QCOMPARE(saved.count("\\li720\\tx3500"), 2);
     }
 
     void searchReplaceAndInsert()
