@@ -165,9 +165,9 @@ bool SchreibenAssi::stepPointerEvent(QObject *watched, QEvent *event)
         m_ctx.state.hintLine.backgroundHovered();
         return true;
     }
-    if (menuFrames().contains(name)) {
+    if (event->type() == QEvent::MouseButtonPress && menuFrames().contains(name)) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::RightButton) {
+        if (mouse->button() == Qt::RightButton) {
             popupContextMenu(mouse->globalPosition().toPoint());
             return true;
         }
