@@ -46,6 +46,35 @@ QString s(const char16_t *text)
     return QString::fromUtf16(text);
 }
 
+// The values the online application keeps in its settings file between runs.
+OnlinebewerbungCfg keptSettings(const ProgramState::OnlineKept &kept)
+{
+    OnlinebewerbungCfg cfg;
+    cfg.OnlineVorname = kept.OnlineVorname;
+    cfg.OnlineName = kept.OnlineName;
+    cfg.OnlineStrasse = kept.OnlineStrasse;
+    cfg.OnlinePLZ = kept.OnlinePLZ;
+    cfg.OnlineOrt = kept.OnlineOrt;
+    cfg.OnlineTelefon = kept.OnlineTelefon;
+    cfg.OnlineMail = kept.OnlineMail;
+    cfg.OnlineSMTPServer = kept.OnlineSMTPServer;
+    cfg.OnlineSMTPBenutzer = kept.OnlineSMTPBenutzer;
+    return cfg;
+}
+
+void keep(const OnlinebewerbungCfg &cfg, ProgramState::OnlineKept &kept)
+{
+    kept.OnlineVorname = cfg.OnlineVorname;
+    kept.OnlineName = cfg.OnlineName;
+    kept.OnlineStrasse = cfg.OnlineStrasse;
+    kept.OnlinePLZ = cfg.OnlinePLZ;
+    kept.OnlineOrt = cfg.OnlineOrt;
+    kept.OnlineTelefon = cfg.OnlineTelefon;
+    kept.OnlineMail = cfg.OnlineMail;
+    kept.OnlineSMTPServer = cfg.OnlineSMTPServer;
+    kept.OnlineSMTPBenutzer = cfg.OnlineSMTPBenutzer;
+}
+
 // The toolbar's keys and captions in their order; "Einstellungen" stands apart at the end.
 const std::pair<const char16_t *, const char16_t *> toolKeys[] = {
     {u"btnAdresse", u"1) Adresse"},   {u"btnFirma", u"2) Firma"},      {u"btnAngebot", u"3) Stellenangebot"},
@@ -159,27 +188,9 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
 
     // Load: the job offer from the record, the kept values from the settings file.
     fillAngebot();
-    OnlinebewerbungCfg cfg;
-    cfg.OnlineVorname = st.online.OnlineVorname;
-    cfg.OnlineName = st.online.OnlineName;
-    cfg.OnlineStrasse = st.online.OnlineStrasse;
-    cfg.OnlinePLZ = st.online.OnlinePLZ;
-    cfg.OnlineOrt = st.online.OnlineOrt;
-    cfg.OnlineTelefon = st.online.OnlineTelefon;
-    cfg.OnlineMail = st.online.OnlineMail;
-    cfg.OnlineSMTPServer = st.online.OnlineSMTPServer;
-    cfg.OnlineSMTPBenutzer = st.online.OnlineSMTPBenutzer;
-    if (cfg.read(ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)).status != ConfigReadResult::Status::Damaged) {
-        st.online.OnlineVorname = cfg.OnlineVorname;
-        st.online.OnlineName = cfg.OnlineName;
-        st.online.OnlineStrasse = cfg.OnlineStrasse;
-        st.online.OnlinePLZ = cfg.OnlinePLZ;
-        st.online.OnlineOrt = cfg.OnlineOrt;
-        st.online.OnlineTelefon = cfg.OnlineTelefon;
-        st.online.OnlineMail = cfg.OnlineMail;
-        st.online.OnlineSMTPServer = cfg.OnlineSMTPServer;
-        st.online.OnlineSMTPBenutzer = cfg.OnlineSMTPBenutzer;
-    }
+    OnlinebewerbungCfg cfg = keptSettings(st.online);
+    if (cfg.read(ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)).status != ConfigReadResult::Status::Damaged)
+        keep(cfg, st.online);
     setSmtpOption(st.online.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
 
     for (const char16_t *box : {u"VornameBox", u"NameBox", u"StrasseBox", u"PostleitzahlBox", u"WohnortBox",
@@ -1645,16 +1656,7 @@ void OnlineBewerbung::closing()
         main.set(s(u"AusgabeLebenslaufButton"), ControlProperty::Enabled, true);
     main.setVisible(s(u"PictureWarten"), false);
 
-    OnlinebewerbungCfg cfg;
-    cfg.OnlineVorname = st.online.OnlineVorname;
-    cfg.OnlineName = st.online.OnlineName;
-    cfg.OnlineStrasse = st.online.OnlineStrasse;
-    cfg.OnlinePLZ = st.online.OnlinePLZ;
-    cfg.OnlineOrt = st.online.OnlineOrt;
-    cfg.OnlineTelefon = st.online.OnlineTelefon;
-    cfg.OnlineMail = st.online.OnlineMail;
-    cfg.OnlineSMTPServer = st.online.OnlineSMTPServer;
-    cfg.OnlineSMTPBenutzer = st.online.OnlineSMTPBenutzer;
+    OnlinebewerbungCfg cfg = keptSettings(st.online);
     QString error;
     if (!cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer), &error))
         message(error, Prompt::Icon::Exclamation);
