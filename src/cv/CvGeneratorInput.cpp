@@ -7,10 +7,10 @@ namespace kd {
 void readProgramState(CvGeneratorState &s, const ProgramState &state)
 {
     const ApplicationState &app = state.app;
-    s.AusgabeSprache = app.AusgabeSprache;
-    s.AmerikanischFlag = app.AmerikanischFlag;
-    s.StaerkenZuerstFlag = app.StaerkenZuerstFlag;
-    s.TaetigkeitenNichtUebersetzenFlag = app.TaetigkeitenNichtUebersetzenFlag;
+    s.AusgabeSprache = app.outputLanguage.AusgabeSprache;
+    s.AmerikanischFlag = app.outputLanguage.AmerikanischFlag;
+    s.StaerkenZuerstFlag = app.outputLanguage.StaerkenZuerstFlag;
+    s.TaetigkeitenNichtUebersetzenFlag = app.outputLanguage.TaetigkeitenNichtUebersetzenFlag;
     s.SchuelerversionFlag = state.SchuelerversionFlag;
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;
     s.DatumText = state.DatumText;

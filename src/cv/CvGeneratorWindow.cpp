@@ -54,7 +54,7 @@ void CvGeneratorWindow::unload()
     m_tempFiles.removeNoted();
 
     ApplicationState &app = m_state.app;
-    app.StaerkenZuerstFlag = 0;
+    app.outputLanguage.StaerkenZuerstFlag = 0;
     app.handOver.AusgabeLebenslaufAktiv = 0;
     app.handOver.RechtschreibpruefungAktivFlag = 0;
     m_translation.clear();
@@ -125,16 +125,16 @@ bool CvGeneratorWindow::SpracheImageClick(int index)
         }
     }
     if (index == 0) {
-        app.AusgabeSprache = QStringLiteral("DE");
+        app.outputLanguage.AusgabeSprache = QStringLiteral("DE");
     } else {
-        app.AusgabeSprache = QStringLiteral("EN");
-        app.AmerikanischFlag = index == 2 ? -1 : 0;
+        app.outputLanguage.AusgabeSprache = QStringLiteral("EN");
+        app.outputLanguage.AmerikanischFlag = index == 2 ? -1 : 0;
         // English and American CVs are European: newest and most important first.
         m_state.record.LebenslaufChronologischFlag = 2;
     }
     const bool ok = OK();
-    if (app.AusgabeSprache == u"EN")
-        app.SprachwechselLaeuftFlag = -1;
+    if (app.outputLanguage.AusgabeSprache == u"EN")
+        app.outputLanguage.SprachwechselLaeuftFlag = -1;
     return ok;
 }
 

@@ -33,7 +33,7 @@ void prepare(AppContext &ctx, const QString &commandLine, const QString &program
     s.ProgrammJahrgang = QStringLiteral("0017");
     s.ProgrammVersion = QStringLiteral("2012/4.3");
     if (s.language.EingabeSprache() == u"EN")
-        s.app.AusgabeSprache = QStringLiteral("EN");
+        s.app.outputLanguage.AusgabeSprache = QStringLiteral("EN");
     QDir().mkpath(ctx.paths().datenOrdner());
 
     // A start for one data file leaves the desktop's file types alone.

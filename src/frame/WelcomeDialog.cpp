@@ -379,7 +379,7 @@ void WelcomeDialog::fillRecentArea()
             textKnown = true;
     }
     const bool dataKnown = !m_rows.constFirst().caption.isEmpty();
-    setWindowHeight(dialogHeight(dataKnown, textKnown, m_ctx.state.app.AusgabeSprache == u"EN"));
+    setWindowHeight(dialogHeight(dataKnown, textKnown, m_ctx.state.app.outputLanguage.AusgabeSprache == u"EN"));
 }
 
 void WelcomeDialog::languageTexts()
@@ -394,11 +394,11 @@ void WelcomeDialog::languageTexts()
                                   : QStringLiteral("Willkommen beim KARVOLINDEXAMORA"));
         if (!english)
             setText(QStringLiteral("ArtLabel_1"),
-                    s.app.AusgabeSprache == u"EN" ? QStringLiteral("Lebenslauf/Vitae") : QStringLiteral("Lebenslauf"));
+                    s.app.outputLanguage.AusgabeSprache == u"EN" ? QStringLiteral("Lebenslauf/Vitae") : QStringLiteral("Lebenslauf"));
     }
 
     // Rows by document language: English documents have no third page.
-    const bool englishOutput = s.app.AusgabeSprache == u"EN";
+    const bool englishOutput = s.app.outputLanguage.AusgabeSprache == u"EN";
     for (const char *label : {"ArtLabel", "DatumLabel", "TypLabel"})
         setVisible(rowLabel(label, 3), !englishOutput);
     setVisible(QStringLiteral("LetzteDritteseiteButton"), !englishOutput);

@@ -16,8 +16,8 @@ void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate 
     s.SchuelerversionFlag = state.SchuelerversionFlag;
     s.PraktikumFlag = state.PraktikumFlag;
     s.TextlaengeAnschreiben = app.TextlaengeAnschreiben;
-    s.AusgabeSprache = app.AusgabeSprache;
-    s.AmerikanischFlag = app.AmerikanischFlag;
+    s.AusgabeSprache = app.outputLanguage.AusgabeSprache;
+    s.AmerikanischFlag = app.outputLanguage.AmerikanischFlag;
     s.DatumText = state.DatumText;
     s.AnlagenAufDeckblattFlag = state.wizards.AnlagenAufDeckblattFlag;
     s.UnterschriftVorhandenFlag = state.UnterschriftVorhandenFlag;

@@ -21,7 +21,7 @@ DruckenDritteSeiteWindow::DruckenDritteSeiteWindow(AppContext &ctx, DocumentOutp
 {
     m_window.load();
     // Building the English CV or page loads the window without closing anything.
-    if (ctx.state.app.AusgabeSprache == u"EN")
+    if (ctx.state.app.outputLanguage.AusgabeSprache == u"EN")
         return;
     if (ManagedWindow *main = ctx.windows.find(WindowNames::Vantor))
         main->setControlProperty(QStringLiteral("FeedbackPicture"), ControlProperty::Visible, false);

@@ -12,9 +12,9 @@ void readProgramState(ThirdPageGeneratorState &s, ProgramState &state)
     s.DritteSeiteAssiOffenFlag = state.DritteSeiteAssiOffenFlag();
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;
     s.SchuelerversionFlag = state.SchuelerversionFlag;
-    s.AusgabeSprache = app.AusgabeSprache;
-    s.StaerkenZuerstFlag = app.StaerkenZuerstFlag;
-    s.TaetigkeitenNichtUebersetzenFlag = app.TaetigkeitenNichtUebersetzenFlag;
+    s.AusgabeSprache = app.outputLanguage.AusgabeSprache;
+    s.StaerkenZuerstFlag = app.outputLanguage.StaerkenZuerstFlag;
+    s.TaetigkeitenNichtUebersetzenFlag = app.outputLanguage.TaetigkeitenNichtUebersetzenFlag;
     const BenutzerCfg &cfg = state.benutzerCfg;
     s.DritteSeiteMitSchattierungFlag = cfg.DritteSeiteMitSchattierungFlag;
     s.DritteSeiteMitLinienFlag = cfg.DritteSeiteMitLinienFlag;

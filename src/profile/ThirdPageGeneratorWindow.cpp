@@ -26,7 +26,7 @@ ThirdPageGeneratorWindow::ThirdPageGeneratorWindow(ProgramState &state, Services
 void ThirdPageGeneratorWindow::load()
 {
     ApplicationState &app = m_state.app;
-    if (app.AusgabeSprache == u"EN")
+    if (app.outputLanguage.AusgabeSprache == u"EN")
         return;
     m_offen = -1;
     // A text opened from disk without a data file: say so in the main window's caption, once.
@@ -63,7 +63,7 @@ bool ThirdPageGeneratorWindow::OK(QString *error)
     readProgramState(s, m_state);
     s.ErstellungAussetzenFlag = 0;
     m_state.EinzugLeerzeichen.clear();
-    const ThirdPageMode mode = app.AusgabeSprache == u"EN" ? ThirdPageMode::FinalEnglish : ThirdPageMode::FinalGerman;
+    const ThirdPageMode mode = app.outputLanguage.AusgabeSprache == u"EN" ? ThirdPageMode::FinalEnglish : ThirdPageMode::FinalGerman;
 
     // The colour slots follow the style the page is written with (an English page's is the CV's).
     const ThirdPageStyle style = thirdPageStyle(s, mode);

@@ -66,14 +66,20 @@ struct ApplicationState
 
         bool operator==(const TranslationCaches &) const = default;
     } translations;
-    qint16 DatumEnglischKonvertiertFlag = 0;
-    qint16 SprachwechselLaeuftFlag = 0;
-    qint16 SchreibenEnglischGewaehltFlag = 0;
-    qint16 BerufsbezeichnungenUebersetzenFlag = 0;
-    qint16 TaetigkeitenNichtUebersetzenFlag = 0;
-    qint16 StaerkenZuerstFlag = 0;
-    QString AusgabeSprache; // language of the documents: "" German, "EN" English
-    qint16 AmerikanischFlag = 0;
+    // The documents' language and what their English runs translate.
+    struct OutputLanguage
+    {
+        qint16 DatumEnglischKonvertiertFlag = 0;
+        qint16 SprachwechselLaeuftFlag = 0;
+        qint16 SchreibenEnglischGewaehltFlag = 0;
+        qint16 BerufsbezeichnungenUebersetzenFlag = 0;
+        qint16 TaetigkeitenNichtUebersetzenFlag = 0;
+        qint16 StaerkenZuerstFlag = 0;
+        QString AusgabeSprache; // language of the documents: "" German, "EN" English
+        qint16 AmerikanischFlag = 0;
+
+        bool operator==(const OutputLanguage &) const = default;
+    } outputLanguage;
     qint16 OnlineStatusFlag = 0; // -1 while an internet connection was reported
     qint16 TextlaengeAnschreiben = 0;
 

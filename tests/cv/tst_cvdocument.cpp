@@ -71,8 +71,8 @@ private Q_SLOTS:
         QFETCH(QString, language);
         Window w;
         w.state.benutzerCfg.FarbSchema = 1;
-        w.state.app.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
-        w.state.app.AmerikanischFlag = language == u"US" ? -1 : 0;
+        w.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+        w.state.app.outputLanguage.AmerikanischFlag = language == u"US" ? -1 : 0;
         QVERIFY(w.window.OK());
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
         RichDocument document;
@@ -137,7 +137,7 @@ private Q_SLOTS:
             w.state.record = Bewerbungsdaten();
             QVERIFY2(DataFileReader::readFile(file, w.state.record) != DataFileKind::NotADataFile, qPrintable(file));
         }
-        w.state.app.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
         QVERIFY(w.window.OK());
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
 

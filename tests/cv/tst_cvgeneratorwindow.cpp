@@ -104,8 +104,8 @@ private Q_SLOTS:
         w.state.benutzerCfg.FarbSchema = 1;
         w.state.benutzerCfg.LebenslaufMitLinienFlag = 1;
         w.state.record.LebenslaufChronologischFlag = language == u"DE" ? 0 : 2;
-        w.state.app.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
-        w.state.app.AmerikanischFlag = language == u"US" ? -1 : 0;
+        w.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+        w.state.app.outputLanguage.AmerikanischFlag = language == u"US" ? -1 : 0;
         w.state.EinzugLeerzeichen = u"    "_qs;
         const Bewerbungsdaten before = w.state.record;
 
@@ -205,8 +205,8 @@ private Q_SLOTS:
         QFETCH(int, amerikanisch);
         QFETCH(bool, failingWrite);
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_qs;
-        w.state.app.AmerikanischFlag = qint16(amerikanisch);
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AmerikanischFlag = qint16(amerikanisch);
         const Bewerbungsdaten before = w.state.record;
         if (failingWrite) {
             QDir(w.paths.tempOrdner()).removeRecursively();
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(error.isEmpty(), !failingWrite);
         QVERIFY(w.state.record == before);
         QCOMPARE(w.state.record.Bvon19, u"1.9.05"_qs);
-        QCOMPARE(w.state.app.DatumEnglischKonvertiertFlag, 0);
+        QCOMPARE(w.state.app.outputLanguage.DatumEnglischKonvertiertFlag, 0);
         if (!failingWrite) {
             // Two-digit years go through the date forms' window, not blindly to 20xx.
             QVERIFY(w.finalText().contains(amerikanisch == -1 ? u"9/1/2005 - "_qs : u"1/9/2005 - "_qs));
@@ -228,7 +228,7 @@ private Q_SLOTS:
     void translationCache()
     {
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QStringList &sent = w.translator.page->sent;
         QVERIFY(w.translatedOK());
         QCOMPARE(sent.size(), 10); // six key points and four hobbies, "0" key points not
@@ -253,7 +253,7 @@ private Q_SLOTS:
         // "Do not translate": the key points stay German although the cache holds them; hobbies
         // are still translated.
         sent.clear();
-        w.state.app.TaetigkeitenNichtUebersetzenFlag = -1;
+        w.state.app.outputLanguage.TaetigkeitenNichtUebersetzenFlag = -1;
         QVERIFY(w.translatedOK());
         QVERIFY(sent.isEmpty());
         QVERIFY(w.finalText().contains(u"\r\n- Kundenbetreuung \r\n"_qs));
@@ -263,7 +263,7 @@ private Q_SLOTS:
         w.window.unload();
         QVERIFY(std::all_of(w.state.app.translations.UebersetzungLebenslauf.begin(), w.state.app.translations.UebersetzungLebenslauf.end(),
                             [](const QString &entry) { return entry.isEmpty(); }));
-        w.state.app.TaetigkeitenNichtUebersetzenFlag = 0;
+        w.state.app.outputLanguage.TaetigkeitenNichtUebersetzenFlag = 0;
         QVERIFY(w.translatedOK());
         QCOMPARE(sent.size(), 10);
     }
@@ -273,7 +273,7 @@ private Q_SLOTS:
     void translationTimeOut()
     {
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         w.translator.page->silent = true;
         QVERIFY(w.translatedOK());
         QCOMPARE(w.prompts.size(), 1);
@@ -303,7 +303,7 @@ private Q_SLOTS:
     void englishInterfaceTranslatesNothing()
     {
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         w.state.language.setEingabeSprache(u"EN"_qs);
         QVERIFY(w.window.OK());
         QVERIFY(w.translator.page->sent.isEmpty());
@@ -316,7 +316,7 @@ private Q_SLOTS:
     void runAsksThePageNothing()
     {
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.window.OK());
         QVERIFY(w.translator.page->sent.isEmpty());
         QVERIFY(w.finalText().contains(u"\r\n- Kundenberatung \r\n"_qs));
@@ -362,10 +362,10 @@ private Q_SLOTS:
         w.state.record.LebenslaufChronologischFlag = 0;
         QCOMPARE(w.window.SpracheImageClick(image), runs);
         QCOMPARE(w.output.loaded.size(), runs ? 1 : 0);
-        QCOMPARE(w.state.app.AusgabeSprache, sprache);
-        QCOMPARE(int(w.state.app.AmerikanischFlag), amerikanisch);
+        QCOMPARE(w.state.app.outputLanguage.AusgabeSprache, sprache);
+        QCOMPARE(int(w.state.app.outputLanguage.AmerikanischFlag), amerikanisch);
         QCOMPARE(int(w.state.record.LebenslaufChronologischFlag), order);
-        QCOMPARE(int(w.state.app.SprachwechselLaeuftFlag), sprache == u"EN" ? -1 : 0);
+        QCOMPARE(int(w.state.app.outputLanguage.SprachwechselLaeuftFlag), sprache == u"EN" ? -1 : 0);
         const int messages = runs ? 0 : 1;
         QCOMPARE(w.prompts.size(), messages);
         if (messages == 1)
@@ -390,14 +390,14 @@ private Q_SLOTS:
         QVERIFY(!w.window.noteTempFile(users));
         QVERIFY(!w.window.noteTempFile(w.paths.tempOrdner() + u"../../fremd.BU"));
         w.state.app.translations.UebersetzungLebenslauf[0] = u"x"_qs;
-        w.state.app.StaerkenZuerstFlag = -1;
+        w.state.app.outputLanguage.StaerkenZuerstFlag = -1;
         w.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
         w.window.unload();
         QVERIFY(!QFile::exists(own));
         QVERIFY(QFile::exists(users));
         QVERIFY(QFile::exists(outside));
         QVERIFY(w.state.app.translations.UebersetzungLebenslauf[0].isEmpty());
-        QCOMPARE(w.state.app.StaerkenZuerstFlag, 0);
+        QCOMPARE(w.state.app.outputLanguage.StaerkenZuerstFlag, 0);
         QCOMPARE(w.state.app.handOver.AusgabeLebenslaufAktiv, 0);
         QCOMPARE(w.state.app.handOver.RechtschreibpruefungAktivFlag, 0);
     }
@@ -441,7 +441,7 @@ private Q_SLOTS:
         ReenteringThirdPage thirdPage;
         thirdPage.window = &w.window;
         w.window.generator().setThirdPageWriter(&thirdPage);
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.window.OK());
         QVERIFY(!thirdPage.innerResult);
         QCOMPARE(w.output.loaded.size(), 1);

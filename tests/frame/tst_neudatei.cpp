@@ -42,9 +42,9 @@ ApplicationState workingStateSet()
     a.translations.UebersetzungLebenslauf[98] = u"CV"_s;
     a.translations.UebersetzungSchreiben[29] = u"Letter"_s;
     a.translations.UebersetzungDritteSeite[59] = u"Profile"_s;
-    a.DatumEnglischKonvertiertFlag = -1;
-    a.AusgabeSprache = u"EN"_s;
-    a.AmerikanischFlag = -1;
+    a.outputLanguage.DatumEnglischKonvertiertFlag = -1;
+    a.outputLanguage.AusgabeSprache = u"EN"_s;
+    a.outputLanguage.AmerikanischFlag = -1;
     a.OnlineStatusFlag = -1;
     a.handOver.HintergrundBildPfad = u"/b.jpg"_s;
     a.handOver.AusgabeDeckblattAktiv = -1;

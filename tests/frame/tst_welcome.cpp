@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(int, height);
         QFETCH(bool, thirdPageRow);
         FlowFixture f;
-        f.state.app.AusgabeSprache = output;
+        f.state.app.outputLanguage.AusgabeSprache = output;
         LetzteDateien list;
         if (data) {
             list.LetzteDatenDateiPfad = f.paths().datenOrdner();

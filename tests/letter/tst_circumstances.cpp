@@ -278,7 +278,7 @@ private Q_SLOTS:
         QVERIFY(!text.contains(u"Führerschein"_qs));
         QVERIFY(!text.contains(u"Gehalt"_qs));
 
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         r.Vertraulich = u"n"_qs;
         QVERIFY(w.window.OK());
         text = w.finalText();

@@ -156,7 +156,7 @@ private Q_SLOTS:
         Bewerbungsdaten &r = w.state.record;
         r.DeckLebenslauf = u"J"_qs;
         r.Anlage4 = u"Arbeitsproben"_qs;
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.translatedOK());
         QVERIFY2(w.finalText().endsWith(u"Attachments:\r\n\\deflang1031\\pard\\tx1700\\ \r\n\\tab \r\nEN[- Lebenslauf]\r\n\\par \r\n"
                                         u"\\tab \r\nEN[- Arbeitsproben]\r\n\\par \r\n}\r\n"_qs),

@@ -180,7 +180,7 @@ private Q_SLOTS:
                  qPrintable(w.finalText()));
         QCOMPARE(w.state.EDVKenntnisseErkanntFlag, qint16(1));
 
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.window.OK());
         QVERIFY(!w.finalText().contains(u"Buchhaltung"_qs));
     }

@@ -195,7 +195,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, golden);
         Window w;
-        w.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
+        w.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : language;
         QVERIFY(w.translatedOK());
         compareGolden(w.finalBytes(), golden);
         // In the English letter of a newspaper offer with a contact person only the qualification
@@ -234,7 +234,7 @@ private Q_SLOTS:
         QFETCH(QString, golden);
         Window w;
         everyStep(w.state.record);
-        w.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
+        w.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : language;
         w.state.app.TextlaengeAnschreiben = qint16(length);
         w.state.benutzerCfg.TextvarianteSelbstsicher = qint16(selbstsicher);
         if (pupil) {
@@ -361,7 +361,7 @@ private Q_SLOTS:
         Window w;
         Bewerbungsdaten &r = w.state.record;
         fourteenJobs(r);
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.translatedOK());
         const QString text = w.finalText();
         QVERIFY2(text.contains(u"EN[Auf Grund meines beruflichen Werdeganges bin ich davon überzeugt, für diese Tätigkeit geeignet zu sein.]\r\n\\par \r\n\\par \r\n"
@@ -436,7 +436,7 @@ private Q_SLOTS:
         QFETCH(QString, lastPiece);
 
         WizardPreview p;
-        p.state.app.AusgabeSprache = language == u"DE" ? QString() : language;
+        p.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : language;
         p.state.DateiOeffnenFlag = qint16(dateiOeffnen);
         QVERIFY(p.run(anchor, QString()));
         QCOMPARE(p.pane.passes.size(), 2);
@@ -792,7 +792,7 @@ private Q_SLOTS:
     {
         Window w;
         ApplicationState &app = w.state.app;
-        app.AusgabeSprache = u"EN"_qs;
+        app.outputLanguage.AusgabeSprache = u"EN"_qs;
         // The interface language does not decide; the document's does.
         w.state.language.setEingabeSprache(u"EN"_qs);
         Bewerbungsdaten &r = w.state.record;
@@ -831,7 +831,7 @@ private Q_SLOTS:
     void failedTranslationKeepsGerman()
     {
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         w.state.record.Ansprech = u"n"_qs;
         w.state.record.StellenAngebot = u"n"_qs;
         w.state.record.Einleitung = 1;

@@ -318,7 +318,7 @@ private Q_SLOTS:
         QVERIFY(w.finalText().contains(u"Ich bin teamfähig."_qs));
 
         w.state.app.TextlaengeAnschreiben = 0;
-        w.state.app.AusgabeSprache = u"EN"_qs;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.window.OK());
         QVERIFY(w.finalText().contains(u"\\par \r\nYou will find that I present strong communicative skills along with the perseverance required to master this job. \r\n\\par "_qs));
         QVERIFY(!w.finalText().contains(u"teamfähig"_qs));

@@ -151,7 +151,7 @@ private Q_SLOTS:
     void englishFinalRun()
     {
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_s;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_s;
         w.state.benutzerCfg.DritteSeiteMitSchattierungFlag = 1;
         w.state.benutzerCfg.LebenslaufMitLinienFlag = 1;
         w.state.benutzerCfg.FarbSchema = 1;
@@ -173,7 +173,7 @@ private Q_SLOTS:
     void englishInterfaceTranslatesNothing()
     {
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_s;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_s;
         w.state.language.setEingabeSprache(u"EN"_s);
         QVERIFY(w.translatedOK());
         QVERIFY(w.translator.page->sent.isEmpty());
@@ -184,7 +184,7 @@ private Q_SLOTS:
     void unloadEmptiesTheCache()
     {
         Window w;
-        w.state.app.AusgabeSprache = u"EN"_s;
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_s;
         QVERIFY(w.translatedOK());
         const qsizetype sent = w.translator.page->sent.size();
         QVERIFY(sent > 0);
@@ -224,7 +224,7 @@ private Q_SLOTS:
         Window w;
         w.state.record = Bewerbungsdaten();
         w.state.record.Vorname = vorname;
-        w.state.app.AusgabeSprache = language;
+        w.state.app.outputLanguage.AusgabeSprache = language;
         w.state.app.VantorTitel = title;
         w.state.TextGeoeffnetFlag = -1;
         w.window.load();
@@ -260,13 +260,13 @@ private Q_SLOTS:
         for (const QString &name : others)
             QVERIFY2(f.windows.load(name), qPrintable(name));
 
-        f.state.app.AusgabeSprache = u"EN"_s;
+        f.state.app.outputLanguage.AusgabeSprache = u"EN"_s;
         QVERIFY(f.windows.load(WindowNames::DruckenDritteSeite));
         for (const QString &name : others)
             QVERIFY2(f.windows.isLoaded(name), qPrintable(name));
         f.windows.unload(WindowNames::DruckenDritteSeite);
 
-        f.state.app.AusgabeSprache.clear();
+        f.state.app.outputLanguage.AusgabeSprache.clear();
         ManagedWindow *window = f.windows.load(WindowNames::DruckenDritteSeite);
         QVERIFY(window);
         QVERIFY(!f.windows.isLoaded(WindowNames::Jobboerse));

@@ -115,7 +115,7 @@ void CoverSheetDesigns::refresh()
 {
     const ApplicationState &a = m_ctx.state.app;
     const int kind = OutputDocuments::currentKind(a);
-    const bool english = a.AusgabeSprache == u"EN";
+    const bool english = a.outputLanguage.AusgabeSprache == u"EN";
     const bool cover = kind == DocumentKind::Deckblatt;
     m_designOptions->setVisible(cover);
     m_photo->setVisible(!english && (cover || kind == DocumentKind::Lebenslauf));

@@ -73,14 +73,14 @@ void LetterOptionsPanel::languageChosen()
 {
     ApplicationState &a = m_ctx.state.app;
     showPanels();
-    if (a.AusgabeSprache == u"EN")
-        a.SchreibenEnglischGewaehltFlag = -1;
+    if (a.outputLanguage.AusgabeSprache == u"EN")
+        a.outputLanguage.SchreibenEnglischGewaehltFlag = -1;
 }
 
 void LetterOptionsPanel::showPanels()
 {
     // Pupils' letters have neither; English letters have no length or kind of their own.
-    const bool shown = m_ctx.state.SchuelerversionFlag != 1 && m_ctx.state.app.AusgabeSprache != u"EN";
+    const bool shown = m_ctx.state.SchuelerversionFlag != 1 && m_ctx.state.app.outputLanguage.AusgabeSprache != u"EN";
     for (const char16_t *name : {u"Picture2", u"TextlaengePicture", u"TextlaengeLabel"}) {
         if (auto *panel = m_panel->findChild<QWidget *>(QString::fromUtf16(name)))
             panel->setVisible(shown);

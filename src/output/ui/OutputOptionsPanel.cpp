@@ -186,15 +186,15 @@ QWidget *OutputOptionsPanel::buildTranslationSettings()
     for (int i = 0; i < 2; ++i) {
         const qint16 value = i == 0 ? -1 : 0;
         connect(m_jobTitles[i], &QRadioButton::clicked, this, [this, &a, value] {
-            a.BerufsbezeichnungenUebersetzenFlag = value;
+            a.outputLanguage.BerufsbezeichnungenUebersetzenFlag = value;
             regenerate();
         });
         connect(m_activities[i], &QRadioButton::clicked, this, [this, &a, value] {
-            a.TaetigkeitenNichtUebersetzenFlag = value;
+            a.outputLanguage.TaetigkeitenNichtUebersetzenFlag = value;
             regenerate();
         });
         // Takes effect at the next generation.
-        connect(m_order[i], &QRadioButton::clicked, this, [&a, value] { a.StaerkenZuerstFlag = value; });
+        connect(m_order[i], &QRadioButton::clicked, this, [&a, value] { a.outputLanguage.StaerkenZuerstFlag = value; });
     }
     QPushButton *take = namedButton(QStringLiteral("UebernehmenSprachoptionenLabel_11"), QStringLiteral("Übernehmen"), m_settings);
     take->setFlat(true);
@@ -273,9 +273,9 @@ void OutputOptionsPanel::activated(int kind)
     const ProgramState &s = m_ctx.state;
     const ApplicationState &a = s.app;
     // The options show the values in effect.
-    m_jobTitles[a.BerufsbezeichnungenUebersetzenFlag == -1 ? 0 : 1]->setChecked(true);
-    m_activities[a.TaetigkeitenNichtUebersetzenFlag == -1 ? 0 : 1]->setChecked(true);
-    m_order[a.StaerkenZuerstFlag == -1 ? 0 : 1]->setChecked(true);
+    m_jobTitles[a.outputLanguage.BerufsbezeichnungenUebersetzenFlag == -1 ? 0 : 1]->setChecked(true);
+    m_activities[a.outputLanguage.TaetigkeitenNichtUebersetzenFlag == -1 ? 0 : 1]->setChecked(true);
+    m_order[a.outputLanguage.StaerkenZuerstFlag == -1 ? 0 : 1]->setChecked(true);
     m_kinds[s.record.BerufsArt >= 0 && s.record.BerufsArt <= 3 ? s.record.BerufsArt : 0]->setChecked(true);
     m_lengths[a.TextlaengeAnschreiben >= 0 && a.TextlaengeAnschreiben <= 2 ? a.TextlaengeAnschreiben : 0]->setChecked(true);
     m_enclosures->setChecked(s.wizards.AnlagenAufDeckblattFlag == 1);
@@ -294,7 +294,7 @@ void OutputOptionsPanel::hideLetterOptions()
 void OutputOptionsPanel::showMarks()
 {
     const ApplicationState &a = m_ctx.state.app;
-    const int chosen = a.AusgabeSprache != u"EN" ? 0 : a.AmerikanischFlag == -1 ? 2 : 1;
+    const int chosen = a.outputLanguage.AusgabeSprache != u"EN" ? 0 : a.outputLanguage.AmerikanischFlag == -1 ? 2 : 1;
     for (int i = 0; i < 3; ++i)
         m_marks[i]->setText(i == chosen ? QStringLiteral("▲") : QString());
 }
@@ -337,12 +337,12 @@ void OutputOptionsPanel::SpracheImageClick(int index)
         progress->show();
     }
     m_settings->hide();
-    if (a.SprachwechselLaeuftFlag == 0)
+    if (a.outputLanguage.SprachwechselLaeuftFlag == 0)
         m_notes->show();
 
     const int kind = m_shownKind ? m_shownKind() : 0;
     if (index == 0) {
-        a.AusgabeSprache = QStringLiteral("DE");
+        a.outputLanguage.AusgabeSprache = QStringLiteral("DE");
         const bool photo = kind == DocumentKind::Lebenslauf || kind == DocumentKind::Deckblatt
                            || kind == DocumentKind::DritteSeite;
         setShown(QStringLiteral("LichtbildHintergrundPicture"), photo);
@@ -350,8 +350,8 @@ void OutputOptionsPanel::SpracheImageClick(int index)
         setShown(QStringLiteral("UnterschriftEinfuegenButton"), true);
         setShown(QStringLiteral("RechtschreibungCommand"), true);
     } else {
-        a.AusgabeSprache = QStringLiteral("EN");
-        a.AmerikanischFlag = index == 2 ? -1 : 0;
+        a.outputLanguage.AusgabeSprache = QStringLiteral("EN");
+        a.outputLanguage.AmerikanischFlag = index == 2 ? -1 : 0;
         for (const char16_t *name : {u"LichtbildHintergrundPicture", u"BildEinfuegenButton",
                                      u"UnterschriftEinfuegenButton", u"RechtschreibungCommand"})
             setShown(QString::fromUtf16(name), false);
@@ -359,10 +359,10 @@ void OutputOptionsPanel::SpracheImageClick(int index)
     showMarks();
     if (kind == DocumentKind::Anschreiben)
         m_letterOptions->languageChosen();
-    if (a.AusgabeSprache == u"EN")
-        a.SprachwechselLaeuftFlag = -1;
+    if (a.outputLanguage.AusgabeSprache == u"EN")
+        a.outputLanguage.SprachwechselLaeuftFlag = -1;
     regenerate();
-    a.SprachwechselLaeuftFlag = 0;
+    a.outputLanguage.SprachwechselLaeuftFlag = 0;
 }
 
 bool OutputOptionsPanel::eventFilter(QObject *watched, QEvent *event)

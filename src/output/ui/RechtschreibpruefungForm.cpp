@@ -148,7 +148,7 @@ bool RechtschreibpruefungForm::startCheck(QString *error)
     const ApplicationState &a = m_ctx.state.app;
     QString reason;
     std::unique_ptr<HunspellDictionary> dictionary =
-        HunspellDictionary::open(SpellCheck::language(a.AusgabeSprache, a.AmerikanischFlag), &reason);
+        HunspellDictionary::open(SpellCheck::language(a.outputLanguage.AusgabeSprache, a.outputLanguage.AmerikanischFlag), &reason);
     if (!dictionary) {
         *error = reason;
         return false;

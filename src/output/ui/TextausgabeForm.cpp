@@ -1108,7 +1108,7 @@ void TextausgabeForm::closing()
         m_prefetch->cancel();
     }
 
-    a.AusgabeSprache = QStringLiteral("DE");
+    a.outputLanguage.AusgabeSprache = QStringLiteral("DE");
     if (!s.language.englishCaptions()) {
         main.setVisible(QStringLiteral("BarRechtsPicture"), true);
         main.setVisible(QStringLiteral("BarRechtsLine"), true);
@@ -1128,7 +1128,7 @@ void TextausgabeForm::closing()
     if (!generator.isEmpty())
         m_ctx.windows.unload(generator);
     main.setVisible(QStringLiteral("SprachePicture"), true);
-    a.StaerkenZuerstFlag = 0;
+    a.outputLanguage.StaerkenZuerstFlag = 0;
     m_ctx.windows.unload(WindowNames::RechtschreibpruefungForm);
 
     a.handOver.AusgabeLebenslaufAktiv = a.handOver.AusgabeAnschreibenAktiv = a.handOver.AusgabeDritteSeiteAktiv = a.handOver.AusgabeDeckblattAktiv = 0;

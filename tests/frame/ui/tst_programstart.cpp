@@ -89,7 +89,7 @@ private Q_SLOTS:
                                                          "#FALSE#,,#FALSE#,0,0,0\r\n"));
         p.start();
         QCOMPARE(p.state.language.EingabeSprache(), u"EN"_s);
-        QCOMPARE(p.state.app.AusgabeSprache, u"EN"_s);
+        QCOMPARE(p.state.app.outputLanguage.AusgabeSprache, u"EN"_s);
         QCOMPARE(p.vantor()->caption(), u"Job Application Meridal 2012"_s);
         QCOMPARE(p.vantor()->controlProperty(u"Label2"_s, ControlProperty::Text).toString(), u"... please wait"_s);
         QCOMPARE(p.vantor()->controlProperty(u"EndeButton"_s, ControlProperty::Text).toString(), u"END of program"_s);

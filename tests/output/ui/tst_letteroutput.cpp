@@ -107,21 +107,21 @@ private Q_SLOTS:
         // English: no length or kind of its own; German offers them again.
         w->pressControl(u"SpracheEinUndAusblendenCommand_0"_qs);
         w->pressControl(u"SpracheImage_1"_qs);
-        QCOMPARE(p.state.app.AusgabeSprache, u"EN"_qs);
-        QCOMPARE(p.state.app.SchreibenEnglischGewaehltFlag, qint16(-1));
+        QCOMPARE(p.state.app.outputLanguage.AusgabeSprache, u"EN"_qs);
+        QCOMPARE(p.state.app.outputLanguage.SchreibenEnglischGewaehltFlag, qint16(-1));
         // The letter follows when its translations are in.
         QTRY_VERIFY(w->editor()->plainText().contains(u"Sincerely,"));
         const QString english = w->editor()->plainText();
         QVERIFY2(english.contains(u"Sincerely,") && english.contains(firma), qPrintable(english));
         QVERIFY(!w->controlProperty(u"TextlaengePicture"_qs, ControlProperty::Visible).toBool());
         QVERIFY(!w->controlProperty(u"Picture2"_qs, ControlProperty::Visible).toBool());
-        QCOMPARE(p.state.app.AmerikanischFlag, qint16(0));
+        QCOMPARE(p.state.app.outputLanguage.AmerikanischFlag, qint16(0));
         w->pressControl(u"SpracheImage_2"_qs);
-        QCOMPARE(p.state.app.AmerikanischFlag, qint16(-1));
+        QCOMPARE(p.state.app.outputLanguage.AmerikanischFlag, qint16(-1));
         // German leaves the American mark as it was.
         w->pressControl(u"SpracheImage_0"_qs);
-        QCOMPARE(p.state.app.AusgabeSprache, u"DE"_qs);
-        QCOMPARE(p.state.app.AmerikanischFlag, qint16(-1));
+        QCOMPARE(p.state.app.outputLanguage.AusgabeSprache, u"DE"_qs);
+        QCOMPARE(p.state.app.outputLanguage.AmerikanischFlag, qint16(-1));
         QVERIFY(w->editor()->plainText().contains(u"Mit freundlichen Grüßen"));
         QVERIFY(w->controlProperty(u"TextlaengePicture"_qs, ControlProperty::Visible).toBool());
 
@@ -129,7 +129,7 @@ private Q_SLOTS:
         p.platform.onlineState = std::make_unique<FixedOnlineState>(false);
         p.asker.answers << Prompt::Answer::Ok;
         w->pressControl(u"SpracheImage_2"_qs);
-        QCOMPARE(p.state.app.AusgabeSprache, u"DE"_qs);
+        QCOMPARE(p.state.app.outputLanguage.AusgabeSprache, u"DE"_qs);
         QVERIFY(p.asker.asked.last().text.startsWith(u"Für die Übersetzungsfunktion müssen Sie online sein."));
 
         const QString folder = p.dir.path() + u"/ausgabe/";

@@ -326,9 +326,9 @@ private Q_SLOTS:
         w->pressControl(u"SpracheEinUndAusblendenCommand_0"_qs);
         QVERIFY(w->controlProperty(u"SprachenPicture"_qs, ControlProperty::Visible).toBool());
         w->pressControl(u"SpracheImage_1"_qs);
-        QCOMPARE(p.state.app.AusgabeSprache, u"EN"_qs);
-        QCOMPARE(p.state.app.AmerikanischFlag, qint16(0));
-        QCOMPARE(p.state.app.SprachwechselLaeuftFlag, qint16(0));
+        QCOMPARE(p.state.app.outputLanguage.AusgabeSprache, u"EN"_qs);
+        QCOMPARE(p.state.app.outputLanguage.AmerikanischFlag, qint16(0));
+        QCOMPARE(p.state.app.outputLanguage.SprachwechselLaeuftFlag, qint16(0));
         // The CV follows when its translations are in.
         QTRY_VERIFY(w->editor()->plainText().contains(u"EN["));
         const QString english = w->editor()->plainText();
@@ -339,14 +339,14 @@ private Q_SLOTS:
         // Offline, German is still made; English is refused with the message.
         p.platform.onlineState = std::make_unique<FixedOnlineState>(false);
         w->pressControl(u"SpracheImage_0"_qs);
-        QCOMPARE(p.state.app.AusgabeSprache, u"DE"_qs);
+        QCOMPARE(p.state.app.outputLanguage.AusgabeSprache, u"DE"_qs);
         QVERIFY(w->editor()->plainText().contains(u"Persönliche Daten", Qt::CaseInsensitive));
         QCOMPARE(p.asker.asked.size(), 0);
         p.asker.answers << Prompt::Answer::Ok;
         w->pressControl(u"SpracheImage_2"_qs);
         QCOMPARE(p.asker.asked.size(), 1);
         QVERIFY(p.asker.asked.last().text.startsWith(u"Für die Übersetzungsfunktion müssen Sie online sein."));
-        QCOMPARE(p.state.app.AusgabeSprache, u"DE"_qs);
+        QCOMPARE(p.state.app.outputLanguage.AusgabeSprache, u"DE"_qs);
         p.asker.answers << Prompt::Answer::No;
     }
 
@@ -442,8 +442,8 @@ private Q_SLOTS:
     void optionsShowTheValuesInEffect()
     {
         OutputProgram p;
-        p.state.app.BerufsbezeichnungenUebersetzenFlag = -1;
-        p.state.app.StaerkenZuerstFlag = -1;
+        p.state.app.outputLanguage.BerufsbezeichnungenUebersetzenFlag = -1;
+        p.state.app.outputLanguage.StaerkenZuerstFlag = -1;
         TextausgabeForm *w = sampleCv(p);
         QVERIFY(w);
         QVERIFY(w->controlProperty(u"Option1_0"_qs, ControlProperty::Value).toBool());
@@ -454,13 +454,13 @@ private Q_SLOTS:
         // "Stärken zuerst" waits for the next generation; the job titles option generates.
         const QByteArray before = w->editor()->rtfText();
         w->pressControl(u"SkillsReihenfolgeOption_0"_qs);
-        QCOMPARE(p.state.app.StaerkenZuerstFlag, qint16(0));
+        QCOMPARE(p.state.app.outputLanguage.StaerkenZuerstFlag, qint16(0));
         QCOMPARE(w->editor()->rtfText(), before);
         w->pressControl(u"Command5"_qs);
         QVERIFY(w->controlProperty(u"SpracheHinweisPicture_1"_qs, ControlProperty::Visible).toBool());
         QVERIFY(w->design()->gallery()->isCollapsed());
         w->pressControl(u"Option1_1"_qs);
-        QCOMPARE(p.state.app.BerufsbezeichnungenUebersetzenFlag, qint16(0));
+        QCOMPARE(p.state.app.outputLanguage.BerufsbezeichnungenUebersetzenFlag, qint16(0));
         w->pressControl(u"UebernehmenSprachoptionenLabel_11"_qs);
         QVERIFY(!w->controlProperty(u"SpracheHinweisPicture_1"_qs, ControlProperty::Visible).toBool());
         QVERIFY(!w->design()->gallery()->isCollapsed());

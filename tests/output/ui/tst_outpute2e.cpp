@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         OutputProgram p;
         QVERIFY2(p.openCopy(file), qPrintable(u"not opened: " + file));
-        p.state.app.AusgabeSprache = u"DE"_qs;
+        p.state.app.outputLanguage.AusgabeSprache = u"DE"_qs;
         p.state.app.handOver.AusgabeTextArt = 2; // the selector's letter entry
 
         ManagedWindow *generator = p.windows.load(u"DruckenSchreiben"_qs);

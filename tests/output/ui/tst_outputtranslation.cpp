@@ -76,7 +76,7 @@ private Q_SLOTS:
 
         // Another choice meanwhile is not lost: the fetch starts again for it.
         f.window->pressControl(u"SpracheImage_2"_s);
-        QCOMPARE(f.p.state.app.AmerikanischFlag, qint16(-1));
+        QCOMPARE(f.p.state.app.outputLanguage.AmerikanischFlag, qint16(-1));
         f.page->answer(1000);
         QTRY_VERIFY(f.text().contains(u"EN["));
         QVERIFY(f.text().contains(u"Personal data"));

@@ -165,7 +165,7 @@ private Q_SLOTS:
         const QString muster = p.paths().datenOrdner() + u"muster.kvf";
         QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
         p.open(muster);
-        p.state.app.AusgabeSprache = u"EN"_qs;
+        p.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         p.chooseCv();
         QVERIFY(p.output());
         QVERIFY2(p.output()->editor()->plainText().contains(u"1) Personal data"),
