@@ -1743,9 +1743,9 @@ void SchreibenAssi::afterMove()
         main.set(QStringLiteral("AssistentStatusSchreiben_%1").arg(i), ControlProperty::ForeColor, QColor(0x80, 0x80, 0x80));
 }
 
-void SchreibenAssi::weiterClick()
+LetterWizardSteps::State SchreibenAssi::beginMove()
 {
-    ProgramState &s = m_ctx.state;
+    const ProgramState &s = m_ctx.state;
     const MainWindow main(m_ctx.windows);
     const bool pupil = s.SchuelerversionFlag == 1;
     showControl(QStringLiteral("StellenprofilPicture"), false);
@@ -1764,7 +1764,15 @@ void SchreibenAssi::weiterClick()
     state.lastPageShown = isShownControl(QStringLiteral("AssiSonstiges"));
     state.ratingHintShown = s.wizards.EignungHinweisGezeigtFlag == -1;
     state.Eignung = s.record.Eignung;
-    const LetterWizardSteps::Move move = LetterWizardSteps::next(state);
+    state.companyPageShown = isShownControl(QStringLiteral("AssiFirmenadresse"));
+    return state;
+}
+
+void SchreibenAssi::weiterClick()
+{
+    ProgramState &s = m_ctx.state;
+    const MainWindow main(m_ctx.windows);
+    const LetterWizardSteps::Move move = LetterWizardSteps::next(beginMove());
 
     using Kind = LetterWizardSteps::Move::Kind;
     WindowRegistry *windows = &m_ctx.windows;
@@ -1818,22 +1826,7 @@ void SchreibenAssi::zurueckClick()
 {
     ProgramState &s = m_ctx.state;
     const MainWindow main(m_ctx.windows);
-    const bool pupil = s.SchuelerversionFlag == 1;
-    showControl(QStringLiteral("StellenprofilPicture"), false);
-    showControl(QStringLiteral("weiter"), true);
-    showControl(QStringLiteral("Zurueck"), true);
-    main.setVisible(QStringLiteral("AssistentSchreibenPicture"), true);
-    if (pupil)
-        main.setVisible(QStringLiteral("BerufsSegmentPicture"), true);
-
-    LetterWizardSteps::State state;
-    state.step = s.wizards.AnschreibenSchritt;
-    state.pupil = pupil;
-    state.guided = s.wizards.AssistentModusFlag == -1;
-    state.requirementsOpened = s.app.StellenprofilOffenFlag == -1;
-    state.requirementsButtonShown = isShownControl(QStringLiteral("StellenprofilButton"));
-    state.companyPageShown = isShownControl(QStringLiteral("AssiFirmenadresse"));
-    const LetterWizardSteps::Move move = LetterWizardSteps::back(state);
+    const LetterWizardSteps::Move move = LetterWizardSteps::back(beginMove());
 
     using Kind = LetterWizardSteps::Move::Kind;
     WindowRegistry *windows = &m_ctx.windows;

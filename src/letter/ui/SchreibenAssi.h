@@ -1,5 +1,6 @@
 #pragma once
 
+#include "letter/LetterWizardSteps.h"
 #include "letter/LetterWizardView.h"
 #include "session/ui/AppWindow.h"
 
@@ -158,6 +159,8 @@ private:
     void markCareerBar(const QString &key, bool rated);
     void careerRated(QAbstractButton *option, const QString &stem, int slot);
 
+    // What moving on or back starts from; shows the step buttons again.
+    LetterWizardSteps::State beginMove();
     void weiterClick();
     void zurueckClick();
     void okClick();

@@ -319,7 +319,14 @@ QWidget *OnlineBewerbung::buildAdresse()
         m_ctx.state.online.OnlineVorname = text;
         Onlinebewerbung_Register_Enabled_Sub();
     });
-    QPushButton *back = button(s(u"WechselZumSendenButton"), s(u"Nach Eingabe der Daten  --> zurück zum Versand-Formular"));
+    grid->addWidget(backToSending(s(u"WechselZumSendenButton")), r, 1);
+    grid->setRowStretch(r + 1, 1);
+    return page;
+}
+
+QPushButton *OnlineBewerbung::backToSending(const QString &name)
+{
+    QPushButton *back = button(name, s(u"Nach Eingabe der Daten  --> zurück zum Versand-Formular"));
     back->hide();
     connect(back, &QPushButton::clicked, this, [this, back] {
         if (m_ctx.state.online.TestmailFlag == 1) {
@@ -330,9 +337,7 @@ QWidget *OnlineBewerbung::buildAdresse()
         }
         back->hide();
     });
-    grid->addWidget(back, r, 1);
-    grid->setRowStretch(r + 1, 1);
-    return page;
+    return back;
 }
 
 QWidget *OnlineBewerbung::buildFirma()
@@ -411,18 +416,7 @@ QWidget *OnlineBewerbung::buildFirma()
                 Onlinebewerbung_Register_Enabled_Sub();
         });
     }
-    QPushButton *back = button(s(u"WechselZumSendenButton2"), s(u"Nach Eingabe der Daten  --> zurück zum Versand-Formular"));
-    back->hide();
-    connect(back, &QPushButton::clicked, this, [this, back] {
-        if (m_ctx.state.online.TestmailFlag == 1) {
-            select(s(u"btnTestversand"));
-        } else {
-            select(s(u"btnVersand"));
-            setVisibleControl(s(u"OnlineBewerbungWeiter"), false);
-        }
-        back->hide();
-    });
-    grid->addWidget(back, r, 1);
+    grid->addWidget(backToSending(s(u"WechselZumSendenButton2")), r, 1);
     grid->setRowStretch(r + 1, 1);
     return page;
 }

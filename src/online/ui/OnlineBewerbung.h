@@ -73,6 +73,8 @@ private:
     QWidget *buildVersand();
     QWidget *buildEinstellungen();
     QLineEdit *lineBox(const QString &name);
+    // The hidden button that leads back to the sending page once the data are in.
+    QPushButton *backToSending(const QString &name);
     // The object names and captions of a page with a subject line over a mail text.
     struct MailPageNames
     {
