@@ -421,14 +421,27 @@ private Q_SLOTS:
         QVERIFY(t.finalText(ThirdPageMode::FinalGerman).contains(u"\\plain\\f2\\fs22\\b\\ql \r\n\\par \r\nAnna \r\n\\par \r\n"));
     }
 
-    // The title comes from the wizard's title box while the record has none; the record keeps it empty.
+    // While the wizard is open an untitled page takes its title box's text into the record, so
+    // that the final page carries the title the preview showed; a title of the record stays.
     void titleFromWizard()
     {
+        const QString titleBlock = u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\nMein Profil\r\n\\par \r\n\\par \r\n"_s;
         Generator t;
         t.s.DritteSeiteAssiOffenFlag = 1;
         t.s.DritteSeiteTitelBox = QStringLiteral("Mein Profil");
-        QVERIFY(t.preview(QString()).contains(u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\nMein Profil\r\n\\par \r\n\\par \r\n"));
-        QVERIFY(t.r.DritteSeiteTitel.isEmpty());
+        QVERIFY(t.preview(QString()).contains(titleBlock));
+        QCOMPARE(t.r.DritteSeiteTitel, u"Mein Profil"_s);
+        t.s.DritteSeiteAssiOffenFlag = 0;
+        QVERIFY(t.finalText(ThirdPageMode::FinalGerman).contains(titleBlock));
+
+        t.s.DritteSeiteAssiOffenFlag = 1;
+        t.s.DritteSeiteTitelBox = QStringLiteral("Über mich");
+        QVERIFY(t.preview(QString()).contains(titleBlock));
+
+        Generator closed;
+        closed.s.DritteSeiteTitelBox = QStringLiteral("Über mich");
+        (void)closed.finalText(ThirdPageMode::FinalGerman);
+        QVERIFY(closed.r.DritteSeiteTitel.isEmpty());
     }
 
     // The two passes of a preview shown in the wizard and the caret placed after them.
