@@ -4,6 +4,7 @@
 #include "profile/DruckenDritteSeite.h"
 #include "profile/ThirdPagePhrases.h"
 #include "profile/ThirdPageRun.h"
+#include "profile/ThirdPageSections.h"
 #include "record/DataFileReader.h"
 #include "richtext/RtfOutput.h"
 
@@ -442,6 +443,24 @@ private Q_SLOTS:
         closed.s.DritteSeiteTitelBox = QStringLiteral("Über mich");
         (void)closed.finalText(ThirdPageMode::FinalGerman);
         QVERIFY(closed.r.DritteSeiteTitel.isEmpty());
+    }
+
+    // The English page has content when one of its own sections has an entry; the German-only
+    // sections do not count.
+    void englishContent()
+    {
+        QVERIFY(ThirdPageSections::englishContent(fullProfile()));
+        Bewerbungsdaten r;
+        r.DritteSeiteTitel = u"Mein Profil"_s;
+        r.Branche1 = u"Energieversorgung"_s;
+        r.Fachwissen1 = u"SQL"_s;
+        r.Hobby1DritteSeite = u"Segeln"_s;
+        QVERIFY(!ThirdPageSections::englishContent(r));
+        r.Staerke3 = u"Ausdauer"_s;
+        QVERIFY(ThirdPageSections::englishContent(r));
+        r.Staerke3.clear();
+        r.StellenwechselFlag = optionValue(true);
+        QVERIFY(ThirdPageSections::englishContent(r));
     }
 
     // The two passes of a preview shown in the wizard and the caret placed after them.
