@@ -39,6 +39,13 @@ Bewerbungsdaten CvEnglishDates::englishCopy(const Bewerbungsdaten &record, bool 
     Bewerbungsdaten copy = record;
     for (const auto field : fields()) {
         const QString german = copy.*field;
+        // The end of a period that lasts until now is a word of the program, not a date: it has
+        // its English form.
+        if (german.trimmed().compare(u"heute", Qt::CaseInsensitive) == 0
+            || german.trimmed().compare(u"bis heute", Qt::CaseInsensitive) == 0) {
+            copy.*field = QStringLiteral("present");
+            continue;
+        }
         QString unused;
         if (american)
             forms.DatumKonvertierungSub(german, unused, copy.*field);

@@ -23,35 +23,37 @@ QString CircumstancesParagraphs::travel(const Bewerbungsdaten &r)
     const bool R = yes(r.ReiseBereitschaft);
     const bool U = yes(r.UmzugsBereitschaft);
     const bool F = yes(r.Fuehrerschein);
-    const QString &K = r.Fuehrerscheinklasse;
+    // Without a class the licence is named in general, never "der Klasse  ".
+    const QString cls = r.Fuehrerscheinklasse.trimmed();
+    const QString K = cls.isEmpty() ? QString() : QString(u" der Klasse " + cls);
     struct Row
     {
         QString r, u, f, ru, rf, fu, rfu;
     };
     const Row rows[3] = {
         {QStringLiteral("Zur Reisetätigkeit bin ich gerne bereit."), QStringLiteral("Einem Wohnortwechsel würde nichts im Wege stehen."),
-         u"Der Führerschein der Klasse " + K + u" ist vorhanden.",
+         u"Der Führerschein" + K + u" ist vorhanden.",
          QStringLiteral("Zur Reisetätigkeit bin ich gerne bereit und einem Wohnortwechsel würde nichts im Wege stehen."),
-         u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein der Klasse " + K + u" ist vorhanden.",
-         u"Der Führerschein der Klasse " + K + u" ist vorhanden. Einem Wohnortwechsel würde nichts im Wege stehen.",
-         u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein der Klasse " + K
+         u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein" + K + u" ist vorhanden.",
+         u"Der Führerschein" + K + u" ist vorhanden. Einem Wohnortwechsel würde nichts im Wege stehen.",
+         u"Zur Reisetätigkeit bin ich gerne bereit und der Führerschein" + K
              + u" ist vorhanden; einem Wohnortwechsel würde nichts im Wege stehen."},
         {QStringLiteral("Sinnvolle Dienstreisen absolviere ich gerne."),
          QStringLiteral("Ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist für mich keine Frage."),
-         u"Den Führerschein der Klasse " + K + u" besitze ich.",
+         u"Den Führerschein" + K + u" besitze ich.",
          QStringLiteral("Sinnvolle Dienstreisen absolviere ich gerne und ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist "
                         "für mich keine Frage."),
-         u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein der Klasse " + K + u" besitze ich.",
-         u"Den Führerschein der Klasse " + K
+         u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein" + K + u" besitze ich.",
+         u"Den Führerschein" + K
              + u" besitze ich. Ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist für mich keine Frage.",
-         u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein der Klasse " + K
+         u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein" + K
              + u" besitze ich; ein Wohnortwechsel zugunsten dieser Arbeitsstelle ist keine Frage."},
         {QStringLiteral("Reisetätigkeit würde ich begrüßen."), QStringLiteral("Einen Wohnortwechsel würde ich gerne in Kauf nehmen."),
-         u"Der Führerschein der Klasse " + K + u" ist vorhanden.",
+         u"Der Führerschein" + K + u" ist vorhanden.",
          QStringLiteral("Reisetätigkeit würde ich begrüßen und einen Wohnortwechsel würde ich gerne in Kauf nehmen."),
-         u"Reisetätigkeit würde ich begrüßen und der Führerschein der Klasse " + K + u" ist vorhanden.",
-         u"Der Führerschein der Klasse " + K + u" ist vorhanden. Einen Wohnortwechsel würde ich gerne in Kauf nehmen.",
-         u"Reisetätigkeit würde ich begrüßen und der Führerschein der Klasse " + K
+         u"Reisetätigkeit würde ich begrüßen und der Führerschein" + K + u" ist vorhanden.",
+         u"Der Führerschein" + K + u" ist vorhanden. Einen Wohnortwechsel würde ich gerne in Kauf nehmen.",
+         u"Reisetätigkeit würde ich begrüßen und der Führerschein" + K
              + u" ist vorhanden; einen Wohnortwechsel würde ich gerne in Kauf nehmen."},
     };
     const Row &row = rows[VR];
@@ -95,7 +97,10 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
 {
     if (r.StellenAngebot != u"j" || !yes(r.Gehaltsvorstellung))
         return {};
-    const QString &G = r.Gehalt;
+    const QString G = r.Gehalt.trimmed();
+    // A sentence that names the salary is left out while no salary is given.
+    if (G.isEmpty() && r.VarianteGehalt >= 0 && r.VarianteGehalt <= 2)
+        return {};
     // The library's VG 1 and 2 lack their subject ("und würde", "und hoffe").
     switch (r.VarianteGehalt) {
     case 0:
@@ -170,7 +175,8 @@ QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
     return QString::fromUtf16(rows[r.Grund - 1][VGr]);
 }
 
-QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s,
+                                             const std::function<QString(const QString &)> &translate)
 {
     const QString &AB = r.Arbeitsbeginn;
     const QString &Frist = r.Frist;
@@ -185,7 +191,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         texts[1] = u"I could start work " + AB + u". ";
         texts[2] = QStringLiteral("Since I am currently employed, I could start after the notice period. ");
         texts[3] = u"Since I am currently employed, the earliest possible commencement date would be after a notice period of "
-                   + Frist + u". ";
+                   + (translate ? translate(Frist) : Frist) + u". ";
     } else if (s.SchuelerversionFlag == 1) {
         const QString W = s.PraktikumFlag == 1 ? QStringLiteral("Das Praktikum") : QStringLiteral("Die Ausbildung");
         texts[0] = W + u" bei Ihnen könnte ich zum nächsten Termin beginnen.";
@@ -360,7 +366,7 @@ bool CircumstancesParagraphs::write(LetterRun &run)
     run.previewP2();
     run.highlight(run.pageShows(LetterWizardPage::AssiArbeitsbeginn));
     run.highlight(run.pageShows(LetterWizardPage::AssiSonstiges) && run.TXTPoint == u"S9010");
-    const QString start = startOfWork(r, s);
+    const QString start = startOfWork(r, s, [&run](const QString &typed) { return run.translated(typed, 0); });
     if (!start.isEmpty()) {
         run.par();
         run.drucken(start);

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kd {
 
 struct LetterRun;
@@ -20,7 +22,10 @@ public:
     static QString age(const Bewerbungsdaten &r);
     static QString salary(const Bewerbungsdaten &r);
     static QString reason(const Bewerbungsdaten &r);
-    static QString startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+    // An English letter passes the notice period, which the applicant typed, through
+    // `translate`; without it the period stays as typed.
+    static QString startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s,
+                               const std::function<QString(const QString &)> &translate = {});
     static QString confidentiality(const Bewerbungsdaten &r, const LetterGeneratorState &s);
 
     // Writes the sections; true when the pass stopped at one of their anchors.

@@ -3,6 +3,9 @@
 #include "letter/LetterHead.h"
 #include "letter/LetterRun.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace kd {
 
 QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s)
@@ -142,6 +145,7 @@ void ClosingParagraph::write(LetterRun &run)
     if (run.preview() && run.TXTPoint == u"S99999")
         run.write(QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 "));
     run.drucken(text);
+    run.endBody();
     run.previewP3();
     run.par();
     if (final)
@@ -171,30 +175,31 @@ void ClosingParagraph::write(LetterRun &run)
     run.write(QStringLiteral("\\plain\\f2\\fs22 "));
 
     const bool cv = r.DeckLebenslauf == u"j" || r.DeckLebenslauf == u"J";
-    if (cv || !r.Anlage1.isEmpty()) {
-        // "Attachements" of the library is mended.
-        run.drucken(en ? QStringLiteral("Attachments:") : QStringLiteral("Anlagen:"));
-        run.write(en ? QStringLiteral("\\deflang1031\\pard\\tx1700\\ ") : QStringLiteral("\\deflang1031\\pard\\tx1100\\ "));
-    }
     struct Line
     {
         bool given;
         QString text;
-        int block;
+        int block; // 0: the program's own line, which has its English form
         const char16_t *anchor;
     };
     const Line lines[5] = {
-        {cv, QStringLiteral("- Lebenslauf"), 240, u"S12010"},
-        {!r.Anlage1.isEmpty(), u"- " + r.Anlage1, 250, nullptr},
-        {!r.Anlage2.isEmpty(), u"- " + r.Anlage2, 260, u"S12020"},
-        {!r.Anlage3.isEmpty(), u"- " + r.Anlage3, 270, u"S12030"},
-        {!r.Anlage4.isEmpty(), u"- " + r.Anlage4, 280, u"S12040"},
+        {cv, en ? QStringLiteral("- Curriculum Vitae") : QStringLiteral("- Lebenslauf"), 0, u"S12010"},
+        {!r.Anlage1.trimmed().isEmpty(), u"- " + r.Anlage1.trimmed(), 250, nullptr},
+        {!r.Anlage2.trimmed().isEmpty(), u"- " + r.Anlage2.trimmed(), 260, u"S12020"},
+        {!r.Anlage3.trimmed().isEmpty(), u"- " + r.Anlage3.trimmed(), 270, u"S12030"},
+        {!r.Anlage4.trimmed().isEmpty(), u"- " + r.Anlage4.trimmed(), 280, u"S12040"},
     };
+    // The heading stands over every list, also over one of the later enclosures alone.
+    if (std::any_of(std::begin(lines), std::end(lines), [](const Line &line) { return line.given; })) {
+        // "Attachements" of the library is mended.
+        run.drucken(en ? QStringLiteral("Attachments:") : QStringLiteral("Anlagen:"));
+        run.write(en ? QStringLiteral("\\deflang1031\\pard\\tx1700\\ ") : QStringLiteral("\\deflang1031\\pard\\tx1100\\ "));
+    }
     for (const Line &line : lines) {
         if (!line.given)
             continue;
         run.write(QStringLiteral("\\tab "));
-        run.drucken(en ? run.translated(line.text, line.block) : line.text);
+        run.drucken(en && line.block != 0 ? run.translated(line.text, line.block) : line.text);
         if (line.anchor && run.stopsAt(QStringView(line.anchor)))
             return;
         run.par();

@@ -41,6 +41,7 @@ struct LetterMemory
     QString LetzteWichtigeTaetigkeit; // title of the highest job rated "j"
     int LetzteWichtigeTaetigkeitNr = 0;
     QString LetzterArbeitgeber;       // employer of the highest filled job
+    QString LetzteWichtigeTaetigkeitArbeitgeber; // employer of the job LetzteWichtigeTaetigkeit names
     int EDVKenntnisseErkanntFlag = 0; // 1 once the entries showed computer skills
     // The ratings `WerdegangTaetigkeit1` .. 10 as the run left them: the experience paragraph
     // rates neighbouring jobs with the same title alike.

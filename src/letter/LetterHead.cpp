@@ -10,9 +10,11 @@ namespace kd {
 
 namespace {
 
+// A contact person counts only with a name: "Herrn" alone in the address or "Sehr geehrter Herr ,"
+// would greet nobody.
 bool contactGiven(const Bewerbungsdaten &r)
 {
-    return r.Ansprech == u"j" || r.Ansprech == u"J";
+    return (r.Ansprech == u"j" || r.Ansprech == u"J") && !r.Anrede.trimmed().isEmpty();
 }
 
 // The date line of an English letter: numeric, day first or (American) month first.
@@ -25,12 +27,15 @@ QString englishDate(const QDate &today, bool american)
 
 QString LetterHead::contactLine(const Bewerbungsdaten &r, bool english)
 {
+    const QString name = r.Anrede.trimmed();
+    if (name.isEmpty())
+        return QString();
     if (r.Geschlecht == u"Herr")
-        return (english ? QStringLiteral("Mr. ") : QStringLiteral("Herrn ")) + r.Anrede;
+        return (english ? QStringLiteral("Mr. ") : QStringLiteral("Herrn ")) + name;
     if (r.Geschlecht == u"Frau")
-        return (english ? QStringLiteral("Mrs. ") : QStringLiteral("Frau ")) + r.Anrede;
+        return (english ? QStringLiteral("Mrs. ") : QStringLiteral("Frau ")) + name;
     if (r.Geschlecht == u"Fräulein")
-        return QStringLiteral("Fräulein ") + r.Anrede;
+        return (english ? QStringLiteral("Ms. ") : QStringLiteral("Fräulein ")) + name;
     return QString();
 }
 
@@ -47,13 +52,20 @@ LetterHead::Salutation LetterHead::salutation(const Bewerbungsdaten &r, const Le
 {
     const bool en = s.AusgabeSprache == u"EN";
     if (contactGiven(r)) {
+        const QString name = r.Anrede.trimmed();
         if (r.Geschlecht == u"Frau")
-            return {(en ? QStringLiteral("Dear Mrs. ") : QStringLiteral("Sehr geehrte Frau ")) + r.Anrede + u",", false};
+            return {(en ? QStringLiteral("Dear Mrs. ") : QStringLiteral("Sehr geehrte Frau ")) + name + u",", false};
+        // "Fräulein" stands in the address only: she is greeted as "Frau".
+        if (r.Geschlecht == u"Fräulein")
+            return {(en ? QStringLiteral("Dear Ms. ") : QStringLiteral("Sehr geehrte Frau ")) + name + u",", false};
         if (r.Geschlecht == u"Herr")
-            return {(en ? QStringLiteral("Dear Mr. ") : QStringLiteral("Sehr geehrter Herr ")) + r.Anrede + u",", false};
+            return {(en ? QStringLiteral("Dear Mr. ") : QStringLiteral("Sehr geehrter Herr ")) + name + u",", false};
         // The phrases have no personal salutation for other forms of address: the letter greets
         // in general rather than not at all.
     }
+    // The general salutation is the program's own text: an English letter has its English form.
+    if (en)
+        return {QStringLiteral("Dear Sir or Madam,"), true};
     QString text = QStringLiteral("Sehr geehrte Damen und Herren,");
     if (s.TextvarianteSelbstsicher == 1)
         text = QStringLiteral("Guten Tag,");
@@ -212,7 +224,8 @@ bool LetterHead::write(LetterRun &run)
     const Salutation greeting = salutation(r, s);
     if (en && !greeting.general)
         run.par();
-    run.drucken(en && greeting.general ? run.translated(greeting.text, 10) : greeting.text);
+    run.drucken(greeting.text);
+    run.beginBody();
     if (run.stopsAt(u"S2110"))
         return true;
     run.previewP2();

@@ -26,7 +26,7 @@ public:
     struct Salutation
     {
         QString text;
-        bool general = false; // the salutation without a contact person (translated in English)
+        bool general = false; // the salutation without a contact person
     };
     static Salutation salutation(const Bewerbungsdaten &r, const LetterGeneratorState &s);
 

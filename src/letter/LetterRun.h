@@ -4,6 +4,7 @@
 #include "record/Bewerbungsdaten.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace kd {
@@ -42,13 +43,22 @@ struct LetterRun
     // A piece of RTF code.
     void write(const QString &code);
     // `drucken`: the user's or the phrase library's text, escaped for RTF; nothing when empty.
-    // The editor wraps the letter, so nothing is measured here.
+    // The editor wraps the letter, so nothing is measured here. This is the one place where the
+    // phrases meet: a sentence that follows another in the same paragraph is set apart by exactly
+    // one blank, and a paragraph starts without one.
     void drucken(const QString &text);
+    // Text already escaped for RTF that carries its own line breaks (a list).
+    void writeEscaped(const QString &rtf);
+
+    // The letter's body lies between the salutation and the end of the closing sentence: there
+    // every paragraph stands apart from the one before by exactly one empty line.
+    void beginBody();
+    void endBody() { m_body = false; }
     // The English text of a German paragraph (`Uebersetzung` with its cache).
     QString translated(const QString &text, int block) const;
 
     // "\par ", P2, P3 and the highlight code H.
-    void par() { write(QStringLiteral("\\par ")); }
+    void par();
     void previewP2();
     void previewP3();
     // H, when the preview is shown in the loaded wizard and the condition holds.
@@ -68,8 +78,23 @@ struct LetterRun
     {
         return preview() && s.SchreibenAssiOffenFlag == 1 && s.SichtbareSeite == page;
     }
+    // "A", "A und B", "A, B und C" (English letters pass " and ").
+    static QString listed(const QStringList &items, QStringView lastJoin = u" und ");
+    // "a" or "an" before an English word.
+    static QString englishArticle(const QString &word);
+
     // A job, apprenticeship, studies or internship rated "j" for this letter.
     bool rated(const QString &rating) const { return rating == u"j"; }
+
+private:
+    // Before the text of a new paragraph of the body: the paragraph marks that make one empty
+    // line.
+    void separateParagraph();
+
+    bool m_body = false;
+    int m_parsSinceText = 0;  // paragraph marks since the body's last text
+    bool m_lineStart = true;  // nothing written yet on this line
+    QChar m_last;             // the last character of text on this line
 };
 
 } // namespace kd

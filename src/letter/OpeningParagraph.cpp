@@ -33,6 +33,23 @@ QString sourceReference(const QString &article, const QString &name, const QStri
     return reference;
 }
 
+// The job title after "einen": a masculine title of the weak declension takes its ending
+// ("einen Lageristen", "einen Pädagogen"). Titles of several words or with a second form
+// ("Koch/Köchin") stay as typed.
+QString accusative(const QString &Beruf)
+{
+    if (OpeningParagraph::feminine(Beruf) || Beruf.contains(u' ') || Beruf.contains(u'/'))
+        return Beruf;
+    const QString lower = Beruf.toLower();
+    if (lower.endsWith(u"oge"))
+        return Beruf + u"n";
+    for (const char16_t *ending : {u"ist", u"ent", u"ant", u"and", u"at", u"ot", u"graf", u"graph", u"nom", u"ekt"}) {
+        if (lower.endsWith(QStringView(ending)))
+            return Beruf + u"en";
+    }
+    return Beruf;
+}
+
 // Newspaper and other-source rows of the adults.
 std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source source, const QString &name)
 {
@@ -40,6 +57,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
     const bool fem = OpeningParagraph::feminine(r.Beruf);
     const QString &B = r.Beruf;
     const QString einen = fem ? QStringLiteral("eine") : QStringLiteral("einen");
+    const QString einenB = einen + u" " + accusative(B);
     const QString R = u"in " + sourceReference(r.Artikel, name, r.Anzeigendatum);
     const QString dort = u" Für die dort ausgeschriebene Stelle als " + B + u" möchte ich mich bewerben. ";
     const KindGroup group = kindGroup(r.BerufsArt);
@@ -55,13 +73,13 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
         case 0:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
         case 1:
-            return u"Ihrer Annonce " + R + u" konnte ich entnehmen, dass Sie " + einen + u" " + B
+            return u"Ihrer Annonce " + R + u" konnte ich entnehmen, dass Sie " + einenB
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
             return (other ? QStringLiteral("die interessante Stellenanzeige ") : QStringLiteral("die interessante Zeitungsanzeige ")) + R
                    + u" hat meinen Wunsch an einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
-            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen " + einen + u" " + B
+            return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen " + einenB
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
@@ -80,12 +98,12 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
             return u"mit Interesse habe ich die Anzeige " + R + u" gelesen." + u" Für die Stelle als " + B
                    + u" möchte ich mich bewerben. ";
         case 1:
-            return u"In Ihrer " + anzeige + u" " + R + u" habe ich gelesen, dass Sie " + einen + u" " + B
+            return u"In Ihrer " + anzeige + u" " + R + u" habe ich gelesen, dass Sie " + einenB
                    + u" suchen. Diese Stelle interessiert mich. ";
         case 2:
             return u"die " + anzeige + u" " + R + u" hat mein Interesse geweckt. Deshalb möchte ich mich bei Ihnen vorstellen. ";
         case 3:
-            return u"mit Interesse habe ich in Ihrer " + anzeige + u" " + R + u" gelesen, dass Sie " + einen + u" " + B
+            return u"mit Interesse habe ich in Ihrer " + anzeige + u" " + R + u" gelesen, dass Sie " + einenB
                    + u" suchen. Deshalb bewerbe ich mich hiermit. ";
         case 4:
             return u"mit Interesse habe ich Ihre " + anzeige + u" " + R + u" gelesen."
@@ -102,14 +120,14 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
         case 0:
             return u"mit großem Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
         case 1:
-            return u"Ihrer Annonce " + R + u" konnte ich mit Freude entnehmen, dass Sie " + einen + u" " + B
+            return u"Ihrer Annonce " + R + u" konnte ich mit Freude entnehmen, dass Sie " + einenB
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
             return (other ? QStringLiteral("die interessante Stellenanzeige ") : QStringLiteral("die interessante Zeitungsanzeige ")) + R
                    + u" hat meinen Wunsch an einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen "
-                   + (fem ? QStringLiteral("eine passende ") : QStringLiteral("einen passenden ")) + B
+                   + (fem ? QString(u"eine passende " + B) : QString(u"einen passenden " + accusative(B)))
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
@@ -136,6 +154,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
     const QString &B = r.Beruf;
     const bool fem = OpeningParagraph::feminine(B);
     const QString einen = fem ? QStringLiteral("eine") : QStringLiteral("einen");
+    const QString einenB = einen + u" " + accusative(B);
     const QString place = home ? QStringLiteral("auf Ihrer Homepage")
                           : hp == 1 ? QString(u"in der Stellenbörse auf " + r.QuelleInternet)
                                     : QString(u"im Internet auf " + r.QuelleInternet);
@@ -143,7 +162,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
     const QString dieIhre = home ? QStringLiteral("die") : QStringLiteral("Ihre");
     const QString derIhrer = home ? QStringLiteral("der") : QStringLiteral("Ihrer");
     const QString dort = u" Für die dort ausgeschriebene Stelle als " + B + u" möchte ich mich bewerben. ";
-    const QString suchen = u" Sie suchen " + einen + u" " + B + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
+    const QString suchen = u" Sie suchen " + einenB + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
     const QString deshalb = QStringLiteral(" Deshalb möchte ich mich um diese Stelle bewerben. ");
 
     switch (kindGroup(r.BerufsArt)) {
@@ -152,7 +171,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
         case 0:
             return u"mit Interesse habe ich Ihre Stellenanzeige " + place + u" gelesen." + dort;
         case 1:
-            return derIhrer + u" Stellenanzeige " + place + u" konnte ich entnehmen, dass Sie " + einen + u" " + B
+            return derIhrer + u" Stellenanzeige " + place + u" konnte ich entnehmen, dass Sie " + einenB
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
             return dieIhre + u" interessante Anzeige " + place
@@ -175,13 +194,13 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
             return u"mit Interesse habe ich Ihre Stellenanzeige " + place + u" gelesen." + dort;
         case 1:
             return (home ? QStringLiteral("In der") : QStringLiteral("In Ihrer")) + u" Stellenanzeige " + place + u" habe ich gelesen, dass Sie "
-                   + einen + u" " + B + u" suchen. Diese Stelle interessiert mich. ";
+                   + einenB + u" suchen. Diese Stelle interessiert mich. ";
         case 2:
             return dieIhre + u" Stellenanzeige " + place
                    + u" hat mein Interesse geweckt. Deshalb möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich " + (hp == 1 ? QString() : QStringLiteral("in Ihrer Stellenanzeige ")) + place
-                   + u" gelesen, dass Sie " + einen + u" " + B
+                   + u" gelesen, dass Sie " + einenB
                    + u" suchen. Deshalb bewerbe ich mich hiermit. ";
         case 4:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen."
@@ -197,14 +216,14 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
         case 0:
             return u"mit großem Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen." + dort;
         case 1:
-            return derIhrer + u" Stellenanzeige " + place + u" konnte ich mit Freude entnehmen, dass Sie " + einen + u" "
-                   + B + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
+            return derIhrer + u" Stellenanzeige " + place + u" konnte ich mit Freude entnehmen, dass Sie " + einenB
+                   + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
             return dieIhre + u" interessante Stellenanzeige " + place
                    + u" hat meinen Wunsch an einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen." + u" Sie suchen "
-                   + (fem ? QStringLiteral("eine passende ") : QStringLiteral("einen passenden ")) + B
+                   + (fem ? QString(u"eine passende " + B) : QString(u"einen passenden " + accusative(B)))
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen."
@@ -305,7 +324,8 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     QString monthFirst;
     forms.DatumKonvertierungSub(r.Anzeigendatum, dayFirst, monthFirst);
     const QString date = s.AmerikanischFlag == -1 ? monthFirst : dayFirst;
-    QString sentence = u"I am writing to apply for a position as a " + r.Beruf + u" advertised";
+    QString sentence = u"I am writing to apply for a position as " + LetterRun::englishArticle(r.Beruf) + u" " + r.Beruf
+                       + u" advertised";
     if (!name.isEmpty())
         sentence += u" in the " + name;
     if (!date.isEmpty())
@@ -322,7 +342,9 @@ bool unsolicitedOpening(const Bewerbungsdaten &r)
 
 bool OpeningParagraph::feminine(const QString &Beruf)
 {
-    return Beruf.endsWith(u"euse") || Beruf.endsWith(u"frau") || Beruf.endsWith(u"in");
+    // A title with both forms ("Koch/Köchin") takes the article of its first one.
+    const QString first = Beruf.section(u'/', 0, 0).trimmed();
+    return first.endsWith(u"euse") || first.endsWith(u"frau") || first.endsWith(u"in");
 }
 
 QString OpeningParagraph::text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms)

@@ -23,16 +23,6 @@ bool anyRated(const Bewerbungsdaten &r, const LetterFields::Text *fields, int co
     return false;
 }
 
-// "A", "A und B", "A, B und C".
-QString fieldList(const QString &F1, const QString &F2, const QString &F3, int count)
-{
-    if (count == 1)
-        return F1;
-    if (count == 2)
-        return F1 + u" und " + F2;
-    return F1 + u", " + F2 + u" und " + F3;
-}
-
 // A studies slot (0 or 1) that counts for the education: rated "j" and filled.
 bool studiesCounts(const Bewerbungsdaten &r, int slot)
 {
@@ -91,6 +81,86 @@ QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const L
     return begin + ending;
 }
 
+QString QualificationParagraphs::englishQualification(const Bewerbungsdaten &r, const LetterGeneratorState &s,
+                                                      const Flags &f)
+{
+    const QString &e = r.Eignung;
+    const bool good = e == u"j" || e == u"J";
+    const bool medium = e == u"m" || e == u"M" || e.isEmpty();
+    if (!good && !medium)
+        return {};
+    QString basis = QStringLiteral("my qualifications");
+    if (f.internship)
+        basis = QStringLiteral("my schooling");
+    if (f.studies)
+        basis = QStringLiteral("my studies");
+    if (f.apprenticeship)
+        basis = QStringLiteral("my vocational training");
+    if (f.career)
+        basis = QStringLiteral("my professional career");
+    if (f.apprenticeship && f.career)
+        basis = QStringLiteral("my vocational training and my professional career");
+    if ((f.internship || f.studies) && f.career)
+        basis = QStringLiteral("my education and my professional career");
+    const QString duty = r.BerufsArt == 3 ? QStringLiteral("this responsible position") : QStringLiteral("this position");
+    const bool self = s.TextvarianteSelbstsicher == 1;
+    QString text = u"Based on " + basis + u", ";
+    if (good && !self)
+        return text + u"I am convinced that I am well suited for " + duty + u".";
+    if (medium && !self)
+        return text + u"I hope to be well suited for " + duty + u".";
+    if (good)
+        return text + u"I am convinced that I am well suited for " + duty + u". I consider new "
+               + (r.BerufsArt == 3 ? QStringLiteral("topics") : QStringLiteral("fields of work and topics"))
+               + u" an attractive challenge.";
+    return text + u"I believe I am suited for " + duty + u", as I will soon acquire any qualification I still lack.";
+}
+
+QString QualificationParagraphs::requirementInEnglish(const Bewerbungsdaten &r,
+                                                      const std::function<QString(const QString &)> &translate)
+{
+    const int variant = r.VarianteStellenangebotArbeitgeberForderung;
+    if (variant < 0 || variant > 3)
+        return {};
+    const QString B = r.Branche.trimmed().isEmpty() ? QString() : translate(r.Branche.trimmed());
+    QStringList fields;
+    for (const QString *field : {&r.FirmaFachwissen1, &r.FirmaFachwissen2, &r.FirmaFachwissen3}) {
+        if (!field->trimmed().isEmpty())
+            fields << translate(field->trimmed());
+    }
+    if (B.isEmpty() && fields.isEmpty())
+        return {};
+    const QString list = LetterRun::listed(fields, u" and ");
+    const QString sector = u"the " + B + u" sector";
+    switch (variant) {
+    case 0:
+        if (fields.isEmpty())
+            return u"It is an advantage that I have already worked in " + sector + u".";
+        if (B.isEmpty())
+            return u"In addition, I have experience in " + list + u".";
+        return u"In addition, I have already worked in " + sector + u" and have experience in " + list + u".";
+    case 1:
+        if (fields.isEmpty())
+            return u"As you require, I have already worked in " + sector + u".";
+        if (B.isEmpty())
+            return u"As you require, I have experience in " + list + u".";
+        return u"As you require, I have already worked in " + sector + u" and have expert knowledge of " + list + u".";
+    case 2:
+        if (fields.isEmpty())
+            return u"My knowledge of " + sector + u" will certainly be an advantage.";
+        if (B.isEmpty())
+            return u"My experience and knowledge in " + list + u" will certainly be an advantage.";
+        return u"My knowledge of " + sector + u" will certainly be an advantage, and I bring experience in " + list + u".";
+    default:
+        if (fields.isEmpty())
+            return u"I consider my knowledge of " + sector + u" very important for the new position.";
+        if (B.isEmpty())
+            return u"I consider my experience and knowledge in " + list + u" very important for the new position.";
+        return u"I consider my knowledge of " + sector + u" very important for the new position. I also bring experience in "
+               + list + u".";
+    }
+}
+
 QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
 {
     const QString &B = r.Branche;
@@ -113,9 +183,11 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
     }
     if (row < 0)
         return {};
-    const int count = row == 0 ? 0 : (row - 1) % 3 + 1; // how many fields the row names
-    const QString list = count > 0 ? fieldList(F1, F2, F3, count) : QString();
-    const QString gebiet = count == 1 ? QStringLiteral("auf dem Gebiet ") : QStringLiteral("auf den Gebieten ");
+    // The fields the row names; one left empty is left out of the list.
+    QStringList fields = QStringList{F1, F2, F3}.mid(0, row == 0 ? 0 : (row - 1) % 3 + 1);
+    fields.removeIf([](const QString &field) { return field.trimmed().isEmpty(); });
+    const QString list = LetterRun::listed(fields);
+    const QString gebiet = fields.size() == 1 ? QStringLiteral("auf dem Gebiet ") : QStringLiteral("auf den Gebieten ");
     const bool withB = row >= 4;
 
     switch (variant) {
@@ -132,7 +204,7 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
             return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B + u" gearbeitet.";
         if (!withB)
             return u"Entsprechend Ihrer Forderung habe ich Erfahrungen " + gebiet + list + u".";
-        return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B + u" gearbeitet und bin Fachmann "
+        return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B + u" gearbeitet und verfüge über Fachwissen "
                + gebiet + list + u".";
     case 2:
         if (row == 0)
@@ -271,17 +343,19 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
     if (hasApprenticeship)
         text = lead + apprenticeship + u". ";
     if (hasStudies)
-        text = lead + u"my degree as an " + studies + u". ";
+        text = lead + u"my degree in " + studies + u". ";
     // "required" of the library is mended to "acquired".
     if (hasStudies && !kept.LetzterArbeitgeber.isEmpty())
-        text = lead + u"my degree as an " + studies
+        text = lead + u"my degree in " + studies
                + u" and the time of professional experience and practice I have acquired in this field. ";
+    // The job and its own employer: the last important job need not be the most recent one.
     const QString &L = kept.LetzteWichtigeTaetigkeit;
-    const QString &A = kept.LetzterArbeitgeber;
+    const QString &A = kept.LetzteWichtigeTaetigkeitArbeitgeber;
     if (!L.isEmpty() && !A.isEmpty()) {
         // "At last I worked as" and "specialized on" of the library are mended.
-        text += (r.JetzigeStelle == u"j" ? QStringLiteral("At present I am working as ")
-                                         : QStringLiteral("Most recently I worked as "))
+        // "At present" only when that job is the current one.
+        const bool current = r.JetzigeStelle == u"j" && A == kept.LetzterArbeitgeber;
+        text += (current ? QStringLiteral("At present I am working as ") : QStringLiteral("Most recently I worked as "))
                 + L + u" at " + A + u". ";
         // A sentence whose field was left empty would stand without its object.
         if (!r.Gebiet.trimmed().isEmpty())
@@ -304,8 +378,8 @@ bool QualificationParagraphs::write(LetterRun &run)
     QString sentence = qualification(r, s, f);
     run.highlight(run.pageShows(LetterWizardPage::AssiStellenangebot) && run.TXTPoint == u"S4110"
                   && s.StellenprofilOffenFlag == 0);
-    if (en && !sentence.isEmpty())
-        sentence = run.translated(sentence, 30);
+    if (en)
+        sentence = englishQualification(r, s, f);
     run.drucken(sentence);
     run.par();
     run.previewP3();
@@ -321,7 +395,9 @@ bool QualificationParagraphs::write(LetterRun &run)
         run.highlight(s.StellenangebotSchrittGewaehlt && s.StellenprofilOffenFlag == -1 && run.TXTPoint != u"SP1500");
         // After studies or an apprenticeship a fixed English sentence stands in for the translation.
         if (en)
-            requirementText = f.studies || f.apprenticeship ? englishRequirement(f) : run.translated(requirementText, 40);
+            requirementText = f.studies || f.apprenticeship
+                                  ? englishRequirement(f)
+                                  : requirementInEnglish(r, [&run](const QString &term) { return run.translated(term, 0); });
         const QString &e = r.Eignung;
         if (pupil || e == u"j" || e == u"J" || e == u"m" || e == u"M" || e.isEmpty())
             run.drucken(requirementText);
@@ -335,7 +411,7 @@ bool QualificationParagraphs::write(LetterRun &run)
         const QString text = pupilInternships(r);
         if (!text.isEmpty()) {
             run.par();
-            run.write(text);
+            run.writeEscaped(text);
             run.par();
         }
     } else {

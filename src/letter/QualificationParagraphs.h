@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace kd {
 
@@ -31,8 +32,13 @@ public:
 
     // "Auf Grund meiner Qualifikation ... geeignet zu sein."; empty with `Eignung` "n".
     static QString qualification(const Bewerbungsdaten &r, const LetterGeneratorState &s, const Flags &flags);
+    // The qualification sentence of an English letter: the program's own words in English.
+    static QString englishQualification(const Bewerbungsdaten &r, const LetterGeneratorState &s, const Flags &flags);
     // The sentence on the employer's requirements by `VarianteStellenangebotArbeitgeberForderung`.
     static QString requirement(const Bewerbungsdaten &r);
+    // Its English form: the program's words in English around the applicant's terms, which
+    // `translate` turns into English (the web translation; as typed while it is off).
+    static QString requirementInEnglish(const Bewerbungsdaten &r, const std::function<QString(const QString &)> &translate);
     // The English sentence that replaces the requirement sentence after studies or an apprenticeship.
     static QString englishRequirement(const Flags &flags);
     // "Als grundsätzliche Voraussetzung für diese Stelle bringe ich ... mit. "; empty without a

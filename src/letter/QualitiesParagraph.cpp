@@ -184,11 +184,8 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
          {u"Engagement bringe ich gerne ein", u"Eigenverantwortung übernehme ich gerne",
           u"Engagement bringe ich ein und Eigenverantwortung übernehme ich gerne"},
          {t2Plain[0], t2Plain[1], t2Plain[2]}},
-        {{u" und Zuverlässigkeit ist für mich prinzipiell ein MUSS", u" und fachlich sowie persönlich als sehr flexibel",
-          u". Zuverlässigkeit ist für mich ein MUSS, und die erforderliche Flexibilität habe ich"},
-         {u"Meine Vorgesetzten beschreiben mich als engagiert und ", u"Eigenverantwortung übernehme ich gerne",
-          u"Meine Vorgesetzten beschreiben mich als sehr engagiert und eigenverantwortlich"},
-         {t2Plain[0], t2Plain[1], t2Plain[2]}},
+        // Variant 3 lists the qualities instead of joining a lead and a tail (below).
+        {{u"", u"", u""}, {u"", u"", u""}, {t2Plain[0], t2Plain[1], t2Plain[2]}},
     };
     const int VE = r.VarianteEigenschaften;
     const Group &g = VE == 1 || VE == 4 ? groups[1] : VE == 2 ? groups[2] : VE == 3 ? groups[3] : groups[0];
@@ -199,6 +196,19 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
     const QString T2 = tail < 0 ? QString() : QString::fromUtf16(g.t2[tail]);
     const bool engaged = yes(r.Engagement);
     const bool responsible = yes(r.Eigenverantwortung);
+    // Variant 3 describes the applicant through the superiors' words: one list of qualities.
+    if (VE == 3 && (engaged || responsible)) {
+        QStringList qualities;
+        if (engaged)
+            qualities << QStringLiteral("engagiert");
+        if (responsible)
+            qualities << QStringLiteral("eigenverantwortlich");
+        if (reliable)
+            qualities << QStringLiteral("zuverlässig");
+        if (flexible)
+            qualities << QStringLiteral("fachlich sowie persönlich sehr flexibel");
+        return u"Meine Vorgesetzten beschreiben mich als " + LetterRun::listed(qualities) + u".";
+    }
     if (engaged && responsible)
         return QString::fromUtf16(g.lead[2]) + T1 + u".";
     if (engaged)

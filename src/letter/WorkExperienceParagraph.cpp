@@ -121,6 +121,7 @@ WorkExperienceParagraph::Text WorkExperienceParagraph::compose(const Bewerbungsd
         }
     }
     kept.LetzteWichtigeTaetigkeit = L;
+    kept.LetzteWichtigeTaetigkeitArbeitgeber = E;
     kept.LetzteWichtigeTaetigkeitNr = number;
     if (!previous.isEmpty() && L != previous && number != previousNr)
         kept.BewertungGeaendertHinweis = true;

@@ -2,6 +2,8 @@
 
 #include "letter/LetterRun.h"
 
+#include <QStringList>
+
 namespace kd {
 
 namespace {
@@ -16,59 +18,37 @@ bool small(const QString &value)
 
 QString WorkRequirementsParagraph::text(const Bewerbungsdaten &r)
 {
-    const QString &F1 = r.FirmaForderung1;
-    const QString &F2 = r.FirmaForderung2;
-    const QString &F3 = r.FirmaForderung3;
-    const bool k1 = small(F1);
-    const bool k2 = small(F2);
-    const bool k3 = small(F3);
-    const QString sure = QStringLiteral(" sind für mich selbstverständlich.");
-    QString sentences[3]; // for F1, F2, F3 given
-
-    if (!k1 && !k2 && !k3) {
-        sentences[0] = u"Der Punkt '" + F1 + u"' ist für mich selbstverständlich.";
-        sentences[1] = u"Die Punkte '" + F1 + u"' und '" + F2 + u"'" + sure;
-        sentences[2] = u"Die Punkte '" + F1 + u"', '" + F2 + u"' und '" + F3 + u"'" + sure;
-    } else if (!k1 && !k2 && k3) {
-        sentences[1] = u"Die Punkte '" + F1 + u"' und '" + F2 + u"'" + sure;
-        sentences[2] = u"Ich bin " + F3 + u" und die Punkte '" + F1 + u"' und '" + F2 + u"'" + sure;
-    } else if (!k1 && k2 && k3) {
-        sentences[0] = u"Der Punkt '" + F1 + u"' ist für mich selbstverständlich.";
-        sentences[1] = u"Ich bin " + F2 + u" und der Punkt '" + F1 + u"'" + sure;
-        sentences[2] = u"Ich bin " + F2 + u" und " + F3 + u" und der Punkt '" + F1 + u"'" + sure;
-    } else if (!k1 && k2 && !k3) {
-        sentences[0] = u"Der Punkt '" + F1 + u"' ist für mich selbstverständlich.";
-        sentences[1] = u"Ich bin " + F2 + u" und der Punkt '" + F1 + u"'" + sure;
-        sentences[2] = u"Ich bin " + F2 + u" und die Punkte '" + F1 + u"' und '" + F3 + u"'" + sure;
-    } else if (k1 && k2 && k3) {
-        sentences[0] = u"Ich bin " + F1 + u".";
-        sentences[1] = u"Ich bin " + F1 + u" und " + F2 + u".";
-        sentences[2] = u"Ich bin " + F1 + u", " + F2 + u" und " + F3 + u".";
-    } else if (k1 && !k2 && !k3) {
-        sentences[0] = u"Ich bin " + F1 + u".";
-        sentences[1] = u"Ich bin " + F1 + u" und der Punkt '" + F2 + u"'" + sure;
-        sentences[2] = u"Ich bin " + F1 + u" und die Punkte '" + F2 + u"' und '" + F3 + u"'" + sure;
-    } else if (k1 && k2 && !k3) {
-        // The library's stray quote after F2 is dropped.
-        sentences[0] = u"Ich bin " + F1 + u".";
-        sentences[1] = u"Ich bin " + F1 + u" und " + F2 + u".";
-        sentences[2] = u"Ich bin " + F1 + u" und " + F2 + u" und der Punkt '" + F3 + u"'" + sure;
-    } else {
-        // "derPunkt" of the library is mended.
-        sentences[0] = u"Ich bin " + F1 + u".";
-        sentences[1] = u"Ich bin " + F1 + u" und der Punkt '" + F2 + u"'" + sure;
-        sentences[2] = u"Ich bin " + F1 + u" und " + F2 + u" und der Punkt '" + F3 + u"'" + sure;
+    // The adjectives the applicant is ("Ich bin flexibel und belastbar") and the points that go
+    // without saying, each with the verb of its number: a point "ist", points "sind". Empty
+    // fields are left out, so no quote stands empty.
+    QStringList adjectives;
+    QStringList points;
+    for (const QString *field : {&r.FirmaForderung1, &r.FirmaForderung2, &r.FirmaForderung3}) {
+        const QString value = field->trimmed();
+        if (value.isEmpty())
+            continue;
+        if (small(value))
+            adjectives << value;
+        else
+            points << u"'" + value + u"'";
     }
+    QString pointsSentence;
+    if (points.size() == 1)
+        pointsSentence = u"der Punkt " + points.first() + u" ist für mich selbstverständlich.";
+    else if (points.size() > 1)
+        pointsSentence = u"die Punkte " + LetterRun::listed(points) + u" sind für mich selbstverständlich.";
 
     QString text;
-    const QString *fields[3] = {&F1, &F2, &F3};
-    for (int i = 0; i < 3; ++i) {
-        if (!fields[i]->isEmpty() && !sentences[i].isEmpty())
-            text = sentences[i];
+    if (!adjectives.isEmpty())
+        text = u"Ich bin " + LetterRun::listed(adjectives) + (pointsSentence.isEmpty() ? QStringLiteral(".") : QString(u" und " + pointsSentence));
+    else if (!pointsSentence.isEmpty())
+        text = pointsSentence.at(0).toUpper() + pointsSentence.mid(1);
+
+    const QString own = r.ForderungFreieFormulierung.trimmed();
+    if (!own.isEmpty()) {
+        const QString sentence = own.endsWith(u'.') || own.endsWith(u'!') ? own : QString(own + u".");
+        text = text.isEmpty() ? sentence : QString(text + u" " + sentence);
     }
-    if (!r.ForderungFreieFormulierung.isEmpty())
-        text = text.isEmpty() ? QString(r.ForderungFreieFormulierung + u".")
-                              : QString(text + u" " + r.ForderungFreieFormulierung + u".");
     return text;
 }
 

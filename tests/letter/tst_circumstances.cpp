@@ -54,6 +54,36 @@ private Q_SLOTS:
         QTEST(CircumstancesParagraphs::travel(r), "expected");
     }
 
+    // Without a class the licence is named in general; without an amount no sentence names the
+    // salary. No sentence is written with a hole.
+    void emptyValuesLeaveNoHole()
+    {
+        Bewerbungsdaten r;
+        r.Fuehrerschein = u"j"_qs;
+        r.Fuehrerscheinklasse = u" "_qs;
+        QCOMPARE(CircumstancesParagraphs::travel(r), u"Der Führerschein ist vorhanden."_qs);
+        r.ReiseBereitschaft = u"j"_qs;
+        r.VarianteReise = 1;
+        QCOMPARE(CircumstancesParagraphs::travel(r), u"Sinnvolle Dienstreisen absolviere ich gerne und den Führerschein besitze ich."_qs);
+        r.UmzugsBereitschaft = u"j"_qs;
+        for (qint16 VR = 0; VR <= 2; ++VR) {
+            r.VarianteReise = VR;
+            const QString text = CircumstancesParagraphs::travel(r);
+            QVERIFY2(!text.contains(u"Klasse"_qs) && !text.contains(u"  "_qs), qPrintable(text));
+        }
+
+        r.StellenAngebot = u"j"_qs;
+        r.Gehaltsvorstellung = u"j"_qs;
+        r.Gehalt = QString();
+        for (qint16 VG = 0; VG <= 2; ++VG) {
+            r.VarianteGehalt = VG;
+            QCOMPARE(CircumstancesParagraphs::salary(r), QString());
+        }
+        // The sentences that name no amount stay.
+        r.VarianteGehalt = 4;
+        QVERIFY(CircumstancesParagraphs::salary(r).startsWith(u"Das Anfangsgehalt"_qs));
+    }
+
     void age_data()
     {
         QTest::addColumn<QString>("alter");

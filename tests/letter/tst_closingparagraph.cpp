@@ -107,8 +107,8 @@ private Q_SLOTS:
         QTEST(ClosingParagraph::greeting(s, segment), "expected");
     }
 
-    // The enclosures under the rule, with the CV's anchor; the heading only with the CV or the
-    // first enclosure; the signature mark under the greeting.
+    // The enclosures under the rule, with the CV's anchor, always under their heading; the
+    // signature mark under the greeting.
     void enclosures()
     {
         Window w;
@@ -127,12 +127,17 @@ private Q_SLOTS:
         const QString plain = test::ownEngineText(w.paths.tempDocument(Paths::TempDocument::AnschreibenTMP));
         QVERIFY2(plain.contains(u"Anlagen:"_qs) && plain.contains(u"- Referenzen {3}"_qs), qPrintable(plain));
 
-        // Without the CV and the first enclosure the other lines stand without a heading.
+        // Without the CV and the first enclosure the other lines keep their heading.
         r.DeckLebenslauf.clear();
         r.Anlage1.clear();
         QVERIFY(w.translatedOK());
+        QVERIFY2(w.finalText().endsWith(u"\\plain\\f2\\fs22 \r\nAnlagen:\r\n\\deflang1031\\pard\\tx1100\\ \r\n"
+                                        u"\\tab \r\n- Referenzen \\{3\\}\r\n\\par \r\n}\r\n"_qs),
+                 qPrintable(w.finalText().right(300)));
+        // An enclosure of blanks is no enclosure.
+        r.Anlage3 = u"  "_qs;
+        QVERIFY(w.translatedOK());
         QVERIFY(!w.finalText().contains(u"Anlagen:"_qs));
-        QVERIFY(w.finalText().contains(u"\\plain\\f2\\fs22 \r\n\\tab \r\n- Referenzen \\{3\\}\r\n\\par \r\n}"_qs));
     }
 
     void enclosuresOnTheCoverSheet()
@@ -149,7 +154,8 @@ private Q_SLOTS:
                  qPrintable(w.finalText().right(200)));
     }
 
-    // English letters translate their enclosure lines (blocks 240 to 280) under "Attachments:".
+    // English letters translate the applicant's enclosure lines (blocks 250 to 280) under
+    // "Attachments:"; the CV's line is the program's own and has its English form.
     void englishEnclosures()
     {
         Window w;
@@ -158,10 +164,10 @@ private Q_SLOTS:
         r.Anlage4 = u"Arbeitsproben"_qs;
         w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.translatedOK());
-        QVERIFY2(w.finalText().endsWith(u"Attachments:\r\n\\deflang1031\\pard\\tx1700\\ \r\n\\tab \r\nEN[- Lebenslauf]\r\n\\par \r\n"
+        QVERIFY2(w.finalText().endsWith(u"Attachments:\r\n\\deflang1031\\pard\\tx1700\\ \r\n\\tab \r\n- Curriculum Vitae\r\n\\par \r\n"
                                         u"\\tab \r\nEN[- Arbeitsproben]\r\n\\par \r\n}\r\n"_qs),
                  qPrintable(w.finalText().right(300)));
-        QVERIFY(w.translator.page->sent.contains(u"- Lebenslauf"_qs));
+        QVERIFY(!w.translator.page->sent.contains(u"- Lebenslauf"_qs));
     }
 
     // The preview has one paragraph less before the greeting and six less in the signature space.

@@ -198,13 +198,9 @@ private Q_SLOTS:
         w.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : language;
         QVERIFY(w.translatedOK());
         compareGolden(w.finalBytes(), golden);
-        // In the English letter of a newspaper offer with a contact person only the qualification
-        // sentence (block 30) is translated; the rest are fixed phrases.
-        if (language == u"EN")
-            QCOMPARE(w.translator.page->sent,
-                     QStringList{u"Auf Grund meiner Qualifikation hoffe ich, für diese Tätigkeit geeignet zu sein."_qs});
-        else
-            QVERIFY(w.translator.page->sent.isEmpty());
+        // A letter of a newspaper offer with a contact person holds no text of the applicant's
+        // that needs translating: the English letter's phrases are the program's own.
+        QVERIFY(w.translator.page->sent.isEmpty());
         QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
     }
 
@@ -353,7 +349,8 @@ private Q_SLOTS:
         }
     }
 
-    // The English body: the qualification and requirement sentences translated (blocks 30, 40),
+    // The English body: the qualification and requirement sentences in the program's English,
+    // only the applicant's terms translated,
     // the experience paragraph's own sentences left out for the key strengths, no internship
     // sentence and no knowledge paragraph; a fixed sentence replaces the requirement after studies.
     void englishBody()
@@ -364,8 +361,8 @@ private Q_SLOTS:
         w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.translatedOK());
         const QString text = w.finalText();
-        QVERIFY2(text.contains(u"EN[Auf Grund meines beruflichen Werdeganges bin ich davon überzeugt, für diese Tätigkeit geeignet zu sein.]\r\n\\par \r\n\\par \r\n"
-                               u"EN[Entsprechend Ihrer Forderung habe ich bereits in der Branche Maschinenbau gearbeitet und bin Fachmann auf dem Gebiet Hydraulik.]\r\n\\par \r\n"
+        QVERIFY2(text.contains(u"Based on my professional career, I am convinced that I am well suited for this position.\r\n\\par \r\n\\par \r\n"
+                               u"As you require, I have already worked in the EN[Maschinenbau] sector and have expert knowledge of EN[Hydraulik].\r\n\\par \r\n"
                                u"\\par \r\nAt present I am working as Meister at Firma 14. My main tasks include Anlagenbau. Here I have specialized in the field of Montage. \r\n\\par \r\n"
                                u"\\par \r\nSince I am currently employed, I could start after the notice period. \r\n\\par "_qs),
                  qPrintable(text.right(700)));
@@ -379,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(w.translatedOK());
         QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am convinced that my education, professional career and experience make me a competitive candidate for this position, in particular, as I consider new fields of activities and issues as a welcome challenge. \r\n"_qs));
         QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
-        QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree as an BWL at the Universität Mannheim and the time of professional experience and practice I have acquired in this field. Most recently I worked as Controller at Alpha AG."_qs));
+        QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree in BWL at the Universität Mannheim and the time of professional experience and practice I have acquired in this field. Most recently I worked as Controller at Alpha AG."_qs));
         QVERIFY(!w.finalText().contains(u"Praktika"_qs));
     }
 
@@ -609,8 +606,13 @@ private Q_SLOTS:
         QTest::newRow("Herr, J") << u"DE"_qs << u"J"_qs << u"Herr"_qs << 0 << 0 << 0 << u"Herrn Meier"_qs << u"Sehr geehrter Herr Meier,"_qs << false;
         QTest::newRow("English Mrs.") << u"EN"_qs << u"j"_qs << u"Frau"_qs << 0 << 0 << 0 << u"Mrs. Meier"_qs << u"Dear Mrs. Meier,"_qs << false;
         QTest::newRow("English Mr.") << u"EN"_qs << u"j"_qs << u"Herr"_qs << 0 << 0 << 0 << u"Mr. Meier"_qs << u"Dear Mr. Meier,"_qs << false;
-        // No personal salutation for "Fräulein": the general one rather than none.
-        QTest::newRow("Fräulein") << u"DE"_qs << u"j"_qs << u"Fräulein"_qs << 0 << 0 << 0 << u"Fräulein Meier"_qs << dh << true;
+        // "Fräulein" stands in the address; she is greeted as "Frau" (in English "Ms.").
+        QTest::newRow("Fräulein") << u"DE"_qs << u"j"_qs << u"Fräulein"_qs << 0 << 0 << 0 << u"Fräulein Meier"_qs
+                                  << u"Sehr geehrte Frau Meier,"_qs << false;
+        QTest::newRow("English Ms.") << u"EN"_qs << u"j"_qs << u"Fräulein"_qs << 0 << 0 << 0 << u"Ms. Meier"_qs << u"Dear Ms. Meier,"_qs << false;
+        // The general salutation is the program's text: English in an English letter.
+        QTest::newRow("English, no contact") << u"EN"_qs << u"n"_qs << QString() << 1 << 0 << 0 << QString()
+                                             << u"Dear Sir or Madam,"_qs << true;
         QTest::newRow("contact not wanted") << u"DE"_qs << u"n"_qs << u"Frau"_qs << 0 << 0 << 0 << u"Frau Meier"_qs << dh << true;
         QTest::newRow("self-confident") << u"DE"_qs << u"n"_qs << QString() << 1 << 0 << 0 << QString() << u"Guten Tag,"_qs << true;
         QTest::newRow("pupil, self-confident, sector 2") << u"DE"_qs << u"n"_qs << QString() << 1 << 1 << 2 << QString() << dh << true;
@@ -642,6 +644,19 @@ private Q_SLOTS:
         const LetterHead::Salutation greeting = LetterHead::salutation(r, s);
         QCOMPARE(greeting.text, expected);
         QCOMPARE(greeting.general, general);
+    }
+
+    // A contact person whose name was left empty is no contact person: no "Herrn" alone in the
+    // address and no "Sehr geehrter Herr ,".
+    void contactWithoutName()
+    {
+        Bewerbungsdaten r;
+        r.Ansprech = u"j"_qs;
+        r.Geschlecht = u"Herr"_qs;
+        r.Anrede = u"  "_qs;
+        LetterGeneratorState s;
+        QCOMPARE(LetterHead::contactLine(r, false), QString());
+        QCOMPARE(LetterHead::salutation(r, s).text, u"Sehr geehrte Damen und Herren,"_qs);
     }
 
     void subject_data()
@@ -786,8 +801,9 @@ private Q_SLOTS:
         QVERIFY(w.output.loaded.isEmpty());
     }
 
-    // English letters translate the general salutation (block 10) and the applicant's own
-    // opening sentence (block 20): each block once, again only when its German text changed.
+    // English letters translate the applicant's own opening sentence (block 20) once, again only
+    // when its German text changed; the general salutation is the program's and has its English
+    // form.
     void translationCache()
     {
         Window w;
@@ -804,24 +820,24 @@ private Q_SLOTS:
         QStringList &sent = w.translator.page->sent;
 
         QVERIFY(w.translatedOK());
-        QCOMPARE(sent, QStringList({u"Sehr geehrte Damen und Herren,"_qs, u"Ich bewerbe mich initiativ."_qs}));
-        QVERIFY(w.finalText().contains(u"\r\nEN[Sehr geehrte Damen und Herren,]\r\n"_qs));
+        QCOMPARE(sent, QStringList({u"Ich bewerbe mich initiativ."_qs}));
+        QVERIFY(w.finalText().contains(u"\r\nDear Sir or Madam,\r\n"_qs));
         QVERIFY(w.finalText().contains(u"\r\nEN[Ich bewerbe mich initiativ.]\r\n"_qs));
 
         QVERIFY(w.translatedOK());
-        QCOMPARE(sent.size(), 2); // both from the cache
+        QCOMPARE(sent.size(), 1); // from the cache
 
         r.Einleitungssatz = u"Ich bewerbe mich hiermit initiativ."_qs;
         QVERIFY(w.translatedOK());
-        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.last(), r.Einleitungssatz);
         QVERIFY(w.finalText().contains(u"EN[Ich bewerbe mich hiermit initiativ.]"_qs));
         QCOMPARE(app.translations.UebersetzungSchreiben[1], u"EN[Ich bewerbe mich hiermit initiativ.]"_qs);
 
         w.window.unload();
-        QVERIFY(app.translations.UebersetzungSchreiben[0].isEmpty());
+        QVERIFY(app.translations.UebersetzungSchreiben[1].isEmpty());
         QVERIFY(w.translatedOK());
-        QCOMPARE(sent.size(), 5);
+        QCOMPARE(sent.size(), 3);
         QVERIFY(w.prompts.isEmpty());
         QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
     }
@@ -840,11 +856,11 @@ private Q_SLOTS:
         w.translator.page->silent = true;
 
         QVERIFY(w.translatedOK());
-        QVERIFY(w.finalText().contains(u"\r\nSehr geehrte Damen und Herren,\r\n"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nDear Sir or Madam,\r\n"_qs));
         QVERIFY(w.finalText().contains(u"\r\nGern stelle ich mich Ihnen vor.\r\n"_qs));
         QCOMPARE(w.prompts.size(), 1);
         QCOMPARE(w.prompts.first().text, BlockTranslation::failureText(u"Anschreiben"_qs));
-        QVERIFY(w.state.app.translations.UebersetzungSchreiben[0].isEmpty());
+        QVERIFY(w.state.app.translations.UebersetzungSchreiben[1].isEmpty());
 
         w.translator.page->silent = false;
         QVERIFY(w.translatedOK());

@@ -187,6 +187,43 @@ private Q_SLOTS:
                  u"mit Interesse habe ich Ihre Stellenanzeige im Internet auf jobs.example gelesen. Sie suchen eine passende Bürokauffrau! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
     }
 
+    // The article fits the job title: a title with both forms takes the article of its first,
+    // a masculine title of the weak declension its ending after "einen", and an English title
+    // that starts with a vowel "an".
+    void articlesFitTheJobTitle_data()
+    {
+        QTest::addColumn<QString>("beruf");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("both forms") << u"Koch/Köchin"_qs << u"einen Koch/Köchin"_qs << u"a Koch/Köchin"_qs;
+        QTest::newRow("weak noun") << u"Lagerist"_qs << u"einen Lageristen"_qs << u"a Lagerist"_qs;
+        QTest::newRow("weak noun in -oge") << u"Sozialpädagoge"_qs << u"einen Sozialpädagogen"_qs << u"a Sozialpädagoge"_qs;
+        QTest::newRow("weak noun in -ant") << u"Praktikant"_qs << u"einen Praktikanten"_qs << u"a Praktikant"_qs;
+        QTest::newRow("strong noun") << u"Bürokaufmann"_qs << u"einen Bürokaufmann"_qs << u"a Bürokaufmann"_qs;
+        QTest::newRow("feminine, vowel") << u"Industriekauffrau"_qs << u"eine Industriekauffrau"_qs << u"an Industriekauffrau"_qs;
+        QTest::newRow("vowel") << u"Elektriker"_qs << u"einen Elektriker"_qs << u"an Elektriker"_qs;
+    }
+
+    void articlesFitTheJobTitle()
+    {
+        QFETCH(QString, beruf);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        for (const auto &[kind, variant] : {std::pair{0, 1}, {0, 3}, {1, 1}, {1, 3}, {3, 1}}) {
+            const QString opening = text(kind, variant, u"j"_qs, 0, beruf, u"der"_qs, 0);
+            QVERIFY2(opening.contains(u" "_qs + german + u" suchen"_qs) || opening.contains(u" "_qs + german + u"!"_qs),
+                     qPrintable(opening));
+        }
+
+        Bewerbungsdaten r;
+        r.Beruf = beruf;
+        r.Zeitung = u"Rundschau"_qs;
+        LetterGeneratorState s;
+        s.AusgabeSprache = u"EN"_qs;
+        QCOMPARE(OpeningParagraph::text(r, s, DateForms([] { return QDate(2026, 12, 14); })),
+                 u"I am writing to apply for a position as "_qs + english + u" advertised in the Rundschau."_qs);
+    }
+
     void pupils_data()
     {
         columns();

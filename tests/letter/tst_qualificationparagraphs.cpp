@@ -115,15 +115,16 @@ private Q_SLOTS:
                                    << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und habe Erfahrungen auf den Gebieten Küche und Service."_qs;
         QTest::newRow("0 B F1 F2 F3") << 0 << u"Gastronomie|Küche|Service|Einkauf"_qs
                                       << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und habe Erfahrungen auf den Gebieten Küche, Service und Einkauf."_qs;
-        QTest::newRow("0 F2 without F1") << 0 << u"||Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf den Gebieten  und Service."_qs;
+        // A field left empty leaves no gap in the list.
+        QTest::newRow("0 F2 without F1") << 0 << u"||Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf dem Gebiet Service."_qs;
         QTest::newRow("1 B") << 1 << u"Gastronomie|||"_qs << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet."_qs;
         QTest::newRow("1 F1") << 1 << u"|Küche||"_qs << u"Entsprechend Ihrer Forderung habe ich Erfahrungen auf dem Gebiet Küche."_qs;
         QTest::newRow("1 F1 F2") << 1 << u"|Küche|Service|"_qs
                                  << u"Entsprechend Ihrer Forderung habe ich Erfahrungen auf den Gebieten Küche und Service."_qs;
         QTest::newRow("1 B F1") << 1 << u"Gastronomie|Küche||"_qs
-                                << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und bin Fachmann auf dem Gebiet Küche."_qs;
+                                << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und verfüge über Fachwissen auf dem Gebiet Küche."_qs;
         QTest::newRow("1 B F1 F2 F3") << 1 << u"Gastronomie|Küche|Service|Einkauf"_qs
-                                      << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und bin Fachmann auf den Gebieten Küche, Service und Einkauf."_qs;
+                                      << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und verfüge über Fachwissen auf den Gebieten Küche, Service und Einkauf."_qs;
         QTest::newRow("2 B") << 2 << u"Gastronomie|||"_qs << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1") << 2 << u"|Küche||"_qs << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1 F2 F3") << 2 << u"|Küche|Service|Einkauf"_qs
@@ -277,15 +278,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         const QString lead = u"The key strengths that I possess for success in this position are "_qs;
         QTest::newRow("apprenticeship") << u"a"_qs << QString() << QString() << QString(lead + u"Bäcker. ");
-        QTest::newRow("studies") << u"as"_qs << QString() << QString() << QString(lead + u"my degree as an BWL at the Universität Köln. ");
+        QTest::newRow("studies") << u"as"_qs << QString() << QString() << QString(lead + u"my degree in BWL at the Universität Köln. ");
         // "required", "At last" and "specialized on" of the library are mended.
         QTest::newRow("studies and a job, employed")
             << u"s"_qs << u"Koch/Hotel"_qs << u"j"_qs
-            << QString(lead + u"my degree as an BWL at the Universität Köln and the time of professional experience and practice I have acquired in this field. "
+            << QString(lead + u"my degree in BWL at the Universität Köln and the time of professional experience and practice I have acquired in this field. "
                        + u"At present I am working as Koch at Hotel. My main tasks include Küche. Here I have specialized in the field of Kantine. ");
         QTest::newRow("a job only") << QString() << u"Koch/Hotel"_qs << u"n"_qs
                                     << u"Most recently I worked as Koch at Hotel. My main tasks include Küche. Here I have specialized in the field of Kantine. "_qs;
         QTest::newRow("nothing") << QString() << QString() << u"j"_qs << QString();
+        // The last important job is named with its own employer, not with the one of a later job.
+        QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/Hessische Anlagenbau AG"_qs << u"j"_qs
+                                        << u"Most recently I worked as Disponent at Spedition Kurz. My main tasks include Küche. Here I have specialized in the field of Kantine. "_qs;
     }
 
     void keyStrengths()
@@ -307,8 +311,10 @@ private Q_SLOTS:
         r.Gebiet = u"Küche"_qs;
         r.Bereich = u"Kantine"_qs;
         LetterMemory kept;
+        // title/employer of that job[/employer of the most recent job]
         kept.LetzteWichtigeTaetigkeit = job.section(u'/', 0, 0);
-        kept.LetzterArbeitgeber = job.section(u'/', 1);
+        kept.LetzteWichtigeTaetigkeitArbeitgeber = job.section(u'/', 1, 1);
+        kept.LetzterArbeitgeber = job.count(u'/') > 1 ? job.section(u'/', 2, 2) : job.section(u'/', 1, 1);
         QTEST(QualificationParagraphs::keyStrengths(r, kept), "expected");
     }
 

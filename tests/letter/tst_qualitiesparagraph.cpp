@@ -154,9 +154,15 @@ private Q_SLOTS:
         QTest::newRow("both alone, 2") << u"zf"_qs << 2
                                        << u" Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich Ihnen zusichern."_qs;
         QTest::newRow("engagement, flexibility, 2") << u"ef"_qs << 2 << u"Engagement bringe ich gerne ein und die erforderliche Flexibilität habe ich."_qs;
-        QTest::newRow("engagement, flexibility, 3, word for word")
-            << u"ef"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als engagiert und  und fachlich sowie persönlich als sehr flexibel."_qs;
-        QTest::newRow("both, 3") << u"er"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als sehr engagiert und eigenverantwortlich."_qs;
+        // Variant 3 names the qualities as one list ("A, B und C").
+        QTest::newRow("engagement, flexibility, 3")
+            << u"ef"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als engagiert und fachlich sowie persönlich sehr flexibel."_qs;
+        QTest::newRow("both, 3") << u"er"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als engagiert und eigenverantwortlich."_qs;
+        QTest::newRow("all four, 3")
+            << u"erzf"_qs << 3
+            << u"Meine Vorgesetzten beschreiben mich als engagiert, eigenverantwortlich, zuverlässig und fachlich sowie persönlich sehr flexibel."_qs;
+        QTest::newRow("responsibility, flexibility, 3")
+            << u"rf"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als eigenverantwortlich und fachlich sowie persönlich sehr flexibel."_qs;
         QTest::newRow("nothing") << QString() << 0 << QString();
     }
 
@@ -263,17 +269,21 @@ private Q_SLOTS:
         QTest::newRow("noun, noun, adjective") << u"Teamarbeit|Sorgfalt|belastbar|"_qs
                                                << u"Ich bin belastbar und die Punkte 'Teamarbeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
         QTest::newRow("noun, adjective") << u"Teamarbeit|belastbar||"_qs
-                                         << u"Ich bin belastbar und der Punkt 'Teamarbeit' sind für mich selbstverständlich."_qs;
+                                         << u"Ich bin belastbar und der Punkt 'Teamarbeit' ist für mich selbstverständlich."_qs;
         QTest::newRow("noun, adjective, noun") << u"Teamarbeit|belastbar|Sorgfalt|"_qs
                                                << u"Ich bin belastbar und die Punkte 'Teamarbeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
         QTest::newRow("adjective, noun, noun") << u"teamfähig|Sorgfalt|Pünktlichkeit|"_qs
                                                << u"Ich bin teamfähig und die Punkte 'Sorgfalt' und 'Pünktlichkeit' sind für mich selbstverständlich."_qs;
         // The library's stray quote after F2 is dropped.
         QTest::newRow("adjective, adjective, noun") << u"teamfähig|belastbar|Sorgfalt|"_qs
-                                                    << u"Ich bin teamfähig und belastbar und der Punkt 'Sorgfalt' sind für mich selbstverständlich."_qs;
+                                                    << u"Ich bin teamfähig und belastbar und der Punkt 'Sorgfalt' ist für mich selbstverständlich."_qs;
         // "derPunkt" of the library is mended.
         QTest::newRow("adjective, noun") << u"teamfähig|Sorgfalt||"_qs
-                                         << u"Ich bin teamfähig und der Punkt 'Sorgfalt' sind für mich selbstverständlich."_qs;
+                                         << u"Ich bin teamfähig und der Punkt 'Sorgfalt' ist für mich selbstverständlich."_qs;
+        // An empty field leaves no empty quote behind.
+        QTest::newRow("noun, empty, noun") << u"Teamarbeit||Sorgfalt|"_qs
+                                           << u"Die Punkte 'Teamarbeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
+        QTest::newRow("empty, adjective") << u"|belastbar||"_qs << u"Ich bin belastbar."_qs;
         QTest::newRow("with free wording") << u"teamfähig|||Ich arbeite gern im Schichtdienst"_qs
                                            << u"Ich bin teamfähig. Ich arbeite gern im Schichtdienst."_qs;
         QTest::newRow("free wording alone") << u"|||Ich arbeite gern im Schichtdienst"_qs << u"Ich arbeite gern im Schichtdienst."_qs;

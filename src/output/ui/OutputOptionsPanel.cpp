@@ -5,6 +5,7 @@
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
+#include "session/TranslationOffNotice.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -332,6 +333,12 @@ void OutputOptionsPanel::SpracheImageClick(int index)
             return;
         }
     }
+    // Without the web translation the user's own texts stay German: said once, never a silently
+    // mixed document.
+    const int kind = m_shownKind ? m_shownKind() : 0;
+    if (index != 0 && kind >= 0 && kind < 5)
+        TranslationOffNotice::tell(m_ctx.platform.translation.get(), m_ctx.asker.function(), kind,
+                                   m_translationOffTold[kind]);
     if (progress) {
         progress->setValue(3);
         progress->show();
@@ -340,7 +347,6 @@ void OutputOptionsPanel::SpracheImageClick(int index)
     if (a.outputLanguage.SprachwechselLaeuftFlag == 0)
         m_notes->show();
 
-    const int kind = m_shownKind ? m_shownKind() : 0;
     if (index == 0) {
         a.outputLanguage.AusgabeSprache = QStringLiteral("DE");
         const bool photo = kind == DocumentKind::Lebenslauf || kind == DocumentKind::Deckblatt

@@ -73,6 +73,8 @@ private:
     QRadioButton *m_lengths[3] = {};
     QCheckBox *m_enclosures = nullptr;
     LetterOptionsPanel *m_letterOptions = nullptr; // wording, sector, signature
+    // By document kind: the notice that the translation is off was shown while the window is open.
+    bool m_translationOffTold[5] = {};
 };
 
 } // namespace kd

@@ -12,6 +12,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+
 using namespace kd;
 using namespace kd::test;
 
@@ -116,6 +118,12 @@ private Q_SLOTS:
         QVERIFY(!w->controlProperty(u"TextlaengePicture"_qs, ControlProperty::Visible).toBool());
         QVERIFY(!w->controlProperty(u"Picture2"_qs, ControlProperty::Visible).toBool());
         QCOMPARE(p.state.app.outputLanguage.AmerikanischFlag, qint16(0));
+        const auto notices = [&p] {
+            return std::count_if(p.asker.asked.cbegin(), p.asker.asked.cend(), [](const Prompt &prompt) {
+                return prompt.text.startsWith(u"Die automatische Übersetzung ist ausgeschaltet."_qs);
+            });
+        };
+        QCOMPARE(notices(), 0); // the translation is on
         w->pressControl(u"SpracheImage_2"_qs);
         QCOMPARE(p.state.app.outputLanguage.AmerikanischFlag, qint16(-1));
         // German leaves the American mark as it was.
@@ -124,6 +132,16 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.outputLanguage.AmerikanischFlag, qint16(-1));
         QVERIFY(w->editor()->plainText().contains(u"Mit freundlichen Grüßen"));
         QVERIFY(w->controlProperty(u"TextlaengePicture"_qs, ControlProperty::Visible).toBool());
+
+        // With the translation off (no address) the choice says once that the user's own texts
+        // stay German.
+        p.platform.translation->setAddress(QString());
+        w->pressControl(u"SpracheImage_1"_qs);
+        QCOMPARE(notices(), 1);
+        w->pressControl(u"SpracheImage_2"_qs);
+        QCOMPARE(notices(), 1);
+        QTRY_VERIFY(w->editor()->plainText().contains(u"Sincerely,"));
+        w->pressControl(u"SpracheImage_0"_qs);
 
         // Offline, English is refused and the letter stays German.
         p.platform.onlineState = std::make_unique<FixedOnlineState>(false);
