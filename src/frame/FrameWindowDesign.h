@@ -57,6 +57,7 @@ struct FrameWindowDesign
     QStringList pressedOnMouseDown; // handled on mouse-down, before a check box changes its state
     QStringList clickableLabels;    // labels that act on a click
     QStringList smallFont;          // controls (and their children) in the window's small font
+    QStringList elided;             // buttons that show texts of any length, shortened with "…"
     QString previewEditor;          // the editor that shows the logic's previewFile() at 50 %
     bool mainContextMenu = true;    // a right click brings the main window's context menu
 };

@@ -9,6 +9,7 @@
 #include "session/UnloadLists.h"
 #include "frame/AutoRun.h"
 #include "frame/DateiOeffnen.h"
+#include "platform/InstallationSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +111,7 @@ FrameWindowDesign neuAltDesign()
     d.name = WelcomeDialog::name();
     d.caption = QStringLiteral("Willkommen beim KARVOLINDEXAMORA");
     // Wider than first drawn, so the recent-files rows read at the program's font.
-    d.width = 9240;
+    d.width = 10740;
     d.placeLeft = -500;
     d.placeTop = 800;
     d.height = 5970;
@@ -126,17 +127,17 @@ FrameWindowDesign neuAltDesign()
         {QStringLiteral("Check1"), K::Check, {}, 240, 3180, 2280, 300},
         {QStringLiteral("BenutzerLabel"), K::Label, {}, 240, 3540, 2280, 240},
         {QStringLiteral("Label1"), K::Label, {}, 240, 1680, 2280, 300},
-        {recent, K::Picture, {}, 2640, 0, 6600, 1700},
-        {QStringLiteral("LetzteDatenUeberschrift"), K::Label, recent, 0, 0, 6300, 240},
-        {QStringLiteral("LetzteTexteUeberschrift"), K::Label, recent, 0, 480, 6300, 240},
+        {recent, K::Picture, {}, 2640, 0, 8100, 1700},
+        {QStringLiteral("LetzteDatenUeberschrift"), K::Label, recent, 0, 0, 7800, 240},
+        {QStringLiteral("LetzteTexteUeberschrift"), K::Label, recent, 0, 480, 7800, 240},
         {QStringLiteral("TypUeberschrift"), K::Label, recent, 0, 1680, 1200, 240, false},
         {QStringLiteral("DateinameUeberschrift"), K::Label, recent, 1200, 1680, 1800, 240, false},
         {QStringLiteral("DatumUeberschrift"), K::Label, recent, 3000, 1680, 1000, 240, false},
         {QStringLiteral("ZweitesLabel_0"), K::Label, recent, 0, 1920, 1200, 240, false},
         {QStringLiteral("ZweitesLabel_1"), K::Label, recent, 1200, 1920, 1200, 240, false},
-        {QStringLiteral("TocPicture"), K::Picture, {}, 2800, 0, 6300, 5900, false},
-        {QStringLiteral("Label10"), K::Label, QStringLiteral("TocPicture"), 0, 0, 6300, 240},
-        {QStringLiteral("Toc1"), K::Editor, QStringLiteral("TocPicture"), 0, 240, 6300, 5600},
+        {QStringLiteral("TocPicture"), K::Picture, {}, 2800, 0, 7800, 5900, false},
+        {QStringLiteral("Label10"), K::Label, QStringLiteral("TocPicture"), 0, 0, 7800, 240},
+        {QStringLiteral("Toc1"), K::Editor, QStringLiteral("TocPicture"), 0, 240, 7800, 5600},
         // New-application panel.
         {neuePanel, K::Picture, {}, 2760, 160, 6300, 4200, false},
         {QStringLiteral("ArbeitsstelleOption"), K::Option, neuePanel, 120, 120, 4200, 300},
@@ -148,9 +149,9 @@ FrameWindowDesign neuAltDesign()
         {QStringLiteral("Label4"), K::Label, QStringLiteral("BewerbungSpeziellFuerSchuelerHinweis"), 0, 0, 4200, 300,
          true, QStringLiteral("Bewerbung speziell für Schüler:")},
         {QStringLiteral("BlindbewerbungCheck"), K::Check, neuePanel, 120, 1680, 4200, 300},
-        {QStringLiteral("GrunddatenCheck1"), K::Check, neuePanel, 120, 2040, 3800, 300, true,
+        {QStringLiteral("GrunddatenCheck1"), K::Check, neuePanel, 120, 2040, 4400, 300, true,
          QStringLiteral("Bewerbung bereits mit Ihren Grunddaten ausfüllen")},
-        {QStringLiteral("Image2"), K::Button, neuePanel, 4000, 2040, 300, 300, true, QStringLiteral("?")},
+        {QStringLiteral("Image2"), K::Button, neuePanel, 4600, 2040, 300, 300, true, QStringLiteral("?")},
         {QStringLiteral("command7"), K::Button, neuePanel, 120, 2640, 2400, 480},
         {QStringLiteral("Command9"), K::Button, neuePanel, 2640, 2640, 1400, 480},
         {QStringLiteral("Command8"), K::Button, neuePanel, 120, 3240, 2400, 300, false,
@@ -162,14 +163,14 @@ FrameWindowDesign neuAltDesign()
          QStringLiteral("NeuBewerbungGrunddatenHinweisPicture"), 3200, 2000, 1200, 300},
         // Existing-application panel.
         {vorhPanel, K::Picture, {}, 2800, 0, 6300, 3600, false},
-        {QStringLiteral("VorhandenLabel1"), K::Label, vorhPanel, 120, 120, 4300, 240, true,
+        {QStringLiteral("VorhandenLabel1"), K::Label, vorhPanel, 120, 120, 5400, 240, true,
          QStringLiteral("Die früher von Ihnen eingegebenen Daten werden geladen")},
-        {QStringLiteral("VorhandenLabel2"), K::Label, vorhPanel, 120, 360, 4300, 240, true,
+        {QStringLiteral("VorhandenLabel2"), K::Label, vorhPanel, 120, 360, 5400, 240, true,
          QStringLiteral("Daraus erstellt der KARVOLINDEXAMORA neue Texte")},
         {QStringLiteral("VorhandeneBewerbungButton"), K::Button, vorhPanel, 120, 720, 3600, 420},
-        {QStringLiteral("GrunddatenCheck"), K::Check, vorhPanel, 120, 1200, 3600, 300, true,
+        {QStringLiteral("GrunddatenCheck"), K::Check, vorhPanel, 120, 1200, 4200, 300, true,
          QStringLiteral("Nur Grunddaten in neuer Bewerbung öffnen")},
-        {QStringLiteral("Image3"), K::Button, vorhPanel, 3800, 1200, 300, 300, true, QStringLiteral("?")},
+        {QStringLiteral("Image3"), K::Button, vorhPanel, 4400, 1200, 300, 300, true, QStringLiteral("?")},
         {QStringLiteral("OeffnenMitTextProgrammButton"), K::Button, vorhPanel, 120, 1680, 3600, 420},
         {QStringLiteral("Label11"), K::Label, vorhPanel, 120, 2160, 4300, 240},
         {QStringLiteral("Command6"), K::Button, vorhPanel, 2640, 2640, 1400, 420},
@@ -181,10 +182,12 @@ FrameWindowDesign neuAltDesign()
                                  u"LetzteDritteseiteButton", u"LetztesDeckblattButton"};
     const int tops[] = {240, 720, 960, 1200, 1440};
     for (int row = 0; row < 5; ++row) {
+        // The file name has the room the type and the date leave; a longer one is shortened.
         d.controls << FrameControl{rowLabel("ArtLabel", row), K::Label, recent, 0, tops[row], 1800, 240}
-                   << FrameControl{QString::fromUtf16(buttons[row]), K::Button, recent, 1800, tops[row], 1800, 240}
-                   << FrameControl{rowLabel("DatumLabel", row), K::Label, recent, 3700, tops[row], 900, 240}
-                   << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 4600, tops[row], 2000, 240};
+                   << FrameControl{QString::fromUtf16(buttons[row]), K::Button, recent, 1800, tops[row], 3300, 240}
+                   << FrameControl{rowLabel("DatumLabel", row), K::Label, recent, 5200, tops[row], 900, 240}
+                   << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 6100, tops[row], 2000, 240};
+        d.elided << QString::fromUtf16(buttons[row]);
     }
     d.logic = [](AppContext &ctx, ManagedWindow &self) { return std::make_unique<WelcomeDialog>(ctx, self); };
     // The update-check switch acts before the box changes, so its handling reads the old state.
@@ -264,6 +267,9 @@ bool WelcomeDialog::online() const
 
 void WelcomeDialog::runUpdateCheck()
 {
+    // Without an update server there is nothing to ask, and no failure to report.
+    if (!m_ctx.platform.settings.isEnabled(InstallationSettings::Key::UpdateServerAdresse))
+        return;
     if (ManagedWindow *update = m_ctx.windows.load(WindowNames::VersionUpdateForm))
         update->pressControl(QStringLiteral("command1"));
 }

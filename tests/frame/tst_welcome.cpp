@@ -11,11 +11,13 @@
 #include "record/AtomicFile.h"
 #include "record/DataFileWriter.h"
 #include "frame/DateiOeffnen.h"
+#include "platform/InstallationSettings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTest>
 
 using namespace kd;
@@ -130,14 +132,25 @@ private Q_SLOTS:
         QCOMPARE(f.control(u"NeuAlt"_s, u"BenutzerLabel"_s, ControlProperty::Text).toString(), u"Benutzer: Anna"_s);
         QVERIFY(f.asker.asked.isEmpty());
 
-        // Online on a later start with the check on: the check starts.
-        FlowFixture later;
-        later.platform.onlineState = std::make_unique<FixedOnlineState>(true);
-        later.state.vantorCfg.ErsterStartErledigtFlag = -1;
-        later.state.vantorCfg.AutomatischerUpdateCheckFlag = 1;
-        welcome(later);
-        QVERIFY(later.windows.isLoaded(u"VersionUpdateForm"_s));
-        QVERIFY(!later.visible(u"NeuAlt"_s, u"Command4"_s));
+        // Online on a later start with the check on: the check starts where an update server
+        // is set; without one nothing is checked and nothing is said.
+        for (const bool serverSet : {true, false}) {
+            FlowFixture later;
+            if (serverSet) {
+                const QString ini = later.paths().settingsFiles().constFirst();
+                QDir().mkpath(QFileInfo(ini).path());
+                QSettings(ini, QSettings::IniFormat)
+                    .setValue(u"Installation/UpdateServerAdresse"_s, u"http://127.0.0.1:9/"_s);
+                later.platform.settings = InstallationSettings(later.paths().settingsFiles());
+            }
+            later.platform.onlineState = std::make_unique<FixedOnlineState>(true);
+            later.state.vantorCfg.ErsterStartErledigtFlag = -1;
+            later.state.vantorCfg.AutomatischerUpdateCheckFlag = 1;
+            welcome(later);
+            QCOMPARE(later.windows.isLoaded(u"VersionUpdateForm"_s), serverSet);
+            QVERIFY(!later.visible(u"NeuAlt"_s, u"Command4"_s));
+            QVERIFY(later.asker.asked.isEmpty());
+        }
     }
 
     // Every load reads the user's settings; a missing file leaves the user's own settings as

@@ -520,7 +520,7 @@ void JobsPage::openGridView()
     place(widget(QStringLiteral("SortierungCommand")), 3520, below + 440, 2490, 375);
     place(widget(QStringLiteral("DatenbankEingabeHinweisLabel")), 120, below + 880, 5890, 250);
     show(QStringLiteral("DatenbankEingabeHinweisLabel"), true);
-    place(widget(QStringLiteral("TXTRahmen")), 6120, below, 7810, std::max(1000, height - below - 1200));
+    place(widget(QStringLiteral("TXTRahmen")), 6120, below, 7810, std::max(1000, height - below - 1500));
     if (m_keyPoints) {
         // The frame leaves the page for the grid view and goes back on return.
         if (auto *layout = qobject_cast<QGridLayout *>(m_keyPoints->parentWidget()->layout())) {

@@ -10,6 +10,7 @@
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
+#include "session/ui/FlowLayout.h"
 #include "session/ui/Twips.h"
 
 #include <QApplication>
@@ -82,9 +83,9 @@ public:
     QList<QRadioButton *> options(const QString &labelName, const QString &labelText,
                                   const QList<QPair<QString, QString>> &items)
     {
+        // The options wrap onto a second line where the page is too narrow for their captions.
         auto *row = new QWidget(m_page);
-        auto *layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
+        auto *layout = new FlowLayout(row);
         auto *group = new QButtonGroup(row);
         QList<QRadioButton *> list;
         for (const auto &[name, text] : items) {
@@ -94,7 +95,6 @@ public:
             layout->addWidget(o);
             list << o;
         }
-        layout->addStretch();
         addRow(labelName.isEmpty() ? nullptr : label(labelName, labelText), row);
         return list;
     }
@@ -225,8 +225,12 @@ void LebenAssi::buildWelcome()
     inner->setObjectName(QStringLiteral("AssiWillkommen"));
     inner->setFrameShape(QFrame::StyledPanel);
     PageBuilder b(inner);
-    for (int i = 0; i < 3; ++i)
-        b.note(QStringLiteral("Text33_%1").arg(i), QString());
+    // What the wizard does, in the words of a first-time user.
+    b.note(QStringLiteral("Text33_0"),
+           QStringLiteral("Dieser Assistent führt Sie Schritt für Schritt durch alle Angaben zu Ihrem Lebenslauf."));
+    b.note(QStringLiteral("Text33_1"),
+           QStringLiteral("Die Vorschau rechts zeigt Ihren Lebenslauf und folgt jeder Ihrer Eingaben sofort."));
+    b.note(QStringLiteral("Text33_2"), QStringLiteral("Klicken Sie auf „Weiter“, um zu beginnen."));
     QPushButton *next = b.button(QStringLiteral("Command3"), QStringLiteral("Weiter"));
     connect(next, &QPushButton::clicked, this, [this] { Command3Click(); });
     b.finish();
@@ -507,8 +511,8 @@ void LebenAssi::buildOptions()
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("ChronologieLabel"));
     panel->installEventFilter(this);
-    auto *layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // Two lines of room: the options wrap where the preview's width does not hold them all.
+    auto *layout = new FlowLayout(panel);
     auto *label10 = new QLabel(QStringLiteral("Lebenslauf:"), panel);
     label10->setObjectName(QStringLiteral("Label_10"));
     layout->addWidget(label10);
@@ -537,7 +541,6 @@ void LebenAssi::buildOptions()
         // A tick by mouse or keyboard: `clicked` carries the state the box shows afterwards.
         connect(check, &QCheckBox::clicked, this, [this] { textOptionClicked(); });
     }
-    layout->addStretch();
 }
 
 void LebenAssi::buildFrameButtons()
@@ -585,11 +588,11 @@ void LebenAssi::load()
     place(widget(QStringLiteral("weiter")), 4610, height - 500, 1400, 375);
     place(widget(QStringLiteral("DruckenButton")), 6120, height - 500, 1900, 375);
     place(widget(QStringLiteral("ok")), 11530, height - 500, 2400, 375);
-    place(widget(QStringLiteral("TXTRahmen")), 6120, 400, 7810, height - 1550);
+    place(widget(QStringLiteral("TXTRahmen")), 6120, 400, 7810, height - 1850);
     place(widget(QStringLiteral("TXTInfo")), 6620, 900, 6800, 700);
     place(widget(QStringLiteral("Label_26")), 120, height - 1140, 5890, 250);
-    place(widget(QStringLiteral("ChronologieLabel")), 6120, height - 1140, 7950, 300);
-    place(widget(QStringLiteral("Label1_162")), 6120, height - 1140 + 250, 7810, 250);
+    place(widget(QStringLiteral("ChronologieLabel")), 6120, height - 1440, 7950, 600);
+    place(widget(QStringLiteral("Label1_162")), 6120, height - 840, 7810, 250);
     place(widget(QStringLiteral("AssiWillkommenPicture")), 0, 0, kWidth, height);
     place(widget(QStringLiteral("AssiWillkommen")), (kWidth - 5412) / 2, height / 2 - 3322 / 2 - 500, 5412, 3322);
     for (const QString &page : CvWizardTexts::pages())

@@ -2,6 +2,7 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/ui/ElidingButton.h"
 #include "session/ui/Twips.h"
 #include "frame/ui/VantorMenus.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -61,7 +62,8 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
     auto *tabs = qobject_cast<QTabWidget *>(parent);
     switch (control.kind) {
     case ControlKind::Button: {
-        auto *button = new QPushButton(control.caption, parent);
+        QPushButton *button = m_design.elided.contains(control.name) ? new ElidingButton(parent) : new QPushButton(parent);
+        button->setText(control.caption);
         const QString name = control.name;
         connect(button, &QPushButton::clicked, this, [this, name] { pressLater(name); });
         widget = button;
@@ -110,6 +112,8 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
             widget = new QFrame(parent);
         // Panels lie over each other as alternatives; the one shown covers the others.
         widget->setAutoFillBackground(true);
+        if (parent == this)
+            m_panels << widget;
         break;
     }
     widget->setObjectName(control.name);
@@ -126,8 +130,42 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
     return widget;
 }
 
+void FrameDialog::coverPanels()
+{
+    if (m_covering)
+        return;
+    m_covering = true;
+    for (auto it = m_coveredBy.begin(); it != m_coveredBy.end();) {
+        if (!it.value()->isVisibleTo(this)) {
+            it.key()->show();
+            it = m_coveredBy.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (qsizetype i = 0; i < m_panels.size(); ++i) {
+        QWidget *under = m_panels.at(i);
+        for (qsizetype j = i + 1; j < m_panels.size() && under->isVisibleTo(this); ++j) {
+            QWidget *over = m_panels.at(j);
+            if (over->isVisibleTo(this) && over->geometry().intersects(under->geometry())
+                && !over->geometry().contains(under->geometry())) {
+                under->hide();
+                m_coveredBy.insert(under, over);
+            }
+        }
+    }
+    m_covering = false;
+}
+
 QVariant FrameDialog::controlProperty(const QString &control, ControlProperty property) const
 {
+    // A panel hidden under another keeps its own visibility.
+    if (property == ControlProperty::Visible) {
+        for (auto it = m_coveredBy.cbegin(); it != m_coveredBy.cend(); ++it) {
+            if (it.key()->objectName() == control)
+                return true;
+        }
+    }
     if (property == ControlProperty::ListIndex) {
         if (auto *tabs = findChild<QTabWidget *>(control))
             return tabs->currentIndex();
@@ -137,6 +175,16 @@ QVariant FrameDialog::controlProperty(const QString &control, ControlProperty pr
 
 void FrameDialog::setControlProperty(const QString &control, ControlProperty property, const QVariant &value)
 {
+    if (property == ControlProperty::Visible) {
+        for (auto it = m_coveredBy.begin(); it != m_coveredBy.end(); ++it) {
+            if (it.key()->objectName() != control)
+                continue;
+            // Shown, it stays under its cover; hidden, it stays hidden when the cover goes.
+            if (!value.toBool())
+                m_coveredBy.erase(it);
+            return;
+        }
+    }
     if (property == ControlProperty::ListIndex) {
         if (auto *tabs = findChild<QTabWidget *>(control)) {
             tabs->setCurrentIndex(value.toInt());
@@ -202,6 +250,11 @@ bool FrameDialog::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     const QString name = watched == this ? QString() : watched->objectName();
     switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched != this && m_panels.contains(qobject_cast<QWidget *>(watched)))
+            coverPanels();
+        break;
     case QEvent::Enter: {
         const QPointer<FrameDialog> alive(this);
         m_logic->hovered(name);

@@ -3,6 +3,9 @@
 #include "frame/FrameWindowDesign.h"
 #include "session/ui/AppWindow.h"
 
+#include <QHash>
+#include <QList>
+
 #include <memory>
 
 namespace kd {
@@ -37,10 +40,17 @@ private:
     void applyHeight();
     void pressLater(const QString &control);
     void afterHandling();
+    // Panels lie over each other as alternatives: while a panel shows, a panel built before it
+    // that it partly covers hides, so that no control peeks out from under it; it shows again
+    // when the cover goes.
+    void coverPanels();
 
     const FrameWindowDesign &m_design;
     std::unique_ptr<FrameWindowLogic> m_logic;
     QString m_preview; // the file the preview editor shows
+    QList<QWidget *> m_panels;              // the window's own panels, in building order
+    QHash<QWidget *, QWidget *> m_coveredBy; // a hidden panel and the panel over it
+    bool m_covering = false;
 };
 
 } // namespace kd

@@ -634,17 +634,32 @@ void SchreibenAssi::buildQualitiesPage()
     const char16_t *qualities[] = {u"Eigenverantwortung", u"Engagement", u"Zuverlaessigkeit", u"Flexibilitaet",
                                    u"Umgangsformen",     u"Geschick",   u"Verhandlung",      u"Auftreten",
                                    u"Durchsetzung"};
+    // One quality a line, its name at the left and the answers beside it: three boxes a line
+    // left no room for names as long as "Geschick im Umgang mit Menschen".
+    int nameWidth = 0;
+    for (int i = 0; i < 9; ++i) {
+        for (const LetterWizardTexts::Caption &c : LetterWizardTexts::captions()) {
+            if (c.control == indexed(u"Frame", i))
+                nameWidth = std::max({nameWidth, fontMetrics().horizontalAdvance(c.german),
+                                      fontMetrics().horizontalAdvance(c.english)});
+        }
+    }
     for (int i = 0; i < 9; ++i) {
         QGroupBox *f = frame(p, indexed(u"Frame", i));
+        f->setFlat(true);
+        f->setStyleSheet(QStringLiteral("QGroupBox { border: none; margin: 0; padding: 0; }"
+                                        "QGroupBox::title { subcontrol-origin: padding; subcontrol-position: left center; }"));
         auto *fl = new QHBoxLayout(f);
+        fl->setContentsMargins(nameWidth + 12, 0, 0, 0);
         auto *group = new QButtonGroup(f);
         const QString stem = str(qualities[i]);
         fl->addWidget(choice(f, stem + u"Ja", stem, str(u"j"), group));
         fl->addWidget(choice(f, stem + u"Nein", stem, str(u"n"), group));
-        g->addWidget(f, 1 + i / 3, i % 3);
+        fl->addStretch();
+        g->addWidget(f, 1 + i, 0, 1, 3);
     }
-    variantBar(p, g, 4, 6);
-    g->setRowStretch(5, 1);
+    variantBar(p, g, 10, 6);
+    g->setRowStretch(11, 1);
 }
 
 void SchreibenAssi::buildTripsPage()

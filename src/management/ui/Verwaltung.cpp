@@ -357,8 +357,15 @@ void Verwaltung::setUpColumns()
         // A caption wider than its column makes the column grow.
         const QString caption = m_store.table().headerData(spalte - 1, Qt::Horizontal).toString();
         const int captionWidth = m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 16;
+        // So does a short entry (a postcode, a date); a longer text ends in "…".
+        int entryWidth = 0;
+        for (int row = 0; m_grid->model() && row < m_grid->model()->rowCount(); ++row) {
+            const QString entry = m_grid->model()->index(row, spalte - 1).data().toString();
+            if (entry.size() <= 12)
+                entryWidth = std::max(entryWidth, m_grid->fontMetrics().horizontalAdvance(entry) + 12);
+        }
         if (width > 0)
-            m_grid->setColumnWidth(spalte - 1, std::max(Twips::toPixels(width), captionWidth));
+            m_grid->setColumnWidth(spalte - 1, std::max({Twips::toPixels(width), captionWidth, entryWidth}));
     }
 }
 

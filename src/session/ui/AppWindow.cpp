@@ -6,6 +6,7 @@
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -21,6 +22,48 @@
 
 namespace kd {
 
+namespace {
+
+// A window narrower than its title grows when it shows or its title changes, so that the title
+// bar shows the whole title ("Vielen Dank für die Weiterempfehlung!").
+class TitleFit : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = qobject_cast<QWidget *>(watched);
+        if (window && (event->type() == QEvent::Show || (event->type() == QEvent::WindowTitleChange && window->isVisible())))
+            fit(*window);
+        return false;
+    }
+
+private:
+    static void fit(QWidget &window)
+    {
+        if (!window.isWindow() || window.windowTitle().isEmpty())
+            return;
+        // The desktop's title font is about the bold program font a point larger; the icon and
+        // the buttons beside the title take about 100 px.
+        QFont font = QApplication::font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() + 1);
+        const int frame = window.frameGeometry().width() - window.width();
+        const int needed = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 100 - frame;
+        if (window.minimumWidth() >= needed)
+            return;
+        // As a minimum, so that a later fit of the window to its layout keeps it.
+        if (window.minimumWidth() == window.maximumWidth())
+            window.setFixedWidth(std::max(needed, window.width()));
+        else
+            window.setMinimumWidth(needed);
+    }
+};
+
+} // namespace
+
 AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &caption)
     : AppWindow(ctx, name, caption, Frame())
 {
@@ -32,6 +75,7 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
 {
     setObjectName(name);
     setWindowTitle(caption);
+    installEventFilter(new TitleFit(this));
     // Dialogs carry only a title and a close button, no minimise or maximise.
     if (frame.dialog)
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -26,7 +26,14 @@ Prompt::Answer MessageBoxAsker::ask(const Prompt &prompt)
 
 void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
 {
-    box.setWindowTitle(prompt.title);
+    // A prompt without a title of its own carries its window's title, else the program's name;
+    // left empty, the desktop would show the executable's name.
+    QString title = prompt.title;
+    if (title.trimmed().isEmpty()) {
+        const QWidget *over = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+        title = over && !over->windowTitle().trimmed().isEmpty() ? over->windowTitle() : QStringLiteral("KARVOLINDEXAMORA");
+    }
+    box.setWindowTitle(title);
     // The program's messages break lines with CR LF.
     QString text = prompt.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -70,6 +70,22 @@ QLabel *panel(QStatusBar *bar)
     return bar->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// A caption that takes "&" as its shortcut mark shows a text set at run time (a file or company
+// name the user typed) as written.
+QString asWritten(QString text)
+{
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+// The text set at run time while the caption still shows it, else the caption as built.
+QString writtenCaption(const QObject *object, const QString &caption)
+{
+    const QVariant raw = object->property(kRawText);
+    if (raw.isValid() && asWritten(shown(object, raw.toString())) == caption)
+        return raw.toString();
+    return caption;
+}
+
 void applyText(QObject *object, const QString &text)
 {
     object->setProperty(kRawText, text);
@@ -84,13 +100,13 @@ void applyText(QObject *object, const QString &text)
     } else if (auto *editor = qobject_cast<QTextEdit *>(object)) {
         editor->setPlainText(display);
     } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
-        button->setText(display);
+        button->setText(asWritten(display));
     } else if (auto *group = qobject_cast<QGroupBox *>(object)) {
-        group->setTitle(display);
+        group->setTitle(asWritten(display));
     } else if (auto *combo = qobject_cast<QComboBox *>(object)) {
         combo->setCurrentIndex(combo->findText(text));
     } else if (auto *action = qobject_cast<QAction *>(object)) {
-        action->setText(display);
+        action->setText(asWritten(display));
     }
 }
 
@@ -109,13 +125,13 @@ QVariant readText(const QObject *object)
     if (auto *text = qobject_cast<const QTextEdit *>(object))
         return text->toPlainText();
     if (auto *button = qobject_cast<const QAbstractButton *>(object))
-        return button->text();
+        return writtenCaption(object, button->text());
     if (auto *group = qobject_cast<const QGroupBox *>(object))
-        return group->title();
+        return writtenCaption(object, group->title());
     if (auto *combo = qobject_cast<const QComboBox *>(object))
         return combo->currentText();
     if (auto *action = qobject_cast<const QAction *>(object))
-        return action->text();
+        return writtenCaption(object, action->text());
     return object->property(kRawText).toString();
 }
 

@@ -38,6 +38,10 @@ UpdateDownload::UpdateDownload(AppContext &ctx, const UpdateRun::Setup &setup)
         layout->addWidget(l);
         l->hide();
     }
+    // The frame takes its lines' width in the centre of the window: a wrapping line would be
+    // measured one line high and drawn over the next.
+    for (QLabel *l : {label7, label1, label3, label8})
+        l->setWordWrap(false);
     QPushButton *command1 = button(QStringLiteral("Command1"),
                                    QStringLiteral("Ich bin jetzt online bzw. die Firewall wurde entsprechend geändert.  "
                                                   "-->Jetzt Update durchführen"));

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
+#include <QWidget>
 
 using namespace kd;
 using namespace Qt::StringLiterals;
@@ -39,6 +40,29 @@ private Q_SLOTS:
         QCOMPARE(shown, labels);
         QCOMPARE(box.text(), u"Zeile 1\nZeile 2"_s);
         QCOMPARE(box.windowTitle(), u"Titel"_s);
+    }
+
+    // A prompt without a title shows its window's title or the program's name, never the
+    // executable's.
+    void untitledPromptsCarryAName_data()
+    {
+        QTest::addColumn<QString>("windowTitle");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("over a window") << u"Bewerbungsverwaltung"_s << u"Bewerbungsverwaltung"_s;
+        QTest::newRow("over an untitled window") << QString() << u"KARVOLINDEXAMORA"_s;
+        QTest::newRow("over no window") << u"-"_s << u"KARVOLINDEXAMORA"_s;
+    }
+    void untitledPromptsCarryAName()
+    {
+        QFETCH(QString, windowTitle);
+        QFETCH(QString, shown);
+        QWidget window;
+        window.setWindowTitle(windowTitle);
+        QMessageBox box(windowTitle == u"-" ? nullptr : &window);
+        Prompt prompt;
+        prompt.text = u"Die Datei wurde gespeichert."_s;
+        MessageBoxAsker::prepare(box, prompt);
+        QCOMPARE(box.windowTitle(), shown);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "updater/ui/UpdateDownload.h"
 
+#include "app/ProgramMain.h"
+
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
 #include "record/VersionDat.h"
@@ -8,6 +10,7 @@
 #include "FlowFixture.h"
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
+#include "WindowFit.h"
 
 #include <QDir>
 #include <QSettings>
@@ -99,6 +102,11 @@ private Q_SLOTS:
         u.window->startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label1"_s), 20000);
         QVERIFY(u.visible(u"Label3"_s));
+        // The success panel reads whole, no line over another.
+        QCoreApplication::processEvents();
+        WindowFit::saveShot(u.window.get(), u"UpdateDownload success"_s);
+        const QStringList faults = WindowFit::faults(u.window.get());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
         QCOMPARE(u.program(), "old program"_ba);
         u.fx.timers.advance(3000); // unpack
         QCOMPARE(u.program(), "new program"_ba);
@@ -158,5 +166,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestUpdateDownload)
+KD_WINDOW_FIT_MAIN(TestUpdateDownload)
 #include "tst_updatedownload.moc"
