@@ -316,6 +316,25 @@ private Q_SLOTS:
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }
 
+    // A list written on a landscape sheet (the job agency's) is shown on that sheet.
+    void landscapeListShowsLandscape()
+    {
+        OutputProgram p;
+        const QString list = p.paths().datenOrdner() + u"KostenerstattungArbeitsagentur_Anna.rtf";
+        QVERIFY(AtomicFile::write(list, "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                        "\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh11907\\paperw16840\\landscape "
+                                        "Nachweis der pers\\'f6nlichen Arbeitssuche:\\par}"));
+        p.ctx.letterOutput->loadDocument(list, u"KostenerstattungArbeitsagentur_Anna"_qs, p.paths().datenOrdner());
+        p.ctx.letterOutput->showOutput();
+        OutputProgram::settle();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->editor()->plainText().contains(u"Arbeitssuche"));
+        const PageSetup &page = w->editor()->document().pageSetup();
+        QVERIFY2(page.paperWidth > page.paperHeight, qPrintable(QStringLiteral("%1x%2").arg(page.paperWidth).arg(page.paperHeight)));
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+    }
+
     void toolbarAndMenuReachTheEditor()
     {
         OutputProgram p;
