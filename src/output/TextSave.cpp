@@ -1,11 +1,9 @@
 #include "output/TextSave.h"
 
-#include "output/CoverSheetDesignFiles.h"
 #include "output/OutputDocuments.h"
 #include "output/TextFiles.h"
 #include "platform/FileNames.h"
 #include "record/AtomicFile.h"
-#include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 #include "session/AppContext.h"
 #include "session/DesignValues.h"
@@ -111,11 +109,7 @@ Outcome speichern(AppContext &ctx, const Request &r)
         failure(ctx, QStringLiteral("Die Liste der zuletzt gespeicherten Texte konnte nicht geschrieben werden."), error);
         ok = false;
     }
-    // The cover sheet's PDF without the photo's placeholder; other texts as saved.
-    RichDocument paper;
-    const bool cover = r.pdf && r.kind == DocumentKind::Deckblatt
-                       && paper.setRtf(CoverSheetDesignFiles::withoutPhotoPlaceholder(TextFiles::savedForm(r.rtf)));
-    if (r.pdf && !writePdf(ctx, pdfPath, cover ? &paper : nullptr, rtfPath))
+    if (r.pdf && !writePdf(ctx, pdfPath, r.document, rtfPath))
         ok = false;
     return ok ? Outcome::Saved : Outcome::Failed;
 }

@@ -866,6 +866,9 @@ bool TextausgabeForm::SpeichernButtonClick()
     request.name = m_nameBox->text();
     request.trennungsstil = selectedSeparation();
     request.pdf = m_pdfCheck->isChecked();
+    // The PDF is drawn from the shown document; the cover sheet's without its photo placeholder.
+    const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
+    request.document = paper ? paper.get() : &m_toc1->document();
     const TextSave::Outcome outcome = TextSave::speichern(m_ctx, request);
     if (outcome == TextSave::Outcome::Saved) {
         m_folderBox->setText(m_ctx.state.app.handOver.FruehererTextPfad);
