@@ -1,5 +1,7 @@
 #include "management/CostAmount.h"
 
+#include <QRegularExpression>
+
 namespace kd::CostAmount {
 
 qint64 cents(const QString &text)
@@ -38,6 +40,17 @@ QString text(qint64 cents)
     const QString sign = cents < 0 ? QStringLiteral("-") : QString();
     const qint64 value = cents < 0 ? -cents : cents;
     return sign + QString::number(value / 100) + u',' + QStringLiteral("%1").arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString shownRate(const QString &stored)
+{
+    static const QRegularExpression plainNumber(QStringLiteral("^\\d+([.,]\\d{1,2})?$"));
+    return plainNumber.match(stored.trimmed()).hasMatch() ? text(cents(stored)) : stored;
+}
+
+QString storedRate(QString shown)
+{
+    return shown.replace(u',', u'.');
 }
 
 } // namespace kd::CostAmount

@@ -15,6 +15,11 @@ qint64 cents(const QString &text);
 qint64 travelCents(qint64 kmHundredths, qint64 rateCents);
 // "23,44": two decimals after a decimal comma.
 QString text(qint64 cents);
+// A stored rate ("3.44", "0.3", "2") as a German reader expects it ("3,44", "0,30", "2,00"); a
+// text that is not a plain number is shown as it is.
+QString shownRate(const QString &stored);
+// A rate typed in the German form as it is stored: with a decimal point.
+QString storedRate(QString shown);
 
 } // namespace CostAmount
 

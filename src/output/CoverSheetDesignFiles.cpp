@@ -3,7 +3,6 @@
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
 #include "record/BenutzerCfg.h"
-#include "record/Cp1252Codec.h"
 
 #include <QImageReader>
 
@@ -37,15 +36,19 @@ QString designFile(const Paths &paths, int design)
     }
 }
 
+QByteArray withoutPhotoPlaceholder(const QByteArray &rtf)
+{
+    // The placeholder is plain ASCII in the file; the marker before it stays.
+    QByteArray text = rtf;
+    return text.replace(QString::fromUtf16(LichtbildPlatzhalter).toLatin1(), QByteArray());
+}
+
 bool removePhotoPlaceholder(const QString &path, QString *error)
 {
     const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
     if (!bytes)
         return false;
-    QString text = Cp1252Codec::decode(*bytes);
-    // The placeholder is plain text in the file; the marker before it stays.
-    text.remove(QString::fromUtf16(LichtbildPlatzhalter));
-    return AtomicFile::write(path, Cp1252Codec::encode(text), error);
+    return AtomicFile::write(path, withoutPhotoPlaceholder(*bytes), error);
 }
 
 std::optional<QSize> pictureSize(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 
@@ -23,6 +24,10 @@ int chosenDesign(const BenutzerCfg &cfg);
 void choose(BenutzerCfg &cfg, int design);
 // "DeckblattTMP1.rtf" .. "DeckblattTMP3.rtf".
 QString designFile(const Paths &paths, int design);
+
+// The RTF text without the placeholder "[ Bild ]": it marks the photo's place on screen and is
+// never printed or converted to PDF.
+QByteArray withoutPhotoPlaceholder(const QByteArray &rtf);
 
 // Removes every placeholder "[ Bild ]" from the RTF file. False, with the reason, when the file
 // could not be read or written; the file is then unchanged.

@@ -598,7 +598,8 @@ void LebenAssi::load()
     for (const QString &page : CvWizardTexts::pages())
         place(widget(page), 120, 480, 5890, height - 1700);
     place(widget(QStringLiteral("AssiBeruf")), 60, 360, 6010, height - 800);
-    m_toc1->setZoom(80);
+    // The preview shows the page's whole width, however wide the pane.
+    m_toc1->setZoomFollowsWidth();
     // Raised above the jobs page, which reaches down to them.
     for (const char16_t *name : {u"Zurueck", u"weiter", u"DruckenButton", u"ok", u"AssiWillkommenPicture"})
         widget(QString::fromUtf16(name))->raise();

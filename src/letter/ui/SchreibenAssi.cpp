@@ -941,7 +941,8 @@ void SchreibenAssi::load()
     const qint16 changedBefore = s.app.file.DatenGeaendertFlag;
 
     s.app.EingabeFormLaedtFlag = -1;
-    m_toc1->setZoom(79);
+    // The preview shows the page's whole width, however wide the pane.
+    m_toc1->setZoomFollowsWidth();
     s.app.handOver.AnschreibenDatenGeaendertFlag = -1;
     if (pupil)
         showControl(QStringLiteral("VoraussetzungPicture"), false);

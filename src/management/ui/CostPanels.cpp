@@ -169,19 +169,22 @@ QWidget *CostPanels::buildGrunddaten()
                   u"EUR pro Kilometer"}};
     int row = 0;
     for (const auto &rate : rates) {
-        QLineEdit *box = addBox(frame, QString::fromUtf16(rate.box), *rate.value);
+        // The boxes show the rates with a decimal comma; what is typed is stored with a decimal
+        // point, and a rate nobody typed keeps its stored text.
+        QLineEdit *box = addBox(frame, QString::fromUtf16(rate.box), CostAmount::shownRate(*rate.value));
         grid->addWidget(new QLabel(QString::fromUtf16(rate.label), frame), row, 0);
         grid->addWidget(box, row, 1);
         grid->addWidget(new QLabel(QString::fromUtf16(rate.unit), frame), row, 2);
         QString *value = rate.value;
         const bool kilometres = rate.value == &cfg.KostenKilometerpauschale;
-        connect(box, &QLineEdit::textChanged, this, [value](const QString &text) { *value = text; });
-        // Leaving a box: a decimal point in place of a comma, "0" for nothing (not the km rate).
+        connect(box, &QLineEdit::textEdited, this, [value](const QString &text) { *value = CostAmount::storedRate(text); });
+        // Leaving a box: "0" for nothing (not the km rate).
         if (!kilometres) {
-            connect(box, &QLineEdit::editingFinished, this, [box] {
-                QString text = box->text();
-                text.replace(u',', u'.');
-                box->setText(text.isEmpty() ? QStringLiteral("0") : text);
+            connect(box, &QLineEdit::editingFinished, this, [box, value] {
+                if (box->text().isEmpty()) {
+                    *value = QStringLiteral("0");
+                    box->setText(CostAmount::shownRate(*value));
+                }
             });
         }
         if (rate.value == &cfg.SonstigeKosten) {

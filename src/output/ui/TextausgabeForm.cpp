@@ -1,5 +1,6 @@
 #include "output/ui/TextausgabeForm.h"
 
+#include "output/CoverSheetDesignFiles.h"
 #include "output/HandOver.h"
 #include "output/ui/CoverSheetDesigns.h"
 #include "output/OutputDocuments.h"
@@ -7,6 +8,8 @@
 #include "output/TextSave.h"
 #include "platform/TranslationPrefetch.h"
 #include "output/ui/OutputDesign.h"
+#include "richtext/PageRenderer.h"
+#include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -34,6 +37,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -61,6 +66,36 @@ std::array<qint16 *, 3> separationFlags(BenutzerCfg &cfg, int kind)
         return {&cfg.LebenslaufMitSchattierungFlag, &cfg.LebenslaufMitLinienFlag, &cfg.LebenslaufOhneLinienFlag};
     }
 }
+
+// Scrolls the design panel vertically; as wide as the panel and its scroll bar, as high as the
+// room beside the editor.
+class DesignScrollArea : public QScrollArea
+{
+public:
+    explicit DesignScrollArea(QWidget *parent) : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    }
+    QSize sizeHint() const override { return {panelWidth(), 0}; }
+    QSize minimumSizeHint() const override { return {panelWidth(), 0}; }
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        // The panel shows other parts per document: the width follows.
+        if (watched == widget() && e->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, e);
+    }
+
+private:
+    int panelWidth() const
+    {
+        const int panel = widget() ? widget()->minimumSizeHint().width() : 0;
+        return panel + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 2 * frameWidth();
+    }
+};
 
 const char16_t *const kColourOptions[] = {u"FarbeOptionGrau", u"FarbeOptionBlau", u"FarbeOptionGruen",
                                           u"FarbeOptionRot", u"FarbeOptionGelb", u"FarbeIndividuellOption"};
@@ -99,7 +134,11 @@ TextausgabeForm::TextausgabeForm(AppContext &ctx)
     m_caption->setText(OutputDocuments::caption(OutputDocuments::currentKind(s.app)));
     m_folderBox->setText(ctx.paths().datenOrdner());
     m_toc1->executeCommand(EditorCommand::Initialize);
-    setZoom(80);
+    // The page is shown as wide as the editor until the user picks a zoom; the zoom key shows
+    // the zoom it is shown at.
+    connect(m_toc1, &RichTextEditor::zoomChanged, this,
+            [this](int percent) { m_zoomButton->setText(QString::number(percent) + u'%'); });
+    m_toc1->setZoomFollowsWidth();
     const MainWindow main(ctx.windows);
     main.setVisible(QStringLiteral("PictureWarten"), false);
     ctx.windows.unload(QStringLiteral("NeuAlt"));
@@ -160,7 +199,13 @@ void TextausgabeForm::buildUi()
             [this](Qt::MouseButtons, Qt::KeyboardModifiers, int, int) { m_toc1->setFocus(); });
     connect(m_toc1, &RichTextEditor::dialogRequested, this, [this](int command) { onDialogRequested(command); });
     middle->addWidget(m_toc1, 1);
-    middle->addWidget(buildDesignPanel());
+    // The design panel scrolls when it is taller than the room beside the editor: the window
+    // keeps its height whatever the panel shows.
+    auto *designScroll = new DesignScrollArea(this);
+    designScroll->setObjectName(QStringLiteral("DesignPictureScroll"));
+    designScroll->setWidget(buildDesignPanel());
+    m_designScroll = designScroll;
+    middle->addWidget(designScroll);
     layout->addLayout(middle, 1);
     layout->addWidget(buildChoicePanel());
     layout->addWidget(buildBottomPanel());
@@ -318,6 +363,15 @@ QWidget *TextausgabeForm::buildDesignPanel()
     }
     colours->findChild<QRadioButton *>(QStringLiteral("FarbeIndividuellOption"))->hide();
     layout->addWidget(colours);
+    // The separation and colour choices keep their room while a design hides them: the controls
+    // below stay where the user's next click expects them.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_designPanel->findChild<QLabel *>(QStringLiteral("LabelTrennung")),
+                                                       m_optionMitSchattierung, m_optionMitLinien, m_optionOhneLinien,
+                                                       colours}) {
+        QSizePolicy policy = w->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(policy);
+    }
     m_coverSheet = new CoverSheetDesigns(m_ctx, *this, *m_toc1, [this](int command) { TocBefehl(command); });
     layout->addWidget(m_coverSheet->panel());
     layout->addStretch(1);
@@ -450,8 +504,12 @@ void TextausgabeForm::place()
         left = cfg.AusgabeLeft;
     if (cfg.AusgabeTop != 0 && cfg.AusgabeTop < mainHeight - 1000)
         top = cfg.AusgabeTop;
-    resize(widthPx, std::max(Twips::toPixels(height), 300));
-    move(area.left() + Twips::toPixels(left), area.top() + Twips::toPixels(top));
+    QRect geometry(area.left() + Twips::toPixels(left), area.top() + Twips::toPixels(top), widthPx,
+                   std::max(Twips::toPixels(height), 300));
+    // Whatever the main window's size, the window lies on its screen.
+    geometry = withinScreen(geometry, main);
+    resize(geometry.size());
+    move(geometry.topLeft());
 }
 
 void TextausgabeForm::showWindow()
@@ -490,7 +548,7 @@ void TextausgabeForm::activate()
         if (kind != 0 && kind == a.handOver.AusgabeTextArt)
             handOver(kind);
         if (m_choicePanel->isVisibleTo(this))
-            m_designPanel->hide();
+            m_designScroll->hide();
         s.TextGeoeffnetFlag = 0;
         m_design->activated(shownKind());
     }
@@ -532,6 +590,26 @@ int TextausgabeForm::selectedSeparation() const
     if (m_optionOhneLinien->isChecked())
         return 2;
     return -1;
+}
+
+std::unique_ptr<RichDocument> TextausgabeForm::coverSheetOnPaper() const
+{
+    if (shownKind() != DocumentKind::Deckblatt)
+        return nullptr;
+    auto paper = std::make_unique<RichDocument>();
+    if (!paper->setRtf(CoverSheetDesignFiles::withoutPhotoPlaceholder(m_toc1->rtfText())))
+        return nullptr;
+    return paper;
+}
+
+bool TextausgabeForm::printText(QPrinter *printer, QString *error) const
+{
+    const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
+    if (!paper)
+        return m_toc1->print(printer, error);
+    // As the editor prints: the renderer places everything on the whole sheet.
+    printer->setFullPage(true);
+    return PageRenderer(*paper).print(printer, error);
 }
 
 int TextausgabeForm::shownKind() const
@@ -756,7 +834,7 @@ void TextausgabeForm::UebernehmenButtonClick()
         *saved = 0;
     s.app.output.TextGeaendertFlag = -1;
     m_choicePanel->hide();
-    m_designPanel->show();
+    m_designScroll->show();
     m_design->takenOver();
 }
 
@@ -788,7 +866,9 @@ bool TextausgabeForm::SpeichernButtonClick()
     request.name = m_nameBox->text();
     request.trennungsstil = selectedSeparation();
     request.pdf = m_pdfCheck->isChecked();
-    request.document = &m_toc1->document();
+    // The PDF is drawn from the shown document; the cover sheet's without its photo placeholder.
+    const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
+    request.document = paper ? paper.get() : &m_toc1->document();
     const TextSave::Outcome outcome = TextSave::speichern(m_ctx, request);
     if (outcome == TextSave::Outcome::Saved) {
         m_folderBox->setText(m_ctx.state.app.handOver.FruehererTextPfad);
@@ -803,7 +883,7 @@ void TextausgabeForm::DruckenButtonClick()
     if (!m_printerSetup || !m_printerSetup(printer))
         return;
     QString error;
-    if (!m_toc1->print(&printer, &error)) {
+    if (!printText(&printer, &error)) {
         Prompt prompt;
         prompt.title = QStringLiteral("Fehler beim Drucken");
         prompt.text = QStringLiteral("Bitte Drucker überprüfen!") + (error.isEmpty() ? QString() : u"\r\n\r\n" + error);
@@ -891,9 +971,11 @@ void TextausgabeForm::runKey(const EditorCommandTable::Key &key, bool fromMenu)
     case Action::SaveAs:
         TextSave::speichernUnter(m_ctx, m_toc1->rtfText());
         break;
-    case Action::SaveAsPdf:
-        TextSave::speichernAlsPdf(m_ctx, m_toc1->document(), m_toc1->rtfText());
+    case Action::SaveAsPdf: {
+        const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
+        TextSave::speichernAlsPdf(m_ctx, paper ? *paper : m_toc1->document(), m_toc1->rtfText());
         break;
+    }
     case Action::Print:
         DruckenButtonClick();
         break;
@@ -941,8 +1023,7 @@ void TextausgabeForm::TocBefehl(int command)
 void TextausgabeForm::setZoom(int percent)
 {
     m_toc1->setZoom(percent);
-    if (m_zoomButton)
-        m_zoomButton->setText(QString::number(percent) + u'%');
+    m_zoomButton->setText(QString::number(m_toc1->zoom()) + u'%');
 }
 
 void TextausgabeForm::onEditorChanged()
@@ -1047,7 +1128,7 @@ void TextausgabeForm::onDialogRequested(int command)
     case EditorCommand::PrintPreview: {
         QPrintPreviewDialog preview(this);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter *printer) { m_toc1->print(printer); });
+                [this](QPrinter *printer) { printText(printer, nullptr); });
         preview.exec();
         break;
     }

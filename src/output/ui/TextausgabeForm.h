@@ -27,6 +27,7 @@ namespace kd {
 
 class CoverSheetDesigns;
 class OutputDesign;
+class RichDocument;
 class RichTextEditor;
 class TranslationPrefetch;
 
@@ -84,6 +85,11 @@ private:
     void selectColourOption(int scheme);
     int selectedSeparation() const;
     int shownKind() const;
+    // The shown cover sheet as it goes on paper (print, PDF): without the photo's placeholder,
+    // which only marks its place on screen; null for other texts.
+    std::unique_ptr<RichDocument> coverSheetOnPaper() const;
+    // Prints the shown text as it goes on paper.
+    bool printText(QPrinter *printer, QString *error) const;
     bool loadText(const QString &path);
     void showLoadFailure(const QString &path, const QString &error);
 
@@ -124,6 +130,7 @@ private:
     bool m_superseded = false;
     QFrame *m_choicePanel = nullptr;
     QFrame *m_designPanel = nullptr;
+    QWidget *m_designScroll = nullptr; // the design panel's scroll area
     QPushButton *m_command2 = nullptr;
     QPushButton *m_command3 = nullptr;
     QComboBox *m_fontBox = nullptr;

@@ -139,6 +139,11 @@ void Deck::build()
     m_tab1->addTab(QStringLiteral("Deckblatt"));
     m_tab1->addTab(QStringLiteral("Anlagen"));
     m_tab1->installEventFilter(this);
+    // Both tab strips switch between the personal data and the enclosures.
+    connect(m_tab1, &QTabBar::currentChanged, this, [this](int index) {
+        if (!m_filling)
+            showPage(index);
+    });
     left->addWidget(m_tab1);
 
     m_tab2 = new QTabBar(this);
@@ -325,6 +330,7 @@ void Deck::showPage(int page)
     m_frame2->setVisible(page == 1);
     const bool filling = m_filling;
     m_filling = true;
+    m_tab1->setCurrentIndex(page);
     m_tab2->setCurrentIndex(page);
     m_filling = filling;
 }

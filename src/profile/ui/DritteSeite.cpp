@@ -457,7 +457,8 @@ void DritteSeite::load()
     const MainWindow main(m_ctx.windows);
     st.app.file.DatenGeaendertFlag = -1;
     st.app.EingabeFormLaedtFlag = -1;
-    m_toc1->setZoom(80);
+    // The preview shows the page's whole width, however wide the pane.
+    m_toc1->setZoomFollowsWidth();
     st.app.handOver.DritteSeiteDatenGeaendertFlag = -1;
     // The buttons follow the step: the main window's step switch sets them.
     main.setVisible(s(u"Textausgabe"), false);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -69,6 +70,9 @@ void RichTextEditor::attachDocument()
     resetCursor();
     updateScrollBars();
     viewport()->update();
+    // Another paper size shows at another zoom when the zoom follows the width.
+    if (m_followsWidth)
+        zoomMayHaveChanged();
 }
 
 void RichTextEditor::resetCursor()
@@ -135,13 +139,44 @@ void RichTextEditor::setReadOnly(bool readOnly)
 void RichTextEditor::setZoom(int percent)
 {
     m_zoom = std::clamp(percent, 26, 200);
+    m_followsWidth = false;
     updateScrollBars();
     viewport()->update();
+    zoomMayHaveChanged();
+}
+
+void RichTextEditor::setZoomFollowsWidth()
+{
+    m_followsWidth = true;
+    updateScrollBars();
+    viewport()->update();
+    zoomMayHaveChanged();
+}
+
+int RichTextEditor::zoom() const
+{
+    return m_followsWidth ? int(scale() * 100) : m_zoom;
 }
 
 double RichTextEditor::scale() const
 {
-    return m_zoom / 100.0;
+    if (!m_followsWidth)
+        return m_zoom / 100.0;
+    // Measured as if the vertical scroll bar were shown, so that it coming and going does not
+    // change the zoom.
+    const double sheet = PageRenderer(m_document).pageSize().width();
+    const int room = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+                     - 2 * PageGap;
+    return sheet > 0 ? std::clamp(room / sheet, 0.26, 1.0) : 1.0;
+}
+
+void RichTextEditor::zoomMayHaveChanged()
+{
+    const int shown = zoom();
+    if (shown == m_shownZoom)
+        return;
+    m_shownZoom = shown;
+    Q_EMIT zoomChanged(shown);
 }
 
 int RichTextEditor::pageCount() const
@@ -919,6 +954,8 @@ void RichTextEditor::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    if (m_followsWidth)
+        zoomMayHaveChanged();
 }
 
 void RichTextEditor::focusInEvent(QFocusEvent *event)

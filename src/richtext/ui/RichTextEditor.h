@@ -57,8 +57,14 @@ public:
     void setReadOnly(bool readOnly);
     bool isReadOnly() const { return m_readOnly; }
 
+    // A fixed zoom in percent; it ends a zoom that follows the width.
     void setZoom(int percent);
-    int zoom() const { return m_zoom; }
+    // The zoom follows the editor's width: the page is shown as wide as the editor, never
+    // larger than at 100 % (a pane narrower than a page shows the whole line, not a cut one).
+    void setZoomFollowsWidth();
+    bool zoomFollowsWidth() const { return m_followsWidth; }
+    // The zoom the page is shown at, in percent.
+    int zoom() const;
 
     // Caret by 1-based character position of the edited part, clamped to its end; scrolled into view.
     void setCaretPosition(int position);
@@ -118,6 +124,8 @@ Q_SIGNALS:
     // A command that needs a dialog of the window (picture, search, colours, fonts, page and
     // printer setup, print, preview): the window shows it and calls the matching operation.
     void dialogRequested(int command);
+    // The shown zoom changed (a new zoom, or the width it follows).
+    void zoomChanged(int percent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -135,6 +143,7 @@ private:
     void resetCursor();
     void updateScrollBars();
     double scale() const;
+    void zoomMayHaveChanged();
     QRectF pageRect(int page) const;     // in viewport coordinates
     QPointF documentToViewport(const QPointF &layoutPoint) const; // from layout pixels
     int hitTest(const QPoint &viewportPoint) const;
@@ -161,6 +170,8 @@ private:
     bool m_loading = false;
     bool m_hasFocus = false;
     int m_zoom = 100;
+    bool m_followsWidth = false;
+    int m_shownZoom = 100;
     int m_loadMargins = -1;
     QList<QPair<int, int>> m_spellMarks;
     QHash<int, QString> m_pictureIds; // id → resource name in the body

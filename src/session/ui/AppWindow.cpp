@@ -10,12 +10,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -88,11 +90,22 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
                                  "QPushButton[link=\"true\"]:hover { color: #808000; }"));
 }
 
+AppWindow::~AppWindow()
+{
+    // A hover hint of the window's controls goes with the window; a standing text stays.
+    if (m_shown)
+        m_ctx.state.hintLine.backgroundHovered();
+}
+
 void AppWindow::stayOverMainWindow()
 {
     auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(WindowNames::Vantor));
     if (!main || main == this || !isWindow())
         return;
+    // A window may be shown while the main window is still hidden (the welcome dialog, the
+    // loaded-file notice): the main window's native window is created now, so the link holds
+    // from the first show on.
+    main->winId();
     winId();
     if (QWindow *own = windowHandle(); own && main->windowHandle() && own->transientParent() != main->windowHandle())
         own->setTransientParent(main->windowHandle());
@@ -156,6 +169,7 @@ void AppWindow::showEvent(QShowEvent *event)
 {
     // However a window is shown, it stays over the main window and never drops behind it.
     stayOverMainWindow();
+    m_shown = true;
     WidgetWindow<QWidget>::showEvent(event);
     if (m_placement.wanted && (m_placement.everyShow || !m_placement.done)) {
         m_placement.done = true;
@@ -180,7 +194,10 @@ void AppWindow::placeOnMainWindow(int leftTwips, int downTwips)
     auto *mainWidget = dynamic_cast<QWidget *>(mainWindow);
     if (!mainWidget || mainWidget == this)
         return;
-    if (m_fitWhenPlaced)
+    // A window that sized itself while loading keeps its size; others fit their layout.
+    if (!m_sizedItself)
+        m_sizedItself = testAttribute(Qt::WA_Resized);
+    if (m_fitWhenPlaced && !*m_sizedItself)
         adjustSize();
     const QRect area = mainWidget->frameGeometry();
     int border = 0;
@@ -190,6 +207,18 @@ void AppWindow::placeOnMainWindow(int leftTwips, int downTwips)
     const int x = area.left() + border + (area.width() - border - width()) / 2 - Twips::toPixels(leftTwips);
     const int y = area.top() + (area.height() - height()) / 2 + Twips::toPixels(downTwips);
     move(x, y);
+}
+
+QRect AppWindow::withinScreen(QRect geometry, const QWidget *onScreenOf)
+{
+    const QScreen *screen = onScreenOf ? onScreenOf->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return geometry;
+    const QRect available = screen->availableGeometry();
+    geometry.setSize(geometry.size().boundedTo(available.size()));
+    geometry.moveLeft(std::clamp(geometry.left(), available.left(), available.right() + 1 - geometry.width()));
+    geometry.moveTop(std::clamp(geometry.top(), available.top(), available.bottom() + 1 - geometry.height()));
+    return geometry;
 }
 
 QPushButton *AppWindow::button(const QString &name, const QString &text)

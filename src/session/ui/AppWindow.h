@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -35,6 +36,7 @@ public:
 
     AppWindow(AppContext &ctx, const QString &name, const QString &caption);
     AppWindow(AppContext &ctx, const QString &name, const QString &caption, Frame frame);
+    ~AppWindow() override;
 
     QString windowName() const override { return m_name; }
     void showWindow() override;
@@ -57,6 +59,9 @@ protected:
     // Horizontally centred on the main window's area right of `Border`, then moved `leftTwips`
     // to the left; vertically centred, then moved `downTwips` down.
     void placeOnMainWindow(int leftTwips, int downTwips);
+    // `geometry` moved, and shrunk where it is larger, so that it lies within the available
+    // geometry of the screen that `onScreenOf` is on.
+    static QRect withinScreen(QRect geometry, const QWidget *onScreenOf);
     // Places the window so when it is shown: the first time only, or at every show.
     void placeWhenShown(int leftTwips, int downTwips, bool everyShow = false);
     // Placement keeps the window's size instead of fitting it to its layout first (windows
@@ -88,7 +93,9 @@ private:
 
     QString m_name;
     bool m_unloadRequested = false;
+    bool m_shown = false;
     bool m_fitWhenPlaced = true;
+    std::optional<bool> m_sizedItself; // known at the first placement
     bool m_dragging = false;
     QPoint m_dragStart;
     struct Placement

@@ -250,7 +250,9 @@ private Q_SLOTS:
         const qsizetype at = shown.indexOf(typed);
         QVERIFY2(at >= 0, qPrintable(shown));
         QVERIFY(pane->isReadOnly());
-        QCOMPARE(pane->zoom(), 80);
+        // The page's whole width in the pane.
+        QVERIFY(RichDocument::toUnits(pane->document().pageSetup().paperWidth) * pane->zoom() / 100.0
+                <= pane->viewport()->width());
         QCOMPARE(pane->document().pageSetup().marginLeft, 1000);
         QCOMPARE(pane->document().pageSetup().marginBottom, 1000);
         auto *target = dynamic_cast<EditorPreviewTarget *>(w->previewTarget());

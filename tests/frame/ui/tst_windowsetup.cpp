@@ -11,11 +11,15 @@
 #include "session/ui/WidgetControls.h"
 #include "app/WindowSetup.h"
 #include "record/DataFileWriter.h"
+#include "richtext/RichDocument.h"
+#include "richtext/ui/RichTextEditor.h"
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -102,21 +106,28 @@ private Q_SLOTS:
 
     // Every window the program shows stays over the main window (its transient parent), however
     // it is shown; dialogs offer no minimise or maximise button.
+    // This holds from the window's first show, also when it comes up while the main window is
+    // still hidden (the welcome dialog and the loaded-file notice at the start).
     void everyWindowStaysOverTheMainWindow_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("mainShown");
         for (const QString &name : WindowNames::all()) {
-            if (name != u"Vantor" && name != u"Main1")
-                QTest::newRow(qPrintable(name)) << name;
+            if (name != u"Vantor" && name != u"Main1") {
+                QTest::addRow("%s", qPrintable(name)) << name << true;
+                QTest::addRow("%s before the main window", qPrintable(name)) << name << false;
+            }
         }
     }
     void everyWindowStaysOverTheMainWindow()
     {
         QFETCH(QString, name);
+        QFETCH(bool, mainShown);
         Program p;
         auto *main = dynamic_cast<QWidget *>(p.windows.load(u"Vantor"_s));
         QVERIFY(main);
-        main->show();
+        if (mainShown)
+            main->show();
         auto *window = dynamic_cast<QWidget *>(p.windows.load(name));
         if (!window || !window->isWindow())
             QSKIP("not a window of its own");
@@ -124,11 +135,116 @@ private Q_SLOTS:
         if (!p.windows.isLoaded(name) || !window->isVisible())
             QSKIP("closes itself when shown alone");
         QVERIFY(window->windowHandle());
+        QVERIFY(main->windowHandle());
+        QCOMPARE(window->windowHandle()->transientParent(), main->windowHandle());
+        main->show();
         QCOMPARE(window->windowHandle()->transientParent(), main->windowHandle());
         if (window->windowFlags().testFlag(Qt::Dialog) && (window->windowType() == Qt::Dialog)) {
             QVERIFY(!window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
             QVERIFY(!window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         }
+    }
+
+    // A window that gave itself a size while loading is shown at that size (or larger where its
+    // contents need more): the placement over the main window moves it and leaves its size alone.
+    void everyWindowKeepsTheSizeItsLoadGaveIt_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : WindowNames::all()) {
+            if (name != u"Vantor" && name != u"Main1")
+                QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+    void everyWindowKeepsTheSizeItsLoadGaveIt()
+    {
+        QFETCH(QString, name);
+        Program p;
+        auto *main = dynamic_cast<QWidget *>(p.windows.load(u"Vantor"_s));
+        QVERIFY(main);
+        main->setGeometry(0, 0, 1366, 740);
+        main->show();
+        auto *window = dynamic_cast<QWidget *>(p.windows.load(name));
+        if (!window || !window->isWindow())
+            QSKIP("not a window of its own");
+        if (!window->testAttribute(Qt::WA_Resized))
+            QSKIP("fits its layout");
+        const QSize loaded = window->size();
+        p.windows.find(name)->showWindow();
+        if (!p.windows.isLoaded(name) || !window->isVisible())
+            QSKIP("closes itself when shown alone");
+        QCOMPARE(window->size(), loaded.expandedTo(window->minimumSize()));
+    }
+
+    // The wizards' live previews show the page's whole width, however narrow their pane; the
+    // user can still zoom in.
+    void previewsShowThePagesWidth_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char16_t *name : {u"Leben_Assi", u"Schreiben_Assi", u"DritteSeite"})
+            QTest::newRow(qPrintable(QString::fromUtf16(name))) << QString::fromUtf16(name);
+    }
+    void previewsShowThePagesWidth()
+    {
+        QFETCH(QString, name);
+        Program p;
+        auto *main = dynamic_cast<QWidget *>(p.windows.load(u"Vantor"_s));
+        main->setGeometry(0, 0, 1366, 740);
+        main->show();
+        ManagedWindow *wizard = p.windows.load(name);
+        QVERIFY(wizard);
+        wizard->showWindow();
+        auto *pane = dynamic_cast<QWidget *>(wizard)->findChild<RichTextEditor *>(u"Toc1"_s);
+        QVERIFY(pane && pane->isVisible());
+        const auto pageWidth = [pane] {
+            return RichDocument::toUnits(pane->document().pageSetup().paperWidth) * pane->zoom() / 100.0;
+        };
+        QVERIFY2(pageWidth() <= pane->viewport()->width(), qPrintable(QString::number(pane->zoom())));
+        QVERIFY2(pageWidth() >= pane->viewport()->width() * 0.8, qPrintable(QString::number(pane->zoom())));
+        // Narrower, the page follows.
+        const int before = pane->zoom();
+        pane->resize(pane->width() - 100, pane->height());
+        QVERIFY(pane->zoom() < before);
+        QVERIFY(pageWidth() <= pane->viewport()->width());
+        pane->setZoom(150);
+        QCOMPARE(pane->zoom(), 150);
+        pane->resize(pane->width() + 100, pane->height());
+        QCOMPARE(pane->zoom(), 150);
+    }
+
+    // A hover hint of a window's button leaves the info line with the window.
+    void hoverHintGoesWithItsWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("CV wizard") << u"Leben_Assi"_s << u"ok"_s;
+        QTest::newRow("letter wizard") << u"Schreiben_Assi"_s << u"OK"_s;
+    }
+    void hoverHintGoesWithItsWindow()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, button);
+        Program p;
+        ManagedWindow *main = p.windows.load(u"Vantor"_s);
+        dynamic_cast<QWidget *>(main)->show();
+        ManagedWindow *wizard = p.windows.load(name);
+        QVERIFY(wizard);
+        wizard->showWindow();
+        auto *ok = dynamic_cast<QWidget *>(wizard)->findChild<QWidget *>(button);
+        QVERIFY(ok);
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(ok, &enter);
+        // The status line: the first panel of the main window's status bar.
+        auto *statusBar = dynamic_cast<QWidget *>(main)->findChild<QStatusBar *>(u"InfoZeileStatusBar"_s);
+        QVERIFY(statusBar);
+        const auto infoLine = [statusBar] { return statusBar->findChild<QLabel *>()->text(); };
+        QCOMPARE(infoLine(), u" Klicken, um den Eingabe-Assistenten zu beenden."_s);
+        p.windows.unload(name);
+        QCOMPARE(infoLine(), QString());
+        // A standing text stays.
+        p.state.hintLine.InfoTextZeigenSub(u"Daten gespeichert"_s);
+        p.windows.load(name)->showWindow();
+        p.windows.unload(name);
+        QCOMPARE(infoLine(), u"Daten gespeichert"_s);
     }
 
     // Every window that a load closes is a window of the registry.

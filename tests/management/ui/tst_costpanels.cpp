@@ -2,10 +2,12 @@
 
 #include "management/ApplicationTableFile.h"
 #include "management/JobAgencyList.h"
+#include "management/VerwaltungCfg.h"
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "richtext/RtfPdfConverter.h"
+#include "richtext/ui/RichTextEditor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -121,8 +123,17 @@ private Q_SLOTS:
         QVERIFY(!c.shown(u"NachfrageEinstellungenPicture"_s));
         c.press(u"GrunddatenKostenCommand"_s);
         QVERIFY(c.shown(u"KostengrunddatenPicture"_s));
+        // The rates read as a German reader writes them; typed with a comma, stored with a point.
+        const auto box = [&c](const QString &name) {
+            return c.window()->controlProperty(name, ControlProperty::Text).toString();
+        };
+        QCOMPARE(box(u"KostenPortoBox"_s), u"3,44"_s);
+        QCOMPARE(box(u"KostenKilometerpauschaleBox"_s), u"0,30"_s);
+        QCOMPARE(box(u"KostenMappeBox"_s), u"2,00"_s);
+        c.type(u"KostenPortoBox"_s, u"3,45"_s);
+        QCOMPARE(box(u"KostenPortoBox"_s), u"3,45"_s);
         c.type(u"KostenPortoBox"_s, u"3,44"_s);
-        QCOMPARE(c.window()->controlProperty(u"KostenPortoBox"_s, ControlProperty::Text).toString(), u"3.44"_s);
+        QCOMPARE(box(u"KostenPortoBox"_s), u"3,44"_s);
         c.type(u"SonstigeKostenBox"_s, u"5"_s);
         c.press(u"Command2"_s);
         QCOMPARE(c.p.asker.asked.last().text, u"Bitte Bezeichnung für 'Sonstige Kosten' eingeben!"_s);
@@ -157,6 +168,13 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::read(c.output->pdf).value_or(QByteArray()).startsWith("%PDF"));
         QVERIFY(c.shown(u"NachfrageEinstellungenPicture"_s));
         QCOMPARE(c.p.asker.unexpected, 0);
+
+        // The settings file keeps its decimal points; the rate nobody typed keeps its text.
+        c.p.windows.unload(u"Verwaltung"_s);
+        VerwaltungCfg stored;
+        stored.read(c.p.paths().verwaltungCfgDatei(u"Benutzer1"_s));
+        QCOMPARE(stored.KostenPorto, u"3.44"_s);
+        QCOMPARE(stored.KostenKilometerpauschale, u"0.3"_s);
     }
 
     // The job agency's list: names asked for first, rows marked after the list, a partial
@@ -183,6 +201,10 @@ private Q_SLOTS:
         const QString rtf = Cp1252Codec::decode(AtomicFile::read(copy).value_or(QByteArray()));
         QVERIFY(rtf.contains(u"Kundennummer: 123D456"_s));
         QVERIFY(rtf.contains(u"\\landscape"_s));
+        // The editor shows the list on the landscape sheet it is printed on.
+        RichTextEditor editor;
+        QVERIFY(editor.loadFile(copy));
+        QVERIFY(editor.document().pageSetup().paperWidth > editor.document().pageSetup().paperHeight);
         QVERIFY(!rtf.contains(u"Testfirma"_s));
         QCOMPARE(c.table()->text(0, Spalte::SpalteArbeitsagentur), JobAgencyList::kListed);
         QCOMPARE(c.table()->text(1, Spalte::SpalteArbeitsagentur), JobAgencyList::kListed);

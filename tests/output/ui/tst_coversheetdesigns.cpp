@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
@@ -165,6 +166,54 @@ private Q_SLOTS:
             QVERIFY2(line.y2 < top || line.y1 > bottom,
                      qPrintable(u"line %1..%2, title %3..%4"_qs.arg(line.y1).arg(line.y2).arg(top).arg(bottom)));
         }
+    }
+
+    // Design 3 hides the separation and colour choices; every control below them stays where it
+    // was, so the next click lands where the user aims.
+    void controlsStayWhereTheyAre()
+    {
+        OutputProgram p;
+        TextausgabeForm *w = coverSheet(p, 1);
+        QVERIFY(w);
+        const auto at = [w](const QString &name) {
+            QWidget *control = w->findChild<QWidget *>(name);
+            return control ? control->mapTo(w, QPoint(0, 0)) : QPoint(-1, -1);
+        };
+        const QStringList below = {u"DruckenDeckblattPicture"_qs, u"BildEinfuegenButton"_qs, u"GenerierungsOptionenPicture"_qs};
+        QList<QPoint> before;
+        for (const QString &name : below)
+            before << at(name);
+        w->findChild<QRadioButton *>(u"DeckblattDesign3Option"_qs)->click();
+        OutputProgram::settle();
+        QVERIFY(w->findChild<QWidget *>(u"FarbePicture"_qs)->isHidden());
+        for (qsizetype i = 0; i < below.size(); ++i)
+            QCOMPARE(at(below.at(i)), before.at(i));
+        p.asker.answers << Prompt::Answer::No;
+    }
+
+    // Without a photo the sheet shows the placeholder "[ Bild ]" where the photo goes; the PDF
+    // and the print leave it out.
+    void placeholderStaysOffPaper()
+    {
+        OutputProgram p;
+        TextausgabeForm *w = coverSheet(p, 1);
+        QVERIFY(w);
+        QVERIFY(w->editor()->plainText().contains(u"[ Bild ]"_qs));
+        const QString pdf = p.saveAsPdf(w, u"Deckblatt_ohne_Foto"_qs);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(u"Mustermann"_qs), qPrintable(text));
+        QVERIFY2(!text.contains(u"Bild"_qs), qPrintable(text));
+        QVERIFY(w->editor()->plainText().contains(u"[ Bild ]"_qs));
+
+        const QString printed = p.dir.path() + u"/druck.pdf"_qs;
+        w->setPrinterSetup([printed](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        w->pressControl(u"DruckenButton"_qs);
+        QVERIFY(pdfText(printed).contains(u"Mustermann"_qs));
+        QVERIFY(!pdfText(printed).contains(u"Bild"_qs));
     }
 
     // A cancelled dialog keeps the chosen photo; a file that is no picture is refused with a

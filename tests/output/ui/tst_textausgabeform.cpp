@@ -1,6 +1,8 @@
 #include "OutputProgram.h"
 
 #include "frame/VantorClose.h"
+#include "output/CoverSheetDesignFiles.h"
+#include "session/ui/Twips.h"
 #include "platform/FileNames.h"
 #include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -245,6 +249,90 @@ private Q_SLOTS:
         typeAtEnd(w->editor(), u"f"_qs);
         QVERIFY(!w->controlProperty(u"RTFOeffnenInfoPicture"_qs, ControlProperty::Visible).toBool());
         p.asker.answers << Prompt::Answer::No;
+    }
+
+    // Whatever document and panels it shows, the window keeps the height the main window gives
+    // it (main window height − 1500 twips, at most 13000) and lies on the screen with its bottom
+    // row; the design panel scrolls instead. The editor shows the page's whole width.
+    void keepsItsHeightOnTheScreen_data()
+    {
+        QTest::addColumn<QString>("selector");
+        QTest::addColumn<bool>("languageMenu");
+        QTest::addColumn<int>("design");
+        QTest::newRow("CV") << u"AusgabeLebenslaufButton"_qs << false << 0;
+        QTest::newRow("CV, language menu") << u"AusgabeLebenslaufButton"_qs << true << 0;
+        QTest::newRow("letter") << u"AusgabeAnschreibenButton"_qs << false << 0;
+        QTest::newRow("letter, language menu") << u"AusgabeAnschreibenButton"_qs << true << 0;
+        QTest::newRow("third page") << u"AusgabeDritteSeiteButton"_qs << false << 0;
+        for (int design = 1; design <= 3; ++design)
+            QTest::addRow("cover sheet, design %d", design) << u"AusgabeDeckblattButton"_qs << false << design;
+    }
+    void keepsItsHeightOnTheScreen()
+    {
+        QFETCH(QString, selector);
+        QFETCH(bool, languageMenu);
+        QFETCH(int, design);
+        OutputProgram p;
+        auto *main = dynamic_cast<QWidget *>(p.vantor);
+        const QRect screen = main->screen()->availableGeometry();
+        main->setGeometry(screen.adjusted(0, 0, 0, -40));
+        main->show();
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        if (design > 0)
+            CoverSheetDesignFiles::choose(p.state.benutzerCfg, design);
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+        p.vantor->pressControl(selector);
+        OutputProgram::settle();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w && w->isVisible());
+        if (languageMenu)
+            w->pressControl(u"SpracheEinUndAusblendenCommand_0"_qs);
+        if (design > 0)
+            w->findChild<QRadioButton *>(QStringLiteral("DeckblattDesign%1Option").arg(design))->click();
+        OutputProgram::settle();
+
+        // Its own height as the main window's gives it, over the whole height of the screen's
+        // available geometry at most; the window and its bottom row lie within that height.
+        const int mainTwips = Twips::fromPixels(main->frameGeometry().height());
+        const int expected = std::min(Twips::toPixels(std::min(mainTwips - 1500, 13000)), screen.height());
+        QCOMPARE(w->height(), expected);
+        const auto withinHeight = [&screen](const QRect &r) { return r.top() >= screen.top() && r.bottom() <= screen.bottom(); };
+        QVERIFY(withinHeight(w->frameGeometry()));
+        for (const char16_t *name : {u"SpeichernButton", u"PDFCheck", u"RechtschreibungCommand", u"DruckenButton", u"Abbrechen"}) {
+            auto *control = w->findChild<QWidget *>(QString::fromUtf16(name));
+            if (!control->isVisible())
+                continue;
+            const QRect inWindow(control->mapTo(w, QPoint(0, 0)), control->size());
+            QVERIFY2(w->rect().contains(inWindow), qPrintable(QString::fromUtf16(name)));
+            QVERIFY2(withinHeight(inWindow.translated(w->geometry().topLeft())), qPrintable(QString::fromUtf16(name)));
+        }
+        // The page's whole width within the editor.
+        RichTextEditor *editor = w->editor();
+        const double pageWidth = RichDocument::toUnits(editor->document().pageSetup().paperWidth) * editor->zoom() / 100.0;
+        QVERIFY2(pageWidth <= editor->viewport()->width(), qPrintable(QString::number(editor->zoom())));
+        QCOMPARE(w->controlProperty(u"btnZoom"_qs, ControlProperty::Text).toString(), QString::number(editor->zoom()) + u'%');
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+    }
+
+    // A list written on a landscape sheet (the job agency's) is shown on that sheet.
+    void landscapeListShowsLandscape()
+    {
+        OutputProgram p;
+        const QString list = p.paths().datenOrdner() + u"KostenerstattungArbeitsagentur_Anna.rtf";
+        QVERIFY(AtomicFile::write(list, "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss Arial;}}"
+                                        "\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh11907\\paperw16840\\landscape "
+                                        "Nachweis der pers\\'f6nlichen Arbeitssuche:\\par}"));
+        p.ctx.letterOutput->loadDocument(list, u"KostenerstattungArbeitsagentur_Anna"_qs, p.paths().datenOrdner());
+        p.ctx.letterOutput->showOutput();
+        OutputProgram::settle();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->editor()->plainText().contains(u"Arbeitssuche"));
+        const PageSetup &page = w->editor()->document().pageSetup();
+        QVERIFY2(page.paperWidth > page.paperHeight, qPrintable(QStringLiteral("%1x%2").arg(page.paperWidth).arg(page.paperHeight)));
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }
 
     void toolbarAndMenuReachTheEditor()

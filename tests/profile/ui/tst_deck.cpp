@@ -144,8 +144,9 @@ private Q_SLOTS:
             for (const QString &word : {u"Anna Berg"_qs, u"Hauptstraße 5"_qs,
                                         u"Floristin"_qs, u"- Zeugnisse"_qs, u"anna@example.org"_qs})
                 QVERIFY2(text.contains(word), qPrintable(QString::number(design) + u": " + word + u" in " + text));
-            // The photo's marker stays invisible; the placeholder shows where the photo goes.
-            QVERIFY2(text.contains(u"[ Bild ]"_qs), qPrintable(text));
+            // The photo's marker stays invisible; the placeholder that marks the photo's place on
+            // screen is not printed.
+            QVERIFY2(!text.contains(u"[ Bild ]"_qs), qPrintable(text));
         }
     }
 
@@ -171,6 +172,27 @@ private Q_SLOTS:
         // Filling the check box from the record counts nothing.
         QVERIFY(deck->findChild<QCheckBox *>(u"CheckLebenslauf"_qs)->isChecked());
         QCOMPARE(r.StatusDeck, 3);
+    }
+
+    // Each tab strip switches between the personal data and the enclosures, and both show the
+    // page that is shown.
+    void tabsSwitchThePages()
+    {
+        OutputProgram p;
+        Deck *deck = openDeck(p);
+        QVERIFY(!deck->onEnclosurePage());
+        for (const QString &strip : {u"SSTab1"_qs, u"SSTab2"_qs}) {
+            auto *tabs = deck->findChild<QTabBar *>(strip);
+            QVERIFY(tabs->isVisible());
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            QVERIFY2(deck->onEnclosurePage(), qPrintable(strip));
+            QCOMPARE(deck->findChild<QTabBar *>(u"SSTab1"_qs)->currentIndex(), 1);
+            QCOMPARE(deck->findChild<QTabBar *>(u"SSTab2"_qs)->currentIndex(), 1);
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            QVERIFY2(!deck->onEnclosurePage(), qPrintable(strip));
+            QCOMPARE(deck->findChild<QTabBar *>(u"SSTab1"_qs)->currentIndex(), 0);
+            QCOMPARE(deck->findChild<QTabBar *>(u"SSTab2"_qs)->currentIndex(), 0);
+        }
     }
 
     // In the guided mode the last page ends the assistant; back from the first page leads to
