@@ -28,7 +28,7 @@ QString html(const ApplicationTable &table, const QPageLayout &page)
 {
     const QSizeF paper = page.fullRect(QPageLayout::Millimeter).size();
     const QMarginsF margins = page.margins(QPageLayout::Millimeter);
-    const auto mm = [](double value) { return QString::number(value, 'f', 1) + u"mm"; };
+    const auto mm = [](double value) -> QString { return QString::number(value, 'f', 1) + u"mm"; };
     const QList<int> columns = reportColumns(table);
     QString out = QStringLiteral(
         "<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"

@@ -66,12 +66,18 @@ PageSetup withPageLayout(PageSetup page, const QPageLayout &layout)
 {
     const QSizeF paper = layout.fullRect(QPageLayout::Point).size();
     const QMarginsF margins = layout.margins(QPageLayout::Point);
-    page.paperWidth = qRound(paper.width() * 20);
-    page.paperHeight = qRound(paper.height() * 20);
-    page.marginLeft = qRound(margins.left() * 20);
-    page.marginRight = qRound(margins.right() * 20);
-    page.marginTop = qRound(margins.top() * 20);
-    page.marginBottom = qRound(margins.bottom() * 20);
+    // The dialog works in whole points: a value within a point of the text's own stays as it was.
+    const auto take = [](int &twips, double points) {
+        const int chosen = qRound(points * 20);
+        if (qAbs(chosen - twips) > 20)
+            twips = chosen;
+    };
+    take(page.paperWidth, paper.width());
+    take(page.paperHeight, paper.height());
+    take(page.marginLeft, margins.left());
+    take(page.marginRight, margins.right());
+    take(page.marginTop, margins.top());
+    take(page.marginBottom, margins.bottom());
     return page;
 }
 
