@@ -13,7 +13,7 @@
 namespace kd {
 
 CvGeneratorWindow::CvGeneratorWindow(ProgramState &state, Services services)
-    : m_state(state)
+    : GeneratorWindowCore(state, services.paths, services.output, &ApplicationState::OutputHandOver::AusgabeLebenslaufAktiv)
     , m_services(std::move(services))
     , m_dateForms(m_services.today)
     , m_translation(state.app.translations.UebersetzungLebenslauf, state.app.translations.UebersetzungLebenslaufQuelle, m_services.translation,
@@ -43,26 +43,10 @@ void CvGeneratorWindow::load()
         m_services.output.setSaveName(app.handOver.TextNameLebenslauf, app.handOver.TextPfadLebenslauf);
 }
 
-void CvGeneratorWindow::activate()
+void CvGeneratorWindow::unloadOwn()
 {
-    m_state.app.handOver.AusgabeLebenslaufAktiv = -1;
-    m_services.output.showOutput();
-}
-
-void CvGeneratorWindow::unload()
-{
-    m_tempFiles.removeNoted();
-
-    ApplicationState &app = m_state.app;
-    app.outputLanguage.StaerkenZuerstFlag = 0;
-    app.handOver.AusgabeLebenslaufAktiv = 0;
-    app.handOver.RechtschreibpruefungAktivFlag = 0;
+    m_state.app.outputLanguage.StaerkenZuerstFlag = 0;
     m_translation.clear();
-}
-
-bool CvGeneratorWindow::noteTempFile(const QString &path)
-{
-    return m_tempFiles.note(path);
 }
 
 bool CvGeneratorWindow::OK(QString *error)

@@ -6,7 +6,7 @@
 #include "cv/DruckenLeben.h"
 #include "record/DateForms.h"
 #include "record/Prompt.h"
-#include "session/GeneratorTempFiles.h"
+#include "session/GeneratorWindowCore.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,24 +25,14 @@ struct ProgramState;
 // The CV generator's window `DruckenLeben`, which the user never sees, as a plain class: its
 // load, its activation (which hands over to the output window), its unload, the final run behind
 // its `OK` and the language choice of its panel.
-class CvGeneratorWindow
+class CvGeneratorWindow : public GeneratorWindowCore
 {
 public:
-    struct Services
+    struct Services : GeneratorServices
     {
-        Services(const Paths &p, TextMeasurer &m, DocumentOutputWindow &o)
-            : paths(p)
-            , measurer(m)
-            , output(o)
-        {
-        }
-        const Paths &paths;
-        TextMeasurer &measurer;
-        DocumentOutputWindow &output;
-        AskFunction ask;
+        using GeneratorServices::GeneratorServices;
         OnlineState *online = nullptr;
         Desktop *desktop = nullptr;
-        WebTranslation *translation = nullptr;
         ThirdPageWriter *thirdPage = nullptr;
         DateForms::Clock today = &QDate::currentDate;
         QString helpPage; // the shipped help page
@@ -51,11 +41,6 @@ public:
     CvGeneratorWindow(ProgramState &state, Services services);
 
     void load();
-    // Hides itself and lets the output window serve the CV.
-    void activate();
-    // Deletes its own temporary files, ends the CV's current-document mark and forgets the
-    // English translations.
-    void unload();
 
     // The final CV (`OK`): "LebenslaufTMP.rtf" in the temporary folder, handed to the output
     // window. False when nothing was handed over (a spell check runs, a write failed).
@@ -67,10 +52,6 @@ public:
     void AbbrechenClick();
     // `hilfebutton` click.
     bool hilfebuttonClick();
-
-    // A temporary file the window's own tools made (such as an editor's ".BU" backup); only such
-    // files inside the temporary folder are deleted by the unload.
-    bool noteTempFile(const QString &path);
 
     static QString onlineRequiredText();
     // The colour-table entries 1 (lines) and 3 (shading) for the style flags and `FarbSchema`.
@@ -87,14 +68,16 @@ public:
     BlockTranslation &translation() { return m_translation; }
     const QString &namenDateiStamm() const { return m_NamenDateiStamm; }
 
+protected:
+    // Forgets the strengths-first order and the English translations.
+    void unloadOwn() override;
+
 private:
-    ProgramState &m_state;
     Services m_services;
     CvGeneratorState m_genState;
     DateForms m_dateForms;
     BlockTranslation m_translation;
     DruckenLeben m_generator;
-    GeneratorTempFiles m_tempFiles{m_services.paths};
     QString m_NamenDateiStamm;
 };
 

@@ -2,6 +2,7 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 
 namespace kd {
@@ -19,24 +20,21 @@ CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, Docume
 }
 
 DruckenLebenWindow::DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output, ThirdPageWriter *thirdPage)
-    : PlainWindow(WindowNames::DruckenLeben, QString(),
-                  {QStringLiteral("OK"), QStringLiteral("ProgressBar1"), QStringLiteral("hilfebutton"),
-                   QStringLiteral("SpracheImage_0"), QStringLiteral("SpracheImage_1"), QStringLiteral("SpracheImage_2")})
-    , m_ctx(ctx)
+    : GeneratorWindow(ctx, {WindowNames::DruckenLeben,
+                            {QStringLiteral("OK"), QStringLiteral("ProgressBar1"), QStringLiteral("hilfebutton"),
+                             QStringLiteral("SpracheImage_0"), QStringLiteral("SpracheImage_1"),
+                             QStringLiteral("SpracheImage_2")},
+                            QStringLiteral("AusgabeLebenslaufButton"), UnloadLists::druckenLebenLaden(), true})
     , m_window(ctx.state, services(ctx, output, thirdPage))
 {
     m_window.load();
+    loadWindows();
 }
 
 void DruckenLebenWindow::closing()
 {
-    m_window.unload();
-}
-
-void DruckenLebenWindow::showWindow()
-{
-    hideWindow();
-    m_window.activate();
+    GeneratorWindow::closing();
+    MainWindow(m_ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
 }
 
 bool DruckenLebenWindow::OK(QString *error)

@@ -17,23 +17,12 @@ LetterGeneratorWindow::Services DruckenSchreibenWindow::services(AppContext &ctx
 }
 
 DruckenSchreibenWindow::DruckenSchreibenWindow(AppContext &ctx, DocumentOutputWindow &output)
-    : PlainWindow(WindowNames::DruckenSchreiben, QString(),
-                  {QStringLiteral("OK"), QStringLiteral("ProgressBar1")})
-    , m_ctx(ctx)
+    : GeneratorWindow(ctx, {WindowNames::DruckenSchreiben, {QStringLiteral("OK"), QStringLiteral("ProgressBar1")},
+                            QStringLiteral("AusgabeAnschreibenButton"), UnloadLists::druckenSchreibenLaden(), true})
     , m_window(ctx.state, services(ctx, output))
 {
     m_window.load();
-    if (ManagedWindow *main = ctx.windows.find(WindowNames::Vantor))
-        main->setControlProperty(QStringLiteral("FeedbackPicture"), ControlProperty::Visible, false);
-    ctx.windows.unload(UnloadLists::druckenSchreibenLaden());
-}
-
-void DruckenSchreibenWindow::closing()
-{
-    m_window.unload();
-    // The main window's output entry for the letter gets its normal look again.
-    if (ManagedWindow *main = m_ctx.windows.find(WindowNames::Vantor))
-        main->setControlProperty(QStringLiteral("AusgabeAnschreibenButton"), ControlProperty::Value, false);
+    loadWindows();
 }
 
 void DruckenSchreibenWindow::showWindow()

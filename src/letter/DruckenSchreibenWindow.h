@@ -2,8 +2,7 @@
 
 #include "letter/LetterGeneratorWindow.h"
 #include "richtext/FontTextMeasurer.h"
-#include "session/DocumentOutput.h"
-#include "session/PlainWindow.h"
+#include "session/GeneratorWindow.h"
 
 namespace kd {
 
@@ -13,17 +12,15 @@ struct AppContext;
 // closes the other document windows; its load and unload are the generator window's; showing it
 // lets the output window show the letter; its `OK` is the letter's final run. Its options are
 // offered by the output window, which regenerates through this `OK`.
-class DruckenSchreibenWindow : public PlainWindow, public DocumentGenerator
+class DruckenSchreibenWindow : public GeneratorWindow
 {
 public:
     DruckenSchreibenWindow(AppContext &ctx, DocumentOutputWindow &output);
 
     static QString name() { return QStringLiteral("DruckenSchreiben"); }
 
-    void closing() override;
     // Unlike the other generator windows it stays shown until the letter output hides it again.
     void showWindow() override;
-    void showModal() override { showWindow(); }
 
     bool OK(QString *error) override;
     bool translates() const override { return true; }
@@ -32,13 +29,13 @@ public:
 
 protected:
     void pressed(const QString &control) override;
+    GeneratorWindowCore &core() override { return m_window; }
 
 private:
     LetterGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output);
     // The letter wizard's page and frames and the main window's letter step, for a preview.
     void readWindows(LetterGeneratorState &s) const;
 
-    AppContext &m_ctx;
     FontTextMeasurer m_measurer;
     LetterGeneratorWindow m_window;
 };

@@ -11,7 +11,7 @@
 namespace kd {
 
 LetterGeneratorWindow::LetterGeneratorWindow(ProgramState &state, Services services)
-    : m_state(state)
+    : GeneratorWindowCore(state, services.paths, services.output, &ApplicationState::OutputHandOver::AusgabeAnschreibenAktiv)
     , m_services(std::move(services))
     , m_dateForms(m_services.today)
     , m_translation(state.app.translations.UebersetzungSchreiben, state.app.translations.UebersetzungSchreibenQuelle, m_services.translation,
@@ -33,26 +33,10 @@ void LetterGeneratorWindow::load()
         m_services.output.setSaveName(app.handOver.TextNameAnschreiben, app.handOver.TextPfadAnschreiben);
 }
 
-void LetterGeneratorWindow::activate()
+void LetterGeneratorWindow::unloadOwn()
 {
-    m_state.app.handOver.AusgabeAnschreibenAktiv = -1;
-    m_services.output.showOutput();
-}
-
-void LetterGeneratorWindow::unload()
-{
-    m_tempFiles.removeNoted();
-
-    ApplicationState &app = m_state.app;
-    app.handOver.AusgabeAnschreibenAktiv = 0;
-    app.handOver.RechtschreibpruefungAktivFlag = 0;
-    app.StandardtextprogrammGeoeffnetFlag = 0;
+    m_state.app.StandardtextprogrammGeoeffnetFlag = 0;
     m_translation.clear();
-}
-
-bool LetterGeneratorWindow::noteTempFile(const QString &path)
-{
-    return m_tempFiles.note(path);
 }
 
 void LetterGeneratorWindow::takeState(int VorschauFlag)

@@ -5,7 +5,7 @@
 #include "platform/BlockTranslation.h"
 #include "record/DateForms.h"
 #include "record/Prompt.h"
-#include "session/GeneratorTempFiles.h"
+#include "session/GeneratorWindowCore.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,22 +24,12 @@ struct ProgramState;
 // The letter generator's window `DruckenSchreiben`, which the user never sees, as a plain class:
 // the entry of every letter generation, its activation (which hands over to the output window),
 // its unload and the final run behind its `OK`.
-class LetterGeneratorWindow
+class LetterGeneratorWindow : public GeneratorWindowCore
 {
 public:
-    struct Services
+    struct Services : GeneratorServices
     {
-        Services(const Paths &p, TextMeasurer &m, DocumentOutputWindow &o)
-            : paths(p)
-            , measurer(m)
-            , output(o)
-        {
-        }
-        const Paths &paths;
-        TextMeasurer &measurer;
-        DocumentOutputWindow &output;
-        AskFunction ask;
-        WebTranslation *translation = nullptr;
+        using GeneratorServices::GeneratorServices;
         DateForms::Clock today = &QDate::currentDate;
         // What a preview reads of the other windows: the letter wizard's page and frames, the
         // main window's letter step.
@@ -49,14 +39,6 @@ public:
     LetterGeneratorWindow(ProgramState &state, Services services);
 
     void load();
-    // Lets the output window serve the letter.
-    void activate();
-    // Deletes its own temporary files, ends the letter's current-document mark and forgets the
-    // English translations.
-    void unload();
-    // A temporary file the window's own tools made (such as an editor's ".BU" backup); only such
-    // files inside the temporary folder are deleted by the unload.
-    bool noteTempFile(const QString &path);
 
     // `klassisch1` for the wizard's and the main window's previews (`VorschauFlag` 1): anchor
     // code or heading word as the callers pass them.
@@ -75,12 +57,15 @@ public:
     // The proposed name the window's own name panel shows (`NamealtLabel`).
     const QString &namealtLabel() const { return m_NamealtLabel; }
 
+protected:
+    // Ends the word-processor hand-off mark and forgets the English translations.
+    void unloadOwn() override;
+
 private:
     void takeState(int VorschauFlag);
     // Takes back the run's kept values and shows the changed-rating hint when it is due.
     void keepValues();
 
-    ProgramState &m_state;
     Services m_services;
     LetterGeneratorState m_genState;
     DateForms m_dateForms;
@@ -88,7 +73,6 @@ private:
     DruckenSchreiben m_generator;
     QString m_FirmenDateiStamm;
     QString m_NamealtLabel;
-    GeneratorTempFiles m_tempFiles{m_services.paths};
 };
 
 } // namespace kd

@@ -2,6 +2,7 @@
 
 #include "management/ApplicationTable.h"
 
+#include <QPageLayout>
 #include <QString>
 
 namespace kd {
@@ -9,7 +10,10 @@ namespace kd {
 // The list of applications as an HTML page for the browser to show and print ("report.htm"):
 // the table's visible columns, every value HTML-escaped.
 namespace ApplicationReport {
-QString html(const ApplicationTable &table);
+// A4 landscape with margins of 10 mm: the table's 19 columns need the width.
+QPageLayout defaultPage();
+// `page`: the paper, orientation and margins the browser prints the list with.
+QString html(const ApplicationTable &table, const QPageLayout &page = defaultPage());
 } // namespace ApplicationReport
 
 } // namespace kd

@@ -188,6 +188,13 @@ std::pair<QString, QString> ApplicationTable::splitPostcodeTown(const QString &t
     static const QRegularExpression form(QStringLiteral("^((?:[A-Za-z]{1,3}-)?\\d{3,})(?![\\d-])\\s*(.*)$"),
                                          QRegularExpression::DotMatchesEverythingOption);
     const QString trimmed = text.trimmed();
+    // The short forms keep the table's old reading: two characters are a postcode, three digits
+    // with nothing after them are no postcode and no town.
+    if (trimmed.size() < 3)
+        return {trimmed, QString()};
+    static const QRegularExpression threeDigits(QStringLiteral("^\\d{3}$"));
+    if (threeDigits.match(trimmed).hasMatch())
+        return {};
     const QRegularExpressionMatch m = form.match(trimmed);
     if (!m.hasMatch())
         return {QString(), trimmed};

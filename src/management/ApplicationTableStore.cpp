@@ -190,7 +190,7 @@ std::optional<QString> ApplicationTableStore::writeReport(QString *error) const
 {
     const QString path = m_ctx.paths().reportHtm();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!AtomicFile::write(path, ApplicationReport::html(m_table).toUtf8(), error))
+    if (!AtomicFile::write(path, ApplicationReport::html(m_table, reportPage).toUtf8(), error))
         return std::nullopt;
     return path;
 }

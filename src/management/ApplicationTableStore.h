@@ -1,5 +1,6 @@
 #pragma once
 
+#include "management/ApplicationReport.h"
 #include "management/ApplicationTable.h"
 #include "management/VerwaltungCfg.h"
 #include "session/ApplicationLog.h"
@@ -42,6 +43,8 @@ public:
 
     // `ErinnerungsTageBox`: the days from an application to its follow-up date, as typed.
     QString reminderDaysText = QStringLiteral("20");
+    // The page the printed list takes, as "Druck-Seite einrichten" last set it in this run.
+    QPageLayout reportPage = ApplicationReport::defaultPage();
     std::optional<int> reminderDays() const;
 
     // The follow-up reminder: marks the due rows; when there are any, shows the main window's

@@ -16,46 +16,19 @@ QString DruckenDeckWindow::name()
 }
 
 DruckenDeckWindow::DruckenDeckWindow(AppContext &ctx, DocumentOutputWindow &output, TextMeasurer *measurer)
-    : PlainWindow(WindowNames::DruckenDeck, QStringLiteral("Textausgabe Deckblatt"),
-                  {QStringLiteral("OK"), QStringLiteral("DateinameBox"), QStringLiteral("DateiPfadBox")})
-    , m_ctx(ctx)
+    : GeneratorWindow(ctx, {WindowNames::DruckenDeck,
+                            {QStringLiteral("OK"), QStringLiteral("DateinameBox"), QStringLiteral("DateiPfadBox")},
+                            QStringLiteral("AusgabeDeckblattButton"), UnloadLists::druckenDeckLaden(), false})
     , m_output(output)
+    , m_core(ctx.state, ctx.paths(), output, &ApplicationState::OutputHandOver::AusgabeDeckblattAktiv)
     , m_measurer(measurer ? *measurer : m_ownMeasurer)
     , m_generator(ctx.state.record, m_measurer)
-    , m_tempFiles(ctx.paths())
 {
-    const MainWindow main(ctx.windows);
-    main.setVisible(QStringLiteral("FeedbackPicture"), false);
-    ctx.windows.unload(UnloadLists::druckenDeckLaden());
+    setCaption(QStringLiteral("Textausgabe Deckblatt"));
+    loadWindows();
 
     // A text opened from disk without a data file: say so in the main window's caption, once.
     markCaptionWithoutData(ctx.state, u"Deckblatt");
-}
-
-void DruckenDeckWindow::closing()
-{
-    m_tempFiles.removeNoted();
-
-    ApplicationState &app = m_ctx.state.app;
-    app.output.TextAenderungZaehler = 0;
-    const MainWindow main(m_ctx.windows);
-    main.set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Value, false);
-    m_ctx.windows.unload(WindowNames::RechtschreibpruefungForm);
-    app.output.TextGeaendertFlag = 0;
-    app.handOver.AusgabeDeckblattAktiv = 0;
-    app.handOver.RechtschreibpruefungAktivFlag = 0;
-}
-
-void DruckenDeckWindow::showWindow()
-{
-    hideWindow();
-    m_ctx.state.app.handOver.AusgabeDeckblattAktiv = -1;
-    m_output.showOutput();
-}
-
-bool DruckenDeckWindow::noteTempFile(const QString &path)
-{
-    return m_tempFiles.note(path);
 }
 
 QString DruckenDeckWindow::klassischPreview(QString *error)

@@ -2,9 +2,8 @@
 
 #include "profile/CoverSheetMeasurer.h"
 #include "profile/DruckenDeck.h"
-#include "session/DocumentOutput.h"
-#include "session/GeneratorTempFiles.h"
-#include "session/PlainWindow.h"
+#include "session/GeneratorWindow.h"
+#include "session/GeneratorWindowCore.h"
 
 #include <QStringList>
 
@@ -16,7 +15,7 @@ struct AppContext;
 // the windows of its list and marks the main window's caption, showing it hands over to the
 // output window, its unload ends the cover sheet's current-document mark; its `OK` is the final
 // run and the entry window asks it for the preview.
-class DruckenDeckWindow : public PlainWindow, public DocumentGenerator
+class DruckenDeckWindow : public GeneratorWindow
 {
 public:
     // `measurer`: null for the document font at 12 points.
@@ -24,10 +23,6 @@ public:
 
     static QString name();
     static QString captionMark() { return noDataCaptionMark(u"Deckblatt"); }
-
-    void closing() override;
-    void showWindow() override;
-    void showModal() override { showWindow(); }
 
     // The final run: the three designs in the temporary folder, the chosen one handed to the
     // output window with the proposed name and the data folder. False, with the reason, when
@@ -39,19 +34,19 @@ public:
 
     // A temporary file the window's tools made; only such files inside the temporary folder are
     // deleted by the unload.
-    bool noteTempFile(const QString &path);
+    bool noteTempFile(const QString &path) { return m_core.noteTempFile(path); }
 
 
 protected:
     void pressed(const QString &control) override;
+    GeneratorWindowCore &core() override { return m_core; }
 
 private:
-    AppContext &m_ctx;
     DocumentOutputWindow &m_output;
+    GeneratorWindowCore m_core;
     CoverSheetMeasurer m_ownMeasurer;
     TextMeasurer &m_measurer;
     DruckenDeck m_generator;
-    GeneratorTempFiles m_tempFiles;
     bool m_running = false;
 };
 

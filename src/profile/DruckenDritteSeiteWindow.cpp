@@ -14,34 +14,21 @@ ThirdPageGeneratorWindow::Services DruckenDritteSeiteWindow::services(AppContext
 }
 
 DruckenDritteSeiteWindow::DruckenDritteSeiteWindow(AppContext &ctx, DocumentOutputWindow &output)
-    : PlainWindow(WindowNames::DruckenDritteSeite, QString(),
-                  {QStringLiteral("OK"), QStringLiteral("ProgressBar1"), QStringLiteral("DateinameBox"),
-                   QStringLiteral("DateiPfadBox")})
+    : GeneratorWindow(ctx, {WindowNames::DruckenDritteSeite,
+                            {QStringLiteral("OK"), QStringLiteral("ProgressBar1"), QStringLiteral("DateinameBox"),
+                             QStringLiteral("DateiPfadBox")},
+                            QStringLiteral("AusgabeDritteSeiteButton"), UnloadLists::druckenDritteSeiteLaden(), false})
     , m_window(ctx.state, services(ctx, output))
 {
     m_window.load();
     // Building the English CV or page loads the window without closing anything.
-    if (ctx.state.app.outputLanguage.AusgabeSprache == u"EN")
-        return;
-    if (ManagedWindow *main = ctx.windows.find(WindowNames::Vantor))
-        main->setControlProperty(QStringLiteral("FeedbackPicture"), ControlProperty::Visible, false);
-    ctx.windows.unload(UnloadLists::druckenDritteSeiteLaden());
+    if (ctx.state.app.outputLanguage.AusgabeSprache != u"EN")
+        loadWindows();
 }
 
 QString DruckenDritteSeiteWindow::name()
 {
     return WindowNames::DruckenDritteSeite;
-}
-
-void DruckenDritteSeiteWindow::closing()
-{
-    m_window.unload();
-}
-
-void DruckenDritteSeiteWindow::showWindow()
-{
-    hideWindow();
-    m_window.activate();
 }
 
 bool DruckenDritteSeiteWindow::OK(QString *error)

@@ -2,8 +2,7 @@
 
 #include "profile/ThirdPageGeneratorWindow.h"
 #include "richtext/FontTextMeasurer.h"
-#include "session/DocumentOutput.h"
-#include "session/PlainWindow.h"
+#include "session/GeneratorWindow.h"
 
 namespace kd {
 
@@ -14,17 +13,12 @@ struct AppContext;
 // its `OK` is the third page's final run. Of the output shell it keeps only what code uses: the
 // `OK` button and the always empty name boxes `DateinameBox` and `DateiPfadBox`, so the proposed
 // name always reaches the output window.
-class DruckenDritteSeiteWindow : public PlainWindow, public DocumentGenerator
+class DruckenDritteSeiteWindow : public GeneratorWindow
 {
 public:
     DruckenDritteSeiteWindow(AppContext &ctx, DocumentOutputWindow &output);
 
     static QString name();
-
-    void closing() override;
-    // The window hides itself at once and lets the output window show the third page.
-    void showWindow() override;
-    void showModal() override { showWindow(); }
 
     bool OK(QString *error) override;
     bool translates() const override { return true; }
@@ -33,6 +27,7 @@ public:
 
 protected:
     void pressed(const QString &control) override;
+    GeneratorWindowCore &core() override { return m_window; }
 
 private:
     ThirdPageGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output);

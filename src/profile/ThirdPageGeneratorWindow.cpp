@@ -12,7 +12,7 @@
 namespace kd {
 
 ThirdPageGeneratorWindow::ThirdPageGeneratorWindow(ProgramState &state, Services services)
-    : m_state(state)
+    : GeneratorWindowCore(state, services.paths, services.output, &ApplicationState::OutputHandOver::AusgabeDritteSeiteAktiv)
     , m_services(std::move(services))
     , m_translation(state.app.translations.UebersetzungDritteSeite, state.app.translations.UebersetzungDritteSeiteQuelle,
                     m_services.translation, m_services.ask, QStringLiteral("Persönlichen Profil"))
@@ -33,15 +33,8 @@ void ThirdPageGeneratorWindow::load()
     markCaptionWithoutData(m_state, u"Dritte Seite");
 }
 
-void ThirdPageGeneratorWindow::activate()
+void ThirdPageGeneratorWindow::unloadOwn()
 {
-    m_state.app.handOver.AusgabeDritteSeiteAktiv = -1;
-    m_services.output.showOutput();
-}
-
-void ThirdPageGeneratorWindow::unload()
-{
-    m_state.app.handOver.AusgabeDritteSeiteAktiv = 0;
     m_translation.clear();
     m_offen = 0;
 }

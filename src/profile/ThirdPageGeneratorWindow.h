@@ -4,6 +4,7 @@
 #include "profile/DruckenDritteSeite.h"
 #include "profile/ThirdPageState.h"
 #include "record/Prompt.h"
+#include "session/GeneratorWindowCore.h"
 
 #include <QString>
 
@@ -21,23 +22,10 @@ struct ProgramState;
 // class: its load, its activation (which hands over to the output window), its unload (which
 // forgets the English translations), the final run behind its `OK`, the preview and the
 // English part of the English CV.
-class ThirdPageGeneratorWindow
+class ThirdPageGeneratorWindow : public GeneratorWindowCore
 {
 public:
-    struct Services
-    {
-        Services(const Paths &p, TextMeasurer &m, DocumentOutputWindow &o)
-            : paths(p)
-            , measurer(m)
-            , output(o)
-        {
-        }
-        const Paths &paths;
-        TextMeasurer &measurer;
-        DocumentOutputWindow &output;
-        AskFunction ask;
-        WebTranslation *translation = nullptr;
-    };
+    using Services = GeneratorServices;
 
     ThirdPageGeneratorWindow(ProgramState &state, Services services);
 
@@ -45,10 +33,6 @@ public:
     // caption. English (building the English CV or page) changes nothing. The caller closes the
     // windows that a German load closes.
     void load();
-    // Lets the output window serve the third page.
-    void activate();
-    // Ends the third page's current-document mark and forgets the English translations.
-    void unload();
 
     // The final text (`OK`): "DritteSeiteTMP.rtf" in the temporary folder, German or English by
     // `AusgabeSprache`, handed to the output window. False when nothing was handed over.
@@ -64,10 +48,13 @@ public:
     DruckenDritteSeite &generator() { return m_generator; }
     BlockTranslation &translation() { return m_translation; }
 
+protected:
+    // Forgets the English translations; the window counts as closed.
+    void unloadOwn() override;
+
 private:
     void prepareTranslation();
 
-    ProgramState &m_state;
     Services m_services;
     ThirdPageGeneratorState m_genState;
     BlockTranslation m_translation;

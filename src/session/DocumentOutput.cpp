@@ -1,9 +1,20 @@
 #include "session/DocumentOutput.h"
 
+#include "session/ProgramState.h"
 #include "session/WindowNames.h"
 #include "session/WindowRegistry.h"
 
 namespace kd {
+
+void forgetCurrentDocument(ApplicationState &app)
+{
+    auto &h = app.handOver;
+    h.AusgabeLebenslaufAktiv = 0;
+    h.AusgabeAnschreibenAktiv = 0;
+    h.AusgabeDritteSeiteAktiv = 0;
+    h.AusgabeDeckblattAktiv = 0;
+    h.AusgabeTextArt = 0;
+}
 
 DocumentOutputWindow *OutputWindowLink::window() const
 {

@@ -5,6 +5,7 @@
 namespace kd {
 
 class WindowRegistry;
+struct ApplicationState;
 
 // The four documents the output window shows, numbered as `TextArt` / `AusgabeTextArt`.
 namespace DocumentKind {
@@ -14,6 +15,11 @@ inline constexpr int Anschreiben = 2;
 inline constexpr int DritteSeite = 3;
 inline constexpr int Deckblatt = 4;
 } // namespace DocumentKind
+
+// Before the output window shows a text that is none of the four documents (a cost list, a
+// follow-up letter): no document is current any more, so saving that text files it under none
+// of them, and the last saved documents keep their places in the recent list.
+void forgetCurrentDocument(ApplicationState &app);
 
 // The output window (`TextausgabeForm`) as the generators see it: a generator's final run loads
 // its document into the window's editor with a proposed file name and folder, a generator window

@@ -227,6 +227,13 @@ QStringList druckenSchreibenLaden()
                  u"Main1 MapsForm Neu NeuAlt OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
 }
 
+QStringList druckenLebenLaden()
+{
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DritteSeite DruckenDritteSeite DruckenDeck "
+                 u"DruckenForm DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Main1 "
+                 u"MapsForm NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
+}
+
 QList<Entry> all()
 {
     return {
@@ -258,6 +265,7 @@ QList<Entry> all()
         {QStringLiteral("DruckenForm"), druckenFormLaden()},
         {QStringLiteral("DruckenAdresseForm"), druckenAdresseFormLaden()},
         {QStringLiteral("DruckenSchreiben"), druckenSchreibenLaden()},
+        {QStringLiteral("DruckenLeben"), druckenLebenLaden()},
     };
 }
 

@@ -39,6 +39,7 @@ QStringList deckLaden();        // the cover sheet's entry window
 QStringList druckenFormLaden(); // the output window's document chooser
 QStringList druckenAdresseFormLaden(); // the envelope window
 QStringList druckenSchreibenLaden();    // the letter's generator window
+QStringList druckenLebenLaden();        // the CV's generator window
 // The status panel opening a document (0 CV .. 3 cover sheet): the other wizards it closes.
 QStringList statusPanelDocument(int document);
 

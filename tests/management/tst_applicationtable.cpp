@@ -163,6 +163,8 @@ private Q_SLOTS:
         QTest::newRow("no blank after the postcode") << u"80331München"_s << u"80331"_s << u"München"_s;
         QTest::newRow("house number is no postcode") << u"3 Linden"_s << QString() << u"3 Linden"_s;
         QTest::newRow("digits inside the first word") << u"A1 Siedlung"_s << QString() << u"A1 Siedlung"_s;
+        QTest::newRow("three digits: neither") << u"123"_s << QString() << QString();
+        QTest::newRow("two digits: the postcode") << u"12"_s << u"12"_s << QString();
         QTest::newRow("a dash after the digits") << u"12345-Musterstadt"_s << QString() << u"12345-Musterstadt"_s;
     }
     void splitsPostcodeAndTown()

@@ -8,6 +8,7 @@
 #include "session/AppContext.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -230,8 +231,10 @@ QWidget *CostPanels::buildSteuerdaten()
 
     m_year = new QComboBox(frame);
     m_year->setObjectName(QStringLiteral("Combo1"));
-    const int versionYear = m_ctx.state.ProgrammVersion.left(4).toInt();
-    for (int year : {versionYear, versionYear - 1, versionYear - 2})
+    // The years an application can still be claimed for: this one by the clock and the two
+    // before. The program version's year would leave every later application out.
+    const int thisYear = (m_store.today ? m_store.today() : QDate::currentDate()).year();
+    for (int year : {thisYear, thisYear - 1, thisYear - 2})
         m_year->addItem(QString::number(year));
     m_year->setCurrentIndex(0);
     grid->addWidget(new QLabel(QStringLiteral("Steuerjahr:"), frame), 1, 0);

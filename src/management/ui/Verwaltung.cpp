@@ -3,6 +3,7 @@
 #include "management/ApplicationTableStore.h"
 #include "management/ui/CostPanels.h"
 #include "session/AppContext.h"
+#include "session/DocumentOutput.h"
 #include "session/UnloadLists.h"
 #include "session/ui/Twips.h"
 
@@ -18,6 +19,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -83,6 +86,10 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     ctx.state.language.SpracheEinstellenSub();
     ctx.windows.unload(UnloadLists::verwaltungLaden());
     m_store.load();
+    m_pageSetupDialog = [this](QPrinter &printer) {
+        QPageSetupDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(Twips::toPixels(20), 6, 8, 8);
@@ -178,6 +185,14 @@ QFrame *Verwaltung::buildDefaultPanel()
     connect(add(button(QStringLiteral("DruckenCommand"), QStringLiteral("Bewerbungsliste ausgeben und drucken")), main,
                 kMainButton),
             &QPushButton::clicked, this, [this] { DruckenCommand(); });
+    connect(add(button(QStringLiteral("xpButton1"), QStringLiteral("Druck-Seite einrichten (z.B. Querformat)")), main,
+                kMainButton),
+            &QPushButton::clicked, this, [this] {
+                QPrinter printer;
+                printer.setPageLayout(m_store.reportPage);
+                if (m_pageSetupDialog(printer))
+                    m_store.reportPage = printer.pageLayout();
+            });
     layout->addLayout(main);
 
     auto *rows = new QHBoxLayout;
@@ -588,6 +603,7 @@ bool Verwaltung::openLetter(const QString &path)
 {
     // The output window where the program has one, else the desktop's word processor.
     if (m_ctx.letterOutput) {
+        forgetCurrentDocument(m_ctx.state.app);
         m_ctx.letterOutput->loadDocument(path, QFileInfo(path).completeBaseName(), m_ctx.paths().datenOrdner());
         m_ctx.letterOutput->showOutput();
         return true;

@@ -3,9 +3,11 @@
 #include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
+class QPrinter;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
@@ -35,6 +37,11 @@ public:
 
     // `NachfrageZeile`: the row last clicked in the grid (-1 none).
     int NachfrageZeile() const { return m_nachfrageZeile; }
+
+    // "Druck-Seite einrichten": the program shows the page dialog on a printer that holds the
+    // printed list's page; tests change it themselves. False keeps the page.
+    using PageSetupDialog = std::function<bool(QPrinter &printer)>;
+    void setPageSetupDialog(PageSetupDialog dialog) { m_pageSetupDialog = std::move(dialog); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -74,6 +81,7 @@ private:
     QCheckBox *m_remind = nullptr;
     QProgressBar *m_progress = nullptr;
     std::unique_ptr<IntervalTimer> m_progressTimer;
+    PageSetupDialog m_pageSetupDialog;
     int m_nachfrageZeile = -1;
     bool m_placed = false;
 };

@@ -33,6 +33,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,6 +50,41 @@
 namespace kd {
 
 namespace {
+
+// The printer of "Druckereinstellung": every output window of this run prints with it.
+QPrinter &runPrinter()
+{
+    static QPrinter *printer = new QPrinter(QPrinter::HighResolution);
+    return *printer;
+}
+
+// A document's paper and margins (twips) as a printer's page layout (points), and back.
+QPageLayout pageLayout(const PageSetup &page)
+{
+    const QPageSize paper(QSizeF(page.paperWidth / 20.0, page.paperHeight / 20.0), QPageSize::Point);
+    const QMarginsF margins(page.marginLeft / 20.0, page.marginTop / 20.0, page.marginRight / 20.0,
+                            page.marginBottom / 20.0);
+    return QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Point);
+}
+
+PageSetup withPageLayout(PageSetup page, const QPageLayout &layout)
+{
+    const QSizeF paper = layout.fullRect(QPageLayout::Point).size();
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    // The dialog works in whole points: a value within a point of the text's own stays as it was.
+    const auto take = [](int &twips, double points) {
+        const int chosen = qRound(points * 20);
+        if (qAbs(chosen - twips) > 20)
+            twips = chosen;
+    };
+    take(page.paperWidth, paper.width());
+    take(page.paperHeight, paper.height());
+    take(page.marginLeft, margins.left());
+    take(page.marginRight, margins.right());
+    take(page.marginTop, margins.top());
+    take(page.marginBottom, margins.bottom());
+    return page;
+}
 
 using EditorCommandTable::Action;
 
@@ -121,6 +157,15 @@ TextausgabeForm::TextausgabeForm(AppContext &ctx)
     m_printerSetup = [this](QPrinter &printer) {
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
+    };
+    m_pageSetupDialog = [this](QPrinter &printer) {
+        QPageSetupDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    m_textQuestion = [this](const QString &title, const QString &label, const QString &preset) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(this, title, label, QLineEdit::Normal, preset, &ok);
+        return ok ? std::optional<QString>(text) : std::nullopt;
     };
 
     // Load: the data-entry wizards close, the boxes and the editor start as designed.
@@ -879,7 +924,7 @@ bool TextausgabeForm::SpeichernButtonClick()
 
 void TextausgabeForm::DruckenButtonClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
+    QPrinter &printer = runPrinter();
     if (!m_printerSetup || !m_printerSetup(printer))
         return;
     QString error;
@@ -1092,36 +1137,39 @@ void TextausgabeForm::onDialogRequested(int command)
     }
     case EditorCommand::Search:
     case EditorCommand::Replace: {
-        bool ok = false;
-        const QString search = QInputDialog::getText(this, QStringLiteral("Suchen"), QStringLiteral("Suchen nach:"),
-                                                     QLineEdit::Normal, m_toc1->selectedText(), &ok);
-        if (!ok || search.isEmpty())
+        const QString search =
+            m_textQuestion(QStringLiteral("Suchen"), QStringLiteral("Suchen nach:"), m_toc1->selectedText())
+                .value_or(QString());
+        if (search.isEmpty())
             return;
         if (command == EditorCommand::Replace) {
-            const QString replacement = QInputDialog::getText(this, QStringLiteral("Ersetzen"),
-                                                              QStringLiteral("Ersetzen durch:"), QLineEdit::Normal,
-                                                              QString(), &ok);
-            if (ok)
-                m_toc1->searchReplace(search, replacement);
+            if (const auto replacement =
+                    m_textQuestion(QStringLiteral("Ersetzen"), QStringLiteral("Ersetzen durch:"), QString()))
+                m_toc1->searchReplace(search, *replacement);
             return;
         }
-        const qsizetype at = m_toc1->plainText().indexOf(search);
-        if (at >= 0)
-            m_toc1->selectRange(int(at), int(at + search.size()));
+        // From the caret on, so that asking again finds the next occurrence.
+        if (!m_toc1->findNext(search)) {
+            Prompt prompt;
+            prompt.title = QStringLiteral("Suchen");
+            prompt.text = u"\"" + search + u"\" wurde ab der Cursorposition nicht (mehr) gefunden.";
+            prompt.icon = Prompt::Icon::Information;
+            m_ctx.asker.ask(prompt);
+        }
         break;
     }
     case EditorCommand::PageSetup: {
-        QPrinter printer;
-        QPageSetupDialog dialog(&printer, this);
-        dialog.exec();
+        QPrinter &printer = runPrinter();
+        const PageSetup page = m_toc1->document().pageSetup();
+        printer.setPageLayout(pageLayout(page));
+        if (m_pageSetupDialog(printer))
+            m_toc1->setPageSetup(withPageLayout(page, printer.pageLayout()));
         break;
     }
-    case EditorCommand::PrinterSetup: {
-        QPrinter printer;
-        QPrintDialog dialog(&printer, this);
-        dialog.exec();
+    case EditorCommand::PrinterSetup:
+        // The printer chosen here serves the next prints of this run.
+        m_printerSetup(runPrinter());
         break;
-    }
     case EditorCommand::Print:
         DruckenButtonClick();
         break;

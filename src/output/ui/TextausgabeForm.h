@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -66,6 +67,14 @@ public:
     // printer themselves. False cancels the print.
     using PrinterSetup = std::function<bool(QPrinter &printer)>;
     void setPrinterSetup(PrinterSetup setup) { m_printerSetup = std::move(setup); }
+    // "Seiteneinrichtung": the program shows the page dialog on a printer that holds the shown
+    // text's paper and margins; tests change them themselves. False leaves the text as it is.
+    void setPageSetupDialog(PrinterSetup dialog) { m_pageSetupDialog = std::move(dialog); }
+    // "Suchen" and "Ersetzen" ask for their texts: the program with an input dialog, tests
+    // answer themselves. No answer cancels.
+    using TextQuestion =
+        std::function<std::optional<QString>(const QString &title, const QString &label, const QString &preset)>;
+    void setTextQuestion(TextQuestion question) { m_textQuestion = std::move(question); }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -142,6 +151,8 @@ private:
     QRadioButton *m_optionOhneLinien = nullptr;
     std::unique_ptr<IntervalTimer> m_progressTimer;
     PrinterSetup m_printerSetup;
+    PrinterSetup m_pageSetupDialog;
+    TextQuestion m_textQuestion;
     bool m_dragging = false;
     QPoint m_dragStart;
     bool m_placed = false;

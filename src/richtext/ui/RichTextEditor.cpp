@@ -512,6 +512,23 @@ void RichTextEditor::setMargins(int left, int right, int top, int bottom)
     afterEdit();
 }
 
+bool RichTextEditor::findNext(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QTextCursor found = editedDocument()->find(text, m_cursor.selectionEnd());
+    if (found.isNull())
+        return false;
+    selectRange(found.selectionStart(), found.selectionEnd());
+    return true;
+}
+
+void RichTextEditor::setPageSetup(const PageSetup &setup)
+{
+    m_document.setPageSetup(setup);
+    afterEdit();
+}
+
 int RichTextEditor::searchReplace(const QString &search, const QString &replacement, bool caseSensitive)
 {
     if (search.isEmpty() || m_readOnly)

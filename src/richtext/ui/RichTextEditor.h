@@ -85,6 +85,12 @@ public:
     // preview pane keeps its margins; -1 keeps each document's.
     void setLoadMargins(int twips) { m_loadMargins = twips; }
 
+    // Selects the next occurrence after the caret or selection, ignoring case; false when the
+    // text holds none from there on.
+    bool findNext(const QString &text);
+    // The page's paper and margins, as a page set-up dialog changes them: an edit of the text.
+    void setPageSetup(const PageSetup &setup);
+
     // Replaces every occurrence; returns the number of replacements.
     int searchReplace(const QString &search, const QString &replacement, bool caseSensitive = true);
 

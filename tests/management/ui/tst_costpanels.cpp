@@ -9,6 +9,8 @@
 #include "richtext/RtfPdfConverter.h"
 #include "richtext/ui/RichTextEditor.h"
 
+#include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +58,11 @@ Cells application(const QString &employer, const QString &date, const QString &k
     return cells;
 }
 
+QString thisYear()
+{
+    return QString::number(QDate::currentDate().year());
+}
+
 struct Costs
 {
     Costs()
@@ -65,8 +72,8 @@ struct Costs
         p.ctx.letterOutput = std::move(out);
         QDir().mkpath(p.paths().datenOrdner());
         written = AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
-                          ApplicationTableFile::format({application(u"Muster GmbH"_s, u"05.03.2012"_s, QString()),
-                                                        application(u"Beispiel AG"_s, u"10.04.2012"_s, u"45"_s),
+                          ApplicationTableFile::format({application(u"Muster GmbH"_s, u"05.03."_s + thisYear(), QString()),
+                                                        application(u"Beispiel AG"_s, u"10.04."_s + thisYear(), u"45"_s),
                                                         application(u"Testfirma"_s, u"nur Testmail"_s, u"1"_s)},
                                                        false));
         p.start();
@@ -141,7 +148,14 @@ private Q_SLOTS:
         c.type(u"SonstigeKostenBezeichnungBox"_s, u"Fahrkarten"_s);
         c.press(u"Command2"_s);
         QVERIFY(c.shown(u"KostenFinanzamtPicture"_s));
-        QCOMPARE(c.window()->controlProperty(u"Combo1"_s, ControlProperty::Text).toString(), u"2012"_s);
+        // The tax years are this year by the clock and the two before, this one chosen.
+        auto *years = c.window()->findChild<QComboBox *>(u"Combo1"_s);
+        QVERIFY(years);
+        const int year = thisYear().toInt();
+        QCOMPARE(years->count(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(years->itemText(i), QString::number(year - i));
+        QCOMPARE(years->currentText(), thisYear());
         c.type(u"FinanzamtBox"_s, u"Musterstadt"_s);
 
         c.press(u"AusgabekostenlisteFinanzamtCommand"_s);
@@ -195,9 +209,16 @@ private Q_SLOTS:
         c.type(u"VornameArbeitsamtBox"_s, u"Erika"_s);
         c.type(u"NameArbeitsamtBox"_s, u"Muster"_s);
         c.type(u"ArbeitsamtnummerBox"_s, u"123D456"_s);
+        // The third page was the output window's document before: the list takes none of the
+        // documents' places, so saving it cannot file it under the third page.
+        auto &handOver = c.p.state.app.handOver;
+        handOver.AusgabeDritteSeiteAktiv = -1;
+        handOver.AusgabeTextArt = 3;
         c.press(u"Command6"_s);
         const QString copy = c.p.paths().programmDatenOrdner() + u"KostenerstattungArbeitsagentur_Benutzer1.rtf";
         QCOMPARE(c.output->loaded, QStringList{copy});
+        QCOMPARE(handOver.AusgabeDritteSeiteAktiv, qint16(0));
+        QCOMPARE(handOver.AusgabeTextArt, qint16(0));
         const QString rtf = Cp1252Codec::decode(AtomicFile::read(copy).value_or(QByteArray()));
         QVERIFY(rtf.contains(u"Kundennummer: 123D456"_s));
         QVERIFY(rtf.contains(u"\\landscape"_s));

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QTest>
 
 using namespace kd;
@@ -131,8 +133,24 @@ private Q_SLOTS:
         QCOMPARE(t.onDisk().size(), 3);
         QCOMPARE(t.onDisk().at(1)[Spalte::SpalteArbeitgeber - 1], QString());
 
+        // "Druck-Seite einrichten" starts from the list's A4 landscape page; what the user sets
+        // there is the page the printed list asks the browser for.
+        QPageLayout shown;
+        t.window()->setPageSetupDialog([&shown](QPrinter &printer) {
+            shown = printer.pageLayout();
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 20, 15, 20),
+                                              QPageLayout::Millimeter));
+            return true;
+        });
+        t.press(u"xpButton1"_s);
+        QCOMPARE(shown.orientation(), QPageLayout::Landscape);
+        QCOMPARE(shown.pageSize().id(), QPageSize::A4);
+
         // The report goes to the browser; its progress bar hides after five seconds.
         t.press(u"DruckenCommand"_s);
+        const QByteArray report = AtomicFile::read(p.paths().reportHtm()).value_or(QByteArray());
+        QVERIFY2(report.contains("@page { size: 210.0mm 297.0mm; margin: 20.0mm 15.0mm 20.0mm 15.0mm; }"),
+                 report.constData());
         auto *desktop = static_cast<RecordingDesktop *>(p.platform.desktop.get());
         QCOMPARE(desktop->calls.last().target, p.paths().reportHtm());
         QVERIFY(desktop->calls.last().allowed);

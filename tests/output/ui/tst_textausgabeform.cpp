@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -359,6 +360,71 @@ private Q_SLOTS:
         w->pressControl(u"popNeu"_qs);
         QVERIFY(w->editor()->plainText().contains(u"Wort"));
         QCOMPARE(p.asker.asked.last().text, EditorCommandTable::reloadQuestion(true));
+        p.asker.answers << Prompt::Answer::No;
+    }
+
+    // "Suchen" finds the next occurrence from the caret on and says when there is none;
+    // "Seiteneinrichtung" changes the shown text's paper and margins; the printer chosen in
+    // "Druckereinstellung" is the one the next print uses.
+    void fileAndExtrasCommandsTakeEffect()
+    {
+        OutputProgram p;
+        p.state.app.handOver.AusgabeLebenslaufAktiv = -1;
+        auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
+        QVERIFY(w->editor()->setRtf("{\\rtf1\\pard Apfel Birne Apfel Kirsche apfel\\par}"));
+        w->editor()->setCaretPosition(1);
+        w->setTextQuestion([](const QString &, const QString &, const QString &) { return std::optional<QString>(u"Apfel"_qs); });
+        for (const int end : {5, 17, 31}) {
+            w->pressControl(u"popSuchen"_qs);
+            QCOMPARE(w->editor()->selectedText().toLower(), u"apfel"_qs);
+            QCOMPARE(w->editor()->caretPosition(), end + 1);
+        }
+        QVERIFY(p.asker.asked.isEmpty());
+        w->pressControl(u"popSuchen"_qs);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.last().title, u"Suchen"_qs);
+        QVERIFY(p.asker.asked.last().text.contains(u"Apfel"));
+
+        // The dialog sees the text's own A4 paper and margins, and its choice becomes the text's.
+        QSizeF shownPaper;
+        double shownLeft = 0;
+        w->setPageSetupDialog([&](QPrinter &printer) {
+            shownPaper = printer.pageLayout().fullRect(QPageLayout::Point).size();
+            shownLeft = printer.pageLayout().margins(QPageLayout::Point).left();
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+                                              QPageLayout::Point));
+            return true;
+        });
+        const PageSetup before = w->editor()->document().pageSetup();
+        w->pressControl(u"popSeiteneinrichtung"_qs);
+        QVERIFY(qAbs(qRound(shownPaper.width() * 20) - before.paperWidth) <= 20);
+        QVERIFY(qAbs(qRound(shownLeft * 20) - before.marginLeft) <= 20);
+        const PageSetup after = w->editor()->document().pageSetup();
+        QVERIFY2(qAbs(after.paperWidth - 8391) <= 20 && qAbs(after.paperHeight - 11906) <= 20,
+                 qPrintable(QString::number(after.paperWidth)));
+        QCOMPARE(after.marginLeft, 720);
+        QCOMPARE(after.marginBottom, 720);
+        QCOMPARE(p.state.app.output.TextGeaendertFlag, qint16(-1));
+        QVERIFY(w->editor()->rtfText().contains(QByteArray("\\paperw" + QByteArray::number(after.paperWidth))));
+        // A cancelled dialog changes nothing.
+        w->setPageSetupDialog([](QPrinter &printer) {
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF()));
+            return false;
+        });
+        w->pressControl(u"popSeiteneinrichtung"_qs);
+        QCOMPARE(w->editor()->document().pageSetup(), after);
+
+        const QString chosen = p.dir.path() + u"/gewaehlt.pdf";
+        w->setPrinterSetup([chosen](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(chosen);
+            return true;
+        });
+        w->pressControl(u"popDruckereinstellung"_qs);
+        QVERIFY(!QFile::exists(chosen));
+        w->setPrinterSetup([](QPrinter &) { return true; });
+        w->pressControl(u"DruckenButton"_qs);
+        QVERIFY(pdfText(chosen).contains(u"Kirsche"));
         p.asker.answers << Prompt::Answer::No;
     }
 };
