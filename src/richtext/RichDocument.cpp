@@ -199,7 +199,7 @@ qsizetype RichDocument::plainTextLength(QByteArrayView rtf)
     if (const std::optional<qsizetype> counted = RtfReader::plainTextLength(rtf))
         return *counted;
     RichDocument doc(Layout::None);
-    RtfReader::read(rtf, doc);
+    RtfReader::read(rtf, doc, nullptr, true);
     return doc.body()->toPlainText().size();
 }
 

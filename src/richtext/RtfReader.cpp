@@ -328,6 +328,7 @@ public:
     }
 
     void run();
+    void setKeepLastParagraph(bool keep) { m_keepLastParagraph = keep; }
     // The count, or none when the text held what only a document can count (tables, pictures).
     std::optional<qsizetype> count() const
     {
@@ -372,6 +373,7 @@ private:
     int m_skipChars = 0;
     bool m_starPending = false;
     bool m_inputEnded = false; // the groups still open when the text ran out are being closed
+    bool m_keepLastParagraph = false;
 
     Sink m_body, m_header, m_footer;
     PageSetup m_page;
@@ -905,7 +907,7 @@ void Parser::trimTable(Sink &s)
 void Parser::finishSink(Sink &s, const Group &g)
 {
     flush(s);
-    if (s.afterPar && !s.breakPending && !m_inputEnded) {
+    if (s.afterPar && !s.breakPending && !m_inputEnded && !m_keepLastParagraph) {
         // As word processors read it, "\par" ends a paragraph: nothing after the last one
         // makes no further empty paragraph (it would take a line, and at a page's end a page).
         // A text cut off before its end (a preview's count up to a place) keeps it.
@@ -1604,7 +1606,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
 
 } // namespace
 
-bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error)
+bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph)
 {
     qsizetype start = 0;
     while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t'))
@@ -1616,6 +1618,7 @@ bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error)
     }
     document.clear();
     Parser parser(rtf.sliced(start), document);
+    parser.setKeepLastParagraph(keepLastParagraph);
     parser.run();
     document.placeAnchoredLines();
     return true;
@@ -1629,6 +1632,7 @@ std::optional<qsizetype> RtfReader::plainTextLength(QByteArrayView rtf)
     if (!rtf.sliced(start).startsWith("{\\rtf"))
         return std::nullopt;
     Parser parser(rtf.sliced(start));
+    parser.setKeepLastParagraph(true);
     parser.run();
     return parser.count();
 }
