@@ -14,7 +14,7 @@ qsizetype EnginePreviewTarget::passLength(const QByteArray &rtf)
 QString EnginePreviewTarget::passText(const QByteArray &rtf)
 {
     RichDocument pass(RichDocument::Layout::None);
-    RtfReader::read(rtf, pass);
+    RtfReader::read(rtf, pass, nullptr, true);
     // One character per paragraph break, as the editor counts caret positions.
     return pass.body()->toPlainText();
 }

@@ -86,6 +86,7 @@ void RichDocument::swap(RichDocument &other) noexcept
     m_fontTable.swap(other.m_fontTable);
     std::swap(m_watermark, other.m_watermark);
     m_lines.swap(other.m_lines);
+    m_anchoredLines.swap(other.m_anchoredLines);
     m_pictures.swap(other.m_pictures);
     std::swap(m_nextPicture, other.m_nextPicture);
 }
@@ -121,6 +122,32 @@ void RichDocument::fitTabStops(QTextDocument *doc, int from, int to)
     const PageSetup &p = m_pageSetup;
     TabStops::fit(doc, std::max(1.0, toUnits(p.paperWidth - p.marginLeft - p.marginRight)), toUnits(p.defaultTab),
                   from, to);
+}
+
+void RichDocument::addAnchoredLine(const LineObject &line, int anchor, bool fromParagraph)
+{
+    m_anchoredLines.append(AnchoredLine{line, anchor, fromParagraph});
+}
+
+void RichDocument::placeAnchoredLines()
+{
+    if (m_layout != Layout::Pages)
+        return; // placed once a layout exists
+    const double pageHeight = toUnits(m_pageSetup.paperHeight);
+    for (AnchoredLine &a : m_anchoredLines) {
+        const QTextBlock block = m_body->findBlock(a.anchor);
+        const double top = block.isValid() ? fromLayout(m_body->documentLayout()->blockBoundingRect(block).top()) : 0;
+        const int page = std::max(0, int(top / pageHeight));
+        LineObject line = a.line;
+        line.page = page;
+        if (a.fromParagraph) {
+            const int offset = toTwips(top - page * pageHeight);
+            line.y1 += offset;
+            line.y2 += offset;
+        }
+        m_lines.append(line);
+    }
+    m_anchoredLines.clear();
 }
 
 int RichDocument::layoutPages() const
@@ -172,7 +199,7 @@ qsizetype RichDocument::plainTextLength(QByteArrayView rtf)
     if (const std::optional<qsizetype> counted = RtfReader::plainTextLength(rtf))
         return *counted;
     RichDocument doc(Layout::None);
-    RtfReader::read(rtf, doc);
+    RtfReader::read(rtf, doc, nullptr, true);
     return doc.body()->toPlainText().size();
 }
 
@@ -207,6 +234,7 @@ bool RichDocument::setRtf(QByteArrayView rtf, QString *error,
             doc->setPageSize(pageSize);
         }
         loaded.m_layout = Layout::Pages;
+        loaded.placeAnchoredLines();
     }
     swap(loaded);
     return true;

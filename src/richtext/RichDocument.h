@@ -62,6 +62,14 @@ struct LineObject
     bool operator==(const LineObject &) const = default;
 };
 
+// Word processors' drawing objects: line widths in EMU, and the picture settings of their
+// "washout" (contrast and brightness in 65536ths), which our washed-out background stands for.
+namespace Drawing {
+constexpr int EmuPerTwip = 635;
+constexpr int WashoutGain = 19661;
+constexpr int WashoutBlacklevel = 22938;
+}
+
 // The bytes behind a picture in the text, kept so that writing it again loses nothing.
 struct PictureData
 {
@@ -134,6 +142,10 @@ public:
     const QList<LineObject> &lines() const { return m_lines; }
     void setLines(const QList<LineObject> &lines) { m_lines = lines; }
     void addLine(const LineObject &line) { m_lines.append(line); }
+    // A line drawn in the body at the paragraph at position `anchor`: its page is the one the
+    // layout gives that paragraph (placeAnchoredLines); with `fromParagraph`, y counts from the
+    // paragraph's top.
+    void addAnchoredLine(const LineObject &line, int anchor, bool fromParagraph);
 
     // Registers picture bytes under a new resource name in the given text document (one of the
     // three) and returns the name for a QTextImageFormat; empty when the bytes are no image.
@@ -162,6 +174,9 @@ public:
 
     // Page layout of the body: page size and margins applied; returns the number of pages.
     int layoutPages() const;
+    bool laysOut() const { return m_layout == Layout::Pages; }
+    // Places the anchored lines on their pages; without a layout, where it was read.
+    void placeAnchoredLines();
 
     static QFont defaultFont();
     // Gives a text document the engine's layout settings (the 1440 dpi layout device with design
@@ -179,6 +194,13 @@ private:
     QStringList m_fontTable;
     Watermark m_watermark;
     QList<LineObject> m_lines;
+    struct AnchoredLine
+    {
+        LineObject line;
+        int anchor = 0;
+        bool fromParagraph = false;
+    };
+    QList<AnchoredLine> m_anchoredLines;
     QHash<QString, PictureData> m_pictures;
     int m_nextPicture = 1;
 };

@@ -36,7 +36,8 @@ enum class Word {
     Pngblip, Jpegblip, OtherBlip, Picw, Pich, Picwgoal, Pichgoal, Picscalex, Picscaley,
     Shppict, SkipDest, KdWatermark, KdWashout, KdWmWidth, KdWmHeight, KdLine, KdPage, KdX1, KdY1, KdX2, KdY2,
     KdWidth, KdColor, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote, Emspace,
-    Enspace, Result,
+    Enspace, Result, Shp, Shpinst, Shpleft, Shptop, Shpright, Shpbottom, ShpbxPage, ShpbxMargin,
+    ShpbyPage, ShpbyMargin, ShpbyPara, Shpfblwtxt, Sp, Sn, Sv, Shprslt,
 };
 
 const std::unordered_map<std::string_view, Word> &words()
@@ -92,6 +93,12 @@ const std::unordered_map<std::string_view, Word> &words()
         {"emdash", Word::Emdash}, {"endash", Word::Endash}, {"bullet", Word::Bullet},
         {"lquote", Word::Lquote}, {"rquote", Word::Rquote}, {"ldblquote", Word::Ldblquote},
         {"rdblquote", Word::Rdblquote}, {"emspace", Word::Emspace}, {"enspace", Word::Enspace},
+        {"shp", Word::Shp}, {"shpinst", Word::Shpinst}, {"shpleft", Word::Shpleft}, {"shptop", Word::Shptop},
+        {"shpright", Word::Shpright}, {"shpbottom", Word::Shpbottom}, {"shpbxpage", Word::ShpbxPage},
+        {"shpbxmargin", Word::ShpbxMargin}, {"shpbxcolumn", Word::ShpbxMargin}, {"shpbypage", Word::ShpbyPage},
+        {"shpbymargin", Word::ShpbyMargin}, {"shpbypara", Word::ShpbyPara}, {"shpfblwtxt", Word::Shpfblwtxt},
+        {"sp", Word::Sp}, {"sn", Word::Sn}, {"sv", Word::Sv}, {"shprslt", Word::Shprslt},
+        {"shptxt", Word::SkipDest}, {"shpgrp", Word::SkipDest},
     };
     return map;
 }
@@ -110,7 +117,10 @@ const std::array<QChar, 256> &cp1252Table()
     return table;
 }
 
-enum class Dest { Body, FontTable, ColorTable, Skip, Pict, FieldInst, ListMarker, PnGroup, Watermark, Line };
+enum class Dest {
+    Body, FontTable, ColorTable, Skip, Pict, FieldInst, ListMarker, PnGroup, Watermark, Line, Shape, ShapeName,
+    ShapeValue
+};
 
 struct CharState
 {
@@ -162,6 +172,7 @@ struct Sink
     bool breakPending = false;
     bool used = false;
     bool finalized = false; // the last paragraph got its format when its group closed
+    bool afterPar = false;  // nothing came since the last paragraph's end
     ParaState lastPara; // paragraph state of the last text outside a table
     CharState cachedState;
     QTextCharFormat cachedFormat;
@@ -182,6 +193,8 @@ struct Group
     bool ownsMarker = false;
     bool ownsPn = false;
     bool ownsHeaderFooter = false;
+    bool ownsShape = false;
+    bool ownsShapeValue = false;
 };
 
 struct FieldRecord
@@ -208,6 +221,55 @@ struct PictState
     QByteArray data;
     int nibble = -1;
     int picw = 0, pich = 0, goalw = 0, goalh = 0, scalex = 100, scaley = 100;
+};
+
+// A word processor's drawing object ({\\shp}): the pictures and lines among them are read.
+struct ShapeState
+{
+    bool open = false;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    enum Base { Page, Margin, Paragraph };
+    Base baseX = Margin;
+    Base baseY = Paragraph;
+    int type = -1;
+    bool behind = false;
+    bool washedOut = false;
+    bool flipH = false, flipV = false;
+    bool visibleLine = true;
+    QColor lineColor = Qt::black;
+    int lineWidth = 15; // twips
+    PictState pict;
+
+    bool isLine() const { return type == 20; }
+    bool isPicture() const { return !pict.data.isEmpty() && !pict.kind.isEmpty(); }
+
+    void setProperty(const QString &name, const QString &value)
+    {
+        bool ok = false;
+        const qint64 number = value.trimmed().toLongLong(&ok);
+        if (!ok)
+            return;
+        if (name == u"shapeType")
+            type = int(number);
+        else if (name == u"fBehindDocument")
+            behind = number != 0;
+        else if (name == u"fFlipH")
+            flipH = number != 0;
+        else if (name == u"fFlipV")
+            flipV = number != 0;
+        else if (name == u"fLine")
+            visibleLine = number != 0;
+        else if (name == u"lineColor")
+            lineColor = QColor(int(number & 0xff), int(number >> 8 & 0xff), int(number >> 16 & 0xff));
+        else if (name == u"lineWidth")
+            lineWidth = int(std::clamp<qint64>(number / Drawing::EmuPerTwip, 0, 10000));
+        else if (name == u"pictureGain" || name == u"pictureBlacklevel")
+            washedOut = washedOut || number != (name == u"pictureGain" ? 65536 : 0);
+        else if (name == u"posrelh" && number >= 0 && number <= 2)
+            baseX = number == 1 ? Page : Margin;
+        else if (name == u"posrelv" && number >= 0 && number <= 2)
+            baseY = number == 0 ? Margin : number == 1 ? Page : Paragraph;
+    }
 };
 
 int clampInt(qint64 v, int lo, int hi)
@@ -266,6 +328,7 @@ public:
     }
 
     void run();
+    void setKeepLastParagraph(bool keep) { m_keepLastParagraph = keep; }
     // The count, or none when the text held what only a document can count (tables, pictures).
     std::optional<qsizetype> count() const
     {
@@ -292,10 +355,12 @@ private:
     void endRow();
     void trimTable(Sink &s);
     void finishSink(Sink &s, const Group &g);
+    void dropLastParagraph(Sink &s);
     void insertPicture();
     void insertFieldPlaceholder(int field);
     QColor color(int index) const;
     void startHeaderFooter(Sink &s);
+    void finishShape(Sink &s);
 
     QByteArrayView m_in;
     qsizetype m_pos = 0;
@@ -307,6 +372,8 @@ private:
     int m_overflow = 0;
     int m_skipChars = 0;
     bool m_starPending = false;
+    bool m_inputEnded = false; // the groups still open when the text ran out are being closed
+    bool m_keepLastParagraph = false;
 
     Sink m_body, m_header, m_footer;
     PageSetup m_page;
@@ -324,6 +391,9 @@ private:
     QList<LineObject> m_lines;
     QString m_marker;
     int m_pnKind = 0;
+    ShapeState m_shape;
+    QString m_shapeName;
+    QString m_shapeValue;
 };
 
 void Parser::run()
@@ -385,6 +455,7 @@ void Parser::run()
         }
     }
     m_overflow = 0;
+    m_inputEnded = true;
     while (m_stack.size() > 1)
         popGroup();
     if (!m_body.finalized)
@@ -411,7 +482,7 @@ void Parser::pushGroup()
     }
     Group g = top();
     g.ownsField = g.ownsPict = g.ownsLine = g.ownsWatermark = g.ownsMarker = g.ownsPn = false;
-    g.ownsHeaderFooter = false;
+    g.ownsHeaderFooter = g.ownsShape = g.ownsShapeValue = false;
     if (g.dest == Dest::Pict || g.dest == Dest::Line)
         g.dest = Dest::Skip; // nested property groups of a picture or line carry no content
     m_stack.push_back(std::move(g));
@@ -453,6 +524,10 @@ void Parser::popGroup()
     if (closed.ownsLine) {
         m_lines.append(m_line);
     }
+    if (closed.ownsShapeValue)
+        m_shape.setProperty(m_shapeName.trimmed(), m_shapeValue);
+    if (closed.ownsShape)
+        finishShape(*closed.sink);
     if (closed.ownsMarker) {
         const QString marker = m_marker.trimmed();
         const bool numbered = !marker.isEmpty() && (marker.at(0).isDigit()
@@ -582,16 +657,20 @@ void Parser::flush(Sink &s)
             m_count += s.pending.size() - s.pending.count(u"\r\n"); // one block break, as insertText() makes it
         s.pending.clear();
         s.used = true;
+        s.afterPar = false;
         return;
     }
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
     s.used = true;
+    s.afterPar = false;
 }
 
 // Moves the sink's cursor into or out of the table as the paragraph state asks.
 void Parser::prepareContent(Sink &s, bool inTable)
 {
+    if (inTable || s.table)
+        s.afterPar = false;
     if (s.table && !inTable) {
         flush(s);
         trimTable(s);
@@ -726,6 +805,14 @@ void Parser::text(QChar c)
         if (m_marker.size() < 64)
             m_marker.append(c);
         break;
+    case Dest::ShapeName:
+        if (m_shapeName.size() < 64)
+            m_shapeName.append(c);
+        break;
+    case Dest::ShapeValue:
+        if (m_shapeValue.size() < 64)
+            m_shapeValue.append(c);
+        break;
     default:
         break;
     }
@@ -754,6 +841,7 @@ void Parser::endParagraph(bool pageBreakAfter)
             ++m_count; // the paragraph separator
         s.used = true;
         s.finalized = false;
+        s.afterPar = true;
         return;
     }
     QTextBlockFormat bf = blockFormat(g.para);
@@ -780,6 +868,7 @@ void Parser::endParagraph(bool pageBreakAfter)
     s.cursor.insertBlock(QTextBlockFormat(), charFormat(s, g.chr));
     s.used = true;
     s.finalized = false;
+    s.afterPar = true;
     if (pageBreakAfter)
         s.breakPending = true;
 }
@@ -818,6 +907,13 @@ void Parser::trimTable(Sink &s)
 void Parser::finishSink(Sink &s, const Group &g)
 {
     flush(s);
+    if (s.afterPar && !s.breakPending && !m_inputEnded && !m_keepLastParagraph) {
+        // As word processors read it, "\par" ends a paragraph: nothing after the last one
+        // makes no further empty paragraph (it would take a line, and at a page's end a page).
+        // A text cut off before its end (a preview's count up to a place) keeps it.
+        dropLastParagraph(s);
+        return;
+    }
     if (s.used && !s.table && !m_counting) {
         QTextBlockFormat bf = blockFormat(g.para);
         if (s.breakPending)
@@ -828,6 +924,25 @@ void Parser::finishSink(Sink &s, const Group &g)
     }
 }
 
+void Parser::dropLastParagraph(Sink &s)
+{
+    s.afterPar = false;
+    if (m_counting) {
+        if (&s == &m_body && m_count > 0)
+            --m_count;
+        return;
+    }
+    const QTextBlock last = s.cursor.block();
+    const QTextBlock previous = last.previous();
+    if (last.length() > 1 || !previous.isValid() || QTextCursor(previous).currentTable())
+        return;
+    const QTextBlockFormat format = previous.blockFormat();
+    const QTextCharFormat charFormat = previous.charFormat();
+    s.cursor.deletePreviousChar();
+    s.cursor.setBlockFormat(format);
+    s.cursor.setBlockCharFormat(charFormat);
+}
+
 void Parser::insertPicture()
 {
     PictState pict = std::move(m_pict);
@@ -835,6 +950,10 @@ void Parser::insertPicture()
     if (pict.kind.isEmpty() || pict.data.isEmpty())
         return;
     Group &g = top();
+    if (g.dest == Dest::ShapeValue) {
+        m_shape.pict = std::move(pict);
+        return;
+    }
     if (m_counting && g.dest != Dest::Body)
         return;
     if (g.dest == Dest::Watermark) {
@@ -871,6 +990,7 @@ void Parser::insertPicture()
     f.setHeight(RichDocument::toUnits(std::clamp(h, 15.0, 200000.0)));
     s.cursor.insertImage(f);
     s.used = true;
+    s.afterPar = false;
 }
 
 void Parser::insertFieldPlaceholder(int field)
@@ -890,10 +1010,79 @@ void Parser::insertFieldPlaceholder(int field)
         if (&s == &m_body)
             m_count += value.size();
         s.used = true;
+        s.afterPar = false;
         return;
     }
     s.cursor.insertText(value, charFormat(s, state));
     s.used = true;
+    s.afterPar = false;
+}
+
+void Parser::finishShape(Sink &s)
+{
+    ShapeState shape = std::move(m_shape);
+    m_shape = ShapeState();
+    const bool behind = shape.behind;
+    if (shape.isPicture() && behind) {
+        if (m_counting || !m_watermark.isNull())
+            return;
+        Watermark w;
+        w.image = QImage::fromData(shape.pict.data);
+        if (w.image.isNull())
+            return;
+        w.data = shape.pict.data;
+        w.kind = shape.pict.kind;
+        w.washedOut = shape.washedOut;
+        // a background laid over the whole sheet follows the sheet's size; the position of a
+        // smaller one is not kept: it stands at the top left corner
+        const bool wholeSheet = shape.baseX == ShapeState::Page && shape.baseY == ShapeState::Page
+                                && std::abs(shape.left) <= 30 && std::abs(shape.top) <= 30
+                                && std::abs(shape.right - m_page.paperWidth) <= 30
+                                && std::abs(shape.bottom - m_page.paperHeight) <= 30;
+        if (!wholeSheet) {
+            w.widthTwips = std::max(15, shape.right - shape.left);
+            w.heightTwips = std::max(15, shape.bottom - shape.top);
+        }
+        m_watermark = w;
+        return;
+    }
+    if (shape.isPicture()) {
+        // a picture placed freely stays with its paragraph, in the text
+        m_pict = std::move(shape.pict);
+        m_pict.goalw = std::max(15, shape.right - shape.left);
+        m_pict.goalh = std::max(15, shape.bottom - shape.top);
+        m_pict.scalex = m_pict.scaley = 100;
+        insertPicture();
+        return;
+    }
+    if (!shape.isLine() || !shape.visibleLine || m_counting)
+        return;
+    LineObject line;
+    const int dx = shape.baseX == ShapeState::Page ? 0 : m_page.marginLeft;
+    line.x1 = dx + (shape.flipH ? shape.right : shape.left);
+    line.x2 = dx + (shape.flipH ? shape.left : shape.right);
+    line.y1 = shape.flipV ? shape.bottom : shape.top;
+    line.y2 = shape.flipV ? shape.top : shape.bottom;
+    line.width = shape.lineWidth;
+    line.color = shape.lineColor;
+    if (&s != &m_body) {
+        // in a header or footer: on every page
+        const int dy = shape.baseY == ShapeState::Page ? 0
+                     : shape.baseY == ShapeState::Margin ? m_page.marginTop
+                     : &s == &m_header                   ? m_page.headerY
+                                                         : m_page.paperHeight - m_page.footerY;
+        line.y1 += dy;
+        line.y2 += dy;
+        line.page = -1;
+        m_lines.append(line);
+        return;
+    }
+    if (shape.baseY == ShapeState::Margin) {
+        line.y1 += m_page.marginTop;
+        line.y2 += m_page.marginTop;
+    }
+    flush(s);
+    m_doc->addAnchoredLine(line, s.cursor.position(), shape.baseY == ShapeState::Paragraph);
 }
 
 void Parser::startHeaderFooter(Sink &s)
@@ -1249,7 +1438,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::Result:
         break;
     case Word::Pict:
-        if (g.dest == Dest::Body || g.dest == Dest::Watermark) {
+        if (g.dest == Dest::Body || g.dest == Dest::Watermark || g.dest == Dest::ShapeValue) {
             m_pict = PictState();
             g.ownsPict = true;
             // the picture's place is decided by the enclosing group when it closes
@@ -1326,6 +1515,67 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::KdColor:
         m_line.color = QColor::fromRgb(QRgb(param & 0xffffff));
         break;
+    case Word::Shp:
+        if (!m_shape.open && g.dest == Dest::Body) {
+            m_shape = ShapeState();
+            m_shape.open = true;
+            g.ownsShape = true;
+        }
+        break;
+    case Word::Shpinst:
+        g.dest = m_shape.open && g.dest == Dest::Body ? Dest::Shape : Dest::Skip;
+        break;
+    case Word::Shpleft:
+        m_shape.left = std::clamp(param, -100000, 100000);
+        break;
+    case Word::Shptop:
+        m_shape.top = std::clamp(param, -100000, 100000);
+        break;
+    case Word::Shpright:
+        m_shape.right = std::clamp(param, -100000, 100000);
+        break;
+    case Word::Shpbottom:
+        m_shape.bottom = std::clamp(param, -100000, 100000);
+        break;
+    case Word::ShpbxPage:
+        m_shape.baseX = ShapeState::Page;
+        break;
+    case Word::ShpbxMargin:
+        m_shape.baseX = ShapeState::Margin;
+        break;
+    case Word::ShpbyPage:
+        m_shape.baseY = ShapeState::Page;
+        break;
+    case Word::ShpbyMargin:
+        m_shape.baseY = ShapeState::Margin;
+        break;
+    case Word::ShpbyPara:
+        m_shape.baseY = ShapeState::Paragraph;
+        break;
+    case Word::Shpfblwtxt:
+        m_shape.behind = on != 0;
+        break;
+    case Word::Sp:
+        break;
+    case Word::Sn:
+        if (g.dest == Dest::Shape) {
+            g.dest = Dest::ShapeName;
+            m_shapeName.clear();
+        }
+        break;
+    case Word::Sv:
+        if (g.dest == Dest::Shape) {
+            g.dest = Dest::ShapeValue;
+            g.ownsShapeValue = true;
+            m_shapeValue.clear();
+        }
+        break;
+    case Word::Shprslt:
+        // what the drawing looks like to readers without drawings: a picture or line read above
+        // would come twice; anything else (a text box) keeps its text from here
+        if (m_shape.open && (m_shape.isPicture() || m_shape.isLine()))
+            g.dest = Dest::Skip;
+        break;
     case Word::Emdash:
         text(QChar(u'\u2014'));
         break;
@@ -1356,7 +1606,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
 
 } // namespace
 
-bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error)
+bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph)
 {
     qsizetype start = 0;
     while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t'))
@@ -1368,7 +1618,9 @@ bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error)
     }
     document.clear();
     Parser parser(rtf.sliced(start), document);
+    parser.setKeepLastParagraph(keepLastParagraph);
     parser.run();
+    document.placeAnchoredLines();
     return true;
 }
 
@@ -1380,6 +1632,7 @@ std::optional<qsizetype> RtfReader::plainTextLength(QByteArrayView rtf)
     if (!rtf.sliced(start).startsWith("{\\rtf"))
         return std::nullopt;
     Parser parser(rtf.sliced(start));
+    parser.setKeepLastParagraph(true);
     parser.run();
     return parser.count();
 }

@@ -15,10 +15,14 @@ class RichDocument;
 class RtfReader
 {
 public:
-    static bool read(QByteArrayView rtf, RichDocument &document, QString *error = nullptr);
+    // As word processors read it, "\par" ends a paragraph: nothing after the last one makes no
+    // empty paragraph. A generator's pass up to a place keeps it (`keepLastParagraph`): its
+    // last "\par" puts the caret at the start of the next line.
+    static bool read(QByteArrayView rtf, RichDocument &document, QString *error = nullptr,
+                     bool keepLastParagraph = false);
     // The length of the body's plain text as QTextDocument::toPlainText() gives it after read(),
     // found without building a document; none for bytes that are no RTF or whose body holds a
-    // table or a picture, whose characters only the document knows.
+    // table or a picture, whose characters only the document knows. The last paragraph is kept.
     static std::optional<qsizetype> plainTextLength(QByteArrayView rtf);
 };
 

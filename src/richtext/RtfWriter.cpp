@@ -4,7 +4,9 @@
 #include "richtext/RichDocument.h"
 #include "richtext/TabStops.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QHash>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -42,10 +44,17 @@ private:
     void writeDocument(QByteArray &out, const QTextDocument *doc);
     int colorIndex(const QColor &color);
     int fontIndex(const QString &family);
+    QByteArray watermarkShape() const;
+    QByteArray lineShape(const LineObject &line) const;
+    int anchorOfPage(int page) const;
 
     const RichDocument &m_doc;
     QList<QColor> m_colors;
     QStringList m_fonts;
+    // Drawings to write at the start of a paragraph of m_anchorDoc, by the paragraph's position.
+    QHash<int, QByteArray> m_anchors;
+    const QTextDocument *m_anchorDoc = nullptr;
+    mutable int m_shapeId = 1025;
 };
 
 void appendNumber(QByteArray &out, const char *word, qint64 value)
@@ -244,6 +253,8 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
     }
     if (!out.endsWith('}'))
         out += ' '; // ends the last control word; after a group it would be text
+    if (block.document() == m_anchorDoc && !m_anchors.isEmpty())
+        out += m_anchors.take(block.position());
 
     if (block.length() <= 1)
         writeCharFormat(out, block.charFormat());
@@ -348,7 +359,10 @@ void Writer::writeFrame(QByteArray &out, QTextFrame *frame, bool inCell)
         writeBlock(out, item.block, inCell);
         const bool last = i + 1 == items.size();
         const bool beforeTable = !last && items.at(i + 1).frame;
-        if (!last && !beforeTable)
+        // An empty last paragraph is ended too: word processors (and our reader) make no
+        // paragraph of what follows the last "\\par" when nothing does.
+        const bool emptyLast = last && !inCell && i > 0 && !items.at(i - 1).frame && item.block.length() <= 1;
+        if ((!last && !beforeTable) || emptyLast)
             out += "\\par\r\n";
     }
 }
@@ -356,6 +370,95 @@ void Writer::writeFrame(QByteArray &out, QTextFrame *frame, bool inCell)
 void Writer::writeDocument(QByteArray &out, const QTextDocument *doc)
 {
     writeFrame(out, doc->rootFrame(), false);
+}
+
+void appendProperty(QByteArray &out, const char *name, const QByteArray &value)
+{
+    out += "{\\sp{\\sn ";
+    out += name;
+    out += "}{\\sv ";
+    out += value;
+    out += "}}";
+}
+
+// The opening of a drawing object placed on the page, in twips from the sheet's top left corner.
+QByteArray shapeStart(int left, int top, int right, int bottom, bool behindText, int id)
+{
+    QByteArray out = "{\\shp{\\*\\shpinst";
+    appendNumber(out, "\\shpleft", left);
+    appendNumber(out, "\\shptop", top);
+    appendNumber(out, "\\shpright", right);
+    appendNumber(out, "\\shpbottom", bottom);
+    out += "\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0";
+    appendNumber(out, "\\shpfblwtxt", behindText ? 1 : 0);
+    appendNumber(out, "\\shpz", behindText ? 0 : 1);
+    appendNumber(out, "\\shplid", id);
+    return out;
+}
+
+QByteArray Writer::watermarkShape() const
+{
+    const Watermark &w = m_doc.watermark();
+    if (w.isNull() || w.data.isEmpty())
+        return {};
+    const PageSetup &p = m_doc.pageSetup();
+    const QSize size = w.widthTwips > 0 && w.heightTwips > 0 ? QSize(w.widthTwips, w.heightTwips)
+                                                              : QSize(p.paperWidth, p.paperHeight);
+    QByteArray out = shapeStart(0, 0, size.width(), size.height(), true, m_shapeId++);
+    appendProperty(out, "shapeType", "75");
+    appendProperty(out, "fBehindDocument", "1");
+    if (w.washedOut) {
+        // the word processors' "washout": contrast and brightness of the picture
+        appendProperty(out, "pictureGain", QByteArray::number(Drawing::WashoutGain));
+        appendProperty(out, "pictureBlacklevel", QByteArray::number(Drawing::WashoutBlacklevel));
+    }
+    appendProperty(out, "pib", RtfWriter::pictureGroup(w.data, w.kind, w.image.size(), size));
+    out += "}}";
+    return out;
+}
+
+QByteArray Writer::lineShape(const LineObject &line) const
+{
+    QByteArray out = shapeStart(std::min(line.x1, line.x2), std::min(line.y1, line.y2), std::max(line.x1, line.x2),
+                                std::max(line.y1, line.y2), false, m_shapeId++);
+    appendProperty(out, "shapeType", "20");
+    // a line runs from the rectangle's top left to its bottom right unless flipped
+    const bool flipH = line.x2 < line.x1;
+    const bool flipV = line.y2 < line.y1;
+    if (flipH)
+        appendProperty(out, "fFlipH", "1");
+    if (flipV)
+        appendProperty(out, "fFlipV", "1");
+    const QRgb c = line.color.rgb();
+    appendProperty(out, "lineColor", QByteArray::number(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
+    appendProperty(out, "lineWidth", QByteArray::number(qint64(line.width) * Drawing::EmuPerTwip));
+    out += "}}";
+    return out;
+}
+
+// The position of the paragraph that holds the top of the page: drawings of one page are
+// anchored there.
+int Writer::anchorOfPage(int page) const
+{
+    const QTextDocument *body = m_doc.body();
+    QTextFrame *root = body->rootFrame();
+    int anchor = -1;
+    const double pageHeight = RichDocument::toLayout(RichDocument::toUnits(m_doc.pageSetup().paperHeight));
+    for (auto it = root->begin(); !it.atEnd(); ++it) {
+        const QTextBlock block = it.currentBlock();
+        if (!block.isValid())
+            continue;
+        if (anchor < 0)
+            anchor = block.position();
+        if (page <= 0 || !m_doc.laysOut())
+            break;
+        const double top = body->documentLayout()->blockBoundingRect(block).top();
+        if (int(top / pageHeight) >= page) {
+            anchor = block.position();
+            break;
+        }
+    }
+    return std::max(0, anchor);
 }
 
 bool isEmpty(const QTextDocument *doc)
@@ -378,9 +481,22 @@ QByteArray Writer::run()
     appendNumber(body, "\\footery", p.footerY);
     appendNumber(body, "\\deftab", p.defaultTab);
     body += "\r\n";
+    // Word processors show a header's drawings on every page: the background and the lines of
+    // every page stand there, page-anchored and behind or over the text.
+    QByteArray everyPage = watermarkShape();
+    for (const LineObject &line : m_doc.lines()) {
+        if (line.page < 0)
+            everyPage += lineShape(line);
+    }
     if (!isEmpty(m_doc.header())) {
         body += "{\\header ";
+        m_anchors.insert(m_doc.header()->firstBlock().position(), everyPage);
+        m_anchorDoc = m_doc.header();
         writeDocument(body, m_doc.header());
+        body += "}\r\n";
+    } else if (!everyPage.isEmpty()) {
+        body += "{\\header \\pard\\plain\\fs2 "; // a paragraph too small to move the body
+        body += everyPage;
         body += "}\r\n";
     }
     if (!isEmpty(m_doc.footer())) {
@@ -388,30 +504,11 @@ QByteArray Writer::run()
         writeDocument(body, m_doc.footer());
         body += "}\r\n";
     }
-    const Watermark &w = m_doc.watermark();
-    if (!w.isNull() && !w.data.isEmpty()) {
-        body += "{\\*\\kdwatermark";
-        appendNumber(body, "\\kdwashout", w.washedOut ? 1 : 0);
-        if (w.widthTwips > 0 && w.heightTwips > 0) {
-            appendNumber(body, "\\kdwmw", w.widthTwips);
-            appendNumber(body, "\\kdwmh", w.heightTwips);
-        }
-        body += w.kind == "jpeg" ? "{\\pict\\jpegblip" : "{\\pict\\pngblip";
-        appendNumber(body, "\\picw", w.image.width());
-        appendNumber(body, "\\pich", w.image.height());
-        appendHex(body, w.data);
-        body += "}}\r\n";
-    }
+    m_anchors.clear();
+    m_anchorDoc = m_doc.body();
     for (const LineObject &line : m_doc.lines()) {
-        body += "{\\*\\kdline";
-        appendNumber(body, "\\kdpage", line.page);
-        appendNumber(body, "\\kdxa", line.x1);
-        appendNumber(body, "\\kdya", line.y1);
-        appendNumber(body, "\\kdxb", line.x2);
-        appendNumber(body, "\\kdyb", line.y2);
-        appendNumber(body, "\\kdwidth", line.width);
-        appendNumber(body, "\\kdcolor", qint64(line.color.rgb() & 0xffffff));
-        body += "}\r\n";
+        if (line.page >= 0)
+            m_anchors[anchorOfPage(line.page)] += lineShape(line);
     }
     writeDocument(body, m_doc.body());
 

@@ -35,14 +35,26 @@ inline QString ownEngineText(const QString &rtfPath, QList<QColor> *colours = nu
 
 // LibreOffice's conversion of the file into `filter` ("pdf", "txt:Text (encoded):UTF8") in
 // `outDir`, with a profile of its own there. False when it failed.
+inline bool libreOfficeConvertAll(const QString &soffice, const QStringList &rtfPaths, const QString &filter,
+                                  const QTemporaryDir &outDir);
 inline bool libreOfficeConvert(const QString &soffice, const QString &rtfPath, const QString &filter,
                                const QTemporaryDir &outDir)
 {
+    return libreOfficeConvertAll(soffice, {rtfPath}, filter, outDir);
+}
+
+// LibreOffice's conversion of many files in one run (its start costs seconds), with a profile of
+// its own in `outDir` so that parallel tests do not share one. The results are named after the
+// files, with the filter's extension, in `outDir`.
+inline bool libreOfficeConvertAll(const QString &soffice, const QStringList &rtfPaths, const QString &filter,
+                                  const QTemporaryDir &outDir)
+{
     QProcess process;
-    process.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + outDir.filePath(QStringLiteral("profile")),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
-                            QStringLiteral("--outdir"), outDir.path(), rtfPath});
-    return process.waitForFinished(180000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    process.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + outDir.filePath(QStringLiteral("profile")),
+                                       QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+                                       QStringLiteral("--outdir"), outDir.path()}
+                               + rtfPaths);
+    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace kd::test

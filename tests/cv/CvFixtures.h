@@ -76,6 +76,64 @@ inline void fillTwentyJobs(Bewerbungsdaten &r)
     r.ArbeitslosVon20 = u"01.01.2026"_qs;
 }
 
+// A realistic career of `count` jobs (at most 20) in the first slots, one after the other up to
+// today, each with a title, employer, town and two or three key points of everyday length.
+inline void fillCareer(Bewerbungsdaten &r, int count)
+{
+    using B = Bewerbungsdaten;
+    static const QString titles[] = {
+        u"Sachbearbeiterin Auftragsabwicklung"_qs, u"Kaufmännische Angestellte im Vertriebsinnendienst"_qs,
+        u"Teamleiterin Kundenservice"_qs, u"Buchhalterin"_qs, u"Assistentin der Geschäftsführung"_qs,
+        u"Einkäuferin für technische Bauteile"_qs, u"Projektkoordinatorin"_qs, u"Disponentin"_qs,
+        u"Leiterin der Abteilung Rechnungswesen und Controlling"_qs, u"Personalreferentin"_qs,
+    };
+    static const QString employers[] = {
+        u"Müller & Söhne GmbH"_qs, u"Hansen Logistik AG"_qs, u"Stadtwerke Rheinland GmbH"_qs,
+        u"Brandt Maschinenbau KG"_qs, u"Nordlicht Versicherungen AG"_qs, u"Weber Elektrotechnik GmbH & Co. KG"_qs,
+        u"Kaufhaus Lindner"_qs,
+    };
+    static const QString towns[] = {u"Köln"_qs, u"Düsseldorf"_qs, u"Bonn"_qs, u"Frankfurt am Main"_qs, u"Hamburg"_qs};
+    static const QString points[] = {
+        u"Bearbeitung von Kundenanfragen und Reklamationen"_qs, u"Erstellung von Angeboten und Rechnungen"_qs,
+        u"Pflege der Stammdaten im ERP-System"_qs, u"Monats- und Jahresabschlüsse"_qs,
+        u"Führung eines Teams von acht Mitarbeitern"_qs, u"Verhandlungen mit Lieferanten"_qs,
+        u"Einarbeitung neuer Kolleginnen und Kollegen"_qs, u"Planung der Touren und des Fuhrparks"_qs,
+    };
+    QString B::*slots[20][8] = {};
+    qint16 B::*flags[20] = {};
+#define KD_SLOT(n) \
+    flags[n - 1] = &B::FlagStelle##n; \
+    slots[n - 1][0] = &B::Taetigkeit##n; \
+    slots[n - 1][1] = &B::Stelle##n; \
+    slots[n - 1][2] = &B::Arbeitsort##n; \
+    slots[n - 1][3] = &B::Bvon##n; \
+    slots[n - 1][4] = &B::Bbis##n; \
+    slots[n - 1][5] = &B::Schwerpunkt1Stelle##n; \
+    slots[n - 1][6] = &B::Schwerpunkt2Stelle##n; \
+    slots[n - 1][7] = &B::Schwerpunkt3Stelle##n;
+    KD_SLOT(1) KD_SLOT(2) KD_SLOT(3) KD_SLOT(4) KD_SLOT(5) KD_SLOT(6) KD_SLOT(7) KD_SLOT(8) KD_SLOT(9) KD_SLOT(10)
+    KD_SLOT(11) KD_SLOT(12) KD_SLOT(13) KD_SLOT(14) KD_SLOT(15) KD_SLOT(16) KD_SLOT(17) KD_SLOT(18) KD_SLOT(19)
+    KD_SLOT(20)
+#undef KD_SLOT
+    const int first = 2026 - 2 * count;
+    for (int i = 0; i < 20; ++i) {
+        const bool used = i < count;
+        r.*flags[i] = used ? 1 : 0;
+        for (int k = 0; k < 8; ++k)
+            r.*slots[i][k] = QString();
+        if (!used)
+            continue;
+        r.*slots[i][0] = titles[i % 10];
+        r.*slots[i][1] = employers[i % 7];
+        r.*slots[i][2] = towns[i % 5];
+        r.*slots[i][3] = QStringLiteral("%1.%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(first + 2 * i);
+        r.*slots[i][4] = i + 1 == count ? u"heute"_qs
+                                         : QStringLiteral("%1.%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(first + 2 * i + 2);
+        for (int k = 0; k < 2 + i % 2; ++k)
+            r.*slots[i][5 + k] = points[(i + 3 * k) % 8];
+    }
+}
+
 inline Bewerbungsdaten twentyJobs()
 {
     Bewerbungsdaten r;

@@ -50,12 +50,73 @@ QStringList applicationFiles()
     return files;
 }
 
+struct PageCase
+{
+    QString name;
+    Bewerbungsdaten record;
+    QString language; // DE, EN or US
+};
+
+// The applications of the test data in German and English, and careers of 10 to 20 jobs of the
+// sample applicant in each language and order of the CV.
+const QList<PageCase> &pageCases()
+{
+    static const QList<PageCase> cases = [] {
+        QList<PageCase> list;
+        for (const QString &file : applicationFiles()) {
+            Bewerbungsdaten record = SampleApplication::record();
+            if (!file.isEmpty()) {
+                record = Bewerbungsdaten();
+                DataFileReader::readFile(file, record);
+            }
+            const QString name = file.isEmpty() ? u"sample"_qs : QFileInfo(file).completeBaseName();
+            for (const QString &language : {u"DE"_qs, u"EN"_qs})
+                list.append({name + u"_" + language, record, language});
+        }
+        for (const int jobs : {10, 13, 16, 20}) {
+            for (const int order : {0, 1, 2}) {
+                Bewerbungsdaten record = SampleApplication::record();
+                cvfixtures::fillCareer(record, jobs);
+                record.LebenslaufChronologischFlag = qint16(order);
+                for (const QString &language : {u"DE"_qs, u"EN"_qs, u"US"_qs})
+                    list.append({QStringLiteral("jobs%1_order%2_%3").arg(jobs).arg(order).arg(language), record, language});
+            }
+        }
+        return list;
+    }();
+    return cases;
+}
+
 } // namespace
 
 // The final CV of a complete application as other programs and the own engine read it.
 class TestCvDocument : public QObject
 {
     Q_OBJECT
+
+    QTemporaryDir m_cvs; // the final CVs of pagesMatchLibreOffice, and their PDFs
+    bool m_generated = false;
+    bool m_converted = false;
+
+    // Writes the final CV of every page case into m_cvs, named after the case.
+    bool generateCvs()
+    {
+        for (const PageCase &c : pageCases()) {
+            Window w;
+            FontTextMeasurer fonts;
+            w.measurer.fonts = &fonts;
+            w.state.record = c.record;
+            w.state.app.outputLanguage.AusgabeSprache = c.language == u"DE" ? QString() : u"EN"_qs;
+            w.state.app.outputLanguage.AmerikanischFlag = c.language == u"US" ? -1 : 0;
+            if (!w.window.OK())
+                return false;
+            const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
+            if (!QFile::copy(rtf, m_cvs.filePath(c.name + u".rtf")))
+                return false;
+        }
+        m_generated = true;
+        return true;
+    }
 
 private Q_SLOTS:
     void opensInOwnEngine_data()
@@ -113,38 +174,28 @@ private Q_SLOTS:
     }
 
     // The pages of the final CV fall alike in our PDF, our layout and LibreOffice's PDF (where
-    // LibreOffice is installed): the same number of pages with the same words on each.
+    // LibreOffice is installed): the same number of pages with the same words on each. For the
+    // applications of the test data and for careers of 10 to 20 jobs, in each language and
+    // order; LibreOffice converts them all in one run.
     void pagesMatchLibreOffice_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("language");
-        for (const QString &file : applicationFiles()) {
-            const QString name = file.isEmpty() ? u"sample"_qs : QFileInfo(file).fileName();
-            for (const QString &language : {u"DE"_qs, u"EN"_qs})
-                QTest::newRow(qPrintable(name + u" " + language)) << file << language;
-        }
+        QTest::addColumn<QString>("name");
+        for (const PageCase &c : pageCases())
+            QTest::newRow(qPrintable(c.name)) << c.name;
     }
     void pagesMatchLibreOffice()
     {
-        QFETCH(QString, file);
-        QFETCH(QString, language);
+        QFETCH(QString, name);
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty(), "poppler-utils missing: run scripts/install-deps");
-        Window w;
-        FontTextMeasurer fonts;
-        w.measurer.fonts = &fonts;
-        w.state.record = SampleApplication::record();
-        if (!file.isEmpty()) {
-            w.state.record = Bewerbungsdaten();
-            QVERIFY2(DataFileReader::readFile(file, w.state.record) != DataFileKind::NotADataFile, qPrintable(file));
-        }
-        w.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
-        QVERIFY(w.window.OK());
-        const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
+        if (!m_generated)
+            QVERIFY(generateCvs());
+        const QString rtf = m_cvs.filePath(name + u".rtf");
+        QVERIFY(QFileInfo::exists(rtf));
 
         RichDocument document;
         QString error;
         QVERIFY2(document.load(rtf, &error), qPrintable(error));
-        const QString ours = w.root.filePath(u"ours.pdf"_qs);
+        const QString ours = m_cvs.filePath(name + u"_ours.pdf");
         QVERIFY2(RtfPdfConverter::writePdf(document, ours, &error), qPrintable(error));
         const QStringList ourPages = pageTexts(ours);
         QCOMPARE(ourPages.size(), PageRenderer(document).pageCount());
@@ -153,9 +204,14 @@ private Q_SLOTS:
         const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
         if (soffice.isEmpty())
             QSKIP("LibreOffice (soffice) is not installed: our pages checked against our layout only");
-        QTemporaryDir out;
-        QVERIFY(test::libreOfficeConvert(soffice, rtf, u"pdf"_qs, out));
-        const QStringList theirPages = pageTexts(out.filePath(u"LebenslaufTMP.pdf"_qs));
+        if (!m_converted) {
+            QStringList files;
+            for (const PageCase &c : pageCases())
+                files << m_cvs.filePath(c.name + u".rtf");
+            QVERIFY(test::libreOfficeConvertAll(soffice, files, u"pdf"_qs, m_cvs));
+            m_converted = true;
+        }
+        const QStringList theirPages = pageTexts(m_cvs.filePath(name + u".pdf"));
         QCOMPARE(ourPages.size(), theirPages.size());
         for (qsizetype i = 0; i < ourPages.size(); ++i)
             QVERIFY2(ourPages.at(i) == theirPages.at(i),

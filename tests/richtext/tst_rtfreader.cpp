@@ -181,7 +181,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!doc.setRtf("Hallo Welt", &error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(doc.plainText(), QStringLiteral("Alt\r\n"));
+        QCOMPARE(doc.plainText(), QStringLiteral("Alt")); // the "\par" ends the one paragraph
     }
 
     // Entry 0 is automatic only when the table starts with a bare ';'. \plain always returns to
@@ -415,6 +415,52 @@ private Q_SLOTS:
         QCOMPARE(doc.lines().size(), 2);
         QCOMPARE(doc.lines().at(0), (LineObject{0, 1417, 2000, 10489, 2000, 20, QColor(0xfd, 0x02, 0xff)}));
         QCOMPARE(doc.lines().at(1).page, -1);
+    }
+
+    // A word processor's drawing objects: the picture behind the text of the header is the
+    // background, lines keep their place on their page, a free picture stays in its paragraph,
+    // and what a drawing looks like to readers without drawings comes in only for a text box.
+    void drawingObjects()
+    {
+        QFile file(kd::test::dataPath(QStringLiteral("rtf/foreign_shapes.rtf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        RichDocument doc;
+        QVERIFY(doc.setRtf(file.readAll()));
+
+        const Watermark &w = doc.watermark();
+        QCOMPARE(w.image.size(), QSize(60, 85));
+        QVERIFY(w.washedOut);
+        QCOMPARE(w.widthTwips, 0); // the whole sheet
+
+        QList<LineObject> lines = doc.lines();
+        std::sort(lines.begin(), lines.end(), [](const LineObject &a, const LineObject &b) { return a.page < b.page; });
+        QCOMPARE(lines.size(), 3);
+        // in the header, from the margins: on every page, red, 1.5 pt
+        QCOMPARE(lines.at(0), (LineObject{-1, 1134, 1217, 10772, 1217, 30, QColor(255, 0, 0)}));
+        // on the sheet, drawn from bottom to top
+        QCOMPARE(lines.at(1), (LineObject{0, 4700, 5000, 4700, 50, 15, QColor(Qt::black)}));
+        // below the top of its paragraph on the second page, from the margin
+        QCOMPARE(lines.at(2).page, 1);
+        QCOMPARE(lines.at(2).x1, 1134);
+        QCOMPARE(lines.at(2).x2, 3134);
+        QCOMPARE(lines.at(2).y1, 1417 + 100);
+        QCOMPARE(lines.at(2).color, QColor(0, 255, 0));
+
+        int pictures = 0;
+        for (QTextBlock block = doc.body()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (!f.isImageFormat())
+                    continue;
+                ++pictures;
+                QVERIFY(block.text().startsWith(QStringLiteral("Foto:")));
+                QCOMPARE(RichDocument::toTwips(f.toImageFormat().width()), 1500);
+                QCOMPARE(RichDocument::toTwips(f.toImageFormat().height()), 2000);
+            }
+        }
+        QCOMPARE(pictures, 1);
+        QCOMPARE(doc.plainText().count(QStringLiteral("Textfeld im Rahmen")), 1);
+        QCOMPARE(doc.header()->toPlainText().trimmed(), QStringLiteral("Kopfzeile"));
     }
 
     // Damage that must neither crash nor hang and must keep what can be kept.

@@ -77,9 +77,12 @@ QString wholeSignature(const RichDocument &doc)
                  .arg(p.marginTop).arg(p.marginBottom).arg(p.headerY).arg(p.footerY).arg(p.defaultTab);
     parts << QStringLiteral("watermark %1 %2 %3").arg(doc.watermark().washedOut)
                  .arg(qHash(doc.watermark().data)).arg(QString::fromLatin1(doc.watermark().kind));
+    QStringList lines; // in any order: all are drawn over the text
     for (const LineObject &l : doc.lines())
-        parts << QStringLiteral("line %1 %2 %3 %4 %5 %6 %7").arg(l.page).arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)
+        lines << QStringLiteral("line %1 %2 %3 %4 %5 %6 %7").arg(l.page).arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)
                      .arg(l.width).arg(l.color.name());
+    lines.sort();
+    parts << lines;
     parts << QStringLiteral("body") << signature(doc, doc.body());
     parts << QStringLiteral("header") << signature(doc, doc.header());
     parts << QStringLiteral("footer") << signature(doc, doc.footer());
@@ -123,6 +126,9 @@ private Q_SLOTS:
         QCOMPARE(second.colorTable().mid(1), first.colorTable().mid(first.colorTable().value(0).isValid() ? 0 : 1));
         const QByteArray again = second.toRtf();
         QVERIFY2(again == written, qPrintable(kd::test::firstDifference(written, again)));
+        // backgrounds and lines go out as drawing objects that word processors read
+        QVERIFY(!written.contains("{\\*\\kd"));
+        QCOMPARE(written.count("{\\shp{"), qsizetype(first.lines().size() + (first.watermark().isNull() ? 0 : 1)));
     }
 
     // The colour table keeps its order and each element's exact form, so that a colour scheme
@@ -201,6 +207,10 @@ private Q_SLOTS:
         f.setWidth(20);
         f.setHeight(10);
         cursor.insertImage(f);
+        QTextBlockFormat secondPage;
+        secondPage.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.insertBlock(secondPage);
+        cursor.insertText(QStringLiteral("Seite 2"), red);
         doc.addLine(LineObject{1, 100, 200, 300, 400, 30, QColor(1, 2, 3)});
         RichDocument back;
         QVERIFY(back.setRtf(doc.toRtf()));

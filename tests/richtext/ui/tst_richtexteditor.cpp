@@ -225,11 +225,11 @@ private Q_SLOTS:
         RichTextEditor editor;
         QVERIFY(editor.setRtf("{\\rtf1 Anna und anna und Anna\\par}"));
         QCOMPARE(editor.searchReplace(QStringLiteral("Anna"), QStringLiteral("Berta")), 2);
-        QCOMPARE(editor.plainText(), QStringLiteral("Berta und anna und Berta\r\n"));
+        QCOMPARE(editor.plainText(), QStringLiteral("Berta und anna und Berta")); // "\par" ends the paragraph
         QCOMPARE(editor.searchReplace(QString(), QStringLiteral("x")), 0);
         editor.setCaretPosition(1);
         editor.insertText(QStringLiteral("Kopf\r\n"));
-        QCOMPARE(editor.plainText(), QStringLiteral("Kopf\r\nBerta und anna und Berta\r\n"));
+        QCOMPARE(editor.plainText(), QStringLiteral("Kopf\r\nBerta und anna und Berta"));
         editor.setReadOnly(true);
         editor.insertText(QStringLiteral("nie"));
         QCOMPARE(editor.searchReplace(QStringLiteral("Kopf"), QStringLiteral("x")), 0);

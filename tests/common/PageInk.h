@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QDir>
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+
+// How much ink the pages of a PDF carry in a coarse grid: a comparison of two renderings that
+// finds a missing background, line or picture but not the small differences of two font
+// rasterisers.
+namespace kd::test {
+
+struct PageInk
+{
+    static constexpr int Columns = 14;
+    static constexpr int Rows = 20;
+    static constexpr int Dpi = 24;
+    QList<QList<double>> pages; // per page Columns × Rows cells, row by row: 0 white … 1 black
+    // per page the pixel columns that hold a dark vertical stroke of at least an inch: lines,
+    // the edges of pictures; too thin to weigh in a cell's mean
+    QList<QList<int>> strokes;
+
+    // Renders the PDF with pdftoppm at low resolution; empty when that failed.
+    static PageInk of(const QString &pdf)
+    {
+        PageInk ink;
+        QTemporaryDir dir;
+        QProcess process;
+        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                      {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), QStringLiteral("-thinlinemode"),
+                       QStringLiteral("solid"), pdf, dir.filePath(QStringLiteral("p"))});
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            return ink;
+        QStringList files = QDir(dir.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+        // pdftoppm pads the page numbers to one width, so the names sort in page order
+        for (const QString &file : files) {
+            const QImage page(dir.filePath(file));
+            if (page.isNull())
+                return PageInk();
+            QList<double> cells(Columns * Rows, 0.0);
+            QList<int> counts(Columns * Rows, 0);
+            const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
+            for (int y = 0; y < gray.height(); ++y) {
+                const uchar *line = gray.constScanLine(y);
+                const int row = std::min(Rows - 1, y * Rows / gray.height());
+                for (int x = 0; x < gray.width(); ++x) {
+                    const int cell = row * Columns + std::min(Columns - 1, x * Columns / gray.width());
+                    cells[cell] += (255 - line[x]) / 255.0;
+                    ++counts[cell];
+                }
+            }
+            for (int i = 0; i < cells.size(); ++i)
+                cells[i] /= std::max(1, counts.at(i));
+            ink.pages.append(cells);
+            QList<int> strokes;
+            for (int x = 0; x < gray.width(); ++x) {
+                int run = 0;
+                int longest = 0;
+                for (int y = 0; y < gray.height(); ++y) {
+                    run = gray.constScanLine(y)[x] < 128 ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+                if (longest >= Dpi)
+                    strokes.append(x);
+            }
+            ink.strokes.append(strokes);
+        }
+        return ink;
+    }
+
+    // The cells, as "page:column,row", where the two differ by more than `tolerance`, and the
+    // strokes one of them lacks; a page that one of them lacks is named whole.
+    QStringList differences(const PageInk &other, double tolerance) const
+    {
+        QStringList out;
+        for (int p = 0; p < std::max(pages.size(), other.pages.size()); ++p) {
+            if (p >= pages.size() || p >= other.pages.size()) {
+                out << QStringLiteral("page %1").arg(p + 1);
+                continue;
+            }
+            for (const int x : strokes.at(p)) {
+                const QList<int> &theirs = other.strokes.at(p);
+                if (std::none_of(theirs.cbegin(), theirs.cend(), [x](int y) { return std::abs(x - y) <= 2; }))
+                    out << QStringLiteral("%1: a stroke at x = %2 px").arg(p + 1).arg(x);
+            }
+            for (const int x : other.strokes.at(p)) {
+                const QList<int> &ours = strokes.at(p);
+                if (std::none_of(ours.cbegin(), ours.cend(), [x](int y) { return std::abs(x - y) <= 2; }))
+                    out << QStringLiteral("%1: no stroke at x = %2 px").arg(p + 1).arg(x);
+            }
+            for (int i = 0; i < Columns * Rows; ++i) {
+                const double a = pages.at(p).at(i);
+                const double b = other.pages.at(p).at(i);
+                if (std::abs(a - b) > tolerance)
+                    out << QStringLiteral("%1:%2,%3 (%4 / %5)").arg(p + 1).arg(i % Columns).arg(i / Columns)
+                               .arg(a, 0, 'f', 2).arg(b, 0, 'f', 2);
+            }
+        }
+        return out;
+    }
+};
+
+} // namespace kd::test
