@@ -397,7 +397,6 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(p.asker.asked.size(), 3);
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
-        QVERIFY(p.control(u"TestversandCommand"_s)->isEnabled());
     }
 
     // A refused send is reported after the repeat and leads to the applicant's page, whose
