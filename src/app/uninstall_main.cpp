@@ -5,6 +5,32 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
+namespace {
+
+// Started with "--yes" (removal by a script): the question is answered with yes, and what
+// would show in a message box goes to standard error.
+class ScriptAnswers : public kd::Asker
+{
+public:
+    kd::Prompt::Answer ask(const kd::Prompt &prompt) override
+    {
+        std::fprintf(stderr, "%s\n", prompt.text.toLocal8Bit().constData());
+        switch (prompt.buttons) {
+        case kd::Prompt::Buttons::Ok:
+        case kd::Prompt::Buttons::OkCancel:
+            return kd::Prompt::Answer::Ok;
+        case kd::Prompt::Buttons::YesNo:
+        case kd::Prompt::Buttons::YesNoCancel:
+            break;
+        }
+        return kd::Prompt::Answer::Yes;
+    }
+};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -13,8 +39,12 @@ int main(int argc, char *argv[])
     kd::applyProgramLook(app);
 
     kd::ToolContext tool(false);
+    ScriptAnswers scriptAnswers;
+    const bool script = QCoreApplication::arguments().contains(QStringLiteral("--yes"));
+    kd::AppContext ctx(tool.state, tool.windows, script ? static_cast<kd::Asker &>(scriptAnswers) : tool.asker,
+                       tool.dialogs, tool.platform);
     // The installation this program belongs to: it lives in <prefix>/bin.
-    kd::UninstallForm window(tool.ctx, kd::Uninstaller::prefixOfProgramFolder(QCoreApplication::applicationDirPath()));
+    kd::UninstallForm window(ctx, kd::Uninstaller::prefixOfProgramFolder(QCoreApplication::applicationDirPath()));
     QObject::connect(&window, &kd::UninstallForm::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     window.show();
     return app.exec();

@@ -68,7 +68,11 @@ Content parse(const QByteArray &rss)
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"item") {
-            content.offers.append(readItem(xml));
+            // An item the fault broke into is no offer: it would show a row without title,
+            // company or link.
+            Offer offer = readItem(xml);
+            if (!xml.hasError())
+                content.offers.append(std::move(offer));
         } else if (xml.name() == u"description" && content.gesamt < 0) {
             const QString text = elementText(xml);
             static const QString marker = QStringLiteral("gesamtanzeigen=");

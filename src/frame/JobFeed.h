@@ -25,7 +25,7 @@ struct Content
     bool ueberlastet = false; // the service reported "Datenbank überlastet"
     int gesamt = -1;           // the total the feed announces; -1 when it announces none
     QList<Offer> offers;
-    bool wellFormed = true;   // false when the XML broke off; the offers before the fault stay
+    bool wellFormed = true;   // false when the XML broke off; the complete offers before the fault stay
 };
 
 // The feed address: `page` (the installation's `JobFeedAdresse`) with the search word, the kind

@@ -52,14 +52,33 @@ QString MailDispatch::passwordKey(const MailAccount &account)
     return prefix + account.user + u'@' + account.server.trimmed();
 }
 
+void MailDispatch::moveOldPassword(const AppContext &ctx, const QString &settingsFile)
+{
+    OnlinebewerbungCfg cfg;
+    if (cfg.read(settingsFile).status == ConfigReadResult::Status::Damaged || cfg.OldPassword.isEmpty())
+        return;
+    // A value the Windows program protected for its user account cannot be opened here: it
+    // is no password, only dropped.
+    const bool windowsProtected = cfg.OldPassword.startsWith(QStringLiteral("AQAAANCMnd8BFdERjHoAwE/Cl+s"));
+    const QString server = cfg.OnlineSMTPServer.trimmed();
+    const QString user = cfg.OnlineSMTPBenutzer.trimmed();
+    if (!windowsProtected && !server.isEmpty() && !user.isEmpty() && ctx.platform.secrets)
+        ctx.platform.secrets->write(passwordKey({MailAccount::Kind::Own, server, user}), cfg.OldPassword);
+    // Written again: the tenth value is always written empty.
+    if (!cfg.write(settingsFile))
+        qWarning("the online settings file could not be written without its old password");
+}
+
 std::optional<MailAccount> MailDispatch::feedbackAccount(const AppContext &ctx)
 {
     using Key = InstallationSettings::Key;
     const InstallationSettings &settings = ctx.platform.settings;
     if (const QString relay = settings.value(Key::RelayServer); !relay.isEmpty())
         return MailAccount{MailAccount::Kind::Relay, relay, settings.value(Key::RelayBenutzer)};
+    const QString file = ctx.paths().onlinebewerbungCfgDatei(ctx.state.AktuellerBenutzer);
+    moveOldPassword(ctx, file);
     OnlinebewerbungCfg own;
-    own.read(ctx.paths().onlinebewerbungCfgDatei(ctx.state.AktuellerBenutzer));
+    own.read(file);
     if (own.OnlineSMTPServer.trimmed().isEmpty())
         return std::nullopt;
     return MailAccount{MailAccount::Kind::Own, own.OnlineSMTPServer.trimmed(), own.OnlineSMTPBenutzer.trimmed()};

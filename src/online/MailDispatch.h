@@ -47,6 +47,10 @@ public:
     // The account for feedback and recommendations: the installation's relay when it names one,
     // else the user's own account from the online application's settings; nullopt when neither.
     static std::optional<MailAccount> feedbackAccount(const AppContext &ctx);
+    // An old settings file of the online application may hold the user's password in the clear
+    // (its tenth value): it goes into the secret store under the file's account, and the file
+    // is written again without it. Nothing happens when the file holds none.
+    static void moveOldPassword(const AppContext &ctx, const QString &settingsFile);
 
     int failures() const { return m_failures; }
     bool isBusy() const { return m_busy; }

@@ -197,13 +197,19 @@ void OnlineAttachments::readFile(const QString &path)
         return;
     const QStringList lines = QString::fromUtf8(*bytes).split(u'\n');
     QList<OnlineAttachment> added;
+    QStringList captions;
+    for (int column = 0; column < ColumnCount; ++column)
+        captions << headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    const QString headerLine = captions.join(u'\t');
     bool first = true;
     for (QString line : lines) {
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (line.isEmpty())
             continue;
-        const bool skip = first && line.contains(QStringLiteral("Bewerbung als"));
+        // Only the list's own header of captions is no attachment; a file may well be named
+        // "Bewerbung als ….pdf".
+        const bool skip = first && line == headerLine;
         first = false;
         if (skip)
             continue;

@@ -17,25 +17,35 @@ OnlineSendProblem frage(const QString &text, OnlineSendProblem::Target onYes)
     return p;
 }
 
-OnlineSendProblem smtpFehlt()
+OnlineSendProblem smtpFehlt(bool relay)
 {
     OnlineSendProblem p;
     p.prompt.title = QStringLiteral("Hinweis: Sie haben keinen SMTP-Server angegeben!");
     p.prompt.icon = Prompt::Icon::Exclamation;
-    p.prompt.text = QStringLiteral("Zum erfolgreichen Versand muß ein SMTP-Server angegeben werden!") + crlf + crlf
-                    + QStringLiteral("Bitte wählen:") + crlf
-                    + QStringLiteral("- den SMTP-Server-Namen angeben, wenn Sie ihn kennen oder") + cr
-                    + QStringLiteral("- die Option 'nein' wählen, dann wird dieser automatisch festgelegt.");
+    p.prompt.text = QStringLiteral("Zum erfolgreichen Versand muß ein SMTP-Server angegeben werden!") + crlf + crlf;
+    // Without a relay the option 'nein' has no server to fall back on.
+    if (relay)
+        p.prompt.text += QStringLiteral("Bitte wählen:") + crlf
+                         + QStringLiteral("- den SMTP-Server-Namen angeben, wenn Sie ihn kennen oder") + cr
+                         + QStringLiteral("- die Option 'nein' wählen, dann wird dieser automatisch festgelegt.");
+    else
+        p.prompt.text += ohneRelayText();
     return p;
 }
 
 bool smtpFehlerhaft(const OnlineSendInput &in)
 {
     using S = OnlineSendInput::Smtp;
-    return in.smtp == S::None || (in.smtp == S::Ja && in.smtpServer.isEmpty());
+    return in.smtp == S::None || (in.smtp == S::Ja && in.smtpServer.isEmpty()) || (in.smtp != S::Ja && !in.relay);
 }
 
 } // namespace
+
+QString ohneRelayText()
+{
+    return QStringLiteral("Für den Versand ist Ihr eigener SMTP-Server nötig: Bitte die Option 'ja' wählen und die "
+                          "Daten Ihres SMTP-Zugangs eingeben (wie bei Ihrem Mailprogramm).");
+}
 
 QString BeispielMailadresse()
 {
@@ -68,7 +78,7 @@ std::optional<OnlineSendProblem> ersterFehler(const OnlineSendInput &in, bool te
             return p;
         }
         if (smtpFehlerhaft(in))
-            return smtpFehlt();
+            return smtpFehlt(in.relay);
         return std::nullopt;
     }
     if (in.firma.isEmpty())
@@ -90,7 +100,7 @@ std::optional<OnlineSendProblem> ersterFehler(const OnlineSendInput &in, bool te
         return p;
     }
     if (smtpFehlerhaft(in))
-        return smtpFehlt();
+        return smtpFehlt(in.relay);
     return std::nullopt;
 }
 

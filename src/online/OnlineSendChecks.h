@@ -19,6 +19,7 @@ struct OnlineSendInput
     QString firmaMail; // `FirmaMailBox`
     Smtp smtp = Smtp::None;
     QString smtpServer; // `SMTPBox`
+    bool relay = true;  // the installation names a relay server for "nein" and "weiß nicht"
     int attachments = 0;
     int failures = 0; // `OnlineVersandFehlversuche`
 };
@@ -41,6 +42,8 @@ struct OnlineSendProblem
 
 namespace OnlineSendChecks {
 
+// What "nein" and "weiß nicht" say when the installation names no relay server.
+QString ohneRelayText();
 // The placeholder address that both send buttons refuse as the applicant's own.
 QString BeispielMailadresse();
 // An "@" and, at a later position, a "."; the first 201 characters count.

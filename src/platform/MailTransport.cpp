@@ -73,6 +73,13 @@ MailSendOutcome failure(MailSendOutcome::Result result, const QString &text)
     return {result, text};
 }
 
+MailSendOutcome unsafe(const QString &text)
+{
+    MailSendOutcome outcome{MailSendOutcome::Result::ConnectionFailed, text};
+    outcome.unsafeServer = true;
+    return outcome;
+}
+
 MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server, bool cancelled)
 {
     using R = MailSendOutcome::Result;
@@ -87,19 +94,17 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
     case CURLE_COULDNT_CONNECT:
         return failure(R::ConnectionFailed, QStringLiteral("Keine Verbindung zum Mailserver %1.").arg(where));
     case CURLE_USE_SSL_FAILED:
-        return failure(R::ConnectionFailed,
-                       QStringLiteral("Der Mailserver %1 bietet keine verschlüsselte Verbindung (STARTTLS) an.\r\n"
-                                      "Ohne Verschlüsselung wird die Nachricht nicht verschickt.")
-                           .arg(where));
+        return unsafe(QStringLiteral("Der Mailserver %1 bietet keine verschlüsselte Verbindung (STARTTLS) an.\r\n"
+                                     "Ohne Verschlüsselung wird die Nachricht nicht verschickt.")
+                          .arg(where));
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
-        return failure(R::ConnectionFailed,
-                       QStringLiteral("Die sichere Verbindung zum Mailserver %1 kam nicht zustande:\r\n"
-                                      "Sein Zertifikat ist ungültig oder nicht vertrauenswürdig.")
-                           .arg(where));
+        return unsafe(QStringLiteral("Die sichere Verbindung zum Mailserver %1 kam nicht zustande:\r\n"
+                                     "Sein Zertifikat ist ungültig oder nicht vertrauenswürdig.")
+                          .arg(where));
     case CURLE_OPERATION_TIMEDOUT:
         if (response == 0)
             return failure(R::ConnectionFailed,

@@ -43,6 +43,9 @@ struct MailSendOutcome
     Result result = Result::Cancelled;
     QString error; // German, for the user; empty when sent
     bool loginDenied = false; // the server refused the user name or password
+    // Reached, but refused as unsafe (a certificate not trusted, no STARTTLS): no firewall is at
+    // fault, and the error says what is.
+    bool unsafeServer = false;
 };
 
 // Sends one composed mail over SMTP with libcurl on a worker thread, so that the window stays

@@ -33,7 +33,7 @@ QString networkErrorText(QNetworkReply::NetworkError error)
     case QNetworkReply::RemoteHostClosedError:
         return QStringLiteral("der Server hat die Verbindung beendet");
     case QNetworkReply::SslHandshakeFailedError:
-        return QStringLiteral("keine sichere Verbindung zum Server möglich");
+        return QStringLiteral("der Server ist nicht vertrauenswürdig (sein Zertifikat wurde abgelehnt)");
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
         return QStringLiteral("keine Verbindung zum Internet");
@@ -121,8 +121,10 @@ QNetworkReply *VerifiedDownload::get(const QUrl &url)
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
         if (isAllowedUrl(target))
             Q_EMIT reply->redirectAllowed();
-        else
+        else {
+            m_refusal = Refusal::Address;
             abortWith(QStringLiteral("Umleitung zu einer nicht erlaubten Adresse"));
+        }
     });
     return reply;
 }
@@ -133,6 +135,7 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
         return false;
     m_running = true;
     m_error.clear();
+    m_refusal = Refusal::None;
     m_url = url;
     m_target = targetPath;
     m_signature.clear();
@@ -148,7 +151,11 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
 
     const QUrl signature = signatureUrl.isEmpty() ? defaultSignatureUrl(url) : signatureUrl;
     if (targetPath.isEmpty() || !isAllowedUrl(url) || !isAllowedUrl(signature)) {
-        QMetaObject::invokeMethod(this, [this] { finish(false, QStringLiteral("die Adresse ist nicht erlaubt")); }, Qt::QueuedConnection);
+        m_refusal = Refusal::Address;
+        const QString error = url.scheme().compare(u"https", Qt::CaseInsensitive) != 0
+                                  ? QStringLiteral("die Adresse beginnt nicht mit https://")
+                                  : QStringLiteral("die Adresse ist nicht erlaubt");
+        QMetaObject::invokeMethod(this, [this, error] { finish(false, error); }, Qt::QueuedConnection);
         return true;
     }
     m_reply = get(signature);
@@ -166,7 +173,7 @@ void VerifiedDownload::onSignatureFinished()
     reply->deleteLater();
     QString error;
     if (!isSuccess(reply, &error)) {
-        finish(false, error);
+        finish(false, replyFailure(reply, true));
         return;
     }
     m_signature = reply->read(maxSignatureBytes + 1);
@@ -207,7 +214,7 @@ void VerifiedDownload::onFileFinished()
     reply->deleteLater();
     QString error;
     if (!isSuccess(reply, &error)) {
-        finish(false, error);
+        finish(false, replyFailure(reply, false));
         return;
     }
     onFileData();
@@ -219,6 +226,7 @@ void VerifiedDownload::onFileFinished()
     }
     m_part.close();
     if (!SignatureCheck::verifyFile(m_part.fileName(), m_signature, m_publicKey, &error)) {
+        m_refusal = Refusal::Signature;
         finish(false, error);
         return;
     }
@@ -227,6 +235,21 @@ void VerifiedDownload::onFileFinished()
         return;
     }
     finish(true, {});
+}
+
+QString VerifiedDownload::replyFailure(QNetworkReply *reply, bool signature)
+{
+    QString error;
+    (void)isSuccess(reply, &error);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
+        m_refusal = Refusal::Untrusted;
+    } else if (signature && status >= 400 && status < 500) {
+        // The server answered, but has no signature to give: the file is not signed.
+        m_refusal = Refusal::Unsigned;
+        error = u"die Signatur fehlt (" + error + u')';
+    }
+    return error;
 }
 
 void VerifiedDownload::finish(bool ok, const QString &error)

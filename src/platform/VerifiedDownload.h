@@ -30,6 +30,16 @@ public:
         int transferTimeoutMs = 30000; // no data for this long ends the download
     };
 
+    // Why a download was refused by a check rather than lost on the way: a firewall or being
+    // offline explains none of these.
+    enum class Refusal {
+        None,
+        Address,   // not an https address (or a redirect to one)
+        Untrusted, // the server's certificate was not accepted
+        Unsigned,  // the server has no signature for the file
+        Signature, // the signature does not match the file and the download key
+    };
+
     explicit VerifiedDownload(const QString &publicKey, QObject *parent = nullptr);
     VerifiedDownload(const QString &publicKey, const Options &options, QObject *parent = nullptr);
     ~VerifiedDownload() override;
@@ -40,6 +50,8 @@ public:
     void abort();
     bool isRunning() const { return m_running; }
     QString errorString() const { return m_error; }
+    // After a failed download: whether, and by which check, it was refused.
+    Refusal refusal() const { return m_refusal; }
     // A download started afterwards that takes longer than this in all is aborted with
     // "time-out"; 0 sets no limit.
     void setTimeLimit(int ms) { m_timeLimitMs = ms; }
@@ -58,6 +70,8 @@ private:
     void onFileFinished();
     void finish(bool ok, const QString &error);
     void abortWith(const QString &error);
+    // A reply that did not succeed: its reason, and the refusal it stands for.
+    QString replyFailure(QNetworkReply *reply, bool signature);
 
     QString m_publicKey;
     Options m_options;
@@ -70,6 +84,7 @@ private:
     qint64 m_received = 0;
     bool m_running = false;
     QString m_error;
+    Refusal m_refusal = Refusal::None;
     int m_timeLimitMs = 0;
     QTimer m_limit;
 };

@@ -105,6 +105,28 @@ bool ZipArchive::isSafeEntryName(const QString &name)
     return true;
 }
 
+std::optional<QStringList> ZipArchive::fileNames(const QString &archivePath)
+{
+    int openError = 0;
+    ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
+    if (!archive)
+        return std::nullopt;
+    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count < 0)
+        return std::nullopt;
+    QStringList names;
+    for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
+        const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
+        // As the unpacking names them.
+        const QString normalised = normalisedName(QString::fromUtf8(rawName ? rawName : ""));
+        const QString cleaned = QDir::cleanPath(normalised);
+        if (cleaned == u"." || normalised.endsWith(u'/') || names.contains(cleaned))
+            continue;
+        names << cleaned;
+    }
+    return names;
+}
+
 bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder, QString *error)
 {
     return extractAll(archivePath, targetFolder, Limits{}, error);

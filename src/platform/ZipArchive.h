@@ -2,6 +2,9 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 namespace kd {
 
@@ -22,6 +25,10 @@ public:
     [[nodiscard]] static bool extractAll(const QString &archivePath, const QString &targetFolder, QString *error = nullptr);
     [[nodiscard]] static bool extractAll(const QString &archivePath, const QString &targetFolder, const Limits &limits,
                            QString *error);
+
+    // The names of the files an unpacking writes, relative to its target folder ("/"
+    // separated, folders left out); nullopt when the archive cannot be read.
+    static std::optional<QStringList> fileNames(const QString &archivePath);
 
     struct Member
     {

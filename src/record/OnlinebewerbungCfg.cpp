@@ -13,7 +13,10 @@ void OnlinebewerbungCfg::values(ConfigValues &v)
     v.text(OnlineMail);
     v.text(OnlineSMTPServer);
     v.text(OnlineSMTPBenutzer);
-    v.ignored(ConfigValues::ReadAs::Variant, SequentialValue());
+    // Read in any notation, written empty whatever was read.
+    SequentialValue password;
+    v.variant(password);
+    OldPassword = password.toText();
     v.endRecord();
 }
 

@@ -8,8 +8,8 @@ namespace kd {
 
 // The online application's settings per user ("Onlinebewerbung-" + user + ".cfg" in the
 // program-data folder): one record of ten values. The tenth once held the mail password; a
-// password never goes into a file, so it is skipped on reading and written empty (the secret
-// store keeps it).
+// password never goes into a file, so it is written empty (the secret store keeps it). An old
+// file's password is read, so that it can be moved into the secret store.
 struct OnlinebewerbungCfg : ConfigFile<OnlinebewerbungCfg>
 {
     static constexpr int ValueCount = 10;
@@ -23,6 +23,7 @@ struct OnlinebewerbungCfg : ConfigFile<OnlinebewerbungCfg>
     QString OnlineMail;         // 7
     QString OnlineSMTPServer;   // 8: "host" or "host:port"
     QString OnlineSMTPBenutzer; // 9
+    QString OldPassword;        // 10 as read; never written
 
     void values(ConfigValues &v);
     bool operator==(const OnlinebewerbungCfg &) const = default;

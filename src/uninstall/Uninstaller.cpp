@@ -7,20 +7,70 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kd {
 
-QString Uninstaller::manifestPath(const QString &prefix)
+namespace {
+
+// An open folder, closed when it goes out of scope.
+class FolderHandle
 {
-    return QDir(prefix).filePath(manifestRelativePath());
+public:
+    explicit FolderHandle(int fd = -1) : m_fd(fd) {}
+    FolderHandle(FolderHandle &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    FolderHandle &operator=(FolderHandle &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_fd = std::exchange(other.m_fd, -1);
+        }
+        return *this;
+    }
+    FolderHandle(const FolderHandle &) = delete;
+    FolderHandle &operator=(const FolderHandle &) = delete;
+    ~FolderHandle() { reset(); }
+    int fd() const { return m_fd; }
+    bool isOpen() const { return m_fd >= 0; }
+
+private:
+    void reset()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+    int m_fd;
+};
+
+FolderHandle openFolder(int parent, const QByteArray &name)
+{
+    return FolderHandle(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
 }
 
-QString Uninstaller::prefixOfProgramFolder(const QString &programFolder)
+enum class ParentWalk { Inside, Missing, LeavesPrefix };
+
+// Opens the folder that holds `entry`, one component at a time from the prefix and never
+// through a symbolic link: a link among the parents could point anywhere.
+ParentWalk openParent(const FolderHandle &root, const QStringList &parts, FolderHandle *parent)
 {
-    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("..")));
+    FolderHandle current = openFolder(root.fd(), QByteArrayLiteral("."));
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        FolderHandle next = openFolder(current.fd(), QFile::encodeName(parts.at(i)));
+        if (!next.isOpen())
+            return errno == ENOENT ? ParentWalk::Missing : ParentWalk::LeavesPrefix;
+        current = std::move(next);
+    }
+    if (!current.isOpen())
+        return ParentWalk::Missing;
+    *parent = std::move(current);
+    return ParentWalk::Inside;
 }
+
+} // namespace
 
 bool Uninstaller::isSafeEntry(const QString &entry)
 {
@@ -40,43 +90,59 @@ bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
     const QString root = QDir::cleanPath(QFileInfo(prefix).absoluteFilePath());
     const QString manifest = manifestPath(root);
     const std::optional<QByteArray> bytes = AtomicFile::read(manifest, error, 4 * 1024 * 1024);
-    if (!bytes) {
+    const FolderHandle rootFolder(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!bytes || !rootFolder.isOpen()) {
         if (error)
             *error = u"Die Liste der installierten Dateien fehlt: " + manifest;
         return false;
     }
 
     QStringList folders;
+    // Removes one line's file; false when a link among its parents would lead out of the prefix.
+    const auto remove = [&](const QString &entry) {
+        const QStringList parts = entry.split(u'/');
+        FolderHandle parent;
+        switch (openParent(rootFolder, parts, &parent)) {
+        case ParentWalk::Missing:
+            return true;
+        case ParentWalk::LeavesPrefix:
+            return false;
+        case ParentWalk::Inside:
+            break;
+        }
+        const QString path = root + u'/' + entry;
+        // The link itself goes, never what it points to; folders are only removed when empty.
+        const QByteArray name = QFile::encodeName(parts.constLast());
+        struct stat info;
+        if (::fstatat(parent.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            return true;
+        if (S_ISDIR(info.st_mode)) {
+            folders << path;
+            return true;
+        }
+        if (::unlinkat(parent.fd(), name.constData(), 0) == 0)
+            ++r.removed;
+        else
+            r.failed << path;
+        folders << QFileInfo(path).path();
+        return true;
+    };
+
     const QString manifestEntry = manifestRelativePath();
     for (const QByteArray &rawLine : bytes->split('\n')) {
         const QString entry = QString::fromUtf8(rawLine).trimmed();
         if (entry.isEmpty() || entry == manifestEntry)
             continue;
-        if (!isSafeEntry(entry)) {
+        if (!isSafeEntry(entry) || !remove(entry))
             r.refused << entry;
-            continue;
-        }
-        const QString path = root + u'/' + entry;
-        // The link itself goes, never what it points to; folders are only removed when empty.
-        struct stat info;
-        const QByteArray native = QFile::encodeName(path);
-        if (::lstat(native.constData(), &info) != 0)
-            continue;
-        if (S_ISDIR(info.st_mode)) {
-            folders << path;
-            continue;
-        }
-        if (::unlink(native.constData()) == 0)
-            ++r.removed;
-        else
-            r.failed << path;
-        folders << QFileInfo(path).path();
     }
-    if (::unlink(QFile::encodeName(manifest).constData()) != 0 && errno != ENOENT)
-        r.failed << manifest;
-    folders << QFileInfo(manifest).path();
+    const int listedFiles = r.removed;
+    if (!remove(manifestEntry))
+        r.refused << manifestEntry;
+    r.removed = listedFiles;
 
-    // Folders that became empty, deepest first, up to the prefix (which stays).
+    // Folders that became empty, deepest first, up to the prefix (which stays). Every folder
+    // here was reached without a link, and rmdir removes neither a link nor a full folder.
     for (QString folder : std::as_const(folders)) {
         while (folder.startsWith(root + u'/') && folder != root) {
             if (::rmdir(QFile::encodeName(folder).constData()) != 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InstallManifest.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,11 +13,13 @@ namespace kd {
 class Uninstaller
 {
 public:
-    // The manifest's place inside an installation.
-    static QString manifestPath(const QString &prefix);
-    static QString manifestRelativePath() { return QStringLiteral("share/karvolin-dexamora/install-manifest.txt"); }
-    // The prefix of the installation a program in <prefix>/bin belongs to.
-    static QString prefixOfProgramFolder(const QString &programFolder);
+    // The manifest's place inside an installation (InstallManifest).
+    static QString manifestPath(const QString &prefix) { return InstallManifest::path(prefix); }
+    static QString manifestRelativePath() { return InstallManifest::relativePath(); }
+    static QString prefixOfProgramFolder(const QString &programFolder)
+    {
+        return InstallManifest::prefixOfProgramFolder(programFolder);
+    }
 
     struct Result
     {

@@ -26,6 +26,7 @@ bool TextRequest::start(const QUrl &url)
 {
     if (m_reply)
         return false;
+    m_untrusted = false;
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
         QMetaObject::invokeMethod(this, [this] { Q_EMIT finished(false, {}, false); }, Qt::QueuedConnection);
@@ -55,6 +56,7 @@ void TextRequest::onFinished()
 {
     if (!m_reply)
         return;
+    m_untrusted = m_reply->error() == QNetworkReply::SslHandshakeFailedError;
     const bool ok = m_reply->error() == QNetworkReply::NoError
                     && m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
     finish(ok, ok ? m_reply->read(maxBytes) : QByteArray(), false);

@@ -30,6 +30,8 @@ public:
     bool start(const QUrl &url);
     void abort();
     bool isRunning() const { return m_reply != nullptr; }
+    // After a failed request: the https server's certificate was not accepted.
+    bool untrusted() const { return m_untrusted; }
 
 Q_SIGNALS:
     // timedOut: no complete answer within the time limit.
@@ -43,6 +45,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_limit;
     int m_timeLimitMs = 10000;
+    bool m_untrusted = false;
 };
 
 } // namespace kd

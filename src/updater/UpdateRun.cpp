@@ -1,5 +1,6 @@
 #include "updater/UpdateRun.h"
 
+#include "platform/InstallManifest.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -50,10 +52,39 @@ QString UpdateRun::workFolder() const
     return m_work ? m_work->path() + u'/' : QString();
 }
 
+QString UpdateRun::refusalText(VerifiedDownload::Refusal refusal)
+{
+    using R = VerifiedDownload::Refusal;
+    switch (refusal) {
+    case R::None:
+        break;
+    case R::Address:
+        return QStringLiteral("Die Adresse des Update-Servers beginnt nicht mit https://: Ein Update wird nur über eine "
+                              "verschlüsselte Verbindung geladen.");
+    case R::Untrusted:
+        return QStringLiteral("Der Update-Server ist nicht vertrauenswürdig: Sein Zertifikat wurde abgelehnt.");
+    case R::Unsigned:
+        return QStringLiteral("Das Update ist nicht signiert: Der Server bietet keine Signatur dazu an.");
+    case R::Signature:
+        return QStringLiteral("Die Signatur des Updates ist nicht gültig: Die Datei wurde verändert oder stammt nicht "
+                              "vom Hersteller.");
+    }
+    return {};
+}
+
+QString UpdateRun::reasonText(VerifiedDownload::Refusal refusal, const QString &detail)
+{
+    if (const QString refused = refusalText(refusal); !refused.isEmpty())
+        return refused;
+    return detail.isEmpty() ? QString() : u"(Fehler: " + detail + u')';
+}
+
 void UpdateRun::start()
 {
     if (isRunning())
         return;
+    m_refusal = VerifiedDownload::Refusal::None;
+    m_failureDetail.clear();
     m_verified = false;
     m_unpacked = false;
     m_work.reset();
@@ -94,6 +125,8 @@ void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
     }
     const std::optional<VersionsText> text = ok ? VersionsText::parse(data) : std::nullopt;
     if (!text) {
+        if (m_request->untrusted())
+            m_refusal = VerifiedDownload::Refusal::Untrusted;
         fail(Failure::NoVersion);
         return;
     }
@@ -115,7 +148,9 @@ void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
     if (!m_download) {
         m_download = new VerifiedDownload(m_setup.settings.value(InstallationSettings::Key::DownloadSchluessel),
                                           m_setup.downloadOptions, this);
-        connect(m_download, &VerifiedDownload::finished, this, [this](bool success, const QString &) {
+        connect(m_download, &VerifiedDownload::finished, this, [this](bool success, const QString &error) {
+            m_refusal = success ? VerifiedDownload::Refusal::None : m_download->refusal();
+            m_failureDetail = error;
             onDownloaded(success);
         });
     }
@@ -153,10 +188,24 @@ bool UpdateRun::unpack(QString *error)
         return false;
     }
     const QString target = m_quick ? m_setup.programFolder : workFolder() + u"setup/";
+    const std::optional<QStringList> files = ZipArchive::fileNames(archive);
     if (!ZipArchive::extractAll(archive, target, error))
         return false;
     QFile::remove(archive);
     m_unpacked = true;
+    // What a quick update puts beside the program belongs to the installation: its manifest
+    // lists it, so that the uninstaller removes it too. An installation without a manifest (a
+    // build folder) has nothing to keep up to date.
+    const QString prefix = InstallManifest::prefixOfProgramFolder(m_setup.programFolder);
+    if (m_quick && files && QFileInfo::exists(InstallManifest::path(prefix))) {
+        const QString folder = QDir(prefix).relativeFilePath(m_setup.programFolder);
+        QStringList entries;
+        for (const QString &file : *files)
+            entries << QDir::cleanPath(folder + u'/' + file);
+        QString manifestError;
+        if (!InstallManifest::add(prefix, entries, &manifestError))
+            qWarning("the installation's file list was not updated: %s", qPrintable(manifestError));
+    }
     return true;
 }
 
@@ -175,13 +224,22 @@ UpdateRun::Started UpdateRun::startProgramOrSetup()
     // The program that the setup replaces ends when it finds the flag file.
     if (!m_quick)
         (void)AtomicFile::write(m_setup.paths.updateTempFile(), QByteArrayLiteral("True\r\n"));
-    if (!m_setup.launcher || !m_setup.launcher->startProgram(setup)) {
+    // The setup runs from the private folder, which goes once the setup has ended.
+    QPointer<UpdateRun> self(this);
+    const auto ended = [self] {
+        if (!self || !self->m_work)
+            return;
+        self->m_work.reset();
+        self->m_setupRunning = false;
+        Q_EMIT self->setupEnded();
+    };
+    m_setupRunning = true;
+    if (!m_setup.launcher || !m_setup.launcher->startWatched(setup, ended)) {
+        m_setupRunning = false;
         // No setup runs: the flag would end the next program for nothing.
         QFile::remove(m_setup.paths.updateTempFile());
         return Started::Nothing;
     }
-    // The setup runs from the private folder after the updater has ended.
-    m_work->setAutoRemove(false);
     return Started::Setup;
 }
 

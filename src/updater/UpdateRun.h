@@ -81,9 +81,23 @@ public:
     bool startInstalledProgram();
     // The private folder of this run's downloads (empty before the download).
     QString workFolder() const;
+    // After a failure: the check that refused the update (None when the network failed), and
+    // what the transfer layer said.
+    VerifiedDownload::Refusal refusal() const { return m_refusal; }
+    QString failureDetail() const { return m_failureDetail; }
+    // What the user is told of a refused download, for the update and the updater program alike;
+    // empty when no check refused it.
+    static QString refusalText(VerifiedDownload::Refusal refusal);
+    // The refusal's text, else the transfer layer's reason in brackets, else empty.
+    static QString reasonText(VerifiedDownload::Refusal refusal, const QString &detail);
+
+    // The setup this run started has not ended yet.
+    bool isSetupRunning() const { return m_setupRunning; }
 
 Q_SIGNALS:
     void downloaded(bool ok, kd::UpdateRun::Failure failure);
+    // The setup ended and its private folder is gone.
+    void setupEnded();
 
 private:
     void onVersionText(bool ok, const QByteArray &data, bool timedOut);
@@ -101,6 +115,9 @@ private:
     bool m_quick = false;
     bool m_verified = false; // the archive in the work folder passed the check in this run
     bool m_unpacked = false;
+    bool m_setupRunning = false;
+    VerifiedDownload::Refusal m_refusal = VerifiedDownload::Refusal::None;
+    QString m_failureDetail;
 };
 
 } // namespace kd

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace kd::test {
 
 // Records what a window hands to the desktop; answers as the real checks would, opens nothing.
@@ -75,10 +77,17 @@ class RecordingLauncher : public ProgramLauncher
 {
 public:
     QStringList started;
+    // What a watched start would be told when its program ends; the test calls it.
+    QList<std::function<void()>> endings;
     bool startProgram(const QString &path) override
     {
         started << path;
         return true;
+    }
+    bool startWatched(const QString &path, std::function<void()> ended) override
+    {
+        endings << std::move(ended);
+        return startProgram(path);
     }
 };
 

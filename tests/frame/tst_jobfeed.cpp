@@ -82,8 +82,9 @@ private Q_SLOTS:
             << QByteArray("<rss><channel><item><title>A &amp;amp; B</title><description>Ort ohne Strich</description>"
                           "</item></channel></rss>")
             << 1 << -1 << false << u"A &amp; B"_s << QString();
+        // The item the fault broke into is dropped; the complete one before it stays.
         QTest::newRow("no total, broken off") << QByteArray("<rss><channel><item><title>Eins</title></item><item><title>Zw")
-                                              << 2 << -1 << false << u"Eins"_s << QString();
+                                              << 1 << -1 << false << u"Eins"_s << QString();
         QTest::newRow("overloaded") << QByteArray("<html><body>Datenbank überlastet</body></html>") << 0 << -1 << true
                                     << QString() << QString();
         QTest::newRow("not xml") << QByteArray("nichts") << 0 << -1 << false << QString() << QString();

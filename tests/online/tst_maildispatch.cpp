@@ -189,6 +189,47 @@ private Q_SLOTS:
         QCOMPARE(account->kind, MailAccount::Kind::Relay);
         QCOMPARE(account->server, u"relay.example.org"_s);
     }
+
+    // An old settings file's plain password moves into the secret store under the file's
+    // account and leaves the file; the other values stay. A value the Windows program protected
+    // cannot be opened and is only dropped.
+    void oldPlainPasswordMovesIntoTheSecretStore_data()
+    {
+        QTest::addColumn<QByteArray>("field10");
+        QTest::addColumn<QString>("stored"); // empty: nothing stored
+        QTest::newRow("plain") << "\"Sehr,Geheim\""_ba << u"Sehr,Geheim"_s;
+        QTest::newRow("protected on Windows") << "\"AQAAANCMnd8BFdERjHoAwE/Cl+sBAAAAxyz=\""_ba << QString();
+    }
+
+    void oldPlainPasswordMovesIntoTheSecretStore()
+    {
+        QFETCH(QByteArray, field10);
+        QFETCH(QString, stored);
+        Fixture f;
+        const QString cfgPath = f.platform.paths.onlinebewerbungCfgDatei(u"Anna"_s);
+        const QByteArray old = "\"Anna\",\"Muster\",,,,,\"anna@example.org\",\"smtp.example.org\",\"anna\"," + field10 + "\r\n";
+        QVERIFY(AtomicFile::write(cfgPath, old));
+        MailDispatch::moveOldPassword(f.ctx, cfgPath);
+
+        const QByteArray bytes = AtomicFile::read(cfgPath).value_or(QByteArray());
+        QVERIFY2(!bytes.contains(field10), bytes.constData());
+        OnlinebewerbungCfg cfg;
+        QVERIFY(cfg.read(cfgPath).complete());
+        QCOMPARE(cfg.OnlineName, u"Muster"_s);
+        QCOMPARE(cfg.OnlineSMTPServer, u"smtp.example.org"_s);
+        QCOMPARE(cfg.OnlineSMTPBenutzer, u"anna"_s);
+        QVERIFY(cfg.OldPassword.isEmpty());
+
+        std::optional<QString> secret;
+        bool answered = false;
+        f.platform.secrets->read(MailDispatch::passwordKey({MailAccount::Kind::Own, u"smtp.example.org"_s, u"anna"_s}),
+                                 [&](const std::optional<QString> &value) {
+                                     secret = value;
+                                     answered = true;
+                                 });
+        QTRY_VERIFY(answered);
+        QCOMPARE(secret, stored.isEmpty() ? std::nullopt : std::optional<QString>(stored));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMailDispatch)

@@ -159,11 +159,38 @@ private Q_SLOTS:
         QCOMPARE(again.rows().at(1).path, other);
         QVERIFY(again.rows().at(1).zip && !again.rows().at(0).zip);
 
+        // An attachment named "Bewerbung als …" is an attachment, first in the list or not; only
+        // the list's own header line of captions is skipped.
         QVERIFY(AtomicFile::write(file, "Bewerbung als Koch.pdf\t1\t\t/x\r\n\r\nZeugnis.pdf\t1\t\t/y\r\n"));
+        OnlineAttachments kept(f.totalFolder());
+        kept.readFile(file);
+        QCOMPARE(kept.rowCount(), 2);
+        QCOMPARE(kept.rows().first().name, u"Bewerbung als Koch.pdf"_s);
+        QCOMPARE(kept.rows().at(1).path, u"/y"_s);
+
+        QVERIFY(AtomicFile::write(file, u"Anlage\tGröße [kB]\tZIP\tPfad\r\nZeugnis.pdf\t1\t\t/y\r\n"_s.toUtf8()));
         OnlineAttachments skipped(f.totalFolder());
         skipped.readFile(file);
         QCOMPARE(skipped.rowCount(), 1);
         QCOMPARE(skipped.rows().first().path, u"/y"_s);
+    }
+
+    // The letter as the first attachment survives the list's round trip through its file.
+    void letterNamedAfterTheJobSurvivesAReopen()
+    {
+        Folder f;
+        const QString letter = f.file(u"Bewerbung als Industriekauffrau.pdf"_s, 3000);
+        const QString cv = f.file(u"Lebenslauf.pdf"_s, 2000);
+        OnlineAttachments list(f.totalFolder());
+        list.add(letter);
+        list.add(cv);
+        const QString file = f.dir.filePath(u"Onlinebewerbung_Anlagen-Anna.cfg"_s);
+        QVERIFY(list.writeFile(file));
+        OnlineAttachments again(f.totalFolder());
+        again.readFile(file);
+        QCOMPARE(again.rowCount(), 2);
+        QCOMPARE(again.rows().first().path, letter);
+        QCOMPARE(again.rows().at(1).path, cv);
     }
 
     void totalAndRecommendation()

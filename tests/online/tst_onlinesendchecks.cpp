@@ -78,6 +78,15 @@ private Q_SLOTS:
                                            << int(T::None);
         QTest::newRow("ja with server") << with([](auto &in) { in.smtp = S::Ja; in.smtpServer = u"smtp.x.de"_s; })
                                         << false << QString() << int(T::None);
+        // Without a relay "nein" and "weiß nicht" have no server: said before any question.
+        QTest::newRow("nein without relay") << with([](auto &in) { in.relay = false; }) << false
+                                            << u"Zum erfolgreichen Versand muß ein SMTP-Server"_s << int(T::None);
+        QTest::newRow("weiß nicht without relay, test")
+            << with([](auto &in) { in.smtp = S::WeissNicht; in.relay = false; }) << true
+            << u"Zum erfolgreichen Versand muß ein SMTP-Server"_s << int(T::None);
+        QTest::newRow("ja with server without relay")
+            << with([](auto &in) { in.smtp = S::Ja; in.smtpServer = u"smtp.x.de"_s; in.relay = false; }) << false
+            << QString() << int(T::None);
     }
     void checks()
     {
@@ -93,6 +102,9 @@ private Q_SLOTS:
         QVERIFY(problem);
         QVERIFY2(problem->prompt.text.startsWith(says), qPrintable(problem->prompt.text));
         QCOMPARE(int(problem->onYes), onYes);
+        // The hint offers 'nein' only where a relay stands behind it.
+        if (says.startsWith(u"Zum erfolgreichen Versand"_s))
+            QCOMPARE(problem->prompt.text.contains(u"'nein' wählen"_s), in.relay);
     }
 
     void addressForm_data()

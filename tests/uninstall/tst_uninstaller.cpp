@@ -73,6 +73,41 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(prefix).isDir());
     }
 
+    // A folder link among an entry's parents leads out of the prefix: the entry is refused and
+    // the file behind the link stays, whichever parent the link is.
+    void linkedParentFolderLeavesThePrefix_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("direct parent") << u"share/dirlink"_s << u"share/dirlink/file"_s;
+        QTest::newRow("higher parent") << u"share/dirlink"_s << u"share/dirlink/sub/file"_s;
+        QTest::newRow("first component") << u"lib"_s << u"lib/file"_s;
+    }
+
+    void linkedParentFolderLeavesThePrefix()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, entry);
+        QTemporaryDir dir;
+        const QString prefix = dir.filePath(u"prefix"_s);
+        const QString outside = dir.filePath(u"outside"_s);
+        QVERIFY(put(outside + u"/file"_s, "keep"));
+        QVERIFY(put(outside + u"/sub/file"_s, "keep"));
+        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(QDir().mkpath(QFileInfo(prefix + u'/' + link).path()));
+        QVERIFY(QFile::link(outside, prefix + u'/' + link));
+        QVERIFY(put(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\n" + entry.toUtf8() + "\n"));
+
+        Uninstaller::Result result;
+        QString error;
+        QVERIFY2(Uninstaller::run(prefix, &result, &error), qPrintable(error));
+        QCOMPARE(result.removed, 1);
+        QCOMPARE(result.refused, QStringList{entry});
+        QCOMPARE(filesBelow(outside), QStringList({u"file"_s, u"sub/file"_s}));
+        QVERIFY(QFileInfo(prefix + u'/' + link).isSymLink());
+        QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s));
+    }
+
     void withoutManifestNothingGoes()
     {
         QTemporaryDir dir;
@@ -125,9 +160,12 @@ private Q_SLOTS:
         uninstall.setProcessEnvironment(env);
         // Started by its absolute path, from another working folder.
         uninstall.setWorkingDirectory(QDir::tempPath());
-        uninstall.start(prefix + u"/bin/karvolin-dexamora-uninstall"_s, {});
+        uninstall.start(prefix + u"/bin/karvolin-dexamora-uninstall"_s, {u"--yes"_s});
         QVERIFY(uninstall.waitForFinished(60000));
         QCOMPARE(uninstall.exitCode(), 0);
+        // The question and the closing report, answered by the script.
+        const QString report = QString::fromLocal8Bit(uninstall.readAllStandardError());
+        QVERIFY2(report.contains(u"Soll Karvolindexamora"_s) && report.contains(u"entfernt: "_s), qPrintable(report));
 
         for (const QString &file : installed)
             QVERIFY2(!QFileInfo::exists(prefix + u'/' + file), qPrintable(file));

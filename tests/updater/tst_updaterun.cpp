@@ -137,6 +137,29 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(inst.setup.programFolder + u"/vantor-exe.zip"_s));
     }
 
+    // What a quick update adds beside the program joins the installation's file list, once, so
+    // that the uninstaller removes it as well.
+    void quickUpdateAddsItsFilesToTheManifest()
+    {
+        const QByteArray archive = zipOf({{u"karvolin-dexamora"_s, "new program"}, {u"hilfe/neu.txt"_s, "help"}});
+        serve(u"/downloads/vantor-exe.zip"_s, archive, m_keys.sign(archive));
+        Installation inst(m_server, m_keys, u"0017"_s, 0);
+        const QString prefix = QFileInfo(inst.setup.programFolder).path();
+        const QString manifest = prefix + u"/share/karvolin-dexamora/install-manifest.txt"_s;
+        QDir().mkpath(QFileInfo(manifest).path());
+        QVERIFY(AtomicFile::write(manifest, "bin/karvolin-dexamora\nbin/vantor-update\n"
+                                            "share/karvolin-dexamora/install-manifest.txt\n"));
+        UpdateRun run(inst.setup);
+        bool ok = false;
+        QCOMPARE(download(run, &ok), UpdateRun::Failure::None);
+        QString error;
+        QVERIFY2(run.unpack(&error), qPrintable(error));
+        QCOMPARE(AtomicFile::read(inst.setup.programFolder + u"/hilfe/neu.txt"_s).value_or(QByteArray()), "help"_ba);
+        QCOMPARE(AtomicFile::read(manifest).value_or(QByteArray()),
+                 "bin/karvolin-dexamora\nbin/vantor-update\nshare/karvolin-dexamora/install-manifest.txt\n"
+                 "bin/hilfe/neu.txt\n"_ba);
+    }
+
     void fullUpdateRunsTheSetupOfThisDownload_data()
     {
         QTest::addColumn<QString>("jahrgang");
@@ -169,7 +192,16 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(run.workFolder()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
                  QFile::Permissions());
         QCOMPARE(AtomicFile::read(inst.setup.paths.updateTempFile()).value_or(QByteArray()).trimmed(), "True"_ba);
-        QDir(run.workFolder()).removeRecursively();
+        // The private folder stays while the setup runs from it and goes when the setup ended.
+        const QString work = run.workFolder();
+        QVERIFY(run.isSetupRunning());
+        QVERIFY(QFileInfo(setup).isFile());
+        QSignalSpy ended(&run, &UpdateRun::setupEnded);
+        QCOMPARE(inst.launcher.endings.size(), 1);
+        inst.launcher.endings.constFirst()();
+        QCOMPARE(ended.size(), 1);
+        QVERIFY(!run.isSetupRunning());
+        QVERIFY(!QFileInfo::exists(work));
     }
 
     void setupThatDoesNotStartLeavesNoFlag()

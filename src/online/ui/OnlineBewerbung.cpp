@@ -188,8 +188,10 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
 
     // Load: the job offer from the record, the kept values from the settings file.
     fillAngebot();
+    const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer);
+    MailDispatch::moveOldPassword(ctx, settingsFile);
     OnlinebewerbungCfg cfg = keptSettings(st.online);
-    if (cfg.read(ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)).status != ConfigReadResult::Status::Damaged)
+    if (cfg.read(settingsFile).status != ConfigReadResult::Status::Damaged)
         keep(cfg, st.online);
     setSmtpOption(st.online.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
 
@@ -890,10 +892,19 @@ QWidget *OnlineBewerbung::buildEinstellungen()
     auto *nein = new QGroupBox(s(u"Der SMTP-Server wird automatisch vergeben: "), page);
     nein->setObjectName(s(u"SMTPNeinFrame"));
     auto *neinLayout = new QVBoxLayout(nein);
-    neinLayout->addWidget(new QLabel(s(u"Als SMTP-Server wird der Server des Herstellers zur Verfügung gestellt. Sie "
-                                       u"brauchen keine weiteren Angaben machen."),
-                                     nein));
-    neinLayout->addWidget(new QLabel(s(u"Sie können nun auf \"weiter\" klicken!"), nein));
+    if (hasRelay()) {
+        neinLayout->addWidget(new QLabel(s(u"Als SMTP-Server wird der Server des Herstellers zur Verfügung gestellt. "
+                                           u"Sie brauchen keine weiteren Angaben machen."),
+                                         nein));
+        neinLayout->addWidget(new QLabel(s(u"Sie können nun auf \"weiter\" klicken!"), nein));
+    } else {
+        // This installation names no server of its own: say at once that the user's is needed.
+        nein->setTitle(s(u"Kein SMTP-Server verfügbar: "));
+        auto *own = new QLabel(OnlineSendChecks::ohneRelayText(), nein);
+        own->setObjectName(s(u"SMTPOhneRelayLabel"));
+        own->setWordWrap(true);
+        neinLayout->addWidget(own);
+    }
     layout->addWidget(nein);
     layout->addStretch();
     return page;
@@ -1404,6 +1415,11 @@ void OnlineBewerbung::setFilePattern(const QString &pattern)
 
 // Sending.
 
+bool OnlineBewerbung::hasRelay() const
+{
+    return !m_ctx.platform.settings.value(InstallationSettings::Key::RelayServer).trimmed().isEmpty();
+}
+
 OnlineSendInput OnlineBewerbung::sendInput() const
 {
     using S = OnlineSendInput::Smtp;
@@ -1414,6 +1430,7 @@ OnlineSendInput OnlineBewerbung::sendInput() const
     in.mail = box(u"EmailAdresseBox");
     in.firmaMail = box(u"FirmaMailBox");
     in.smtpServer = box(u"SMTPBox");
+    in.relay = hasRelay();
     auto checked = [this](const char16_t *name) {
         auto *o = findChild<QRadioButton *>(QString::fromUtf16(name));
         return o && o->isChecked();
@@ -1549,17 +1566,20 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
     using R = MailSendOutcome::Result;
     ProgramState &st = m_ctx.state;
     m_OnlineVersandFehlversuche = m_dispatch->failures();
+    // The send ended, whatever its outcome: the watchdog has nothing left to guard (a repeat
+    // starts it again).
+    m_watchdog->stop();
     switch (outcome.result) {
     case R::Sent: {
         m_controls.set(s(u"StatusLabel"), ControlProperty::Text, s(u"Übertragung abgeschlossen"));
-        m_watchdog->stop();
         m_controls.set(s(u"VersandLabel"), ControlProperty::Text, s(u"Mailversand abgeschlossen"));
         m_ctx.asker.ask(Prompt{s(u"Online-Bewerbung"), s(u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***")});
         m_progress->setValue(0);
         m_controls.set(s(u"StatusLabel"), ControlProperty::Text, QString());
         setVisibleControl(s(u"Frame5"), false);
-        // Only a mail that went to the employer is an application in the table.
-        if (st.online.TestmailFlag == 0 && m_ctx.applicationLog) {
+        // A test send is recorded too, dated "nur Testmail", so that the user sees it; the lists
+        // of applications leave such rows out.
+        if (m_ctx.applicationLog) {
             ApplicationLogEntry entry;
             entry.jobTitle = st.record.Beruf;
             entry.employer = st.app.online.OnlineFirma;
@@ -1568,7 +1588,7 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
             entry.contactName = st.app.online.OnlineFirmaAnrede;
             entry.postcodeAndTown = st.app.online.OnlineFirmaOrt;
             entry.street = st.app.online.OnlineFirmaStrasse;
-            entry.testSend = false;
+            entry.testSend = st.online.TestmailFlag == 1;
             entry.SchuelerversionFlag = st.SchuelerversionFlag;
             entry.PraktikumFlag = st.PraktikumFlag;
             m_ctx.applicationLog->BewerbungsZeileAnfuegen(entry);
@@ -1581,9 +1601,13 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         m_controls.set(s(u"SendenCommand"), ControlProperty::Enabled, true);
         return;
     case R::ConnectionFailed:
-        if (failuresBefore >= 1) {
+        if (failuresBefore >= 1 && outcome.unsafeServer) {
+            // The server was reached and refused as unsafe: the mail layer's reason is the whole
+            // story, a firewall hint would mislead.
+            message(s(u"Fehler beim Verbinden mit dem Mailserver") + crlf + outcome.error);
+        } else if (failuresBefore >= 1) {
             const QString line(73, u'-');
-            message(QStringList{s(u"Fehler beim Verbinden mit dem Mailserver"),
+            message(QStringList{s(u"Fehler beim Verbinden mit dem Mailserver"), outcome.error,
                                 s(u"Möglicherweise sperrt Ihre Firewall den Versand."),
                                 s(u"Bitte freigeben und nochmals durchführen."), QString(), line,
                                 s(u"Hinweis: Es können verschiedene Firewalls aktiv sein, z. B.:"),
@@ -1644,10 +1668,23 @@ void OnlineBewerbung::closing()
     const Bewerbungsdaten &r = st.record;
     if (!r.Firmenname.isEmpty())
         main.set(s(u"AusgabeAnschreibenButton"), ControlProperty::Enabled, true);
+    for (const QString *field :
+         {&r.Branche1, &r.Funktion1, &r.Aufgabenbereich1, &r.Staerke1, &r.Sprache1, &r.EDVKenntnisse1, &r.Fachwissen1}) {
+        if (!field->isEmpty()) {
+            main.set(s(u"AusgabeDritteSeiteButton"), ControlProperty::Enabled, true);
+            break;
+        }
+    }
     if (r.DeckAnschreiben == s(u"j") || r.DeckLebenslauf == s(u"j"))
         main.set(s(u"AusgabeDeckblattButton"), ControlProperty::Enabled, true);
-    if (!r.NName.isEmpty() && !r.Geburtsdatum.isEmpty() && !r.Schule1.isEmpty())
+    if (!r.NName.isEmpty() && !r.Geburtsdatum.isEmpty() && !r.Schule1.isEmpty()) {
         main.set(s(u"AusgabeLebenslaufButton"), ControlProperty::Enabled, true);
+        main.setVisible(s(u"Textausgabe"), true);
+        main.set(s(u"btnOutput"), ControlProperty::Enabled, true);
+        main.setVisible(s(u"AssistentLebenPicture"), false);
+    }
+    for (int i = 0; i < 4; ++i)
+        main.set(u"AssistentStatus_" + QString::number(i), ControlProperty::Enabled, true);
     main.setVisible(s(u"PictureWarten"), false);
 
     OnlinebewerbungCfg cfg = keptSettings(st.online);

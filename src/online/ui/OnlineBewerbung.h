@@ -112,6 +112,8 @@ private:
     // Sending.
     void setSmtpOption(OnlineSendInput::Smtp option);
     OnlineSendInput sendInput() const;
+    // The installation names a relay server for the options "nein" and "weiß nicht".
+    bool hasRelay() const;
     bool runChecks(bool test);
     void goTo(OnlineSendProblem::Target target);
     void sendenCommand();

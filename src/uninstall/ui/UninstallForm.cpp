@@ -26,13 +26,37 @@ void UninstallForm::showEvent(QShowEvent *event)
 
 void UninstallForm::removeInstallation()
 {
+    Prompt question;
+    question.title = windowTitle();
+    question.text = u"Soll Karvolindexamora aus dem Ordner \"" + m_prefix + u"\" entfernt werden?";
+    question.buttons = Prompt::Buttons::YesNo;
+    question.icon = Prompt::Icon::Question;
+    if (m_ctx.asker.ask(question) != Prompt::Answer::Yes) {
+        message(QStringLiteral("Es wurde nichts entfernt."), Prompt::Icon::Information);
+        Q_EMIT finished();
+        return;
+    }
+
     Uninstaller::Result result;
     QString error;
-    if (!Uninstaller::run(m_prefix, &result, &error)) {
-        if (error.isEmpty())
-            error = u"Diese Dateien konnten nicht entfernt werden:\r\n" + result.failed.join(QStringLiteral("\r\n"));
-        message(error, Prompt::Icon::Stop);
+    if (!Uninstaller::run(m_prefix, &result, &error) && !error.isEmpty()) {
+        message(error + u"\r\nEs wurde nichts entfernt.", Prompt::Icon::Stop);
+        Q_EMIT finished();
+        return;
     }
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString report = u"Karvolindexamora wurde aus dem Ordner \"" + m_prefix + u"\" entfernt: "
+                     + QString::number(result.removed) + (result.removed == 1 ? u" Datei." : u" Dateien.")
+                     + lineBreak + u"Ihre Bewerbungen und Daten sind erhalten geblieben.";
+    if (!result.refused.isEmpty())
+        report += lineBreak + lineBreak
+                  + u"Diese Einträge führen aus dem Installationsordner hinaus und wurden nicht entfernt:" + lineBreak
+                  + result.refused.join(lineBreak);
+    if (!result.failed.isEmpty())
+        report += lineBreak + lineBreak + u"Diese Dateien konnten nicht entfernt werden:" + lineBreak
+                  + result.failed.join(lineBreak);
+    const bool complete = result.refused.isEmpty() && result.failed.isEmpty();
+    message(report, complete ? Prompt::Icon::Information : Prompt::Icon::Exclamation);
     Q_EMIT finished();
 }
 

@@ -5,8 +5,9 @@
 
 namespace kd {
 
-// The uninstaller's one window `Form1` ("Karvolindexamora entfernen"): once shown, it removes
-// the installation it belongs to and ends; a failure is shown in a message box first.
+// The uninstaller's one window `Form1` ("Karvolindexamora entfernen"): once shown, it asks
+// whether to remove the installation it belongs to, removes it, reports what it removed and
+// what it left, and ends.
 class UninstallForm : public AppWindow
 {
     Q_OBJECT

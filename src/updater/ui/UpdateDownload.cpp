@@ -100,8 +100,7 @@ void UpdateDownload::startCheck()
 void UpdateDownload::onDownloaded(bool ok, UpdateRun::Failure failure)
 {
     if (ok) {
-        setVisibleControl(QStringLiteral("Label3"), true);
-        setVisibleControl(QStringLiteral("Label1"), true);
+        // Success and the start are only announced once the unpacking succeeded.
         setVisibleControl(QStringLiteral("Label8"), true);
         m_progressTimer->start(250);
         after(m_extractTimer, QStringLiteral("LoadExtractZIP_vantorExeZipTimer"), 3000, [this] { unpackStep(); });
@@ -126,8 +125,16 @@ void UpdateDownload::onDownloaded(bool ok, UpdateRun::Failure failure)
     prompt.title = QStringLiteral("Fehler");
     prompt.buttons = Prompt::Buttons::YesNo;
     prompt.icon = Prompt::Icon::Exclamation;
-    prompt.text = QStringLiteral("Das automatische Update ist leider fehlgeschlagen!\r\n\r\nMögliche Gründe:\r\n"
-                                 "- Sie waren nicht online\r\n- Eine Firewall blockiert die Internetverbindung\r\n\r\n")
+    // A check that refused the update says why; a firewall or being offline explains none of them.
+    const QString reason = UpdateRun::reasonText(m_run->refusal(), m_run->failureDetail());
+    QString reasons;
+    if (m_run->refusal() != VerifiedDownload::Refusal::None)
+        reasons = u"Grund: " + reason + u"\r\nEs wurde nichts installiert.\r\n\r\n";
+    else
+        reasons = QStringLiteral("Mögliche Gründe:\r\n- Sie waren nicht online\r\n- Eine Firewall blockiert die "
+                                 "Internetverbindung\r\n")
+                  + (reason.isEmpty() ? QString() : reason + u"\r\n") + u"\r\n";
+    prompt.text = QStringLiteral("Das automatische Update ist leider fehlgeschlagen!\r\n\r\n") + reasons
                   + u">>> Bitte nochmals versuchen oder unter " + maker + u" downloaden <<<" + u"\r\n\r\n"
                   + QString(61, u'_') + u"\r\n\r\n"
                   + QStringLiteral("Soll der alte KARVOLIN-DEXAMORA nun wieder gestartet werden?\r\n"
@@ -161,10 +168,11 @@ void UpdateDownload::unpackStep()
 {
     QString error;
     if (m_run->unpack(&error)) {
+        setVisibleControl(QStringLiteral("Label1"), true);
+        setVisibleControl(QStringLiteral("Label3"), true);
         after(m_startTimer, QStringLiteral("KVoderSetupStartenTimer"), 6000, [this] { startStep(); });
         return;
     }
-    setVisibleControl(QStringLiteral("Label1"), false);
     const QString site = m_ctx.platform.settings.value(InstallationSettings::Key::ProduktWebseiteAdresse);
     ask(u"Fehler beim Download: Bitte später nochmals probieren oder unter " + site
             + u" das Vollprogramm downloaden. Der 'alte' KARVOLIN-DEXAMORA wird nun gestartet",
@@ -179,7 +187,16 @@ void UpdateDownload::startStep()
     } else if (m_run->startProgramOrSetup() == UpdateRun::Started::ProgramFailed) {
         ask(QStringLiteral("Das schnelle Update hat leider nicht funktioniert."), Prompt::Icon::Exclamation);
     }
-    after(m_endTimer, QStringLiteral("TimerEnde"), 12000, [this] { Q_EMIT finished(); });
+    after(m_endTimer, QStringLiteral("TimerEnde"), 12000, [this] {
+        // The setup runs from the updater's private folder: the updater waits out of sight
+        // until the setup has ended and the folder is gone.
+        if (!m_run->isSetupRunning()) {
+            Q_EMIT finished();
+            return;
+        }
+        hide();
+        connect(m_run.get(), &UpdateRun::setupEnded, this, &UpdateDownload::finished, Qt::SingleShotConnection);
+    });
 }
 
 } // namespace kd

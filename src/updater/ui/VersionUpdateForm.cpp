@@ -356,19 +356,19 @@ void VersionUpdateForm::onUpdaterDownloaded(bool ok)
     m_busy.reset();
     unsetCursor();
     if (!ok) {
-        updaterFailed(false);
+        updaterFailed(UpdateRun::reasonText(m_download->refusal(), m_download->errorString()));
         return;
     }
     const QString updater = QDir(m_programFolder).filePath(QStringLiteral("vantor-update"));
     const QString downloaded = QDir(m_programFolder).filePath(QStringLiteral(".vantor-update.download"));
     if (::rename(QFile::encodeName(downloaded).constData(), QFile::encodeName(updater).constData()) != 0) {
         QFile::remove(downloaded);
-        updaterFailed(false);
+        updaterFailed();
         return;
     }
     const bool started = m_ctx.platform.programLauncher && m_ctx.platform.programLauncher->startProgram(updater);
     if (!started) {
-        updaterFailed(true);
+        updaterFailed();
         return;
     }
     if (m_offer->quick) {
@@ -383,11 +383,12 @@ void VersionUpdateForm::onUpdaterDownloaded(bool ok)
     m_lblStatusTimer->start(1500);
 }
 
-void VersionUpdateForm::updaterFailed(bool startFailed)
+void VersionUpdateForm::updaterFailed(const QString &reason)
 {
-    const bool quickText = !startFailed || m_offer->quick;
-    message((quickText ? QStringLiteral("Beim Schnell-Update ist leider ein Problem aufgetreten.")
-                       : QStringLiteral("Beim Update ist leider ein Problem aufgetreten."))
+    // Named after the update that was offered, with the reason the download layer gave.
+    message((m_offer->quick ? QStringLiteral("Beim Schnell-Update ist leider ein Problem aufgetreten.")
+                            : QStringLiteral("Beim Update ist leider ein Problem aufgetreten."))
+                + (reason.isEmpty() ? QString() : u"\r\n" + reason)
                 + QStringLiteral("\r\nZum Download der neuesten Version wird Sie nun die Homepage geöffnet.\r\n")
                 + thirdLine(),
             Prompt::Icon::Exclamation);

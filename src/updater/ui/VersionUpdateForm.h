@@ -46,7 +46,8 @@ private:
     void onVersionText(bool ok, const QByteArray &data, bool timedOut);
     void startUpdate();                  // `Command3`
     void onUpdaterDownloaded(bool ok);
-    void updaterFailed(bool startFailed);
+    // reason: why the updater program was not taken, or empty.
+    void updaterFailed(const QString &reason = {});
     void flagFileCheck();                // `KVEndevorUpdateSetupTimer`
     void automaticCheckSwitched();       // `Check1`
     void cancel();                       // `Command2`

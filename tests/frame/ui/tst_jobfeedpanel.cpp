@@ -208,6 +208,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint");
         QTest::newRow("overloaded") << QByteArray("<html>Datenbank überlastet</html>") << JobFeedPanel::hintOverloaded();
         QTest::newRow("no offers") << QByteArray("<rss><channel></channel></rss>") << JobFeedPanel::hintOffline();
+        // A feed that is no well-formed XML shows no broken row, only the hint.
+        QTest::newRow("not well-formed")
+            << QByteArray("<rss><channel><item><title>Koch</title><author>KORN</author><guid>https://jobs.example/1"
+                          "</guid></itm></channel></rss>")
+            << JobFeedPanel::hintOffline();
+        QTest::newRow("entity bomb")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE rss [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">"
+                          "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+                          "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+                          "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"
+                          "<rss><channel><item><title>&d;</title><author>KORN</author></item></channel></rss>")
+            << JobFeedPanel::hintOffline();
     }
     void notices()
     {
@@ -218,6 +230,7 @@ private Q_SLOTS:
         QVERIFY(p.refreshed());
         QVERIFY(p.hintShown());
         QCOMPARE(p.child<QLabel>(u"Label1_101"_s)->text(), hint);
+        QCOMPARE(p.shownTitles(), QStringList());
         // An overloaded service is asked again at the next refresh.
         QVERIFY(p.refreshed());
         QCOMPARE(p.server.requests().size(), hint == JobFeedPanel::hintOverloaded() ? 2 : 1);

@@ -1,3 +1,5 @@
+#include "../../output/ui/OutputProgram.h"
+
 #include "FakePlatform.h"
 #include "LocalSmtpServer.h"
 #include "ManualTimers.h"
@@ -12,12 +14,14 @@
 #include "record/AtomicFile.h"
 #include "record/OnlinebewerbungCfg.h"
 #include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "session/UnknownNames.h"
 
 #include <QAbstractItemView>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTcpServer>
@@ -29,6 +33,8 @@
 using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Mode)
 
 namespace {
 
@@ -231,13 +237,15 @@ private Q_SLOTS:
         QCOMPARE(QDir(QFileInfo(cv).path()).entryList(QDir::Files).size(), 4);
     }
 
-    // A test send goes to the applicant only, through the relay with "nein", and adds no row.
+    // A test send goes to the applicant only, through the relay with "nein", and its row in the
+    // table is dated "nur Testmail" with the follow-up date still set.
     void testSendGoesToTheApplicantOnly()
     {
         LocalSmtpServer server;
         QVERIFY2(server.start(), qPrintable(server.error()));
         Program p(server.port());
         p.state.record.Beruf = u"Koch"_s;
+        p.state.record.Firmenname = u"Bäckerei Korn"_s;
         p.state.record.StellenAngebot = u"n"_s;
         p.state.record.Einleitung = 1;
         p.open();
@@ -255,8 +263,38 @@ private Q_SLOTS:
         QCOMPARE(mails.first()[u"rcpt_tos"].toVariant().toStringList(), QStringList{u"anna@example.org"_s});
         QCOMPARE(mails.first()[u"cc"].toString(), QString());
         p.store->load();
-        for (int r = 0; r < p.store->table().rows(); ++r)
-            QVERIFY(p.store->table().text(r, Spalte::SpalteArbeitgeber).isEmpty());
+        const ApplicationTable &table = p.store->table();
+        QList<int> rows;
+        for (int r = 0; r < table.rows(); ++r)
+            if (!table.text(r, Spalte::SpalteArbeitgeber).isEmpty())
+                rows << r;
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(table.text(rows.first(), Spalte::SpalteArbeitgeber), u"Bäckerei Korn"_s);
+        QCOMPARE(table.text(rows.first(), Spalte::SpalteBewerbungAls), u"Koch"_s);
+        QCOMPARE(table.text(rows.first(), Spalte::SpalteBeworbenAm), u"nur Testmail"_s);
+        QVERIFY(!table.text(rows.first(), Spalte::SpalteTerminNachfrage).isEmpty());
+    }
+
+    // Without a relay the option "nein" says at once that the user's own server is needed, and
+    // a send with it stops at that message before any question.
+    void neinWithoutRelayAsksForTheOwnServer()
+    {
+        Program p;
+        p.state.record.Beruf = u"Koch"_s;
+        OnlineBewerbung *w = p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionNein"_s);
+        auto *own = p.control<QLabel>(u"SMTPOhneRelayLabel"_s);
+        QVERIFY(own && own->isVisibleTo(w));
+        QVERIFY(own->text().contains(u"eigener SMTP-Server"_s));
+        for (const QLabel *text : p.control(u"SMTPNeinFrame"_s)->findChildren<QLabel *>())
+            QVERIFY2(!text->text().contains(u"Herstellers"_s), qPrintable(text->text()));
+        p.click(u"btnTestversand"_s);
+        p.click(u"TestversandCommand"_s);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QVERIFY(p.asker.asked.constFirst().text.startsWith(u"Zum erfolgreichen Versand muß ein SMTP-Server"_s));
+        QVERIFY(!p.asker.asked.constFirst().text.contains(u"'nein' wählen"_s));
+        QCOMPARE(p.asker.unexpected, 0);
     }
 
     // The test send's watchdog ends a send that does not finish: after 60 seconds it reports,
@@ -305,11 +343,59 @@ private Q_SLOTS:
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.click(u"TestversandCommand"_s);
         QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
-        QVERIFY(p.asker.asked.last().text.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"_s));
+        QVERIFY(p.asker.asked.last().text.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"
+                                                     u"Keine Verbindung zum Mailserver 127.0.0.1"_s));
         QVERIFY(p.asker.asked.last().text.endsWith(u"- u.s.w. "_s));
         QTest::qWait(300);
         QCOMPARE(p.asker.asked.size(), 3);
         QCOMPARE(p.asker.unexpected, 0);
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+    }
+
+    // A server refused as unsafe is reported with the mail layer's own reason, not as a blocked
+    // firewall; the finished send stops the watchdog, so no second message comes a minute later
+    // and the window the user was sent back to stays.
+    void unsafeServerIsReportedWithItsReason_data()
+    {
+        QTest::addColumn<LocalSmtpServer::Mode>("mode");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("self-signed certificate")
+            << LocalSmtpServer::Mode::Normal << false << u"Sein Zertifikat ist ungültig oder nicht vertrauenswürdig."_s;
+        QTest::newRow("no STARTTLS") << LocalSmtpServer::Mode::Plain << true
+                                     << u"bietet keine verschlüsselte Verbindung (STARTTLS) an."_s;
+    }
+
+    void unsafeServerIsReportedWithItsReason()
+    {
+        QFETCH(LocalSmtpServer::Mode, mode);
+        QFETCH(bool, trusted);
+        QFETCH(QString, reason);
+        LocalSmtpServer server(mode);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        ManualTimerSource timers;
+        Program p(server.port());
+        if (!trusted)
+            p.platform.mailOptions.caFile.clear();
+        p.ctx.timers = &timers;
+        p.state.record.Beruf = u"Koch"_s;
+        p.open();
+        p.click(u"btnEinstellungen"_s);
+        p.click(u"SMTPOptionNein"_s);
+        p.click(u"btnTestversand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"TestversandCommand"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
+        const QString report = p.asker.asked.last().text;
+        QVERIFY2(report.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"_s), qPrintable(report));
+        QVERIFY2(report.contains(reason), qPrintable(report));
+        QVERIFY2(!report.contains(u"Firewall"_s), qPrintable(report));
+        QCOMPARE(server.mails().size(), 0);
+
+        timers.advance(60000);
+        QTest::qWait(50);
+        QCOMPARE(p.asker.asked.size(), 3);
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
     }
 
@@ -444,6 +530,67 @@ private Q_SLOTS:
         QCOMPARE(p.control<QLineEdit>(u"VornameBox"_s)->text(), u"An\"na"_s);
         QVERIFY(p.control<QRadioButton>(u"SMTPOptionJa"_s)->isChecked());
         QCOMPARE(p.control<QLineEdit>(u"SMTPBox"_s)->text(), u"smtp.example.org"_s);
+    }
+
+    // The letter, named after the job and first in the list, is still attached when the window
+    // is opened again, so the mail does not go out without it.
+    void letterAttachmentSurvivesAReopen()
+    {
+        Program p;
+        p.open();
+        p.click(u"btnAnlagen"_s);
+        const QString letter = p.file(u"Bewerbung als Industriekauffrau.pdf"_s, "%PDF-1.4 letter");
+        const QString cv = p.file(u"Lebenslauf.pdf"_s, "%PDF-1.4 cv");
+        p.attach(letter);
+        p.attach(cv);
+        p.windows.unload(OnlineBewerbung::name());
+
+        p.open();
+        p.click(u"btnAnlagen"_s);
+        const QAbstractItemModel *grid = p.control<QAbstractItemView>(u"Grid"_s)->model();
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(grid->index(0, 0).data().toString(), u"Bewerbung als Industriekauffrau.pdf"_s);
+        QCOMPARE(grid->index(1, 0).data().toString(), u"Lebenslauf.pdf"_s);
+    }
+
+    // Closing hands the main window back: the outputs the data allow, the CV's output area and
+    // toolbar button once the CV data are complete, and the four wizard entries.
+    void closingEnablesTheMainWindowsOutputs_data()
+    {
+        QTest::addColumn<bool>("cvComplete");
+        QTest::addColumn<bool>("thirdPageData");
+        QTest::newRow("complete CV, third-page data") << true << true;
+        QTest::newRow("no CV data, no third-page data") << false << false;
+    }
+    void closingEnablesTheMainWindowsOutputs()
+    {
+        QFETCH(bool, cvComplete);
+        QFETCH(bool, thirdPageData);
+        OutputProgram p;
+        Bewerbungsdaten &r = p.state.record;
+        if (cvComplete) {
+            r.NName = u"Groß"_s;
+            r.Geburtsdatum = u"01.02.1990"_s;
+            r.Schule1 = u"Grundschule"_s;
+        }
+        if (thirdPageData)
+            r.Sprache1 = u"Englisch"_s;
+        const MainWindow main(p.windows);
+        QVERIFY(p.windows.load(OnlineBewerbung::name()));
+        main.set(u"AusgabeDritteSeiteButton"_s, ControlProperty::Enabled, false);
+        main.set(u"btnOutput"_s, ControlProperty::Enabled, false);
+        main.setVisible(u"Textausgabe"_s, false);
+        main.setVisible(u"AssistentLebenPicture"_s, true);
+        for (int i = 0; i < 4; ++i)
+            main.set(u"AssistentStatus_%1"_s.arg(i), ControlProperty::Enabled, false);
+        p.windows.unload(OnlineBewerbung::name());
+
+        QCOMPARE(main.get(u"AusgabeDritteSeiteButton"_s, ControlProperty::Enabled).toBool(), thirdPageData);
+        QCOMPARE(main.get(u"btnOutput"_s, ControlProperty::Enabled).toBool(), cvComplete);
+        QCOMPARE(main.get(u"Textausgabe"_s, ControlProperty::Visible).toBool(), cvComplete);
+        QCOMPARE(main.get(u"AssistentLebenPicture"_s, ControlProperty::Visible).toBool(), !cvComplete);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(main.get(u"AssistentStatus_%1"_s.arg(i), ControlProperty::Enabled).toBool());
     }
 
     // "Weiter" and "Zurück" walk the seven steps; the checks of the text page lead to the

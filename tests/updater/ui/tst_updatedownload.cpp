@@ -64,14 +64,18 @@ struct Updater
     }
     void serveQuickArchive(const QByteArray &program, const TestKeys &signer)
     {
+        serveArchive(u"/downloads/vantor-exe.zip"_s, u"karvolin-dexamora"_s, program, signer);
+    }
+    void serveArchive(const QString &path, const QString &entry, const QByteArray &bytes, const TestKeys &signer)
+    {
         QTemporaryDir dir;
         const QString file = dir.filePath(u"p"_s);
-        QVERIFY(AtomicFile::write(file, program));
+        QVERIFY(AtomicFile::write(file, bytes));
         const QString zip = dir.filePath(u"a.zip"_s);
-        QVERIFY(ZipArchive::create(zip, {{u"karvolin-dexamora"_s, file}}));
+        QVERIFY(ZipArchive::create(zip, {{entry, file}}));
         const QByteArray archive = AtomicFile::read(zip).value_or(QByteArray());
-        server.setResponse(u"/downloads/vantor-exe.zip"_s, ok(archive));
-        server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, ok(signer.sign(archive)));
+        server.setResponse(path, ok(archive));
+        server.setResponse(path + u".sig"_s, ok(signer.sign(archive)));
     }
     bool visible(const QString &control) const { return window->controlProperty(control, ControlProperty::Visible).toBool(); }
     QByteArray program() const { return AtomicFile::read(bin + u"/karvolin-dexamora"_s).value_or(QByteArray()); }
@@ -100,16 +104,20 @@ private Q_SLOTS:
         u.open();
         QSignalSpy finished(u.window.get(), &UpdateDownload::finished);
         u.window->startCheck();
-        QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label1"_s), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label8"_s), 20000);
+        // Success is told only once the new program is in place.
+        QVERIFY(!u.visible(u"Label1"_s));
+        QVERIFY(!u.visible(u"Label3"_s));
+        QCOMPARE(u.program(), "old program"_ba);
+        u.fx.timers.advance(3000); // unpack
+        QCOMPARE(u.program(), "new program"_ba);
+        QVERIFY(u.visible(u"Label1"_s));
         QVERIFY(u.visible(u"Label3"_s));
         // The success panel reads whole, no line over another.
         QCoreApplication::processEvents();
         WindowFit::saveShot(u.window.get(), u"UpdateDownload success"_s);
         const QStringList faults = WindowFit::faults(u.window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
-        QCOMPARE(u.program(), "old program"_ba);
-        u.fx.timers.advance(3000); // unpack
-        QCOMPARE(u.program(), "new program"_ba);
         QVERIFY(u.launcher.started.isEmpty());
         u.fx.timers.advance(6000); // start
         QCOMPARE(u.launcher.started, QStringList{u.bin + u"/karvolin-dexamora"_s});
@@ -117,6 +125,33 @@ private Q_SLOTS:
         u.fx.timers.advance(12000);
         QCOMPARE(finished.size(), 1);
         QVERIFY(u.fx.asker.asked.isEmpty());
+    }
+
+    // A full update's setup runs from the updater's private folder: the updater ends, and the
+    // folder goes, only once the setup has ended.
+    void fullUpdateEndsAfterItsSetup()
+    {
+        Updater u;
+        VersionDat dat;
+        dat.KomplettInstallationFlag = -1;
+        QVERIFY(dat.write(u.fx.paths().versionDat()));
+        u.serveArchive(u"/downloads/vantor.zip"_s, u"setup"_s, "#!/bin/sh\n", u.keys);
+        u.open();
+        QSignalSpy finished(u.window.get(), &UpdateDownload::finished);
+        u.window->startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label8"_s), 20000);
+        u.fx.timers.advance(3000); // unpack
+        u.fx.timers.advance(6000); // start
+        QCOMPARE(u.launcher.started.size(), 1);
+        const QString work = QFileInfo(u.launcher.started.constFirst()).path();
+        QVERIFY(u.launcher.started.constFirst().endsWith(u"/setup/setup"_s));
+        u.fx.timers.advance(12000);
+        QVERIFY(finished.isEmpty());
+        QVERIFY(QFileInfo::exists(work));
+        QCOMPARE(u.launcher.endings.size(), 1);
+        u.launcher.endings.constFirst()();
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!QFileInfo::exists(work));
     }
 
     void failedDownload_data()
@@ -148,6 +183,60 @@ private Q_SLOTS:
             QVERIFY(u.visible(u"Command1"_s));
             QCOMPARE(u.window->controlProperty(u"Command2"_s, ControlProperty::Text).toString(), u"Ende"_s);
         }
+    }
+
+    // A refused update says which check refused it, not that the user was offline.
+    void refusedUpdateSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("tampered") << u"tampered"_s << u"Die Signatur des Updates ist nicht gültig"_s;
+        QTest::newRow("other key") << u"other key"_s << u"Die Signatur des Updates ist nicht gültig"_s;
+        QTest::newRow("unsigned") << u"unsigned"_s << u"Das Update ist nicht signiert"_s;
+        QTest::newRow("http address") << u"http"_s << u"beginnt nicht mit https://"_s;
+    }
+    void refusedUpdateSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        Updater u;
+        TestKeys other;
+        u.serveQuickArchive("new program", kind == u"other key"_s ? other : u.keys);
+        if (kind == u"tampered"_s)
+            u.server.setResponse(u"/downloads/vantor-exe.zip"_s, ok("PK changed on the way"));
+        else if (kind == u"unsigned"_s)
+            u.server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, {404, "not found", "text/plain", 0});
+        else if (kind == u"http"_s)
+            u.setup.downloadOptions.allowLoopbackHttp = false;
+        u.open();
+        u.fx.asker.answers.enqueue(Prompt::Answer::No);
+        u.window->startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(!u.fx.asker.asked.isEmpty(), 20000);
+        const QString text = u.fx.asker.asked.constFirst().text;
+        QVERIFY2(text.startsWith(u"Das automatische Update ist leider fehlgeschlagen!\r\n\r\nGrund: "_s), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(!text.contains(u"Firewall"_s) && !text.contains(u"nicht online"_s), qPrintable(text));
+        QCOMPARE(u.program(), "old program"_ba);
+        QVERIFY(!u.visible(u"Label1"_s));
+        QVERIFY(u.launcher.started.isEmpty());
+    }
+
+    // An archive that cannot be unpacked never shows the success line, not even briefly.
+    void failedUnpackShowsNoSuccess()
+    {
+        Updater u;
+        const QByteArray broken = "not a zip archive";
+        u.server.setResponse(u"/downloads/vantor-exe.zip"_s, ok(broken));
+        u.server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, ok(u.keys.sign(broken)));
+        u.open();
+        u.window->startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label8"_s), 20000);
+        QVERIFY(!u.visible(u"Label1"_s));
+        u.fx.timers.advance(3000); // unpack
+        QCOMPARE(u.fx.asker.asked.size(), 1);
+        QVERIFY(u.fx.asker.asked.constFirst().text.startsWith(u"Fehler beim Download"_s));
+        QVERIFY(!u.visible(u"Label1"_s));
+        QCOMPARE(u.program(), "old program"_ba);
     }
 
     void timeOut()

@@ -185,7 +185,12 @@ private Q_SLOTS:
         p.server.setResponse(u"/downloads/vantor-update.sig"_s, ok(other.sign("evil")));
         p.load()->pressControl(u"Command3"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!p.fx.asker.asked.isEmpty(), 20000);
-        QVERIFY(p.fx.asker.asked.constFirst().text.startsWith(u"Beim Schnell-Update ist leider ein Problem aufgetreten."_s));
+        // A full update is offered ("0018" is another release): the message names it and says
+        // why the updater program was refused.
+        const QString text = p.fx.asker.asked.constFirst().text;
+        QVERIFY2(text.startsWith(u"Beim Update ist leider ein Problem aufgetreten.\r\n"
+                                 u"Die Signatur des Updates ist nicht gültig"_s),
+                 qPrintable(text));
         QVERIFY(p.launcher().started.isEmpty());
         QCOMPARE(p.updater(), "installed updater"_ba);
         // The download page opens; the program stays and will ask about unsaved data.

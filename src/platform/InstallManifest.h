@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kd {
+
+// The list of an installation's files, one path a line relative to the installation prefix,
+// in share/karvolin-dexamora/install-manifest.txt: the installation writes it, a quick update
+// adds what it unpacked, and the uninstaller removes exactly what it lists.
+namespace InstallManifest {
+
+inline QString relativePath()
+{
+    return QStringLiteral("share/karvolin-dexamora/install-manifest.txt");
+}
+// The manifest's place inside an installation.
+QString path(const QString &prefix);
+// The prefix of the installation a program in <prefix>/bin belongs to.
+QString prefixOfProgramFolder(const QString &programFolder);
+
+// Adds the entries the manifest does not list yet. True when nothing had to be added, or the
+// manifest was written; false with the reason when it is missing or cannot be written.
+[[nodiscard]] bool add(const QString &prefix, const QStringList &entries, QString *error = nullptr);
+
+} // namespace InstallManifest
+
+} // namespace kd

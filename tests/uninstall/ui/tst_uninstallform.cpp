@@ -1,0 +1,87 @@
+#include "uninstall/ui/UninstallForm.h"
+
+#include "record/AtomicFile.h"
+#include "uninstall/Uninstaller.h"
+
+#include "FlowFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(kd::Prompt::Answer)
+
+namespace {
+
+FlowFixture::Options options()
+{
+    FlowFixture::Options o;
+    o.fakeServices = true;
+    o.loadMain = false;
+    return o;
+}
+
+bool put(const QString &path, const QByteArray &bytes = "x")
+{
+    return QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
+}
+
+} // namespace
+
+class TestUninstallForm : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The user is asked first; the report names what went and lists what was refused.
+    void asksThenReports_data()
+    {
+        QTest::addColumn<Prompt::Answer>("answer");
+        QTest::newRow("yes") << Prompt::Answer::Yes;
+        QTest::newRow("no") << Prompt::Answer::No;
+    }
+
+    void asksThenReports()
+    {
+        QFETCH(Prompt::Answer, answer);
+        FlowFixture fx(options());
+        const QString prefix = fx.dir.filePath(u"prefix"_s);
+        const QString outside = fx.dir.filePath(u"outside"_s);
+        QVERIFY(put(outside + u"/file"_s, "keep"));
+        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(QDir().mkpath(prefix + u"/share"_s));
+        QVERIFY(QFile::link(outside, prefix + u"/share/dirlink"_s));
+        QVERIFY(put(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\nshare/dirlink/file\n"));
+
+        fx.asker.answers.enqueue(answer);
+        UninstallForm form(fx.ctx, prefix);
+        QSignalSpy finished(&form, &UninstallForm::finished);
+        form.show();
+        QVERIFY(finished.wait(5000));
+
+        QCOMPARE(fx.asker.asked.size(), 2);
+        const Prompt question = fx.asker.asked.at(0);
+        QCOMPARE(question.buttons, Prompt::Buttons::YesNo);
+        QVERIFY(question.text.startsWith(u"Soll Karvolindexamora"_s));
+        QVERIFY(question.text.endsWith(u"entfernt werden?"_s));
+        QVERIFY(question.text.contains(prefix));
+        const QString report = fx.asker.asked.at(1).text;
+        QVERIFY(QFileInfo::exists(outside + u"/file"_s));
+        if (answer == Prompt::Answer::No) {
+            QCOMPARE(report, u"Es wurde nichts entfernt."_s);
+            QVERIFY(QFileInfo::exists(prefix + u"/bin/karvolin-dexamora"_s));
+            return;
+        }
+        QVERIFY(!QFileInfo::exists(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY2(report.contains(u"1 Datei."_s), qPrintable(report));
+        QVERIFY2(report.contains(u"nicht entfernt:\r\nshare/dirlink/file"_s), qPrintable(report));
+    }
+};
+
+QTEST_MAIN(TestUninstallForm)
+#include "tst_uninstallform.moc"
