@@ -4,8 +4,10 @@
 #include "record/AtomicFile.h"
 #include "record/BenutzerCfg.h"
 #include "record/Cp1252Codec.h"
+#include "richtext/PictureDecoder.h"
+#include "richtext/RichDocument.h"
 
-#include <QImageReader>
+#include <QFile>
 
 namespace kd::CoverSheetDesignFiles {
 
@@ -39,7 +41,7 @@ QString designFile(const Paths &paths, int design)
 
 bool removePhotoPlaceholder(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, RichDocument::MaxFileBytes, error);
     if (!bytes)
         return false;
     QString text = Cp1252Codec::decode(*bytes);
@@ -50,11 +52,15 @@ bool removePhotoPlaceholder(const QString &path, QString *error)
 
 std::optional<QSize> pictureSize(const QString &path)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid() || size.isEmpty())
+    // Decoded, small, before it counts as a picture: a bare header that claims a size, or a
+    // picture the decoder gives up on, is no photo a document could show.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return size;
+    const PictureDecoder::Result decoded = PictureDecoder::decode(&file, 256);
+    if (decoded.image.isNull())
+        return std::nullopt;
+    return decoded.fullSize;
 }
 
 QSize shownSize(const QSize &pixels, int widthPixels)

@@ -39,7 +39,7 @@ bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
     Result &r = result ? *result : local;
     const QString root = QDir::cleanPath(QFileInfo(prefix).absoluteFilePath());
     const QString manifest = manifestPath(root);
-    const std::optional<QByteArray> bytes = AtomicFile::read(manifest, error, 4 * 1024 * 1024);
+    const std::optional<QByteArray> bytes = AtomicFile::read(manifest, 4 * 1024 * 1024, error);
     if (!bytes) {
         if (error)
             *error = u"Die Liste der installierten Dateien fehlt: " + manifest;

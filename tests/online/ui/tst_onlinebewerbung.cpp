@@ -13,6 +13,7 @@
 #include "record/OnlinebewerbungCfg.h"
 #include "session/AppContext.h"
 #include "session/UnknownNames.h"
+#include "TestSupport.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -421,7 +422,7 @@ private Q_SLOTS:
         p.windows.unload(OnlineBewerbung::name());
 
         const QString file = p.ctx.paths().onlinebewerbungCfgDatei(u"Anna"_s);
-        const QByteArray bytes = *AtomicFile::read(file);
+        const QByteArray bytes = *AtomicFile::read(file, test::AnyFileBytes);
         QVERIFY2(!bytes.contains("Geheim"), bytes.constData());
         OnlinebewerbungCfg cfg;
         QVERIFY(cfg.read(file).complete());

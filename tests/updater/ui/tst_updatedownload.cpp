@@ -8,6 +8,7 @@
 #include "FlowFixture.h"
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QSettings>
@@ -66,12 +67,12 @@ struct Updater
         QVERIFY(AtomicFile::write(file, program));
         const QString zip = dir.filePath(u"a.zip"_s);
         QVERIFY(ZipArchive::create(zip, {{u"karvolin-dexamora"_s, file}}));
-        const QByteArray archive = AtomicFile::read(zip).value_or(QByteArray());
+        const QByteArray archive = AtomicFile::read(zip, test::AnyFileBytes).value_or(QByteArray());
         server.setResponse(u"/downloads/vantor-exe.zip"_s, ok(archive));
         server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, ok(signer.sign(archive)));
     }
     bool visible(const QString &control) const { return window->controlProperty(control, ControlProperty::Visible).toBool(); }
-    QByteArray program() const { return AtomicFile::read(bin + u"/karvolin-dexamora"_s).value_or(QByteArray()); }
+    QByteArray program() const { return AtomicFile::read(bin + u"/karvolin-dexamora"_s, test::AnyFileBytes).value_or(QByteArray()); }
 
     FlowFixture fx{options()};
     LocalHttpServer server;
