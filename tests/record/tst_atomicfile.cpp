@@ -180,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAtomicFile)
+QTEST_MAIN(TestAtomicFile)
 #include "tst_atomicfile.moc"

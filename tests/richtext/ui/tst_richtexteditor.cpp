@@ -277,10 +277,11 @@ private Q_SLOTS:
         RichTextEditor editor;
         QVERIFY(editor.setRtf("{\\rtf1 Text\\par}"));
         editor.setCaretPosition(0);
+        const QByteArray before = editor.rtfText();
         QString error;
         QCOMPARE(editor.insertPictureFile(headerOnly, &error), -1);
         QVERIFY2(error.contains(QStringLiteral("kein lesbares Bild")), qPrintable(error));
-        QCOMPARE(editor.document().body()->toPlainText(), QStringLiteral("Text"));
+        QCOMPARE(editor.rtfText(), before);
 
         QVERIFY2(editor.insertPictureFile(wide, &error) > 0, qPrintable(error));
         RichDocument back;
