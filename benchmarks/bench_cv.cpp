@@ -1,10 +1,13 @@
 #include "cv/DruckenLeben.h"
 #include "cv/EnginePreviewTarget.h"
 #include "richtext/FontTextMeasurer.h"
+#include "richtext/LineWriter.h"
+#include "richtext/RtfOutput.h"
 #include "richtext/RtfPdfConverter.h"
 
 #include "CvFixtures.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,6 +145,58 @@ private Q_SLOTS:
             document.setRtf(rtf);
             QByteArray pdf;
             RtfPdfConverter::toPdf(document, &pdf);
+        }
+    }
+
+    // A key point of 10,000 and of 100,000 characters through the line writer alone and through
+    // the final CV: with a linear line writer ten times the text takes about ten times as long.
+    void longKeyPoint()
+    {
+        const QString sentence =
+            u"Betreuung der Großkunden im Außendienst, Erstellung von Angeboten und Verträgen; "_qs;
+        const auto keyPoint = [&sentence](int size) {
+            QString t;
+            while (t.size() < size)
+                t += sentence;
+            t.truncate(size);
+            return t;
+        };
+        const auto lineWriterMs = [](const QString &text) {
+            FontTextMeasurer measurer;
+            QElapsedTimer clock;
+            clock.start();
+            RtfOutput out;
+            LineWriter writer(out, measurer);
+            writer.drucken(RtfSegment().text(text));
+            return double(clock.nsecsElapsed()) / 1e6;
+        };
+        const auto finalCvMs = [this](const QString &text) {
+            Bewerbungsdaten record = m_record;
+            cvfixtures::fillTwentyJobs(record);
+            record.Schwerpunkt1Stelle1 = text;
+            CvGeneratorState s;
+            s.DatumText = u"14. Dezember 2026"_qs;
+            FontTextMeasurer measurer;
+            DruckenLeben generator(record, s, measurer);
+            const QString path = m_dir.filePath(u"LebenslaufLang.rtf"_qs);
+            QElapsedTimer clock;
+            clock.start();
+            generator.beginFinalOutput(path, DruckenLeben::finalHeader(QString(), QString()));
+            if (!generator.KlassischMit(u"0"_qs, QString()))
+                qWarning("the final CV failed");
+            return double(clock.nsecsElapsed()) / 1e6;
+        };
+        for (int round = 0; round < 2; ++round) { // the first round warms the font caches
+            const QString small = keyPoint(10'000);
+            const QString large = keyPoint(100'000);
+            const double w10 = lineWriterMs(small), w100 = lineWriterMs(large);
+            const double c10 = finalCvMs(small), c100 = finalCvMs(large);
+            if (round == 1) {
+                qInfo("line writer: 100,000 characters %.2f ms, reference 10,000 characters %.2f ms (ratio %.1f)",
+                      w100, w10, w100 / w10);
+                qInfo("final CV: 100,000 characters %.2f ms, reference 10,000 characters %.2f ms (ratio %.1f)",
+                      c100, c10, c100 / c10);
+            }
         }
     }
 

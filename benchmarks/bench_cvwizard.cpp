@@ -1,7 +1,6 @@
-#include "../tests/cv/CvFixtures.h"
+#include "BenchRecord.h"
 
 #include "app/WindowSetup.h"
-#include "cv/CvEntryBoxes.h"
 #include "record/AtomicFile.h"
 #include "richtext/RichDocument.h"
 #include "cv/ui/LebenAssi.h"
@@ -38,75 +37,27 @@ public:
     QString chooseFolder(const Request &) override { return {}; }
 };
 
-// Every slot of every family filled, the twenty jobs with key points.
-void fillEverySlot(Bewerbungsdaten &r)
-{
-    cvfixtures::fillTwentyJobs(r);
-    r.Vorname = u"Anna-Lena"_s;
-    r.NName = u"von Berg"_s;
-    r.Strasse = u"Kaiser-Wilhelm-Ring 12"_s;
-    r.Postleitzahl = u"40545"_s;
-    r.Wohnort = u"Düsseldorf"_s;
-    r.Geburtsdatum = u"12.03.1985"_s;
-    r.Geburtsort = u"Köln"_s;
-    const auto set = [&r](const QString &tag, const QString &value) {
-        if (QString Bewerbungsdaten::*field = CvEntryBoxes::textField(tag))
-            r.*field = value;
-    };
-    const auto flag = [&r](const QString &tag) {
-        if (qint16 Bewerbungsdaten::*field = CvEntryBoxes::intField(tag))
-            r.*field = 1;
-    };
-    for (int n = 1; n <= 8; ++n) {
-        flag(u"Flagschule%1"_s.arg(n));
-        set(u"Schule%1"_s.arg(n), u"Städtisches Gymnasium am Ring %1"_s.arg(n));
-        set(u"OrtSchule%1"_s.arg(n), u"Düsseldorf"_s);
-        set(u"Svon%1"_s.arg(n), u"19%1"_s.arg(80 + n));
-        set(u"Sbis%1"_s.arg(n), u"19%1"_s.arg(81 + n));
-        set(u"Abschluss%1"_s.arg(n), u"j"_s);
-        set(u"Bezeichnung%1"_s.arg(n), u"Allgemeine Hochschulreife"_s);
-    }
-    for (int n = 1; n <= 4; ++n) {
-        flag(u"Flagausbildung%1"_s.arg(n));
-        set(u"AusbildungBezeichnung%1"_s.arg(n), u"Fachinformatikerin für Anwendungsentwicklung"_s);
-        set(u"Ausbildungsstelle%1"_s.arg(n), u"Rechenzentrum der Stadtwerke GmbH"_s);
-        set(u"Ausbildungsort%1"_s.arg(n), u"Essen"_s);
-        set(u"Avon%1"_s.arg(n), u"2004"_s);
-        set(u"Abis%1"_s.arg(n), u"2007"_s);
-        flag(u"FlagBerufsPraktikum%1"_s.arg(n));
-        set(u"BerufsPraktikumBezeichnung%1"_s.arg(n), u"Praktikum in der Buchhaltung"_s);
-        set(u"BerufsPraktikumStelle%1"_s.arg(n), u"Steuerbüro Klein"_s);
-    }
-    for (int n = 1; n <= 2; ++n) {
-        flag(u"Flagstudium%1"_s.arg(n));
-        set(u"Studium%1"_s.arg(n), u"Informatik mit Nebenfach Betriebswirtschaftslehre"_s);
-        set(u"Uni%1"_s.arg(n), u"Universität Duisburg-Essen"_s);
-        set(u"Stvon%1"_s.arg(n), u"2009"_s);
-        set(u"Stbis%1"_s.arg(n), u"2014"_s);
-    }
-    for (int n = 1; n <= 10; ++n) {
-        flag(u"FlagWeiterbildung%1"_s.arg(n));
-        set(u"Weiterbildung%1"_s.arg(n), u"Projektmanagement nach PRINCE2, Stufe %1"_s.arg(n));
-        set(u"Weiterbildungvon%1"_s.arg(n), u"2015"_s);
-        set(u"Weiterbildungbis%1"_s.arg(n), u"2016"_s);
-    }
-    for (int n = 1; n <= 4; ++n)
-        set(u"Hobby%1"_s.arg(n), u"Hobby %1"_s.arg(n));
-    r.FlagFreizeit = 1;
-}
-
 } // namespace
 
 // One keystroke in the CV wizard as the user makes it: the box changes, the record is stored,
-// the generator writes the CV twice (the first pass for the caret) and the preview pane loads
-// and lays out the result. Run with -median N to see the median of N runs.
+// the generator writes the CV twice (the first pass for the caret), the preview pane loads and
+// lays out the result and the event loop paints it. The record is realistic (BenchRecord.h):
+// at 20 jobs the preview is about 18 KB on 6 pages. The reference is the same keystroke on a
+// record without jobs. Run with -median N to see the median of N runs.
 class BenchCvWizard : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void keystroke_data()
+    {
+        QTest::addColumn<int>("jobs");
+        for (const int jobs : {0, 5, 10, 20})
+            QTest::addRow("%d jobs", jobs) << jobs;
+    }
     void keystroke()
     {
+        QFETCH(int, jobs);
         QTemporaryDir dir;
         ProgramState state;
         WindowRegistry windows;
@@ -116,50 +67,56 @@ private Q_SLOTS:
         platform.paths = Paths::underRoot(dir.path());
         QDir().mkpath(platform.paths.tempOrdner());
         state.language.setEingabeSprache(u"DE"_s);
-        fillEverySlot(state.record);
+        kdbench::fillRealistic(state.record, jobs);
         AppContext ctx{state, windows, asker, dialogs, platform};
         registerAllWindows(ctx);
         windows.load(u"Vantor"_s);
         const MainWindow main(windows);
         main.set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
-        main.set(u"AssistentStatusLeben_5"_s, ControlProperty::Value, true);
+        main.set(u"AssistentStatusLeben_1"_s, ControlProperty::Value, true);
         auto *wizard = windows.find<LebenAssi>(u"Leben_Assi"_s);
         QVERIFY(wizard);
-        auto *box = wizard->findChild<QLineEdit *>(u"TaetigkeitBox"_s);
+        auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);
         QVERIFY(box && box->isVisible());
         box->setFocus();
+        RichTextEditor *pane = wizard->previewEditor();
+        QVERIFY(pane->isVisible());
 
-        // Each round types a letter and takes it back: two keystrokes.
+        // Each round types a letter and takes it back: two keystrokes, each painted.
         const auto round = [box] {
             QTest::keyClick(box, Qt::Key_X);
+            QCoreApplication::processEvents();
             QTest::keyClick(box, Qt::Key_Backspace);
+            QCoreApplication::processEvents();
         };
+        round();
         QList<qint64> times;
         QElapsedTimer clock;
-        for (int i = 0; i < 50; ++i) {
+        for (int i = 0; i < 30; ++i) {
             clock.start();
             round();
             times << clock.nsecsElapsed() / 2;
         }
         std::sort(times.begin(), times.end());
-        qInfo("one keystroke over %lld rounds: median %.2f ms, 90th percentile %.2f ms", qint64(times.size()),
-              double(times.at(times.size() / 2)) / 1e6, double(times.at(times.size() * 9 / 10)) / 1e6);
-        QBENCHMARK {
-            round();
-        }
-        QVERIFY(wizard->previewEditor()->plainText().contains(u"Tätigkeit 20"_s));
-
-        // Where the time goes: the pane's import and layout of the preview, the first pass
-        // counted for the caret and the scratch file written; the rest is the generator and
-        // the event.
         const QString file = platform.paths.tempDocument(Paths::TempDocument::TXTLeben);
         QFile preview(file);
         QVERIFY(preview.open(QIODevice::ReadOnly));
         const QByteArray rtf = preview.readAll();
-        RichTextEditor *pane = wizard->previewEditor();
+        qInfo("%d jobs (preview %.1f KB, %d pages): one keystroke with its paint, median %.2f ms, "
+              "90th percentile %.2f ms (goal 5 ms)",
+              jobs, double(rtf.size()) / 1024, pane->pageCount(), double(times.at(times.size() / 2)) / 1e6,
+              double(times.at(times.size() * 9 / 10)) / 1e6);
+        QBENCHMARK {
+            round();
+        }
+        QVERIFY(pane->plainText().contains(u"Düsseldorf"_s));
+
+        // Where the time goes: the pane's import and layout of the preview, its paint, the first
+        // pass counted for the caret and the scratch file written; the rest is the generator
+        // and the event.
         const auto median = [&clock](const std::function<void()> &step) {
             QList<qint64> t;
-            for (int i = 0; i < 30; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 clock.start();
                 step();
                 t << clock.nsecsElapsed();
@@ -167,16 +124,16 @@ private Q_SLOTS:
             std::sort(t.begin(), t.end());
             return double(t.at(t.size() / 2)) / 1e6;
         };
-        const double previewMs = median([&] { ctx.previews->cvPreview(u"L51001"_s, QString()); });
         const double load = median([&] { pane->setRtf(rtf); });
+        const double paint = median([&] { pane->viewport()->repaint(); });
         const double count = median([&] { RichDocument::plainTextLength(rtf); });
         const double write = median([&] {
             if (!AtomicFile::writeScratch(file, rtf))
                 qWarning("the preview file could not be written");
         });
-        qInfo("of which the preview %.2f ms: pane import and layout %.2f ms, the first pass counted for the caret "
+        qInfo("of which: pane import and layout %.2f ms, paint %.2f ms, the first pass counted for the caret "
               "%.2f ms, the file written %.2f ms",
-              previewMs, load, count, write);
+              load, paint, count, write);
         windows.unloadAll();
     }
 };

@@ -1,13 +1,18 @@
 #include "app/ProgramMain.h"
 #include "app/WindowSetup.h"
-#include "frame/ui/VantorMenus.h"
+#include "frame/ui/Main1.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,11 +35,34 @@ public:
     QString chooseFolder(const Request &) override { return {}; }
 };
 
+// A bare Qt main window of the same build: a menu bar with six menus of eight entries, a tool
+// bar of twelve buttons and a status bar, shown.
+double bareWindowMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    QMainWindow window;
+    for (int m = 0; m < 6; ++m) {
+        QMenu *menu = window.menuBar()->addMenu(u"Menü %1"_s.arg(m));
+        for (int a = 0; a < 8; ++a)
+            menu->addAction(u"Eintrag %1"_s.arg(a));
+    }
+    QToolBar *tools = window.addToolBar(u"Werkzeuge"_s);
+    for (int t = 0; t < 12; ++t)
+        tools->addAction(QIcon::fromTheme(u"document-open"_s), u"Knopf %1"_s.arg(t));
+    window.statusBar()->showMessage(u"Bereit"_s);
+    window.resize(1024, 700);
+    window.show();
+    QCoreApplication::processEvents();
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
 } // namespace
 
-// The main window built and shown as at the program's start, with the program's icon theme.
-// The first build in a process pays for the icon theme's lookups: run the program several times
-// and compare the first lines.
+// The program's start up to its shown main window (start window without its animation, the
+// start's preparation, the main window built, shown and its events run), against a bare Qt main
+// window built in the same run. The first build in a process pays for the style, the fonts and
+// the icon theme: the bare window goes first, and both are built twice.
 class BenchStart : public QObject
 {
     Q_OBJECT
@@ -43,37 +71,38 @@ private Q_SLOTS:
     void mainWindow()
     {
         applyProgramLook(*qApp);
-        QTemporaryDir dir;
-        ProgramState state;
-        WindowRegistry windows;
-        NoAsker asker;
-        NoFileDialogs dialogs;
-        PlatformServices platform;
-        platform.paths = Paths::underRoot(dir.path());
-        QDir().mkpath(platform.paths.tempOrdner());
-        AppContext ctx{state, windows, asker, dialogs, platform};
-        registerAllWindows(ctx);
+        double bare[2] = {0, 0};
+        double program[2] = {0, 0};
+        for (int round = 0; round < 2; ++round) {
+            bare[round] = bareWindowMs();
+            QTemporaryDir dir;
+            ProgramState state;
+            WindowRegistry windows;
+            NoAsker asker;
+            NoFileDialogs dialogs;
+            PlatformServices platform;
+            platform.paths = Paths::underRoot(dir.path());
+            QDir().mkpath(platform.paths.tempOrdner());
+            AppContext ctx{state, windows, asker, dialogs, platform};
+            registerAllWindows(ctx);
 
-        QElapsedTimer clock;
-        clock.start();
-        auto *vantor = dynamic_cast<QWidget *>(windows.load(WindowNames::Vantor));
-        QVERIFY(vantor);
-        vantor->show();
-        const double first = double(clock.nsecsElapsed()) / 1e6;
-        windows.unloadAll();
-
-        // Once more with the icon theme's lookups cached, and the menus on a bare window.
-        clock.start();
-        vantor = dynamic_cast<QWidget *>(windows.load(WindowNames::Vantor));
-        vantor->show();
-        const double again = double(clock.nsecsElapsed()) / 1e6;
-        windows.unloadAll();
-        QMainWindow bare;
-        clock.start();
-        VantorMenus::install(bare, ctx);
-        const double menus = double(clock.nsecsElapsed()) / 1e6;
-        qInfo("main window built and shown: first %.2f ms, again %.2f ms, of which the menus and toolbar %.2f ms",
-              first, again, menus);
+            QElapsedTimer clock;
+            clock.start();
+            Main1::Options options;
+            options.programPath = QCoreApplication::applicationFilePath();
+            options.animate = false;
+            auto *title = windows.load<Main1>(WindowNames::Main1);
+            QVERIFY(title);
+            title->start(options);
+            Main1::showMainWindow(ctx);
+            QCoreApplication::processEvents();
+            program[round] = double(clock.nsecsElapsed()) / 1e6;
+            QVERIFY(windows.isLoaded(WindowNames::Vantor));
+            windows.unloadAll();
+        }
+        qInfo("start to the shown main window: first %.2f ms, again %.2f ms; reference bare Qt window first "
+              "%.2f ms, again %.2f ms (ratio again %.2f, goal 1.3)",
+              program[0], program[1], bare[0], bare[1], program[1] / bare[1]);
     }
 };
 

@@ -19,7 +19,7 @@ QString kommandozeile(const QStringList &arguments)
     return arguments.mid(1).join(u' ');
 }
 
-void prepare(AppContext &ctx, const QString &commandLine, const QString &programPath, const QDate &today)
+void prepare(AppContext &ctx, const QString &commandLine, const QDate &today)
 {
     ProgramState &s = ctx.state;
     // The documents are German whatever the desktop's language: "14. Dezember 2026".
@@ -35,11 +35,14 @@ void prepare(AppContext &ctx, const QString &commandLine, const QString &program
     if (s.language.EingabeSprache() == u"EN")
         s.app.outputLanguage.AusgabeSprache = QStringLiteral("EN");
     QDir().mkpath(ctx.paths().datenOrdner());
+}
 
+void registerFileTypes(AppContext &ctx, const QString &kommandozeile, const QString &programPath)
+{
     // A start for one data file leaves the desktop's file types alone.
     // Without the registration only the desktop's double click on a data file is missing; the
     // start goes on without a message.
-    if (s.Kommandozeile.isEmpty() && ctx.platform.fileTypeRegistration
+    if (kommandozeile.isEmpty() && ctx.platform.fileTypeRegistration
         && !ctx.platform.fileTypeRegistration->registerDataFileType(programPath))
         qWarning("Die Dateitypen konnten nicht eingetragen werden.");
 }

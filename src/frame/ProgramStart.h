@@ -20,9 +20,12 @@ void load(AppContext &ctx);
 QString kommandozeile(const QStringList &arguments);
 
 // Reads "main.cfg", sets `EingabeSprache` ("DE" when empty), the version values, `DatumText`,
-// `Kommandozeile` and the documents' language, creates the data folder and, when no file was
-// named on the command line, registers the data-file type for `programPath`.
-void prepare(AppContext &ctx, const QString &kommandozeile, const QString &programPath, const QDate &today);
+// `Kommandozeile` and the documents' language, and creates the data folder.
+void prepare(AppContext &ctx, const QString &kommandozeile, const QDate &today);
+
+// When no file was named on the command line, registers the data-file type for `programPath`
+// (only files that are missing or changed are written). Runs once the main window is shown.
+void registerFileTypes(AppContext &ctx, const QString &kommandozeile, const QString &programPath);
 
 // The title lines of the start window: the product name split at its hyphen, the second line
 // followed by the version year; "Job Application" / "to success" in English.

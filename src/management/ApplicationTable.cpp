@@ -95,15 +95,43 @@ int ApplicationTable::appendEmptyRow()
 
 void ApplicationTable::removeRowNumbers(QList<int> rowNumbers)
 {
-    std::sort(rowNumbers.begin(), rowNumbers.end(), std::greater<>());
+    std::sort(rowNumbers.begin(), rowNumbers.end());
     rowNumbers.erase(std::unique(rowNumbers.begin(), rowNumbers.end()), rowNumbers.end());
+    rowNumbers.erase(std::remove_if(rowNumbers.begin(), rowNumbers.end(),
+                                    [&](int row) { return row < 0 || row >= rows(); }),
+                     rowNumbers.end());
+    // Runs of neighbouring rows, each [first, last].
+    QList<std::pair<int, int>> ranges;
     for (const int row : std::as_const(rowNumbers)) {
-        if (row < 0 || row >= rows())
-            continue;
-        beginRemoveRows(QModelIndex(), row, row);
-        m_rows.removeAt(row);
-        endRemoveRows();
+        if (!ranges.isEmpty() && ranges.last().second == row - 1)
+            ranges.last().second = row;
+        else
+            ranges.append({row, row});
     }
+    // A few runs go out one signal each, from the bottom so that the numbers above stay valid.
+    // Many runs (every second row of a long table) would move the rows below each run and let
+    // every view rework its rows once per run: the table is then rebuilt in one pass.
+    constexpr qsizetype kMostRanges = 16;
+    if (ranges.size() <= kMostRanges) {
+        for (auto it = ranges.crbegin(); it != ranges.crend(); ++it) {
+            beginRemoveRows(QModelIndex(), it->first, it->second);
+            m_rows.remove(it->first, it->second - it->first + 1);
+            endRemoveRows();
+        }
+        return;
+    }
+    beginResetModel();
+    QList<Row> kept;
+    kept.reserve(m_rows.size() - rowNumbers.size());
+    qsizetype next = 0; // the next row number to leave out
+    for (qsizetype row = 0; row < m_rows.size(); ++row) {
+        if (next < rowNumbers.size() && rowNumbers[next] == row)
+            ++next;
+        else
+            kept.append(std::move(m_rows[row]));
+    }
+    m_rows = std::move(kept);
+    endResetModel();
 }
 
 void ApplicationTable::clearAll()

@@ -38,6 +38,15 @@ SpellCheckRun::Step SpellCheckRun::advance(const QString &text, int budget)
         while (m_index < m_words.size() && m_words.at(m_index).start < m_position)
             ++m_index;
     }
+    return advance(budget);
+}
+
+SpellCheckRun::Step SpellCheckRun::advance(int budget)
+{
+    if (m_finished)
+        return Step::Finished;
+    if (m_waiting)
+        return Step::Found;
     for (int n = 0; n < budget && m_index < m_words.size(); ++n) {
         const SpellWord &word = m_words.at(m_index);
         if (isMisspelt(word)) {

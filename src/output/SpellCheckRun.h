@@ -9,8 +9,8 @@ class SpellingDictionary;
 
 // One spell check through a text, a few words at a time, so that the window can hand control
 // back to the event loop between steps and while a word waits for the user. The text is passed
-// at every step: when it changed (a replacement, a design change that reloaded it), the walk
-// goes on from the position it had reached in the new text.
+// when it changed (a replacement, a design change that reloaded it): the walk goes on from the
+// position it had reached in the new text. Steps in between go on with the text they have.
 class SpellCheckRun
 {
 public:
@@ -23,6 +23,8 @@ public:
     SpellCheckRun(SpellingDictionary &dictionary, PersonalWordList list);
 
     Step advance(const QString &text, int budget);
+    // A step over the text of the last call; the text must have been passed once.
+    Step advance(int budget);
     const SpellWord &current() const { return m_current; }
     // The current word was replaced by `replacementLength` characters, or passed over.
     void replaced(int replacementLength);

@@ -109,7 +109,7 @@ Outcome speichern(AppContext &ctx, const Request &r)
         failure(ctx, QStringLiteral("Die Liste der zuletzt gespeicherten Texte konnte nicht geschrieben werden."), error);
         ok = false;
     }
-    if (r.pdf && !writePdf(ctx, pdfPath, nullptr, rtfPath))
+    if (r.pdf && !writePdf(ctx, pdfPath, r.document, rtfPath))
         ok = false;
     return ok ? Outcome::Saved : Outcome::Failed;
 }

@@ -21,6 +21,9 @@ struct Request
     QString name;          // name box, without ".rtf"
     int trennungsstil = -1; // the selected separation option (0 shading, 1 lines, 2 none), -1 none
     bool pdf = false;      // "auch PDF erstellen"
+    // The laid-out document `rtf` was written from: the PDF is drawn from it, not from the RTF
+    // read back. Without it the saved file is read.
+    const RichDocument *document = nullptr;
 };
 
 enum class Outcome { Saved, Cancelled, Failed };

@@ -11,6 +11,13 @@ class CoverSheetMeasurer : public TextMeasurer
 public:
     void setFamily(const QString &family) override { m_font.setFamily(family); }
     qreal width(QStringView text) const override { return m_font.width(text) * 12.0 / 11.0; }
+    QList<qreal> prefixWidths(QStringView text) const override
+    {
+        QList<qreal> widths = m_font.prefixWidths(text);
+        for (qreal &w : widths)
+            w = w * 12.0 / 11.0;
+        return widths;
+    }
 
 private:
     FontTextMeasurer m_font;

@@ -1,8 +1,8 @@
 #include "profile/DruckenDeck.h"
 
 #include "platform/FileNames.h"
-#include "profile/CoverSheetLineWriter.h"
 #include "richtext/GeneratorHeader.h"
+#include "richtext/LineWriter.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
 
@@ -15,6 +15,8 @@ const QString kTitle = QStringLiteral("B E W E R B U N G");
 // routine finds, and the visible placeholder it replaces.
 const QString kPhotoMarker = QStringLiteral("\\cf4 .:. \\cf0 ");
 const QString kPhotoPlaceholder = QStringLiteral("[ Bild ]");
+// The cover sheet's line width in twips.
+constexpr int kZeilenBreite = 8500;
 
 // One builder's pass: the open output, the line writer and the pieces the designs share.
 struct Sheet
@@ -22,15 +24,16 @@ struct Sheet
     Sheet(RtfOutput &o, const TextMeasurer &m, const Bewerbungsdaten &record, const CoverSheetSettings &settings)
         : out(o)
         , measurer(m)
-        , writer(o, m)
+        , writer(o, m, LineWriter::Form::RunOn)
         , r(record)
         , s(settings)
     {
+        writer.ZeilenBreite = kZeilenBreite;
     }
 
     RtfOutput &out;
     const TextMeasurer &measurer;
-    CoverSheetLineWriter writer;
+    LineWriter writer;
     const Bewerbungsdaten &r;
     const CoverSheetSettings &s;
 
@@ -48,8 +51,13 @@ struct Sheet
     }
     // Written directly: the user's text escaped, nothing measured.
     void text(const QString &t) { w(rtfEscaped(t)); }
-    void drucken(QString &t) { writer.drucken(t); }
-    void druckenCopy(QString t) { writer.drucken(t); }
+    // The text goes out with one blank appended, and the caller's variable keeps that blank.
+    void drucken(QString &t)
+    {
+        writer.drucken(RtfSegment().text(t));
+        t += u' ';
+    }
+    void druckenCopy(const QString &t) { writer.drucken(RtfSegment().text(t)); }
     // Title lines of designs 1 and 2 when WordPad shows them: leading blanks centre the line.
     void druckenCentred(QString t)
     {
@@ -61,7 +69,7 @@ struct Sheet
                 blanks += u' ';
             t = blanks + t;
         }
-        writer.drucken(t);
+        druckenCopy(t);
     }
 
     QString name() const { return r.Vorname + u' ' + r.NName; }

@@ -69,4 +69,18 @@ qreal FontTextMeasurer::width(QStringView text) const
     return w;
 }
 
+QList<qreal> FontTextMeasurer::prefixWidths(QStringView text) const
+{
+    // The same additions in the same order as width(), so every element equals it exactly.
+    QList<qreal> widths;
+    widths.reserve(text.size() + 1);
+    qreal w = 0;
+    widths.append(w);
+    for (const QChar c : text) {
+        w += advance(c.unicode());
+        widths.append(w);
+    }
+    return widths;
+}
+
 } // namespace kd

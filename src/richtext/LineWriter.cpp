@@ -94,14 +94,19 @@ bool isBlank(QStringView s)
 
 } // namespace
 
-LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer)
+LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer, Form form)
     : m_out(out)
     , m_measurer(measurer)
+    , m_form(form)
 {
 }
 
 void LineWriter::drucken(const RtfSegment &nm)
 {
+    if (m_form == Form::RunOn) {
+        druckenLine(nm);
+        return;
+    }
     // RTF readers ignore a raw line break: the words would run together.
     RtfSegment line;
     bool firstLine = true;
@@ -149,9 +154,21 @@ void LineWriter::druckenLine(const RtfSegment &nm)
     m.appendCode(u" ");
     const QStringView t(m.t);
     const qsizetype n = t.size();
-    auto widthUpTo = [&](qsizetype last) { return m_measurer.width(t.first(last + 1)); };
+    // widthUpTo(i) is the width of t[0..i]; each character is measured once.
+    const QList<qreal> prefix = m_measurer.prefixWidths(t);
+    auto widthUpTo = [&](qsizetype last) { return prefix[last + 1]; };
+    // Whether t[from..] fits a line. The difference of two sums can differ from the rest's own
+    // sum in the last bits, so a rest close to the limit is measured on its own: the breaks are
+    // exactly those of measuring every rest anew, and that happens only near the end.
+    const qreal tolerance = 1.0 + prefix[n] * 1e-9;
+    auto restFits = [&](qsizetype from) {
+        const qreal estimate = prefix[n] - prefix[from];
+        if (estimate > ZeilenBreite + tolerance)
+            return false;
+        return m_measurer.width(t.mid(from)) <= ZeilenBreite;
+    };
 
-    if (m_measurer.width(t) <= ZeilenBreite) {
+    if (prefix[n] <= ZeilenBreite) {
         m_out.write(m.rtf(0, n));
         return;
     }
@@ -164,32 +181,34 @@ void LineWriter::druckenLine(const RtfSegment &nm)
         else
             break;
     }
-    if (b < 0) { // the first word alone is too wide: no break at all
-        m_out.write(m.rtf(0, n));
-        return;
-    }
 
     // atLineStart: "\par " and "\tab " of the current line are written and it holds nothing yet.
     bool atLineStart = true;
-    if (!isBlank(t.first(b + 1))) {
-        m_out.write(m.rtf(0, b + 1));
-        m_out.write(QStringLiteral("\\par "));
-        m_out.write(QStringLiteral("\\tab "));
-    }
     auto writeLine = [&](qsizetype from, qsizetype to) {
         if (isBlank(t.mid(from, to - from)))
             return;
-        if (!atLineStart) {
+        if (m_form == Form::ValueColumn && !atLineStart) {
             m_out.write(QStringLiteral("\\par "));
             m_out.write(QStringLiteral("\\tab "));
         }
         m_out.write(m.rtf(from, to));
         atLineStart = false;
     };
+    if (b < 0) { // the first word alone is too wide: no break at all
+        writeLine(0, n);
+        return;
+    }
+    if (!isBlank(t.first(b + 1))) {
+        m_out.write(m.rtf(0, b + 1));
+        if (m_form == Form::ValueColumn) {
+            m_out.write(QStringLiteral("\\par "));
+            m_out.write(QStringLiteral("\\tab "));
+        }
+    }
 
     qsizetype s = b;
     while (true) {
-        if (m_measurer.width(t.mid(s + 1)) <= ZeilenBreite) {
+        if (restFits(s + 1)) {
             writeLine(s + 1, n);
             return;
         }

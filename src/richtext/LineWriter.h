@@ -7,16 +7,22 @@ namespace kd {
 class RtfOutput;
 class TextMeasurer;
 
-// The CV's word wrap (`drucken`). A value starts at the tab stop and must stay inside
-// ZeilenBreite; a longer value is broken at blanks and every further line starts with
-// "\par " and "\tab " so that it continues under the value column.
-// Four codes are measured as two-character markers; the user's text is measured as typed and
-// escaped only when written. A line break in the user's text (CR LF, CR or LF) is written as
-// "\line " and "\tab ", and each of its lines is measured and broken on its own.
+// The generators' word wrap (`drucken`): a text followed by one blank is broken at blanks so
+// that each piece stays inside ZeilenBreite; a single word wider than that goes out unbroken,
+// and continuation pieces that are only blanks are left out.
+// ValueColumn (the CV and the third page): a value starts at the tab stop, and every further
+// line starts with "\par " and "\tab " so that it continues under the value column. Four codes
+// are measured as two-character markers; the user's text is measured as typed and escaped only
+// when written. A line break in the user's text (CR LF, CR or LF) is written as "\line " and
+// "\tab ", and each of its lines is measured and broken on its own.
+// RunOn (the cover sheet): the pieces follow one another with no paragraph mark or tab between
+// them, so the editor wraps the lines itself.
 class LineWriter
 {
 public:
-    LineWriter(RtfOutput &out, const TextMeasurer &measurer);
+    enum class Form { ValueColumn, RunOn };
+
+    LineWriter(RtfOutput &out, const TextMeasurer &measurer, Form form = Form::ValueColumn);
 
     int ZeilenBreite = 4900;
 
@@ -27,6 +33,7 @@ private:
 
     RtfOutput &m_out;
     const TextMeasurer &m_measurer;
+    Form m_form;
 };
 
 } // namespace kd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -14,6 +15,10 @@ public:
     // The font family of the document ("arial", "times new roman", ...).
     virtual void setFamily(const QString &family) = 0;
     virtual qreal width(QStringView text) const = 0;
+    // The widths of every start of the text: element k equals width(text.first(k)) exactly,
+    // for k from 0 to text.size(). Each character is measured once, so that breaking a long
+    // paragraph costs no more than its length.
+    virtual QList<qreal> prefixWidths(QStringView text) const = 0;
 };
 
 } // namespace kd

@@ -9,6 +9,13 @@ class FixedWidthMeasurer : public kd::TextMeasurer
 public:
     void setFamily(const QString &family) override { m_family = family; }
     qreal width(QStringView text) const override { return 100.0 * text.size(); }
+    QList<qreal> prefixWidths(QStringView text) const override
+    {
+        QList<qreal> widths;
+        for (qsizetype k = 0; k <= text.size(); ++k)
+            widths.append(100.0 * k);
+        return widths;
+    }
 
     QString m_family;
 };

@@ -33,6 +33,10 @@ public:
             fonts->setFamily(family);
     }
     qreal width(QStringView text) const override { return fonts ? fonts->width(text) : FixedWidthMeasurer::width(text); }
+    QList<qreal> prefixWidths(QStringView text) const override
+    {
+        return fonts ? fonts->prefixWidths(text) : FixedWidthMeasurer::prefixWidths(text);
+    }
 
     TextMeasurer *fonts = nullptr;
 };

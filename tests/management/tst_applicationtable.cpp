@@ -4,6 +4,7 @@
 #include "session/ApplicationLog.h"
 
 #include <QColor>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kd;
@@ -309,6 +310,47 @@ private Q_SLOTS:
         table.setPupilMode(true);
         QCOMPARE(table.headerData(Spalte::SpalteFahrtstrecke - 1, Qt::Horizontal).toString(), QString());
         QCOMPARE(table.headerData(Spalte::SpalteStatusDatum - 1, Qt::Horizontal).toString(), u"Status Datum"_s);
+    }
+
+    // Selected rows go in runs of neighbours, one removal each; many scattered rows (every
+    // second row of a long table) in one rebuild. Either way exactly the selected rows go.
+    void rowsAreDeletedInRuns_data()
+    {
+        QTest::addColumn<int>("rowCount");
+        QTest::addColumn<QList<int>>("remove");
+        QTest::addColumn<QList<int>>("removals"); // first, last of each rowsRemoved signal
+        QTest::addColumn<int>("resets");
+        QTest::newRow("two runs") << 10 << QList<int>{7, 1, 2, 3, 6, 2} << QList<int>{6, 7, 1, 3} << 0;
+        QTest::newRow("outside ignored") << 5 << QList<int>{-1, 4, 5} << QList<int>{4, 4} << 0;
+        QList<int> everySecond;
+        for (int row = 0; row < 1000; row += 2)
+            everySecond << row;
+        QTest::newRow("every second row") << 1000 << everySecond << QList<int>{} << 1;
+    }
+    void rowsAreDeletedInRuns()
+    {
+        QFETCH(int, rowCount);
+        QFETCH(QList<int>, remove);
+        QFETCH(QList<int>, removals);
+        QFETCH(int, resets);
+        ApplicationTable table;
+        for (int row = 0; row < rowCount; ++row)
+            table.setText(table.appendEmptyRow(), Spalte::SpalteArbeitgeber, QString::number(row));
+        QList<int> signalled;
+        connect(&table, &QAbstractItemModel::rowsRemoved, &table,
+                [&](const QModelIndex &, int first, int last) { signalled << first << last; });
+        QSignalSpy reset(&table, &QAbstractItemModel::modelReset);
+        table.removeRowNumbers(remove);
+        QCOMPARE(signalled, removals);
+        QCOMPARE(reset.count(), resets);
+        QStringList expected;
+        for (int row = 0; row < rowCount; ++row)
+            if (!remove.contains(row))
+                expected << QString::number(row);
+        QStringList left;
+        for (int row = 0; row < table.rows(); ++row)
+            left << table.text(row, Spalte::SpalteArbeitgeber);
+        QCOMPARE(left, expected);
     }
 };
 

@@ -1,4 +1,3 @@
-#include "profile/CoverSheetLineWriter.h"
 #include "profile/DruckenDeck.h"
 #include "record/AtomicFile.h"
 #include "richtext/RtfOutput.h"
@@ -169,33 +168,6 @@ private Q_SLOTS:
         r.Vorname = Vorname;
         r.NName = NName;
         QCOMPARE(DruckenDeck::proposedName(r), expected);
-    }
-
-    // The line writer breaks at blanks without paragraph marks and leaves out blank pieces.
-    void lineWriter_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("fits") << 20 << u"kurz"_qs << u"kurz \r\n"_qs;
-        QTest::newRow("empty") << 20 << QString() << u" \r\n"_qs;
-        QTest::newRow("broken") << 10 << u"eins zwei drei vier"_qs << u"eins \r\nzwei \r\ndrei vier \r\n"_qs;
-        QTest::newRow("long word") << 10 << u"ab cdefghijklmnop"_qs << u"ab \r\ncdefghijklmnop \r\n"_qs;
-        QTest::newRow("escaped") << 20 << u"{a}\\b"_qs << u"\\{a\\}\\\\b \r\n"_qs;
-    }
-    void lineWriter()
-    {
-        QFETCH(int, width);
-        QFETCH(QString, text);
-        QFETCH(QString, expected);
-        FixedWidthMeasurer measurer;
-        RtfOutput out;
-        CoverSheetLineWriter writer(out, measurer);
-        writer.ZeilenBreite = width * 100;
-        QString value = text;
-        writer.drucken(value);
-        QCOMPARE(out.text(), expected);
-        QCOMPARE(value, text + u' ');
     }
 };
 

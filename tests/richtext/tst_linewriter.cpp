@@ -31,6 +31,23 @@ QString words(int from, int to) // "w01xxxxxx w02xxxxxx ..." : 9 characters a wo
     return w.join(u' ');
 }
 
+// Counts how many characters were measured.
+class CountingMeasurer : public FixedWidthMeasurer
+{
+public:
+    qreal width(QStringView text) const override
+    {
+        measured += text.size();
+        return FixedWidthMeasurer::width(text);
+    }
+    QList<qreal> prefixWidths(QStringView text) const override
+    {
+        measured += text.size();
+        return FixedWidthMeasurer::prefixWidths(text);
+    }
+    mutable qsizetype measured = 0;
+};
+
 } // namespace
 
 class TestLineWriter : public QObject
@@ -124,6 +141,59 @@ private Q_SLOTS:
         for (const QString &line : lines)
             expected += line + u"\r\n";
         QCOMPARE(out.text(), expected);
+    }
+
+    // The cover sheet's form: pieces follow one another without paragraph marks; pieces that
+    // are only blanks are left out, except a text that fits as a whole.
+    void runOn_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fits") << 20 << u"kurz"_qs << u"kurz \r\n"_qs;
+        QTest::newRow("empty") << 20 << QString() << u" \r\n"_qs;
+        QTest::newRow("blanks only") << 20 << u"   "_qs << u"    \r\n"_qs;
+        QTest::newRow("broken") << 10 << u"eins zwei drei vier"_qs << u"eins \r\nzwei \r\ndrei vier \r\n"_qs;
+        QTest::newRow("long word") << 10 << u"ab cdefghijklmnop"_qs << u"ab \r\ncdefghijklmnop \r\n"_qs;
+        QTest::newRow("first word too wide") << 5 << u"abcdefgh ij"_qs << u"abcdefgh ij \r\n"_qs;
+        QTest::newRow("blank continuation dropped")
+            << 10 << u"eins" + QString(12, u' ') + u"zwei" << u"eins     \r\nzwei \r\n"_qs;
+        QTest::newRow("escaped") << 20 << u"{a}\\b"_qs << u"\\{a\\}\\\\b \r\n"_qs;
+        QTest::newRow("line break stays in the text") << 20 << u"a\nb"_qs << u"a\nb \r\n"_qs;
+    }
+    void runOn()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        FixedWidthMeasurer measurer;
+        RtfOutput out;
+        LineWriter writer(out, measurer, LineWriter::Form::RunOn);
+        writer.ZeilenBreite = width * 100;
+        writer.drucken(RtfSegment().text(text));
+        QCOMPARE(out.text(), expected);
+    }
+
+    // A long paragraph is measured about once, not once per blank or line: a key point of
+    // 10,000 characters froze the preview when every break measured the text again.
+    void measuresLongParagraphOnce_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("value column") << int(LineWriter::Form::ValueColumn);
+        QTest::newRow("run on") << int(LineWriter::Form::RunOn);
+    }
+    void measuresLongParagraphOnce()
+    {
+        QFETCH(int, form);
+        CountingMeasurer measurer;
+        RtfOutput out;
+        LineWriter writer(out, measurer, LineWriter::Form(form));
+        const QString text = QString(words(10, 99) + u' ').repeated(10); // 9,000 characters, 225 lines
+        writer.drucken(RtfSegment().text(text));
+        QVERIFY2(measurer.measured <= 3 * text.size(),
+                 qPrintable(u"measured %1 characters"_qs.arg(measurer.measured)));
+        // The breaks are those of the plain rule: 4 words a line.
+        QCOMPARE(out.text().count(u'\n'), form == int(LineWriter::Form::ValueColumn) ? 3 * 225 - 2 : 225);
     }
 };
 

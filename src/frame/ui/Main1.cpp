@@ -89,7 +89,7 @@ void Main1::start(const Options &options)
 {
     m_options = options;
     ProgramState &s = m_ctx.state;
-    ProgramStart::prepare(m_ctx, options.kommandozeile, options.programPath, QDate::currentDate());
+    ProgramStart::prepare(m_ctx, options.kommandozeile, QDate::currentDate());
 
     // The title, centred.
     auto *frame = findChild<QFrame *>(QStringLiteral("Frame1"));
@@ -161,13 +161,21 @@ void Main1::step(int index)
 void Main1::showMainWindow(AppContext &ctx, const std::function<void(int)> &pause)
 {
     ProgramState &s = ctx.state;
-    if (ManagedWindow *title = ctx.windows.find(WindowNames::Main1))
+    Options options;
+    if (auto *title = ctx.windows.find<Main1>(WindowNames::Main1)) {
+        options = title->m_options;
         title->hideWindow();
+    }
     auto *main = ctx.windows.load<Vantor>(WindowNames::Vantor);
     if (!main)
         return;
     main->setCaption(ProgramStart::mainCaption(s));
     main->show();
+    // The desktop's file types wait until the window is up: writing them and updating the
+    // desktop's databases would hold the window back.
+    QTimer::singleShot(0, main, [&ctx, options] {
+        ProgramStart::registerFileTypes(ctx, options.kommandozeile, options.programPath);
+    });
     main->placeWaitPanel();
     if (ctx.platform.onlineState)
         s.app.OnlineStatusFlag = qint16(ctx.platform.onlineState->onlineStatusFlag());

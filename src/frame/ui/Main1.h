@@ -9,8 +9,9 @@ namespace kd {
 struct AppContext;
 
 // The start window: a short animated title, then the main window. It reads "main.cfg", sets
-// the interface language and the version values, keeps the command line and registers the
-// data-file type (ProgramStart); the instance lock and the folders come before it.
+// the interface language and the version values and keeps the command line (ProgramStart); the
+// instance lock and the folders come before it. The data-file type is registered once the main
+// window is shown.
 class Main1 : public AppWindow
 {
     Q_OBJECT

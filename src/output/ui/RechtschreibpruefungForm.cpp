@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -196,7 +197,18 @@ void RechtschreibpruefungForm::step()
         endOfLoop(true);
         return;
     }
-    const SpellCheckRun::Step result = m_run->advance(SpellCheck::documentText(m_editor->document()), WordsPerStep);
+    QTextDocument *body = m_editor->document().body();
+    if (body != m_walkedBody) {
+        if (m_walkedBody)
+            disconnect(m_walkedBody, nullptr, this, nullptr);
+        m_walkedBody = body;
+        connect(body, &QTextDocument::contentsChanged, this, [this] { m_textChanged = true; });
+        m_textChanged = true;
+    }
+    const SpellCheckRun::Step result = m_textChanged
+        ? m_run->advance(SpellCheck::documentText(m_editor->document()), WordsPerStep)
+        : m_run->advance(WordsPerStep);
+    m_textChanged = false;
     updateProgress();
     switch (result) {
     case SpellCheckRun::Step::Found:

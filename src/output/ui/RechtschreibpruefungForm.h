@@ -12,6 +12,7 @@ class QFrame;
 class QLineEdit;
 class QListWidget;
 class QProgressBar;
+class QTextDocument;
 
 namespace kd {
 
@@ -57,6 +58,10 @@ private:
     void cmdAbortClick();
 
     QPointer<RichTextEditor> m_editor;
+    // The text the walk runs over is taken again only when the shown document changed or was
+    // replaced; taking it at every step made the check grow with the square of the text.
+    QPointer<QTextDocument> m_walkedBody;
+    bool m_textChanged = true;
     std::unique_ptr<SpellingDictionary> m_dictionary;
     std::unique_ptr<SpellCheckRun> m_run;
     std::unique_ptr<IntervalTimer> m_endTimer; // `TimerRechtschreibende`

@@ -788,6 +788,7 @@ bool TextausgabeForm::SpeichernButtonClick()
     request.name = m_nameBox->text();
     request.trennungsstil = selectedSeparation();
     request.pdf = m_pdfCheck->isChecked();
+    request.document = &m_toc1->document();
     const TextSave::Outcome outcome = TextSave::speichern(m_ctx, request);
     if (outcome == TextSave::Outcome::Saved) {
         m_folderBox->setText(m_ctx.state.app.handOver.FruehererTextPfad);

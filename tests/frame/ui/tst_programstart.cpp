@@ -58,8 +58,11 @@ private Q_SLOTS:
         QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
         QCOMPARE(p.vantor()->caption(), u"KARVOLINDEXAMORA Meridal 2012"_s);
         QVERIFY(QFileInfo(p.paths().datenOrdner()).isDir());
-        QCOMPARE(static_cast<CountingFileTypeRegistration *>(p.platform.fileTypeRegistration.get())->programs,
-                 QStringList{u"/opt/karvolin-dexamora/karvolin-dexamora"_s});
+        // The file types are registered only once the shown window's events have run.
+        const auto *registration = static_cast<CountingFileTypeRegistration *>(p.platform.fileTypeRegistration.get());
+        QVERIFY(registration->programs.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(registration->programs, QStringList{u"/opt/karvolin-dexamora/karvolin-dexamora"_s});
 
         // No crash notice, no word-processor message on a first start.
         QCOMPARE(p.asker.asked.size(), 0);
@@ -107,6 +110,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.record.Vorname, u"Erika"_s);
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, file);
         QVERIFY(p.state.Kommandozeile.isEmpty());
+        QCoreApplication::processEvents();
         QVERIFY(static_cast<CountingFileTypeRegistration *>(p.platform.fileTypeRegistration.get())->programs.isEmpty());
         // The start still reaches its end: the running mark is written in the same run.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
@@ -255,7 +259,7 @@ private Q_SLOTS:
         MainWindow(p.windows).statusBarSquares(25);
         QVERIFY(main->controlProperty(u"InfoZeileStatusBar"_s, ControlProperty::Visible).toBool());
 
-        ProgramStart::prepare(f.ctx, QString(), QString(), QDate(2026, 12, 14));
+        ProgramStart::prepare(f.ctx, QString(), QDate(2026, 12, 14));
         QCOMPARE(f.state.DatumText, u"14. Dezember 2026"_s);
     }
 

@@ -1,0 +1,130 @@
+#include "BenchRecord.h"
+#include "ManualTimers.h"
+#include "OutputProgram.h"
+
+#include "output/PersonalWordList.h"
+#include "output/SpellCheck.h"
+#include "output/SpellCheckRun.h"
+#include "output/ui/RechtschreibpruefungForm.h"
+#include "platform/HunspellDictionary.h"
+#include "richtext/RtfPdfConverter.h"
+#include "richtext/ui/RichTextEditor.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace kd;
+using namespace kd::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct ManualClock
+{
+    ManualTimerSource timers;
+};
+
+// The output window over a temporary folder, its timers on a manual clock.
+struct Program : ManualClock, OutputProgram
+{
+    Program() { ctx.timers = &timers; }
+    RichTextEditor *editor() const { return output()->editor(); }
+};
+
+// `pages` pages of German running text (about 4,000 characters a page).
+QByteArray germanPages(int pages)
+{
+    const QByteArray paragraph =
+        "Die Bewerbung um eine Stelle als Sachbearbeiterin im Rechnungswesen verlangt eine sorgf\\'e4ltige "
+        "Vorbereitung. Zu den Unterlagen geh\\'f6ren das Anschreiben, der Lebenslauf und die Zeugnisse. Wer "
+        "seine Erfahrungen in der Buchhaltung, im Controlling und in der Betreuung der Kunden klar "
+        "beschreibt, hat bessere Aussichten auf ein Gespr\\'e4ch mit der Leitung der Abteilung.\\par\r\n";
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 ";
+    for (int i = 0; i < pages * 9; ++i)
+        rtf += paragraph;
+    return rtf + "}";
+}
+
+} // namespace
+
+// The output window's work on the shown text: the spell check's walk over 6 and 100 pages
+// (the 6 pages are the reference: a linear walk takes about 16.7 times as long for 100), and
+// the PDF of the shown 6-page CV. Run under valgrind --tool=callgrind for instruction counts.
+class BenchOutput : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The whole check as the user starts it, every word known: no stop for an answer.
+    static double spellCheckMs(int pages)
+    {
+        Program p;
+        p.chooseCv();
+        if (!p.output() || !p.editor()->setRtf(germanPages(pages)))
+            qFatal("no output window");
+        std::unique_ptr<HunspellDictionary> dictionary = HunspellDictionary::open(u"de_DE"_s);
+        if (!dictionary)
+            qFatal("scripts/install-deps installs hunspell-de-de");
+        const PersonalWordList list(p.paths().woerterbuch());
+        SpellCheckRun known(*dictionary, list);
+        for (SpellCheckRun::Step step = known.advance(SpellCheck::documentText(p.editor()->document()), 1 << 30);
+             step != SpellCheckRun::Step::Finished; step = known.advance(1 << 30)) {
+            list.add(known.current().word);
+            known.passed();
+        }
+        QElapsedTimer clock;
+        clock.start();
+        p.output()->pressControl(u"RechtschreibungCommand"_s);
+        auto *check = p.windows.find<RechtschreibpruefungForm>(RechtschreibpruefungForm::name());
+        while (check && !check->controlProperty(u"EndePicture"_s, ControlProperty::Visible).toBool())
+            QCoreApplication::processEvents();
+        return double(clock.nsecsElapsed()) / 1e6;
+    }
+
+private Q_SLOTS:
+    void spellCheck()
+    {
+        const double reference = spellCheckMs(6);
+        const double figure = spellCheckMs(100);
+        qInfo("spell check: 100 pages %.1f ms; reference 6 pages %.1f ms (ratio %.1f, linear 16.7)", figure, reference,
+              figure / reference);
+    }
+
+    // The PDF of the CV the output window shows, from the editor's laid-out document, before the
+    // file is written; and the whole save of the text with its PDF.
+    void pdfOfShownCv()
+    {
+        Program p;
+        kdbench::fillRealistic(p.state.record, 20);
+        p.chooseCv();
+        QVERIFY(p.output());
+        RichTextEditor *editor = p.editor();
+        const int pages = editor->pageCount();
+        QList<qint64> times;
+        QElapsedTimer clock;
+        for (int i = 0; i < 11; ++i) {
+            QByteArray pdf;
+            clock.start();
+            QVERIFY(RtfPdfConverter::toPdf(editor->document(), &pdf));
+            times << clock.nsecsElapsed();
+        }
+        std::sort(times.begin(), times.end());
+        QList<qint64> saves;
+        for (int i = 0; i < 5; ++i) {
+            clock.start();
+            const QString pdf = p.saveAsPdf(p.output(), u"Lebenslauf"_s);
+            saves << clock.nsecsElapsed();
+            QVERIFY(QFile::exists(pdf));
+        }
+        std::sort(saves.begin(), saves.end());
+        qInfo("PDF of the shown %d-page CV: median %.2f ms before the disk write (goal 20 ms); "
+              "saving the text with its PDF %.2f ms",
+              pages, double(times.at(times.size() / 2)) / 1e6, double(saves.at(saves.size() / 2)) / 1e6);
+    }
+};
+
+QTEST_MAIN(BenchOutput)
+#include "bench_output.moc"
