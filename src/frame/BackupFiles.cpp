@@ -34,7 +34,7 @@ bool BackupFiles::holdsApplications(const QString &folder, bool pupilMode)
 
 bool BackupFiles::copyFile(const QString &source, const QString &target, QString *error)
 {
-    const auto bytes = AtomicFile::read(source, error);
+    const auto bytes = AtomicFile::read(source, MaxCopiedFileBytes, error);
     if (!bytes)
         return false;
     if (!QDir().mkpath(QFileInfo(target).path())) {
@@ -56,8 +56,8 @@ bool BackupFiles::sameContent(const QString &a, const QString &b)
     const QFileInfo infoB(b);
     if (infoA.size() != infoB.size())
         return false;
-    const auto bytesA = AtomicFile::read(a);
-    const auto bytesB = AtomicFile::read(b);
+    const auto bytesA = AtomicFile::read(a, MaxCopiedFileBytes);
+    const auto bytesB = AtomicFile::read(b, MaxCopiedFileBytes);
     return bytesA && bytesB && *bytesA == *bytesB;
 }
 

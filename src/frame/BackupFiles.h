@@ -22,6 +22,8 @@ public:
     static int dataFileCount(const QString &folder);
     static bool holdsApplications(const QString &folder, bool pupilMode);
 
+    // A file of the data folder above this is not copied (and reported): it is read whole.
+    static constexpr qint64 MaxCopiedFileBytes = 512 * 1024 * 1024;
     // Copies one file over a temporary file and gives it the source's modification time.
     [[nodiscard]] static bool copyFile(const QString &source, const QString &target, QString *error = nullptr);
     static bool sameContent(const QString &a, const QString &b);

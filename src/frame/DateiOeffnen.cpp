@@ -81,6 +81,7 @@ private:
     ApplicationState &m_app;
     const MainWindow m_main;
     const DateiOeffnen::Request m_request;
+    QString m_readError; // why the file could not be read, when it could not
 
     bool is(DateiOeffnen::Source source) const { return m_request.source == source; }
 };
@@ -145,6 +146,9 @@ DateiOeffnen::Result Loader::run()
         prompt.text = QStringLiteral("Die Datei ist zu groß für eine KARVOLINDEXAMORA-Datei (mehr als %1 MB) und "
                                      "wird nicht geöffnet.")
                           .arg(DataFileReader::MaxFileBytes / (1024 * 1024));
+    // A file that was never read (no permission, gone) is no verdict on its content.
+    else if (!m_readError.isEmpty())
+        prompt.text = u"Die Datei konnte nicht gelesen werden:\r\n" + m_readError;
     m_ctx.asker.ask(prompt);
 
     // Second chance through the open dialog.
@@ -168,9 +172,13 @@ DateiOeffnen::Result Loader::run()
 bool Loader::read(DateiOeffnen::Result &result)
 {
     const std::optional<QByteArray> bytes =
-        AtomicFile::read(m_state.saveLoad.GewaehlteDateiPfad, nullptr, DataFileReader::MaxFileBytes);
-    if (!bytes)
+        AtomicFile::read(m_state.saveLoad.GewaehlteDateiPfad, DataFileReader::MaxFileBytes, &m_readError);
+    if (!bytes) {
+        // A missing file is answered as any file that is none of ours.
+        if (!QFileInfo::exists(m_state.saveLoad.GewaehlteDateiPfad))
+            m_readError.clear();
         return false;
+    }
     result.kind = DataFileReader::detect(Cp1252Codec::decode(*bytes));
     if (result.kind == DataFileKind::NotADataFile)
         return false;

@@ -67,7 +67,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 
 QString DateiSpeichernUnter::autosaveOwner(const AppContext &ctx)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(ctx.paths().sicherungBenutzer());
+    const std::optional<QByteArray> bytes = AtomicFile::read(ctx.paths().sicherungBenutzer(), 64 * 1024);
     return bytes ? Cp1252Codec::decode(*bytes).trimmed() : QString();
 }
 

@@ -7,7 +7,7 @@
 #include "session/WindowNames.h"
 #include "frame/OutputSelector.h"
 #include "record/TextKindMarkers.h"
-#include "record/AtomicFile.h"
+#include "richtext/RichDocument.h"
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/Neudatei.h"
@@ -352,8 +352,15 @@ void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
     if (path.isEmpty())
         return;
 
-    const QByteArray content = AtomicFile::read(path).value_or(QByteArray());
-    int kind = TextKindMarkers::recognise(content);
+    QString error;
+    const std::optional<int> recognised = TextKindMarkers::recogniseFile(path, RichDocument::MaxFileBytes, &error);
+    if (!recognised) {
+        Prompt refusal = noticeOk(error);
+        refusal.icon = Prompt::Icon::Exclamation;
+        ctx.asker.ask(refusal);
+        return;
+    }
+    int kind = *recognised;
     const std::optional<DesignDatei> design = readDesign(ctx, path);
     if (design && TextKindMarkers::kindOfWord(design->kindWord) != 0)
         kind = TextKindMarkers::kindOfWord(design->kindWord);

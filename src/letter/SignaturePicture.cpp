@@ -13,7 +13,7 @@ QString rtfGroup(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, nullptr, 32 * 1024 * 1024);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, 32 * 1024 * 1024);
     if (!bytes || bytes->isEmpty())
         return {};
     QBuffer buffer;

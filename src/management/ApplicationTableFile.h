@@ -13,6 +13,9 @@ namespace kd {
 // "Alle Daten löschen" starts with the header line of the captions.
 namespace ApplicationTableFile {
 
+// The largest table file read: many thousand applications fit in a fraction of it.
+inline constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+
 // `TabellendateiLesen`: every non-empty line is a row; a first line that is the header line
 // (of either caption set) is skipped. Missing cells stay empty, cells beyond the 19th are
 // dropped, so a damaged line can never shift the columns of the rows after it.

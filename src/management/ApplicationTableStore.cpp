@@ -64,7 +64,7 @@ void ApplicationTableStore::load()
     const QString path = datPath();
     if (QFileInfo(path).isFile()) {
         QString error;
-        if (const std::optional<QByteArray> bytes = AtomicFile::read(path, &error)) {
+        if (const std::optional<QByteArray> bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes, &error)) {
             m_table.setAllCells(ApplicationTableFile::parse(*bytes));
         } else {
             m_keepFile = true;

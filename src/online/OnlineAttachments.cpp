@@ -192,7 +192,7 @@ qint64 OnlineAttachments::totalKb() const
 
 void OnlineAttachments::readFile(const QString &path)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, nullptr, 4 * 1024 * 1024);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, 4 * 1024 * 1024);
     if (!bytes)
         return;
     const QStringList lines = QString::fromUtf8(*bytes).split(u'\n');

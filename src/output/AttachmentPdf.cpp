@@ -23,7 +23,7 @@ QString suffix(const QString &path)
 bool pictureToPdf(const QString &sourcePath, const QString &pdfPath, QString *error)
 {
     // Pictures of more than 50 MB are no scans of a certificate; reading them would only stall.
-    const std::optional<QByteArray> bytes = AtomicFile::read(sourcePath, error, 50 * 1024 * 1024);
+    const std::optional<QByteArray> bytes = AtomicFile::read(sourcePath, 50 * 1024 * 1024, error);
     if (!bytes) {
         if (error && error->isEmpty())
             *error = QStringLiteral("Die Datei ist zu groß.");

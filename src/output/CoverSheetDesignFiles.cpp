@@ -3,8 +3,11 @@
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
 #include "record/BenutzerCfg.h"
+#include "record/Cp1252Codec.h"
+#include "richtext/PictureDecoder.h"
+#include "richtext/RichDocument.h"
 
-#include <QImageReader>
+#include <QFile>
 
 namespace kd::CoverSheetDesignFiles {
 
@@ -45,7 +48,7 @@ QByteArray withoutPhotoPlaceholder(const QByteArray &rtf)
 
 bool removePhotoPlaceholder(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, RichDocument::MaxFileBytes, error);
     if (!bytes)
         return false;
     return AtomicFile::write(path, withoutPhotoPlaceholder(*bytes), error);
@@ -53,11 +56,15 @@ bool removePhotoPlaceholder(const QString &path, QString *error)
 
 std::optional<QSize> pictureSize(const QString &path)
 {
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid() || size.isEmpty())
+    // Decoded, small, before it counts as a picture: a bare header that claims a size, or a
+    // picture the decoder gives up on, is no photo a document could show.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return size;
+    const PictureDecoder::Result decoded = PictureDecoder::decode(&file, 256);
+    if (decoded.image.isNull())
+        return std::nullopt;
+    return decoded.fullSize;
 }
 
 QSize shownSize(const QSize &pixels, int widthPixels)

@@ -33,7 +33,7 @@ QByteArray withoutPhotoPlaceholder(const QByteArray &rtf);
 // could not be read or written; the file is then unchanged.
 bool removePhotoPlaceholder(const QString &path, QString *error = nullptr);
 
-// The size in pixels of a picture file; nothing when it is no readable picture.
+// The size in pixels of a picture file; nothing when it does not decode (a bare header, a damaged file).
 std::optional<QSize> pictureSize(const QString &path);
 // The size in twips of a picture shown `widthPixels` wide (96 dpi), keeping its proportions.
 QSize shownSize(const QSize &pixels, int widthPixels);

@@ -20,7 +20,7 @@ bool PersonalWordList::contains(const QString &word) const
 {
     if (word.isEmpty() || !QFileInfo(m_path).isFile())
         return false;
-    const std::optional<QByteArray> bytes = AtomicFile::read(m_path);
+    const std::optional<QByteArray> bytes = AtomicFile::read(m_path, MaxFileBytes);
     return bytes && bytes->contains(entry(word));
 }
 
@@ -28,7 +28,7 @@ bool PersonalWordList::add(const QString &word, QString *error) const
 {
     QByteArray bytes;
     if (QFileInfo::exists(m_path)) {
-        std::optional<QByteArray> old = AtomicFile::read(m_path, error);
+        std::optional<QByteArray> old = AtomicFile::read(m_path, MaxFileBytes, error);
         if (!old)
             return false;
         bytes = std::move(*old);

@@ -9,6 +9,9 @@ namespace kd {
 class PersonalWordList
 {
 public:
+    // Some hundred thousand words; a larger file is no word list of the user's.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+
     explicit PersonalWordList(QString path) : m_path(std::move(path)) {}
 
     const QString &path() const { return m_path; }

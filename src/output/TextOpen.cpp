@@ -5,6 +5,7 @@
 #include "platform/Desktop.h"
 #include "record/AtomicFile.h"
 #include "record/TextKindMarkers.h"
+#include "richtext/RichDocument.h"
 #include "session/AppContext.h"
 #include "session/DesignValues.h"
 #include "session/MainWindow.h"
@@ -38,8 +39,16 @@ Opened TextOeffnenSub(AppContext &ctx)
     if (path.isEmpty())
         return result;
 
-    const QByteArray content = AtomicFile::read(path).value_or(QByteArray());
-    int kind = TextKindMarkers::recognise(content);
+    QString error;
+    const std::optional<int> recognised = TextKindMarkers::recogniseFile(path, RichDocument::MaxFileBytes, &error);
+    if (!recognised) {
+        Prompt refusal = notice(error);
+        refusal.icon = Prompt::Icon::Exclamation;
+        ctx.asker.ask(refusal);
+        result.outcome = Opened::Outcome::Refused;
+        return result;
+    }
+    int kind = *recognised;
     const std::optional<DesignDatei> design = DesignValues::read(ctx.paths(), path, s);
     if (design && TextKindMarkers::kindOfWord(design->kindWord) != 0)
         kind = TextKindMarkers::kindOfWord(design->kindWord);
@@ -95,7 +104,7 @@ Opened TextOeffnenSub(AppContext &ctx)
 std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const QString &name, QString *error)
 {
     ApplicationState &a = ctx.state.app;
-    std::optional<QByteArray> text = AtomicFile::read(folder + name + u".rtf", error);
+    std::optional<QByteArray> text = AtomicFile::read(folder + name + u".rtf", RichDocument::MaxFileBytes, error);
     if (!text || a.handOver.AltesTextformatFlag != -1)
         return text;
     // An old text is shown grey with shading; the file stays as it is until the user saves.

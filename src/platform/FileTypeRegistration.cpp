@@ -14,7 +14,7 @@ namespace {
 // Writes the file unless it already holds these bytes; tells whether it changed.
 bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *ok)
 {
-    if (const auto old = AtomicFile::read(path); old && *old == bytes) {
+    if (const auto old = AtomicFile::read(path, 1024 * 1024); old && *old == bytes) {
         *ok = true;
         return false;
     }

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -146,6 +147,9 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
         return fail(error, text);
     }
 
+    const qint64 allowedBytes =
+        std::min(limits.maxTotalBytes, std::max(limits.ratioFloor, qint64(limits.maxRatio) * QFileInfo(archivePath).size()));
+
     // First every entry is checked; only an archive that passes as a whole is unpacked.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > limits.maxEntries)
@@ -163,7 +167,7 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
             return fail(error, QStringLiteral("Eintrag außerhalb des Zielordners: %1").arg(name));
         if (stat.valid & ZIP_STAT_SIZE)
             total += qint64(stat.size);
-        if (total > limits.maxTotalBytes)
+        if (total > allowedBytes)
             return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
         // "a" and "./a" are the same file: one cleaned name, unpacked once (the later entry wins).
         const QString normalised = normalisedName(name);
@@ -219,7 +223,7 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
             if (n == 0)
                 break;
             written += n;
-            if (written > limits.maxTotalBytes)
+            if (written > allowedBytes)
                 return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
             if (out.write(buffer, n) != n)
                 return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));

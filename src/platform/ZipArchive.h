@@ -14,9 +14,16 @@ namespace kd {
 class ZipArchive
 {
 public:
+    // The program unpacks only its own archives (the setup and the program file of an update),
+    // some ten to a hundred MB of programs that pack a few times smaller. Far more, or far
+    // better packed, is no archive of ours but a bomb that would fill the disk.
     struct Limits
     {
-        qint64 maxTotalBytes = qint64(2) * 1024 * 1024 * 1024; // all entries unpacked
+        qint64 maxTotalBytes = qint64(512) * 1024 * 1024; // all entries unpacked
+        // All entries unpacked against the archive's size; below ratioFloor any ratio passes,
+        // as a small file of one repeated byte packs smaller than that.
+        int maxRatio = 50;
+        qint64 ratioFloor = 1024 * 1024;
         int maxEntries = 100000;
     };
 

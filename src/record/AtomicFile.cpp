@@ -1,10 +1,13 @@
 #include "record/AtomicFile.h"
 
+#include "record/FileErrorText.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -145,13 +148,24 @@ bool AtomicFile::replace(const QString &path, QByteArrayView bytes, QString *err
     return ok || fail(error, QStringLiteral("%1: %2").arg(path, why));
 }
 
-std::optional<QByteArray> AtomicFile::read(const QString &path, QString *error, qint64 maxBytes)
+QString AtomicFile::tooLargeText(const QString &path, qint64 maxBytes)
+{
+    constexpr qint64 kb = 1024;
+    constexpr qint64 mb = 1024 * kb;
+    const QString limit = maxBytes >= mb ? QStringLiteral("%1 MB").arg(maxBytes / mb)
+                          : maxBytes >= kb ? QStringLiteral("%1 KB").arg(maxBytes / kb)
+                                           : QStringLiteral("%1 Bytes").arg(maxBytes);
+    return QStringLiteral("Die Datei \"%1\" ist zu groß (mehr als %2) und wird nicht gelesen.")
+        .arg(QDir::toNativeSeparators(path), limit);
+}
+
+std::optional<QByteArray> AtomicFile::read(const QString &path, qint64 maxBytes, QString *error)
 {
     // Opened without blocking, so that a named pipe is seen for what it is instead of waiting
     // for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        fail(error, QStringLiteral("%1: %2").arg(path, systemError()));
+        fail(error, QStringLiteral("%1: %2").arg(path, errno == ENOENT ? QStringLiteral("Die Datei existiert nicht") : systemError()));
         return std::nullopt;
     }
     struct stat st;
@@ -160,25 +174,26 @@ std::optional<QByteArray> AtomicFile::read(const QString &path, QString *error, 
         fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
         return std::nullopt;
     }
-    if (maxBytes >= 0 && st.st_size > maxBytes) {
+    maxBytes = std::max<qint64>(maxBytes, 0);
+    if (st.st_size > maxBytes) {
         ::close(fd);
-        fail(error, QStringLiteral("%1 ist größer als %2 Bytes").arg(path).arg(maxBytes));
+        fail(error, tooLargeText(path, maxBytes));
         return std::nullopt;
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        fail(error, file.errorString());
+        fail(error, QStringLiteral("%1: %2").arg(path, fileErrorText(file.error())));
         return std::nullopt;
     }
     // A file that grows while it is read is still cut at the limit.
-    QByteArray bytes = maxBytes >= 0 ? file.read(maxBytes + 1) : file.readAll();
+    QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError) {
-        fail(error, file.errorString());
+        fail(error, QStringLiteral("%1: %2").arg(path, fileErrorText(file.error())));
         return std::nullopt;
     }
-    if (maxBytes >= 0 && bytes.size() > maxBytes) {
-        fail(error, QStringLiteral("%1 ist größer als %2 Bytes").arg(path).arg(maxBytes));
+    if (bytes.size() > maxBytes) {
+        fail(error, tooLargeText(path, maxBytes));
         return std::nullopt;
     }
     return bytes;

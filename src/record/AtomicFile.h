@@ -21,8 +21,12 @@ public:
     [[nodiscard]] static bool writeScratch(const QString &path, QByteArrayView bytes, QString *error = nullptr);
 
     // The file's bytes, or nothing when it cannot be opened or read, is no regular file (a pipe
-    // would block the reader for ever) or holds more than maxBytes (when maxBytes >= 0).
-    [[nodiscard]] static std::optional<QByteArray> read(const QString &path, QString *error = nullptr, qint64 maxBytes = -1);
+    // would block the reader for ever) or holds more than maxBytes. Each caller names the most
+    // its kind of file can hold: a larger file is refused before a byte of it is read, so that
+    // a huge file chosen by mistake neither freezes a window nor fills the memory.
+    [[nodiscard]] static std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *error = nullptr);
+    // The refusal of a file above maxBytes, in German: "... ist zu groß (mehr als 4 MB)".
+    static QString tooLargeText(const QString &path, qint64 maxBytes);
 
     // The temporaries a write of `path` uses: hidden, beside the file, named after it.
     static QString temporaryPrefix(const QString &path);

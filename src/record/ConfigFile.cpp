@@ -200,7 +200,7 @@ QString fileDamage(const QString &path, const QFileInfo &info)
         return QStringLiteral("%1 is not a regular file").arg(path);
     if (info.size() > MaxConfigFileBytes)
         return QStringLiteral("%1 is larger than a settings file can be").arg(path);
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, nullptr, MaxConfigFileBytes);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxConfigFileBytes);
     return bytes ? damage(*bytes) : QString();
 }
 
@@ -215,7 +215,7 @@ ConfigReadResult readConfigFile(const QString &path, const std::function<ConfigR
         r.error = fileDamage(path, info);
         return r;
     }
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, &r.error, MaxConfigFileBytes + 1);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxConfigFileBytes + 1, &r.error);
     if (!bytes) {
         r.status = ConfigReadResult::Status::NotOpened;
         return r;

@@ -48,7 +48,7 @@ DataFileKind DataFileReader::read(QByteArrayView bytes, Bewerbungsdaten &record,
 DataFileKind DataFileReader::readFile(const QString &path, Bewerbungsdaten &record, const DataFileReadOptions &options,
                                       QString *error)
 {
-    const auto bytes = AtomicFile::read(path, error, MaxFileBytes);
+    const auto bytes = AtomicFile::read(path, MaxFileBytes, error);
     if (!bytes)
         return DataFileKind::NotADataFile;
     return read(*bytes, record, options);

@@ -15,7 +15,7 @@ QString FileRoutines::DateiEinlesen(const QString &path)
     // Hidden files count as missing, as they always have for this reader.
     if (!info.isFile() || info.isHidden())
         return {};
-    const std::optional<QByteArray> bytes = AtomicFile::read(path);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxFileBytes);
     if (!bytes)
         return {};
     return Cp1252Codec::decode(*bytes);

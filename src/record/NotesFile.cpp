@@ -12,7 +12,7 @@ std::optional<QString> NotesFile::read(const QString &path)
 {
     if (path.isEmpty())
         return std::nullopt;
-    const std::optional<QByteArray> bytes = AtomicFile::read(path);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxFileBytes);
     if (!bytes)
         return std::nullopt;
     QString text = Cp1252Codec::decode(*bytes);

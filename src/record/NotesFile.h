@@ -11,7 +11,11 @@ namespace kd {
 class NotesFile
 {
 public:
-    // The notes without the closing CR LF, or nothing when there is no readable file.
+    // Far more than anyone types into the notes box.
+    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+
+    // The notes without the closing CR LF, or nothing when there is no readable file or it is
+    // larger than MaxFileBytes.
     [[nodiscard]] static std::optional<QString> read(const QString &path);
     [[nodiscard]] static bool write(const QString &path, const QString &text, QString *error = nullptr);
     // Takes over the notes file of an earlier name: moved to `path` when `path` has none yet.

@@ -1,6 +1,9 @@
 #include "record/TextKindMarkers.h"
 
+#include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+
+#include <QFileInfo>
 
 namespace kd {
 
@@ -41,6 +44,16 @@ int TextKindMarkers::recognise(QByteArrayView content)
             kind = marker.kind;
     }
     return kind;
+}
+
+std::optional<int> TextKindMarkers::recogniseFile(const QString &path, qint64 maxBytes, QString *error)
+{
+    if (QFileInfo(path).size() > maxBytes) {
+        if (error)
+            *error = AtomicFile::tooLargeText(path, maxBytes);
+        return std::nullopt;
+    }
+    return recognise(AtomicFile::read(path, maxBytes).value_or(QByteArray()));
 }
 
 int TextKindMarkers::kindOfWord(const QString &word)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace kd {
 
 // Tells which document an application text on disk is from phrases it contains. The one list
@@ -15,6 +17,10 @@ public:
     // included): 1 CV, 2 cover letter, 3 third page, 4 cover sheet, 0 unknown. Every phrase
     // found sets its kind, so a later phrase of the list decides over an earlier one.
     static int recognise(QByteArrayView content);
+    // The kind of the file at path as recognise() tells it (0 also for a file that cannot be
+    // read), or nothing when the file holds more than maxBytes: then it is not read, and *error
+    // holds the German refusal.
+    static std::optional<int> recogniseFile(const QString &path, qint64 maxBytes, QString *error);
     // The kind word of a design side file: "Lebenslauf" 1, "Schreiben" 2, "DritteSeite" 3,
     // "Deckblatt" 4, anything else 0.
     static int kindOfWord(const QString &word);

@@ -242,7 +242,7 @@ bool RichDocument::setRtf(QByteArrayView rtf, QString *error,
 
 bool RichDocument::load(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxFileBytes, error);
     if (!bytes)
         return false;
     return setRtf(*bytes, error);

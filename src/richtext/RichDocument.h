@@ -109,6 +109,9 @@ public:
     RichDocument(const RichDocument &) = delete;
     RichDocument &operator=(const RichDocument &) = delete;
 
+    // The largest RTF file the program reads: far above any application document, photos
+    // included, and small enough to read without a noticeable wait.
+    static constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
     static constexpr double TwipsPerUnit = 15.0;
     static double toUnits(double twips) { return twips / TwipsPerUnit; }
     static int toTwips(double units) { return qRound(units * TwipsPerUnit); }

@@ -165,6 +165,7 @@ struct Sink
     int row = 0, col = 0;
     int rowsUsed = 0; // rows beyond these were added ahead and go when the table ends
     bool positioned = false;
+    bool tableFull = false; // the table has MaxTableRows: its further rows follow as paragraphs
     QList<int> cellx;
     QTextList *list = nullptr;
     int listKind = 0;
@@ -671,7 +672,13 @@ void Parser::prepareContent(Sink &s, bool inTable)
 {
     if (inTable || s.table)
         s.afterPar = false;
-    if (s.table && !inTable) {
+    if (!inTable)
+        s.tableFull = false;
+    if (s.table && (!inTable || (!s.positioned && s.row >= MaxTableRows))) {
+        // A table at its cap ends there: its later rows become paragraphs behind it, each in
+        // time of its own, instead of piling into the last row (whose growing cell every further
+        // cell would look up again) or making the editor lay out a table without end.
+        s.tableFull = inTable;
         flush(s);
         trimTable(s);
         s.cursor = QTextCursor(s.doc);
@@ -680,7 +687,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
         s.list = nullptr;
         return;
     }
-    if (!inTable)
+    if (!inTable || s.tableFull)
         return;
     if (m_counting) {
         // A table's frame and cells add characters of their own.
@@ -881,6 +888,12 @@ void Parser::endCell()
     Sink &s = *g.sink;
     prepareContent(s, true);
     flush(s);
+    if (s.tableFull) {
+        // A row behind a full table is one paragraph, its cells apart by tabs.
+        s.pendingState = g.chr;
+        s.pending.append(u'\t');
+        return;
+    }
     if (!m_counting)
         s.cursor.setBlockFormat(blockFormat(g.para));
     ++s.col;
@@ -890,6 +903,10 @@ void Parser::endCell()
 void Parser::endRow()
 {
     Sink &s = *top().sink;
+    if (s.tableFull && top().dest == Dest::Body) {
+        endParagraph(false);
+        return;
+    }
     if (!s.table || top().dest != Dest::Body)
         return;
     flush(s);

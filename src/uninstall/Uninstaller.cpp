@@ -89,7 +89,7 @@ bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
     Result &r = result ? *result : local;
     const QString root = QDir::cleanPath(QFileInfo(prefix).absoluteFilePath());
     const QString manifest = manifestPath(root);
-    const std::optional<QByteArray> bytes = AtomicFile::read(manifest, error, 4 * 1024 * 1024);
+    const std::optional<QByteArray> bytes = AtomicFile::read(manifest, 4 * 1024 * 1024, error);
     const FolderHandle rootFolder(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!bytes || !rootFolder.isOpen()) {
         if (error)

@@ -3,6 +3,7 @@
 #include "record/AtomicFile.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfReader.h"
+#include "TestSupport.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -26,7 +27,7 @@ inline QString ownEngineText(const QString &rtfPath, QList<QColor> *colours = nu
 {
     RichDocument document;
     QString error;
-    if (!RtfReader::read(AtomicFile::read(rtfPath).value_or(QByteArray()), document, &error))
+    if (!RtfReader::read(AtomicFile::read(rtfPath, test::AnyFileBytes).value_or(QByteArray()), document, &error))
         return QStringLiteral("not read: ") + error;
     if (colours)
         *colours = document.colorTable();

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QImage>
 #include <QList>
 
 namespace kd::test {
@@ -42,6 +44,29 @@ QString firstDifference(const QByteArray &expected, const QByteArray &actual)
         }
     }
     return QStringLiteral("files differ");
+}
+
+QByteArray headerOnlyJpeg(int claimedWidth, int claimedHeight)
+{
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    // The frame header (SOF0) holds height and width; the scan header (SOS) is the last kept.
+    const qsizetype frame = jpeg.indexOf("\xFF\xC0");
+    const qsizetype scan = jpeg.indexOf("\xFF\xDA");
+    if (frame < 0 || scan < 0)
+        return {};
+    const auto put16 = [&jpeg](qsizetype at, int value) {
+        jpeg[at] = char(value >> 8);
+        jpeg[at + 1] = char(value & 0xff);
+    };
+    put16(frame + 5, claimedHeight);
+    put16(frame + 7, claimedWidth);
+    const int scanHeader = (uchar(jpeg[scan + 2]) << 8) | uchar(jpeg[scan + 3]);
+    return jpeg.left(scan + 2 + scanHeader);
 }
 
 } // namespace kd::test

@@ -6,6 +6,9 @@
 
 namespace kd::test {
 
+// The read limit tests give AtomicFile::read: above any file a test writes.
+inline constexpr qint64 AnyFileBytes = 512 * 1024 * 1024;
+
 // Path of a file under tests/data.
 QString dataPath(const QString &relative);
 
@@ -16,5 +19,9 @@ QStringList applicationFiles();
 // Empty when the two byte strings are equal; otherwise the number and both versions of the
 // first line (split at LF) in which they differ, for a readable failure message.
 QString firstDifference(const QByteArray &expected, const QByteArray &actual);
+
+// A JPEG that ends after its headers (no picture data) and claims to be `claimed` pixels large,
+// as a file cut short or made to look like a picture is.
+QByteArray headerOnlyJpeg(int claimedWidth, int claimedHeight);
 
 } // namespace kd::test

@@ -53,7 +53,7 @@ public:
     };
     void loadDocument(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
     {
-        loaded.append({rtfPath, proposedName, proposedFolder, AtomicFile::read(rtfPath).value_or(QByteArray())});
+        loaded.append({rtfPath, proposedName, proposedFolder, AtomicFile::read(rtfPath, test::AnyFileBytes).value_or(QByteArray())});
     }
     void setSaveName(const QString &name, const QString &folder) override { saveNames << name + u"|" + folder; }
     void showOutput() override { ++shown; }
@@ -110,7 +110,7 @@ struct Window
     }
     QString finalText() const
     {
-        return Cp1252Codec::decode(AtomicFile::read(paths.tempDocument(Paths::TempDocument::LebenslaufTMP)).value_or(QByteArray()));
+        return Cp1252Codec::decode(AtomicFile::read(paths.tempDocument(Paths::TempDocument::LebenslaufTMP), test::AnyFileBytes).value_or(QByteArray()));
     }
 
     QTemporaryDir root;

@@ -8,6 +8,7 @@
 #include "CvWindowFixture.h"
 #include "DocumentText.h"
 #include "PreviewStandIn.h"
+#include "TestSupport.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -138,7 +139,7 @@ private Q_SLOTS:
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
         RichDocument document;
         QString error;
-        QVERIFY2(RtfReader::read(AtomicFile::read(rtf).value_or(QByteArray()), document, &error), qPrintable(error));
+        QVERIFY2(RtfReader::read(AtomicFile::read(rtf, test::AnyFileBytes).value_or(QByteArray()), document, &error), qPrintable(error));
 
         // The colour table the output window's recolouring relies on: lines 1, black 2, shading 3.
         const QList<QColor> colours = document.colorTable();
@@ -149,7 +150,7 @@ private Q_SLOTS:
 
         // The same words as the generator wrote, in the same order.
         const QString plain = document.plainText();
-        const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf).value_or(QByteArray()));
+        const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf, test::AnyFileBytes).value_or(QByteArray()));
         QCOMPARE(words(plain), words(expected));
         QVERIFY(plain.contains(language == u"DE" ? u"Berufstätigkeit"_qs : u"Work experience:"_qs));
         QVERIFY(plain.contains(u"Kurs 10"_qs));
@@ -157,7 +158,7 @@ private Q_SLOTS:
         // and the engine's page renderer makes a PDF of it.
         const QString pdf = w.root.filePath(u"Lebenslauf.pdf"_qs);
         QVERIFY2(RtfPdfConverter::convertFile(rtf, pdf, &error), qPrintable(error));
-        QVERIFY(AtomicFile::read(pdf).value_or(QByteArray()).startsWith("%PDF"));
+        QVERIFY(AtomicFile::read(pdf, test::AnyFileBytes).value_or(QByteArray()).startsWith("%PDF"));
     }
 
     // The final CV of the shipped sample application opens in our engine and in LibreOffice
@@ -168,7 +169,7 @@ private Q_SLOTS:
         w.state.record = SampleApplication::record();
         QVERIFY(w.window.OK());
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
-        const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf).value_or(QByteArray()));
+        const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf, test::AnyFileBytes).value_or(QByteArray()));
         QCOMPARE(words(ownEngineText(rtf)), words(expected));
         QVERIFY(ownEngineText(rtf).contains(SampleApplication::record().NName));
     }
@@ -233,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(convert(u"pdf"_qs));
         QVERIFY(QFileInfo(out.filePath(u"LebenslaufTMP.pdf"_qs)).size() > 0);
         QVERIFY(convert(u"txt:Text (encoded):UTF8"_qs));
-        const QString theirs = QString::fromUtf8(AtomicFile::read(out.filePath(u"LebenslaufTMP.txt"_qs)).value_or(QByteArray()));
+        const QString theirs = QString::fromUtf8(AtomicFile::read(out.filePath(u"LebenslaufTMP.txt"_qs), test::AnyFileBytes).value_or(QByteArray()));
         QCOMPARE(words(theirs), words(ownEngineText(rtf)));
     }
 };

@@ -41,7 +41,7 @@ const QString kFinalHeader = QStringLiteral(
 
 QByteArray readFile(const QString &path)
 {
-    return AtomicFile::read(path).value_or(QByteArray());
+    return AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
 }
 
 // A preview with the wizard loaded: two passes through the stand-in pane.

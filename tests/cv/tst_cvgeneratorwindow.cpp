@@ -40,7 +40,7 @@ void compareGolden(const QByteArray &actual, const QString &golden)
     const QString path = test::dataPath(u"cv/"_qs + golden);
     if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)
         QVERIFY(AtomicFile::write(path, actual));
-    const QString diff = test::firstDifference(AtomicFile::read(path).value_or(QByteArray()), actual);
+    const QString diff = test::firstDifference(AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray()), actual);
     QVERIFY2(diff.isEmpty(), qPrintable(golden + u": " + diff));
 }
 
@@ -322,7 +322,7 @@ private Q_SLOTS:
         QVERIFY(w.finalText().contains(u"\r\n- Kundenberatung \r\n"_qs));
         QVERIFY(w.prompts.isEmpty());
 
-        const QByteArray written = AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP)).value_or(QByteArray());
+        const QByteArray written = AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP), test::AnyFileBytes).value_or(QByteArray());
         const int handedOver = w.output.loaded.size();
         {
             const WebTranslation::Collection dry(*w.translator.web, true);
@@ -330,7 +330,7 @@ private Q_SLOTS:
             QCOMPARE(dry.wanted().size(), 10);
         }
         QCOMPARE(w.output.loaded.size(), handedOver);
-        QCOMPARE(AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP)).value_or(QByteArray()), written);
+        QCOMPARE(AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP), test::AnyFileBytes).value_or(QByteArray()), written);
     }
 
     void languageChoice_data()

@@ -97,7 +97,7 @@ void compareGolden(const QByteArray &actual, const QString &golden)
     const QString path = test::dataPath(u"cv/"_qs + golden);
     if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)
         QVERIFY(AtomicFile::write(path, actual));
-    const QString diff = test::firstDifference(AtomicFile::read(path).value_or(QByteArray()), actual);
+    const QString diff = test::firstDifference(AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray()), actual);
     QVERIFY2(diff.isEmpty(), qPrintable(golden + u": " + diff));
 }
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QVERIFY(engine.error().isEmpty());
         QCOMPARE(engine.caret(), simple.shownCaret);
         const QString shown = engine.document().plainText().replace(u"\r\n"_qs, u"\n"_qs);
-        QCOMPARE(shown.trimmed(), PreviewStandIn::toPlainText(AtomicFile::read(simple.shownPath).value_or(QByteArray())).trimmed());
+        QCOMPARE(shown.trimmed(), PreviewStandIn::toPlainText(AtomicFile::read(simple.shownPath, test::AnyFileBytes).value_or(QByteArray())).trimmed());
     }
 
     void failedPreviewLeavesNothingStale()

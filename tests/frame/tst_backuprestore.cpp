@@ -7,6 +7,7 @@
 #include "TestKeys.h"
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ void put(const QString &path, const QByteArray &bytes, const QDateTime &modified
 
 QByteArray content(const QString &path)
 {
-    return AtomicFile::read(path).value_or(QByteArray("<missing>"));
+    return AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray("<missing>"));
 }
 
 QStringList filesIn(const QString &folder)

@@ -7,8 +7,11 @@
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace kd;
 using namespace kd::test;
@@ -168,6 +171,42 @@ private Q_SLOTS:
         QCOMPARE(f.state.vantorCfg.LetzteDatei1, QString());
     }
 
+    // A file that cannot be read is no verdict on its content: the message gives the reason
+    // the reader found instead of calling it no data file. (Root reads any file whatever its
+    // permissions; the folder row runs the same path there.)
+    void unreadableFileSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no read permission") << u"locked"_s << u"Zugriff verweigert"_s;
+        QTest::newRow("a folder") << u"folder"_s << u"keine gewöhnliche Datei"_s;
+    }
+    void unreadableFileSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        FlowFixture f;
+        const QString path = f.dataFile(u"Bewerbung.kvf"_s);
+        if (kind == u"locked") {
+            if (::geteuid() == 0)
+                QSKIP("root reads a file without read permission");
+            write(f, u"Bewerbung.kvf"_s, sample(u"Gesperrt"_s));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
+        f.state.record = sample(u"Bleibt"_s);
+        const Bewerbungsdaten before = f.state.record;
+        f.setCurrentFile(path);
+        f.dialogs.paths.enqueue(QString());
+
+        QVERIFY(!DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QCOMPARE(f.asker.asked.size(), 1);
+        const QString text = f.asker.asked[0].text;
+        QVERIFY2(text.startsWith(u"Die Datei konnte nicht gelesen werden"_s) && text.contains(reason), qPrintable(text));
+        QCOMPARE(f.state.record, before);
+    }
+
     void secondChanceLoadsTheChosenFile()
     {
         FlowFixture f;
@@ -216,9 +255,9 @@ private Q_SLOTS:
         QVERIFY(f.log.calls.contains(u"TimerStartSchulversion 1"_s));
 
         // Every save asks for a name; the autosave file is not written in its place.
-        const QByteArray before = AtomicFile::read(f.paths().sicherungKvs()).value();
+        const QByteArray before = AtomicFile::read(f.paths().sicherungKvs(), test::AnyFileBytes).value();
         QCOMPARE(DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome, DateiSpeichernUnter::Outcome::NeedsFileName);
-        QCOMPARE(AtomicFile::read(f.paths().sicherungKvs()).value(), before);
+        QCOMPARE(AtomicFile::read(f.paths().sicherungKvs(), test::AnyFileBytes).value(), before);
     }
 
     void basicDataLoad()
@@ -236,10 +275,10 @@ private Q_SLOTS:
         QVERIFY(!f.state.app.notizenGeladen);
 
         // A save must not write the data-file layout over the basic-data file.
-        const QByteArray before = AtomicFile::read(kvg).value();
+        const QByteArray before = AtomicFile::read(kvg, test::AnyFileBytes).value();
         QVERIFY(DateiSpeichernUnter::needsFileName(f.ctx));
         QCOMPARE(DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome, DateiSpeichernUnter::Outcome::NeedsFileName);
-        QCOMPARE(AtomicFile::read(kvg).value(), before);
+        QCOMPARE(AtomicFile::read(kvg, test::AnyFileBytes).value(), before);
     }
 
     void sampleFileIsNeverSavedOver()
@@ -250,10 +289,10 @@ private Q_SLOTS:
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
         QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
         QCOMPARE(f.state.app.file.AktuelleDatenDatei, f.paths().musterNeu());
-        const QByteArray before = AtomicFile::read(muster).value();
+        const QByteArray before = AtomicFile::read(muster, test::AnyFileBytes).value();
         f.state.record.NName = u"Geändert"_s;
         QCOMPARE(DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome, DateiSpeichernUnter::Outcome::Saved);
-        QCOMPARE(AtomicFile::read(muster).value(), before);
+        QCOMPARE(AtomicFile::read(muster, test::AnyFileBytes).value(), before);
         QCOMPARE(readBack(f.paths().musterNeu()).NName, u"Geändert"_s);
     }
 

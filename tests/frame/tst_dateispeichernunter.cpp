@@ -6,6 +6,7 @@
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/Neudatei.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,7 @@ Bewerbungsdaten sample(const QString &name)
 
 QByteArray bytes(const QString &path)
 {
-    return AtomicFile::read(path).value_or(QByteArray());
+    return AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
 }
 
 // What the save commands do with a current file: a direct save.

@@ -508,12 +508,12 @@ private Q_SLOTS:
     {
         const Bewerbungsdaten r = SampleApplication::record();
         const QByteArray bytes = DataFileWriter::toBytes(r, DataFileLayout::Data);
-        QCOMPARE(bytes, AtomicFile::read(dataPath(u"frame/muster.kvf"_s)).value_or(QByteArray()));
+        QCOMPARE(bytes, AtomicFile::read(dataPath(u"frame/muster.kvf"_s), test::AnyFileBytes).value_or(QByteArray()));
 
         FlowFixture f;
         welcome(f); // copies it into the data folder
         const QString path = f.dataFile(u"muster.kvf"_s);
-        QCOMPARE(AtomicFile::read(path).value_or(QByteArray()), bytes);
+        QCOMPARE(AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray()), bytes);
         f.setCurrentFile(path);
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
         const Bewerbungsdaten &loaded = f.state.record;

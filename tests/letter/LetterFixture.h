@@ -103,7 +103,7 @@ struct Window
     }
     QByteArray finalBytes() const
     {
-        return AtomicFile::read(paths.tempDocument(Paths::TempDocument::AnschreibenTMP)).value_or(QByteArray());
+        return AtomicFile::read(paths.tempDocument(Paths::TempDocument::AnschreibenTMP), test::AnyFileBytes).value_or(QByteArray());
     }
     QString finalText() const { return Cp1252Codec::decode(finalBytes()); }
 

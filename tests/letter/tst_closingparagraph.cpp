@@ -2,6 +2,7 @@
 
 #include "DocumentText.h"
 #include "LetterFixture.h"
+#include "TestSupport.h"
 
 #include <QTest>
 
@@ -178,7 +179,7 @@ private Q_SLOTS:
         const qsizetype finalMarks = w.finalText().count(u"\\par "_qs);
         QVERIFY(w.window.preview(QString(), QString()));
         const QString preview = Cp1252Codec::decode(
-            AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::TXTSchreiben)).value_or(QByteArray()));
+            AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::TXTSchreiben), test::AnyFileBytes).value_or(QByteArray()));
         QCOMPARE(preview.count(u"\\par "_qs), finalMarks - 7);
     }
 };

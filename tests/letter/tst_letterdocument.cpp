@@ -7,6 +7,7 @@
 #include "FlowFixture.h"
 #include "LetterFixture.h"
 #include "PreviewStandIn.h"
+#include "TestSupport.h"
 
 #include <QStandardPaths>
 #include <QTest>
@@ -45,7 +46,7 @@ private Q_SLOTS:
         w.state.record = SampleApplication::record();
         QVERIFY(w.window.OK());
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::AnschreibenTMP);
-        const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf).value_or(QByteArray()));
+        const QString expected = PreviewStandIn::toPlainText(AtomicFile::read(rtf, test::AnyFileBytes).value_or(QByteArray()));
         QCOMPARE(words(ownEngineText(rtf)), words(expected));
         QVERIFY(ownEngineText(rtf).contains(SampleApplication::record().NName));
     }
@@ -66,7 +67,7 @@ private Q_SLOTS:
         LetterPreviews previews(f.ctx);
         previews.letterPreview(QString(), u"Stellenangebot:"_qs);
         const QString text = Cp1252Codec::decode(
-            AtomicFile::read(f.paths().tempDocument(Paths::TempDocument::TXTSchreiben)).value_or(QByteArray()));
+            AtomicFile::read(f.paths().tempDocument(Paths::TempDocument::TXTSchreiben), test::AnyFileBytes).value_or(QByteArray()));
         QVERIFY(text.startsWith(u"{\\rtf1"_qs));
         QVERIFY(text.contains(u"Diese Stelle interessiert mich sehr. "_qs));
         QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
@@ -83,7 +84,7 @@ private Q_SLOTS:
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::AnschreibenTMP);
         QTemporaryDir out;
         QVERIFY(test::libreOfficeConvert(soffice, rtf, u"txt:Text (encoded):UTF8"_qs, out));
-        const QString theirs = QString::fromUtf8(AtomicFile::read(out.filePath(u"AnschreibenTMP.txt"_qs)).value_or(QByteArray()));
+        const QString theirs = QString::fromUtf8(AtomicFile::read(out.filePath(u"AnschreibenTMP.txt"_qs), test::AnyFileBytes).value_or(QByteArray()));
         QCOMPARE(words(theirs), words(ownEngineText(rtf)));
     }
 };

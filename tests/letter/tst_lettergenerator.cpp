@@ -9,6 +9,7 @@
 
 #include "LetterFixture.h"
 #include "PreviewStandIn.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -21,7 +22,7 @@ namespace {
 
 QByteArray readFile(const QString &path)
 {
-    return AtomicFile::read(path).value_or(QByteArray());
+    return AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
 }
 
 void compareGolden(const QByteArray &actual, const QString &golden)

@@ -7,6 +7,7 @@
 #include "record/Cp1252Codec.h"
 #include "session/AppContext.h"
 #include "session/PlainWindow.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +42,7 @@ struct Fixture
     QString cfg() const { return platform.paths.verwaltungCfgDatei(u"Anna"_s); }
     QList<ApplicationTable::Cells> rowsOnDisk() const
     {
-        return ApplicationTableFile::parse(AtomicFile::read(dat()).value_or(QByteArray()));
+        return ApplicationTableFile::parse(AtomicFile::read(dat(), test::AnyFileBytes).value_or(QByteArray()));
     }
     bool noticeShown()
     {
@@ -99,8 +100,8 @@ private Q_SLOTS:
         QVERIFY(!f.store.isLoaded());
         QCOMPARE(f.store.table().rows(), 0);
         const QByteArray empty = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\toffen\t\r\n";
-        QCOMPARE(AtomicFile::read(f.dat()).value(), QByteArray(empty + empty + empty));
-        QCOMPARE(AtomicFile::read(f.cfg()).value(),
+        QCOMPARE(AtomicFile::read(f.dat(), test::AnyFileBytes).value(), QByteArray(empty + empty + empty));
+        QCOMPARE(AtomicFile::read(f.cfg(), test::AnyFileBytes).value(),
                  QByteArray("\"Erika\",\"Muster\",\"\",\"\",\"\",\"3\",\"3\",\"3.44\",\"2\",\"0\",\"Ggf. eintragen\",\"0.3\"\r\n"));
     }
 
@@ -114,7 +115,7 @@ private Q_SLOTS:
         written.Finanzamt = u"Köln \"Mitte\", Nord"_s;
         written.KostenPorto = QString(); // empty: the default stays
         QVERIFY(written.write(f.cfg()));
-        QVERIFY(AtomicFile::read(f.cfg()).value().contains("\"K\xf6ln \"\"Mitte\"\", Nord\""));
+        QVERIFY(AtomicFile::read(f.cfg(), test::AnyFileBytes).value().contains("\"K\xf6ln \"\"Mitte\"\", Nord\""));
         const VerwaltungCfg read = VerwaltungCfg::readOverDefaults(f.cfg());
         QCOMPARE(read.Finanzamt, written.Finanzamt);
         QCOMPARE(read.KostenPorto, u"3.44"_s);
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.record.Vorname, u"Anna"_s);
         QCOMPARE(f.state.record.NName, u"Schmidt"_s);
         QVERIFY(f.store.unload());
-        QVERIFY(AtomicFile::read(f.cfg()).value().startsWith("\"Anna\",\"Schmidt\",\"K\xf6ln \"\"Mitte\"\", Nord\""));
+        QVERIFY(AtomicFile::read(f.cfg(), test::AnyFileBytes).value().startsWith("\"Anna\",\"Schmidt\",\"K\xf6ln \"\"Mitte\"\", Nord\""));
 
         // Loaded only for the start's reminder: names neither taken nor the file written.
         Fixture g;
@@ -256,7 +257,7 @@ private Q_SLOTS:
         const std::optional<QString> path = f.store.writeReport(&error);
         QVERIFY2(path, qPrintable(error));
         QCOMPARE(*path, f.platform.paths.reportHtm());
-        const QString html = QString::fromUtf8(AtomicFile::read(*path).value());
+        const QString html = QString::fromUtf8(AtomicFile::read(*path, test::AnyFileBytes).value());
         QVERIFY(html.contains(u"<td>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; Söhne</td>"_s));
         QVERIFY(!html.contains(u"<script>"_s));
         QVERIFY(html.contains(u"<th>Termin für Nachfrage</th>"_s));

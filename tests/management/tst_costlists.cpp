@@ -79,8 +79,8 @@ TaxCostList::Input taxInput()
 
 void compareGolden(const QString &path, const QString &golden)
 {
-    const QByteArray actual = AtomicFile::read(path).value_or(QByteArray());
-    const QByteArray expected = AtomicFile::read(dataPath(golden)).value_or(QByteArray());
+    const QByteArray actual = AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
+    const QByteArray expected = AtomicFile::read(dataPath(golden), test::AnyFileBytes).value_or(QByteArray());
     const QString difference = firstDifference(expected, actual);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

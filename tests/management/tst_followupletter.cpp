@@ -79,8 +79,8 @@ private Q_SLOTS:
         const QString path = dir.filePath(u"brief.rtf"_s);
         QString error;
         QVERIFY2(FollowUpLetter::write(path, in, FixedWidthMeasurer(), &error), qPrintable(error));
-        const QByteArray actual = AtomicFile::read(path).value();
-        const QByteArray expected = AtomicFile::read(dataPath(golden)).value_or(QByteArray());
+        const QByteArray actual = AtomicFile::read(path, test::AnyFileBytes).value();
+        const QByteArray expected = AtomicFile::read(dataPath(golden), test::AnyFileBytes).value_or(QByteArray());
         const QString difference = firstDifference(expected, actual);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }

@@ -1,6 +1,7 @@
 #include "online/OnlineAttachments.h"
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -151,7 +152,7 @@ private Q_SLOTS:
         list.setZip(1, true);
         const QString file = f.dir.filePath(u"Onlinebewerbung_Anlagen-Anna.cfg"_s);
         QVERIFY(list.writeFile(file));
-        QCOMPARE(*AtomicFile::read(file), (u"Lebenslauf.pdf\t2\t\t"_s + cv + u"\r\nZeugnis.pdf\t1\t1\t"_s + other + u"\r\n"_s).toUtf8());
+        QCOMPARE(*AtomicFile::read(file, test::AnyFileBytes), (u"Lebenslauf.pdf\t2\t\t"_s + cv + u"\r\nZeugnis.pdf\t1\t1\t"_s + other + u"\r\n"_s).toUtf8());
 
         OnlineAttachments again(f.totalFolder());
         again.readFile(file);

@@ -5,6 +5,7 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "richtext/RichDocument.h"
+#include "TestSupport.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -236,11 +237,11 @@ private Q_SLOTS:
         const PersonalWordList list(path);
         QVERIFY(!list.contains(u"Größe"_s));
         QVERIFY(list.add(u"Größe"_s));
-        QCOMPARE(AtomicFile::read(path).value(), QByteArray("*Gr\xf6\xdf" "e*\r\n"));
+        QCOMPARE(AtomicFile::read(path, test::AnyFileBytes).value(), QByteArray("*Gr\xf6\xdf" "e*\r\n"));
         // An old list without a final line break gets one before the new entry.
         QVERIFY(AtomicFile::write(path, "*Alt*"));
         QVERIFY(list.add(u"Neu"_s));
-        QCOMPARE(AtomicFile::read(path).value(), QByteArray("*Alt*\r\n*Neu*\r\n"));
+        QCOMPARE(AtomicFile::read(path, test::AnyFileBytes).value(), QByteArray("*Alt*\r\n*Neu*\r\n"));
         QVERIFY(list.contains(u"Alt"_s));
         QVERIFY(!list.contains(u"alt"_s));
         QVERIFY(!list.contains(u"Al"_s));

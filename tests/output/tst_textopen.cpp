@@ -4,6 +4,7 @@
 #include "output/TextOpen.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "TestSupport.h"
 
 #include <QTest>
 
@@ -111,6 +112,23 @@ private Q_SLOTS:
         QCOMPARE(int(TextOpen::TextOeffnenSub(f.ctx).outcome), outcome);
     }
 
+    // A text file far larger than any application text is refused with the reason before it
+    // is read, and not handed on either.
+    void hugeFileIsRefused()
+    {
+        OutputFixture f;
+        const QString path = f.paths().datenOrdner() + u"Bewerbung.doc";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(2) * 1024 * 1024 * 1024));
+        file.close();
+        f.dialogs.paths << path;
+        QCOMPARE(TextOpen::TextOeffnenSub(f.ctx).outcome, TextOpen::Opened::Outcome::Refused);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QVERIFY2(f.asker.asked[0].text.contains(u"zu groß"_qs), qPrintable(f.asker.asked[0].text));
+        QVERIFY(f.desktop().calls.isEmpty());
+        QCOMPARE(f.state.TextGeoeffnetFlag, qint16(0));
+    }
+
     // An old text is shown grey with shading; its file stays as it was.
     void oldFormatIsConvertedInMemory()
     {
@@ -125,7 +143,7 @@ private Q_SLOTS:
         const std::optional<QByteArray> text = TextOpen::readText(f.ctx, opened.folder, opened.name, &error);
         QVERIFY2(text.has_value(), qPrintable(error));
         QVERIFY(text->contains(TextFiles::farbtabelleGrauSchattierung()));
-        QCOMPARE(AtomicFile::read(folder + u"Alt.rtf").value(), kOwnCv);
+        QCOMPARE(AtomicFile::read(folder + u"Alt.rtf", test::AnyFileBytes).value(), kOwnCv);
         QCOMPARE(f.asker.asked.size(), 1);
         QCOMPARE(f.asker.asked.first().text, TextFiles::oldFormatMessage());
         QCOMPARE(f.state.app.output.DesignNichtGespeichertFlag, qint16(-1));

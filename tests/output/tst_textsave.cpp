@@ -6,6 +6,7 @@
 #include "record/LetzteDateien.h"
 #include "richtext/RichDocument.h"
 #include "session/DesignValues.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QTest>
@@ -30,7 +31,7 @@ TextSave::Request request(const OutputFixture &f, const QString &name = u"Lebens
 
 QByteArray read(const QString &path)
 {
-    return AtomicFile::read(path).value_or(QByteArray("<missing>"));
+    return AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray("<missing>"));
 }
 
 } // namespace

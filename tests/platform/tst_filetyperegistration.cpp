@@ -1,6 +1,7 @@
 #include "platform/FileTypeRegistration.h"
 
 #include "record/AtomicFile.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -23,12 +24,12 @@ private Q_SLOTS:
         const QString program = QStringLiteral("/opt/Karvolin Dexamora/bin/karvolin-dexamora");
         QVERIFY(registration.registerDataFileType(program));
 
-        const QByteArray mime = AtomicFile::read(registration.mimePackagePath()).value_or(QByteArray());
+        const QByteArray mime = AtomicFile::read(registration.mimePackagePath(), test::AnyFileBytes).value_or(QByteArray());
         QVERIFY(mime.contains("<glob pattern=\"*.kvf\"/>"));
         QVERIFY(mime.contains("<comment>Karvolindexamora-Daten</comment>"));
         QVERIFY(mime.contains("type=\"application/x-karvolindexamora\""));
 
-        const QByteArray entry = AtomicFile::read(registration.desktopEntryPath()).value_or(QByteArray());
+        const QByteArray entry = AtomicFile::read(registration.desktopEntryPath(), test::AnyFileBytes).value_or(QByteArray());
         QVERIFY(entry.contains("\nExec=\"/opt/Karvolin Dexamora/bin/karvolin-dexamora\" %f\n"));
         QVERIFY(entry.contains("\nMimeType=application/x-karvolindexamora;\n"));
 
@@ -39,7 +40,7 @@ private Q_SLOTS:
         }
         if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
             const QString cache = dataHome.filePath(QStringLiteral("applications/mimeinfo.cache"));
-            QTRY_VERIFY_WITH_TIMEOUT(AtomicFile::read(cache).value_or(QByteArray())
+            QTRY_VERIFY_WITH_TIMEOUT(AtomicFile::read(cache, test::AnyFileBytes).value_or(QByteArray())
                                          .contains("application/x-karvolindexamora=karvolin-dexamora.desktop;"),
                                      20000);
         }
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(registration.desktopEntryPath()).lastModified(), past);
         // A moved program is registered anew.
         QVERIFY(registration.registerDataFileType(QStringLiteral("/opt/kd")));
-        QVERIFY(AtomicFile::read(registration.desktopEntryPath())->contains("Exec=\"/opt/kd\" %f"));
+        QVERIFY(AtomicFile::read(registration.desktopEntryPath(), test::AnyFileBytes)->contains("Exec=\"/opt/kd\" %f"));
     }
 
     void failureIsSilent()

@@ -6,6 +6,7 @@
 
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
+#include "TestSupport.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QVERIFY(download.start(m_server.url(QStringLiteral("/downloads/vantor.zip")), target));
         QVERIFY(finished.wait(20000));
         QCOMPARE(finished.first().at(0).toBool(), true);
-        QCOMPARE(AtomicFile::read(target).value_or(QByteArray()), m_archive);
+        QCOMPARE(AtomicFile::read(target, test::AnyFileBytes).value_or(QByteArray()), m_archive);
         QVERIFY(!QFileInfo::exists(target + u".part"));
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toLongLong(), qint64(m_archive.size()));
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(fetch(download, m_server.url(QStringLiteral("/downloads/text.zip")), dir.filePath(QStringLiteral("t")), 20000, &error),
                  qPrintable(error));
-        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("t"))).value_or(QByteArray()), QByteArray("abc"));
+        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("t")), test::AnyFileBytes).value_or(QByteArray()), QByteArray("abc"));
     }
 
     void redirects()
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(fetch(download, m_server.url(QStringLiteral("/moved.zip")), dir.filePath(QStringLiteral("m")), 20000, &error),
                  qPrintable(error));
-        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("m"))).value_or(QByteArray()), m_archive);
+        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("m")), test::AnyFileBytes).value_or(QByteArray()), m_archive);
         QVERIFY(!fetch(download, m_server.url(QStringLiteral("/away.zip")), dir.filePath(QStringLiteral("a")), 20000, &error));
         QCOMPARE(error, QStringLiteral("Umleitung zu einer nicht erlaubten Adresse"));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("a"))));

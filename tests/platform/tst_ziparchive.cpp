@@ -1,10 +1,12 @@
 #include "platform/ZipArchive.h"
 
 #include "record/AtomicFile.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(filesBelow(target), QStringList({QStringLiteral("dot/x.txt"), QStringLiteral("setup.exe"),
                                                   QStringLiteral("setup.lst"), QStringLiteral("sub/karvolin-dexamora.cab"),
                                                   QStringLiteral("win/made.txt")}));
-        QCOMPARE(AtomicFile::read(target + u"/setup.lst").value_or(QByteArray()), QByteArray("[Setup]"));
+        QCOMPARE(AtomicFile::read(target + u"/setup.lst", test::AnyFileBytes).value_or(QByteArray()), QByteArray("[Setup]"));
     }
 
     void refusedArchives_data()
@@ -125,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(filesBelow(elsewhere).isEmpty());
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("linked"), QStringLiteral("vorhanden.txt")}));
-        QCOMPARE(AtomicFile::read(target + u"/vorhanden.txt"), QByteArray("alt"));
+        QCOMPARE(AtomicFile::read(target + u"/vorhanden.txt", test::AnyFileBytes), QByteArray("alt"));
     }
 
     void sizeLimit()
@@ -138,6 +140,31 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), limits, &error));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out"))));
+    }
+
+    // An archive that unpacks to far more than it weighs is a bomb, not one of the program's
+    // own archives: refused by default, before anything is written. Programs packed as they
+    // are in ours (a few times smaller) still unpack.
+    void packedFarSmallerIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString bomb = dir.filePath(QStringLiteral("bombe.zip"));
+        QVERIFY(buildZip(bomb, {{"a", QByteArray(8 * 1024 * 1024, '\0')}}));
+        QVERIFY(QFileInfo(bomb).size() < 64 * 1024);
+        QString error;
+        QVERIFY(!ZipArchive::extractAll(bomb, dir.filePath(QStringLiteral("out")), &error));
+        QVERIFY2(error.contains(u"größer als erlaubt"), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out"))));
+
+        // 2 MB that pack to about a quarter, as program files do.
+        QByteArray program;
+        QRandomGenerator random(52);
+        for (int i = 0; i < 2 * 1024 * 1024; ++i)
+            program += char(random.bounded(16));
+        const QString ours = dir.filePath(QStringLiteral("vantor.zip"));
+        QVERIFY(buildZip(ours, {{"vantor", program}}));
+        QVERIFY2(ZipArchive::extractAll(ours, dir.filePath(QStringLiteral("setup")), &error), qPrintable(error));
+        QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("setup/vantor"))).size(), program.size());
     }
 
     void damagedArchive()
@@ -163,7 +190,7 @@ private Q_SLOTS:
                                     &error),
                  qPrintable(error));
         QVERIFY(ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), &error));
-        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("out/Anlagen/Zeugnis ä.pdf"))).value_or(QByteArray()), QByteArray("%PDF-1.4 z"));
+        QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("out/Anlagen/Zeugnis ä.pdf")), test::AnyFileBytes).value_or(QByteArray()), QByteArray("%PDF-1.4 z"));
 
         // Names that could not be unpacked again, and missing files, are refused before writing.
         QVERIFY(!ZipArchive::create(dir.filePath(QStringLiteral("x.zip")), {{QStringLiteral("../x"), dir.filePath(QStringLiteral("Zeugnis.pdf"))}}, &error));

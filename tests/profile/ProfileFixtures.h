@@ -51,7 +51,7 @@ inline kd::Bewerbungsdaten fullProfile()
 
 inline QByteArray readBytes(const QString &path)
 {
-    return kd::AtomicFile::read(path).value_or(QByteArray());
+    return kd::AtomicFile::read(path, kd::test::AnyFileBytes).value_or(QByteArray());
 }
 
 // Compares with the golden file; KD_UPDATE_GOLDEN=1 rewrites it (check it again before committing).

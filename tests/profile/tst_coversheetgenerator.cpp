@@ -19,7 +19,7 @@ void compareGolden(const QByteArray &actual, const QString &golden)
     const QString path = test::dataPath(u"coversheet/"_qs + golden);
     if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)
         QVERIFY(AtomicFile::write(path, actual));
-    const QString diff = test::firstDifference(AtomicFile::read(path).value_or(QByteArray()), actual);
+    const QString diff = test::firstDifference(AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray()), actual);
     QVERIFY2(diff.isEmpty(), qPrintable(golden + u": " + diff));
 }
 
@@ -42,9 +42,9 @@ Written finalRun(const Bewerbungsdaten &r, const CoverSheetSettings &s)
     QString error;
     if (!generator.finalRun(files, s, &w.lines, &w.shading, &error))
         qWarning("%s", qPrintable(error));
-    w.design1 = AtomicFile::read(files.design1).value_or(QByteArray());
-    w.design2 = AtomicFile::read(files.design2).value_or(QByteArray());
-    w.design3 = AtomicFile::read(files.design3).value_or(QByteArray());
+    w.design1 = AtomicFile::read(files.design1, test::AnyFileBytes).value_or(QByteArray());
+    w.design2 = AtomicFile::read(files.design2, test::AnyFileBytes).value_or(QByteArray());
+    w.design3 = AtomicFile::read(files.design3, test::AnyFileBytes).value_or(QByteArray());
     return w;
 }
 
@@ -71,7 +71,7 @@ private Q_SLOTS:
         DruckenDeck generator(r, measurer);
         const QString path = dir.filePath(u"DeckblattTMP.rtf"_qs);
         QVERIFY(generator.preview(path, settings(), nullptr));
-        const QByteArray preview = AtomicFile::read(path).value_or(QByteArray());
+        const QByteArray preview = AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
         compareGolden(preview, u"preview.rtf"_qs);
         // The preview never draws a rule.
         QVERIFY(!preview.contains("\\cf1 "));

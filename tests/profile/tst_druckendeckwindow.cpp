@@ -5,6 +5,7 @@
 #include "CoverSheetFixture.h"
 #include "FixedWidthMeasurer.h"
 #include "FlowFixture.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QTest>
@@ -157,8 +158,8 @@ private Q_SLOTS:
         f.state.EinzugLeerzeichen = u"          "_qs;
         const QString path = f.generator()->klassischPreview();
         QVERIFY(!path.isEmpty());
-        const QByteArray preview = AtomicFile::read(path).value_or(QByteArray());
-        QCOMPARE(preview, AtomicFile::read(QStringLiteral(KD_TEST_DATA_DIR "/coversheet/preview.rtf")).value_or(QByteArray()));
+        const QByteArray preview = AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
+        QCOMPARE(preview, AtomicFile::read(QStringLiteral(KD_TEST_DATA_DIR "/coversheet/preview.rtf"), test::AnyFileBytes).value_or(QByteArray()));
     }
 };
 

@@ -1,10 +1,17 @@
 #include "record/AtomicFile.h"
+#include "record/FileRoutines.h"
+#include "record/NotesFile.h"
+#include "output/PersonalWordList.h"
+#include "richtext/RichDocument.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,6 +32,13 @@ bool put(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// A file of `size` bytes that starts with `head` and takes no room on disk beyond it.
+bool sparse(const QString &path, qint64 size, const QByteArray &head = {})
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(head) == head.size() && file.resize(size);
 }
 
 } // namespace
@@ -57,7 +71,7 @@ private Q_SLOTS:
 
         QVERIFY(AtomicFile::write(file, "neu"));
         ::close(fd);
-        QCOMPARE(AtomicFile::read(file), QByteArray("neu"));
+        QCOMPARE(AtomicFile::read(file, test::AnyFileBytes), QByteArray("neu"));
         QCOMPARE(entries(dir.path()),
                  (QStringList{u".Bewerbung.kvf.kd-lauf01"_s, u".Brief.kvf.kd-abc123"_s, u"Bewerbung.kvf"_s,
                               u"Bewerbung.kvf.abc123"_s, u"Bewerbung.kvf.backup"_s}));
@@ -74,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(file, link));
         QVERIFY(AtomicFile::write(link, "zwei"));
         QVERIFY(QFileInfo(link).isSymLink());
-        QCOMPARE(AtomicFile::read(file), QByteArray("zwei"));
+        QCOMPARE(AtomicFile::read(file, test::AnyFileBytes), QByteArray("zwei"));
         struct stat st;
         QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0600u);
@@ -102,7 +116,7 @@ private Q_SLOTS:
         else
             path = u"/dev/zero"_s;
         QString error;
-        QVERIFY(!AtomicFile::read(path, &error));
+        QVERIFY(!AtomicFile::read(path, test::AnyFileBytes, &error));
         QVERIFY(!error.isEmpty());
         if (kind != u"device") {
             error.clear();
@@ -117,12 +131,54 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString file = dir.filePath(u"a.kvf"_s);
         QVERIFY(AtomicFile::write(file, QByteArray(1000, 'x')));
-        QCOMPARE(AtomicFile::read(file, nullptr, 1000)->size(), 1000);
+        QCOMPARE(AtomicFile::read(file, 1000, nullptr)->size(), 1000);
         QString error;
-        QVERIFY(!AtomicFile::read(file, &error, 999));
+        QVERIFY(!AtomicFile::read(file, 999, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A file far larger than its limit is refused before a byte is read (2 GB read whole would
+    // take a minute and the memory), and the user is told why in German.
+    void hugeFileIsRefusedUnread()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Bewerbung.rtf"_s);
+        QVERIFY(sparse(file, qint64(2) * 1024 * 1024 * 1024));
+        QString error;
+        QVERIFY(!AtomicFile::read(file, 4 * 1024 * 1024, &error));
+        QVERIFY2(error.contains(u"zu groß (mehr als 4 MB)"_s) && error.contains(u"Bewerbung.rtf"_s), qPrintable(error));
+    }
+
+    // Every reader of a file the user or another program may have put there names its limit:
+    // a file one byte above it is not taken, one at the limit is.
+    void everyReaderHasALimit()
+    {
+        const QByteArray rtf = "{\\rtf1 Text}";
+        const struct
+        {
+            const char *reader;
+            qint64 limit;
+            QByteArray head;
+            std::function<bool(const QString &)> reads;
+        } readers[] = {
+            {"document", RichDocument::MaxFileBytes, rtf,
+             [](const QString &path) { return RichDocument().load(path); }},
+            {"notes", NotesFile::MaxFileBytes, "Notiz", [](const QString &path) { return NotesFile::read(path).has_value(); }},
+            {"word list", PersonalWordList::MaxFileBytes, "*Wort*\r\n",
+             [](const QString &path) { return PersonalWordList(path).add(u"Neu"_s); }},
+            {"text file", FileRoutines::MaxFileBytes, "Text",
+             [](const QString &path) { return !FileRoutines::DateiEinlesen(path).isEmpty(); }},
+        };
+        QTemporaryDir dir;
+        for (const auto &r : readers) {
+            const QString file = dir.filePath(QString::fromLatin1(r.reader));
+            QVERIFY(sparse(file, r.limit + 1, r.head));
+            QVERIFY2(!r.reads(file), r.reader);
+            QVERIFY(sparse(file, r.limit, r.head));
+            QVERIFY2(r.reads(file), r.reader);
+        }
     }
 };
 
-QTEST_GUILESS_MAIN(TestAtomicFile)
+QTEST_MAIN(TestAtomicFile)
 #include "tst_atomicfile.moc"

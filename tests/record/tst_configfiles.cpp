@@ -236,7 +236,7 @@ QList<FileCase> fileCases()
 
 QByteArray fixtureBytes(const QString &name)
 {
-    return AtomicFile::read(test::dataPath(u"config/"_s + name)).value_or(QByteArray());
+    return AtomicFile::read(test::dataPath(u"config/"_s + name), test::AnyFileBytes).value_or(QByteArray());
 }
 
 // Every value of a file as an untyped variable reads it.
@@ -309,7 +309,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         QVERIFY(c.fileRoundTrip(dir.filePath(c.fixture)));
-        QCOMPARE(AtomicFile::read(dir.filePath(c.fixture)).value_or(QByteArray()), expected);
+        QCOMPARE(AtomicFile::read(dir.filePath(c.fixture), test::AnyFileBytes).value_or(QByteArray()), expected);
     }
 
     // A file that ends early (an older version's, or a damaged one) is read as far as it goes;
@@ -519,7 +519,7 @@ private Q_SLOTS:
         const QFileInfo info(path);
         QCOMPARE(info.isDir(), kind == u"folder");
         if (kind == u"file")
-            QCOMPARE(AtomicFile::read(path, nullptr, bytes.size()), bytes);
+            QCOMPARE(AtomicFile::read(path, bytes.size(), nullptr), bytes);
     }
 
     // Whatever the program holds, it writes a file that it reads back whole at the next start.

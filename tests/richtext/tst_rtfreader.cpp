@@ -403,6 +403,38 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
     }
 
+    // A table stops at 10 000 rows: the rows after them follow it as paragraphs, one per row
+    // with the cells apart by tabs, instead of all piling into its last row (where every
+    // further cell made the reader look the growing row up again, and the editor lay it out).
+    void rowsAboveTheCapFollowAsParagraphs()
+    {
+        constexpr int cap = 10000;
+        constexpr int rows = cap + 40;
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
+        for (int i = 0; i < rows; ++i)
+            rtf += "\\trowd\\cellx1000\\cellx2000\\intbl " + QByteArray::number(i) + "\\cell b\\cell\\row\r\n";
+        rtf += "\\pard Ende\\par}";
+        RichDocument doc;
+        QVERIFY(doc.setRtf(rtf));
+
+        QList<QTextTable *> tables;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames()) {
+            if (auto *t = qobject_cast<QTextTable *>(frame))
+                tables << t;
+        }
+        QCOMPARE(tables.size(), 1);
+        QCOMPARE(tables[0]->rows(), cap);
+        QCOMPARE(tables[0]->cellAt(cap - 1, 0).firstCursorPosition().block().text(), QString::number(cap - 1));
+        QCOMPARE(tables[0]->cellAt(cap - 1, 1).firstCursorPosition().block().text(), QStringLiteral("b"));
+        for (const int row : {cap, cap + 1, rows - 1}) {
+            const QTextBlock block = blockOf(doc.body(), QString::number(row) + u'\t');
+            QVERIFY2(block.isValid(), qPrintable(QString::number(row)));
+            QCOMPARE(block.text(), QString::number(row) + u"\tb\t");
+            QVERIFY(!QTextCursor(block).currentTable());
+        }
+        QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
+    }
+
     void watermarkAndLines()
     {
         QFile file(kd::test::dataPath(QStringLiteral("rtf/own_objects.rtf")));

@@ -2,6 +2,7 @@
 
 #include "platform/FileTypeRegistration.h"
 #include "record/AtomicFile.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -69,7 +70,7 @@ private Q_SLOTS:
                  QStringList({u"share/Karvolindexamora/muster.kvf"_s, u"share/applications/other.desktop"_s}));
         QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s)); // became empty
         QVERIFY(!QFileInfo::exists(prefix + u"/share/karvolin-dexamora"_s));
-        QCOMPARE(AtomicFile::read(outside).value_or(QByteArray()), "keep"_ba); // the link went, not its target
+        QCOMPARE(AtomicFile::read(outside, test::AnyFileBytes).value_or(QByteArray()), "keep"_ba); // the link went, not its target
         QVERIFY(QFileInfo(prefix).isDir());
     }
 
@@ -134,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
         const QString manifest = Uninstaller::manifestPath(prefix);
-        const QStringList installed = QString::fromUtf8(AtomicFile::read(manifest).value_or(QByteArray()))
+        const QStringList installed = QString::fromUtf8(AtomicFile::read(manifest, test::AnyFileBytes).value_or(QByteArray()))
                                           .split(u'\n', Qt::SkipEmptyParts);
         for (const QString &file :
              {u"bin/karvolin-dexamora"_s, u"bin/vantor-update"_s, u"bin/karvolin-dexamora-uninstall"_s,
@@ -142,13 +143,13 @@ private Q_SLOTS:
             QVERIFY2(installed.contains(file), qPrintable(file));
         for (const QString &file : installed)
             QVERIFY2(QFileInfo::exists(prefix + u'/' + file), qPrintable(file));
-        const QByteArray entry = AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora-uninstall.desktop"_s)
+        const QByteArray entry = AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora-uninstall.desktop"_s, test::AnyFileBytes)
                                      .value_or(QByteArray());
         QVERIFY(entry.contains(QByteArray("Exec=\"" + QFile::encodeName(prefix) + "/bin/karvolin-dexamora-uninstall\"")));
         // The same files as the program's own registration writes, so its first start changes none.
-        QCOMPARE(AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora.desktop"_s).value_or(QByteArray()),
+        QCOMPARE(AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora.desktop"_s, test::AnyFileBytes).value_or(QByteArray()),
                  XdgFileTypeRegistration::desktopEntry(prefix + u"/bin/karvolin-dexamora"_s));
-        QCOMPARE(AtomicFile::read(prefix + u"/share/mime/packages/karvolin-dexamora.xml"_s).value_or(QByteArray()),
+        QCOMPARE(AtomicFile::read(prefix + u"/share/mime/packages/karvolin-dexamora.xml"_s, test::AnyFileBytes).value_or(QByteArray()),
                  XdgFileTypeRegistration::mimePackage());
 
         QProcess uninstall;
@@ -171,8 +172,8 @@ private Q_SLOTS:
             QVERIFY2(!QFileInfo::exists(prefix + u'/' + file), qPrintable(file));
         QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s));
         QCOMPARE(filesBelow(home.path()).filter(u".kvf"_s).size(), 2);
-        QCOMPARE(AtomicFile::read(data).value_or(QByteArray()), "data"_ba);
-        QCOMPARE(AtomicFile::read(document).value_or(QByteArray()), "document"_ba);
+        QCOMPARE(AtomicFile::read(data, test::AnyFileBytes).value_or(QByteArray()), "data"_ba);
+        QCOMPARE(AtomicFile::read(document, test::AnyFileBytes).value_or(QByteArray()), "document"_ba);
     }
 };
 

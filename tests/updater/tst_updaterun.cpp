@@ -7,6 +7,7 @@
 #include "FakePlatform.h"
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QSettings>
@@ -61,7 +62,7 @@ struct Installation
         (void)dat.write(setup.paths.versionDat());
     }
     QString programFile() const { return setup.programFolder + u"/karvolin-dexamora"_s; }
-    QByteArray program() const { return AtomicFile::read(programFile()).value_or(QByteArray()); }
+    QByteArray program() const { return AtomicFile::read(programFile(), test::AnyFileBytes).value_or(QByteArray()); }
 };
 
 QByteArray zipOf(const QList<std::pair<QString, QByteArray>> &files)
@@ -76,7 +77,7 @@ QByteArray zipOf(const QList<std::pair<QString, QByteArray>> &files)
     const QString archive = dir.filePath(u"a.zip"_s);
     if (!ZipArchive::create(archive, members))
         return {};
-    return AtomicFile::read(archive).value_or(QByteArray());
+    return AtomicFile::read(archive, test::AnyFileBytes).value_or(QByteArray());
 }
 
 // Runs the check and the download; the failure kind, or None.
@@ -188,10 +189,10 @@ private Q_SLOTS:
         const QString setup = inst.launcher.started.constFirst();
         QVERIFY(setup.startsWith(run.workFolder()));
         QVERIFY(run.workFolder().startsWith(inst.setup.paths.tempOrdner()));
-        QCOMPARE(AtomicFile::read(setup).value_or(QByteArray()), "#!/bin/sh\n"_ba);
+        QCOMPARE(AtomicFile::read(setup, test::AnyFileBytes).value_or(QByteArray()), "#!/bin/sh\n"_ba);
         QCOMPARE(QFileInfo(run.workFolder()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
                  QFile::Permissions());
-        QCOMPARE(AtomicFile::read(inst.setup.paths.updateTempFile()).value_or(QByteArray()).trimmed(), "True"_ba);
+        QCOMPARE(AtomicFile::read(inst.setup.paths.updateTempFile(), test::AnyFileBytes).value_or(QByteArray()).trimmed(), "True"_ba);
         // The private folder stays while the setup runs from it and goes when the setup ended.
         const QString work = run.workFolder();
         QVERIFY(run.isSetupRunning());

@@ -228,7 +228,7 @@ bool OutputDesign::recolour(bool styleSwitch, int style, const QString &colour, 
                 (void)AtomicFile::write(path, text);
                 continue;
             }
-            std::optional<QByteArray> design = AtomicFile::read(path);
+            std::optional<QByteArray> design = AtomicFile::read(path, RichDocument::MaxFileBytes);
             if (design && change(*design) == ColourScheme::Result::Changed)
                 (void)AtomicFile::write(path, *design);
         }

@@ -2,13 +2,14 @@
 
 #include "record/AtomicFile.h"
 #include "richtext/PageRenderer.h"
+#include "richtext/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
 #include <QDate>
-#include <QImageReader>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
@@ -110,7 +111,7 @@ bool RichTextEditor::setRtf(const QByteArray &rtf, QString *error)
 
 bool RichTextEditor::loadFile(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, RichDocument::MaxFileBytes, error);
     return bytes && setRtf(*bytes, error);
 }
 
@@ -576,29 +577,38 @@ void RichTextEditor::editBody()
 
 namespace {
 
+constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
+// A camera photo of 12 megapixels stays as it is; a larger picture is stored at this size, which
+// still prints sharp on a full page, because Qt would refuse to show it at its own.
+constexpr int MaxPictureSide = 4096;
+
 // A picture file's bytes as the document stores them: PNG and JPEG as they are, other formats
-// as PNG, the format RTF readers know best.
+// as PNG, the format RTF readers know best. Every picture is decoded before it is taken, so
+// a file that only looks like a picture (a bare header) is refused.
 std::optional<PictureData> pictureFile(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, error);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxPictureFileBytes, error);
     if (!bytes)
         return std::nullopt;
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer).toLower();
-    PictureData picture{*bytes, format == "jpeg" || format == "jpg" ? QByteArray("jpeg") : QByteArray("png")};
-    if (format != "png" && picture.kind != "jpeg") {
-        const QImage image = QImage::fromData(*bytes);
-        if (image.isNull()) {
-            if (error)
-                *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
-            return std::nullopt;
-        }
+    const PictureDecoder::Result decoded = PictureDecoder::decode(&buffer, MaxPictureSide);
+    const QByteArray &format = decoded.format;
+    const QImage &image = decoded.image;
+    const bool reduced = image.size() != decoded.fullSize;
+    if (image.isNull()) {
+        if (error)
+            *error = u"Die Datei \"" + QDir::toNativeSeparators(path) + u"\" ist kein lesbares Bild.";
+        return std::nullopt;
+    }
+    const bool jpeg = format == "jpeg" || format == "jpg";
+    PictureData picture{*bytes, jpeg ? QByteArray("jpeg") : QByteArray("png")};
+    if (reduced || (format != "png" && !jpeg)) {
         picture.data.clear();
         QBuffer out(&picture.data);
         out.open(QIODevice::WriteOnly);
-        image.save(&out, "PNG");
+        image.save(&out, jpeg ? "JPEG" : "PNG", jpeg ? 90 : -1);
     }
     return picture;
 }

@@ -5,6 +5,7 @@
 #include "FlowFixture.h"
 #include "record/AtomicFile.h"
 #include "record/BenutzerCfg.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +68,7 @@ struct Users
     {
         int count = 0;
         for (const QString &file : fx.paths().perUserFiles(user))
-            count += QFileInfo::exists(file) && AtomicFile::read(file) == user.toUtf8() ? 1 : 0;
+            count += QFileInfo::exists(file) && AtomicFile::read(file, test::AnyFileBytes) == user.toUtf8() ? 1 : 0;
         return count;
     }
     QStringList messages() const
@@ -247,7 +248,7 @@ private Q_SLOTS:
         QCOMPARE(u.fx.state.AktuellerBenutzer, u"Anna Berg"_s);
         for (int i = 0; i < allFiles; ++i) {
             QVERIFY(!QFileInfo::exists(u.fx.paths().perUserFiles(u"Anna"_s)[i]));
-            QCOMPARE(AtomicFile::read(u.fx.paths().perUserFiles(u"Anna Berg"_s)[i]), QByteArray("Anna"));
+            QCOMPARE(AtomicFile::read(u.fx.paths().perUserFiles(u"Anna Berg"_s)[i], test::AnyFileBytes), QByteArray("Anna"));
         }
         QCOMPARE(u.filesOf(u"Bob"_s), allFiles);
     }
@@ -266,7 +267,7 @@ private Q_SLOTS:
         QVERIFY(u.messages().first().contains(u"bereits Dateien"));
         QCOMPARE(u.names(), padded({u"Anna"_s, u"Bob"_s}));
         QCOMPARE(u.filesOf(u"Bob"_s), allFiles);
-        QCOMPARE(AtomicFile::read(leftOver), QByteArray("Carla"));
+        QCOMPARE(AtomicFile::read(leftOver, test::AnyFileBytes), QByteArray("Carla"));
         QCOMPARE(u.fx.state.AktuellerBenutzer, u"Bob"_s);
     }
 

@@ -11,6 +11,7 @@
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
 #include "record/AtomicFile.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +39,7 @@ void put(const QString &path, const QByteArray &bytes, const QDateTime &modified
 
 QByteArray content(const QString &path)
 {
-    return AtomicFile::read(path).value_or(QByteArray("<missing>"));
+    return AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray("<missing>"));
 }
 
 // The maintenance windows over a temporary folder; the other windows record.

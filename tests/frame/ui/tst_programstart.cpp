@@ -146,7 +146,7 @@ private Q_SLOTS:
             else if (kind == u"binary")
                 bytes = QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10).repeated(100);
             else
-                bytes = AtomicFile::read(dataPath(u"config/vantor.cfg"_s))
+                bytes = AtomicFile::read(dataPath(u"config/vantor.cfg"_s), test::AnyFileBytes)
                             .value_or(QByteArray())
                             .replace("\"Anna\"", QByteArray("\"" + QByteArray(100000, 'A') + "\""));
             QVERIFY(AtomicFile::write(path, bytes));
@@ -154,7 +154,7 @@ private Q_SLOTS:
         const QString data = p.paths().datenOrdner() + u"Bewerbung.kvf";
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
         QVERIFY(ProgramFixture::writeDataFile(data, u"Erika"_s));
-        const std::optional<QByteArray> dataBefore = AtomicFile::read(data);
+        const std::optional<QByteArray> dataBefore = AtomicFile::read(data, test::AnyFileBytes);
         const QDateTime dataModified = QFileInfo(data).lastModified();
 
         p.start();
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
         QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
         QVERIFY(!QFile::exists(p.paths().userCfg()) || QFileInfo(p.paths().userCfg()).isDir());
-        QCOMPARE(AtomicFile::read(data), dataBefore);
+        QCOMPARE(AtomicFile::read(data, test::AnyFileBytes), dataBefore);
         QCOMPARE(QFileInfo(data).lastModified(), dataModified);
         const QFileInfo info(path);
         if (kind == u"pipe")
@@ -170,7 +170,7 @@ private Q_SLOTS:
         else if (kind == u"folder")
             QVERIFY(info.isDir());
         else
-            QCOMPARE(AtomicFile::read(path), bytes);
+            QCOMPARE(AtomicFile::read(path, test::AnyFileBytes), bytes);
     }
 
     // After an unclean end the user is chosen first, and only the user whose application the

@@ -1,6 +1,6 @@
-// libFuzzer entry: any bytes are read as each of the config files. Whatever a read left in the
-// values, the writer must give a file that reads back completely to the same values: otherwise
-// the program would take its own file for a damaged one at the next start.
+// libFuzzer entry: any bytes are read as each of the program's config files, which must write
+// back to what they read.
+#include "ConfigRoundTrip.h"
 #include "record/BenutzerCfg.h"
 #include "record/LetzteDateien.h"
 #include "record/MainCfg.h"
@@ -12,26 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-template <class Cfg>
-void roundTrip(QByteArrayView bytes, const char *name)
-{
-    Cfg cfg;
-    cfg.fromBytes(bytes);
-    const QByteArray written = cfg.toBytes();
-    Cfg again;
-    const kd::ConfigReadResult result = again.fromBytes(written);
-    if (!result.complete() || !(again == cfg)) {
-        std::fprintf(stderr, "%s: the written file does not read back: %s\n", name, qPrintable(result.error));
-        std::abort();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

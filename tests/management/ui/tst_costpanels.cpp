@@ -8,6 +8,7 @@
 #include "record/Cp1252Codec.h"
 #include "richtext/RtfPdfConverter.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "TestSupport.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -172,14 +173,14 @@ private Q_SLOTS:
         const QString copy = c.p.paths().programmDatenOrdner() + u"KostenerstattungFinanzamt_Benutzer1.rtf";
         QCOMPARE(c.output->loaded, QStringList{copy});
         QVERIFY(QFile::exists(c.p.paths().datenOrdner() + u"KostenerstattungFinanzamt_Benutzer1.rtf"));
-        const QString rtf = Cp1252Codec::decode(AtomicFile::read(copy).value_or(QByteArray()));
+        const QString rtf = Cp1252Codec::decode(AtomicFile::read(copy, test::AnyFileBytes).value_or(QByteArray()));
         // 3 + 3 + 3,44 + 2 + 5 + 40 km × 0,30 = 28,44; 45 km: 13,50 and 29,94; total 58,38.
         QVERIFY(rtf.contains(u"Summe Kosten: \r\n\\tab \r\n28,44"_s));
         QVERIFY(rtf.contains(u"Summe Kosten: \r\n\\tab \r\n29,94"_s));
         QVERIFY(rtf.contains(u"Summe Kosten: \r\n\\tab \r\n58,38"_s));
         QVERIFY(rtf.contains(u"Finanzamt Musterstadt"_s));
         QVERIFY(!rtf.contains(u"Testfirma"_s));
-        QVERIFY(AtomicFile::read(c.output->pdf).value_or(QByteArray()).startsWith("%PDF"));
+        QVERIFY(AtomicFile::read(c.output->pdf, test::AnyFileBytes).value_or(QByteArray()).startsWith("%PDF"));
         QVERIFY(c.shown(u"NachfrageEinstellungenPicture"_s));
         QCOMPARE(c.p.asker.unexpected, 0);
 
@@ -219,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(c.output->loaded, QStringList{copy});
         QCOMPARE(handOver.AusgabeDritteSeiteAktiv, qint16(0));
         QCOMPARE(handOver.AusgabeTextArt, qint16(0));
-        const QString rtf = Cp1252Codec::decode(AtomicFile::read(copy).value_or(QByteArray()));
+        const QString rtf = Cp1252Codec::decode(AtomicFile::read(copy, test::AnyFileBytes).value_or(QByteArray()));
         QVERIFY(rtf.contains(u"Kundennummer: 123D456"_s));
         QVERIFY(rtf.contains(u"\\landscape"_s));
         // The editor shows the list on the landscape sheet it is printed on.

@@ -6,6 +6,7 @@
 #include "record/Cp1252Codec.h"
 #include "output/ui/TextausgabeForm.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "TestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ struct Table
         QDir().mkpath(p.paths().datenOrdner());
         return AtomicFile::write(file(), ApplicationTableFile::format(rows, false));
     }
-    QList<Cells> onDisk() const { return ApplicationTableFile::parse(AtomicFile::read(file()).value_or(QByteArray())); }
+    QList<Cells> onDisk() const { return ApplicationTableFile::parse(AtomicFile::read(file(), test::AnyFileBytes).value_or(QByteArray())); }
     Verwaltung *window() const { return p.windows.find<Verwaltung>(u"Verwaltung"_s); }
     QTableView *grid() const { return window()->findChild<QTableView *>(u"Grid"_s); }
     void click(int row, int spalte) const
@@ -161,7 +162,7 @@ private Q_SLOTS:
         // "Alle Daten löschen": two empty rows, the file with its header line.
         p.asker.answers.enqueue(Prompt::Answer::Yes);
         t.press(u"cmdClear"_s);
-        const QByteArray cleared = AtomicFile::read(t.file()).value();
+        const QByteArray cleared = AtomicFile::read(t.file(), test::AnyFileBytes).value();
         QVERIFY(cleared.startsWith(Cp1252Codec::encode(ApplicationTableFile::headerLine(false))));
         QCOMPARE(t.onDisk().size(), 2);
 
@@ -169,7 +170,7 @@ private Q_SLOTS:
         t.press(u"SchliessenCommand"_s);
         QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
         QCOMPARE(t.onDisk().at(0)[Spalte::SpalteBewerbungAls - 1], u"Maler"_s);
-        QVERIFY(!AtomicFile::read(t.file()).value().startsWith("\t!!!"));
+        QVERIFY(!AtomicFile::read(t.file(), test::AnyFileBytes).value().startsWith("\t!!!"));
         QVERIFY(QFile::exists(p.paths().verwaltungCfgDatei(u"Benutzer1"_s)));
         QCOMPARE(p.asker.unexpected, 0);
     }
@@ -246,7 +247,7 @@ private Q_SLOTS:
 
         t.press(u"NachfrageTextausgabe"_s);
         const QString letter = p.paths().datenOrdner() + u"Bewerbungsnachfrage_Muster_&_Co_KG.rtf";
-        const QString rtf = Cp1252Codec::decode(AtomicFile::read(letter).value());
+        const QString rtf = Cp1252Codec::decode(AtomicFile::read(letter, test::AnyFileBytes).value());
         QVERIFY(rtf.contains(u"\\cbpat2 "_s));
         auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
         QVERIFY(output && output->isVisible());
@@ -260,7 +261,7 @@ private Q_SLOTS:
         output->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
         output->findChild<QCheckBox *>(u"PDFCheck"_s)->setChecked(true);
         output->pressControl(u"SpeichernButton"_s);
-        const QByteArray pdf = AtomicFile::read(folder + u"Bewerbungsnachfrage_Muster_&_Co_KG.pdf").value_or(QByteArray());
+        const QByteArray pdf = AtomicFile::read(folder + u"Bewerbungsnachfrage_Muster_&_Co_KG.pdf", test::AnyFileBytes).value_or(QByteArray());
         QVERIFY(pdf.startsWith("%PDF"));
         QCOMPARE(t.onDisk().at(1)[Spalte::SpalteNachfrageErledigt - 1], ApplicationTable::dateText(QDate::currentDate()));
         QVERIFY(!t.shown(u"ArbeitgeberPicture"_s));

@@ -16,6 +16,7 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnknownNames.h"
+#include "TestSupport.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -507,7 +508,7 @@ private Q_SLOTS:
         p.windows.unload(OnlineBewerbung::name());
 
         const QString file = p.ctx.paths().onlinebewerbungCfgDatei(u"Anna"_s);
-        const QByteArray bytes = *AtomicFile::read(file);
+        const QByteArray bytes = *AtomicFile::read(file, test::AnyFileBytes);
         QVERIFY2(!bytes.contains("Geheim"), bytes.constData());
         OnlinebewerbungCfg cfg;
         QVERIFY(cfg.read(file).complete());

@@ -7,6 +7,7 @@
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
@@ -88,7 +89,7 @@ private Q_SLOTS:
         w->pressControl(u"BildEinfuegenButton"_qs);
         QCOMPARE(p.state.record.BildPfadUndName, dataPath(u"coversheet/foto.png"_qs));
         QVERIFY(!toc1->plainText().contains(u"[ Bild ]"_qs));
-        const QByteArray saved = AtomicFile::read(design2).value_or(QByteArray());
+        const QByteArray saved = AtomicFile::read(design2, test::AnyFileBytes).value_or(QByteArray());
         QVERIFY(!saved.contains("[ Bild ]"));
         QCOMPARE(pictures(saved), 1);
         QCOMPARE(pictures(designs->toc2()->rtfText()), 1);
@@ -229,12 +230,20 @@ private Q_SLOTS:
         w->pressControl(u"BildEinfuegenButton"_qs);
         QCOMPARE(p.state.record.BildPfadUndName, u"/bilder/alt.png"_qs);
 
-        p.dialogs.paths << dataPath(u"coversheet/kein_bild.png"_qs);
-        w->pressControl(u"BildEinfuegenButton"_qs);
-        QCOMPARE(p.state.record.BildPfadUndName, u"/bilder/alt.png"_qs);
-        QCOMPARE(p.asker.asked.size(), 1);
-        QVERIFY(p.asker.asked.first().text.contains(u"kein lesbares Bild"_qs));
-        QCOMPARE(w->editor()->rtfText(), before);
+        // A JPEG cut short after its header decodes to nothing: refused like any damaged file,
+        // even though its header claims a picture of 20000 x 20000 pixels.
+        const QString headerOnly = p.dir.filePath(u"riesig.jpg"_qs);
+        QVERIFY(AtomicFile::write(headerOnly, headerOnlyJpeg(20000, 20000)));
+        const QStringList unreadable = {dataPath(u"coversheet/kein_bild.png"_qs), headerOnly};
+        for (const QString &file : unreadable) {
+            p.asker.asked.clear();
+            p.dialogs.paths << file;
+            w->pressControl(u"BildEinfuegenButton"_qs);
+            QCOMPARE(p.state.record.BildPfadUndName, u"/bilder/alt.png"_qs);
+            QCOMPARE(p.asker.asked.size(), 1);
+            QVERIFY2(p.asker.asked.first().text.contains(u"kein lesbares Bild"_qs), qPrintable(file));
+            QCOMPARE(w->editor()->rtfText(), before);
+        }
     }
 
     // Typing in the main editor: the miniature and the design file follow 1.5 s after the last
@@ -259,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(!designs->toc2()->plainText().contains(u"Xqz"_qs));
         timers.advance(600);
         QVERIFY(designs->toc2()->plainText().contains(u"Xqz"_qs));
-        QVERIFY(AtomicFile::read(CoverSheetDesignFiles::designFile(p.paths(), 2)).value_or(QByteArray()).contains("Xqz"));
+        QVERIFY(AtomicFile::read(CoverSheetDesignFiles::designFile(p.paths(), 2), test::AnyFileBytes).value_or(QByteArray()).contains("Xqz"));
 
         QWidget *toc2 = designs->toc2()->viewport();
         designs->toc2()->move(100, 100);

@@ -5,6 +5,7 @@
 #include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
 #include "record/FieldTable.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,7 +48,7 @@ private Q_SLOTS:
     void cvOfEveryApplication()
     {
         QFETCH(QString, file);
-        const QByteArray bytes = AtomicFile::read(file).value_or(QByteArray());
+        const QByteArray bytes = AtomicFile::read(file, test::AnyFileBytes).value_or(QByteArray());
         QVERIFY2(DataFileReader::detect(Cp1252Codec::decode(bytes)) != DataFileKind::NotADataFile,
                  qPrintable(u"not a data file: " + file));
         OutputProgram p;

@@ -9,6 +9,7 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "TestSupport.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -97,7 +98,7 @@ private Q_SLOTS:
         SpellProgram p;
         QVERIFY(p.output());
         listUnknownWords(p);
-        const QByteArray listBefore = AtomicFile::read(p.paths().woerterbuch()).value_or(QByteArray());
+        const QByteArray listBefore = AtomicFile::read(p.paths().woerterbuch(), test::AnyFileBytes).value_or(QByteArray());
 
         RichTextEditor *editor = p.editor();
         editor->setCaretPosition(1);
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(text.count(u"Tätigkiet"), 1);
         QCOMPARE(p.state.app.output.TextGeaendertFlag, qint16(-1));
         // The list grew by the passed word and the replacement, nothing else.
-        QCOMPARE(AtomicFile::read(p.paths().woerterbuch()).value_or(QByteArray()),
+        QCOMPARE(AtomicFile::read(p.paths().woerterbuch(), test::AnyFileBytes).value_or(QByteArray()),
                  listBefore + Cp1252Codec::encode(u"*Fusball*\r\n*Tätigkeit*\r\n"));
 
         // Three seconds later the window has closed and the editor is editable again.

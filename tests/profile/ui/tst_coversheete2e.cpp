@@ -3,6 +3,7 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ private Q_SLOTS:
     void coverSheetOfEveryApplication()
     {
         QFETCH(QString, file);
-        const QByteArray bytes = AtomicFile::read(file).value_or(QByteArray());
+        const QByteArray bytes = AtomicFile::read(file, test::AnyFileBytes).value_or(QByteArray());
         QVERIFY2(DataFileReader::detect(Cp1252Codec::decode(bytes)) != DataFileKind::NotADataFile,
                  qPrintable(u"not a data file: " + file));
         OutputProgram p;

@@ -6,6 +6,7 @@
 #include "profile/ui/Deck.h"
 #include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "TestSupport.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ Deck *openDeck(OutputProgram &p)
 
 QByteArray preview(const OutputProgram &p)
 {
-    return AtomicFile::read(p.paths().tempDocument(Paths::TempDocument::DeckblattTMP)).value_or(QByteArray());
+    return AtomicFile::read(p.paths().tempDocument(Paths::TempDocument::DeckblattTMP), test::AnyFileBytes).value_or(QByteArray());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "richtext/PageRenderer.h"
 #include "richtext/TabStops.h"
+#include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include "TestSupport.h"
@@ -258,6 +259,38 @@ private Q_SLOTS:
         QVERIFY(rtf.contains("{\\footer "));
         QVERIFY(rtf.contains("{\\field{\\*\\fldinst PAGE }"));
         QVERIFY(rtf.contains("{\\field{\\*\\fldinst NUMPAGES }"));
+    }
+
+    // A picture is decoded before it is taken: a JPEG that is only a header (claiming a size Qt
+    // would not even try to hold) is refused with the reason; a picture too large to hold whole
+    // is taken at a size that can be shown.
+    void picturesAreDecodedFirst()
+    {
+        QTemporaryDir dir;
+        const QString headerOnly = dir.filePath(QStringLiteral("riesig.jpg"));
+        QVERIFY(AtomicFile::write(headerOnly, test::headerOnlyJpeg(20000, 20000)));
+        const QString wide = dir.filePath(QStringLiteral("breit.png"));
+        QImage image(9000, 30, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(wide, "PNG"));
+
+        RichTextEditor editor;
+        QVERIFY(editor.setRtf("{\\rtf1 Text\\par}"));
+        editor.setCaretPosition(0);
+        const QByteArray before = editor.rtfText();
+        QString error;
+        QCOMPARE(editor.insertPictureFile(headerOnly, &error), -1);
+        QVERIFY2(error.contains(QStringLiteral("kein lesbares Bild")), qPrintable(error));
+        QCOMPARE(editor.rtfText(), before);
+
+        QVERIFY2(editor.insertPictureFile(wide, &error) > 0, qPrintable(error));
+        RichDocument back;
+        QVERIFY(back.setRtf(editor.rtfText()));
+        const QTextImageFormat f = formatAt(back.body(), 0).toImageFormat();
+        const QImage stored = back.body()->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>();
+        QVERIFY(!stored.isNull());
+        QVERIFY2(stored.width() <= 4096 && stored.width() >= 4000, qPrintable(QString::number(stored.width())));
+        QCOMPARE(stored.pixelColor(stored.width() / 2, 0), QColor(Qt::blue));
     }
 
     void picturesWatermarkLinesZoom()

@@ -11,6 +11,7 @@
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
 #include "WindowFit.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QSettings>
@@ -73,12 +74,12 @@ struct Updater
         QVERIFY(AtomicFile::write(file, bytes));
         const QString zip = dir.filePath(u"a.zip"_s);
         QVERIFY(ZipArchive::create(zip, {{entry, file}}));
-        const QByteArray archive = AtomicFile::read(zip).value_or(QByteArray());
+        const QByteArray archive = AtomicFile::read(zip, test::AnyFileBytes).value_or(QByteArray());
         server.setResponse(path, ok(archive));
         server.setResponse(path + u".sig"_s, ok(signer.sign(archive)));
     }
     bool visible(const QString &control) const { return window->controlProperty(control, ControlProperty::Visible).toBool(); }
-    QByteArray program() const { return AtomicFile::read(bin + u"/karvolin-dexamora"_s).value_or(QByteArray()); }
+    QByteArray program() const { return AtomicFile::read(bin + u"/karvolin-dexamora"_s, test::AnyFileBytes).value_or(QByteArray()); }
 
     FlowFixture fx{options()};
     LocalHttpServer server;

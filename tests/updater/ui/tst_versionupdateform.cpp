@@ -6,6 +6,7 @@
 #include "FlowFixture.h"
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ struct Program
         QTRY_VERIFY_WITH_TIMEOUT(!visible(u"StatusFrame"_s), 20000);
     }
     RecordingLauncher &launcher() { return static_cast<RecordingLauncher &>(*fx.platform.programLauncher); }
-    QByteArray updater() { return AtomicFile::read(bin + u"/vantor-update"_s).value_or(QByteArray()); }
+    QByteArray updater() { return AtomicFile::read(bin + u"/vantor-update"_s, test::AnyFileBytes).value_or(QByteArray()); }
 
     FlowFixture fx{options()};
     LocalHttpServer server;
