@@ -19,7 +19,7 @@ QString prefixOfProgramFolder(const QString &programFolder)
 bool add(const QString &prefix, const QStringList &entries, QString *error)
 {
     const QString file = path(prefix);
-    const std::optional<QByteArray> bytes = AtomicFile::read(file, error, 4 * 1024 * 1024);
+    const std::optional<QByteArray> bytes = AtomicFile::read(file, 4 * 1024 * 1024, error);
     if (!bytes)
         return false;
     QStringList listed;
