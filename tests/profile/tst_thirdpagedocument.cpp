@@ -49,7 +49,7 @@ private Q_SLOTS:
 
         RichDocument document;
         QString error;
-        QVERIFY2(RtfReader::read(AtomicFile::read(path).value_or(QByteArray()), document, &error), qPrintable(error));
+        QVERIFY2(RtfReader::read(AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray()), document, &error), qPrintable(error));
         QTextDocument *body = document.body();
         body->documentLayout(); // lays the text out against the page
         int rules = 0;
