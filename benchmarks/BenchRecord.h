@@ -38,7 +38,7 @@ inline void fillRealistic(kd::Bewerbungsdaten &r, int jobs)
     r.Geburtsdatum = u"12.03.1985"_s;
     r.Geburtsort = u"Köln"_s;
     r.Staatsangeh = u"deutsch"_s;
-    for (int n = 1; n <= 3; ++n) {
+    for (int n = 1; n <= 4; ++n) {
         flag(u"Flagschule%1"_s.arg(n));
         set(u"Schule%1"_s.arg(n), u"Städtisches Gymnasium am Kaiser-Wilhelm-Ring %1"_s.arg(n));
         set(u"OrtSchule%1"_s.arg(n), u"Düsseldorf"_s);
@@ -47,7 +47,7 @@ inline void fillRealistic(kd::Bewerbungsdaten &r, int jobs)
         set(u"Abschluss%1"_s.arg(n), u"j"_s);
         set(u"Bezeichnung%1"_s.arg(n), u"Allgemeine Hochschulreife"_s);
     }
-    for (int n = 1; n <= 2; ++n) {
+    for (int n = 1; n <= 3; ++n) {
         flag(u"Flagausbildung%1"_s.arg(n));
         set(u"AusbildungBezeichnung%1"_s.arg(n), u"Fachinformatikerin für Anwendungsentwicklung"_s);
         set(u"Ausbildungsstelle%1"_s.arg(n), u"Rechenzentrum der Stadtwerke GmbH"_s);
@@ -60,16 +60,16 @@ inline void fillRealistic(kd::Bewerbungsdaten &r, int jobs)
     set(u"Uni1"_s, u"Universität Duisburg-Essen"_s);
     set(u"Stvon1"_s, u"2009"_s);
     set(u"Stbis1"_s, u"2014"_s);
-    for (int n = 1; n <= 5; ++n) {
+    for (int n = 1; n <= 8; ++n) {
         flag(u"FlagWeiterbildung%1"_s.arg(n));
         set(u"Weiterbildung%1"_s.arg(n), u"Projektmanagement nach PRINCE2, Stufe %1"_s.arg(n));
         set(u"Weiterbildungvon%1"_s.arg(n), u"2015"_s);
         set(u"Weiterbildungbis%1"_s.arg(n), u"2016"_s);
     }
     const QString keyPoints[] = {
-        u"Beratung und Betreuung der Großkunden im Außendienst, Erstellung von Angeboten"_s,
-        u"Planung und Steuerung der Projekte mit Budgetverantwortung"_s,
-        u"Einarbeitung und Anleitung der neuen Mitarbeiterinnen und Mitarbeiter"_s,
+        u"Beratung und Betreuung der Großkunden im Außendienst, Erstellung von Angeboten und Verträgen, Pflege der Kundendaten"_s,
+        u"Planung und Steuerung der Projekte mit Budgetverantwortung und Berichten an die Geschäftsleitung"_s,
+        u"Einarbeitung und Anleitung der neuen Mitarbeiterinnen und Mitarbeiter in der Abteilung"_s,
     };
     for (int n = 1; n <= jobs; ++n) {
         flag(u"FlagStelle%1"_s.arg(n));

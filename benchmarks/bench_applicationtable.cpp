@@ -52,6 +52,7 @@ private:
 private Q_SLOTS:
     void deleteHalf()
     {
+        deleteEverySecondRow(1000); // the first view pays for the style and the fonts
         const double reference = deleteEverySecondRow(1000);
         const double figure = deleteEverySecondRow(10000);
         qInfo("every second row deleted: 10,000 rows %.2f ms; reference 1,000 rows %.2f ms (ratio %.1f, linear 10)",

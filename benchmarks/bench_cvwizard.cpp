@@ -73,7 +73,7 @@ private Q_SLOTS:
         windows.load(u"Vantor"_s);
         const MainWindow main(windows);
         main.set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
-        main.set(u"AssistentStatusLeben_1"_s, ControlProperty::Value, true);
+        main.set(u"AssistentStatusLeben_0"_s, ControlProperty::Value, true);
         auto *wizard = windows.find<LebenAssi>(u"Leben_Assi"_s);
         QVERIFY(wizard);
         auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);

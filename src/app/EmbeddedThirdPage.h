@@ -2,6 +2,7 @@
 
 #include "cv/ThirdPageWriter.h"
 #include "profile/DruckenDritteSeiteWindow.h"
+#include "profile/ThirdPageSections.h"
 #include "session/WindowNames.h"
 #include "session/WindowRegistry.h"
 
@@ -12,7 +13,9 @@ namespace kd {
 class EmbeddedThirdPage : public ThirdPageWriter
 {
 public:
-    explicit EmbeddedThirdPage(WindowRegistry &windows) : m_windows(windows) {}
+    EmbeddedThirdPage(WindowRegistry &windows, const Bewerbungsdaten &record) : m_windows(windows), m_record(record) {}
+
+    bool hasContent() override { return ThirdPageSections::englishContent(m_record); }
 
     void klassisch(RtfOutput &out, const QString &, const QString &) override
     {
@@ -22,6 +25,7 @@ public:
 
 private:
     WindowRegistry &m_windows;
+    const Bewerbungsdaten &m_record;
 };
 
 } // namespace kd

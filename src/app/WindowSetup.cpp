@@ -92,7 +92,7 @@ void registerAllWindows(AppContext &ctx)
     ctx.windows.add(PdfForm::name(), [&ctx] { return std::make_unique<PdfForm>(ctx); });
     ctx.windows.add(NotizenForm::name(), [&ctx] { return std::make_unique<NotizenForm>(ctx); });
     auto output = std::make_shared<OutputWindowLink>(ctx.windows);
-    auto thirdPage = std::make_shared<EmbeddedThirdPage>(ctx.windows);
+    auto thirdPage = std::make_shared<EmbeddedThirdPage>(ctx.windows, ctx.state.record);
     ctx.windows.add(WindowNames::DruckenLeben, [&ctx, output, thirdPage] {
         return std::make_unique<DruckenLebenWindow>(ctx, *output, thirdPage.get());
     });

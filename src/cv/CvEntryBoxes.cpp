@@ -109,6 +109,7 @@ QList<BoxRule> build()
                             A::None);
         // The first degree box has no key release of its own: it previews on each change.
         degree.previewOnChange = n == 1;
+        degree.enterStays = n == 2;
         list << subject << study(QStringLiteral("Uni%1Box").arg(n), QStringLiteral("Uni%1").arg(n), a, A::Both)
              << study(QStringLiteral("StOrt%1Box").arg(n), QStringLiteral("StOrt%1").arg(n), a, A::Both)
              << study(QStringLiteral("Stvon%1Box").arg(n), QStringLiteral("Stvon%1").arg(n), a, A::Both)

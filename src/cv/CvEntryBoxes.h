@@ -38,6 +38,7 @@ struct BoxRule
     bool escape = false;          // Esc puts the value back
     bool clearsStatusLine = false; // every key down empties the status line's first panel
     bool previewOnChange = false; // a box without a key-release preview previews on change
+    bool enterStays = false;      // Enter keeps the focus in the box instead of moving on
     Counting counting = Counting::None;
     QString focusHint;            // standing hint shown while the box has the focus
     bool leavingClearsHint = false;

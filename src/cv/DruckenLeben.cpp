@@ -174,6 +174,8 @@ void DruckenLeben::writePass(CvRun &run)
     const Bewerbungsdaten &r = run.r;
     const CvGeneratorState &s = m_state;
     const bool finalEnglish = s.VorschauFlag == 0 && s.AusgabeSprache == u"EN";
+    // A profile without an entry is left out, heading and numbering with it.
+    const bool profile = finalEnglish && m_thirdPage && m_thirdPage->hasContent();
 
     const bool noAddress = r.NName.isEmpty() && r.Vorname.isEmpty() && r.Strasse.isEmpty()
                            && r.Postleitzahl.isEmpty() && r.Wohnort.isEmpty();
@@ -181,7 +183,7 @@ void DruckenLeben::writePass(CvRun &run)
     if (!(s.AssistentStatusLeben == 0 && noAddress))
         stopped = KlassischMitLebenslaufPersoenlicheDatenSub(run);
 
-    if (!stopped && finalEnglish && s.StaerkenZuerstFlag == -1) {
+    if (!stopped && profile && s.StaerkenZuerstFlag == -1) {
         run.write(QStringLiteral("\\par "));
         writeThirdPage(run);
         run.write(QStringLiteral("\\par "));
@@ -219,7 +221,7 @@ void DruckenLeben::writePass(CvRun &run)
             run.drucken(RtfSegment().text(r.Wohnort + u", " + s.DatumText));
     }
 
-    if (finalEnglish && s.StaerkenZuerstFlag == 0) {
+    if (profile && s.StaerkenZuerstFlag == 0) {
         run.write(QStringLiteral("\\par "));
         writeThirdPage(run);
         run.write(QStringLiteral("\\par "));

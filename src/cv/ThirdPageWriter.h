@@ -14,6 +14,9 @@ class ThirdPageWriter
 public:
     virtual ~ThirdPageWriter() = default;
     virtual void klassisch(RtfOutput &out, const QString &TXTPoint, const QString &TXTSelstartWort) = 0;
+    // Whether the English page has an entry to show: the CV leaves out an empty one with its
+    // heading.
+    virtual bool hasContent() { return true; }
 };
 
 } // namespace kd

@@ -108,9 +108,9 @@ Bewerbungsdaten SampleApplication::record()
     r.FirmenAbteilung = QStringLiteral("Personalabteilung");
     r.Firmenstrasse = QStringLiteral("Am Industriepark 4");
     r.Firmenort = QStringLiteral("35390 Gießen");
-    r.Ansprech = QStringLiteral("Schneider");
-    r.Anrede = QStringLiteral("Frau");
-    r.Geschlecht = QStringLiteral("w");
+    r.Ansprech = QStringLiteral("j");
+    r.Geschlecht = QStringLiteral("Frau");
+    r.Anrede = QStringLiteral("Schneider");
     r.Gehaltsvorstellung = QStringLiteral("j");
     r.Gehalt = QStringLiteral("78.000 Euro");
     r.BerufsArt = 0;

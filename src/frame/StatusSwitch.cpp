@@ -117,6 +117,27 @@ void StatusSwitch::selected(PanelArray array, int index)
     }
 }
 
+void StatusSwitch::chosenEntryClicked(PanelArray array, int index)
+{
+    int document = index;
+    switch (array) {
+    case PanelArray::Dokument:
+        break;
+    case PanelArray::Leben:
+        document = DokumentLebenslauf;
+        break;
+    case PanelArray::Schreiben:
+        document = DokumentAnschreiben;
+        break;
+    case PanelArray::DritteSeite:
+        document = DokumentDritteSeite;
+        break;
+    }
+    const QString wizard = wizardOfDocument(document);
+    if (!wizard.isEmpty() && !m_ctx.windows.isLoaded(wizard))
+        selected(array, index);
+}
+
 void StatusSwitch::setLook(PanelArray array, int index, bool current)
 {
     const QString entry = entryName(array, index);

@@ -31,6 +31,9 @@ public:
     // The selection event of an entry: the window reports that its value became chosen (by a
     // click or by code elsewhere). Marks the others of the array unchosen and switches.
     void selected(PanelArray array, int index);
+    // A click on the entry that is already chosen: it raises no selection, but while the
+    // entry's wizard is closed it opens it as a selection does.
+    void chosenEntryClicked(PanelArray array, int index);
 
     // Mouse presses before a selection takes effect.
     void documentEntryPressed();

@@ -70,6 +70,14 @@ void DeckEntry::boxChanged(Box box, const QString &text)
     }
 }
 
+void DeckEntry::boxLeft(Box box, const QString &text)
+{
+    Bewerbungsdaten &r = m_state.record;
+    field(r, box) = text;
+    if (box == Box::Vorname)
+        r.FlagGr = r.Vorname.isEmpty() ? 0 : 1;
+}
+
 void DeckEntry::checkAnschreiben(bool ticked)
 {
     Bewerbungsdaten &r = m_state.record;

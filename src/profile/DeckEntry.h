@@ -23,8 +23,11 @@ public:
     static QString objectName(Box box);
     static QString &field(Bewerbungsdaten &record, Box box);
 
-    // A box's change (and its lost focus): writes the field and the marks that go with it.
+    // A box's change: writes the field and the marks that go with it.
     void boxChanged(Box box, const QString &text);
+    // A box left writes its field again (the first name also its flag); an enclosure left
+    // unchanged is not marked as given.
+    void boxLeft(Box box, const QString &text);
     // `CheckAnschreiben`: "j" ticked, "n" not.
     void checkAnschreiben(bool ticked);
     // `CheckLebenslauf`: "j" / "n"; a change the user made counts `StatusDeck` up or down.

@@ -21,7 +21,9 @@ struct ThirdPageRun;
 class DruckenDritteSeite
 {
 public:
-    DruckenDritteSeite(const Bewerbungsdaten &record, ThirdPageGeneratorState &state, TextMeasurer &measurer);
+    // The record is written only for the page's title, which the wizard's title box gives while
+    // the record has none.
+    DruckenDritteSeite(Bewerbungsdaten &record, ThirdPageGeneratorState &state, TextMeasurer &measurer);
 
     // Where the preview is written (the temporary folder's "TXTDritteSeite.tmp").
     void setPreviewFile(const QString &path) { m_previewFile = path; }
@@ -76,7 +78,7 @@ private:
                   QString *error);
     bool writePass(ThirdPageMode mode, RtfOutput &out, const QString &TXTPoint);
 
-    const Bewerbungsdaten &m_record;
+    Bewerbungsdaten &m_record;
     ThirdPageGeneratorState &m_state;
     TextMeasurer &m_measurer;
     PreviewTarget *m_target = nullptr;

@@ -1,6 +1,7 @@
 #include "profile/ThirdPageRun.h"
 
 #include "platform/BlockTranslation.h"
+#include "richtext/GeneratorHeader.h"
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
@@ -78,6 +79,9 @@ void ThirdPageRun::sectionRule()
     QString rule(22, u'_');
     while (measurer.width(rule) < limit && rule.size() < kLongestRule)
         rule += u'_';
+    // A rule wider than the page's text would wrap into a second line.
+    while (rule.size() > 1 && measurer.width(rule) > GeneratorHeader::kTextWidth)
+        rule.chop(1);
     drucken(rule);
 }
 

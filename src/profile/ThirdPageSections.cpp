@@ -75,11 +75,7 @@ void writeTitle(ThirdPageRun &run)
         const bool second = run.mode == ThirdPageMode::EmbeddedInCv || run.s.StaerkenZuerstFlag != -1;
         run.write(second ? QStringLiteral("2) Personal Profile") : QStringLiteral("1) Personal Profile"));
     } else {
-        // While the record has no title the wizard's title box gives it; the record is not changed.
-        const QString title = run.r.DritteSeiteTitel.isEmpty() && run.s.DritteSeiteAssiOffenFlag == 1
-                                  ? run.s.DritteSeiteTitelBox
-                                  : run.r.DritteSeiteTitel;
-        run.writeText(title);
+        run.writeText(run.r.DritteSeiteTitel);
         run.write(kPar);
     }
     run.write(kPar);
@@ -434,6 +430,24 @@ bool writeMotivation(ThirdPageRun &run)
     if (!r.GrundEigeneFormulierung.isEmpty())
         paragraph(r.GrundEigeneFormulierung, 570, false);
     return run.stopsAt(u"DS8010") || run.stopsAt(u"DS8020") || run.stopsAt(u"DS8030") || run.stopsAt(u"DS8040");
+}
+
+bool englishContent(const Bewerbungsdaten &r)
+{
+    const QString *entries[] = {
+        &r.AbschlussDritteSeite1,    &r.AbschlussDritteSeite2,    &r.AbschlussDritteSeite3,    &r.WeiterbildungDritteSeite1,
+        &r.WeiterbildungDritteSeite2, &r.WeiterbildungDritteSeite3, &r.WeiterbildungDritteSeite4, &r.PraktikumDritteSeite1,
+        &r.PraktikumDritteSeite2,    &r.PraktikumDritteSeite3,    &r.PraktikumDritteSeite4,    &r.Sprache1,
+        &r.Sprache2,                 &r.Sprache3,                 &r.Sprache4,                 &r.EDVKenntnisse1,
+        &r.EDVKenntnisse2,           &r.EDVKenntnisse3,           &r.EDVKenntnisse4,           &r.EDVKenntnisse5,
+        &r.EDVKenntnisse6,           &r.Staerke1,                 &r.Staerke2,                 &r.Staerke3,
+        &r.Staerke4,                 &r.Staerke5,                 &r.Staerke6,                 &r.Staerke7,
+        &r.Staerke8,                 &r.Staerke9,                 &r.Staerke10,                &r.GrundEigeneFormulierung};
+    for (const QString *entry : entries) {
+        if (!entry->isEmpty())
+            return true;
+    }
+    return optionChosen(r.ErstestelleFlag) || optionChosen(r.ArbeitslosFlag) || optionChosen(r.StellenwechselFlag);
 }
 
 bool writePage(ThirdPageRun &run)

@@ -2,6 +2,7 @@
 
 namespace kd {
 
+struct Bewerbungsdaten;
 struct ThirdPageRun;
 
 // The third page's sections in writing order. Each returns true when the pass stopped at one of
@@ -24,6 +25,10 @@ bool writeMotivation(ThirdPageRun &run);     // step 7
 // The whole page from the name line (or, in English final texts, from the title) on, without
 // the closing brace. True when the pass stopped at the anchor.
 bool writePage(ThirdPageRun &run);
+
+// Whether the English page has an entry in one of its sections (prerequisites, languages, IT
+// skills, strengths, motivation); without one it is only a heading.
+bool englishContent(const Bewerbungsdaten &r);
 
 } // namespace ThirdPageSections
 

@@ -11,6 +11,9 @@ namespace kd {
 class GeneratorHeader
 {
 public:
+    // The width between the margins of a final text's A4 page, in twips.
+    static constexpr int kTextWidth = 11907 - 2 * 1417;
+
     // The header of a wizard's preview: three fonts of the document font, the preview colours.
     static QString preview(const QString &DokumentSchrift);
     // The same with a document's own preview colour table ("{\\colortbl...}").

@@ -76,6 +76,8 @@ class ThirdPageStandIn : public ThirdPageWriter
 {
 public:
     void klassisch(RtfOutput &out, const QString &, const QString &) override { out.write(u"THIRD PAGE"_qs); }
+    bool hasContent() override { return content; }
+    bool content = true;
 };
 
 const QString kEnd = QStringLiteral("\\par \r\n}\r\n");
@@ -570,6 +572,14 @@ private Q_SLOTS:
         const QString text = Cp1252Codec::decode(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
         QVERIFY2(text.contains(expected), qPrintable(text));
         QCOMPARE(text.count(u"THIRD PAGE"), 1);
+
+        // A profile without entries is left out with its heading and its numbering.
+        thirdPage.content = false;
+        generator.beginFinalOutput(dir.filePath(u"LebenslaufTMP.rtf"_qs), kFinalHeader);
+        QVERIFY(generator.KlassischMit(u"0"_qs, u"0"_qs));
+        const QString without = Cp1252Codec::decode(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
+        QVERIFY(!without.contains(u"THIRD PAGE"));
+        QVERIFY(!without.contains(u"3) Education"));
     }
 
     void maritalStatus_data()

@@ -528,7 +528,10 @@ private Q_SLOTS:
         QCOMPARE(loaded.Weiterbildung2, r.Weiterbildung2);
         QCOMPARE(loaded.Hobby3, r.Hobby3);
         QCOMPARE(loaded.Firmenname, r.Firmenname);
-        QCOMPARE(loaded.Ansprech, u"Schneider"_s);
+        // The contact person as the letter reads her: named, a woman, her name.
+        QCOMPARE(loaded.Ansprech, u"j"_s);
+        QCOMPARE(loaded.Geschlecht, u"Frau"_s);
+        QCOMPARE(loaded.Anrede, u"Schneider"_s);
         // The sample is never saved over.
         QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"muster_neu.kvf"_s);
         // A sample the user changed is not replaced.

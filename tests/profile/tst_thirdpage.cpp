@@ -4,6 +4,7 @@
 #include "profile/DruckenDritteSeite.h"
 #include "profile/ThirdPagePhrases.h"
 #include "profile/ThirdPageRun.h"
+#include "profile/ThirdPageSections.h"
 #include "record/DataFileReader.h"
 #include "richtext/RtfOutput.h"
 
@@ -421,14 +422,45 @@ private Q_SLOTS:
         QVERIFY(t.finalText(ThirdPageMode::FinalGerman).contains(u"\\plain\\f2\\fs22\\b\\ql \r\n\\par \r\nAnna \r\n\\par \r\n"));
     }
 
-    // The title comes from the wizard's title box while the record has none; the record keeps it empty.
+    // While the wizard is open an untitled page takes its title box's text into the record, so
+    // that the final page carries the title the preview showed; a title of the record stays.
     void titleFromWizard()
     {
+        const QString titleBlock = u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\nMein Profil\r\n\\par \r\n\\par \r\n"_s;
         Generator t;
         t.s.DritteSeiteAssiOffenFlag = 1;
         t.s.DritteSeiteTitelBox = QStringLiteral("Mein Profil");
-        QVERIFY(t.preview(QString()).contains(u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\nMein Profil\r\n\\par \r\n\\par \r\n"));
-        QVERIFY(t.r.DritteSeiteTitel.isEmpty());
+        QVERIFY(t.preview(QString()).contains(titleBlock));
+        QCOMPARE(t.r.DritteSeiteTitel, u"Mein Profil"_s);
+        t.s.DritteSeiteAssiOffenFlag = 0;
+        QVERIFY(t.finalText(ThirdPageMode::FinalGerman).contains(titleBlock));
+
+        t.s.DritteSeiteAssiOffenFlag = 1;
+        t.s.DritteSeiteTitelBox = QStringLiteral("Über mich");
+        QVERIFY(t.preview(QString()).contains(titleBlock));
+
+        Generator closed;
+        closed.s.DritteSeiteTitelBox = QStringLiteral("Über mich");
+        (void)closed.finalText(ThirdPageMode::FinalGerman);
+        QVERIFY(closed.r.DritteSeiteTitel.isEmpty());
+    }
+
+    // The English page has content when one of its own sections has an entry; the German-only
+    // sections do not count.
+    void englishContent()
+    {
+        QVERIFY(ThirdPageSections::englishContent(fullProfile()));
+        Bewerbungsdaten r;
+        r.DritteSeiteTitel = u"Mein Profil"_s;
+        r.Branche1 = u"Energieversorgung"_s;
+        r.Fachwissen1 = u"SQL"_s;
+        r.Hobby1DritteSeite = u"Segeln"_s;
+        QVERIFY(!ThirdPageSections::englishContent(r));
+        r.Staerke3 = u"Ausdauer"_s;
+        QVERIFY(ThirdPageSections::englishContent(r));
+        r.Staerke3.clear();
+        r.StellenwechselFlag = optionValue(true);
+        QVERIFY(ThirdPageSections::englishContent(r));
     }
 
     // The two passes of a preview shown in the wizard and the caret placed after them.

@@ -246,11 +246,10 @@ bool JobsPage::boxKeyRelease(QLineEdit *b)
         return true;
     }
     if (name == u"ArbeitsortBox") {
+        // The generator leaves out a job without a title: a blank title is two blanks for this
+        // preview only, so that the job shows while its town is typed. A typed title stays.
         if (blankTitle)
-            title.clear();
-        // The generator leaves out a job without a title: for this preview the title is two
-        // blanks, so that the job shows while its town is typed.
-        title = QStringLiteral("  ");
+            title = QStringLiteral("  ");
         m_preview(JobSlots::jobAnchor(n), QString());
         QString &after = JobSlots::text(r, Text::Taetigkeit, n);
         if (after == u"  ")

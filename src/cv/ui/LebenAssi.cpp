@@ -929,7 +929,8 @@ bool LebenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
     if (boxRule.clearsStatusLine)
         MainWindow(m_ctx.windows).set(QStringLiteral("InfoZeileStatusBar"), ControlProperty::Text, QString());
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        focusNextChild();
+        if (!boxRule.enterStays)
+            focusNextChild();
         return true;
     }
     using A = CvEntryBoxes::Arrows;
@@ -942,8 +943,11 @@ bool LebenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
         return true;
     }
     const bool escape = key == Qt::Key_Escape;
-    if (escape && boxRule.escape)
-        box->setText(m_entered.value(box));
+    // Esc shows the stored value again: for the boxes that store only when left it undoes the edit.
+    if (escape && boxRule.escape) {
+        if (QString Bewerbungsdaten::*member = fieldOf(box))
+            box->setText(m_ctx.state.record.*member);
+    }
     if (boxRule.counting != CvEntryBoxes::Counting::None) {
         QString partner;
         if (boxRule.counting == CvEntryBoxes::Counting::StudyPair) {
@@ -981,7 +985,6 @@ void LebenAssi::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
 void LebenAssi::boxFocusIn(QLineEdit *box)
 {
     const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
-    m_entered.insert(box, box->text());
     if (!boxRule.focusHint.isEmpty())
         m_ctx.state.hintLine.InfoTextZeigenSub(boxRule.focusHint);
     TextBoxFarbeSub();
@@ -1174,7 +1177,7 @@ void LebenAssi::showStep(int step)
         if (!pupil) {
             setText(QStringLiteral("Label_82"), english ? QStringLiteral("Apprenticeship trade:") : QStringLiteral("Ausbildungsberuf:"));
             setText(QStringLiteral("Label_83"), english ? QStringLiteral("Apprenticeship:") : QStringLiteral("Ausbildungsstelle:"));
-            setText(QStringLiteral("Label_9"), english ? QStringLiteral("Apprenticeship place:") : QStringLiteral("Ausbildungssort:"));
+            setText(QStringLiteral("Label_9"), english ? QStringLiteral("Apprenticeship place:") : QStringLiteral("Ausbildungsort:"));
             showControl(QStringLiteral("Frame1_1"), true);
             showControl(QStringLiteral("Label_103"), true);
             setText(QStringLiteral("Label_103"), QStringLiteral("Abschluss:"));

@@ -125,7 +125,6 @@ private:
     friend class CvPageHandlers;
     CvPageHandlers *m_pages = nullptr;
     QHash<QLineEdit *, const CvEntryBoxes::BoxRule *> m_boxes;
-    QHash<QLineEdit *, QString> m_entered; // text when the box got the focus
     QHash<CvEntryBoxes::Slot, SlotPage> m_slots;
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;
     int m_LetzteFarbigeTextBoxFlag = 0;

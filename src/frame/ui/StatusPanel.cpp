@@ -181,17 +181,21 @@ void StatusPanel::build(QWidget *container)
 void StatusPanel::connectEntry(PanelArray array, int index, QWidget *widget)
 {
     auto *entry = static_cast<QRadioButton *>(widget);
-    // The panel keeps one entry per array chosen; a click on the chosen entry raises nothing.
+    // The panel keeps one entry per array chosen; a click on the chosen entry raises no
+    // selection, but opens the entry's wizard again when it was closed.
     entry->setAutoExclusive(false);
     tag(entry, array, index);
     connect(entry, &QRadioButton::toggled, this, [this, array, index](bool on) {
         if (on && !m_switch.choosing())
             m_switch.selected(array, index);
     });
-    connect(entry, &QRadioButton::clicked, this, [entry](bool checked) {
+    connect(entry, &QRadioButton::clicked, this, [this, entry, array, index](bool checked) {
         if (!checked) {
-            const QSignalBlocker blocker(entry);
-            entry->setChecked(true);
+            {
+                const QSignalBlocker blocker(entry);
+                entry->setChecked(true);
+            }
+            m_switch.chosenEntryClicked(array, index);
         }
     });
     switch (array) {

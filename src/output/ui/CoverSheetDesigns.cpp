@@ -10,6 +10,7 @@
 #include "session/IntervalTimer.h"
 #include "session/ui/Twips.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
@@ -17,7 +18,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace kd {
 
@@ -31,6 +36,38 @@ constexpr int kSignatureWidth = 200; // pixels
 constexpr int kAlignLeft = 656;
 constexpr int kAlignCentre = 657;
 constexpr int kAlignRight = 658;
+
+// Design 3's decoration lines run down the middle of the sheet above and below the title.
+constexpr int kLineX = 4700;
+constexpr int kUpperLine[] = {50, 5000};
+constexpr int kLowerLine[] = {8500, 13000};
+constexpr int kTitleGap = 200; // twips kept free above and below the title
+
+struct Span
+{
+    int top;
+    int bottom;
+};
+
+// The title block of design 3 (its run of centred paragraphs: the title, the job line and the
+// profession), in twips from the sheet's top.
+std::optional<Span> titleBlock(const RichDocument &document)
+{
+    const QTextDocument *body = document.body();
+    QAbstractTextDocumentLayout *layout = body->documentLayout();
+    const auto centred = [](const QTextBlock &b) { return (b.blockFormat().alignment() & Qt::AlignHCenter) != 0; };
+    QTextBlock block = body->begin();
+    while (block.isValid() && !(centred(block) && !block.text().trimmed().isEmpty()))
+        block = block.next();
+    if (!block.isValid())
+        return std::nullopt;
+    Span span{RichDocument::layoutToTwips(layout->blockBoundingRect(block).top()), 0};
+    for (; block.isValid() && centred(block); block = block.next()) {
+        if (!block.text().trimmed().isEmpty())
+            span.bottom = RichDocument::layoutToTwips(layout->blockBoundingRect(block).bottom());
+    }
+    return span;
+}
 
 } // namespace
 
@@ -179,10 +216,21 @@ void CoverSheetDesigns::drawDesign3Lines()
     qint16 &drawn = m_ctx.state.app.handOver.Design3LinienGezeichnetFlag;
     if (drawn != 0)
         return;
-    m_toc1.setCaretPosition(1);
-    m_toc1.insertLineObject(4700, 50, 4700, 5000);
-    m_toc1.setCaretPosition(1);
-    m_toc1.insertLineObject(4700, 8500, 4700, 13000);
+    // The lines keep clear of the title block wherever the address above pushes it.
+    int upperEnd = kUpperLine[1];
+    int lowerStart = kLowerLine[0];
+    if (const std::optional<Span> title = titleBlock(m_toc1.document())) {
+        upperEnd = std::min(upperEnd, title->top - kTitleGap);
+        lowerStart = std::max(lowerStart, title->bottom + kTitleGap);
+    }
+    if (upperEnd > kUpperLine[0]) {
+        m_toc1.setCaretPosition(1);
+        m_toc1.insertLineObject(kLineX, kUpperLine[0], kLineX, upperEnd);
+    }
+    if (lowerStart < kLowerLine[1]) {
+        m_toc1.setCaretPosition(1);
+        m_toc1.insertLineObject(kLineX, lowerStart, kLineX, kLowerLine[1]);
+    }
     drawn = 1;
 }
 

@@ -394,7 +394,7 @@ void Deck::boxLeft(Box box)
             edit->setText(corrected);
         return;
     }
-    m_entry.boxChanged(box, edit->text());
+    m_entry.boxLeft(box, edit->text());
     if (box == Box::TelefonNr || box == Box::Alter || box == Box::Beruf)
         m_ctx.state.hintLine.InfoZeileLeerenSub();
 }

@@ -145,6 +145,18 @@ private Q_SLOTS:
         type(w, u"ArbeitsortBox"_s, u"Kiel"_s);
         QCOMPARE(r.Taetigkeit1, QString());
         QVERIFY2(previewText(w).contains(u"Kiel"_s), qPrintable(previewText(w)));
+        // A typed title stays what it is, when the town is typed and when the keys only pass
+        // through the town box (Shift+Tab from the title box; the release lands in the town box).
+        type(w, u"TaetigkeitBox"_s, u"Schlosser"_s);
+        type(w, u"ArbeitsortBox"_s, u"Kiel-Gaarden"_s);
+        QCOMPARE(r.Taetigkeit1, u"Schlosser"_s);
+        QCOMPARE(r.Arbeitsort1, u"Kiel-Gaarden"_s);
+        child<QLineEdit>(w, u"TaetigkeitBox"_s)->setFocus();
+        QTest::keyPress(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(w, u"ArbeitsortBox"_s));
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(r.Taetigkeit1, u"Schlosser"_s);
+        QVERIFY2(previewText(w).contains(u"Schlosser"_s), qPrintable(previewText(w)));
 
         // The to-date box: the key-point caption, the grid button and the next-slot button.
         type(w, u"BbisBox"_s, u"2005"_s);

@@ -176,8 +176,7 @@ private Q_SLOTS:
     }
 
     // What the user types reaches the record at once and the preview on the key's release, with
-    // the caret where the generator counted; Esc restores the box's value from when it was
-    // entered.
+    // the caret where the generator counted; Esc shows the stored value.
     void typingReachesRecordAndPreview_data()
     {
         QTest::addColumn<int>("step");
@@ -259,10 +258,11 @@ private Q_SLOTS:
         QCOMPARE(pane->caretPosition(), std::min(target->caret(), int(pane->document().body()->characterCount())));
         QVERIFY(pane->caretPosition() > at);
 
-        // Esc puts back what the box held when it was entered, and the record follows.
+        // Esc puts back the stored value: the record already holds what was typed, so nothing
+        // typed is lost.
         QTest::keyClick(edit, Qt::Key_Escape);
-        QCOMPARE(edit->text(), boxRule->escape ? QString() : typed);
-        QCOMPARE(r.*field, edit->text());
+        QCOMPARE(edit->text(), typed);
+        QCOMPARE(r.*field, typed);
     }
 
     // Steps 4 and 7 share a page: the step relabels it, in German unless the interface is
@@ -348,6 +348,38 @@ private Q_SLOTS:
         // The focused box is highlighted, the one left returns to normal.
         QCOMPARE(second->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xC0));
         QCOMPARE(first->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    }
+
+    // Esc in a box that stores only when it is left brings the stored age back; Enter in the
+    // second study's degree box keeps the focus there, in the first it moves on.
+    void escapeAndEnter()
+    {
+        Program p;
+        p.state.record.Alter = u"33"_s;
+        p.state.record.StudAbschluss1 = u"j"_s;
+        p.state.record.StudAbschluss2 = u"j"_s;
+        p.state.record.Stbis1 = u"2011"_s; // the second study opens after the first
+        LebenAssi *w = p.openStep(0);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *age = child<QLineEdit>(w, u"AlterBox"_s);
+        age->setFocus();
+        age->end(false);
+        QTest::keyClicks(age, u"4"_s);
+        QCOMPARE(age->text(), u"334"_s);
+        QTest::keyClick(age, Qt::Key_Escape);
+        QCOMPARE(age->text(), u"33"_s);
+        QCOMPARE(p.state.record.Alter, u"33"_s);
+
+        w = p.openStep(3);
+        QVERIFY(w);
+        for (const auto &[name, stays] : {std::pair{u"StudiumAbschluss1Box"_s, false}, std::pair{u"StudiumAbschluss2Box"_s, true}}) {
+            child<SlotBar>(w, u"Coolbar1"_s)->check(name.endsWith(u"2Box") ? u"btnStudium2"_s : u"btnStudium1"_s);
+            auto *degree = child<QLineEdit>(w, name);
+            QVERIFY2(degree && degree->isVisible(), qPrintable(name));
+            degree->setFocus();
+            QTest::keyClick(degree, Qt::Key_Return);
+            QCOMPARE(w->focusWidget() == degree, stays);
+        }
     }
 };
 

@@ -632,6 +632,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
         QTest::newRow("internship company") << u"DE"_s << 7 << u"Label_83"_s << u"Praktikumsstelle:"_s;
+        QTest::newRow("apprenticeship town") << u"DE"_s << 4 << u"Label_9"_s << u"Ausbildungsort:"_s;
         QTest::newRow("next internship") << u"EN"_s << 7 << u"ButtonAusbildungWeiter"_s << u"To the next internship"_s;
         QTest::newRow("separated") << u"EN"_s << 1 << u"Familienstand_2"_s << u"legally separated"_s;
         QTest::newRow("hobbies title") << u"EN"_s << 9 << u"KopfzeileLinksLabel"_s << u"CV - Hobbies and other interests"_s;

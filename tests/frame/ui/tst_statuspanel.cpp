@@ -137,6 +137,28 @@ private Q_SLOTS:
         QCOMPARE(p.state.wizards.LebenslaufSchritt, 6);
     }
 
+    // The chosen document entry of a closed wizard opens it again, by a click and by the menu's
+    // "Dateneingabe" entry, which presses it.
+    void chosenEntryOfAClosedWizard()
+    {
+        Program p;
+        p.vantor->setControlProperty(u"AssistentStatus_0"_s, ControlProperty::Value, true);
+        auto *letter = p.widget<QRadioButton>(u"AssistentStatus_1"_s);
+        QTest::mouseClick(letter, Qt::LeftButton);
+        QVERIFY(p.windows.isLoaded(u"Schreiben_Assi"_s));
+        p.windows.unload(u"Schreiben_Assi"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
+        QVERIFY(letter->isChecked());
+        QTest::mouseClick(letter, Qt::LeftButton);
+        QVERIFY(letter->isChecked());
+        QVERIFY(p.windows.isLoaded(u"Schreiben_Assi"_s));
+        QVERIFY(p.wizardShows(u"Schreiben_Assi"_s, u"AssiFirmenadresse"_s));
+        p.windows.unload(u"Schreiben_Assi"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
+        p.vantor->pressControl(u"MenueEingabeAnschreiben"_s);
+        QVERIFY(p.windows.isLoaded(u"Schreiben_Assi"_s));
+    }
+
     void letterEntries()
     {
         Program p;

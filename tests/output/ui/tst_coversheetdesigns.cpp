@@ -8,9 +8,12 @@
 #include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace kd;
 using namespace kd::test;
@@ -122,6 +125,46 @@ private Q_SLOTS:
         // Design 2 puts the photo below the title and above the applicant's name: mid-page.
         const int page = int(29.7 / 2.54 * 40);
         QVERIFY2(red.first().y() > page / 5 && red.first().y() < page * 3 / 4, qPrintable(QString::number(red.first().y())));
+    }
+
+    // Design 3's decoration lines never cross its title block: from "B E W E R B U N G" down to
+    // the profession, for every application's cover sheet.
+    void design3LinesClearOfTheTitle_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString &file : applicationFiles())
+            QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+    }
+    void design3LinesClearOfTheTitle()
+    {
+        QFETCH(QString, file);
+        OutputProgram p;
+        QVERIFY(p.openCopy(file));
+        CoverSheetDesignFiles::choose(p.state.benutzerCfg, 3);
+        p.vantor->pressControl(u"AusgabeDeckblattButton"_qs);
+        OutputProgram::settle();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w);
+        const RichDocument &document = w->editor()->document();
+        QCOMPARE(document.lines().size(), 2);
+        QTextDocument *body = document.body();
+        QAbstractTextDocumentLayout *layout = body->documentLayout();
+        QTextBlock block = body->begin();
+        while (block.isValid() && !block.text().contains(u"B E W E R B U N G"_qs))
+            block = block.next();
+        QVERIFY(block.isValid());
+        const int top = RichDocument::layoutToTwips(layout->blockBoundingRect(block).top());
+        int bottom = top;
+        for (; block.isValid(); block = block.next()) {
+            bottom = RichDocument::layoutToTwips(layout->blockBoundingRect(block).bottom());
+            if (block.text().contains(p.state.record.Beruf))
+                break;
+        }
+        QVERIFY(block.isValid());
+        for (const LineObject &line : document.lines()) {
+            QVERIFY2(line.y2 < top || line.y1 > bottom,
+                     qPrintable(u"line %1..%2, title %3..%4"_qs.arg(line.y1).arg(line.y2).arg(top).arg(bottom)));
+        }
     }
 
     // A cancelled dialog keeps the chosen photo; a file that is no picture is refused with a

@@ -139,6 +139,8 @@ private Q_SLOTS:
         w->pressControl(u"SpeichernButton"_qs);
         const QString pdf = pdfText(folder + u"Anschreiben_Muster.pdf");
         QVERIFY2(pdf.contains(firma.simplified()) && pdf.contains(u"Mit freundlichen Grüßen"), qPrintable(pdf));
+        // The sample names its contact person: the letter greets her by name.
+        QVERIFY2(pdf.contains(u"Sehr geehrte Frau Schneider,") && !pdf.contains(u"Damen und Herren"), qPrintable(pdf));
         QCOMPARE(p.asker.unexpected, 0);
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }
