@@ -27,7 +27,8 @@ void EnginePreviewTarget::showPreview(const QString &, const QByteArray &rtf,
         previewFailed(error);
         return;
     }
-    m_caret = caretFor(m_document.body()->toPlainText());
+    // The generator counts its caret in the text as its passes read it (the last paragraph kept).
+    m_caret = caretFor(passText(rtf));
     m_error.clear();
 }
 
