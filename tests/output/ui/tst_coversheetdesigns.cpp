@@ -174,6 +174,8 @@ private Q_SLOTS:
         w->pressControl(u"DruckenButton"_qs);
         QVERIFY(pdfText(printed).contains(u"Mustermann"_qs));
         QVERIFY(!pdfText(printed).contains(u"Bild"_qs));
+    }
+
     // Design 3's decoration lines never cross its title block: from "B E W E R B U N G" down to
     // the profession, for every application's cover sheet.
     void design3LinesClearOfTheTitle_data()
