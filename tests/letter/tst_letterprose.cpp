@@ -60,7 +60,7 @@ struct Letter
         if (!window.OK())
             return {};
         return PreviewStandIn::toPlainText(
-            AtomicFile::read(paths.tempDocument(Paths::TempDocument::AnschreibenTMP)).value_or(QByteArray()));
+            AtomicFile::read(paths.tempDocument(Paths::TempDocument::AnschreibenTMP), test::AnyFileBytes).value_or(QByteArray()));
     }
 
     QTemporaryDir root;

@@ -1,4 +1,5 @@
 #include "FakePlatform.h"
+#include "TestSupport.h"
 #include "LocalSmtpServer.h"
 #include "QueuedAnswers.h"
 
@@ -211,7 +212,7 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(cfgPath, old));
         MailDispatch::moveOldPassword(f.ctx, cfgPath);
 
-        const QByteArray bytes = AtomicFile::read(cfgPath).value_or(QByteArray());
+        const QByteArray bytes = AtomicFile::read(cfgPath, test::AnyFileBytes).value_or(QByteArray());
         QVERIFY2(!bytes.contains(field10), bytes.constData());
         OnlinebewerbungCfg cfg;
         QVERIFY(cfg.read(cfgPath).complete());

@@ -155,8 +155,8 @@ private Q_SLOTS:
         QCOMPARE(download(run, &ok), UpdateRun::Failure::None);
         QString error;
         QVERIFY2(run.unpack(&error), qPrintable(error));
-        QCOMPARE(AtomicFile::read(inst.setup.programFolder + u"/hilfe/neu.txt"_s).value_or(QByteArray()), "help"_ba);
-        QCOMPARE(AtomicFile::read(manifest).value_or(QByteArray()),
+        QCOMPARE(AtomicFile::read(inst.setup.programFolder + u"/hilfe/neu.txt"_s, test::AnyFileBytes).value_or(QByteArray()), "help"_ba);
+        QCOMPARE(AtomicFile::read(manifest, test::AnyFileBytes).value_or(QByteArray()),
                  "bin/karvolin-dexamora\nbin/vantor-update\nshare/karvolin-dexamora/install-manifest.txt\n"
                  "bin/hilfe/neu.txt\n"_ba);
     }

@@ -184,10 +184,6 @@ private:
             // Tab strips wider than the wizard's entry side.
             u"Schreiben_Assi muster AssistentStatusSchreiben_3"_s,
             u"Schreiben_Assi muster AssistentStatusSchreiben_5"_s,
-            // Pages taller than the third-page wizard as it opens.
-            u"DritteSeite muster AssistentStatusDritteSeite_1"_s,
-            u"DritteSeite muster AssistentStatusDritteSeite_2"_s,
-            u"DritteSeite muster AssistentStatusDritteSeite_5"_s,
         };
         if (open.contains(QString::fromLatin1(QTest::currentDataTag())))
             QEXPECT_FAIL("", "not yet mended", Abort);

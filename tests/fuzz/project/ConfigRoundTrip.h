@@ -16,6 +16,9 @@ void roundTrip(QByteArrayView bytes, const char *name)
     Cfg cfg;
     cfg.fromBytes(bytes);
     const QByteArray written = cfg.toBytes();
+    // An old file's password is read only to move it into the secret store: it is never written.
+    if constexpr (requires { cfg.OldPassword; })
+        cfg.OldPassword.clear();
     Cfg again;
     const kd::ConfigReadResult result = again.fromBytes(written);
     if (!result.complete() || !(again == cfg)) {

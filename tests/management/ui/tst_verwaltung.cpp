@@ -149,7 +149,7 @@ private Q_SLOTS:
 
         // The report goes to the browser; its progress bar hides after five seconds.
         t.press(u"DruckenCommand"_s);
-        const QByteArray report = AtomicFile::read(p.paths().reportHtm()).value_or(QByteArray());
+        const QByteArray report = AtomicFile::read(p.paths().reportHtm(), test::AnyFileBytes).value_or(QByteArray());
         QVERIFY2(report.contains("@page { size: 210.0mm 297.0mm; margin: 20.0mm 15.0mm 20.0mm 15.0mm; }"),
                  report.constData());
         auto *desktop = static_cast<RecordingDesktop *>(p.platform.desktop.get());
