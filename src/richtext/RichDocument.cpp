@@ -226,10 +226,11 @@ bool RichDocument::setRtf(QByteArrayView rtf, QString *error,
     if (m_layout == Layout::Pages) {
         for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
             loaded.fitTabStops(doc); // before the layout exists, so that it lays out once
-            // A text document lays nothing out while its page size is null: the layout is made
-            // and given its device first, and the page size then lays the whole text out once.
+            // A text document lays nothing out while its page size is null (0 x 0; the default
+            // QSizeF is -1 x -1): the layout is made and given its device first, and the page
+            // size then lays the whole text out once.
             const QSizeF pageSize = doc->pageSize();
-            doc->setPageSize(QSizeF());
+            doc->setPageSize(QSizeF(0, 0));
             setUpTextDocument(doc);
             doc->setPageSize(pageSize);
         }
