@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QPointer>
 #include <QTextList>
 #include <QTextTable>
 
@@ -167,7 +168,7 @@ struct Sink
     bool positioned = false;
     bool tableFull = false; // the table has MaxTableRows: its further rows follow as paragraphs
     QList<int> cellx;
-    QTextList *list = nullptr;
+    QPointer<QTextList> list; // Qt deletes a list whose last block goes
     int listKind = 0;
     int listBlock = -1;
     bool breakPending = false;
