@@ -1,6 +1,7 @@
 #include "WindowFit.h"
 
 #include "session/ui/ElidingButton.h"
+#include "session/ui/WrappingTabBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -232,6 +233,12 @@ QString clipped(const QWidget *w)
         for (const QToolButton *arrow : tabs->findChildren<QToolButton *>()) {
             if (arrow->isVisible())
                 return u"%1 tabs behind scroll arrows"_s.arg(tabs->count());
+        }
+        const auto *wrapping = qobject_cast<const WrappingTabBar *>(tabs);
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QRect tab = wrapping ? wrapping->wrappedTabRect(i) : tabs->tabRect(i);
+            if (tabs->isTabVisible(i) && !tabs->rect().contains(tab))
+                return u"tab \"%1\" beyond the strip"_s.arg(withoutShortcutMarks(tabs->tabText(i)));
         }
         return {};
     }
@@ -470,7 +477,9 @@ QStringList ampersandFaults(QWidget *root, const QString &typed)
         // A menu is read when it opens; every other control while it shows.
         if (!w->isVisible() && !qobject_cast<const QMenu *>(w))
             continue;
-        check(describe(w), shownText(w));
+        // An entry box shows its text as it is, and may hold it changed on purpose (a file name).
+        if (!isEntryBox(w))
+            check(describe(w), shownText(w));
         if (const auto *tabs = qobject_cast<const QTabBar *>(w)) {
             for (int i = 0; i < tabs->count(); ++i)
                 check(u"tab of "_s + describe(w), withoutShortcutMarks(tabs->tabText(i)));

@@ -16,6 +16,7 @@
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
+#include "session/ui/WrappingTabBar.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -458,7 +459,7 @@ void SchreibenAssi::buildCareerPage()
     QWidget *p = page(str(u"AssiWerdegang"));
     QGridLayout *g = grid(p);
     g->addWidget(caption(p, str(u"Label8_5")), 0, 0);
-    m_careerTabs = new QTabBar(p);
+    m_careerTabs = new WrappingTabBar(p);
     m_careerTabs->setObjectName(str(u"SSTab2"));
     for (const char16_t *tab : {u"Praktikum", u"Studium", u"Ausbildung", u"Tätigkeiten", u"&Stellenbeschreibung",
                                 u"Weiterbildung"})
@@ -577,7 +578,7 @@ void SchreibenAssi::buildKnowledgePage()
 {
     QWidget *p = page(str(u"AssiKenntnisse"));
     QGridLayout *g = grid(p);
-    m_knowledgeTabs = new QTabBar(p);
+    m_knowledgeTabs = new WrappingTabBar(p);
     m_knowledgeTabs->setObjectName(str(u"SSTab6"));
     m_knowledgeTabs->installEventFilter(this);
     for (int n = 1; n <= 4; ++n)

@@ -122,7 +122,7 @@ CoverSheetDesigns::CoverSheetDesigns(AppContext &ctx, QWidget &window, RichTextE
     m_toc2 = new RichTextEditor(&window);
     m_toc2->setObjectName(QStringLiteral("Toc2"));
     m_toc2->setReadOnly(true);
-    m_toc2->setZoom(26);
+    m_toc2->setZoomFollowsWidth(); // the whole page, however small
     m_toc2->resize(Twips::toPixels(3300), Twips::toPixels(4500));
     m_toc2->hide();
     m_toc2->viewport()->installEventFilter(this);

@@ -168,7 +168,7 @@ double RichTextEditor::scale() const
     const double sheet = PageRenderer(m_document).pageSize().width();
     const int room = maximumViewportSize().width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
                      - 2 * PageGap;
-    return sheet > 0 ? std::clamp(room / sheet, 0.26, 1.0) : 1.0;
+    return sheet > 0 ? std::clamp(room / sheet, 0.1, 1.0) : 1.0;
 }
 
 void RichTextEditor::zoomMayHaveChanged()

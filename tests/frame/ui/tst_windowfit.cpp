@@ -144,7 +144,6 @@ private Q_SLOTS:
             return;
         WindowFit::saveShot(widget, QString::fromLatin1(QTest::currentDataTag()));
         const QStringList found = WindowFit::faults(widget);
-        expectFailureWhereNotMended();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
     }
 
@@ -178,17 +177,6 @@ private Q_SLOTS:
 private:
     // States whose windows are still to be mended: each must still fail, so that a mended one
     // leaves this list (a pass here fails the test).
-    static void expectFailureWhereNotMended()
-    {
-        static const QStringList open = {
-            // Tab strips wider than the wizard's entry side.
-            u"Schreiben_Assi muster AssistentStatusSchreiben_3"_s,
-            u"Schreiben_Assi muster AssistentStatusSchreiben_5"_s,
-        };
-        if (open.contains(QString::fromLatin1(QTest::currentDataTag())))
-            QEXPECT_FAIL("", "not yet mended", Abort);
-    }
-
     // The program started, the steps taken, and the window shown; null when the test is over.
     static QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
     {
@@ -200,7 +188,8 @@ private:
         }
         auto *widget = dynamic_cast<QWidget *>(p.windows.find(window));
         if (!widget || !widget->isWindow()) {
-            QTest::qSkip("not a window of its own", __FILE__, __LINE__);
+            const QString asked = p.asker.asked.isEmpty() ? QString() : u"; asked: "_s + p.asker.asked.last().text;
+            QTest::qSkip(qPrintable(u"not a window of its own"_s + asked), __FILE__, __LINE__);
             return nullptr;
         }
         if (!widget->isVisible()) {
@@ -256,6 +245,25 @@ private:
                     << wizard.window << Steps{u"file:"_s + file, open, u"click:"_s + entry};
             }
         }
+        // The output window with each document the output selector offers, its language menu
+        // and each design.
+        const Steps output{u"file:muster"_s};
+        const QString shown = WindowNames::TextausgabeForm;
+        const Steps cv = output + Steps{u"click:AusgabeLebenslaufButton"_s};
+        const Steps coverSheet = output + Steps{u"click:AusgabeDeckblattButton"_s};
+        QTest::newRow("TextausgabeForm CV") << shown << cv;
+        // muster.kvf's jobs are not rated, so its letter is refused until they are.
+        QTest::newRow("TextausgabeForm letter")
+            << shown << Steps{u"file:absolvent"_s, u"click:AusgabeAnschreibenButton"_s};
+        QTest::newRow("TextausgabeForm third page") << shown << (output + Steps{u"click:AusgabeDritteSeiteButton"_s});
+        QTest::newRow("TextausgabeForm cover sheet") << shown << coverSheet;
+        QTest::newRow("TextausgabeForm language menu")
+            << shown << (cv + Steps{u"click:SpracheEinUndAusblendenCommand_0"_s});
+        for (const QString &design : {u"OptionMitLinien"_s, u"OptionOhneLinien"_s})
+            QTest::addRow("TextausgabeForm CV %s", qPrintable(design)) << shown << (cv + Steps{u"click:"_s + design});
+        for (const QString &design : {u"DeckblattDesign2Option"_s, u"DeckblattDesign3Option"_s})
+            QTest::addRow("TextausgabeForm cover sheet %s", qPrintable(design))
+                << shown << (coverSheet + Steps{u"click:"_s + design});
         QTest::newRow("Leben_Assi welcome page") << WindowNames::Leben_Assi << Steps{u"action:MenueAssistent"_s};
         QTest::newRow("DECK from the status panel")
             << WindowNames::DECK

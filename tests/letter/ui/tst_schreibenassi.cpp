@@ -15,6 +15,7 @@
 #include "session/InfoLineView.h"
 #include "session/MainWindow.h"
 #include "session/ui/Twips.h"
+#include "session/ui/WrappingTabBar.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,9 +159,10 @@ void act(SchreibenAssi *w, const QString &action)
         while (!edit->text().isEmpty())
             QTest::keyClick(edit, Qt::Key_Backspace);
     } else if (verb == u"tab") {
-        auto *tabs = qobject_cast<QTabBar *>(target);
+        // Where the tab is drawn: the strip may go on in a second row.
+        auto *tabs = qobject_cast<WrappingTabBar *>(target);
         QVERIFY(tabs);
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(parts.value(2).toInt()).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->wrappedTabRect(parts.value(2).toInt()).center());
     } else {
         QFAIL(qPrintable(u"unknown action "_s + action));
     }
