@@ -1,6 +1,7 @@
 #include "WindowFit.h"
 
 #include "session/ui/ElidingButton.h"
+#include "session/ui/ElidingLabel.h"
 #include "session/ui/WrappingTabBar.h"
 
 #include <QAbstractButton>
@@ -246,9 +247,10 @@ QString clipped(const QWidget *w)
     if (text.trimmed().isEmpty() || isEntryBox(w))
         return {};
     const QRect area = textArea(w);
-    if (const auto *eliding = qobject_cast<const ElidingButton *>(w)) {
+    if (qobject_cast<const ElidingButton *>(w) || qobject_cast<const ElidingLabel *>(w)) {
         // A text of any length may be shortened, with "…" and the whole text under the pointer.
-        const QString shown = eliding->shownText();
+        const auto *button = qobject_cast<const ElidingButton *>(w);
+        const QString shown = button ? button->shownText() : static_cast<const ElidingLabel *>(w)->shownText();
         if (QFontMetrics(w->font()).horizontalAdvance(shown) > area.width() + 1)
             return u"shortened text still wider than its room"_s;
         if (shown != text && (!shown.contains(u'…') || w->toolTip() != text))

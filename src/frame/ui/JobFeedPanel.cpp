@@ -1,6 +1,7 @@
 #include "frame/ui/JobFeedPanel.h"
 
 #include "session/AppContext.h"
+#include "session/ui/ElidingLabel.h"
 #include "session/ui/Twips.h"
 
 #include <QCheckBox>
@@ -19,9 +20,9 @@ constexpr int kRowsTop = 1500;
 constexpr int kFooter = 1300;
 constexpr int kWidth = 3600;
 
-QLabel *plainLabel(const QString &name, QWidget *parent, const QString &style = {})
+QLabel *plainLabel(const QString &name, QWidget *parent, const QString &style = {}, bool eliding = false)
 {
-    auto *label = new QLabel(parent);
+    auto *label = eliding ? new ElidingLabel(parent) : new QLabel(parent);
     label->setObjectName(name);
     // Feed texts are shown as they are, never as markup.
     label->setTextFormat(Qt::PlainText);
@@ -95,12 +96,10 @@ void JobFeedPanel::build()
         row.box->setStyleSheet(QStringLiteral("QFrame#JobEinzelnPicture_%1 { border: none; border-bottom: 1px solid "
                                               "#c9d6e8; }")
                                    .arg(k));
-        row.titel = new QLineEdit(row.box);
-        row.titel->setObjectName(QStringLiteral("JobbezeichnungText_") + n);
-        row.titel->setReadOnly(true);
-        row.titel->setStyleSheet(QStringLiteral("font-weight: bold; border: none; background: transparent;"));
-        row.firma = plainLabel(QStringLiteral("JobFirmaLabel_") + n, row.box);
-        row.ort = plainLabel(QStringLiteral("JobOrtLabel_") + n, row.box);
+        // A feed's texts may be of any length: they end in "…" where they are too long.
+        row.titel = plainLabel(QStringLiteral("JobbezeichnungText_") + n, row.box, QStringLiteral("font-weight: bold;"), true);
+        row.firma = plainLabel(QStringLiteral("JobFirmaLabel_") + n, row.box, {}, true);
+        row.ort = plainLabel(QStringLiteral("JobOrtLabel_") + n, row.box, {}, true);
         row.datum = plainLabel(QStringLiteral("JobdatumLabel_") + n, row.box, QStringLiteral("color: #4a5d78;"));
         row.link = plainLabel(QStringLiteral("JobLinkLabel_") + n, row.box);
         row.link->hide();
@@ -109,7 +108,7 @@ void JobFeedPanel::build()
         connect(row.details, &QPushButton::clicked, this, [this, k] { (void)openOffer(k); });
         place(row.titel, 0, 40, kWidth - 120, 320);
         place(row.firma, 60, 380, kWidth - 240, 240);
-        place(row.ort, 60, 620, kWidth - 240, 240);
+        place(row.ort, 60, 620, kWidth - 1300, 240); // beside the details button
         place(row.datum, 60, 860, kWidth - 1300, 240);
         place(row.details, kWidth - 1160, 820, 1000, 300);
         row.box->hide();
@@ -274,7 +273,6 @@ void JobFeedPanel::showPage()
         }
         const JobFeed::Offer &offer = m_content.offers.at(index);
         row.titel->setText(offer.titel);
-        row.titel->setCursorPosition(0);
         row.firma->setText(offer.firma);
         row.ort->setText(offer.ort);
         row.datum->setText(QStringLiteral("Online seit ") + offer.datum);

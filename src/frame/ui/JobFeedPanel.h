@@ -54,7 +54,7 @@ private:
     struct Row
     {
         QFrame *box = nullptr;
-        QLineEdit *titel = nullptr;
+        QLabel *titel = nullptr;
         QLabel *firma = nullptr;
         QLabel *ort = nullptr;
         QLabel *datum = nullptr;

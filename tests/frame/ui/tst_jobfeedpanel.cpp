@@ -1,9 +1,11 @@
 #include "FakePlatform.h"
 #include "FlowFixture.h"
 #include "LocalHttpServer.h"
+#include "WindowFit.h"
 
 #include "frame/ui/JobFeedPanel.h"
 #include "record/AtomicFile.h"
+#include "session/ui/ElidingLabel.h"
 #include "session/ui/Twips.h"
 
 #include <QDir>
@@ -80,7 +82,7 @@ struct Panel : FlowFixture
         QStringList titles;
         for (int k = 0; k < 10; ++k) {
             if (!child<QFrame>(u"JobEinzelnPicture_%1"_s.arg(k))->isHidden())
-                titles << child<QLineEdit>(u"JobbezeichnungText_%1"_s.arg(k))->text();
+                titles << child<QLabel>(u"JobbezeichnungText_%1"_s.arg(k))->text();
         }
         return titles;
     }
@@ -162,6 +164,35 @@ private Q_SLOTS:
     }
 
     // Only http and https offers reach the desktop's browser.
+    // A feed's title, company and place may be of any length: each ends in "…" where its row is
+    // too narrow and shows whole under the pointer; no text of the panel is cut or overlaps.
+    void longTextsEndInEllipsis()
+    {
+        Panel p;
+        const QString title = u"Sachbearbeiterin Finanzbuchhaltung und Lohnabrechnung mit Schwerpunkt "_s
+                              u"Kreditorenbuchhaltung & Jahresabschluss (m/w/d) in Voll- oder Teilzeit"_s;
+        const QString company = u"Mittelhessische Fahrzeugteile und Antriebstechnik Verwaltungsgesellschaft"_s;
+        const QString place = u"Frankfurt am Main-Sachsenhausen, Niederrad und Oberrad - Vollzeit"_s;
+        p.serve("<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
+                "<description>gesamtanzeigen=1,seite=1</description><item><pubDate>01.12.2026</pubDate><title>"
+                + title.toHtmlEscaped().toUtf8() + "</title><author>" + company.toUpper().toUtf8()
+                + "</author><description>" + place.toUtf8()
+                + "</description><guid>https://jobs.example/angebot/1</guid></item></channel></rss>");
+        QVERIFY(p.refreshed());
+        p.frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.frame));
+        QCOMPARE(p.shownTitles(), QStringList{title});
+        for (const QString &name : {u"JobbezeichnungText_0"_s, u"JobFirmaLabel_0"_s, u"JobOrtLabel_0"_s}) {
+            auto *label = p.child<ElidingLabel>(name);
+            QVERIFY2(label, qPrintable(name));
+            QVERIFY2(label->shownText().endsWith(u'…'), qPrintable(label->shownText()));
+            QCOMPARE(label->toolTip(), label->text());
+        }
+        WindowFit::saveShot(&p.frame, u"JobFeedPanel long texts"_s);
+        const QStringList faults = WindowFit::textFaults(&p.frame);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n"_s)));
+    }
+
     void opensOnlyWebOffers()
     {
         Panel p;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+namespace kd {
+
+// A one-line label for a text of any length from outside (a feed's job title, company, place):
+// where its room is too narrow, the text ends in "…" and shows whole in the tool tip, instead
+// of being cut off. text() keeps the whole text; it is shown as plain text.
+class ElidingLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ElidingLabel(QWidget *parent = nullptr);
+
+    // The text as the label shows it in its present width.
+    QString shownText() const;
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
+};
+
+} // namespace kd
