@@ -16,13 +16,32 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace kd {
 
 namespace {
+
+// The design panel scrolls: a panel the user just opened comes into sight once it is laid out.
+void bringIntoView(QWidget *panel)
+{
+    for (QWidget *w = panel->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
+            QTimer::singleShot(0, scroll, [scroll, shown = QPointer<QWidget>(panel)] {
+                if (shown && shown->isVisible())
+                    scroll->ensureWidgetVisible(shown, 0, 0);
+            });
+            return;
+        }
+    }
+}
 
 QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 {
@@ -65,6 +84,7 @@ OutputOptionsPanel::OutputOptionsPanel(AppContext &ctx, QWidget *window, RichTex
     connect(static_cast<QPushButton *>(m_showMenu), &QPushButton::clicked, this, [this] {
         m_menu->show();
         m_showMenu->hide();
+        bringIntoView(m_menu);
     });
     layout->addWidget(m_showMenu);
     layout->addWidget(buildLanguageMenu());
@@ -101,8 +121,12 @@ QWidget *OutputOptionsPanel::buildLanguageMenu()
         grid->addWidget(m_hoverMarks[i], 4, i + 1);
         flag->installEventFilter(this);
     }
-    grid->addWidget(namedLabel(QStringLiteral("Label7_1"), QStringLiteral("  Deutsch"), m_menu), 2, 1);
-    grid->addWidget(namedLabel(QStringLiteral("Label7_2"), QStringLiteral(" Englisch      Amerika"), m_menu), 2, 2, 1, 2);
+    // The languages' names under their flags, on one line: their blanks place them.
+    for (auto [name, text, column, span] : {std::tuple{u"Label7_1", u"  Deutsch", 1, 1}, {u"Label7_2", u" Englisch      Amerika", 2, 2}}) {
+        QLabel *label = namedLabel(QString::fromUtf16(name), QString::fromUtf16(text), m_menu);
+        label->setWordWrap(false);
+        grid->addWidget(label, 2, column, 1, span);
+    }
     auto *info = new QToolButton(m_menu);
     info->setObjectName(QStringLiteral("Image3"));
     info->setText(QStringLiteral("i"));
@@ -396,6 +420,7 @@ void OutputOptionsPanel::openTranslationSettings()
         m_gallery->collapse();
     m_settings->show();
     m_notes->hide();
+    bringIntoView(m_settings);
 }
 
 void OutputOptionsPanel::openNotes()
@@ -404,6 +429,7 @@ void OutputOptionsPanel::openNotes()
         m_gallery->collapse();
     m_notes->show();
     m_settings->hide();
+    bringIntoView(m_notes);
 }
 
 void OutputOptionsPanel::closePanels()

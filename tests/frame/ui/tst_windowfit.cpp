@@ -257,8 +257,10 @@ private:
             << shown << Steps{u"file:absolvent"_s, u"click:AusgabeAnschreibenButton"_s};
         QTest::newRow("TextausgabeForm third page") << shown << (output + Steps{u"click:AusgabeDritteSeiteButton"_s});
         QTest::newRow("TextausgabeForm cover sheet") << shown << coverSheet;
-        QTest::newRow("TextausgabeForm language menu")
-            << shown << (cv + Steps{u"click:SpracheEinUndAusblendenCommand_0"_s});
+        const Steps languages = cv + Steps{u"click:SpracheEinUndAusblendenCommand_0"_s};
+        QTest::newRow("TextausgabeForm language menu") << shown << languages;
+        QTest::newRow("TextausgabeForm language notes") << shown << (languages + Steps{u"click:Image3"_s});
+        QTest::newRow("TextausgabeForm translation options") << shown << (languages + Steps{u"click:Command5"_s});
         for (const QString &design : {u"OptionMitLinien"_s, u"OptionOhneLinien"_s})
             QTest::addRow("TextausgabeForm CV %s", qPrintable(design)) << shown << (cv + Steps{u"click:"_s + design});
         for (const QString &design : {u"DeckblattDesign2Option"_s, u"DeckblattDesign3Option"_s})

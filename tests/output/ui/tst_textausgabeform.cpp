@@ -7,6 +7,7 @@
 #include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
@@ -314,6 +315,47 @@ private Q_SLOTS:
         const double pageWidth = RichDocument::toUnits(editor->document().pageSetup().paperWidth) * editor->zoom() / 100.0;
         QVERIFY2(pageWidth <= editor->viewport()->width(), qPrintable(QString::number(editor->zoom())));
         QCOMPARE(w->controlProperty(u"btnZoom"_qs, ControlProperty::Text).toString(), QString::number(editor->zoom()) + u'%');
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+    }
+
+    // The design panel scrolls: the language menu, its notes and its translation options come
+    // into sight when the user opens them, however far down they lie.
+    void openedPanelsComeIntoView_data()
+    {
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QString>("panel");
+        const QStringList menu{u"SpracheEinUndAusblendenCommand_0"_qs};
+        QTest::newRow("language menu") << menu << u"SprachenPicture"_qs;
+        QTest::newRow("notes") << (menu + QStringList{u"Image3"_qs}) << u"SpracheHinweisPicture_0"_qs;
+        QTest::newRow("translation options") << (menu + QStringList{u"Command5"_qs}) << u"SpracheHinweisPicture_1"_qs;
+    }
+    void openedPanelsComeIntoView()
+    {
+        QFETCH(QStringList, presses);
+        QFETCH(QString, panel);
+        OutputProgram p;
+        auto *main = dynamic_cast<QWidget *>(p.vantor);
+        main->setGeometry(main->screen()->availableGeometry().adjusted(0, 0, 0, -300));
+        main->show();
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+        p.vantor->pressControl(u"AusgabeLebenslaufButton"_qs);
+        OutputProgram::settle();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w && w->isVisible());
+        for (const QString &press : std::as_const(presses)) {
+            auto *button = w->findChild<QAbstractButton *>(press);
+            QVERIFY2(button && button->isVisible(), qPrintable(press));
+            button->click();
+            OutputProgram::settle();
+        }
+        auto *shown = w->findChild<QWidget *>(panel);
+        QVERIFY(shown && shown->isVisible());
+        const QRect inSight = shown->visibleRegion().boundingRect();
+        QVERIFY2(inSight.top() == 0 && inSight.height() >= std::min(shown->height(), 60),
+                 qPrintable(u"%1 of %2 px in sight"_qs.arg(inSight.height()).arg(shown->height())));
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }
 
