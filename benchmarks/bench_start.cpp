@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kd;
 using namespace Qt::StringLiterals;
 
@@ -62,7 +64,8 @@ double bareWindowMs()
 // The program's start up to its shown main window (start window without its animation, the
 // start's preparation, the main window built, shown and its events run), against a bare Qt main
 // window built in the same run. The first build in a process pays for the style, the fonts and
-// the icon theme: the bare window goes first, and both are built twice.
+// the icon theme: the bare window goes first, and both are built again several times, the
+// later rounds' medians compared.
 class BenchStart : public QObject
 {
     Q_OBJECT
@@ -71,10 +74,11 @@ private Q_SLOTS:
     void mainWindow()
     {
         applyProgramLook(*qApp);
-        double bare[2] = {0, 0};
-        double program[2] = {0, 0};
-        for (int round = 0; round < 2; ++round) {
-            bare[round] = bareWindowMs();
+        constexpr int Rounds = 9;
+        QList<double> bare;
+        QList<double> program;
+        for (int round = 0; round < Rounds; ++round) {
+            bare << bareWindowMs();
             QTemporaryDir dir;
             ProgramState state;
             WindowRegistry windows;
@@ -96,13 +100,20 @@ private Q_SLOTS:
             title->start(options);
             Main1::showMainWindow(ctx);
             QCoreApplication::processEvents();
-            program[round] = double(clock.nsecsElapsed()) / 1e6;
+            program << double(clock.nsecsElapsed()) / 1e6;
             QVERIFY(windows.isLoaded(WindowNames::Vantor));
             windows.unloadAll();
         }
-        qInfo("start to the shown main window: first %.2f ms, again %.2f ms; reference bare Qt window first "
-              "%.2f ms, again %.2f ms (ratio again %.2f, goal 1.3)",
-              program[0], program[1], bare[0], bare[1], program[1] / bare[1]);
+        const auto laterMedian = [](QList<double> times) {
+            times.removeFirst();
+            std::sort(times.begin(), times.end());
+            return times.at(times.size() / 2);
+        };
+        const double programAgain = laterMedian(program);
+        const double bareAgain = laterMedian(bare);
+        qInfo("start to the shown main window: first %.2f ms, again (median) %.2f ms; reference bare Qt window "
+              "first %.2f ms, again (median) %.2f ms (ratio again %.2f, goal 1.3)",
+              program.first(), programAgain, bare.first(), bareAgain, programAgain / bareAgain);
     }
 };
 
