@@ -40,8 +40,8 @@ public:
 } // namespace
 
 // One keystroke in the CV wizard as the user makes it: the box changes, the record is stored,
-// the generator writes the CV twice (the first pass for the caret), the preview pane loads and
-// lays out the result and the event loop paints it. The record is realistic (BenchRecord.h):
+// the generator writes the CV twice (the first pass for the caret), the preview pane reads the
+// result, changes the paragraphs that differ and lays them out, and the event loop paints it. The record is realistic (BenchRecord.h):
 // at 20 jobs the preview is about 18 KB on 6 pages. The reference is the same keystroke on a
 // record without jobs. Run with -median N to see the median of N runs.
 class BenchCvWizard : public QObject
@@ -111,9 +111,10 @@ private Q_SLOTS:
         }
         QVERIFY(pane->plainText().contains(u"Düsseldorf"_s));
 
-        // Where the time goes: the pane's import and layout of the preview, its paint, the first
-        // pass counted for the caret and the scratch file written; the rest is the generator
-        // and the event.
+        // Where the time goes: the pane's paint, the first pass counted for the caret and the
+        // scratch file written; for comparison, the preview imported and laid out anew, which a
+        // keystroke spares by changing only the paragraphs that differ. The rest is the
+        // generator, the import and the event.
         const auto median = [&clock](const std::function<void()> &step) {
             QList<qint64> t;
             for (int i = 0; i < 20; ++i) {
@@ -131,7 +132,7 @@ private Q_SLOTS:
             if (!AtomicFile::writeScratch(file, rtf))
                 qWarning("the preview file could not be written");
         });
-        qInfo("of which: pane import and layout %.2f ms, paint %.2f ms, the first pass counted for the caret "
+        qInfo("of which: the preview imported and laid out anew %.2f ms, paint %.2f ms, the first pass counted for the caret "
               "%.2f ms, the file written %.2f ms",
               load, paint, count, write);
         windows.unloadAll();
