@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace kd {
@@ -29,6 +30,14 @@ QPaintDevice *layoutDevice()
         return image;
     }();
     return &device;
+}
+
+// The glyphs the layout shaped are kept with its lines: otherwise Qt drops them once a paragraph
+// is laid out and shapes its text again at every paint and every PDF.
+void keepShapes(QTextDocument *doc)
+{
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 } // namespace
@@ -252,6 +261,7 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             const QSizeF pageSize = doc->pageSize();
             doc->setPageSize(QSizeF(0, 0));
             setUpTextDocument(doc);
+            keepShapes(doc);
             doc->setPageSize(pageSize);
         }
         loaded.m_layout = Layout::Pages;
@@ -272,6 +282,7 @@ bool RichDocument::takeChangedParagraphs(RichDocument &loaded)
     if (loaded.m_pageSetup != m_pageSetup || !bare(*this) || !bare(loaded)
         || !ParagraphUpdate::apply(*m_body, *loaded.m_body))
         return false;
+    keepShapes(m_body.get());
     m_colorTable.swap(loaded.m_colorTable);
     m_fontTable.swap(loaded.m_fontTable);
     m_nextPicture = loaded.m_nextPicture;
