@@ -1,12 +1,11 @@
+#include "BenchProgram.h"
+
 #include "app/ProgramMain.h"
-#include "app/WindowSetup.h"
 #include "frame/ui/Main1.h"
-#include "session/AppContext.h"
 #include "session/WindowNames.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMainWindow>
@@ -15,7 +14,6 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -25,20 +23,6 @@ using namespace kd;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class NoAsker : public Asker
-{
-public:
-    Prompt::Answer ask(const Prompt &) override { return Prompt::Answer::Ok; }
-};
-
-class NoFileDialogs : public FileDialogs
-{
-public:
-    QString openFile(const Request &) override { return {}; }
-    QString saveFile(const Request &) override { return {}; }
-    QString chooseFolder(const Request &) override { return {}; }
-};
 
 // A bare Qt main window of the same build: a menu bar with six menus of eight entries, a tool
 // bar of twelve buttons and a status bar, shown.
@@ -66,17 +50,8 @@ double bareWindowMs()
 // preparation, the main window built, shown and its events run.
 double programWindowMs()
 {
-    QTemporaryDir dir;
-    ProgramState state;
-    WindowRegistry windows;
-    NoAsker asker;
-    NoFileDialogs dialogs;
-    PlatformServices platform;
-    platform.paths = Paths::underRoot(dir.path());
-    QDir().mkpath(platform.paths.tempOrdner());
-    AppContext ctx{state, windows, asker, dialogs, platform};
-    registerAllWindows(ctx);
-
+    kdbench::BenchProgram program;
+    WindowRegistry &windows = program.windows;
     QElapsedTimer clock;
     clock.start();
     Main1::Options options;
@@ -86,7 +61,7 @@ double programWindowMs()
     if (!title)
         qFatal("no start window");
     title->start(options);
-    Main1::showMainWindow(ctx);
+    Main1::showMainWindow(program.ctx);
     QCoreApplication::processEvents();
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     if (!windows.isLoaded(WindowNames::Vantor))
