@@ -1,4 +1,9 @@
+#include "ProgramFixture.h"
+
 #include "management/ApplicationTable.h"
+#include "management/ApplicationTableFile.h"
+#include "management/ui/Verwaltung.h"
+#include "record/AtomicFile.h"
 
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
@@ -6,10 +11,39 @@
 #include <QTest>
 
 using namespace kd;
+using namespace kd::test;
 using namespace Qt::StringLiterals;
 
-// Deleting selected rows of the table of applications as its window does, with the grid
-// showing the table. Every second row selected is the worst case: no two removed rows are
+namespace {
+
+QList<ApplicationTable::Cells> applications(int rowCount)
+{
+    QList<ApplicationTable::Cells> rows;
+    for (int row = 0; row < rowCount; ++row) {
+        ApplicationTable::Cells cells;
+        cells[Spalte::SpalteArbeitgeber - 1] = u"Firma "_s + QString::number(row);
+        cells[Spalte::SpalteBewerbungAls - 1] = u"Buchhalterin"_s;
+        cells[Spalte::SpalteOrt - 1] = u"Düsseldorf"_s;
+        rows << cells;
+    }
+    return rows;
+}
+
+// Every second row, as the user selects them with Ctrl and a click each.
+void selectEverySecondRow(QItemSelectionModel &selection)
+{
+    const QAbstractItemModel &model = *selection.model();
+    QItemSelection rows;
+    for (int row = 0; row < model.rowCount(); row += 2)
+        rows.select(model.index(row, 0), model.index(row, model.columnCount() - 1));
+    selection.select(rows, QItemSelectionModel::Select);
+}
+
+} // namespace
+
+// Deleting selected rows of the table of applications, once on the model with a grid showing
+// it and once through the table's window (its selection read, the question answered, the
+// table saved). Every second row selected is the worst case: no two removed rows are
 // neighbours. The 1,000-row table is the reference: a linear deletion takes ten times as long
 // at 10,000 rows. Run under valgrind --tool=callgrind for instruction counts.
 class BenchApplicationTable : public QObject
@@ -20,25 +54,15 @@ private:
     static double deleteEverySecondRow(int rowCount)
     {
         ApplicationTable table;
-        QList<ApplicationTable::Cells> rows;
-        for (int row = 0; row < rowCount; ++row) {
-            ApplicationTable::Cells cells;
-            cells[Spalte::SpalteArbeitgeber - 1] = u"Firma "_s + QString::number(row);
-            cells[Spalte::SpalteBewerbungAls - 1] = u"Buchhalterin"_s;
-            cells[Spalte::SpalteOrt - 1] = u"Düsseldorf"_s;
-            rows << cells;
-        }
-        table.setAllCells(rows);
+        table.setAllCells(applications(rowCount));
         QTableView view;
         view.setModel(&table);
         view.resize(1000, 600);
         view.show();
+        selectEverySecondRow(*view.selectionModel());
         QList<int> remove;
-        for (int row = 0; row < rowCount; row += 2) {
-            view.selectionModel()->select(table.index(row, 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        for (int row = 0; row < rowCount; row += 2)
             remove << row;
-        }
         QElapsedTimer clock;
         clock.start();
         table.removeRowNumbers(remove);
@@ -49,6 +73,31 @@ private:
         return ms;
     }
 
+    static double deleteEverySecondRowInWindow(int rowCount)
+    {
+        ProgramFixture p;
+        QDir().mkpath(p.paths().datenOrdner());
+        if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
+                               ApplicationTableFile::format(applications(rowCount), false)))
+            qFatal("the table file could not be written");
+        p.start();
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
+        auto *grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
+        if (!grid || grid->model()->rowCount() != rowCount)
+            qFatal("the table's window does not show the %d rows", rowCount);
+        selectEverySecondRow(*grid->selectionModel());
+        p.asker.answers.enqueue(Prompt::Answer::Yes);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(grid, Qt::Key_Delete);
+        QCoreApplication::processEvents();
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (grid->model()->rowCount() != rowCount / 2)
+            qFatal("rows left: %d", grid->model()->rowCount());
+        return ms;
+    }
+
 private Q_SLOTS:
     void deleteHalf()
     {
@@ -56,6 +105,15 @@ private Q_SLOTS:
         const double reference = deleteEverySecondRow(1000);
         const double figure = deleteEverySecondRow(10000);
         qInfo("every second row deleted: 10,000 rows %.2f ms; reference 1,000 rows %.2f ms (ratio %.1f, linear 10)",
+              figure, reference, figure / reference);
+    }
+
+    void deleteHalfInWindow()
+    {
+        const double reference = deleteEverySecondRowInWindow(1000);
+        const double figure = deleteEverySecondRowInWindow(10000);
+        qInfo("every second row deleted in the table's window: 10,000 rows %.2f ms; reference 1,000 rows %.2f ms "
+              "(ratio %.1f, linear 10)",
               figure, reference, figure / reference);
     }
 };

@@ -1,18 +1,15 @@
+#include "BenchProgram.h"
 #include "BenchRecord.h"
 
-#include "app/WindowSetup.h"
 #include "record/AtomicFile.h"
 #include "richtext/RichDocument.h"
 #include "cv/ui/LebenAssi.h"
 #include "richtext/ui/RichTextEditor.h"
-#include "session/AppContext.h"
 #include "session/MainWindow.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -21,28 +18,10 @@
 using namespace kd;
 using namespace Qt::StringLiterals;
 
-namespace {
-
-class NoAsker : public Asker
-{
-public:
-    Prompt::Answer ask(const Prompt &) override { return Prompt::Answer::Ok; }
-};
-
-class NoFileDialogs : public FileDialogs
-{
-public:
-    QString openFile(const Request &) override { return {}; }
-    QString saveFile(const Request &) override { return {}; }
-    QString chooseFolder(const Request &) override { return {}; }
-};
-
-} // namespace
-
 // One keystroke in the CV wizard as the user makes it: the box changes, the record is stored,
-// the generator writes the CV twice (the first pass for the caret), the preview pane loads and
-// lays out the result and the event loop paints it. The record is realistic (BenchRecord.h):
-// at 20 jobs the preview is about 18 KB on 6 pages. The reference is the same keystroke on a
+// the generator writes the CV twice (the first pass for the caret), the preview pane reads the
+// result, changes the paragraphs that differ and lays them out, and the event loop paints it.
+// The record is realistic (BenchRecord.h): at 20 jobs the preview is about 18 KB on 6 pages. The reference is the same keystroke on a
 // record without jobs. Run with -median N to see the median of N runs.
 class BenchCvWizard : public QObject
 {
@@ -58,18 +37,12 @@ private Q_SLOTS:
     void keystroke()
     {
         QFETCH(int, jobs);
-        QTemporaryDir dir;
-        ProgramState state;
-        WindowRegistry windows;
-        NoAsker asker;
-        NoFileDialogs dialogs;
-        PlatformServices platform;
-        platform.paths = Paths::underRoot(dir.path());
-        QDir().mkpath(platform.paths.tempOrdner());
+        kdbench::BenchProgram program;
+        ProgramState &state = program.state;
+        WindowRegistry &windows = program.windows;
+        const PlatformServices &platform = program.platform;
         state.language.setEingabeSprache(u"DE"_s);
         kdbench::fillRealistic(state.record, jobs);
-        AppContext ctx{state, windows, asker, dialogs, platform};
-        registerAllWindows(ctx);
         windows.load(u"Vantor"_s);
         const MainWindow main(windows);
         main.set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
@@ -111,9 +84,10 @@ private Q_SLOTS:
         }
         QVERIFY(pane->plainText().contains(u"Düsseldorf"_s));
 
-        // Where the time goes: the pane's import and layout of the preview, its paint, the first
-        // pass counted for the caret and the scratch file written; the rest is the generator
-        // and the event.
+        // Where the time goes: the pane's paint, the first pass counted for the caret and the
+        // scratch file written; for comparison, the preview imported and laid out anew, which a
+        // keystroke spares by changing only the paragraphs that differ. The rest is the
+        // generator, the import and the event.
         const auto median = [&clock](const std::function<void()> &step) {
             QList<qint64> t;
             for (int i = 0; i < 20; ++i) {
@@ -131,7 +105,7 @@ private Q_SLOTS:
             if (!AtomicFile::writeScratch(file, rtf))
                 qWarning("the preview file could not be written");
         });
-        qInfo("of which: pane import and layout %.2f ms, paint %.2f ms, the first pass counted for the caret "
+        qInfo("of which: the preview imported and laid out anew %.2f ms, paint %.2f ms, the first pass counted for the caret "
               "%.2f ms, the file written %.2f ms",
               load, paint, count, write);
         windows.unloadAll();

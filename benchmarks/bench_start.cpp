@@ -1,39 +1,28 @@
+#include "BenchProgram.h"
+
 #include "app/ProgramMain.h"
-#include "app/WindowSetup.h"
 #include "frame/ui/Main1.h"
-#include "session/AppContext.h"
 #include "session/WindowNames.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cstdio>
 
 using namespace kd;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-class NoAsker : public Asker
-{
-public:
-    Prompt::Answer ask(const Prompt &) override { return Prompt::Answer::Ok; }
-};
-
-class NoFileDialogs : public FileDialogs
-{
-public:
-    QString openFile(const Request &) override { return {}; }
-    QString saveFile(const Request &) override { return {}; }
-    QString chooseFolder(const Request &) override { return {}; }
-};
 
 // A bare Qt main window of the same build: a menu bar with six menus of eight entries, a tool
 // bar of twelve buttons and a status bar, shown.
@@ -57,12 +46,58 @@ double bareWindowMs()
     return double(clock.nsecsElapsed()) / 1e6;
 }
 
+// The program's start as in its run: start window without its animation, the start's
+// preparation, the main window built, shown and its events run.
+double programWindowMs()
+{
+    kdbench::BenchProgram program;
+    WindowRegistry &windows = program.windows;
+    QElapsedTimer clock;
+    clock.start();
+    Main1::Options options;
+    options.programPath = QCoreApplication::applicationFilePath();
+    options.animate = false;
+    auto *title = windows.load<Main1>(WindowNames::Main1);
+    if (!title)
+        qFatal("no start window");
+    title->start(options);
+    Main1::showMainWindow(program.ctx);
+    QCoreApplication::processEvents();
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (!windows.isLoaded(WindowNames::Vantor))
+        qFatal("no main window");
+    windows.unloadAll();
+    return ms;
+}
+
+double median(QList<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+constexpr char ShownOption[] = "--shown";
+
+// A fresh process of this benchmark that builds one window, `bare` or `program`: the
+// milliseconds from its start (the process made, libraries loaded, the application object,
+// the window) to the shown window.
+double processToShownMs(const QString &which)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const qint64 started = QDateTime::currentMSecsSinceEpoch();
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ShownOption), which});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        qFatal("the %s window's process failed", qPrintable(which));
+    return double(child.readAllStandardOutput().trimmed().toLongLong() - started);
+}
+
 } // namespace
 
-// The program's start up to its shown main window (start window without its animation, the
-// start's preparation, the main window built, shown and its events run), against a bare Qt main
-// window built in the same run. The first build in a process pays for the style, the fonts and
-// the icon theme: the bare window goes first, and both are built twice.
+// The program's start up to its shown main window against a bare Qt main window, both in
+// the same run: in one process, where the first build pays for the style, the fonts and the
+// icon theme (the bare window goes first, both are built again several times and the later
+// rounds' medians compared); and each in a process of its own, as the user starts it.
 class BenchStart : public QObject
 {
     Q_OBJECT
@@ -71,40 +106,48 @@ private Q_SLOTS:
     void mainWindow()
     {
         applyProgramLook(*qApp);
-        double bare[2] = {0, 0};
-        double program[2] = {0, 0};
-        for (int round = 0; round < 2; ++round) {
-            bare[round] = bareWindowMs();
-            QTemporaryDir dir;
-            ProgramState state;
-            WindowRegistry windows;
-            NoAsker asker;
-            NoFileDialogs dialogs;
-            PlatformServices platform;
-            platform.paths = Paths::underRoot(dir.path());
-            QDir().mkpath(platform.paths.tempOrdner());
-            AppContext ctx{state, windows, asker, dialogs, platform};
-            registerAllWindows(ctx);
-
-            QElapsedTimer clock;
-            clock.start();
-            Main1::Options options;
-            options.programPath = QCoreApplication::applicationFilePath();
-            options.animate = false;
-            auto *title = windows.load<Main1>(WindowNames::Main1);
-            QVERIFY(title);
-            title->start(options);
-            Main1::showMainWindow(ctx);
-            QCoreApplication::processEvents();
-            program[round] = double(clock.nsecsElapsed()) / 1e6;
-            QVERIFY(windows.isLoaded(WindowNames::Vantor));
-            windows.unloadAll();
+        constexpr int Rounds = 9;
+        QList<double> bare;
+        QList<double> program;
+        for (int round = 0; round < Rounds; ++round) {
+            bare << bareWindowMs();
+            program << programWindowMs();
         }
-        qInfo("start to the shown main window: first %.2f ms, again %.2f ms; reference bare Qt window first "
-              "%.2f ms, again %.2f ms (ratio again %.2f, goal 1.3)",
-              program[0], program[1], bare[0], bare[1], program[1] / bare[1]);
+        const double programAgain = median(program.mid(1));
+        const double bareAgain = median(bare.mid(1));
+        qInfo("start to the shown main window: first %.2f ms, again (median) %.2f ms; reference bare Qt window "
+              "first %.2f ms, again (median) %.2f ms (ratio again %.2f, goal 1.3)",
+              program.first(), programAgain, bare.first(), bareAgain, programAgain / bareAgain);
+    }
+
+    void processStart()
+    {
+        QList<double> bare;
+        QList<double> program;
+        for (int round = 0; round < 7; ++round) {
+            bare << processToShownMs(u"bare"_s);
+            program << processToShownMs(u"program"_s);
+        }
+        qInfo("process start to the shown main window: median %.0f ms; reference bare Qt window %.0f ms "
+              "(ratio %.2f, goal 1.3)",
+              median(program), median(bare), median(program) / median(bare));
     }
 };
 
-QTEST_MAIN(BenchStart)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], ShownOption) == 0) {
+        applyProgramLook(app);
+        if (qstrcmp(argv[2], "bare") == 0)
+            bareWindowMs();
+        else
+            programWindowMs();
+        std::printf("%lld\n", QDateTime::currentMSecsSinceEpoch());
+        return 0;
+    }
+    BenchStart bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
 #include "bench_start.moc"

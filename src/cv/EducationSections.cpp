@@ -61,17 +61,9 @@ int separatorCount(Section section, int n, int N, const CvRun &run, const auto &
     const bool k1 = run.s.KurztextFlag == -1;
     const bool c0 = run.order() == 0;
     int count = 0;
-    if (n == N) {
-        count += k0 && c0 && filled(N);
-        count += k1 && c0 && filled(N);
-        count += k0 && filled(N);
-    } else if (n > 1) {
-        count += k0 && c0 && filled(n);
-        count += k0 && !c0 && flagged(n + 1);
-        count += k1 && c0 && filled(n);
-        count += k1 && !c0 && filled(n + 1);
-        count += k0 && filled(n);
-    } else {
+    // First slot, middle slots, last slot; every branch reads only slots 1 to N, so a slot
+    // number outside them cannot index past the section's arrays.
+    if (n <= 1) {
         switch (section) {
         case Section::School:
             count += !c0 && filled(1);
@@ -84,6 +76,16 @@ int separatorCount(Section section, int n, int N, const CvRun &run, const auto &
             break;
         }
         count += k0 && filled(1);
+    } else if (n < N) {
+        count += k0 && c0 && filled(n);
+        count += k0 && !c0 && flagged(n + 1);
+        count += k1 && c0 && filled(n);
+        count += k1 && !c0 && filled(n + 1);
+        count += k0 && filled(n);
+    } else {
+        count += k0 && c0 && filled(N);
+        count += k1 && c0 && filled(N);
+        count += k0 && filled(N);
     }
     return count;
 }

@@ -1,6 +1,7 @@
 #include "richtext/RichDocument.h"
 
 #include "record/AtomicFile.h"
+#include "richtext/ParagraphUpdate.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/TabStops.h"
@@ -9,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace kd {
@@ -28,6 +30,14 @@ QPaintDevice *layoutDevice()
         return image;
     }();
     return &device;
+}
+
+// The glyphs the layout shaped are kept with its lines: otherwise Qt drops them once a paragraph
+// is laid out and shapes its text again at every paint and every PDF.
+void keepShapes(QTextDocument *doc)
+{
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
 }
 
 } // namespace
@@ -216,6 +226,20 @@ bool RichDocument::setRtf(QByteArrayView rtf, QString *error)
 bool RichDocument::setRtf(QByteArrayView rtf, QString *error,
                           const std::function<PageSetup(const PageSetup &)> &pageSetup)
 {
+    return read(rtf, error, pageSetup, nullptr);
+}
+
+bool RichDocument::updateRtf(QByteArrayView rtf, QString *error,
+                             const std::function<PageSetup(const PageSetup &)> &pageSetup, bool *kept)
+{
+    return read(rtf, error, pageSetup, kept);
+}
+
+bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
+                        bool *kept)
+{
+    if (kept)
+        *kept = false;
     // Filled without a layout, which would otherwise lay the whole document out again at the
     // end of the read and at each page-setup change; the layout comes once it is complete.
     RichDocument loaded(Layout::None);
@@ -224,20 +248,44 @@ bool RichDocument::setRtf(QByteArrayView rtf, QString *error,
     if (pageSetup)
         loaded.setPageSetup(pageSetup(loaded.pageSetup()));
     if (m_layout == Layout::Pages) {
-        for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
+        for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()})
             loaded.fitTabStops(doc); // before the layout exists, so that it lays out once
+        if (kept && takeChangedParagraphs(loaded)) {
+            *kept = true;
+            return true;
+        }
+        for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
             // A text document lays nothing out while its page size is null (0 x 0; the default
             // QSizeF is -1 x -1): the layout is made and given its device first, and the page
             // size then lays the whole text out once.
             const QSizeF pageSize = doc->pageSize();
             doc->setPageSize(QSizeF(0, 0));
             setUpTextDocument(doc);
+            keepShapes(doc);
             doc->setPageSize(pageSize);
         }
         loaded.m_layout = Layout::Pages;
         loaded.placeAnchoredLines();
     }
     swap(loaded);
+    return true;
+}
+
+bool RichDocument::takeChangedParagraphs(RichDocument &loaded)
+{
+    // Only the body's paragraphs may differ: what is laid out or drawn beside them, or placed
+    // by their layout, must be absent from both.
+    const auto bare = [](const RichDocument &d) {
+        return d.m_header->isEmpty() && d.m_footer->isEmpty() && d.m_watermark.isNull() && d.m_lines.isEmpty()
+               && d.m_anchoredLines.isEmpty() && d.m_pictures.isEmpty();
+    };
+    if (loaded.m_pageSetup != m_pageSetup || !bare(*this) || !bare(loaded)
+        || !ParagraphUpdate::apply(*m_body, *loaded.m_body))
+        return false;
+    keepShapes(m_body.get());
+    m_colorTable.swap(loaded.m_colorTable);
+    m_fontTable.swap(loaded.m_fontTable);
+    m_nextPicture = loaded.m_nextPicture;
     return true;
 }
 

@@ -169,6 +169,11 @@ public:
     bool setRtf(QByteArrayView rtf, QString *error = nullptr);
     // As setRtf(), with the file's page setup changed by `pageSetup` before the first layout.
     bool setRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup);
+    // As setRtf(), but where only body paragraphs differ from the laid-out document held, just
+    // those are changed (ParagraphUpdate): the text documents stay, and the layout is redone for
+    // the changed paragraphs only. *kept tells whether the documents stayed.
+    bool updateRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
+                   bool *kept);
 
     // Gives the blocks of one of the three text documents that touch the positions from..to
     // (to < 0: up to the end) the layout's hidden tab stops (see TabStops) for the page's text
@@ -187,6 +192,9 @@ public:
     static void setUpTextDocument(QTextDocument *doc);
 
 private:
+    bool read(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
+              bool *kept);
+    bool takeChangedParagraphs(RichDocument &loaded);
 
     Layout m_layout = Layout::Pages;
     std::unique_ptr<QTextDocument> m_body;

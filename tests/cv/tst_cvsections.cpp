@@ -267,7 +267,7 @@ private Q_SLOTS:
         if (lastPiece.isEmpty()) {
             QCOMPARE(first.text(), complete.text());
         } else {
-            QVERIFY2(first.text().endsWith(u"\r\n" + lastPiece + u"\r\n"), qPrintable(first.text().right(200)));
+            QVERIFY2(first.text().endsWith(QStringLiteral("\r\n%1\r\n").arg(lastPiece)), qPrintable(first.text().right(200)));
             QVERIFY(complete.text().startsWith(first.text()));
             QVERIFY(complete.text().size() > first.text().size() || anchor == u"L7010");
         }

@@ -208,9 +208,9 @@ private Q_SLOTS:
         QCOMPARE(result.unchanged, 1);
         QCOMPARE(result.keptTarget, 1);
         QCOMPARE(content(target + u"/anders.kvf"), QByteArray("Ziel"));
-        QCOMPARE(DataRestore::keepBothName(target + u"/anders.kvf"), target + u"/anders (Sicherung).kvf");
+        QCOMPARE(DataRestore::keepBothName(target + u"/anders.kvf"), QString(target + u"/anders (Sicherung).kvf"));
         put(target + u"/anders (Sicherung).kvf", "x");
-        QCOMPARE(DataRestore::keepBothName(target + u"/anders.kvf"), target + u"/anders (Sicherung 2).kvf");
+        QCOMPARE(DataRestore::keepBothName(target + u"/anders.kvf"), QString(target + u"/anders (Sicherung 2).kvf"));
     }
 
     void failedStepsAreReported()

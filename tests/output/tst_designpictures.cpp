@@ -62,7 +62,7 @@ private Q_SLOTS:
         const QString folder = dir.path() + u"/images/";
         QString error;
         const QString path = DesignPictures::ensureFile(folder, 305, &error);
-        QCOMPARE(path, folder + u"Design305.jpg");
+        QCOMPARE(path, QString(folder + u"Design305.jpg"));
         QVERIFY(!QImage(path).isNull());
         const QDateTime written = QFileInfo(path).lastModified();
         QCOMPARE(DesignPictures::ensureFile(folder, 305), path);

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(a.output.DesignNichtGespeichertFlag, qint16(0));
         // The application's own unsaved data stay marked: the text is not the data file.
         QCOMPARE(a.file.DatenGeaendertFlag, qint16(-1));
-        QCOMPARE(a.handOver.TextPfadUndName, f.paths().datenOrdner() + u"Lebenslauf_Thomas");
+        QCOMPARE(a.handOver.TextPfadUndName, QString(f.paths().datenOrdner() + u"Lebenslauf_Thomas"));
         QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(2));
 
         LetzteDateien list;

@@ -43,7 +43,7 @@ private Q_SLOTS:
         // The test runs with HOME and XDG_* in a temporary folder.
         const QString home = QDir::homePath();
         const DesktopSystemFolders system;
-        QCOMPARE(system.path(SpecialFolder::Documents), home + u"/Documents");
+        QCOMPARE(system.path(SpecialFolder::Documents), QString(home + u"/Documents"));
         const FolderSetup setup(system);
         QCOMPARE(setup.programDataCandidates(),
                  QStringList({home + u"/.local/share/Karvolindexamora/", home + u"/.config/Karvolindexamora/",
@@ -52,17 +52,17 @@ private Q_SLOTS:
         int chosen = -1;
         const Paths paths = setup.run(&chosen);
         QCOMPARE(chosen, 0);
-        QCOMPARE(paths.programmDatenOrdner(), home + u"/.local/share/Karvolindexamora/");
-        QCOMPARE(paths.datenOrdner(), home + u"/Documents/Karvolindexamora/");
+        QCOMPARE(paths.programmDatenOrdner(), QString(home + u"/.local/share/Karvolindexamora/"));
+        QCOMPARE(paths.datenOrdner(), QString(home + u"/Documents/Karvolindexamora/"));
         QVERIFY(QFileInfo(paths.datenOrdner()).isDir());
         for (const QString &folder : {paths.programmDatenOrdner(), paths.tempOrdner(), paths.dtOrdner()}) {
             QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
             QCOMPARE(QFileInfo(folder).permissions() & (ownerOnly | groupAndOthers), ownerOnly);
         }
-        QCOMPARE(paths.settingsFiles().value(0), home + u"/.config/Karvolindexamora/karvolin-dexamora.ini");
-        QCOMPARE(paths.dataHome(), home + u"/.local/share");
-        QCOMPARE(paths.configHome(), home + u"/.config");
-        QCOMPARE(paths.instanceLockFile(QStringLiteral("u")), home + u"/runtime/karvolin-dexamora-u.lock");
+        QCOMPARE(paths.settingsFiles().value(0), QString(home + u"/.config/Karvolindexamora/karvolin-dexamora.ini"));
+        QCOMPARE(paths.dataHome(), QString(home + u"/.local/share"));
+        QCOMPARE(paths.configHome(), QString(home + u"/.config"));
+        QCOMPARE(paths.instanceLockFile(QStringLiteral("u")), QString(home + u"/runtime/karvolin-dexamora-u.lock"));
     }
 
     void fallbackOrder_data()
@@ -94,7 +94,7 @@ private Q_SLOTS:
         int index = -1;
         const Paths paths = FolderSetup(folders).run(&index);
         QCOMPARE(index, chosen);
-        QCOMPARE(paths.programmDatenOrdner(), dir.filePath(QStringLiteral("abc").mid(chosen, 1)) + u"/Karvolindexamora/");
+        QCOMPARE(paths.programmDatenOrdner(), QString(dir.filePath(QStringLiteral("abc").mid(chosen, 1)) + u"/Karvolindexamora/"));
     }
 
     void unresolvedFoldersAreLeftOut()

@@ -191,14 +191,17 @@ QIcon VantorMenus::icon(const QString &name)
 void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
 {
     // Without a desktop's platform theme Qt knows no place to look for the icon theme that the
-    // program's start chose.
+    // program's start chose. Setting the paths makes Qt read every theme's index again, so
+    // they are set only when a folder is new.
     QStringList searchPaths = QIcon::themeSearchPaths();
+    const qsizetype known = searchPaths.size();
     for (const QString &folder :
          QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory)) {
         if (!searchPaths.contains(folder))
             searchPaths << folder;
     }
-    QIcon::setThemeSearchPaths(searchPaths);
+    if (searchPaths.size() != known)
+        QIcon::setThemeSearchPaths(searchPaths);
 
     // The main window's own placeholder menu gives way to the real one.
     QMenuBar *bar = vantor.menuBar();

@@ -448,9 +448,15 @@ void Verwaltung::HinzuCommand()
 
 void Verwaltung::deleteSelectedRows()
 {
+    // The grid selects whole rows, so its ranges name the rows. selectedRows() would ask every
+    // row of every range whether it is selected: rows times ranges for a scattered selection.
     QList<int> rows;
-    for (const QModelIndex &index : m_grid->selectionModel()->selectedRows())
-        rows << index.row();
+    for (const QItemSelectionRange &range : m_grid->selectionModel()->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows << row;
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     if (rows.isEmpty() && m_grid->currentIndex().isValid())
         rows << m_grid->currentIndex().row();
     if (rows.isEmpty())

@@ -66,6 +66,11 @@ void RichTextEditor::attachDocument()
                 Q_EMIT modified();
         });
     }
+    showLoadedDocument();
+}
+
+void RichTextEditor::showLoadedDocument()
+{
     m_part = Part::Body;
     m_pictureIds.clear();
     resetCursor();
@@ -96,14 +101,27 @@ PageSetup withMargins(PageSetup p, int left, int right, int top, int bottom)
 
 bool RichTextEditor::setRtf(const QByteArray &rtf, QString *error)
 {
+    return load(rtf, error, false);
+}
+
+bool RichTextEditor::updateRtf(const QByteArray &rtf, QString *error)
+{
+    return load(rtf, error, true);
+}
+
+bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
+{
     m_loading = true;
     // The margins go in before the document is laid out: a later change would lay it out again.
     const int margins = m_loadMargins;
-    const bool ok = margins < 0 ? m_document.setRtf(rtf, error)
-                                : m_document.setRtf(rtf, error, [margins](const PageSetup &p) {
-                                      return withMargins(p, margins, margins, margins, margins);
-                                  });
-    if (ok)
+    std::function<PageSetup(const PageSetup &)> pageSetup;
+    if (margins >= 0)
+        pageSetup = [margins](const PageSetup &p) { return withMargins(p, margins, margins, margins, margins); };
+    bool kept = false;
+    const bool ok = keep ? m_document.updateRtf(rtf, error, pageSetup, &kept) : m_document.setRtf(rtf, error, pageSetup);
+    if (ok && kept)
+        showLoadedDocument(); // the same text documents, still connected
+    else if (ok)
         attachDocument();
     m_loading = false;
     return ok;

@@ -50,6 +50,10 @@ public:
     bool loadFile(const QString &path, QString *error = nullptr);
     bool saveFile(const QString &path, QString *error = nullptr) const;
     bool setRtf(const QByteArray &rtf, QString *error = nullptr);
+    // As setRtf(), but a text that differs from the shown one only in some paragraphs changes
+    // just those (RichDocument::updateRtf), so that layout and paint follow the change: for a
+    // preview redrawn at every keystroke.
+    bool updateRtf(const QByteArray &rtf, QString *error = nullptr);
     QByteArray rtfText() const;
     // The body as plain text with CR LF between paragraphs.
     QString plainText() const;
@@ -145,7 +149,9 @@ protected:
 
 private:
     QTextDocument *editedDocument() const;
+    bool load(const QByteArray &rtf, QString *error, bool keep);
     void attachDocument();
+    void showLoadedDocument();
     void resetCursor();
     void updateScrollBars();
     double scale() const;

@@ -16,7 +16,7 @@ void EditorPreviewPane::showPreview(const QString &, const QByteArray &rtf,
                                     const std::function<int(const QString &plainText)> &caretFor)
 {
     QString error;
-    if (!m_editor.setRtf(rtf, &error)) {
+    if (!m_editor.updateRtf(rtf, &error)) {
         previewFailed(error);
         return;
     }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/WindowSetup.h"
+#include "session/AppContext.h"
+
+#include <QDir>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kdbench {
+
+// The program's windows registered over a temporary folder: every question is answered OK and
+// every file dialog cancelled.
+struct BenchProgram
+{
+    class NoAsker : public kd::Asker
+    {
+    public:
+        kd::Prompt::Answer ask(const kd::Prompt &) override { return kd::Prompt::Answer::Ok; }
+    };
+
+    class NoFileDialogs : public kd::FileDialogs
+    {
+    public:
+        QString openFile(const Request &) override { return {}; }
+        QString saveFile(const Request &) override { return {}; }
+        QString chooseFolder(const Request &) override { return {}; }
+    };
+
+    static kd::PlatformServices servicesUnder(const QString &root)
+    {
+        kd::PlatformServices platform;
+        platform.paths = kd::Paths::underRoot(root);
+        QDir().mkpath(platform.paths.tempOrdner());
+        return platform;
+    }
+
+    BenchProgram() { kd::registerAllWindows(ctx); }
+
+    QTemporaryDir dir;
+    kd::ProgramState state;
+    kd::WindowRegistry windows;
+    NoAsker asker;
+    NoFileDialogs dialogs;
+    kd::PlatformServices platform = servicesUnder(dir.path());
+    kd::AppContext ctx{state, windows, asker, dialogs, platform};
+};
+
+} // namespace kdbench
