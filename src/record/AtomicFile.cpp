@@ -190,7 +190,7 @@ std::optional<QByteArray> AtomicFile::read(const QString &path, qint64 maxBytes,
     // front, and a config file of a few bytes must not cost the megabytes a document may have.
     // A file that grows while it is read (or reports no size, as in /proc) is still read on,
     // and cut at the limit.
-    QByteArray bytes = file.read(std::min<qint64>(st.st_size, maxBytes) + 1);
+    QByteArray bytes = file.read(st.st_size + 1);
     if (bytes.size() > st.st_size && file.error() == QFileDevice::NoError)
         bytes += file.read(maxBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
