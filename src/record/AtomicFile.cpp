@@ -186,8 +186,13 @@ std::optional<QByteArray> AtomicFile::read(const QString &path, qint64 maxBytes,
         fail(error, QStringLiteral("%1: %2").arg(path, fileErrorText(file.error())));
         return std::nullopt;
     }
-    // A file that grows while it is read is still cut at the limit.
-    QByteArray bytes = file.read(maxBytes + 1);
+    // Sized by what the file holds, not by the limit: a read allocates its whole request up
+    // front, and a config file of a few bytes must not cost the megabytes a document may have.
+    // A file that grows while it is read (or reports no size, as in /proc) is still read on,
+    // and cut at the limit.
+    QByteArray bytes = file.read(st.st_size + 1);
+    if (bytes.size() > st.st_size && file.error() == QFileDevice::NoError)
+        bytes += file.read(maxBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         fail(error, QStringLiteral("%1: %2").arg(path, fileErrorText(file.error())));
         return std::nullopt;

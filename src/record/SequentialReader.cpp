@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -22,10 +23,13 @@ bool isLineEnd(QChar ch)
 }
 
 // An unquoted whole number, range-checked against [min, max].
+// Checked by hand, not by a pattern: every number of every settings file passes here, and a
+// pattern match allocates each time.
 std::optional<qint64> wholeNumber(const QString &text, qint64 min, qint64 max)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!pattern.match(text).hasMatch())
+    const qsizetype start = text.startsWith(u'+') || text.startsWith(u'-') ? 1 : 0;
+    if (start == text.size()
+        || !std::all_of(text.begin() + start, text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     bool ok = false;
     const qint64 value = text.toLongLong(&ok);

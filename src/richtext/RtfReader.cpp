@@ -1040,6 +1040,9 @@ void Parser::finishShape(Sink &s)
 {
     ShapeState shape = std::move(m_shape);
     m_shape = ShapeState();
+    // Placed against the page the document gets, not the values read so far: a margin of
+    // 2^31 twips would overflow every sum below.
+    const PageSetup page = sanePageSetup(m_page);
     const bool behind = shape.behind;
     if (shape.isPicture() && behind) {
         if (m_counting || !m_watermark.isNull())
@@ -1055,8 +1058,8 @@ void Parser::finishShape(Sink &s)
         // smaller one is not kept: it stands at the top left corner
         const bool wholeSheet = shape.baseX == ShapeState::Page && shape.baseY == ShapeState::Page
                                 && std::abs(shape.left) <= 30 && std::abs(shape.top) <= 30
-                                && std::abs(shape.right - m_page.paperWidth) <= 30
-                                && std::abs(shape.bottom - m_page.paperHeight) <= 30;
+                                && std::abs(shape.right - page.paperWidth) <= 30
+                                && std::abs(shape.bottom - page.paperHeight) <= 30;
         if (!wholeSheet) {
             w.widthTwips = std::max(15, shape.right - shape.left);
             w.heightTwips = std::max(15, shape.bottom - shape.top);
@@ -1076,7 +1079,7 @@ void Parser::finishShape(Sink &s)
     if (!shape.isLine() || !shape.visibleLine || m_counting)
         return;
     LineObject line;
-    const int dx = shape.baseX == ShapeState::Page ? 0 : m_page.marginLeft;
+    const int dx = shape.baseX == ShapeState::Page ? 0 : page.marginLeft;
     line.x1 = dx + (shape.flipH ? shape.right : shape.left);
     line.x2 = dx + (shape.flipH ? shape.left : shape.right);
     line.y1 = shape.flipV ? shape.bottom : shape.top;
@@ -1086,9 +1089,9 @@ void Parser::finishShape(Sink &s)
     if (&s != &m_body) {
         // in a header or footer: on every page
         const int dy = shape.baseY == ShapeState::Page ? 0
-                     : shape.baseY == ShapeState::Margin ? m_page.marginTop
-                     : &s == &m_header                   ? m_page.headerY
-                                                         : m_page.paperHeight - m_page.footerY;
+                     : shape.baseY == ShapeState::Margin ? page.marginTop
+                     : &s == &m_header                   ? page.headerY
+                                                         : page.paperHeight - page.footerY;
         line.y1 += dy;
         line.y2 += dy;
         line.page = -1;
@@ -1096,8 +1099,8 @@ void Parser::finishShape(Sink &s)
         return;
     }
     if (shape.baseY == ShapeState::Margin) {
-        line.y1 += m_page.marginTop;
-        line.y2 += m_page.marginTop;
+        line.y1 += page.marginTop;
+        line.y2 += page.marginTop;
     }
     flush(s);
     m_doc->addAnchoredLine(line, s.cursor.position(), shape.baseY == ShapeState::Paragraph);

@@ -135,6 +135,10 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!AtomicFile::read(file, 999, &error));
         QVERIFY(!error.isEmpty());
+        // A file holding more than its stated size is read on to the limit.
+        const std::optional<QByteArray> status = AtomicFile::read(u"/proc/self/status"_s, 1024 * 1024);
+        QVERIFY(status && status->startsWith("Name:") && status->contains("\nPid:"));
+        QVERIFY(!AtomicFile::read(u"/proc/self/status"_s, 16));
     }
 
     // A file far larger than its limit is refused before a byte is read (2 GB read whole would

@@ -159,6 +159,7 @@ private Q_SLOTS:
         row("blanks around values", "  25 ,\t\"a b\" ,  b c  ,-3 ", "ittit",
             {u"25"_s, u"[a b]"_s, u"[b c]"_s, u"-3"_s, u"EOF"_s});
         row("blanks inside a number", "2 5,1", "ii", {u"WRONG"_s, u"1"_s});
+        row("signs alone or doubled", "-,+,--1,+-1,1-", "iiiii", {u"WRONG"_s, u"WRONG"_s, u"WRONG"_s, u"WRONG"_s, u"WRONG"_s});
         row("junk after a quoted text", "\"ab\"cd,5\r\n\"x\" \"y\"\r\n6", "titi", {u"[ab]"_s, u"5"_s, u"[x]"_s, u"6"_s});
         row("unquoted text", "Hallo Welt,5", "ti", {u"[Hallo Welt]"_s, u"5"_s});
         row("text of other values", "25,#TRUE#,,#2001-02-03#", "tttt",

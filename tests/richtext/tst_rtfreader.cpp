@@ -495,6 +495,26 @@ private Q_SLOTS:
         QCOMPARE(doc.header()->toPlainText().trimmed(), QStringLiteral("Kopfzeile"));
     }
 
+    // Drawn lines stand against the page the document gets: margins of absurd size are cut to
+    // a third of the sheet before the lines are placed, instead of overflowing their sums.
+    void linesBesideAbsurdMargins()
+    {
+        const auto line = [](const char *verticalBase) -> QByteArray {
+            return QByteArray("{\\shp{\\*\\shpinst\\shpleft500\\shptop100\\shpright2000\\shpbottom100\\shpbxmargin\\shpby")
+                   + verticalBase + "{\\sp{\\sn shapeType}{\\sv 20}}}}";
+        };
+        const QByteArray rtf = "{\\rtf1\\paperw11906\\paperh16838\\margl99999999999\\margt-99999999999\\footery2147483647"
+                               "{\\footer \\pard " + line("para") + "\\par}\\pard A" + line("margin") + "\\par}";
+        RichDocument doc;
+        QVERIFY(doc.setRtf(rtf));
+        QList<LineObject> lines = doc.lines();
+        std::sort(lines.begin(), lines.end(), [](const LineObject &a, const LineObject &b) { return a.page < b.page; });
+        QCOMPARE(lines.size(), 2);
+        const int left = 11906 / 3, footer = 16838 - 16838 / 3;
+        QCOMPARE(lines.at(0), (LineObject{-1, left + 500, footer + 100, left + 2000, footer + 100, 15, QColor(Qt::black)}));
+        QCOMPARE(lines.at(1), (LineObject{0, left + 500, 100, left + 2000, 100, 15, QColor(Qt::black)}));
+    }
+
     // Damage that must neither crash nor hang and must keep what can be kept.
     void damaged_data()
     {

@@ -1,5 +1,6 @@
 // libFuzzer entry: any bytes are the install manifest of an installation with a folder of the
 // user's beside it. Whatever the manifest says, nothing outside the prefix goes.
+#include "Scratch.h"
 #include "uninstall/Uninstaller.h"
 
 #include <QByteArray>
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +38,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_manifest";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    scratch = new QTemporaryDir;
-    if (!scratch->isValid() || !put(at(QStringLiteral("outside/daten.kvf")), "Daten"))
+    scratch = &scratchDir();
+    if (!put(at(QStringLiteral("outside/daten.kvf")), "Daten"))
         std::abort();
     return 0;
 }

@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!document.setRtf(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size))))
         return 0;
     (void)document.plainText();
-    kd::RichDocument again;
+    // Read back without a layout: the layout of the same text was made above.
+    kd::RichDocument again(kd::RichDocument::Layout::None);
     again.setRtf(document.toRtf());
     return 0;
 }

@@ -1,12 +1,12 @@
 // libFuzzer entry: any bytes are read as the table of applications (then written and read
 // again) and as a notes file.
+#include "Scratch.h"
 #include "management/ApplicationTableFile.h"
 #include "record/NotesFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -20,10 +20,7 @@ QString notesPath;
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    static QTemporaryDir scratch;
-    if (!scratch.isValid())
-        std::abort();
-    notesPath = scratch.filePath(QStringLiteral("notizen.ntz"));
+    notesPath = scratchDir().filePath(QStringLiteral("notizen.ntz"));
     return 0;
 }
 

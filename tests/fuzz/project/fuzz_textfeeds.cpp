@@ -1,5 +1,6 @@
 // libFuzzer entry: any bytes are read as the texts the program gets from elsewhere: the update
 // server's version text, the job feed, and the user's word list.
+#include "Scratch.h"
 #include "frame/JobFeed.h"
 #include "output/PersonalWordList.h"
 #include "updater/VersionText.h"
@@ -7,7 +8,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -26,10 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_textfeeds";
     static char *argv[] = {name, nullptr};
     static QGuiApplication app(argc, argv);
-    static QTemporaryDir scratch;
-    if (!scratch.isValid())
-        std::abort();
-    wordListPath = scratch.filePath(QStringLiteral("Wörterbuch.txt"));
+    wordListPath = scratchDir().filePath(QStringLiteral("Wörterbuch.txt"));
     return 0;
 }
 

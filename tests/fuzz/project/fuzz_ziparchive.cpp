@@ -1,12 +1,12 @@
 // libFuzzer entry: any bytes are unpacked as a ZIP archive into a target folder that holds a link
 // to a folder beside it. Nothing may ever arrive through the link or anywhere outside the target.
+#include "Scratch.h"
 #include "platform/ZipArchive.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char name[] = "fuzz_ziparchive";
     static char *argv[] = {name, nullptr};
     static QCoreApplication app(argc, argv);
-    scratch = new QTemporaryDir;
-    if (!scratch->isValid() || !QDir().mkpath(at(QStringLiteral("outside"))))
+    scratch = &scratchDir();
+    if (!QDir().mkpath(at(QStringLiteral("outside"))))
         std::abort();
     return 0;
 }
