@@ -2,7 +2,6 @@
 
 #include "record/Cp1252Codec.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace kd::ApplicationTableFile {
@@ -33,22 +32,32 @@ QString headerLine(bool pupilMode)
 
 QList<ApplicationTable::Cells> parse(QByteArrayView bytes)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
-    const QStringList lines = Cp1252Codec::decode(bytes).split(lineEnd);
+    const QString text = Cp1252Codec::decode(bytes);
     QList<ApplicationTable::Cells> rows;
     bool first = true;
-    for (const QString &text : lines) {
-        if (text.isEmpty())
+    // Lines end in CR LF, CR or LF; cells are split by tabs, those past the last column dropped.
+    // Walked by hand: a pattern split costs more than the rest of the reading.
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        const QStringView line = QStringView(text).sliced(start, end - start);
+        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
+        if (line.isEmpty())
             continue;
-        if (first && (text == headerLine(false) || text == headerLine(true))) {
+        if (first && (line == headerLine(false) || line == headerLine(true))) {
             first = false;
             continue;
         }
         first = false;
         ApplicationTable::Cells cells;
-        const QStringList parts = text.split(u'\t');
-        for (qsizetype i = 0; i < parts.size() && i < Spalte::Count; ++i)
-            cells[size_t(i)] = parts.at(i);
+        qsizetype column = 0;
+        for (const QStringView cell : line.tokenize(u'\t')) {
+            if (column == Spalte::Count)
+                break;
+            cells[size_t(column++)] = cell.toString();
+        }
         rows.append(cells);
     }
     return rows;
