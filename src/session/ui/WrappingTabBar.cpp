@@ -90,18 +90,23 @@ void WrappingTabBar::paintEvent(QPaintEvent *)
     QStylePainter painter(this);
     // The base line below the last row, broken by the current tab where it lies in that row.
     int lastRowTop = 0;
-    for (const QRect &rect : rects)
-        lastRowTop = rect.isNull() ? lastRowTop : qMax(lastRowTop, rect.top());
+    int bottom = 0;
+    for (const QRect &rect : rects) {
+        if (!rect.isNull()) {
+            lastRowTop = qMax(lastRowTop, rect.top());
+            bottom = qMax(bottom, rect.bottom() + 1);
+        }
+    }
     QStyleOptionTabBarBase base;
     base.initFrom(this);
     base.shape = shape();
     base.documentMode = documentMode();
     const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    base.rect = QRect(0, heightForWidth(width()) - overlap, width(), overlap);
+    base.rect = QRect(0, bottom - overlap, width(), overlap);
     const QRect current = rects.value(currentIndex());
     if (current.top() == lastRowTop)
         base.selectedTabRect = current;
-    base.tabBarRect = QRect(0, lastRowTop, width(), heightForWidth(width()) - lastRowTop);
+    base.tabBarRect = QRect(0, lastRowTop, width(), bottom - lastRowTop);
     painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
 
     // The current tab last, as it overlaps its neighbours.
