@@ -160,6 +160,8 @@ void NotizenForm::loadNotes()
             m_editor->setReadOnly(true);
             for (QWidget *bar : findChildren<QToolBar *>())
                 bar->setEnabled(false);
+            if (auto *note = findChild<QLabel *>(QStringLiteral("Label8")))
+                note->setText(QStringLiteral("Die Notizen dieser Bewerbung konnten nicht gelesen werden und bleiben unverändert"));
             message(u"Die Notizen zu dieser Bewerbung konnten nicht gelesen werden und werden nicht überschrieben:\r\n"
                         + error,
                     Prompt::Icon::Exclamation);

@@ -150,6 +150,7 @@ private Q_SLOTS:
         QCOMPARE(n.p.asker.asked.size(), 1);
         QVERIFY2(n.p.asker.asked[0].text.contains(u"nicht gelesen"_s) && n.p.asker.asked[0].text.contains(u"zu groß"_s),
                  qPrintable(n.p.asker.asked[0].text));
+        QVERIFY(n.window()->controlProperty(u"Label8"_s, ControlProperty::Text).toString().contains(u"nicht gelesen"_s));
         n.editor()->setFocus();
         QTest::keyClicks(n.editor(), u"Neu"_s);
         QVERIFY(n.editor()->plainText().isEmpty());
