@@ -82,6 +82,7 @@ private:
     const MainWindow m_main;
     const DateiOeffnen::Request m_request;
     QString m_readError; // why the file could not be read, when it could not
+    bool m_utf8 = false; // another program wrote the file in UTF-8
 
     bool is(DateiOeffnen::Source source) const { return m_request.source == source; }
 };
@@ -120,6 +121,15 @@ DateiOeffnen::Result Loader::run()
         result.loaded = true;
         afterRead();
         closingSteps();
+        if (m_utf8) {
+            // Read as the program's own files are: its umlauts show as two characters each.
+            m_ctx.asker.ask(Prompt{QStringLiteral("Hinweis"),
+                                   u"Die Datei \"" + m_app.file.AktuelleDatenDateiName
+                                       + u"\" wurde von einem anderen Programm in der Zeichenkodierung UTF-8 "
+                                         u"gespeichert. Umlaute und Sonderzeichen erscheinen deshalb verfälscht "
+                                         u"(etwa \"Ã¤\" statt \"ä\"): Bitte prüfen Sie Ihre Angaben.",
+                                   Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+        }
         return result;
     }
 
@@ -182,6 +192,7 @@ bool Loader::read(DateiOeffnen::Result &result)
     result.kind = DataFileReader::detect(Cp1252Codec::decode(*bytes));
     if (result.kind == DataFileKind::NotADataFile)
         return false;
+    m_utf8 = Cp1252Codec::looksLikeUtf8(*bytes);
     if (result.kind == DataFileKind::OldCommaFormat) {
         m_main.waitSquares(1);
         m_main.setVisible(QStringLiteral("PictureWarten"), true);

@@ -11,6 +11,7 @@
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/Neudatei.h"
+#include "platform/FileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -169,11 +170,10 @@ bool FileCommands::closeOutputWindow(AppContext &ctx)
 
 QString FileCommands::defaultFileName(const Bewerbungsdaten &record)
 {
-    if (!record.Firmenname.isEmpty())
-        return u"Bewerbungsdaten " + record.Firmenname;
-    if (!record.Vorname.isEmpty())
-        return u"Bewerbungsdaten " + record.Vorname;
-    return QStringLiteral("Bewerbungsdaten");
+    // What was typed becomes a plain name: a "/" in it would steer the dialog into a folder.
+    const QString &named = !record.Firmenname.isEmpty() ? record.Firmenname : record.Vorname;
+    const QString stem = FileNames::stem(named);
+    return stem.isEmpty() ? QStringLiteral("Bewerbungsdaten") : u"Bewerbungsdaten " + stem;
 }
 
 bool FileCommands::notYetNamed(const AppContext &ctx)

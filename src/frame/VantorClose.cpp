@@ -7,6 +7,7 @@
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 #include "frame/DateiSpeichernUnter.h"
+#include "frame/FileCommands.h"
 #include "frame/SettingsWrites.h"
 
 #include <QFile>
@@ -15,15 +16,6 @@
 namespace kd::VantorClose {
 
 namespace {
-
-QString proposedName(const Bewerbungsdaten &record)
-{
-    if (!record.Firmenname.isEmpty())
-        return u"Bewerbungsdaten " + record.Firmenname;
-    if (!record.Vorname.isEmpty())
-        return u"Bewerbungsdaten " + record.Vorname;
-    return QStringLiteral("Bewerbungsdaten");
-}
 
 // While a window waits for a download the program stays open: ending it would cut the
 // download off under the window that waits for it.
@@ -117,7 +109,7 @@ bool endeJa(AppContext &ctx)
     FileDialogs::Request request;
     request.caption = QStringLiteral("Speichern unter");
     request.folder = ctx.paths().datenOrdner();
-    request.fileName = proposedName(s.record);
+    request.fileName = FileCommands::defaultFileName(s.record);
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
     const QString path = DateiSpeichernUnter::saveDialog(ctx, request);
     if (path.isEmpty()) {

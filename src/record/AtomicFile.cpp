@@ -48,6 +48,12 @@ QString systemError()
     }
 }
 
+// Why a file could not be found or opened, from errno.
+QString missingOrDenied(const QString &path)
+{
+    return QStringLiteral("%1: %2").arg(path, errno == ENOENT ? QStringLiteral("Die Datei existiert nicht") : systemError());
+}
+
 // The file a chain of links ends at, so that writing through a link replaces its target.
 QString finalPath(const QString &path)
 {
@@ -159,13 +165,21 @@ QString AtomicFile::tooLargeText(const QString &path, qint64 maxBytes)
         .arg(QDir::toNativeSeparators(path), limit);
 }
 
+bool AtomicFile::isRegularFile(const QString &path, QString *error)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return fail(error, missingOrDenied(path));
+    return S_ISREG(st.st_mode) || fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
+}
+
 std::optional<QByteArray> AtomicFile::read(const QString &path, qint64 maxBytes, QString *error)
 {
     // Opened without blocking, so that a named pipe is seen for what it is instead of waiting
     // for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        fail(error, QStringLiteral("%1: %2").arg(path, errno == ENOENT ? QStringLiteral("Die Datei existiert nicht") : systemError()));
+        fail(error, missingOrDenied(path));
         return std::nullopt;
     }
     struct stat st;

@@ -2,11 +2,13 @@
 
 #include "record/AtomicFile.h"
 #include "richtext/ParagraphUpdate.h"
+#include "richtext/PictureDecoder.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/TabStops.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -38,6 +40,26 @@ void keepShapes(QTextDocument *doc)
 {
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
+}
+
+// Qt places laid-out text in 26.6 fixed point: beyond 2^25 layout pixels (about 1 990 pages of
+// A4 at one layout pixel per twip) positions wrap round and the editor shows an empty page.
+constexpr double MaxLayoutHeight = 33'000'000;
+
+// Whether the body's layout stayed within MaxLayoutHeight: its paragraphs and tables follow one
+// another down the pages.
+bool withinLayout(QTextDocument *doc)
+{
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    double top = 0;
+    for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QRectF r = it.currentFrame() ? layout->frameBoundingRect(it.currentFrame())
+                                           : layout->blockBoundingRect(it.currentBlock());
+        if (r.top() < top || r.bottom() > MaxLayoutHeight)
+            return false;
+        top = r.top();
+    }
+    return true;
 }
 
 } // namespace
@@ -99,6 +121,7 @@ void RichDocument::swap(RichDocument &other) noexcept
     m_anchoredLines.swap(other.m_anchoredLines);
     m_pictures.swap(other.m_pictures);
     std::swap(m_nextPicture, other.m_nextPicture);
+    std::swap(m_picturePixels, other.m_picturePixels);
 }
 
 void RichDocument::setPageSetup(const PageSetup &setup)
@@ -165,19 +188,60 @@ int RichDocument::layoutPages() const
     return std::max(1, m_body->pageCount());
 }
 
-QString RichDocument::addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind,
-                                 QImage *decoded)
+namespace {
+
+QString tooManyPixels()
 {
-    QImage image = QImage::fromData(data, kind == "jpeg" ? "JPEG" : "PNG");
-    if (image.isNull())
-        image = QImage::fromData(data);
+    return QStringLiteral("Die Bilder des Textes sind zusammen zu groß (mehr als %1 Millionen Bildpunkte).")
+        .arg(RichDocument::MaxPicturePixels / 1'000'000);
+}
+
+} // namespace
+
+QImage RichDocument::decodePicture(const QByteArray &data, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    const PictureDecoder::Result decoded = PictureDecoder::decode(&buffer, MaxPictureSide, MaxPicturePixels - m_picturePixels);
+    if (decoded.tooManyPixels) {
+        if (error)
+            *error = tooManyPixels();
+        return {};
+    }
+    if (!decoded.image.isNull())
+        m_picturePixels += qint64(decoded.fullSize.width()) * decoded.fullSize.height();
+    return decoded.image;
+}
+
+QString RichDocument::addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind, QImage *decoded,
+                                 QString *error)
+{
+    const QImage image = decodePicture(data, error);
     if (image.isNull())
         return {};
-    const QString name = QStringLiteral("kdpict:%1").arg(m_nextPicture++);
-    target->addResource(QTextDocument::ImageResource, QUrl(name), image);
-    m_pictures.insert(name, PictureData{data, kind});
     if (decoded)
         *decoded = image;
+    return registerPicture(target, PictureData{data, kind}, image);
+}
+
+QString RichDocument::addPicture(QTextDocument *target, const PictureData &picture, const QImage &image, QString *error)
+{
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (image.isNull() || pixels > MaxPicturePixels - m_picturePixels) {
+        if (error && !image.isNull())
+            *error = tooManyPixels();
+        return {};
+    }
+    m_picturePixels += pixels;
+    return registerPicture(target, picture, image);
+}
+
+QString RichDocument::registerPicture(QTextDocument *target, const PictureData &picture, const QImage &image)
+{
+    const QString name = QStringLiteral("kdpict:%1").arg(m_nextPicture++);
+    target->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    m_pictures.insert(name, picture);
     return name;
 }
 
@@ -264,6 +328,12 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             keepShapes(doc);
             doc->setPageSize(pageSize);
         }
+        if (!withinLayout(loaded.m_body.get())) {
+            if (error)
+                *error = QStringLiteral("Der Text ist zu lang: mehr als etwa %1 Seiten kann das Programm nicht darstellen.")
+                             .arg(qint64(MaxLayoutHeight / twipsToLayout(loaded.m_pageSetup.paperHeight)) / 10 * 10);
+            return false;
+        }
         loaded.m_layout = Layout::Pages;
         loaded.placeAnchoredLines();
     }
@@ -299,7 +369,15 @@ bool RichDocument::load(const QString &path, QString *error)
 
 bool RichDocument::save(const QString &path, QString *error) const
 {
-    return AtomicFile::write(path, toRtf(), error);
+    // What load() would refuse is not written: the file keeps the text it could read.
+    const QByteArray rtf = toRtf();
+    if (rtf.size() > MaxFileBytes) {
+        if (error)
+            *error = QStringLiteral("Der Text ist zu groß (mehr als %1 MB) und wird nicht gespeichert.")
+                         .arg(MaxFileBytes / (1024 * 1024));
+        return false;
+    }
+    return AtomicFile::write(path, rtf, error);
 }
 
 } // namespace kd

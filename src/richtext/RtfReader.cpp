@@ -25,6 +25,14 @@ constexpr int MaxFontNumber = 4095;
 constexpr int MaxColors = 4096;
 constexpr int MaxTableColumns = 64;
 constexpr int MaxTableRows = 10000;
+// Every table and every cell costs the editor far more than a paragraph of the same bytes: the
+// tables of one document have at most these, and what comes after follows as paragraphs.
+constexpr int MaxTables = 2000;
+constexpr qint64 MaxCells = 40000;
+// Qt lays out each tab of a paragraph by measuring the rest of it, so a paragraph's tabs cost
+// time with the square of their number (20 000 tabs, 120 KB, took 100 s): the tabs beyond
+// these stand as spaces.
+constexpr int MaxParagraphTabs = 256;
 
 // Every control word the reader acts on; anything else is skipped.
 enum class Word {
@@ -167,6 +175,10 @@ struct Sink
     int rowsUsed = 0; // rows beyond these were added ahead and go when the table ends
     bool positioned = false;
     bool tableFull = false; // the table has MaxTableRows: its further rows follow as paragraphs
+    bool bareCells = false; // cells outside a table were read as text: "\\row" ends their paragraph
+    int textCells = 0;      // cells of the row read as text so far
+    int tabs = 0;           // tabs in the paragraph that starts at tabsBlock
+    int tabsBlock = -1;
     QList<int> cellx;
     QPointer<QTextList> list; // Qt deletes a list whose last block goes
     int listKind = 0;
@@ -336,6 +348,8 @@ public:
     {
         return m_uncountable ? std::nullopt : std::optional<qsizetype>(m_count);
     }
+    // Why the document is refused (its pictures hold too many pixels), or nothing.
+    const QString &refusal() const { return m_refusal; }
 
 private:
     Group &top() { return m_stack.back(); }
@@ -359,6 +373,7 @@ private:
     void finishSink(Sink &s, const Group &g);
     void dropLastParagraph(Sink &s);
     void insertPicture();
+    QImage decodePicture(const QByteArray &data);
     void insertFieldPlaceholder(int field);
     QColor color(int index) const;
     void startHeaderFooter(Sink &s);
@@ -396,6 +411,9 @@ private:
     ShapeState m_shape;
     QString m_shapeName;
     QString m_shapeValue;
+    QString m_refusal;
+    qint64 m_cells = 0; // the cells of the document's tables
+    int m_tables = 0;
 };
 
 void Parser::run()
@@ -662,6 +680,17 @@ void Parser::flush(Sink &s)
         s.afterPar = false;
         return;
     }
+    if (s.pending.contains(u'\t')) {
+        const int block = s.cursor.block().position();
+        if (block != s.tabsBlock) {
+            s.tabsBlock = block;
+            s.tabs = 0;
+        }
+        for (QChar &c : s.pending) {
+            if (c == u'\t' && ++s.tabs > MaxParagraphTabs)
+                c = u' ';
+        }
+    }
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
     s.used = true;
@@ -675,7 +704,10 @@ void Parser::prepareContent(Sink &s, bool inTable)
         s.afterPar = false;
     if (!inTable)
         s.tableFull = false;
-    if (s.table && (!inTable || (!s.positioned && s.row >= MaxTableRows))) {
+    const auto roomForRow = [this](const QTextTable *table, int row) {
+        return row < table->rows() || (table->rows() < MaxTableRows && m_cells + table->columns() <= MaxCells);
+    };
+    if (s.table && (!inTable || (!s.positioned && !roomForRow(s.table, s.row)))) {
         // A table at its cap ends there: its later rows become paragraphs behind it, each in
         // time of its own, instead of piling into the last row (whose growing cell every further
         // cell would look up again) or making the editor lay out a table without end.
@@ -696,6 +728,13 @@ void Parser::prepareContent(Sink &s, bool inTable)
         return;
     }
     if (!s.table) {
+        const int columns = int(std::clamp<qsizetype>(s.cellx.size(), 1, MaxTableColumns));
+        if (m_tables >= MaxTables || m_cells + columns > MaxCells) {
+            s.tableFull = true; // the document has all the tables it may have
+            return;
+        }
+        ++m_tables;
+        m_cells += columns;
         flush(s);
         if (s.cursor.positionInBlock() > 0)
             s.cursor.setBlockFormat(blockFormat(s.lastPara)); // the table opens behind this text
@@ -703,7 +742,6 @@ void Parser::prepareContent(Sink &s, bool inTable)
         format.setBorder(0);
         format.setCellPadding(2);
         format.setCellSpacing(0);
-        const int columns = int(std::clamp<qsizetype>(s.cellx.size(), 1, MaxTableColumns));
         if (s.cellx.size() >= 1) {
             QList<QTextLength> widths;
             int left = 0;
@@ -727,10 +765,16 @@ void Parser::prepareContent(Sink &s, bool inTable)
         // Every added row makes the table rebuild its cell grid at the next cell lookup, so
         // rows come in growing batches: a long table costs time in proportion to its rows.
         const int rows = s.table->rows();
-        if (s.row >= rows && rows < MaxTableRows)
-            s.table->appendRows(std::min(rows, MaxTableRows - rows));
-        if (s.col >= s.table->columns() && s.table->columns() < MaxTableColumns)
+        const int columns = s.table->columns();
+        if (s.row >= rows) {
+            const int added = int(std::min<qint64>({rows, MaxTableRows - rows, (MaxCells - m_cells) / columns}));
+            s.table->appendRows(added);
+            m_cells += qint64(added) * columns;
+        }
+        if (s.col >= columns && columns < MaxTableColumns && m_cells + s.table->rows() <= MaxCells) {
+            m_cells += s.table->rows();
             s.table->appendColumns(1);
+        }
         const int row = std::min(s.row, s.table->rows() - 1);
         const int col = std::min(s.col, s.table->columns() - 1);
         s.cursor = s.table->cellAt(row, col).lastCursorPosition();
@@ -887,12 +931,23 @@ void Parser::endCell()
     if (g.dest != Dest::Body)
         return;
     Sink &s = *g.sink;
-    prepareContent(s, true);
+    // A cell outside any table (its paragraph lacks "\\intbl") opens none: its text stays in its
+    // paragraph, as a row behind a full table does. A table for each such cell would cost the
+    // editor a table per five bytes.
+    const bool bare = !g.para.intbl && !s.table;
+    if (!bare)
+        prepareContent(s, true);
     flush(s);
-    if (s.tableFull) {
-        // A row behind a full table is one paragraph, its cells apart by tabs.
+    if (s.tableFull || bare) {
+        // A row behind a full table is one paragraph, its cells apart by tabs; a row of more
+        // cells than a table may have columns goes on in the next paragraph.
+        s.bareCells = s.bareCells || bare;
         s.pendingState = g.chr;
         s.pending.append(u'\t');
+        if (++s.textCells >= MaxTableColumns) {
+            s.textCells = 0;
+            endParagraph(false);
+        }
         return;
     }
     if (!m_counting)
@@ -904,7 +959,9 @@ void Parser::endCell()
 void Parser::endRow()
 {
     Sink &s = *top().sink;
-    if (s.tableFull && top().dest == Dest::Body) {
+    if ((s.tableFull || s.bareCells) && top().dest == Dest::Body) {
+        s.bareCells = false;
+        s.textCells = 0;
         endParagraph(false);
         return;
     }
@@ -918,8 +975,10 @@ void Parser::endRow()
 
 void Parser::trimTable(Sink &s)
 {
-    if (s.table && s.table->rows() > s.rowsUsed)
+    if (s.table && s.table->rows() > s.rowsUsed) {
+        m_cells -= qint64(s.table->rows() - s.rowsUsed) * s.table->columns();
         s.table->removeRows(s.rowsUsed, s.table->rows() - s.rowsUsed);
+    }
 }
 
 void Parser::finishSink(Sink &s, const Group &g)
@@ -976,7 +1035,7 @@ void Parser::insertPicture()
         return;
     if (g.dest == Dest::Watermark) {
         Watermark w = m_watermark;
-        w.image = QImage::fromData(pict.data);
+        w.image = decodePicture(pict.data);
         if (w.image.isNull())
             return;
         w.data = pict.data;
@@ -995,9 +1054,12 @@ void Parser::insertPicture()
         return;
     }
     QImage image;
-    const QString name = m_doc->addPicture(s.doc, pict.data, pict.kind, &image);
-    if (name.isEmpty())
+    const QString name = m_doc->addPicture(s.doc, pict.data, pict.kind, &image, &m_refusal);
+    if (name.isEmpty()) {
+        if (!m_refusal.isEmpty())
+            m_pos = m_in.size(); // nothing more is read
         return;
+    }
     double w = pict.goalw > 0 ? pict.goalw : image.width() * RichDocument::TwipsPerUnit;
     double h = pict.goalh > 0 ? pict.goalh : image.height() * RichDocument::TwipsPerUnit;
     w = w * std::clamp(pict.scalex, 1, 1000) / 100.0;
@@ -1009,6 +1071,15 @@ void Parser::insertPicture()
     s.cursor.insertImage(f);
     s.used = true;
     s.afterPar = false;
+}
+
+// Pictures count against the document's pixels; one beyond them ends the reading.
+QImage Parser::decodePicture(const QByteArray &data)
+{
+    const QImage image = m_doc->decodePicture(data, &m_refusal);
+    if (!m_refusal.isEmpty())
+        m_pos = m_in.size();
+    return image;
 }
 
 void Parser::insertFieldPlaceholder(int field)
@@ -1048,7 +1119,7 @@ void Parser::finishShape(Sink &s)
         if (m_counting || !m_watermark.isNull())
             return;
         Watermark w;
-        w.image = QImage::fromData(shape.pict.data);
+        w.image = decodePicture(shape.pict.data);
         if (w.image.isNull())
             return;
         w.data = shape.pict.data;
@@ -1641,6 +1712,12 @@ bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error,
     Parser parser(rtf.sliced(start), document);
     parser.setKeepLastParagraph(keepLastParagraph);
     parser.run();
+    if (!parser.refusal().isEmpty()) {
+        if (error)
+            *error = parser.refusal();
+        document.clear();
+        return false;
+    }
     document.placeAnchoredLines();
     return true;
 }

@@ -11,7 +11,8 @@ class RichDocument;
 
 // Reads RTF into a RichDocument. Tolerant of what other word processors write: unknown
 // control words and {\*...} destinations are skipped, binary data jumped over and unbalanced
-// groups survived. Fails only when the bytes do not start as RTF.
+// groups survived. Fails only when the bytes do not start as RTF or their pictures hold more
+// pixels than a document may (RichDocument::MaxPicturePixels).
 class RtfReader
 {
 public:

@@ -296,6 +296,7 @@ struct ProgramState
         qint16 FeedbackVerschicktFlag = 0;      // -1 once a feedback mail was sent in this run
         bool endConfigurationWritten = false;   // the close request wrote the end's configuration
         bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
+        QStringList damagedSettingsTold;        // settings files whose damage was told: once a run
         // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
         // not write them again.
         qint16 KonfigurationGeloeschtFlag = 0;

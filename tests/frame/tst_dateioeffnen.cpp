@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
 #include "frame/DateiOeffnen.h"
@@ -205,6 +206,31 @@ private Q_SLOTS:
         const QString text = f.asker.asked[0].text;
         QVERIFY2(text.startsWith(u"Die Datei konnte nicht gelesen werden"_s) && text.contains(reason), qPrintable(text));
         QCOMPARE(f.state.record, before);
+    }
+
+    // A data file another program saved in UTF-8 is read as the program's own files are, and
+    // the user is told why its umlauts look wrong; one of the program's own is read silently.
+    void utf8FileIsPointedOut_data()
+    {
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("saved again in UTF-8") << true;
+        QTest::newRow("the program's own") << false;
+    }
+    void utf8FileIsPointedOut()
+    {
+        QFETCH(bool, utf8);
+        FlowFixture f;
+        const QString path = write(f, u"Bewerbung.kvf"_s, sample(u"Müller"_s));
+        if (utf8) {
+            const QByteArray own = AtomicFile::read(path, AnyFileBytes).value_or(QByteArray());
+            QVERIFY(AtomicFile::write(path, Cp1252Codec::decode(own).toUtf8()));
+        }
+        f.setCurrentFile(path);
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QCOMPARE(f.state.record.Vorname, u"Eva"_s);
+        QCOMPARE(f.asker.asked.size(), utf8 ? 1 : 0);
+        if (utf8)
+            QVERIFY2(f.asker.asked[0].text.contains(u"UTF-8"_s), qPrintable(f.asker.asked[0].text));
     }
 
     void secondChanceLoadsTheChosenFile()

@@ -3,6 +3,7 @@
 
 #include "record/DesignDatei.h"
 #include "frame/FileCommands.h"
+#include "platform/FileNames.h"
 #include "record/TextKindMarkers.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
@@ -263,7 +264,7 @@ private Q_SLOTS:
             FileCommands::speichern(f.ctx, FileCommands::Variant::Toolbar);
             QCOMPARE(f.dialogs.requests.size(), 1);
             QCOMPARE(f.dialogs.requests.first().caption, QString());
-            QCOMPARE(f.dialogs.requests.first().fileName, u"Bewerbungsdaten Muster AG"_s);
+            QCOMPARE(f.dialogs.requests.first().fileName, u"Bewerbungsdaten Muster_AG"_s);
             QCOMPARE(nameIn(f.dataFile(u"Neu.kvf"_s)), u"Bearbeitet"_s);
             QCOMPARE(f.state.vantorCfg.LetzteDatei1, f.dataFile(u"Neu.kvf"_s));
             LetzteDateien list;
@@ -283,6 +284,35 @@ private Q_SLOTS:
             QCOMPARE(nameIn(grunddaten), u"Grund"_s);
             QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
             }
+    }
+
+    // The name proposed for an unnamed application is a plain file name in the data folder,
+    // whatever the company name holds: it never steers the dialog into another folder and
+    // keeps every part of the name.
+    void proposedNameStaysInTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("firma");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("climbs out") << u"../../../../tmp/x/escape"_s << QStringList{u"tmp"_s, u"x"_s, u"escape"_s};
+        QTest::newRow("two owners") << u"Müller/Schmidt GmbH"_s << QStringList{u"Müller"_s, u"Schmidt"_s, u"GmbH"_s};
+        QTest::newRow("foreign separators") << u"A\\B: C*"_s << QStringList{u"A"_s, u"B"_s, u"C"_s};
+    }
+    void proposedNameStaysInTheDataFolder()
+    {
+        QFETCH(QString, firma);
+        QFETCH(QStringList, parts);
+        FlowFixture f;
+        editing(f);
+        f.state.record.Firmenname = firma;
+        f.dialogs.paths.enqueue(QString());
+        FileCommands::speichern(f.ctx, FileCommands::Variant::Toolbar);
+        QCOMPARE(f.dialogs.requests.size(), 1);
+        const FileDialogs::Request &request = f.dialogs.requests.first();
+        QVERIFY2(FileNames::isUsableName(request.fileName), qPrintable(request.fileName));
+        QCOMPARE(QFileInfo(QDir(request.folder).filePath(request.fileName)).absolutePath(),
+                 QDir(request.folder).absolutePath());
+        for (const QString &part : parts)
+            QVERIFY2(request.fileName.contains(part), qPrintable(request.fileName));
     }
 
     void saveAs()

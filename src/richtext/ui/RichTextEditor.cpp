@@ -596,14 +596,20 @@ void RichTextEditor::editBody()
 namespace {
 
 constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
-// A camera photo of 12 megapixels stays as it is; a larger picture is stored at this size, which
-// still prints sharp on a full page, because Qt would refuse to show it at its own.
-constexpr int MaxPictureSide = 4096;
+// A camera photo of 12 megapixels stays as it is; a larger picture is stored at the size the
+// document shows it at.
+constexpr int MaxPictureSide = RichDocument::MaxPictureSide;
+
+struct ChosenPicture
+{
+    PictureData picture;
+    QImage image; // decoded once, here
+};
 
 // A picture file's bytes as the document stores them: PNG and JPEG as they are, other formats
 // as PNG, the format RTF readers know best. Every picture is decoded before it is taken, so
 // a file that only looks like a picture (a bare header) is refused.
-std::optional<PictureData> pictureFile(const QString &path, QString *error)
+std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
 {
     const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxPictureFileBytes, error);
     if (!bytes)
@@ -628,7 +634,7 @@ std::optional<PictureData> pictureFile(const QString &path, QString *error)
         out.open(QIODevice::WriteOnly);
         image.save(&out, jpeg ? "JPEG" : "PNG", jpeg ? 90 : -1);
     }
-    return picture;
+    return ChosenPicture{picture, image};
 }
 
 } // namespace
@@ -637,18 +643,13 @@ int RichTextEditor::insertPictureFile(const QString &path, QString *error)
 {
     if (m_readOnly)
         return -1;
-    const std::optional<PictureData> picture = pictureFile(path, error);
-    if (!picture)
+    const std::optional<ChosenPicture> chosen = pictureFile(path, error);
+    if (!chosen)
         return -1;
-    const QByteArray &data = picture->data;
-    const QByteArray &kind = picture->kind;
-    QImage image;
-    const QString name = m_document.addPicture(editedDocument(), data, kind, &image);
-    if (name.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
+    const QImage &image = chosen->image;
+    const QString name = m_document.addPicture(editedDocument(), chosen->picture, image, error);
+    if (name.isEmpty())
         return -1;
-    }
     const PageSetup &p = m_document.pageSetup();
     const double maxWidth = RichDocument::toUnits(p.paperWidth - p.marginLeft - p.marginRight);
     double width = image.width();
@@ -734,18 +735,13 @@ bool RichTextEditor::setWatermarkPicture(int id, bool washedOut)
 bool RichTextEditor::setWatermarkFile(const QString &path, bool washedOut, int widthTwips, int heightTwips,
                                       QString *error)
 {
-    const std::optional<PictureData> picture = pictureFile(path, error);
-    if (!picture)
+    const std::optional<ChosenPicture> chosen = pictureFile(path, error);
+    if (!chosen)
         return false;
     Watermark w;
-    w.data = picture->data;
-    w.kind = picture->kind;
-    w.image = QImage::fromData(w.data);
-    if (w.image.isNull()) {
-        if (error)
-            *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
-        return false;
-    }
+    w.data = chosen->picture.data;
+    w.kind = chosen->picture.kind;
+    w.image = chosen->image;
     w.washedOut = washedOut;
     w.widthTwips = std::max(0, widthTwips);
     w.heightTwips = std::max(0, heightTwips);
