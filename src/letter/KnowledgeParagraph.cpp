@@ -122,35 +122,27 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     // The knowledge goes on from the courses ("Darüber hinaus ...") or stands alone.
     const QString K = additionalKnowledge(r, !courses.isEmpty());
 
+    // The course sentence by variant, for several courses and for one, around the list.
+    struct Sentence
+    {
+        const char16_t *before;
+        const char16_t *after;
+    };
+    static const Sentence several[3] = {
+        {u"Weiterbildungskurse habe ich auf den Gebieten ", u" besucht."},
+        {u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgende Kurse besucht: ", u"."},
+        {u"Folgende Weiterbildungskurse habe ich besucht: ", u"."},
+    };
+    static const Sentence one[3] = {
+        {u"Einen Weiterbildungskurs habe ich auf dem Gebiet ", u" besucht."},
+        {u"Weitergebildet habe ich mich auf dem Gebiet ", u"."},
+        {u"Auf dem Gebiet ", u" habe ich mich weitergebildet."},
+    };
+    const int variant = r.VarianteKenntnisse;
     QString text;
-    if (courses.size() > 1) {
-        switch (r.VarianteKenntnisse) {
-        case 0:
-            text = joined({u"Weiterbildungskurse habe ich auf den Gebieten " + pieces + u" besucht.", K});
-            break;
-        case 1:
-            text = joined({u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgende Kurse besucht: " + pieces + u".", K});
-            break;
-        case 2:
-            text = joined({u"Folgende Weiterbildungskurse habe ich besucht: " + pieces + u".", K});
-            break;
-        default:
-            break;
-        }
-    } else if (courses.size() == 1) {
-        switch (r.VarianteKenntnisse) {
-        case 0:
-            text = joined({u"Einen Weiterbildungskurs habe ich auf dem Gebiet " + pieces + u" besucht.", K});
-            break;
-        case 1:
-            text = joined({u"Weitergebildet habe ich mich auf dem Gebiet " + pieces + u".", K});
-            break;
-        case 2:
-            text = joined({u"Auf dem Gebiet " + pieces + u" habe ich mich weitergebildet.", K});
-            break;
-        default:
-            break;
-        }
+    if (!courses.isEmpty() && variant >= 0 && variant <= 2) {
+        const Sentence &sentence = courses.size() > 1 ? several[variant] : one[variant];
+        text = joined({QString::fromUtf16(sentence.before) + pieces + QString::fromUtf16(sentence.after), K});
     }
     if (courses.isEmpty())
         text = K;
