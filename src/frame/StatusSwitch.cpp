@@ -2,6 +2,7 @@
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
+#include "session/LetterVariantBars.h"
 #include "frame/CareerBar.h"
 #include "frame/DoneMarks.h"
 #include "session/MainWindow.h"
@@ -385,8 +386,7 @@ void StatusSwitch::letterStepSwitch(int i)
     m_hooks.letterPreview(QString(), step.word);
     for (const VariantBar &bar : step.bars) {
         const int v = r.*(bar.field);
-        const int buttons = bar.bar == 6 ? 6 : 5;
-        if (v >= 0 && v < buttons)
+        if (v >= 0 && v < LetterVariantBars::bar(bar.bar).variants)
             press(w, QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar.bar).arg(v + 1));
     }
     setIf(w, QStringLiteral("FormCaption"), ControlProperty::Text, step.header);
