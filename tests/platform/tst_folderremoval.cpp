@@ -1,33 +1,19 @@
 #include "platform/FolderRemoval.h"
 #include "platform/PrivateFolder.h"
 
-#include "record/AtomicFile.h"
+#include "TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
+using kd::test::filesBelow;
+using kd::test::putFile;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool put(const QString &path, const QByteArray &bytes = "x")
-{
-    return QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
-}
-
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
 
 const QStringList outsideFiles = {u"daten.kvf"_s, u"sub/notiz.txt"_s};
 
@@ -61,14 +47,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString outside = dir.filePath(u"outside"_s);
         for (const QString &file : outsideFiles)
-            QVERIFY(put(outside + u'/' + file, "keep"));
+            QVERIFY(putFile(outside + u'/' + file, "keep"));
         const QString folder = dir.filePath(u"temp/ordner"_s);
         QVERIFY(QDir().mkpath(dir.filePath(u"temp"_s)));
         if (link == u".") {
             QVERIFY(QFile::link(outside, folder));
         } else {
-            QVERIFY(put(folder + u"/eigen.zip"_s));
-            QVERIFY(put(folder + u"/sub/eigen.txt"_s));
+            QVERIFY(putFile(folder + u"/eigen.zip"_s));
+            QVERIFY(putFile(folder + u"/sub/eigen.txt"_s));
             const QString at = folder + u'/' + link;
             QVERIFY(QDir().mkpath(QFileInfo(at).path()));
             QVERIFY(QFile::link(link.endsWith(u".kvf") ? outside + u"/daten.kvf"_s : outside, at));
@@ -98,13 +84,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString outside = dir.filePath(u"outside"_s);
         for (const QString &file : outsideFiles)
-            QVERIFY(put(outside + u'/' + file, "keep"));
+            QVERIFY(putFile(outside + u'/' + file, "keep"));
         QString path;
         {
             PrivateFolder folder(dir.filePath(u"work-XXXXXX"_s));
             QVERIFY(folder.isValid());
             path = folder.path();
-            QVERIFY(put(folder.filePath(u"setup/setup"_s)));
+            QVERIFY(putFile(folder.filePath(u"setup/setup"_s)));
             QVERIFY(QFile::link(outside, folder.filePath(u"setup/daten"_s)));
             if (swapped) {
                 QVERIFY(QDir().rename(path, path + u".alt"_s));

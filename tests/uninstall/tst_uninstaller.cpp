@@ -5,33 +5,15 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
+using kd::test::filesBelow;
+using kd::test::putFile;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool put(const QString &path, const QByteArray &bytes = "x")
-{
-    return QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
-}
-
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-} // namespace
 
 class TestUninstaller : public QObject
 {
@@ -44,14 +26,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString prefix = dir.filePath(u"prefix"_s);
         const QString outside = dir.filePath(u"outside.txt"_s);
-        QVERIFY(put(outside, "keep"));
-        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
-        QVERIFY(put(prefix + u"/share/applications/karvolin-dexamora.desktop"_s));
-        QVERIFY(put(prefix + u"/share/applications/other.desktop"_s)); // another program's
-        QVERIFY(put(prefix + u"/share/Karvolindexamora/muster.kvf"_s)); // the user's data
+        QVERIFY(putFile(outside, "keep"));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(prefix + u"/share/applications/karvolin-dexamora.desktop"_s));
+        QVERIFY(putFile(prefix + u"/share/applications/other.desktop"_s)); // another program's
+        QVERIFY(putFile(prefix + u"/share/Karvolindexamora/muster.kvf"_s)); // the user's data
         QVERIFY(QDir().mkpath(prefix + u"/share/karvolin-dexamora"_s));
         QVERIFY(QFile::link(outside, prefix + u"/share/karvolin-dexamora/link"_s));
-        QVERIFY(put(Uninstaller::manifestPath(prefix),
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix),
                     "bin/karvolin-dexamora\n"
                     "share/applications/karvolin-dexamora.desktop\n"
                     "share/karvolin-dexamora/link\n"
@@ -94,12 +76,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString prefix = dir.filePath(u"prefix"_s);
         const QString outside = dir.filePath(u"outside"_s);
-        QVERIFY(put(outside + u"/file"_s, "keep"));
-        QVERIFY(put(outside + u"/sub/file"_s, "keep"));
-        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(outside + u"/file"_s, "keep"));
+        QVERIFY(putFile(outside + u"/sub/file"_s, "keep"));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
         QVERIFY(QDir().mkpath(QFileInfo(prefix + u'/' + link).path()));
         QVERIFY(QFile::link(outside, prefix + u'/' + link));
-        QVERIFY(put(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\n" + entry.toUtf8() + "\n"));
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\n" + entry.toUtf8() + "\n"));
 
         Uninstaller::Result result;
         QString error;
@@ -127,9 +109,9 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QTemporaryDir dir;
         const QString prefix = dir.filePath(u"prefix"_s);
-        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
-        QVERIFY(put(prefix + u"/share/karvolin-dexamora/a"_s));
-        QVERIFY(put(Uninstaller::manifestPath(prefix), line.toUtf8() + '\n'));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(prefix + u"/share/karvolin-dexamora/a"_s));
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix), line.toUtf8() + '\n'));
         Uninstaller::Result result;
         QString error;
         QVERIFY2(Uninstaller::run(prefix, &result, &error), qPrintable(result.refused.join(u", "_s) + error));
@@ -152,8 +134,8 @@ private Q_SLOTS:
         QFETCH(bool, failed);
         QTemporaryDir dir;
         const QString prefix = dir.filePath(u"prefix"_s);
-        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
-        QVERIFY(put(Uninstaller::manifestPath(prefix), entry.toUtf8() + '\n'));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix), entry.toUtf8() + '\n'));
         Uninstaller::Result result;
         QString error;
         QCOMPARE(Uninstaller::run(prefix, &result, &error), !failed);
@@ -177,12 +159,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QString, says);
         QTemporaryDir dir;
-        QVERIFY(put(dir.filePath(u"bin/karvolin-dexamora"_s)));
+        QVERIFY(putFile(dir.filePath(u"bin/karvolin-dexamora"_s)));
         const QString manifest = Uninstaller::manifestPath(dir.path());
         if (content == "/")
             QVERIFY(QDir().mkpath(manifest));
         else if (content != "-")
-            QVERIFY(put(manifest, content));
+            QVERIFY(putFile(manifest, content));
         QString error;
         QVERIFY(!Uninstaller::run(dir.path(), nullptr, &error));
         QVERIFY2(error.startsWith(says), qPrintable(error));
@@ -206,15 +188,15 @@ private Q_SLOTS:
         QTemporaryDir home;
         const QString prefix = home.filePath(u"prefix"_s);
         const QString outside = home.filePath(u"outside"_s);
-        QVERIFY(put(outside + u"/daten.kvf"_s, "keep"));
+        QVERIFY(putFile(outside + u"/daten.kvf"_s, "keep"));
         QVERIFY(QDir().mkpath(prefix));
         QVERIFY(QFile::link(outside, prefix + u"/lib"_s));
-        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
         const QString program = prefix + u"/bin/karvolin-dexamora-uninstall"_s;
         QVERIFY(QFile::copy(QStringLiteral(KD_UNINSTALLER), program));
         QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
         if (manifest != "-")
-            QVERIFY(put(Uninstaller::manifestPath(prefix), manifest));
+            QVERIFY(putFile(Uninstaller::manifestPath(prefix), manifest));
 
         QProcess uninstall;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -236,8 +218,8 @@ private Q_SLOTS:
         const QString prefix = home.filePath(u".local"_s);
         const QString data = home.filePath(u".local/share/Karvolindexamora/muster.kvf"_s);
         const QString document = home.filePath(u"Documents/Karvolindexamora/Bewerbung.kvf"_s);
-        QVERIFY(put(data, "data"));
-        QVERIFY(put(document, "document"));
+        QVERIFY(putFile(data, "data"));
+        QVERIFY(putFile(document, "document"));
 
         QProcess install;
         install.start(QStringLiteral(KD_CMAKE_COMMAND),

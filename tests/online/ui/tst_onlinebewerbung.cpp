@@ -20,7 +20,6 @@
 
 #include <QAbstractItemView>
 #include <QDir>
-#include <QDirIterator>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -794,12 +793,7 @@ private Q_SLOTS:
         }
         p.windows.unload(OnlineBewerbung::name());
 
-        QStringList left;
-        QDirIterator it(outside, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            left << QDir(outside).relativeFilePath(it.next());
-        left.sort();
-        QCOMPARE(left, own);
+        QCOMPARE(filesBelow(outside), own);
     }
 
     // "Weiter" and "Zurück" walk the seven steps; the checks of the text page lead to the
