@@ -659,8 +659,7 @@ private Q_SLOTS:
             QCOMPARE(p.asker.asked.size(), 1);
             QCOMPARE(p.asker.asked.constFirst().text, refusal + u"\r\nWollen Sie in das Eingabeformular wechseln?"_s);
             QCOMPARE(w->selectedKey(), u"btnText"_s);
-            QTest::qWait(300);
-            QCOMPARE(server.mails().size(), 0);
+            QCOMPARE(server.authAttempts(), 0);
             return;
         }
         p.send(test);
