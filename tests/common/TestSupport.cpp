@@ -1,7 +1,11 @@
 #include "TestSupport.h"
 
+#include "record/AtomicFile.h"
+
 #include <QBuffer>
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
 #include <QFile>
 #include <QList>
@@ -20,6 +24,21 @@ namespace kd::test {
 QString dataPath(const QString &relative)
 {
     return QStringLiteral(KD_TEST_DATA_DIR "/") + relative;
+}
+
+bool putFile(const QString &path, const QByteArray &bytes)
+{
+    return QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 QStringList applicationFiles()

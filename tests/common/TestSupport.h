@@ -22,6 +22,11 @@ QStringList applicationFiles();
 // first line (split at LF) in which they differ, for a readable failure message.
 QString firstDifference(const QByteArray &expected, const QByteArray &actual);
 
+// Writes the file, making its folder first.
+bool putFile(const QString &path, const QByteArray &bytes = "x");
+// The files below a folder, hidden ones included, as sorted paths relative to it.
+QStringList filesBelow(const QString &folder);
+
 // A JPEG that ends after its headers (no picture data) and claims to be `claimed` pixels large,
 // as a file cut short or made to look like a picture is.
 QByteArray headerOnlyJpeg(int claimedWidth, int claimedHeight);
