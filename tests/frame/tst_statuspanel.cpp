@@ -697,7 +697,31 @@ private Q_SLOTS:
         } else {
             QVERIFY(p.asker.asked.isEmpty());
         }
-        QVERIFY(p.log.calls.contains(u"JobboerseAktualisierungSub"_s));
+        if (kind != 4)
+            QVERIFY(p.log.calls.contains(u"JobboerseAktualisierungSub"_s));
+    }
+
+    // The separator line is no kind: chosen while the application is a pupil's internship, it
+    // asks for a kind and leaves the kind, pupil mode and the pupils' step captions as they were.
+    void separatorKeepsTheKindAndItsMode()
+    {
+        Panel p;
+        Bewerbungsdaten &r = p.state.record;
+        r.Flagausbildung1 = 1;
+        r.FlagPraktikum1 = 1;
+        p.main().set(u"BerufsartBox"_s, ControlProperty::ListIndex, 6);
+        p.kind.BerufsartBoxSub();
+        QCOMPARE(p.state.SchuelerversionFlag, qint16(1));
+        p.main().set(u"BerufsartBox"_s, ControlProperty::ListIndex, 4);
+        p.kind.BerufsartBoxSub();
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked[0].text, u"Bitte wählen Sie einen Berufstyp."_s);
+        QCOMPARE(int(r.BerufsArt), 6);
+        QCOMPARE(p.state.SchuelerversionFlag, qint16(1));
+        QCOMPARE(p.state.PraktikumFlag, qint16(1));
+        QCOMPARE(p.main().get(u"BerufsartBox"_s, ControlProperty::ListIndex).toInt(), 6);
+        QCOMPARE(p.main().get(entryName(PanelArray::Leben, 4), ControlProperty::Text).toString(), u"Praktikum"_s);
+        QVERIFY(!p.main().isVisible(u"AusgabeDritteSeiteButton"_s));
     }
 
     void kindLayouts()
