@@ -183,6 +183,7 @@ private Q_SLOTS:
     {
         Setup s;
         const Paths &paths = s.platform.paths;
+        QVERIFY(QDir().mkpath(paths.dtOrdner()));
         QVERIFY(NotesFile::write(paths.notizenDatei(s.data + u"Firma A.kvf"), u"{\\rtf1 Anruf am Montag}"_s));
         QVERIFY(NotesFile::write(paths.notizenDatei(s.data + u"Firma B.kvf"), u"{\\rtf1 Absage}"_s));
         DataBackup::Request request;
@@ -195,6 +196,7 @@ private Q_SLOTS:
         // Another installation: B is there already, newer and with notes of its own; A is new.
         Setup other;
         const Paths &there = other.platform.paths;
+        QVERIFY(QDir().mkpath(there.dtOrdner()));
         put(other.data + u"Firma B.kvf", "B von Mittwoch", wednesday);
         QVERIFY(NotesFile::write(there.notizenDatei(other.data + u"Firma B.kvf"), u"{\\rtf1 eigene Notiz}"_s));
         QVERIFY(QFile::remove(other.data + u"Firma A.kvf"));

@@ -309,7 +309,8 @@ private Q_SLOTS:
         FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
         QCOMPARE(f.dialogs.requests.size(), 2);
         QCOMPARE(nameIn(chosen), u"Bearbeitet"_s);
-        QCOMPARE(nameIn(source), u"Grund"_s);
+        // The autosave stays as it was; the basic data follow every save of the user's.
+        QCOMPARE(nameIn(source), autosave ? u"Grund"_s : u"Bearbeitet"_s);
         QCOMPARE(f.state.app.file.AktuelleDatenDatei, chosen);
         QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(0));
     }
