@@ -308,15 +308,12 @@ void StatusSwitch::cvStepSwitch(int i)
     s.wizards.LebenslaufSchritt = qint16(i);
     m_hooks.cvPreview(anchor, word);
 
-    if (i == 8) {
-        if (pupil && visible(w, QStringLiteral("FreizeitBox_1")))
-            m_hooks.focus(kLeben, QStringLiteral("FreizeitBox_1"));
-        m_hooks.focus(kLeben, QString());
-    } else if (step.focus.isEmpty()) {
-        m_hooks.focus(kLeben, QString());
-    } else if (i == 1 || i == 2 || i == 9 || visible(w, step.focus)) {
+    // The keyboard goes where the step's page looks ready for it: into its first control, the
+    // window itself only when that control is hidden.
+    if (!step.focus.isEmpty() && (i == 1 || i == 2 || i == 9 || visible(w, step.focus)))
         m_hooks.focus(kLeben, step.focus);
-    }
+    else
+        m_hooks.focus(kLeben, QString());
     setNavigation(w, QStringLiteral("weiter"), i, 9);
     setLook(PanelArray::Leben, i, true);
     refreshDoneMarks(PanelArray::Leben);

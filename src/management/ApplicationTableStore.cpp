@@ -83,6 +83,7 @@ void ApplicationTableStore::load()
     }
     m_loaded = true;
     m_loadedPath = path;
+    m_loadedUser = s.AktuellerBenutzer;
 }
 
 bool ApplicationTableStore::unload()
@@ -127,12 +128,18 @@ bool ApplicationTableStore::save(bool withHeader)
 
 bool ApplicationTableStore::writeSettings()
 {
+    // The settings belong to the user whose table was loaded, also when the rows of a user who
+    // changed meanwhile are put away; the names are the record's only while it is that user's.
+    const ProgramState &s = m_ctx.state;
     VerwaltungCfg out = m_cfg;
-    out.Vorname = m_ctx.state.record.Vorname;
-    out.NName = m_ctx.state.record.NName;
+    if (m_loadedUser == s.AktuellerBenutzer) {
+        out.Vorname = s.record.Vorname;
+        out.NName = s.record.NName;
+    }
+    const QString path = m_ctx.paths().verwaltungCfgDatei(m_loadedUser);
     QString error;
-    if (!out.write(cfgPath(), &error)) {
-        report(cfgPath(), error);
+    if (!out.write(path, &error)) {
+        report(path, error);
         return false;
     }
     return true;

@@ -245,9 +245,9 @@ struct ProgramState
         // The street spelling offer of the CV and letter wizards: 1 once asked this run.
         qint16 StrasseHinweisGezeigtFlag = 0;
         // The letter wizard: -1 once its question about missing CV data was answered No (not asked
-        // again while the program runs); 1 when the enclosures are listed on the cover sheet.
+        // again while the program runs). Where the enclosures are listed is a per-user setting
+        // (`benutzerCfg.AnlagenAufDeckblattFlag`).
         qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
-        qint16 AnlagenAufDeckblattFlag = 0;
         qint16 EignungHinweisGezeigtFlag = 0; // -1 once the letter wizard asked for the self-rating
     } wizards;
 

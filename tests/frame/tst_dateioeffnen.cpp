@@ -7,6 +7,8 @@
 #include "record/DataFileWriter.h"
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
+#include "frame/FileCommands.h"
+#include "session/WindowNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,28 +150,35 @@ private Q_SLOTS:
         const QString path = f.dataFile(name);
         if (content != "missing")
             QVERIFY(AtomicFile::write(path, content));
-        f.state.record = sample(u"Bleibt"_s);
+        // The application the user works on, opened through the menu.
+        const QString current = write(f, u"Bleibt.kvf"_s, sample(u"Bleibt"_s));
+        f.dialogs.paths.enqueue(current);
+        FileCommands::DatenOeffnenSub(f.ctx);
+        f.windows.unload(WindowNames::DateiGeladenInfo);
         const Bewerbungsdaten before = f.state.record;
-        f.setCurrentFile(path);
-        f.state.app.file.AktuelleDatenDateiOrdner = u"/vorher"_s;
-        f.main().setCaption(u"KARVOLINDEXAMORA Meridal - Bleibt.kvf"_s);
-        f.dialogs.paths.enqueue(QString()); // the second chance is cancelled
+        QCOMPARE(before.NName, u"Bleibt"_s);
+        const QString caption = f.main().caption();
+        QVERIFY(caption.endsWith(u"Bleibt.kvf"));
+        f.asker.asked.clear();
+        f.dialogs.requests.clear();
 
-        const auto result = DateiOeffnen::Oeffnen(f.ctx);
-        QVERIFY(!result.loaded);
+        f.dialogs.paths.enqueue(path);
+        f.dialogs.paths.enqueue(QString()); // the second chance is cancelled
+        FileCommands::DatenOeffnenSub(f.ctx);
         QCOMPARE(f.asker.asked.size(), 1);
         QCOMPARE(f.asker.asked[0].title, u"Datei-Fehler!"_s);
         QCOMPARE(f.asker.asked[0].text, message);
         QCOMPARE(f.asker.asked[0].icon, Prompt::Icon::Exclamation);
-        QCOMPARE(f.dialogs.requests.size(), 1);
-        QCOMPARE(f.dialogs.requests[0].folder, f.paths().datenOrdner());
-        QCOMPARE(f.dialogs.requests[0].filter, u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s);
+        QCOMPARE(f.dialogs.requests.size(), 2);
+        QCOMPARE(f.dialogs.requests[1].folder, f.paths().datenOrdner());
+        QCOMPARE(f.dialogs.requests[1].filter, u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s);
+        // Nothing was loaded, and nothing says otherwise: the application stays with its file.
         QCOMPARE(f.state.record, before);
-        QCOMPARE(f.state.app.file.AktuelleDatenDatei, QString());
-        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, QString());
-        QCOMPARE(f.state.app.file.AktuelleDatenDateiOrdner, u"/vorher"_s);
-        QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal"_s);
-        QCOMPARE(f.state.vantorCfg.LetzteDatei1, QString());
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, current);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Bleibt.kvf"_s);
+        QCOMPARE(f.main().caption(), caption);
+        QVERIFY(!f.windows.isLoaded(WindowNames::DateiGeladenInfo));
+        QCOMPARE(f.state.vantorCfg.LetzteDatei1, current);
     }
 
     // A file that cannot be read is no verdict on its content: the message gives the reason

@@ -2,6 +2,7 @@
 #include "FlowFixture.h"
 
 #include "record/DesignDatei.h"
+#include "frame/DateiOeffnen.h"
 #include "frame/FileCommands.h"
 #include "platform/FileNames.h"
 #include "record/TextKindMarkers.h"
@@ -271,19 +272,48 @@ private Q_SLOTS:
             QVERIFY(list.read(f.paths().letzteDateien(u"Anna"_s)).complete());
             QCOMPARE(list.LetzteDatenDateiName, u"Neu.kvf"_s);
         }
-        // A basic-data application is never saved over its basic-data file.
-        {
-            FlowFixture f;
-            const QString grunddaten = f.paths().grunddatenDatei(u"Anna"_s);
-            writeData(grunddaten, sample(u"Grund"_s));
-            editing(f, grunddaten);
-            f.state.app.file.AktuelleDatenDateiName = u"Grunddaten von Anna.kvf"_s;
-            f.dialogs.paths.enqueue(QString());
-            FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
-            QCOMPARE(f.dialogs.requests.size(), 1);
-            QCOMPARE(nameIn(grunddaten), u"Grund"_s);
-            QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
-            }
+    }
+
+    // An application the loader built from the basic data or from the autosave is never saved
+    // over that file: the menu's save asks where, writes there, and a cancelled dialog writes
+    // nothing. The state is the loader's, as the welcome dialog and the crash notice reach it.
+    void menuSaveOfLoadedBasicDataOrAutosave_data()
+    {
+        QTest::addColumn<bool>("autosave");
+        QTest::newRow("basic data") << false;
+        QTest::newRow("autosave restored") << true;
+    }
+    void menuSaveOfLoadedBasicDataOrAutosave()
+    {
+        QFETCH(bool, autosave);
+        FlowFixture f;
+        const QString source = autosave ? f.paths().sicherungKvs() : f.paths().grunddatenDatei(u"Anna"_s);
+        writeData(source, sample(u"Grund"_s));
+        if (autosave) {
+            f.state.vantorCfg.SitzungLaeuftFlag = 1;
+            DateiOeffnen::Oeffnen(f.ctx);
+        } else {
+            DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::BasicData});
+        }
+        QCOMPARE(f.state.record.NName, u"Grund"_s);
+        f.state.record.NName = u"Bearbeitet"_s;
+        f.state.app.file.DatenGeaendertFlag = -1;
+
+        f.dialogs.paths.enqueue(QString());
+        FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
+        QCOMPARE(f.dialogs.requests.size(), 1);
+        QCOMPARE(nameIn(source), u"Grund"_s);
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
+
+        const QString chosen = f.dataFile(u"Gerettet.kvf"_s);
+        f.dialogs.paths.enqueue(chosen);
+        FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
+        QCOMPARE(f.dialogs.requests.size(), 2);
+        QCOMPARE(nameIn(chosen), u"Bearbeitet"_s);
+        // The autosave stays as it was; the basic data follow every save of the user's.
+        QCOMPARE(nameIn(source), autosave ? u"Grund"_s : u"Bearbeitet"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, chosen);
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(0));
     }
 
     // The name proposed for an unnamed application is a plain file name in the data folder,

@@ -280,7 +280,7 @@ private Q_SLOTS:
         }
         w.state.UnterschriftVorhandenFlag = qint16(vorhanden);
         w.state.UnterschriftAnschreibenAktivFlag = qint16(aktiv);
-        w.state.wizards.AnlagenAufDeckblattFlag = qint16(deckblatt);
+        w.state.benutzerCfg.AnlagenAufDeckblattFlag = qint16(deckblatt);
         QVERIFY(w.translatedOK());
         const QString text = w.finalText();
         QVERIFY(!text.contains(u"BBIILLDD"_qs));

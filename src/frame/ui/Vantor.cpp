@@ -485,6 +485,9 @@ void Vantor::timerStartSchulversion()
             set(QStringLiteral("AssistentStatusLeben_%1").arg(index), ControlProperty::Top, top);
             set(QStringLiteral("LebenslaufErledigtFlag_%1").arg(index), ControlProperty::Top, top + 40);
         }
+        // The fixed places are where the entries start from: the panel's layout then stacks
+        // what is shown, so that no entry lies over another.
+        pressControl(QStringLiteral("Command5"));
     }
     stopWindowTimer(QStringLiteral("TimerStartSchulversion"));
     if (auto *status = findChild<QWidget *>(QStringLiteral("AssistentPicture_0")))

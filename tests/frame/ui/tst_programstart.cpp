@@ -207,8 +207,9 @@ private Q_SLOTS:
                                              << true << u"Gerettet"_s;
         QTest::newRow("another user's autosave") << QStringList{u"Anna"_s, u"Bert"_s} << u"Bert"_s << u"Anna"_s
                                                  << yes << false << QString();
-        QTest::newRow("owner unknown") << QStringList{u"Anna"_s} << QString() << QString() << yes << false
-                                       << QString();
+        // An autosave of an earlier version names no user: it is offered rather than lost.
+        QTest::newRow("owner unknown") << QStringList{u"Anna"_s} << QString() << QString() << yes << true
+                                       << u"Gerettet"_s;
     }
     void uncleanEndOffersTheUsersOwnAutosave()
     {
@@ -246,6 +247,10 @@ private Q_SLOTS:
         // The program runs: the mark stays set, whatever the answer.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
         QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
+        // Another user's autosave waits for that user, out of reach of this run's autosave.
+        const bool othersAutosave = !owner.isEmpty() && owner != p.state.AktuellerBenutzer;
+        QCOMPARE(QFileInfo::exists(p.paths().heldAutosave(owner)), othersAutosave);
+        QCOMPARE(QFileInfo::exists(p.paths().sicherungKvs()), !othersAutosave);
     }
 
     // The file menu lists the recent data files as soon as the program runs; the kind list
