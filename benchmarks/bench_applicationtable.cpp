@@ -1,3 +1,4 @@
+#include "BenchLoad.h"
 #include "ProgramFixture.h"
 
 #include "management/ApplicationTable.h"
@@ -9,6 +10,8 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTest>
+
+#include <array>
 
 using namespace kd;
 using namespace kd::test;
@@ -41,7 +44,7 @@ void selectEverySecondRow(QItemSelectionModel &selection)
 
 } // namespace
 
-// Deleting selected rows of the table of applications, once on the model with a grid showing
+// Opening the table of applications' window, and deleting selected rows of the table, once on the model with a grid showing
 // it and once through the table's window (its selection read, the question answered, the
 // table saved). Every second row selected is the worst case: no two removed rows are
 // neighbours. The 1,000-row table is the reference: a linear deletion takes ten times as long
@@ -73,14 +76,46 @@ private:
         return ms;
     }
 
-    static double deleteEverySecondRowInWindow(int rowCount)
+    // The program started over a table file of `rowCount` rows.
+    static void startOverTable(ProgramFixture &p, int rowCount)
     {
-        ProgramFixture p;
         QDir().mkpath(p.paths().datenOrdner());
         if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
                                ApplicationTableFile::format(applications(rowCount), false)))
             qFatal("the table file could not be written");
         p.start();
+    }
+
+    struct OpenTimes
+    {
+        double load = 0;  // the button pressed: the file read, the window built and shown
+        double paint = 0; // the events that follow, up to the first paint
+    };
+
+    static OpenTimes openWindow(int rowCount)
+    {
+        ProgramFixture p;
+        startOverTable(p, rowCount);
+        QCoreApplication::processEvents();
+        OpenTimes times;
+        QElapsedTimer clock;
+        clock.start();
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        times.load = double(clock.nsecsElapsed()) / 1e6;
+        auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
+        auto *grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
+        if (!grid || !grid->isVisible() || grid->model()->rowCount() != rowCount)
+            qFatal("the table's window does not show the %d rows", rowCount);
+        clock.start();
+        QCoreApplication::processEvents();
+        times.paint = double(clock.nsecsElapsed()) / 1e6;
+        return times;
+    }
+
+    static double deleteEverySecondRowInWindow(int rowCount)
+    {
+        ProgramFixture p;
+        startOverTable(p, rowCount);
         p.vantor()->pressControl(u"btnVerwaltung"_s);
         auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
         auto *grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
@@ -99,6 +134,29 @@ private:
     }
 
 private Q_SLOTS:
+    // The table's window opened from the main window: load and first paint, medians of 5. The
+    // 1,000-row table is the reference: the time grows with the rows at most linearly.
+    void openTable()
+    {
+        openWindow(1000); // the first window pays for the style and the fonts
+        const auto medians = [](int rows) {
+            QList<double> load, paint, all;
+            for (int round = 0; round < 5; ++round) {
+                const OpenTimes t = openWindow(rows);
+                load << t.load;
+                paint << t.paint;
+                all << t.load + t.paint;
+            }
+            return std::array<double, 3>{kdbench::spread(load).median, kdbench::spread(paint).median,
+                                         kdbench::spread(all).median};
+        };
+        const std::array<double, 3> small = medians(1000);
+        const std::array<double, 3> large = medians(10000);
+        qInfo("table window opened: 10,000 rows load %.1f ms + first paint %.1f ms = %.1f ms (goal 150 ms); reference "
+              "1,000 rows %.1f + %.1f = %.1f ms (ratio %.1f, linear 10; medians of 5, load %.1f)",
+              large[0], large[1], large[2], small[0], small[1], small[2], large[2] / small[2], kdbench::machineLoad());
+    }
+
     void deleteHalf()
     {
         deleteEverySecondRow(1000); // the first view pays for the style and the fonts
