@@ -6,6 +6,7 @@
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -19,14 +20,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Rows as a user's table holds them: every shown column filled, the short ones (salutation,
+// postcode, town, dates, distances, status) with texts that repeat and that vary.
 QList<ApplicationTable::Cells> applications(int rowCount)
 {
     QList<ApplicationTable::Cells> rows;
+    const QDate first(2024, 1, 2);
+    const auto date = [&first](int days) { return first.addDays(days).toString(u"dd.MM.yyyy"_s); };
     for (int row = 0; row < rowCount; ++row) {
         ApplicationTable::Cells cells;
-        cells[Spalte::SpalteArbeitgeber - 1] = u"Firma "_s + QString::number(row);
-        cells[Spalte::SpalteBewerbungAls - 1] = u"Buchhalterin"_s;
-        cells[Spalte::SpalteOrt - 1] = u"Düsseldorf"_s;
+        const auto set = [&cells](int spalte, const QString &text) { cells[size_t(spalte - 1)] = text; };
+        set(Spalte::SpalteBewerbungAls, u"Buchhalterin"_s);
+        set(Spalte::SpalteArbeitgeber, u"Firma "_s + QString::number(row) + u" GmbH"_s);
+        set(Spalte::SpalteAbteilung, u"Rechnungswesen"_s);
+        set(Spalte::SpalteAnrede, row % 3 == 0 ? u"Herr"_s : u"Frau"_s);
+        set(Spalte::SpalteAnsprechpartner, u"Meier-"_s + QString::number(row % 500));
+        set(Spalte::SpaltePLZ, QString::number(40000 + row % 997));
+        set(Spalte::SpalteOrt, row % 4 == 0 ? u"Köln"_s : u"Düsseldorf"_s);
+        set(Spalte::SpalteStrasse, u"Hauptstraße "_s + QString::number(row % 200 + 1));
+        set(Spalte::SpalteBeworbenAm, date(row % 700));
+        set(Spalte::SpalteTerminNachfrage, date(row % 700 + 14));
+        set(Spalte::SpalteNachfrageErledigt, row % 2 == 0 ? u"ja"_s : QString());
+        set(Spalte::SpalteArbeitsagentur, u"ja"_s);
+        set(Spalte::SpalteFahrtstrecke, QString::number(row % 80 + 1) + u" km"_s);
+        set(Spalte::SpalteFahrtkosten, QString::number(row % 80 + 1) + u",60"_s);
+        set(Spalte::SpalteStatusBewerbung, row % 5 == 0 ? u"Absage am"_s : u"offen"_s);
+        set(Spalte::SpalteStatusDatum, date(row % 700 + 30));
         rows << cells;
     }
     return rows;
