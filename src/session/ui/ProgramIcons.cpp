@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSize>
 
+#include <algorithm>
 #include <array>
 
 // Resources of a static library are registered when first asked for: nothing else would link them in.
@@ -18,7 +19,7 @@ namespace kd::ProgramIcons {
 
 namespace {
 
-constexpr std::array<int, 3> Sizes = {16, 22, 32};
+constexpr std::array<int, 4> Sizes = {16, 22, 24, 32};
 
 QString file(const QString &name, int size)
 {
@@ -94,16 +95,18 @@ QIcon icon(const QString &name)
 {
     static const bool registered = (registerProgramIcons(), true);
     Q_UNUSED(registered);
-    if (name.isEmpty())
-        return {};
-    QList<int> sizes;
-    for (const int size : Sizes) {
-        if (QFile::exists(file(name, size)))
-            sizes.append(size);
+    // As icon themes do, a name without an image falls back to its shorter forms
+    // ("document-open-recent" to "document-open").
+    for (QString shorter = name; !shorter.isEmpty(); shorter.truncate(std::max<qsizetype>(0, shorter.lastIndexOf(u'-')))) {
+        QList<int> sizes;
+        for (const int size : Sizes) {
+            if (QFile::exists(file(shorter, size)))
+                sizes.append(size);
+        }
+        if (!sizes.isEmpty())
+            return QIcon(new CompiledIconEngine(shorter, sizes));
     }
-    if (sizes.isEmpty())
-        return {};
-    return QIcon(new CompiledIconEngine(name, sizes));
+    return {};
 }
 
 } // namespace kd::ProgramIcons
