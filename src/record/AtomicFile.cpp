@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -146,8 +147,18 @@ bool AtomicFile::replace(const QString &path, QByteArrayView bytes, QString *err
     bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
     ok = ok && writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);
     // Renamed while the lock is held, so no other writer takes the temporary for a stale one.
-    ok = ok && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
+    const QByteArray targetName = QFile::encodeName(target);
+    bool exchanged = false;
+    if (ok && exists && !durable) {
+        // A rename over a file makes ext4 write the new file's data out at once, which takes
+        // milliseconds on a busy disk; the two names swapped and the old file removed leave the
+        // same result without it. Where the file system cannot swap names, the rename follows.
+        exchanged = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, targetName.constData(), RENAME_EXCHANGE) == 0;
+    }
+    ok = ok && (exchanged || ::rename(temporary.constData(), targetName.constData()) == 0);
     const QString why = systemError();
+    if (exchanged)
+        ::unlink(temporary.constData()); // the old file
     if (!ok)
         ::unlink(temporary.constData());
     ::close(fd);

@@ -122,6 +122,8 @@ void RichDocument::swap(RichDocument &other) noexcept
     m_pictures.swap(other.m_pictures);
     std::swap(m_nextPicture, other.m_nextPicture);
     std::swap(m_picturePixels, other.m_picturePixels);
+    m_trail.swap(other.m_trail);
+    std::swap(m_trailRevision, other.m_trailRevision);
 }
 
 void RichDocument::setPageSetup(const PageSetup &setup)
@@ -304,10 +306,15 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
 {
     if (kept)
         *kept = false;
+    if (kept && takeChangedText(rtf, pageSetup)) {
+        *kept = true;
+        return true;
+    }
     // Filled without a layout, which would otherwise lay the whole document out again at the
     // end of the read and at each page-setup change; the layout comes once it is complete.
     RichDocument loaded(Layout::None);
-    if (!RtfReader::read(rtf, loaded, error))
+    std::shared_ptr<const RtfReader::Trail> trail;
+    if (!RtfReader::read(rtf, loaded, error, false, kept ? &trail : nullptr))
         return false;
     if (pageSetup)
         loaded.setPageSetup(pageSetup(loaded.pageSetup()));
@@ -316,6 +323,8 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             loaded.fitTabStops(doc); // before the layout exists, so that it lays out once
         if (kept && takeChangedParagraphs(loaded)) {
             *kept = true;
+            keepTrail(std::move(trail));
+            m_changedAreas = {QRectF(0, 0, 1e9, 1e9)};
             return true;
         }
         for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
@@ -338,17 +347,77 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
         loaded.placeAnchoredLines();
     }
     swap(loaded);
+    keepTrail(m_layout == Layout::Pages ? std::move(trail) : nullptr);
+    return true;
+}
+
+// Only the body's paragraphs may differ: what is laid out or drawn beside them, or placed by
+// their layout, must be absent.
+bool RichDocument::bare(const RichDocument &d)
+{
+    return d.m_header->isEmpty() && d.m_footer->isEmpty() && d.m_watermark.isNull() && d.m_lines.isEmpty()
+           && d.m_anchoredLines.isEmpty() && d.m_pictures.isEmpty();
+}
+
+void RichDocument::keepTrail(std::shared_ptr<const RtfReader::Trail> trail)
+{
+    m_trail = std::move(trail);
+    m_trailRevision = m_body->revision();
+}
+
+bool RichDocument::takeChangedText(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup)
+{
+    if (!m_trail || m_layout != Layout::Pages || m_body->revision() != m_trailRevision || !bare(*this))
+        return false;
+    std::optional<RtfReader::Changes> changes = RtfReader::readChanges(rtf, m_trail);
+    if (!changes)
+        return false;
+    RichDocument &read = *changes->paragraphs;
+    const PageSetup page = pageSetup ? pageSetup(read.pageSetup()) : read.pageSetup();
+    if (page != m_pageSetup || read.fontTable() != m_fontTable || read.colorTable() != m_colorTable)
+        return false;
+    fitTabStops(read.body()); // for this document's page
+    QList<ParagraphUpdate::Replacement> replacements;
+    for (const RtfReader::Changes::Range &range : std::as_const(changes->ranges))
+        replacements.append({range.oldFirst, range.oldCount, range.newFirst, range.newCount});
+    // Where each change starts, and where the text behind it starts (or the text ends), before
+    // and after: where the text behind stays in place only the paragraphs between change.
+    const QAbstractTextDocumentLayout *layout = m_body->documentLayout();
+    const auto top = [this, layout](int block) {
+        const QTextBlock b = m_body->findBlockByNumber(block);
+        return b.isValid() ? layout->blockBoundingRect(b).top() : layout->blockBoundingRect(m_body->lastBlock()).bottom();
+    };
+    const int pages = layoutPages();
+    QList<std::pair<double, double>> before;
+    for (const ParagraphUpdate::Replacement &r : std::as_const(replacements))
+        before.append({top(r.first), top(r.first + r.removed)});
+    if (!ParagraphUpdate::apply(*m_body, *read.body(), replacements))
+        return false;
+    keepShapes(m_body.get());
+    constexpr double Below = 1e9; // past the last page
+    m_changedAreas.clear();
+    int shift = 0;
+    for (qsizetype i = 0; i < replacements.size(); ++i) {
+        const ParagraphUpdate::Replacement &r = replacements.at(i);
+        const int first = r.first + shift; // in the changed text
+        shift += r.added - r.removed;
+        const bool last = first + r.added >= m_body->blockCount();
+        const double start = std::min(before.at(i).first, top(first));
+        const double end = top(first + r.added);
+        // Text behind that moved is painted anew down to the last page; at the text's end, what
+        // was or is there; a page more or less changes the pages below.
+        const double bottom = layoutPages() != pages          ? Below
+                            : last                            ? std::max(end, before.at(i).second)
+                            : end != before.at(i).second      ? Below
+                                                              : end;
+        m_changedAreas.append(QRectF(0, start, Below, bottom - start));
+    }
+    keepTrail(std::move(changes->trail));
     return true;
 }
 
 bool RichDocument::takeChangedParagraphs(RichDocument &loaded)
 {
-    // Only the body's paragraphs may differ: what is laid out or drawn beside them, or placed
-    // by their layout, must be absent from both.
-    const auto bare = [](const RichDocument &d) {
-        return d.m_header->isEmpty() && d.m_footer->isEmpty() && d.m_watermark.isNull() && d.m_lines.isEmpty()
-               && d.m_anchoredLines.isEmpty() && d.m_pictures.isEmpty();
-    };
     if (loaded.m_pageSetup != m_pageSetup || !bare(*this) || !bare(loaded)
         || !ParagraphUpdate::apply(*m_body, *loaded.m_body))
         return false;

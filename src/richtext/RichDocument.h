@@ -1,10 +1,13 @@
 #pragma once
 
+#include "richtext/RtfReader.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QFont>
@@ -191,6 +194,10 @@ public:
     // the changed paragraphs only. *kept tells whether the documents stayed.
     bool updateRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
                    bool *kept);
+    // The parts of the body, in layout pixels, that an updateRtf() which kept the documents
+    // changed: from each change's first paragraph down to the text behind it, or past the last
+    // page where that text moved.
+    const QList<QRectF> &changedAreas() const { return m_changedAreas; }
 
     // Gives the blocks of one of the three text documents that touch the positions from..to
     // (to < 0: up to the end) the layout's hidden tab stops (see TabStops) for the page's text
@@ -213,6 +220,9 @@ private:
               bool *kept);
     bool takeChangedParagraphs(RichDocument &loaded);
     QString registerPicture(QTextDocument *target, const PictureData &picture, const QImage &image);
+    bool takeChangedText(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup);
+    void keepTrail(std::shared_ptr<const RtfReader::Trail> trail);
+    static bool bare(const RichDocument &d);
 
     Layout m_layout = Layout::Pages;
     std::unique_ptr<QTextDocument> m_body;
@@ -233,6 +243,11 @@ private:
     QHash<QString, PictureData> m_pictures;
     int m_nextPicture = 1;
     qint64 m_picturePixels = 0;
+    // The trail of the text updateRtf() read last, and the body's revision then: the next text is
+    // read only where it differs, as long as the body was not changed in between.
+    std::shared_ptr<const RtfReader::Trail> m_trail;
+    int m_trailRevision = -1;
+    QList<QRectF> m_changedAreas;
 };
 
 } // namespace kd

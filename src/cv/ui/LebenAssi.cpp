@@ -12,6 +12,7 @@
 #include "session/WindowNames.h"
 #include "session/ui/FlowLayout.h"
 #include "session/ui/Twips.h"
+#include "session/ui/ProgramIcons.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -560,7 +561,7 @@ void LebenAssi::buildFrameButtons()
         return b;
     };
     QPushButton *back = make(QStringLiteral("Zurueck"), QString(), &LebenAssi::zurueckClick);
-    back->setIcon(QIcon::fromTheme(QStringLiteral("go-previous")));
+    back->setIcon(ProgramIcons::icon(QStringLiteral("go-previous")));
     back->hide();
     make(QStringLiteral("weiter"), QStringLiteral("Weiter"), &LebenAssi::weiterClick);
     make(QStringLiteral("ok"), QStringLiteral("Dateneingabe beenden"), &LebenAssi::okClick);
