@@ -146,10 +146,10 @@ bool makeUserInUsersWindow(ProgramFixture &p, const QString &name)
             && click(p, users, u"Benutzer2OKCommand"_s) && click(p, users, u"Benutzer2Command"_s);
     });
     p.vantor()->pressControl(u"MenueBenutzerverwaltung"_s);
-    QTest::qWaitFor([&p, &done, users] { return done && !p.windows.isLoaded(users); }, 10000);
+    const bool closed = QTest::qWaitFor([&p, &done, users] { return done && !p.windows.isLoaded(users); }, 10000);
     p.timers.advance(1000); // the next dialog after the users window
     settle();
-    return done && p.state.AktuellerBenutzer == name;
+    return closed && p.state.AktuellerBenutzer == name;
 }
 
 // The users window of a start with several users: `name` is chosen.
