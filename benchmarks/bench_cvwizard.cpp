@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <QLineEdit>
 #include <QTest>
 
@@ -30,6 +31,54 @@ class BenchCvWizard : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A record whose every text field holds 5 800 characters (a data file of about 4 MB): the
+    // wizard's opening with its first preview, then keystrokes in the town box.
+    void hugeRecord()
+    {
+        kdbench::BenchProgram program;
+        ProgramState &state = program.state;
+        WindowRegistry &windows = program.windows;
+        state.language.setEingabeSprache(u"DE"_s);
+        kdbench::fillRealistic(state.record, 20);
+        int fields = 0;
+        QSet<QString Bewerbungsdaten::*> filled;
+        for (const CvEntryBoxes::BoxRule &rule : CvEntryBoxes::all()) {
+            for (int slot = 1; slot <= 30; ++slot) {
+                for (const bool internship : {false, true}) {
+                    QString Bewerbungsdaten::*field = CvEntryBoxes::field(rule, slot, internship);
+                    if (field && !filled.contains(field)) {
+                        filled.insert(field);
+                        state.record.*field = u"Lagerlogistik "_s.repeated(414);
+                        ++fields;
+                    }
+                }
+            }
+        }
+        windows.load(u"Vantor"_s);
+        const MainWindow main(windows);
+        QElapsedTimer clock;
+        clock.start();
+        main.set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
+        main.set(u"AssistentStatusLeben_0"_s, ControlProperty::Value, true);
+        auto *wizard = windows.find<LebenAssi>(u"Leben_Assi"_s);
+        QVERIFY(wizard);
+        QCoreApplication::processEvents();
+        const double open = double(clock.nsecsElapsed()) / 1e6;
+        auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);
+        QVERIFY(box && box->isVisible());
+        box->setFocus();
+        QList<double> times;
+        for (int i = 0; i < 8; ++i) {
+            clock.start();
+            QTest::keyClick(box, i % 2 ? Qt::Key_Backspace : Qt::Key_N);
+            QCoreApplication::processEvents();
+            times << double(clock.nsecsElapsed()) / 1e6;
+        }
+        qInfo("%d text fields of 5800 characters: the wizard opens in %.0f ms, a keystroke median %.0f ms (load %.1f)",
+              fields, open, kdbench::spread(times).median, kdbench::machineLoad());
+        windows.unloadAll();
+    }
+
     void keystroke_data()
     {
         QTest::addColumn<int>("jobs");

@@ -88,16 +88,26 @@ void replace(QTextDocument &shown, const QList<QTextBlock> &old, qsizetype first
     if (removed == added) {
         // As many paragraphs as before (a keystroke changes a word here and there): each one that
         // differs is rewritten on its own, so that the layout redoes it alone and not everything
-        // between the first and the last change.
+        // between the first and the last change. But a change of height lays out the text behind
+        // it anew, so where many paragraphs differ they are laid out once, together.
+        QList<qsizetype> differing;
         for (qsizetype i = 0; i < removed; ++i) {
-            if (sameParagraph(old[first + i], now[next + i]))
-                continue;
+            if (!sameParagraph(old[first + i], now[next + i]))
+                differing.append(i);
+        }
+        constexpr qsizetype LaidOutAlone = 4;
+        const bool together = differing.size() > LaidOutAlone;
+        if (together)
+            cursor.beginEditBlock();
+        for (const qsizetype i : differing) {
             cursor.beginEditBlock();
             cursor.setPosition(old[first + i].position());
             cursor.setPosition(endOf(old[first + i]), QTextCursor::KeepAnchor);
             rewrite(cursor, now[next + i]);
             cursor.endEditBlock();
         }
+        if (together)
+            cursor.endEditBlock();
         return;
     }
     cursor.beginEditBlock();
