@@ -11,8 +11,9 @@ using namespace Qt::StringLiterals;
 
 // A realistic application record: personal data, schools, trainings, studies, further
 // trainings, hobbies and `jobs` jobs with three key points each. At 20 jobs its CV preview is
-// about 18 KB of RTF on 6 pages.
-inline void fillRealistic(kd::Bewerbungsdaten &r, int jobs)
+// about 18 KB of RTF on 6 pages; with key points of 520 characters (`keyPointLength`) it has
+// 10 pages.
+inline void fillRealistic(kd::Bewerbungsdaten &r, int jobs, int keyPointLength = 0)
 {
     namespace boxes = kd::CvEntryBoxes;
     const auto set = [&r](const QString &tag, const QString &value) {
@@ -78,8 +79,14 @@ inline void fillRealistic(kd::Bewerbungsdaten &r, int jobs)
         set(u"Arbeitsort%1"_s.arg(n), u"Düsseldorf"_s);
         set(u"Bvon%1"_s.arg(n), u"01.%1.%2"_s.arg(n % 12 + 1, 2, 10, QLatin1Char('0')).arg(1985 + n));
         set(u"Bbis%1"_s.arg(n), u"%1.%2"_s.arg(n % 12 + 1, 2, 10, QLatin1Char('0')).arg(1986 + n));
-        for (int k = 1; k <= 3; ++k)
-            set(u"Schwerpunkt%1Stelle%2"_s.arg(k).arg(n), keyPoints[k - 1]);
+        for (int k = 1; k <= 3; ++k) {
+            QString keyPoint = keyPoints[k - 1];
+            while (keyPoint.size() < keyPointLength)
+                keyPoint += u", "_s + keyPoints[k - 1];
+            if (keyPointLength > 0)
+                keyPoint.truncate(keyPointLength);
+            set(u"Schwerpunkt%1Stelle%2"_s.arg(k).arg(n), keyPoint);
+        }
     }
     for (int n = 1; n <= 4; ++n)
         set(u"Hobby%1"_s.arg(n), u"Lesen, Radfahren und Fotografie %1"_s.arg(n));

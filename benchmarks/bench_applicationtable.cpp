@@ -1,3 +1,4 @@
+#include "BenchLoad.h"
 #include "ProgramFixture.h"
 
 #include "management/ApplicationTable.h"
@@ -5,10 +6,13 @@
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTest>
+
+#include <array>
 
 using namespace kd;
 using namespace kd::test;
@@ -16,14 +20,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Rows as a user's table holds them: every shown column filled, the short ones (salutation,
+// postcode, town, dates, distances, status) with texts that repeat and that vary.
 QList<ApplicationTable::Cells> applications(int rowCount)
 {
     QList<ApplicationTable::Cells> rows;
+    const QDate first(2024, 1, 2);
+    const auto date = [&first](int days) { return first.addDays(days).toString(u"dd.MM.yyyy"_s); };
     for (int row = 0; row < rowCount; ++row) {
         ApplicationTable::Cells cells;
-        cells[Spalte::SpalteArbeitgeber - 1] = u"Firma "_s + QString::number(row);
-        cells[Spalte::SpalteBewerbungAls - 1] = u"Buchhalterin"_s;
-        cells[Spalte::SpalteOrt - 1] = u"Düsseldorf"_s;
+        const auto set = [&cells](int spalte, const QString &text) { cells[size_t(spalte - 1)] = text; };
+        set(Spalte::SpalteBewerbungAls, u"Buchhalterin"_s);
+        set(Spalte::SpalteArbeitgeber, u"Firma "_s + QString::number(row) + u" GmbH"_s);
+        set(Spalte::SpalteAbteilung, u"Rechnungswesen"_s);
+        set(Spalte::SpalteAnrede, row % 3 == 0 ? u"Herr"_s : u"Frau"_s);
+        set(Spalte::SpalteAnsprechpartner, u"Meier-"_s + QString::number(row % 500));
+        set(Spalte::SpaltePLZ, QString::number(40000 + row % 997));
+        set(Spalte::SpalteOrt, row % 4 == 0 ? u"Köln"_s : u"Düsseldorf"_s);
+        set(Spalte::SpalteStrasse, u"Hauptstraße "_s + QString::number(row % 200 + 1));
+        set(Spalte::SpalteBeworbenAm, date(row % 700));
+        set(Spalte::SpalteTerminNachfrage, date(row % 700 + 14));
+        set(Spalte::SpalteNachfrageErledigt, row % 2 == 0 ? u"ja"_s : QString());
+        set(Spalte::SpalteArbeitsagentur, u"ja"_s);
+        set(Spalte::SpalteFahrtstrecke, QString::number(row % 80 + 1) + u" km"_s);
+        set(Spalte::SpalteFahrtkosten, QString::number(row % 80 + 1) + u",60"_s);
+        set(Spalte::SpalteStatusBewerbung, row % 5 == 0 ? u"Absage am"_s : u"offen"_s);
+        set(Spalte::SpalteStatusDatum, date(row % 700 + 30));
         rows << cells;
     }
     return rows;
@@ -41,7 +63,7 @@ void selectEverySecondRow(QItemSelectionModel &selection)
 
 } // namespace
 
-// Deleting selected rows of the table of applications, once on the model with a grid showing
+// Opening the table of applications' window, and deleting selected rows of the table, once on the model with a grid showing
 // it and once through the table's window (its selection read, the question answered, the
 // table saved). Every second row selected is the worst case: no two removed rows are
 // neighbours. The 1,000-row table is the reference: a linear deletion takes ten times as long
@@ -73,14 +95,46 @@ private:
         return ms;
     }
 
-    static double deleteEverySecondRowInWindow(int rowCount)
+    // The program started over a table file of `rowCount` rows.
+    static void startOverTable(ProgramFixture &p, int rowCount)
     {
-        ProgramFixture p;
         QDir().mkpath(p.paths().datenOrdner());
         if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
                                ApplicationTableFile::format(applications(rowCount), false)))
             qFatal("the table file could not be written");
         p.start();
+    }
+
+    struct OpenTimes
+    {
+        double load = 0;  // the button pressed: the file read, the window built and shown
+        double paint = 0; // the events that follow, up to the first paint
+    };
+
+    static OpenTimes openWindow(int rowCount)
+    {
+        ProgramFixture p;
+        startOverTable(p, rowCount);
+        QCoreApplication::processEvents();
+        OpenTimes times;
+        QElapsedTimer clock;
+        clock.start();
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        times.load = double(clock.nsecsElapsed()) / 1e6;
+        auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
+        auto *grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
+        if (!grid || !grid->isVisible() || grid->model()->rowCount() != rowCount)
+            qFatal("the table's window does not show the %d rows", rowCount);
+        clock.start();
+        QCoreApplication::processEvents();
+        times.paint = double(clock.nsecsElapsed()) / 1e6;
+        return times;
+    }
+
+    static double deleteEverySecondRowInWindow(int rowCount)
+    {
+        ProgramFixture p;
+        startOverTable(p, rowCount);
         p.vantor()->pressControl(u"btnVerwaltung"_s);
         auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
         auto *grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
@@ -99,6 +153,29 @@ private:
     }
 
 private Q_SLOTS:
+    // The table's window opened from the main window: load and first paint, medians of 5. The
+    // 1,000-row table is the reference: the time grows with the rows at most linearly.
+    void openTable()
+    {
+        openWindow(1000); // the first window pays for the style and the fonts
+        const auto medians = [](int rows) {
+            QList<double> load, paint, all;
+            for (int round = 0; round < 5; ++round) {
+                const OpenTimes t = openWindow(rows);
+                load << t.load;
+                paint << t.paint;
+                all << t.load + t.paint;
+            }
+            return std::array<double, 3>{kdbench::spread(load).median, kdbench::spread(paint).median,
+                                         kdbench::spread(all).median};
+        };
+        const std::array<double, 3> small = medians(1000);
+        const std::array<double, 3> large = medians(10000);
+        qInfo("table window opened: 10,000 rows load %.1f ms + first paint %.1f ms = %.1f ms (goal 150 ms); reference "
+              "1,000 rows %.1f + %.1f = %.1f ms (ratio %.1f, linear 10; medians of 5, load %.1f)",
+              large[0], large[1], large[2], small[0], small[1], small[2], large[2] / small[2], kdbench::machineLoad());
+    }
+
     void deleteHalf()
     {
         deleteEverySecondRow(1000); // the first view pays for the style and the fonts

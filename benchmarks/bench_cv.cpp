@@ -5,6 +5,7 @@
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfPdfConverter.h"
 
+#include "BenchLoad.h"
 #include "CvFixtures.h"
 
 #include <QElapsedTimer>
@@ -14,9 +15,11 @@
 
 using namespace kd;
 
-// One preview of the CV as the wizard asks for it on every keystroke: two passes with the real
-// font measure, the preview file written, the first pass imported by the rich-text engine for
-// the caret and the written preview loaded into the engine's document.
+// The CV generator apart from the windows: one preview as the wizard asks for it on every
+// keystroke (two passes with the real font measure, the preview file written, the first pass
+// counted and the written preview loaded into the engine's document), the final CV as PDF and
+// very long key points. The keystroke as the user waits for it, with the pane's update and
+// paint, is measured by bench_cvwizard.
 class BenchCv : public QObject
 {
     Q_OBJECT
@@ -93,34 +96,6 @@ private Q_SLOTS:
         QVERIFY(pane.document().plainText().contains(u"Master of Science"_qs));
     }
 
-    // A keystroke on the full record (every school, training and study slot, ten further
-    // trainings, twenty jobs with key points) as the wizard's pane meets it: both passes, the
-    // preview imported into the pane's document and laid out into pages.
-    void keystrokeTwentyJobs()
-    {
-        Bewerbungsdaten record = m_record;
-        cvfixtures::fillTwentyJobs(record);
-        cvfixtures::fillFurtherTraining(record, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        CvGeneratorState s;
-        s.LebenAssiOffenFlag = 1;
-        s.SichtbareSeite = WizardPage::AssiBeruf;
-        s.AktuelleStelleNr = 12;
-        s.DatumText = u"14. Dezember 2026"_qs;
-        FontTextMeasurer measurer;
-        EnginePreviewTarget pane;
-        DruckenLeben generator(record, s, measurer);
-        generator.setPreviewFile(m_dir.filePath(u"TXTLeben20.tmp"_qs));
-        generator.setPreviewTarget(&pane);
-        int pages = 0;
-        QBENCHMARK {
-            s.VorschauFlag = 1;
-            generator.KlassischMit(u"L5112"_qs, QString());
-            pages = pane.document().layoutPages();
-        }
-        QVERIFY(pane.error().isEmpty());
-        QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
-    }
-
     // The final CV of the full record (about seven pages) converted to PDF inside the process.
     void finalCvToPdf()
     {
@@ -186,18 +161,24 @@ private Q_SLOTS:
                 qWarning("the final CV failed");
             return double(clock.nsecsElapsed()) / 1e6;
         };
-        for (int round = 0; round < 2; ++round) { // the first round warms the font caches
-            const QString small = keyPoint(10'000);
-            const QString large = keyPoint(100'000);
-            const double w10 = lineWriterMs(small), w100 = lineWriterMs(large);
-            const double c10 = finalCvMs(small), c100 = finalCvMs(large);
-            if (round == 1) {
-                qInfo("line writer: 100,000 characters %.2f ms, reference 10,000 characters %.2f ms (ratio %.1f)",
-                      w100, w10, w100 / w10);
-                qInfo("final CV: 100,000 characters %.2f ms, reference 10,000 characters %.2f ms (ratio %.1f)",
-                      c100, c10, c100 / c10);
-            }
+        const QString small = keyPoint(10'000);
+        const QString large = keyPoint(100'000);
+        lineWriterMs(small); // the first run warms the font caches
+        finalCvMs(small);
+        QList<double> w10, w100, c10, c100;
+        for (int round = 0; round < 7; ++round) {
+            w10 << lineWriterMs(small);
+            w100 << lineWriterMs(large);
+            c10 << finalCvMs(small);
+            c100 << finalCvMs(large);
         }
+        const double wSmall = kdbench::spread(w10).median, wLarge = kdbench::spread(w100).median;
+        const double cSmall = kdbench::spread(c10).median, cLarge = kdbench::spread(c100).median;
+        qInfo("line writer: 100,000 characters %.2f ms, reference 10,000 characters %.2f ms (ratio %.1f; medians of 7, "
+              "load %.1f)",
+              wLarge, wSmall, wLarge / wSmall, kdbench::machineLoad());
+        qInfo("final CV: 100,000 characters %.2f ms, reference 10,000 characters %.2f ms (ratio %.1f; medians of 7)",
+              cLarge, cSmall, cLarge / cSmall);
     }
 
     // The two engine steps of a preview on their own.

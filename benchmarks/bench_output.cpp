@@ -1,3 +1,4 @@
+#include "BenchLoad.h"
 #include "BenchRecord.h"
 #include "ManualTimers.h"
 #include "OutputProgram.h"
@@ -10,7 +11,9 @@
 #include "richtext/RtfPdfConverter.h"
 #include "richtext/ui/RichTextEditor.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
 
@@ -58,8 +61,14 @@ class BenchOutput : public QObject
     Q_OBJECT
 
 private:
+    struct SpellTimes
+    {
+        double open = 0; // the dictionary opened and the check's window shown
+        double walk = 0; // the walk over the text up to its end
+    };
+
     // The whole check as the user starts it, every word known: no stop for an answer.
-    static double spellCheckMs(int pages)
+    static SpellTimes spellCheckMs(int pages)
     {
         Program p;
         p.chooseCv();
@@ -75,22 +84,35 @@ private:
             list.add(known.current().word);
             known.passed();
         }
+        SpellTimes times;
         QElapsedTimer clock;
         clock.start();
         p.output()->pressControl(u"RechtschreibungCommand"_s);
         auto *check = p.windows.find<RechtschreibpruefungForm>(RechtschreibpruefungForm::name());
+        times.open = double(clock.nsecsElapsed()) / 1e6;
+        clock.start();
         while (check && !check->controlProperty(u"EndePicture"_s, ControlProperty::Visible).toBool())
             QCoreApplication::processEvents();
-        return double(clock.nsecsElapsed()) / 1e6;
+        times.walk = double(clock.nsecsElapsed()) / 1e6;
+        return times;
     }
 
 private Q_SLOTS:
+    // The walk is timed apart from the dictionary's opening, which would hide its growth.
     void spellCheck()
     {
-        const double reference = spellCheckMs(6);
-        const double figure = spellCheckMs(100);
-        qInfo("spell check: 100 pages %.1f ms; reference 6 pages %.1f ms (ratio %.1f, linear 16.7)", figure, reference,
-              figure / reference);
+        QList<double> open, walk6, walk100;
+        for (int round = 0; round < 3; ++round) {
+            const SpellTimes reference = spellCheckMs(6);
+            open << reference.open;
+            walk6 << reference.walk;
+            walk100 << spellCheckMs(100).walk;
+        }
+        const double reference = kdbench::spread(walk6).median;
+        const double figure = kdbench::spread(walk100).median;
+        qInfo("spell check's walk: 100 pages %.1f ms; reference 6 pages %.1f ms (ratio %.1f, linear 16.7); "
+              "the dictionary opened and the window shown %.1f ms (medians of 3, load %.1f)",
+              figure, reference, figure / reference, kdbench::spread(open).median, kdbench::machineLoad());
     }
 
     // The PDF of the CV the output window shows, from the editor's laid-out document, before the
@@ -112,6 +134,10 @@ private Q_SLOTS:
             times << clock.nsecsElapsed();
         }
         std::sort(times.begin(), times.end());
+        QBENCHMARK_ONCE {
+            QByteArray pdf;
+            RtfPdfConverter::toPdf(editor->document(), &pdf);
+        }
         QList<qint64> saves;
         for (int i = 0; i < 5; ++i) {
             clock.start();
@@ -120,9 +146,22 @@ private Q_SLOTS:
             QVERIFY(QFile::exists(pdf));
         }
         std::sort(saves.begin(), saves.end());
+        // For comparison, Qt's own print of the same text to PDF (its layout on a copy included).
+        QList<double> stock;
+        for (int i = 0; i < 5; ++i) {
+            QByteArray pdf;
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            clock.start();
+            QPdfWriter writer(&buffer);
+            writer.setResolution(600);
+            editor->document().body()->print(&writer);
+            stock << double(clock.nsecsElapsed()) / 1e6;
+        }
         qInfo("PDF of the shown %d-page CV: median %.2f ms before the disk write (goal 20 ms); "
-              "saving the text with its PDF %.2f ms",
-              pages, double(times.at(times.size() / 2)) / 1e6, double(saves.at(saves.size() / 2)) / 1e6);
+              "saving the text with its PDF %.2f ms; QTextDocument::print of the same text %.2f ms (load %.1f)",
+              pages, double(times.at(times.size() / 2)) / 1e6, double(saves.at(saves.size() / 2)) / 1e6,
+              kdbench::spread(stock).median, kdbench::machineLoad());
     }
 };
 

@@ -3,7 +3,12 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 
+#include <QBuffer>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QTest>
+#include <QTextFrame>
+#include <QTextTable>
 
 using namespace kd;
 
@@ -45,6 +50,46 @@ QByteArray tableRows(int rows)
     return rtf;
 }
 
+// `count` repetitions of `piece` (numbered where it holds "%1") in a document.
+QByteArray repeated(int count, const QByteArray &piece)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
+    rtf.reserve(rtf.size() + qsizetype(count) * (piece.size() + 6));
+    for (int i = 0; i < count; ++i)
+        rtf += QByteArray(piece).replace("%1", QByteArray::number(i));
+    return rtf + "\\pard Ende\\par}";
+}
+
+// What costs the most per byte: many tables, bare cells, a wide grid, large pictures.
+QByteArray costlyShape(const QByteArray &shape)
+{
+    if (shape == "paragraphs")
+        return repeated(50000, "\\pard Ein gew\\'f6hnlicher Absatz mit etwas Text, Nummer %1.\\par\r\n");
+    if (shape == "one-row tables without intbl")
+        return repeated(50000, "\\trowd\\cellx2000\\cellx4000 a%1\\cell b\\cell\\row\r\n");
+    if (shape == "bare cells")
+        return repeated(200000, "c%1\\cell ");
+    if (shape == "one-row tables apart")
+        return repeated(20000, "\\pard\\trowd\\cellx2000\\intbl t%1\\cell\\row\\pard x\\par\r\n");
+    if (shape == "wide grid") {
+        QByteArray row = "\\trowd";
+        for (int c = 1; c <= 64; ++c)
+            row += "\\cellx" + QByteArray::number(c * 150);
+        row += "\\intbl";
+        for (int c = 0; c < 64; ++c)
+            row += " %1\\cell";
+        return repeated(10000, row + "\\row\r\n");
+    }
+    // sixteen white pictures of 5 600 x 5 600 pixels
+    QImage white(5600, 5600, QImage::Format_Grayscale8);
+    white.fill(255);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    white.save(&buffer, "PNG");
+    return repeated(16, "{\\pict\\pngblip\\picwgoal9000\\pichgoal9000 " + png.toHex() + "}\\par\r\n");
+}
+
 } // namespace
 
 class BenchRichText : public QObject
@@ -83,6 +128,42 @@ private Q_SLOTS:
             RichDocument doc;
             doc.setRtf(rtf);
         }
+    }
+
+    // The time per byte of the costly shapes, to be set against that of plain paragraphs (the
+    // first row), with what the reader made of them: tables, cells, pixels decoded.
+    void importCostlyShapes_data()
+    {
+        QTest::addColumn<QByteArray>("shape");
+        for (const char *shape : {"paragraphs", "one-row tables without intbl", "bare cells", "one-row tables apart",
+                                  "wide grid", "picture bomb"})
+            QTest::newRow(shape) << QByteArray(shape);
+    }
+    void importCostlyShapes()
+    {
+        QFETCH(QByteArray, shape);
+        const QByteArray rtf = costlyShape(shape);
+        RichDocument doc;
+        QString error;
+        bool read = false;
+        QElapsedTimer clock;
+        clock.start();
+        QBENCHMARK_ONCE {
+            read = doc.setRtf(rtf, &error);
+            doc.layoutPages();
+        }
+        const double nsPerByte = double(clock.nsecsElapsed()) / rtf.size();
+        int tables = 0;
+        qint64 cells = 0;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames()) {
+            if (auto *t = qobject_cast<QTextTable *>(frame)) {
+                ++tables;
+                cells += qint64(t->rows()) * t->columns();
+            }
+        }
+        qInfo("%s: %lld bytes, %.0f ns per byte, %s; %d tables, %lld cells, %lld pixels decoded", shape.constData(),
+              qint64(rtf.size()), nsPerByte, read ? "read" : qPrintable(u"refused: " + error), tables, cells,
+              doc.picturePixels());
     }
 
     void importAndLayout()

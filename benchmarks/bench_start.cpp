@@ -1,3 +1,4 @@
+#include "BenchLoad.h"
 #include "BenchProgram.h"
 
 #include "app/ProgramMain.h"
@@ -116,8 +117,9 @@ private Q_SLOTS:
         const double programAgain = median(program.mid(1));
         const double bareAgain = median(bare.mid(1));
         qInfo("start to the shown main window: first %.2f ms, again (median) %.2f ms; reference bare Qt window "
-              "first %.2f ms, again (median) %.2f ms (ratio again %.2f, goal 1.3)",
-              program.first(), programAgain, bare.first(), bareAgain, programAgain / bareAgain);
+              "first %.2f ms, again (median) %.2f ms (ratio again %.2f, goal 1.3; load %.1f)",
+              program.first(), programAgain, bare.first(), bareAgain, programAgain / bareAgain,
+              kdbench::machineLoad());
     }
 
     void processStart()
@@ -129,8 +131,8 @@ private Q_SLOTS:
             program << processToShownMs(u"program"_s);
         }
         qInfo("process start to the shown main window: median %.0f ms; reference bare Qt window %.0f ms "
-              "(ratio %.2f, goal 1.3)",
-              median(program), median(bare), median(program) / median(bare));
+              "(ratio %.2f, goal 1.3; medians of 7, load %.1f)",
+              median(program), median(bare), median(program) / median(bare), kdbench::machineLoad());
     }
 };
 

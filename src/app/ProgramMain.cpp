@@ -6,6 +6,7 @@
 
 #include "session/AppContext.h"
 #include "frame/ProgramStart.h"
+#include "frame/VantorClose.h"
 #include "frame/ui/Main1.h"
 #include "session/ui/MessageBoxAsker.h"
 #include "session/ui/QtFileDialogs.h"
@@ -13,6 +14,7 @@
 #include "platform/FolderSetup.h"
 #include "platform/InstanceLock.h"
 #include "platform/SystemFolders.h"
+#include "platform/TerminationSignals.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -22,6 +24,7 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QIcon>
+#include <QSessionManager>
 #include <QTimer>
 
 namespace kd {
@@ -71,6 +74,17 @@ void applyProgramLook(QApplication &app)
         QCoreApplication::installTranslator(translator);
 }
 
+void endWithTheSession(AppContext &ctx, QObject &owner)
+{
+    auto *watch = new TerminationSignals(&owner);
+    QObject::connect(watch, &TerminationSignals::received, &owner, [&ctx](int) { VantorClose::sessionEnd(ctx); });
+    // A session manager asks before it logs out; there is no one to answer a question then.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, &owner,
+                         [&ctx](QSessionManager &) { VantorClose::sessionEnd(ctx); });
+    }
+}
+
 int runProgram(QApplication &app)
 {
     const DesktopSystemFolders folders;
@@ -91,6 +105,8 @@ int runProgram(QApplication &app)
         std::make_unique<HttpTranslationBackend>(),
         platform.settings.value(InstallationSettings::Key::UebersetzungsSeitenAdresse), asker.function());
     registerAllWindows(ctx);
+    QObject sessionWatch;
+    endWithTheSession(ctx, sessionWatch);
     if (auto *desktop = dynamic_cast<SystemDesktop *>(platform.desktop.get())) {
         desktop->setFailureNotice([&asker](const QString &message) {
             asker.ask(Prompt{QStringLiteral("Hinweis"), message, Prompt::Buttons::Ok, Prompt::Icon::Exclamation});

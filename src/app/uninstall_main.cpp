@@ -45,7 +45,8 @@ int main(int argc, char *argv[])
                        tool.dialogs, tool.platform);
     // The installation this program belongs to: it lives in <prefix>/bin.
     kd::UninstallForm window(ctx, kd::Uninstaller::prefixOfProgramFolder(QCoreApplication::applicationDirPath()));
-    QObject::connect(&window, &kd::UninstallForm::finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&window, &kd::UninstallForm::finished, &app, [](int status) { QCoreApplication::exit(status); },
+                     Qt::QueuedConnection);
     window.show();
     return app.exec();
 }

@@ -97,6 +97,8 @@ void ApplicationKind::normalLayout()
     m.set(subPanelName(PanelArray::Schreiben), ControlProperty::Height, 2850);
     placeEntry(m, PanelArray::Schreiben, 4, 1320);
     placeEntry(m, PanelArray::Schreiben, 5, 1560);
+    // The shown entries stacked from these places, so that none lies over another.
+    PanelLayout::LinkesMenueFormatierenSub(m, m_ctx.state);
 }
 
 void ApplicationKind::pupilLayout()
@@ -136,6 +138,14 @@ void ApplicationKind::BerufsartBoxSub()
     const MainWindow m(m_ctx.windows);
     const int k = m.get(kBerufsartBox, ControlProperty::ListIndex).toInt();
     const bool pupilKind = k == Ausbildungsstelle || k == PraktikumSchueler;
+    if (k == Separator) {
+        Prompt prompt;
+        prompt.text = QStringLiteral("Bitte wählen Sie einen Berufstyp.");
+        m_ctx.asker.ask(prompt);
+        // The separator is no kind: the application keeps its kind and its mode.
+        m.set(kBerufsartBox, ControlProperty::ListIndex, int(r.BerufsArt));
+        return;
+    }
     if (!pupilKind) {
         s.SchuelerversionFlag = 0;
         s.PraktikumFlag = 0;
@@ -144,11 +154,7 @@ void ApplicationKind::BerufsartBoxSub()
         normalMenus();
 
     bool closeCvWizard = false;
-    if (k == Separator) {
-        Prompt prompt;
-        prompt.text = QStringLiteral("Bitte wählen Sie einen Berufstyp.");
-        m_ctx.asker.ask(prompt);
-    } else {
+    {
         closeCvWizard = s.SchuelerversionFlag == 0 && (r.FlagPraktikum1 == 1 || r.FlagPraktikum2 == 1) && pupilKind;
         bool refused = false;
         if (pupilKind) {

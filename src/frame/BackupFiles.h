@@ -16,6 +16,14 @@ class BackupFiles
 public:
     // The folder name of a data backup in its target folder.
     static QString backupFolderName() { return QStringLiteral("Bewerbungs-Daten"); }
+    // The notes of the data files (kept in the program-data folder, Paths::notizenDatei) travel
+    // in the backup beside them: "Notizen zu den Bewerbungen/<data file's relative path>.rtf".
+    static QString notesFolderName() { return QStringLiteral("Notizen zu den Bewerbungen"); }
+    static QString notesInBackup(const QString &relativeDataFile)
+    {
+        return notesFolderName() + u'/' + relativeDataFile + u".rtf";
+    }
+    static bool isDataFile(const QString &path) { return path.endsWith(u".kvf", Qt::CaseInsensitive); }
 
     // A folder holds applications when it lists data files (".kvf"): more than one, in pupil
     // mode at least one.

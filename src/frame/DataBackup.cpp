@@ -121,6 +121,15 @@ void DataBackup::backupData(const PlatformServices &platform, const QString &sou
             ++result.filesCopied;
         else
             result.failures << QStringLiteral("„%1“ wurde nicht gesichert (%2).").arg(file, error);
+        // The notes of a data file go with it.
+        const QString notes = platform.paths.notizenDatei(QDir(source).filePath(file));
+        if (!BackupFiles::isDataFile(file) || notes.isEmpty() || !QFileInfo(notes).isFile())
+            continue;
+        const QString inBackup = BackupFiles::notesInBackup(file);
+        if (BackupFiles::copyFile(notes, QDir(target).filePath(inBackup), &error))
+            ++result.filesCopied;
+        else
+            result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht gesichert (%2).").arg(file, error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "frame/DataRestore.h"
 
 #include "frame/BackupFiles.h"
+#include "platform/Paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -67,7 +68,7 @@ DataRestore::Conflict DataRestore::conflictFromAnswer(Prompt::Answer answer)
     return Conflict::KeepTarget;
 }
 
-DataRestore::Result DataRestore::restore(const QString &source, const QString &target, const ConflictQuestion &ask)
+DataRestore::Result DataRestore::restore(const QString &source, const QString &target, const Paths &paths, const ConflictQuestion &ask)
 {
     Result result;
     if (source.isEmpty() || !QFileInfo(source).isDir()) {
@@ -82,20 +83,23 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
         result.failures << QStringLiteral("Sicherung und Zielordner sind derselbe Ordner.");
         return result;
     }
+    const QString notesFolder = QDir(source).filePath(BackupFiles::notesFolderName());
     for (const QString &file : BackupFiles::filesBelow(source)) {
         const QString from = QDir(source).filePath(file);
+        if (BackupFiles::isSameOrBelow(QFileInfo(from).path(), notesFolder))
+            continue; // they go with their data files below
         QString to = QDir(target).filePath(file);
         const QFileInfo existing(to);
         if (existing.isSymLink() || existing.isDir()) {
             result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt: im Zielordner steht dort keine Datei.").arg(file);
             continue;
         }
+        bool replaced = true;
         if (existing.exists()) {
             if (BackupFiles::sameContent(from, to)) {
                 ++result.unchanged;
-                continue;
-            }
-            if (existing.lastModified() >= QFileInfo(from).lastModified()) {
+                replaced = false;
+            } else if (existing.lastModified() >= QFileInfo(from).lastModified()) {
                 switch (ask(to, from)) {
                 case Conflict::Replace:
                     break;
@@ -105,15 +109,29 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
                     break;
                 case Conflict::KeepTarget:
                     ++result.keptTarget;
-                    continue;
+                    replaced = false;
+                    break;
                 }
             }
         }
         QString error;
-        if (BackupFiles::copyFile(from, to, &error))
-            ++result.copied;
-        else
-            result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).").arg(file, error);
+        if (replaced) {
+            if (BackupFiles::copyFile(from, to, &error)) {
+                ++result.copied;
+            } else {
+                result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).").arg(file, error);
+                continue;
+            }
+        }
+        // The data file's notes follow it to wherever it landed; a kept file keeps its own notes.
+        const QString notes = QDir(source).filePath(BackupFiles::notesInBackup(file));
+        const QString notesTarget = paths.notizenDatei(to);
+        if (!BackupFiles::isDataFile(file) || !QFileInfo(notes).isFile() || notesTarget.isEmpty())
+            continue;
+        if (!replaced && QFileInfo::exists(notesTarget))
+            continue;
+        if (!BackupFiles::copyFile(notes, notesTarget, &error))
+            result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht wiederhergestellt (%2).").arg(file, error);
     }
     return result;
 }

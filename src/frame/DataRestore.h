@@ -9,6 +9,8 @@
 
 namespace kd {
 
+class Paths;
+
 // What the restore window's start button does, without the window: the files of a backup go
 // back into the data folder (or another folder). A file in the target that is newer than the
 // backup's copy, or as old but different, is never replaced silently: the question decides
@@ -34,7 +36,10 @@ public:
     // files (this wins), else the folder itself when it does; empty when neither does.
     static QString findBackup(const QString &folder);
 
-    static Result restore(const QString &source, const QString &target, const ConflictQuestion &ask);
+    // The backup's notes ("Notizen zu den Bewerbungen") go to the notes of the data files where
+    // they land (`paths`), also under a kept-both name; notes of a data file that stays as it
+    // was in the target are kept.
+    static Result restore(const QString &source, const QString &target, const Paths &paths, const ConflictQuestion &ask);
 
     // The free name beside `target` under which the backup's copy is kept:
     // "Name (Sicherung).kvf", "Name (Sicherung 2).kvf", ...

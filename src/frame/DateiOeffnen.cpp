@@ -18,7 +18,6 @@ namespace kd {
 
 namespace {
 
-const QString kSicherungName = QStringLiteral("Sicherung.kvs");
 
 // Name and folder of a path, split at its last separator; a path without one is all name.
 void splitPath(const QString &path, QString &name, QString &folder)
@@ -63,8 +62,10 @@ QString pupilDataMessage()
 class Loader
 {
 public:
-    Loader(AppContext &ctx, DateiOeffnen::Request request)
+    // `fileBefore`: the application's file before the caller named the one to load.
+    Loader(AppContext &ctx, DateiOeffnen::Request request, const ApplicationState::CurrentFile &fileBefore)
         : m_ctx(ctx), m_state(ctx.state), m_app(ctx.state.app), m_main(ctx.windows), m_request(request)
+        , m_fileBefore(fileBefore), m_captionBefore(m_main.caption())
     {
     }
 
@@ -82,6 +83,10 @@ private:
     const MainWindow m_main;
     const DateiOeffnen::Request m_request;
     QString m_readError; // why the file could not be read, when it could not
+    bool m_utf8 = false; // another program wrote the file in UTF-8
+    const ApplicationState::CurrentFile m_fileBefore;
+    const QString m_captionBefore;
+    bool m_nothingLoaded = false; // the second chance was cancelled
 
     bool is(DateiOeffnen::Source source) const { return m_request.source == source; }
 };
@@ -93,15 +98,15 @@ DateiOeffnen::Result Loader::run()
 
     if (!is(DateiOeffnen::Source::CommandLine)) {
         if (m_state.vantorCfg.SitzungLaeuftFlag == 1) {
-            m_app.file.AktuelleDatenDateiName = kSicherungName;
             m_app.file.AktuelleDatenDatei = m_ctx.paths().sicherungKvs();
+            splitPath(m_app.file.AktuelleDatenDatei, m_app.file.AktuelleDatenDateiName, m_app.file.AktuelleDatenDateiOrdner);
         } else {
             m_main.setBusyPointer(true);
             m_app.file.DateinameEingabe = window ? window->controlProperty(QStringLiteral("FileText"), ControlProperty::Text).toString()
                                         : QStringLiteral("*.kvf");
             if (is(DateiOeffnen::Source::BasicData)) {
                 m_app.file.AktuelleDatenDatei = m_ctx.paths().grunddatenDatei(m_state.AktuellerBenutzer);
-                m_app.file.AktuelleDatenDateiName = m_app.file.AktuelleDatenDatei.mid(m_app.file.AktuelleDatenDatei.lastIndexOf(u'/') + 1);
+                splitPath(m_app.file.AktuelleDatenDatei, m_app.file.AktuelleDatenDateiName, m_app.file.AktuelleDatenDateiOrdner);
             }
         }
     }
@@ -120,6 +125,15 @@ DateiOeffnen::Result Loader::run()
         result.loaded = true;
         afterRead();
         closingSteps();
+        if (m_utf8) {
+            // Read as the program's own files are: its umlauts show as two characters each.
+            m_ctx.asker.ask(Prompt{QStringLiteral("Hinweis"),
+                                   u"Die Datei \"" + m_app.file.AktuelleDatenDateiName
+                                       + u"\" wurde von einem anderen Programm in der Zeichenkodierung UTF-8 "
+                                         u"gespeichert. Umlaute und Sonderzeichen erscheinen deshalb verfälscht "
+                                         u"(etwa \"Ã¤\" statt \"ä\"): Bitte prüfen Sie Ihre Angaben.",
+                                   Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+        }
         return result;
     }
 
@@ -157,15 +171,20 @@ DateiOeffnen::Result Loader::run()
     request.folder = m_ctx.paths().datenOrdner();
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
     const QString chosen = m_ctx.fileDialogs.openFile(request);
-    m_app.file.AktuelleDatenDatei = chosen;
     if (chosen.isEmpty()) {
-        m_app.file.AktuelleDatenDateiName.clear();
+        // Nothing was loaded: the application in memory stays with its file and caption, and
+        // nothing reports a load.
+        m_app.file = m_fileBefore;
+        m_nothingLoaded = true;
     } else {
+        m_app.file.AktuelleDatenDatei = chosen;
         splitPath(chosen, m_app.file.AktuelleDatenDateiName, m_app.file.AktuelleDatenDateiOrdner);
         m_state.vantorCfg.SitzungLaeuftFlag = 0;
-        result = Loader(m_ctx, {}).run();
+        result = Loader(m_ctx, {}, m_fileBefore).run();
     }
     closingSteps();
+    if (m_nothingLoaded)
+        m_main.setCaption(m_captionBefore);
     return result;
 }
 
@@ -182,6 +201,7 @@ bool Loader::read(DateiOeffnen::Result &result)
     result.kind = DataFileReader::detect(Cp1252Codec::decode(*bytes));
     if (result.kind == DataFileKind::NotADataFile)
         return false;
+    m_utf8 = Cp1252Codec::looksLikeUtf8(*bytes);
     if (result.kind == DataFileKind::OldCommaFormat) {
         m_main.waitSquares(1);
         m_main.setVisible(QStringLiteral("PictureWarten"), true);
@@ -331,7 +351,7 @@ void Loader::closingSteps()
         m_state.Kommandozeile.clear();
         // After refused data the welcome dialog stays; the navigator would report a load that
         // was undone and close it.
-        if (m_state.TextGeoeffnetFlag != -1 && !refused)
+        if (m_state.TextGeoeffnetFlag != -1 && !refused && !m_nothingLoaded)
             showNamed(m_ctx.windows, WindowNames::DateiGeladenInfo);
     }
     m_state.vantorCfg.SitzungLaeuftFlag = 0;
@@ -378,7 +398,7 @@ void DateiOeffnen::closing()
 
 DateiOeffnen::Result DateiOeffnen::Oeffnen(AppContext &ctx, Request request)
 {
-    return Loader(ctx, request).run();
+    return Loader(ctx, request, request.fileBefore.value_or(ctx.state.app.file)).run();
 }
 
 } // namespace kd

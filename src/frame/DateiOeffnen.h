@@ -3,6 +3,9 @@
 #include "session/PlainWindow.h"
 #include "session/WindowNames.h"
 #include "record/DataFileReader.h"
+#include "session/ProgramState.h"
+
+#include <optional>
 
 namespace kd {
 
@@ -36,6 +39,9 @@ public:
     struct Request
     {
         Source source = Source::CurrentFile;
+        // The application's file before the caller named the one to load; a load that loads
+        // nothing leaves this one current. Empty: the current file as the loader finds it.
+        std::optional<ApplicationState::CurrentFile> fileBefore = std::nullopt;
     };
 
     // The loader: reads the requested file into a clean record and brings the program into the

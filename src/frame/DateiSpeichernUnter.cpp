@@ -3,10 +3,9 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
-#include "record/AtomicFile.h"
-#include "record/Cp1252Codec.h"
 #include "record/DataFileWriter.h"
 #include "record/NotesFile.h"
+#include "frame/AutosaveFiles.h"
 #include "frame/RecentDataFiles.h"
 #include "frame/Neudatei.h"
 
@@ -59,16 +58,9 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
     // Without it a later start offers the autosave to every user; the save itself worked, so the
     // 30-second autosave does not interrupt the user for this.
     QString error;
-    if (result.outcome == Outcome::Autosaved
-        && !AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(ctx.state.AktuellerBenutzer), &error))
+    if (result.outcome == Outcome::Autosaved && !AutosaveFiles::setOwner(ctx, ctx.state.AktuellerBenutzer, &error))
         qWarning("Sicherung: %s", qUtf8Printable(error));
     return result;
-}
-
-QString DateiSpeichernUnter::autosaveOwner(const AppContext &ctx)
-{
-    const std::optional<QByteArray> bytes = AtomicFile::read(ctx.paths().sicherungBenutzer(), 64 * 1024);
-    return bytes ? Cp1252Codec::decode(*bytes).trimmed() : QString();
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
@@ -99,7 +91,6 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     Result result;
     if (autosave) {
         result.path = ctx.paths().sicherungKvs();
-        DataFileWriter::normalise(s.record);
         s.record.Dateikennung = kDateikennung.toString();
         result.outcome = DataFileWriter::write(result.path, s.record, DataFileLayout::Data, &result.error)
             ? Outcome::Autosaved
@@ -114,7 +105,6 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
         if (s.saveLoad.DateinameVorgebenFlag == 1 && host)
             host->setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, a.file.DateinameEingabe);
         result.path = a.file.AktuelleDatenDatei;
-        DataFileWriter::normalise(s.record);
         s.record.Dateikennung = kDateikennung.toString();
         // The data file first: when it cannot be written nothing else may claim it was saved.
         if (DataFileWriter::write(result.path, s.record, DataFileLayout::Data, &result.error)) {

@@ -63,9 +63,6 @@ public:
     // changes and no save dialog, new-application dialog or exit dialog is open.
     static bool autosaveDue(const AppContext &ctx);
     static Result Autosicherung(AppContext &ctx);
-    // The user whose application "Sicherung.kvs" holds (written beside it by each autosave);
-    // empty when that is not known.
-    static QString autosaveOwner(const AppContext &ctx);
 
     // The common save dialog; the autosave waits while it is open.
     static QString saveDialog(AppContext &ctx, const FileDialogs::Request &request);

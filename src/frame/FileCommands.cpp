@@ -11,6 +11,7 @@
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/Neudatei.h"
+#include "platform/FileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -71,8 +72,9 @@ bool openDialogStep(AppContext &ctx)
     const QString path = ctx.fileDialogs.openFile(request);
     if (path.isEmpty())
         return false;
+    const ApplicationState::CurrentFile before = ctx.state.app.file;
     setCurrentFile(ctx.state.app, path);
-    DateiOeffnen::Oeffnen(ctx);
+    DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::CurrentFile, before});
     return true;
 }
 
@@ -169,11 +171,10 @@ bool FileCommands::closeOutputWindow(AppContext &ctx)
 
 QString FileCommands::defaultFileName(const Bewerbungsdaten &record)
 {
-    if (!record.Firmenname.isEmpty())
-        return u"Bewerbungsdaten " + record.Firmenname;
-    if (!record.Vorname.isEmpty())
-        return u"Bewerbungsdaten " + record.Vorname;
-    return QStringLiteral("Bewerbungsdaten");
+    // What was typed becomes a plain name: a "/" in it would steer the dialog into a folder.
+    const QString &named = !record.Firmenname.isEmpty() ? record.Firmenname : record.Vorname;
+    const QString stem = FileNames::stem(named);
+    return stem.isEmpty() ? QStringLiteral("Bewerbungsdaten") : u"Bewerbungsdaten " + stem;
 }
 
 bool FileCommands::notYetNamed(const AppContext &ctx)
@@ -305,13 +306,9 @@ void FileCommands::speichern(AppContext &ctx, Variant variant)
         ctx.windows.unload(DateiOeffnen::name());
     s.saveLoad.DateinameVorgebenFlag = 1;
 
-    if (variant == Variant::Menu && !a.file.AktuelleDatenDateiName.isEmpty() && a.file.AktuelleDatenDateiOrdner.isEmpty()) {
-        // A name without a folder: nothing to write to.
-        clearSaveRequest(s);
-        return;
-    }
+    // A save always saves or asks where: a name without a folder has nowhere to go but the dialog.
     bool saved = false;
-    if (notYetNamed(ctx))
+    if (notYetNamed(ctx) || a.file.AktuelleDatenDateiOrdner.isEmpty())
         saved = saveDialogStep(ctx, QString()) == SaveStep::Saved;
     else
         saved = directSave(ctx, DateiSpeichernUnter::Kind::Direct).outcome == DateiSpeichernUnter::Outcome::Saved;
@@ -337,8 +334,9 @@ void FileCommands::letzteDatei(AppContext &ctx, int index)
                                                                                                    : QString();
     if (path.isEmpty() || !closeOutputWindow(ctx) || !saveQuestion(ctx, kOpenTitle, false))
         return;
+    const ApplicationState::CurrentFile before = ctx.state.app.file;
     ctx.state.app.file.AktuelleDatenDatei = path;
-    DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::RecentEntry});
+    DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::RecentEntry, before});
 }
 
 void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)

@@ -42,7 +42,8 @@ public:
     // which ends the command that wanted to replace the application.
     static bool closeOutputWindow(AppContext &ctx);
 
-    // "Bewerbungsdaten " + company, else + first name, else "Bewerbungsdaten".
+    // "Bewerbungsdaten " + company, else + first name (each made a plain name by FileNames::stem),
+    // else "Bewerbungsdaten".
     static QString defaultFileName(const Bewerbungsdaten &record);
     // The current file has no name of its own yet (none, or the basic data's "Grunddaten ...").
     static bool notYetNamed(const AppContext &ctx);

@@ -1,5 +1,6 @@
 #include "frame/FrameUserRenaming.h"
 
+#include "frame/UserChange.h"
 #include "frame/UserSlots.h"
 #include "session/AppContext.h"
 
@@ -13,15 +14,7 @@ bool FrameUserRenaming::renameUser(int slot, const QString &name)
     if (from.isEmpty() || from == name || !Paths::isUsableUserName(name) || users.nameTakenElsewhere(slot, name))
         return false;
     QString error;
-    if (!UserSlots::moveUserFiles(m_ctx.paths(), from, name, &error))
-        return false;
-    users.setName(slot, name);
-    users.mirrorToVantorCfg();
-    if (state.benutzerCfgBenutzer == from)
-        state.benutzerCfgBenutzer = name;
-    if (state.AktuellerBenutzer == from)
-        state.AktuellerBenutzer = name;
-    return true;
+    return UserChange::renameUser(m_ctx, slot, from, name, &error);
 }
 
 } // namespace kd

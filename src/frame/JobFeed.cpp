@@ -69,9 +69,10 @@ Content parse(const QByteArray &rss)
             continue;
         if (xml.name() == u"item") {
             // An item the fault broke into is no offer: it would show a row without title,
-            // company or link.
+            // company or link. Nor is an item whose title is empty, as an entity the reader
+            // cannot resolve leaves it.
             Offer offer = readItem(xml);
-            if (!xml.hasError())
+            if (!xml.hasError() && !offer.titel.isEmpty())
                 content.offers.append(std::move(offer));
         } else if (xml.name() == u"description" && content.gesamt < 0) {
             const QString text = elementText(xml);

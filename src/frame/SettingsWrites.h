@@ -9,7 +9,8 @@ namespace kd {
 struct AppContext;
 
 // The configuration files written at start and at the end: a failed write leaves the old
-// file whole; the failures of one step are reported together in one German message.
+// file whole; the failures of one step are reported together in one German message. A damaged
+// file is never written over: its damage is told once a run, however often it is written.
 class SettingsWrites
 {
 public:
@@ -23,14 +24,17 @@ public:
     {
         QString error;
         if (!file.write(path, &error))
-            m_failures << QStringLiteral("„%1“: %2").arg(QFileInfo(path).fileName(), error);
+            failed(path, error);
     }
     // Shows the failures so far (nothing when there were none) and forgets them.
     void report();
 
 private:
+    void failed(const QString &path, const QString &error);
+
     AppContext &m_ctx;
     QStringList m_failures;
+    QStringList m_damaged;
 };
 
 } // namespace kd

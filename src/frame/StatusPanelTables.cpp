@@ -146,8 +146,8 @@ const CvStep &cvStep(int index)
         {s(u"L4010"), {}, s(u"AusbildungBezeichnungBox")},
         {s(u"L51001"), {}, s(u"StelleBox")},
         {s(u"L6910"), {}, s(u"WeiterbildungBox")},
-        {s(u"L9999"), {}, {}},
-        {s(u"L9999"), {}, {}},
+        {s(u"L9999"), {}, s(u"AusbildungBezeichnungBox")},
+        {s(u"L9999"), {}, s(u"WehrdienstOption")},
         {s(u"L9999"), {}, s(u"FreizeitBox_1")},
     }};
     return steps[size_t(qBound(0, index, 9))];

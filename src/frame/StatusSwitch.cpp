@@ -2,6 +2,7 @@
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
+#include "session/LetterVariantBars.h"
 #include "frame/CareerBar.h"
 #include "frame/DoneMarks.h"
 #include "session/MainWindow.h"
@@ -307,15 +308,12 @@ void StatusSwitch::cvStepSwitch(int i)
     s.wizards.LebenslaufSchritt = qint16(i);
     m_hooks.cvPreview(anchor, word);
 
-    if (i == 8) {
-        if (pupil && visible(w, QStringLiteral("FreizeitBox_1")))
-            m_hooks.focus(kLeben, QStringLiteral("FreizeitBox_1"));
-        m_hooks.focus(kLeben, QString());
-    } else if (step.focus.isEmpty()) {
-        m_hooks.focus(kLeben, QString());
-    } else if (i == 1 || i == 2 || i == 9 || visible(w, step.focus)) {
+    // The keyboard goes where the step's page looks ready for it: into its first control, the
+    // window itself only when that control is hidden.
+    if (!step.focus.isEmpty() && (i == 1 || i == 2 || i == 9 || visible(w, step.focus)))
         m_hooks.focus(kLeben, step.focus);
-    }
+    else
+        m_hooks.focus(kLeben, QString());
     setNavigation(w, QStringLiteral("weiter"), i, 9);
     setLook(PanelArray::Leben, i, true);
     refreshDoneMarks(PanelArray::Leben);
@@ -385,8 +383,7 @@ void StatusSwitch::letterStepSwitch(int i)
     m_hooks.letterPreview(QString(), step.word);
     for (const VariantBar &bar : step.bars) {
         const int v = r.*(bar.field);
-        const int buttons = bar.bar == 6 ? 6 : 5;
-        if (v >= 0 && v < buttons)
+        if (v >= 0 && v < LetterVariantBars::bar(bar.bar).variants)
             press(w, QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar.bar).arg(v + 1));
     }
     setIf(w, QStringLiteral("FormCaption"), ControlProperty::Text, step.header);

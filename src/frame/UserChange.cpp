@@ -1,6 +1,8 @@
 #include "frame/UserChange.h"
 
+#include "frame/AutosaveFiles.h"
 #include "frame/FileCommands.h"
+#include "frame/UserSlots.h"
 #include "frame/SettingsWrites.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
@@ -51,6 +53,39 @@ void writeSettings(AppContext &ctx, SettingsWrites &writes)
     if (s.AktuellerBenutzer.isEmpty() || s.benutzerCfgBenutzer != s.AktuellerBenutzer)
         return;
     writes.write(s.benutzerCfg, ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
+}
+
+bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &to, QString *error)
+{
+    ProgramState &s = ctx.state;
+    if (!from.isEmpty() && from != to) {
+        if (!UserSlots::moveUserFiles(ctx.paths(), from, to, error))
+            return false;
+        AutosaveFiles::renameOwner(ctx, from, to);
+        if (s.benutzerCfgBenutzer == from)
+            s.benutzerCfgBenutzer = to;
+        if (s.AktuellerBenutzer == from)
+            s.AktuellerBenutzer = to;
+    }
+    UserSlots(s).setName(slot, to);
+    writeUserNames(ctx);
+    return true;
+}
+
+void writeUserNames(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    UserSlots(s).mirrorToVantorCfg();
+    SettingsWrites writes(ctx);
+    writes.write(s.userCfg, ctx.paths().userCfg());
+    // "vantor.cfg" fills empty slots from its copy at the next start: a deleted user would come back.
+    if (s.start.KonfigurationGeloeschtFlag == 0) {
+        VantorCfg cfg = s.vantorCfg;
+        // While the program runs, the file carries the running mark.
+        if (s.start.StartBlockErledigtFlag == 1 && !s.start.endConfigurationWritten)
+            cfg.SitzungLaeuftFlag = 1;
+        writes.write(cfg, ctx.paths().vantorCfg());
+    }
 }
 
 } // namespace kd::UserChange

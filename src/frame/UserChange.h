@@ -24,6 +24,15 @@ void readSettings(AppContext &ctx);
 // Writes the current user's settings file, but only when the state holds that user's settings.
 void writeSettings(AppContext &ctx, SettingsWrites &writes);
 
+// Gives user `slot` (1 to 5), now called `from` (empty for a new user), the name `to`: the
+// user's files and the autosave go with the name, and so do the current user and the settings
+// held; the names are written at once. False when the files cannot move: then nothing changed
+// and `error` says why. The caller has checked the name against the users' rule.
+[[nodiscard]] bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &to, QString *error);
+// Writes the five user names as they stand ("user.cfg", and their copy in "vantor.cfg"), so that
+// a crash or a killed program keeps every user made or renamed.
+void writeUserNames(AppContext &ctx);
+
 } // namespace UserChange
 
 } // namespace kd

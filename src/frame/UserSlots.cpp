@@ -116,6 +116,11 @@ QString UserSlots::problemMessage(Paths::UserNameProblem problem, const QString 
     case P::Quote:
         return german ? QStringLiteral("Der Name darf keine Anführungszeichen (\" oder ') enthalten.")
                       : QStringLiteral("The name must not contain quotation marks (\" or ').");
+    case P::Unstorable:
+        return german ? QStringLiteral("Der Name enthält Zeichen, die das Programm in seinen Einstellungen nicht speichern kann. "
+                                       "Bitte nur Buchstaben des deutschen und westeuropäischen Alphabets verwenden.")
+                      : QStringLiteral("The name contains characters the program cannot keep in its settings. "
+                                       "Please use only letters of the Western European alphabet.");
     case P::Reserved:
         return german ? QStringLiteral("Der Name „%1“ ist für Dateien des Programms reserviert. Bitte einen anderen Namen wählen.").arg(name)
                       : QStringLiteral("The name \"%1\" is reserved for the program's own files. Please choose another name.").arg(name);

@@ -6,7 +6,9 @@
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
+#include "frame/AutosaveFiles.h"
 #include "frame/DateiSpeichernUnter.h"
+#include "frame/FileCommands.h"
 #include "frame/SettingsWrites.h"
 
 #include <QFile>
@@ -15,15 +17,6 @@
 namespace kd::VantorClose {
 
 namespace {
-
-QString proposedName(const Bewerbungsdaten &record)
-{
-    if (!record.Firmenname.isEmpty())
-        return u"Bewerbungsdaten " + record.Firmenname;
-    if (!record.Vorname.isEmpty())
-        return u"Bewerbungsdaten " + record.Vorname;
-    return QStringLiteral("Bewerbungsdaten");
-}
 
 // While a window waits for a download the program stays open: ending it would cut the
 // download off under the window that waits for it.
@@ -100,6 +93,23 @@ void endProgram(AppContext &ctx)
         ctx.endProgram();
 }
 
+void sessionEnd(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    if (s.start.endConfigurationWritten || !ctx.windows.isLoaded(WindowNames::Vantor))
+        return;
+    if (s.app.file.DatenGeaendertFlag == -1) {
+        QString error;
+        const DateiSpeichernUnter::Result saved =
+            DateiSpeichernUnter::speichern(ctx, {DateiSpeichernUnter::Kind::Autosave});
+        if (!saved.ok() || !AutosaveFiles::setOwner(ctx, s.AktuellerBenutzer, &error)
+            || !AutosaveFiles::holdCurrentAutosave(ctx, &error))
+            qWarning("Sitzungsende: %s", qUtf8Printable(saved.ok() ? error : saved.error));
+    }
+    closeRequest(ctx, true);
+    endProgram(ctx);
+}
+
 void endeLoad(AppContext &ctx)
 {
     ctx.state.language.SpracheEinstellenSub();
@@ -114,16 +124,20 @@ bool endeJa(AppContext &ctx)
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
     s.saveLoad.ProgrammEndeFlag = 1;
-    FileDialogs::Request request;
-    request.caption = QStringLiteral("Speichern unter");
-    request.folder = ctx.paths().datenOrdner();
-    request.fileName = proposedName(s.record);
-    request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
-    const QString path = DateiSpeichernUnter::saveDialog(ctx, request);
-    if (path.isEmpty()) {
-        s.saveLoad.ProgrammEndeFlag = 0;
-        ctx.windows.unload(WindowNames::Ende);
-        return false;
+    // An application that has its file is saved there; only a new one asks where.
+    QString path = a.file.AktuelleDatenDatei;
+    if (FileCommands::notYetNamed(ctx) || a.file.AktuelleDatenDateiOrdner.isEmpty()) {
+        FileDialogs::Request request;
+        request.caption = QStringLiteral("Speichern unter");
+        request.folder = ctx.paths().datenOrdner();
+        request.fileName = FileCommands::defaultFileName(s.record);
+        request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
+        path = DateiSpeichernUnter::saveDialog(ctx, request);
+        if (path.isEmpty()) {
+            s.saveLoad.ProgrammEndeFlag = 0;
+            ctx.windows.unload(WindowNames::Ende);
+            return false;
+        }
     }
 
     const QFileInfo info(path);

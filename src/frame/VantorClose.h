@@ -24,12 +24,19 @@ Outcome closeRequest(AppContext &ctx, bool ending = false);
 // The end after Outcome::Ended: every window is unloaded and the program ends.
 void endProgram(AppContext &ctx);
 
+// The desktop session ends or the system ends the program (logout, shutdown, SIGTERM): nothing
+// may be asked. Unsaved changes are written as the autosave and kept for the user's next start,
+// which offers them; the configuration is written and the running mark cleared as at every end;
+// then the program ends. Runs once; later calls do nothing.
+void sessionEnd(AppContext &ctx);
+
 // The exit dialog's load: the interface language, the feedback panel hidden and the windows it
 // replaces unloaded.
 void endeLoad(AppContext &ctx);
 
-// The exit dialog's buttons. "Ja" asks for a file name and saves; with a failing save the
-// program stays open with a message. True when the program ended.
+// The exit dialog's buttons. "Ja" saves to the application's file, asking for a name only when
+// it has none yet; with a failing save the program stays open with a message. True when the
+// program ended.
 bool endeJa(AppContext &ctx);
 // "Nein": the changes are dropped and the close request runs again.
 Outcome endeNein(AppContext &ctx);

@@ -4,9 +4,10 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "frame/AutosaveFiles.h"
 #include "frame/DateiOeffnen.h"
-#include "frame/DateiSpeichernUnter.h"
 #include "frame/SettingsWrites.h"
+#include "frame/UserChange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -184,13 +185,17 @@ void VantorStart::chooseUser()
 bool VantorStart::offerRecovery()
 {
     ProgramState &s = m_ctx.state;
-    if (s.vantorCfg.SitzungLaeuftFlag != 1 || s.start.AbsturzHinweisErledigtFlag != 0)
+    if (s.start.AbsturzHinweisErledigtFlag != 0)
         return false;
-    // Only the user whose application the autosave holds is offered it.
-    const bool ownAutosave = QFileInfo::exists(m_ctx.paths().sicherungKvs()) && !s.AktuellerBenutzer.isEmpty()
-        && DateiSpeichernUnter::autosaveOwner(m_ctx) == s.AktuellerBenutzer;
+    const bool unclean = s.vantorCfg.SitzungLaeuftFlag == 1;
+    // Only the user whose application the autosave holds is offered it; another user's autosave
+    // waits for that user's next start, so this run's autosave cannot write over it.
+    if (unclean)
+        AutosaveFiles::holdOtherUsersAutosave(m_ctx);
+    const bool ownLeft = unclean && QFileInfo(m_ctx.paths().sicherungKvs()).isFile();
+    const bool held = AutosaveFiles::takeHeldAutosave(m_ctx, ownLeft);
     Prompt::Answer answer = Prompt::Answer::No;
-    if (ownAutosave) {
+    if ((ownLeft || held) && !s.AktuellerBenutzer.isEmpty()) {
         answer = m_ctx.asker.ask(Prompt{
             QStringLiteral("Wichtiger Hinweis:"),
             QStringLiteral("Der KARVOLINDEXAMORA wurde bei der letzten Benutzung nicht ordnungsgemäß beendet.\r"
@@ -199,8 +204,11 @@ bool VantorStart::offerRecovery()
             Prompt::Buttons::YesNo, Prompt::Icon::Question});
     }
     if (answer != Prompt::Answer::Yes) {
-        s.vantorCfg.SitzungLaeuftFlag = 0;
-        s.start.AbsturzHinweisErledigtFlag = 1;
+        // After a clean end the file holds no running mark yet: the end of the start writes it.
+        if (unclean) {
+            s.vantorCfg.SitzungLaeuftFlag = 0;
+            s.start.AbsturzHinweisErledigtFlag = 1;
+        }
         return false;
     }
     s.vantorCfg.SitzungLaeuftFlag = 1;
@@ -266,6 +274,8 @@ void VantorStart::startBlock()
 
     // The user comes first, so that a restored autosave is this user's own.
     chooseUser();
+    // The user's own settings, whichever window comes next.
+    UserChange::readSettings(m_ctx);
     if (offerRecovery())
         return;
 

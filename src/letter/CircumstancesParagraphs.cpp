@@ -1,6 +1,12 @@
 #include "letter/CircumstancesParagraphs.h"
 
 #include "letter/LetterRun.h"
+#include "record/DateForms.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <span>
 
 namespace kd {
 
@@ -12,6 +18,24 @@ bool yes(const QString &value)
 }
 
 const QString kBold = QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 ");
+
+// "I could start work on 01/03/2027." with the date written as the CV's English dates are
+// ("in 03/2027" for a month); a start that is no date ("sofort", "nach Vereinbarung") is the
+// applicant's German words, translated, in a sentence that fits any of them.
+QString englishStart(const QString &typed, bool american, const DateForms &forms,
+                     const std::function<QString(const QString &)> &translate)
+{
+    const QString start = typed.trimmed();
+    QString dayFirst;
+    QString monthFirst;
+    forms.DatumKonvertierungSub(start, dayFirst, monthFirst);
+    const QString date = american ? monthFirst : dayFirst;
+    const bool numeric = !date.isEmpty() && std::none_of(date.cbegin(), date.cend(), [](QChar c) { return c.isLetter(); });
+    if (numeric)
+        return (date.count(u'/') >= 2 ? QStringLiteral("I could start work on ") : QStringLiteral("I could start work in "))
+               + date + u". ";
+    return u"My earliest possible start date is " + (translate ? translate(start) : start) + u". ";
+}
 
 } // namespace
 
@@ -124,7 +148,7 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
 QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
 {
     if (r.Grund == 9)
-        return r.Begruendung;
+        return LetterRun::sentence(r.Begruendung);
     const int VGr = r.VarianteGrund;
     if (r.Grund < 1 || r.Grund > 7 || VGr < 0 || VGr > 2)
         return {};
@@ -134,7 +158,7 @@ QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
         {u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, bei dem ich meine Kenntnisse und "
          u"Fähigkeiten unter Beweis stellen kann.",
          u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen "
-         u"gefunden habe und würde mich mit voller Kraft für dieses Ziel einsetzen.",
+         u"gefunden habe, und würde mich mit voller Kraft für dieses Ziel einsetzen.",
          u"Warum bewerbe ich mich? Ich suche eine neue Herausforderung mit Perspektive, bei der ich meine Kenntnisse und "
          u"Fähigkeiten unter Beweis stellen kann!"},
         {u"Als Grund für meine Bewerbung möchte ich angeben, dass die von Ihnen angebotene Stelle für mich einen beruflichen "
@@ -175,11 +199,50 @@ QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
     return QString::fromUtf16(rows[r.Grund - 1][VGr]);
 }
 
-QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s,
+QString CircumstancesParagraphs::noticePeriod(const QString &typed, bool dative)
+{
+    // The plural of a unit and the article of one unit carry the case; "Wochen" and numbers do not.
+    struct Change
+    {
+        const char16_t *from;
+        const char16_t *to;
+    };
+    static const Change toDative[] = {
+        {u"Monate", u"Monaten"},          {u"Tage", u"Tagen"},             {u"Jahre", u"Jahren"},
+        {u"einen Monat", u"einem Monat"}, {u"ein Monat", u"einem Monat"},  {u"einen Tag", u"einem Tag"},
+        {u"ein Tag", u"einem Tag"},       {u"ein Jahr", u"einem Jahr"},    {u"eine Woche", u"einer Woche"},
+    };
+    static const Change toAccusative[] = {
+        {u"Monaten", u"Monate"},          {u"Tagen", u"Tage"},             {u"Jahren", u"Jahre"},
+        {u"einem Monat", u"einen Monat"}, {u"ein Monat", u"einen Monat"},  {u"einem Tag", u"einen Tag"},
+        {u"ein Tag", u"einen Tag"},       {u"einem Jahr", u"ein Jahr"},    {u"einer Woche", u"eine Woche"},
+    };
+    const auto capitalized = [](QString words) {
+        words[0] = words.at(0).toUpper();
+        return words;
+    };
+    QString text = typed.trimmed();
+    for (const Change &change : dative ? std::span(toDative) : std::span(toAccusative)) {
+        const QString from = QString::fromUtf16(change.from);
+        const QString to = QString::fromUtf16(change.to);
+        // An article also at the start of the answer, with its capital.
+        for (const bool capital : {false, true}) {
+            const QRegularExpression word(u"(?<![\\p{L}])" + QRegularExpression::escape(capital ? capitalized(from) : from)
+                                          + u"(?![\\p{L}])");
+            text.replace(word, capital ? capitalized(to) : to);
+        }
+    }
+    return text;
+}
+
+QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                                              const std::function<QString(const QString &)> &translate)
 {
     const QString &AB = r.Arbeitsbeginn;
-    const QString &Frist = r.Frist;
+    const QString Frist = r.Frist.trimmed();
+    // After "von" and before "beträgt".
+    const QString vonFrist = noticePeriod(Frist, true);
+    const QString fristBetraegt = noticePeriod(Frist, false);
     const bool a = r.JetzigeStelle == u"n" || yes(r.Frei);
     const bool b = r.Frei == u"n" && !AB.isEmpty();
     const bool c = yes(r.JetzigeStelle);
@@ -188,7 +251,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
     if (s.AusgabeSprache == u"EN") {
         // "after notice period" of the library gets its article.
         texts[0] = QStringLiteral("I could start work short-term. ");
-        texts[1] = u"I could start work " + AB + u". ";
+        texts[1] = englishStart(AB, s.AmerikanischFlag == -1, forms, translate);
         texts[2] = QStringLiteral("Since I am currently employed, I could start after the notice period. ");
         texts[3] = u"Since I am currently employed, the earliest possible commencement date would be after a notice period of "
                    + (translate ? translate(Frist) : Frist) + u". ";
@@ -208,7 +271,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und könnte die Arbeit bei Ihnen nach Ablauf "
                                       "der Kündigungsfrist aufnehmen.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach der Kündigungsfrist von "
-                       + Frist + u" aufnehmen.";
+                       + vonFrist + u" aufnehmen.";
             break;
         case 1:
             texts[0] = QStringLiteral("Es wäre schön, wenn ich die Arbeit bei Ihnen kurzfristig beginnen könnte.");
@@ -217,7 +280,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
                                       "bei Ihnen nach Ablauf der Kündigungsfrist aufnehmen könnte.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der "
                        u"Kündigungsfrist, die "
-                       + Frist + u" beträgt, aufnehmen.";
+                       + fristBetraegt + u" beträgt, aufnehmen.";
             break;
         case 2:
             texts[0] = QStringLiteral("Die Arbeit bei Ihnen würde ich gerne kurzfristig beginnen.");
@@ -225,14 +288,14 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde die Arbeitsaufnahme direkt nach "
                                       "Ablauf der Kündigungsfrist sehr begrüßen.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, wäre der Arbeitsbeginn nach der Kündigungsfrist von "
-                       + Frist + u" möglich.";
+                       + vonFrist + u" möglich.";
             break;
         case 3:
             texts[0] = QStringLiteral("Wann kann ich die Arbeit bei Ihnen beginnen? Ich stehe jederzeit zur Verfügung.");
             texts[1] = u"Zum genannten Arbeitsbeginn am " + AB + u" stehe ich gerne zur Verfügung.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Nach Ablauf der Kündigungsfrist stehe ich "
                                       "gern zur Verfügung.");
-            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach der Kündigungsfrist, die " + Frist
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach der Kündigungsfrist, die " + fristBetraegt
                        + u" beträgt, zur Verfügung.";
             break;
         case 4:
@@ -241,7 +304,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             texts[1] = u"Mein Eintrittstermin in Ihr Unternehmen kann der " + AB + u" sein.";
             texts[2] = QStringLiteral("Leider kann ich erst nach Ablauf der Kündigungsfrist zur Verfügung stehen, da ich noch in "
                                       "einem festen Arbeitsverhältnis stehe.");
-            texts[3] = u"Ich stünde nach der Kündigungsfrist von " + Frist
+            texts[3] = u"Ich stünde nach der Kündigungsfrist von " + vonFrist
                        + u" zur Verfügung, da ich noch in einem festen Arbeitsverhältnis stehe.";
             break;
         case 5:
@@ -251,7 +314,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Sollte meine Bewerbung Gefallen finden, "
                                       "könnte ich die Stelle nach Ablauf der Kündigungsfrist antreten.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit nach der Kündigungsfrist von "
-                       + Frist + u" beginnen.";
+                       + vonFrist + u" beginnen.";
             break;
         default:
             return {};
@@ -366,7 +429,7 @@ bool CircumstancesParagraphs::write(LetterRun &run)
     run.previewP2();
     run.highlight(run.pageShows(LetterWizardPage::AssiArbeitsbeginn));
     run.highlight(run.pageShows(LetterWizardPage::AssiSonstiges) && run.TXTPoint == u"S9010");
-    const QString start = startOfWork(r, s, [&run](const QString &typed) { return run.translated(typed, 0); });
+    const QString start = startOfWork(r, s, run.dateForms, [&run](const QString &typed) { return run.translated(typed, 0); });
     if (!start.isEmpty()) {
         run.par();
         run.drucken(start);

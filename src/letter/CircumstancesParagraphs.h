@@ -9,6 +9,7 @@
 
 namespace kd {
 
+class DateForms;
 struct LetterRun;
 
 // The sections between the work-specific requirements and the closing: readiness to travel and
@@ -22,10 +23,14 @@ public:
     static QString age(const Bewerbungsdaten &r);
     static QString salary(const Bewerbungsdaten &r);
     static QString reason(const Bewerbungsdaten &r);
-    // An English letter passes the notice period, which the applicant typed, through
-    // `translate`; without it the period stays as typed.
-    static QString startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s,
+    // An English letter writes a start date as the CV's English dates are written (`forms`) and
+    // passes the applicant's other words (a start that is no date, the notice period) through
+    // `translate`; without it they stay as typed.
+    static QString startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                                const std::function<QString(const QString &)> &translate = {});
+    // The notice period as the applicant typed it ("drei Monate", "drei Monaten", "einen Monat")
+    // in the case its place needs: after "von" the dative, before "beträgt" the accusative.
+    static QString noticePeriod(const QString &typed, bool dative);
     static QString confidentiality(const Bewerbungsdaten &r, const LetterGeneratorState &s);
 
     // Writes the sections; true when the pass stopped at one of their anchors.

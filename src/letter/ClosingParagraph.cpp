@@ -125,10 +125,13 @@ void ClosingParagraph::write(LetterRun &run)
     const bool en = run.english();
     const bool final = !run.preview();
 
-    QString text = en ? QStringLiteral("As I consider the advertised position as a 'career goal', I am looking forward to the "
-                                       "opportunity of a personal interview to convince you of my skills and high motivation "
-                                       "to fulfill this job. I am confident that I could provide value to you and your "
-                                       "customers as a member of your team.")
+    // An unsolicited application speaks of no advertised position.
+    const QString goal = r.StellenAngebot == u"n" ? QStringLiteral("As I consider a position in your company a 'career goal'")
+                                                  : QStringLiteral("As I consider the advertised position as a 'career goal'");
+    QString text = en ? QString(goal
+                                + u", I am looking forward to the opportunity of a personal interview to convince you of my "
+                                  u"skills and high motivation to fulfill this job. I am confident that I could provide value to "
+                                  u"you and your customers as a member of your team.")
                       : closingSentence(r, s);
     if (!text.isEmpty()) {
         run.par();
@@ -147,10 +150,9 @@ void ClosingParagraph::write(LetterRun &run)
     run.drucken(text);
     run.endBody();
     run.previewP3();
-    run.par();
-    if (final)
-        run.par();
-    run.par();
+    // The greeting stands two empty lines below the body (one in the preview), also when no
+    // closing sentence ends it.
+    run.parsAfterText(final ? 3 : 2);
 
     run.drucken(greeting(s, r.BerufsSegment));
     run.par();

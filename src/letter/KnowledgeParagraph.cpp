@@ -22,36 +22,35 @@ const QString &course(const Bewerbungsdaten &r, int n)
 }
 
 // Table 1: the additional-knowledge sentence K. Family B's wordings are mended ("Erwähnt sei meine
-// Kenntnisse" and its double blank, "Meine Kenntnisse" without "in").
-QString additionalKnowledge(const Bewerbungsdaten &r, bool anyMarked)
+// Kenntnisse" and its double blank, "Meine Kenntnisse" without "in"). An entry left empty between
+// two others is left out of the list, which would otherwise read "Excel,  sowie Lexware".
+QString additionalKnowledge(const Bewerbungsdaten &r, bool coursesNamed)
 {
-    const QString &K1 = r.SonstigeKenntnis1;
-    int highest = 0;
+    QStringList entries;
     for (int n = 1; n <= 4; ++n) {
-        if (!(r.*LetterFields::SonstigeKenntnis[n - 1]).isEmpty())
-            highest = n;
+        const QString entry = (r.*LetterFields::SonstigeKenntnis[n - 1]).trimmed();
+        if (!entry.isEmpty())
+            entries << entry;
     }
-    if (highest == 0 || r.VarianteKenntnisse < 0 || r.VarianteKenntnisse > 2)
+    if (entries.isEmpty() || r.VarianteKenntnisse < 0 || r.VarianteKenntnisse > 2)
         return {};
-    // "K1", "K1 sowie K2", "K1, K2 sowie K3", "K1, K2, K3 sowie K4"; lower entries as they are.
-    QString list = K1;
-    for (int n = 2; n <= highest; ++n)
-        list += (n == highest ? QStringLiteral(" sowie ") : QStringLiteral(", ")) + r.*LetterFields::SonstigeKenntnis[n - 1];
+    // "K1", "K1 sowie K2", "K1, K2 sowie K3", "K1, K2, K3 sowie K4".
+    const QString list = LetterRun::listed(entries, u" sowie ");
 
-    const bool familyA = r.FlagSonstigekenntnisse1 == 1 && !K1.isEmpty() && anyMarked;
+    const bool familyA = r.FlagSonstigekenntnisse1 == 1 && coursesNamed;
     if (familyA) {
         switch (r.VarianteKenntnisse) {
         case 0:
-            return u" Darüber hinaus besitze ich Kenntnisse in " + list + u".";
+            return u"Darüber hinaus besitze ich Kenntnisse in " + list + u".";
         case 1:
-            return u" Erwähnen möchte ich meine Kenntnisse in " + list + u".";
+            return u"Erwähnen möchte ich meine Kenntnisse in " + list + u".";
         default:
-            return u" Nicht zu vergessen sind meine Kenntnisse in " + list + u".";
+            return u"Nicht zu vergessen sind meine Kenntnisse in " + list + u".";
         }
     }
-    if (anyMarked)
+    if (coursesNamed)
         return {};
-    const bool one = highest == 1;
+    const bool one = entries.size() == 1;
     switch (r.VarianteKenntnisse) {
     case 0:
         return one ? QString(u"Besondere Kenntnisse besitze ich hinsichtlich " + list + u".")
@@ -62,6 +61,17 @@ QString additionalKnowledge(const Bewerbungsdaten &r, bool anyMarked)
     default:
         return u"Meine Kenntnisse in " + list + u" könnten von Vorteil sein.";
     }
+}
+
+// Sentences in a row, each set apart from the one before by one blank.
+QString joined(const QStringList &sentences)
+{
+    QStringList parts;
+    for (const QString &sentence : sentences) {
+        if (!sentence.trimmed().isEmpty())
+            parts << sentence.trimmed();
+    }
+    return parts.join(u' ');
 }
 
 } // namespace
@@ -98,88 +108,53 @@ void KnowledgeParagraph::updateEdvFlag(const Bewerbungsdaten &r, int &flag)
 
 QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGeneratorState &s, int edv)
 {
-    int markedCount = 0;
-    int markedSlot = 0;
+    // The courses marked with a title, in slot order: "A", "A sowie B", "A, B sowie C". A
+    // marked slot without a title is left out, and the number of the sentence follows the list.
+    QStringList courses;
     for (int n = 1; n <= 10; ++n) {
-        if (marked(r, n)) {
-            ++markedCount;
-            markedSlot = n;
-        }
+        if (marked(r, n) && !course(r, n).trimmed().isEmpty())
+            courses << course(r, n).trimmed();
     }
-    const QString K = additionalKnowledge(r, markedCount > 0);
+    // Kinds 0 and 2 name the courses only when the first course slot is filled.
+    if ((r.BerufsArt == 0 || r.BerufsArt == 2) && (r.FlagWeiterbildung1 == 0 || r.Weiterbildung1.isEmpty()))
+        courses.clear();
+    const QString pieces = LetterRun::listed(courses, u" sowie ");
+    // The knowledge goes on from the courses ("Darüber hinaus ...") or stands alone.
+    const QString K = additionalKnowledge(r, !courses.isEmpty());
 
-    // The course pieces: "A, " for the lowest, "sowie C" for the highest, "B, " between.
-    QString pieces;
-    for (int n = 1; n <= 10; ++n) {
-        if (!marked(r, n) || course(r, n).isEmpty())
-            continue;
-        bool lowerMarked = false;
-        bool higherMarked = false;
-        bool higherListed = false;
-        for (int m = 1; m <= 10; ++m) {
-            if (m < n && marked(r, m))
-                lowerMarked = true;
-            if (m > n && marked(r, m)) {
-                higherMarked = true;
-                if (!course(r, m).isEmpty())
-                    higherListed = true;
-            }
-        }
-        if (!lowerMarked)
-            pieces += course(r, n) + u", ";
-        else if (!higherMarked)
-            pieces += u"sowie " + course(r, n);
-        else if (higherListed)
-            pieces += course(r, n) + u", ";
-    }
-
+    // The course sentence by variant, for several courses and for one, around the list.
+    struct Sentence
+    {
+        const char16_t *before;
+        const char16_t *after;
+    };
+    static const Sentence several[3] = {
+        {u"Weiterbildungskurse habe ich auf den Gebieten ", u" besucht."},
+        {u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgende Kurse besucht: ", u"."},
+        {u"Folgende Weiterbildungskurse habe ich besucht: ", u"."},
+    };
+    static const Sentence one[3] = {
+        {u"Einen Weiterbildungskurs habe ich auf dem Gebiet ", u" besucht."},
+        {u"Weitergebildet habe ich mich auf dem Gebiet ", u"."},
+        {u"Auf dem Gebiet ", u" habe ich mich weitergebildet."},
+    };
+    const int variant = r.VarianteKenntnisse;
     QString text;
-    switch (r.VarianteKenntnisse) {
-    case 0:
-        text = u"Weiterbildungskurse habe ich auf den Gebieten " + pieces + u" besucht." + K;
-        break;
-    case 1:
-        text = u"Da ich Weiterbildung für sehr wichtig erachte, habe ich folgende Kurse besucht: " + pieces + u"." + K;
-        break;
-    case 2:
-        text = u"Folgende Weiterbildungskurse habe ich besucht: " + pieces + u"." + K;
-        break;
-    default:
-        break;
+    if (!courses.isEmpty() && variant >= 0 && variant <= 2) {
+        const Sentence &sentence = courses.size() > 1 ? several[variant] : one[variant];
+        text = joined({QString::fromUtf16(sentence.before) + pieces + QString::fromUtf16(sentence.after), K});
     }
-    const qsizetype comma = text.indexOf(u", sowie");
-    if (comma >= 0)
-        text.remove(comma, 1);
-
-    if (markedCount == 1) {
-        const QString &title = course(r, markedSlot);
-        switch (r.VarianteKenntnisse) {
-        case 0:
-            text = u"Einen Weiterbildungskurs habe ich auf dem Gebiet " + title + u" besucht. " + K;
-            break;
-        case 1:
-            text = u"Weitergebildet habe ich mich auf dem Gebiet " + title + u". " + K;
-            break;
-        case 2:
-            text = u"Auf dem Gebiet " + title + u" habe ich mich weitergebildet. " + K;
-            break;
-        default:
-            break;
-        }
-    }
-    if (markedCount == 0)
+    if (courses.isEmpty())
         text = K;
 
     const bool pupil = s.SchuelerversionFlag == 1;
     if (r.BerufsArt == 0 || r.BerufsArt == 2) {
-        if (r.FlagWeiterbildung1 == 0 || r.Weiterbildung1.isEmpty())
-            text = K;
         if (!pupil && edv == 1)
-            text += u" Moderne Arbeitsmethoden zur Steigerung der Effizienz halte ich für unerlässlich.";
+            text = joined({text, QStringLiteral("Moderne Arbeitsmethoden zur Steigerung der Effizienz halte ich für unerlässlich.")});
     }
     if (r.BerufsArt == 3 && edv == 1)
-        text += u" Moderne Arbeitsmethoden als Management-Tool und zur Steigerung der Mitarbeiter-Effizienz halte ich für "
-                u"unerlässlich.";
+        text = joined({text, QStringLiteral("Moderne Arbeitsmethoden als Management-Tool und zur Steigerung der Mitarbeiter-Effizienz "
+                                            "halte ich für unerlässlich.")});
     return text;
 }
 

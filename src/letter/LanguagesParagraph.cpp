@@ -129,7 +129,7 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
         break;
     default:
         if (r1 || r2)
-            main = u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen und beherrsche" + Fl
+            main = u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen, und ich beherrsche" + Fl
                    + u" fließend in Wort und Schrift.";
         if (r3)
             main = u"Fremdsprachen machen mir Spaß und ich beherrsche" + Fl + u" fließend in Wort und Schrift.";

@@ -19,7 +19,7 @@ void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate 
     s.AusgabeSprache = app.outputLanguage.AusgabeSprache;
     s.AmerikanischFlag = app.outputLanguage.AmerikanischFlag;
     s.DatumText = state.DatumText;
-    s.AnlagenAufDeckblattFlag = state.wizards.AnlagenAufDeckblattFlag;
+    s.AnlagenAufDeckblattFlag = state.benutzerCfg.AnlagenAufDeckblattFlag;
     s.UnterschriftVorhandenFlag = state.UnterschriftVorhandenFlag;
     s.UnterschriftAnschreibenAktivFlag = state.UnterschriftAnschreibenAktivFlag;
     s.heute = today;

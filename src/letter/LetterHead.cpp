@@ -4,6 +4,7 @@
 #include "letter/LetterRun.h"
 #include "richtext/TextMeasurer.h"
 
+#include <QStringList>
 #include <QtMath>
 
 namespace kd {
@@ -23,6 +24,22 @@ QString englishDate(const QDate &today, bool american)
     return today.toString(american ? QStringLiteral("MM-dd-yyyy") : QStringLiteral("dd-MM-yyyy"));
 }
 
+// An English letter addresses a doctor or professor by the title in place of "Mr."/"Mrs.":
+// "Dr. Schneider", "Prof. Weber"; other names get the courtesy title.
+QString englishAddress(const QString &courtesy, const QString &name)
+{
+    QStringList words = name.split(u' ', Qt::SkipEmptyParts);
+    QString title;
+    while (!words.isEmpty() && (words.first() == u"Dr." || words.first() == u"Prof." || words.first() == u"Professor")) {
+        if (title.isEmpty() || words.first() != u"Dr.")
+            title = words.first() == u"Dr." ? QStringLiteral("Dr.") : QStringLiteral("Prof.");
+        words.removeFirst();
+    }
+    if (title.isEmpty() || words.isEmpty())
+        return courtesy + u" " + name;
+    return title + u" " + words.join(u' ');
+}
+
 } // namespace
 
 QString LetterHead::contactLine(const Bewerbungsdaten &r, bool english)
@@ -31,11 +48,11 @@ QString LetterHead::contactLine(const Bewerbungsdaten &r, bool english)
     if (name.isEmpty())
         return QString();
     if (r.Geschlecht == u"Herr")
-        return (english ? QStringLiteral("Mr. ") : QStringLiteral("Herrn ")) + name;
+        return english ? englishAddress(QStringLiteral("Mr."), name) : QString(u"Herrn " + name);
     if (r.Geschlecht == u"Frau")
-        return (english ? QStringLiteral("Mrs. ") : QStringLiteral("Frau ")) + name;
+        return english ? englishAddress(QStringLiteral("Mrs."), name) : QString(u"Frau " + name);
     if (r.Geschlecht == u"Fräulein")
-        return (english ? QStringLiteral("Ms. ") : QStringLiteral("Fräulein ")) + name;
+        return english ? englishAddress(QStringLiteral("Ms."), name) : QString(u"Fräulein " + name);
     return QString();
 }
 
@@ -43,9 +60,11 @@ QString LetterHead::subject(const Bewerbungsdaten &r, const LetterGeneratorState
 {
     if (s.SchuelerversionFlag == 1 && s.PraktikumFlag == 1)
         return QStringLiteral("Bewerbung um eine Praktikantenstelle");
+    // A job left unnamed leaves no "als" behind.
+    const QString job = r.Beruf.trimmed().isEmpty() ? QString() : QString(u" als " + r.Beruf.trimmed());
     if (s.SchuelerversionFlag == 1)
-        return QStringLiteral("Bewerbung um eine Ausbildungsstelle als ") + r.Beruf;
-    return QStringLiteral("Bewerbung als ") + r.Beruf;
+        return u"Bewerbung um eine Ausbildungsstelle" + job;
+    return u"Bewerbung" + job;
 }
 
 LetterHead::Salutation LetterHead::salutation(const Bewerbungsdaten &r, const LetterGeneratorState &s)
@@ -53,13 +72,13 @@ LetterHead::Salutation LetterHead::salutation(const Bewerbungsdaten &r, const Le
     const bool en = s.AusgabeSprache == u"EN";
     if (contactGiven(r)) {
         const QString name = r.Anrede.trimmed();
-        if (r.Geschlecht == u"Frau")
-            return {(en ? QStringLiteral("Dear Mrs. ") : QStringLiteral("Sehr geehrte Frau ")) + name + u",", false};
+        if (en && (r.Geschlecht == u"Frau" || r.Geschlecht == u"Fräulein" || r.Geschlecht == u"Herr"))
+            return {u"Dear " + contactLine(r, true) + u",", false};
         // "Fräulein" stands in the address only: she is greeted as "Frau".
-        if (r.Geschlecht == u"Fräulein")
-            return {(en ? QStringLiteral("Dear Ms. ") : QStringLiteral("Sehr geehrte Frau ")) + name + u",", false};
+        if (r.Geschlecht == u"Frau" || r.Geschlecht == u"Fräulein")
+            return {u"Sehr geehrte Frau " + name + u",", false};
         if (r.Geschlecht == u"Herr")
-            return {(en ? QStringLiteral("Dear Mr. ") : QStringLiteral("Sehr geehrter Herr ")) + name + u",", false};
+            return {u"Sehr geehrter Herr " + name + u",", false};
         // The phrases have no personal salutation for other forms of address: the letter greets
         // in general rather than not at all.
     }
@@ -130,15 +149,21 @@ bool LetterHead::write(LetterRun &run)
     run.par();
     run.write(QStringLiteral("\\plain\\f2\\fs22 "));
 
-    // Sender.
-    run.drucken(r.Strasse);
+    // Sender. An entry left empty leaves no empty line.
+    const bool street = !r.Strasse.trimmed().isEmpty();
+    if (street)
+        run.drucken(r.Strasse);
     if (run.stopsAt(u"S1030"))
         return true;
-    run.par();
-    run.drucken(r.Postleitzahl + u" " + r.Wohnort);
+    if (street)
+        run.par();
+    const QString town = r.Postleitzahl + u" " + r.Wohnort;
+    if (!town.trimmed().isEmpty())
+        run.drucken(town);
     if (run.stopsAt(u"S1020"))
         return true;
-    run.par();
+    if (!town.trimmed().isEmpty())
+        run.par();
     if (!r.TelefonNr.isEmpty())
         run.drucken((en ? QStringLiteral("phone: ") : QStringLiteral("Telefon: ")) + r.TelefonNr);
     if (!r.Handynummer.isEmpty()) {
@@ -156,18 +181,24 @@ bool LetterHead::write(LetterRun &run)
         return true;
     run.previewP2();
 
-    // Company.
+    // Company, each line only with its entry. Without any sender line there is no line to end.
     run.highlight(run.pageShows(LetterWizardPage::AssiFirmenadresse) && run.TXTPoint != u"S2010");
+    if (street || !town.trimmed().isEmpty() || !r.TelefonNr.isEmpty() || !r.Handynummer.isEmpty() || !r.EmailAdresse.isEmpty())
+        run.par();
     run.par();
     run.par();
-    run.par();
-    run.drucken(r.Firmenname);
+    const bool company = !r.Firmenname.trimmed().isEmpty();
+    if (company)
+        run.drucken(r.Firmenname);
     if (run.stopsAt(u"S2010"))
         return true;
-    run.par();
-    run.drucken(r.FirmenAbteilung);
-    if (!r.FirmenAbteilung.isEmpty())
+    if (company)
         run.par();
+    const bool department = !r.FirmenAbteilung.trimmed().isEmpty();
+    if (department) {
+        run.drucken(r.FirmenAbteilung);
+        run.par();
+    }
     if (run.stopsAt(u"S2040"))
         return true;
     const QString contact = contactLine(r, en);
@@ -178,21 +209,30 @@ bool LetterHead::write(LetterRun &run)
         return true;
     if (contactWritten)
         run.par();
-    run.drucken(r.Firmenstrasse);
+    const bool companyStreet = !r.Firmenstrasse.trimmed().isEmpty();
+    if (companyStreet)
+        run.drucken(r.Firmenstrasse);
     if (run.stopsAt(u"S2020"))
         return true;
-    run.par();
-    run.drucken(r.Firmenort.toUpper());
+    if (companyStreet)
+        run.par();
+    // The last line of the address waits for its end.
+    bool open = !r.Firmenort.trimmed().isEmpty();
+    if (open)
+        run.drucken(r.Firmenort.toUpper());
     if (run.stopsAt(u"S2030"))
         return true;
-    if (r.LandInAdresseAngebenFlag) {
-        run.par();
+    if (r.LandInAdresseAngebenFlag && !r.FirmaLand.trimmed().isEmpty()) {
+        if (open)
+            run.par();
         run.drucken(r.FirmaLand.toUpper());
+        open = true;
     }
 
     // Space; English letters carry their date here. The date is this run's own: the program's
     // German date text stays as it is.
-    run.par();
+    if (open)
+        run.par();
     if (!en) {
         run.par();
         run.par();
@@ -225,7 +265,7 @@ bool LetterHead::write(LetterRun &run)
     if (en && !greeting.general)
         run.par();
     run.drucken(greeting.text);
-    run.beginBody();
+    run.beginBody(!en && greeting.text.endsWith(u','));
     if (run.stopsAt(u"S2110"))
         return true;
     run.previewP2();

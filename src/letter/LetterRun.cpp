@@ -5,6 +5,9 @@
 #include "richtext/RtfSegment.h"
 
 #include <QRegularExpression>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
 
 namespace kd {
 
@@ -56,10 +59,49 @@ void LetterRun::par()
     write(QStringLiteral("\\par "));
 }
 
-void LetterRun::beginBody()
+void LetterRun::parsAfterText(int count)
+{
+    while (m_parsSinceText < count)
+        write(QStringLiteral("\\par "));
+}
+
+void LetterRun::beginBody(bool afterComma)
 {
     m_body = true;
     m_parsSinceText = 0;
+    m_afterComma = afterComma;
+}
+
+QString LetterRun::continuedAfterComma(const QString &text)
+{
+    if (!m_afterComma)
+        return text;
+    m_afterComma = false;
+    // The words that can begin one of the body's sentences and are never nouns; the applicant's
+    // own sentence may begin with one too ("Ich", "Hiermit"). A noun and the polite "Sie",
+    // "Ihre" keep their capital.
+    static const QSet<QString> words = {
+        u"ich"_s,     u"mein"_s,     u"meine"_s,    u"meinen"_s,   u"meinem"_s,    u"meiner"_s,    u"meines"_s,
+        u"der"_s,     u"die"_s,      u"das"_s,      u"den"_s,      u"dem"_s,       u"des"_s,       u"ein"_s,
+        u"eine"_s,    u"einen"_s,    u"einem"_s,    u"einer"_s,    u"eines"_s,     u"auf"_s,       u"als"_s,
+        u"da"_s,      u"dass"_s,     u"um"_s,       u"über"_s,     u"wie"_s,       u"warum"_s,     u"wann"_s,
+        u"es"_s,      u"dies"_s,     u"diese"_s,    u"dieser"_s,   u"dieses"_s,    u"auch"_s,      u"zur"_s,
+        u"zum"_s,     u"nicht"_s,    u"bei"_s,      u"für"_s,      u"in"_s,        u"im"_s,        u"mit"_s,
+        u"von"_s,     u"vom"_s,      u"nach"_s,     u"aus"_s,      u"hiermit"_s,   u"gerne"_s,     u"gern"_s,
+        u"leider"_s,  u"sollte"_s,   u"bitte"_s,    u"besondere"_s, u"erwähnt"_s,  u"erwähnen"_s,  u"weitergebildet"_s,
+        u"sicheres"_s, u"adäquates"_s, u"gute"_s,   u"sinnvolle"_s, u"moderne"_s,  u"ausreichende"_s,
+        u"grundsätzlich"_s, u"folgende"_s, u"entsprechend"_s, u"darüber"_s, u"zu"_s, u"wenn"_s, u"seit"_s,
+        u"durch"_s,   u"zurzeit"_s,  u"derzeit"_s,  u"bereits"_s,  u"schon"_s,     u"heute"_s,     u"zuletzt"_s,
+        u"früher"_s,  u"vor"_s,      u"sehr"_s,     u"gerade"_s,   u"hier"_s,      u"nun"_s,       u"so"_s,
+        u"wir"_s,     u"wer"_s,      u"was"_s,      u"welche"_s,   u"ob"_s,        u"weil"_s,      u"nachdem"_s,
+        u"obwohl"_s,  u"neben"_s,    u"zudem"_s,    u"außerdem"_s, u"deshalb"_s,   u"daher"_s,     u"jetzt"_s,
+    };
+    qsizetype end = 0;
+    while (end < text.size() && text.at(end).isLetter())
+        ++end;
+    if (end == 0 || !text.at(0).isUpper() || !words.contains(text.left(end).toLower()))
+        return text;
+    return text.at(0).toLower() + text.mid(1);
 }
 
 void LetterRun::separateParagraph()
@@ -84,6 +126,7 @@ void LetterRun::drucken(const QString &text)
         t.prepend(u' ');
     if (t.isEmpty())
         return;
+    t = continuedAfterComma(t);
     separateParagraph();
     out.write(rtfEscaped(t));
     m_lineStart = false;
@@ -95,7 +138,7 @@ void LetterRun::writeEscaped(const QString &rtf)
     if (rtf.isEmpty())
         return;
     separateParagraph();
-    out.write(rtf);
+    out.write(continuedAfterComma(rtf));
     m_lineStart = false;
     m_last = QChar();
 }
@@ -140,8 +183,41 @@ QString LetterRun::listed(const QStringList &items, QStringView lastJoin)
 
 QString LetterRun::englishArticle(const QString &word)
 {
-    const QString first = word.trimmed().left(1).toLower();
-    return !first.isEmpty() && QStringLiteral("aeiouäöü").contains(first) ? QStringLiteral("an") : QStringLiteral("a");
+    const QString first = word.trimmed().section(u' ', 0, 0).section(u'-', 0, 0);
+    if (first.isEmpty())
+        return QStringLiteral("a");
+    const QString lower = first.toLower();
+    const QString an = QStringLiteral("an");
+    const QString a = QStringLiteral("a");
+    // An abbreviation is spoken letter by letter: "an IT specialist", "an HR manager", "a CNC machinist".
+    const bool abbreviation = first.size() >= 2 && first == first.toUpper() && first.at(0).isLetter()
+                              && first.at(1).isLetter();
+    if (abbreviation)
+        return QStringLiteral("aefhilmnorsx").contains(lower.at(0)) ? an : a;
+    // Vowel letters that sound like a consonant, and a silent h.
+    for (const char16_t *y : {u"uni", u"use", u"usu", u"uti", u"euro", u"eu", u"one", u"once"}) {
+        if (lower.startsWith(QStringView(y)))
+            return a;
+    }
+    for (const char16_t *h : {u"hour", u"honest", u"honor", u"honour", u"heir"}) {
+        if (lower.startsWith(QStringView(h)))
+            return an;
+    }
+    return QStringLiteral("aeiouäöü").contains(lower.at(0)) ? an : a;
+}
+
+QString LetterRun::sentence(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return text;
+    // A closing quote or bracket may follow the sentence's end: »… gefunden."«
+    qsizetype end = text.size();
+    while (end > 0 && QStringLiteral("\"'“”„«»)").contains(text.at(end - 1)))
+        --end;
+    if (end > 0 && sentenceEnd(text.at(end - 1)))
+        return text;
+    return text + u'.';
 }
 
 } // namespace kd

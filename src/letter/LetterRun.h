@@ -51,14 +51,22 @@ struct LetterRun
     void writeEscaped(const QString &rtf);
 
     // The letter's body lies between the salutation and the end of the closing sentence: there
-    // every paragraph stands apart from the one before by exactly one empty line.
-    void beginBody();
-    void endBody() { m_body = false; }
+    // every paragraph stands apart from the one before by exactly one empty line. After a German
+    // salutation's comma the body goes on in lower case, unless its first word is a noun.
+    void beginBody(bool afterComma = false);
+    void endBody()
+    {
+        m_body = false;
+        m_afterComma = false;
+    }
     // The English text of a German paragraph (`Uebersetzung` with its cache).
     QString translated(const QString &text, int block) const;
 
     // "\par ", P2, P3 and the highlight code H.
     void par();
+    // Paragraph marks until `count` follow the last text: its line ended and `count` - 1 empty
+    // lines below it, however many the sections before left.
+    void parsAfterText(int count);
     void previewP2();
     void previewP3();
     // H, when the preview is shown in the loaded wizard and the condition holds.
@@ -70,6 +78,7 @@ struct LetterRun
         return TXTPoint == code && s.DateiOeffnenFlag != 1 && VorschauDurchgang == 1;
     }
     bool preview() const { return s.VorschauFlag == 1; }
+
     bool english() const { return s.AusgabeSprache == u"EN"; }
     bool american() const { return english() && s.AmerikanischFlag == -1; }
     bool pupil() const { return s.SchuelerversionFlag == 1; }
@@ -80,8 +89,11 @@ struct LetterRun
     }
     // "A", "A und B", "A, B und C" (English letters pass " and ").
     static QString listed(const QStringList &items, QStringView lastJoin = u" und ");
-    // "a" or "an" before an English word.
+    // "a" or "an" before an English word or abbreviation, by its sound: "an IT specialist",
+    // "a user", "an hour".
     static QString englishArticle(const QString &word);
+    // The applicant's own sentence, trimmed and closed with a full stop unless it has its end.
+    static QString sentence(const QString &typed);
 
     // A job, apprenticeship, studies or internship rated "j" for this letter.
     bool rated(const QString &rating) const { return rating == u"j"; }
@@ -91,7 +103,12 @@ private:
     // line.
     void separateParagraph();
 
+    // The text that begins the body after the salutation's comma, with its first word in lower
+    // case where that word is no noun.
+    QString continuedAfterComma(const QString &text);
+
     bool m_body = false;
+    bool m_afterComma = false; // the body's first text follows the salutation's comma
     int m_parsSinceText = 0;  // paragraph marks since the body's last text
     bool m_lineStart = true;  // nothing written yet on this line
     QChar m_last;             // the last character of text on this line

@@ -85,29 +85,6 @@ QString anchor(const QString &control)
     return codes.value(stem(control));
 }
 
-VariantBar variantBar(int bar)
-{
-    static const QHash<int, std::pair<const char16_t *, const char16_t *>> bars = {
-        {0, {u"VarianteStellenangebot", u"S3010"}},
-        {1, {u"VarianteStellenangebotArbeitgeberForderung", u"S3010"}},
-        {2, {u"VarianteArbeitsBeginn", u"S9010"}},
-        {3, {u"VarianteGehalt", u"S3080"}},
-        {4, {u"VarianteSprache", u"S5010"}},
-        {5, {u"VarianteKenntnisse", u"S6010"}},
-        {6, {u"VarianteEigenschaften", u"S7090"}},
-        {7, {u"VarianteReise", u"S8010"}},
-        {8, {u"VarianteGrund", u"S10010"}},
-        {9, {u"VarianteSonstiges", u"S11010"}},
-        {10, {u"VarianteAbschlusssatz", u"S99999"}},
-        {31, {u"VarianteStellen", u"S4410"}},
-        {32, {u"VarianteStellenbeschreibung", u"S4510"}},
-    };
-    const auto it = bars.constFind(bar);
-    if (it == bars.constEnd())
-        return {};
-    return {QString::fromUtf16(it->first), QString::fromUtf16(it->second)};
-}
-
 const QList<int> &variantBars()
 {
     static const QList<int> list = {0, 1, 3, 2, 31, 32, 4, 5, 6, 7, 8, 9, 10};

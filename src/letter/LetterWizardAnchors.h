@@ -13,14 +13,6 @@ namespace LetterWizardAnchors {
 // control that passes none.
 QString anchor(const QString &control);
 
-// The text-variant bars: the record field (data-file tag) and the code of bar `bar`; empty
-// for an index that is no bar.
-struct VariantBar
-{
-    QString tag;
-    QString anchor;
-};
-VariantBar variantBar(int bar);
 // The bars' indexes, in page order.
 const QList<int> &variantBars();
 

@@ -2,6 +2,7 @@
 
 #include "letter/LetterGeneratorState.h"
 #include "letter/LetterRun.h"
+#include "letter/JobTitle.h"
 #include "record/DateForms.h"
 
 #include <optional>
@@ -24,47 +25,56 @@ KindGroup kindGroup(qint16 BerufsArt)
     return KindGroup::Standard;
 }
 
-// "der Rundschau vom 12.03.2010" (R), or without the article (Rd, after "im").
-QString sourceReference(const QString &article, const QString &name, const QString &date)
+// Where a printed advert stood: "in der Rundschau vom 12.03.2010", "im Tagblatt" (the article
+// "dem" after "in" when `contract`), "in den Ruhr Nachrichten". Without an article the name is
+// introduced by a noun that takes one: "in der Zeitung Westfalenpost" or, for another kind of
+// source, "in der Quelle „Aushang“" would read badly, so that source is named apart:
+// "vom 12.03.2010 (Quelle: Aushang)".
+QString printedPlace(const QString &article, const QString &name, const QString &date, Source source, bool contract)
 {
-    QString reference = article.isEmpty() ? name : QString(article + u" " + name);
-    if (!date.isEmpty())
-        reference += u" vom " + date;
-    return reference;
+    const QString from = date.trimmed().isEmpty() ? QString() : QString(u" vom " + date.trimmed());
+    if (article.isEmpty()) {
+        if (source == Source::Newspaper)
+            return u"in der Zeitung " + name + from;
+        return (from.isEmpty() ? QString() : QString(from.mid(1) + u" ")) + u"(Quelle: " + name + u")";
+    }
+    if (article == u"dem" && contract)
+        return u"im " + name + from;
+    return u"in " + article + u" " + name + from;
 }
 
-// The job title after "einen": a masculine title of the weak declension takes its ending
-// ("einen Lageristen", "einen Pädagogen"). Titles of several words or with a second form
-// ("Koch/Köchin") stay as typed.
-QString accusative(const QString &Beruf)
+// The job applied for after "als": " als Lagerist", nothing when no title was given.
+QString asJob(const QString &Beruf)
 {
-    if (OpeningParagraph::feminine(Beruf) || Beruf.contains(u' ') || Beruf.contains(u'/'))
-        return Beruf;
-    const QString lower = Beruf.toLower();
-    if (lower.endsWith(u"oge"))
-        return Beruf + u"n";
-    for (const char16_t *ending : {u"ist", u"ent", u"ant", u"and", u"at", u"ot", u"graf", u"graph", u"nom", u"ekt"}) {
-        if (lower.endsWith(QStringView(ending)))
-            return Beruf + u"en";
-    }
-    return Beruf;
+    const QString title = Beruf.trimmed();
+    return title.isEmpty() ? QString() : QString(u" als " + title);
+}
+
+// Where on the internet: the employer's home page, a job exchange or another web site; a site
+// left unnamed is not named.
+QString internetPlace(const Bewerbungsdaten &r)
+{
+    const QString site = r.QuelleInternet.trimmed();
+    if (r.HomePageOptionFlag == 0)
+        return QStringLiteral("auf Ihrer Homepage");
+    if (r.HomePageOptionFlag == 1)
+        return site.isEmpty() ? QStringLiteral("in einer Stellenbörse im Internet") : QString(u"in der Stellenbörse auf " + site);
+    return site.isEmpty() ? QStringLiteral("im Internet") : QString(u"im Internet auf " + site);
 }
 
 // Newspaper and other-source rows of the adults.
 std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source source, const QString &name)
 {
     const bool other = source == Source::Other;
-    const bool fem = OpeningParagraph::feminine(r.Beruf);
     const QString &B = r.Beruf;
-    const QString einen = fem ? QStringLiteral("eine") : QStringLiteral("einen");
-    const QString einenB = einen + u" " + accusative(B);
-    const QString R = u"in " + sourceReference(r.Artikel, name, r.Anzeigendatum);
-    const QString dort = u" Für die dort ausgeschriebene Stelle als " + B + u" möchte ich mich bewerben. ";
+    const QString einenB = JobTitle::sought(B);
+    const QString R = printedPlace(r.Artikel, name, r.Anzeigendatum, source, false);
+    const QString dort = u" Für die dort ausgeschriebene Stelle" + asJob(B) + u" möchte ich mich bewerben. ";
     const KindGroup group = kindGroup(r.BerufsArt);
 
     // With the article "dem" the first variant contracts "in dem" to "im" (not for workers).
     if (r.VarianteStellenangebot == 0 && r.Artikel == u"dem" && group != KindGroup::Worker)
-        return u"mit Interesse habe ich Ihre Annonce im " + sourceReference(QString(), name, r.Anzeigendatum)
+        return u"mit Interesse habe ich Ihre Annonce " + printedPlace(r.Artikel, name, r.Anzeigendatum, source, true)
                + u" gelesen." + dort;
 
     switch (group) {
@@ -83,8 +93,8 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
-                   + u" Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als "
-                   + B + u" bewerben zu dürfen. ";
+                   + u" Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
+                   + asJob(B) + u" bewerben zu dürfen. ";
         case 5:
             return u"über die von Ihnen veröffentlichte Stellenanzeige " + R
                    + u" habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil weitgehend abgedeckt."
@@ -95,7 +105,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
         const QString anzeige = other ? QStringLiteral("Stellenanzeige") : QStringLiteral("Zeitungsanzeige");
         switch (r.VarianteStellenangebot) {
         case 0:
-            return u"mit Interesse habe ich die Anzeige " + R + u" gelesen." + u" Für die Stelle als " + B
+            return u"mit Interesse habe ich die Anzeige " + R + u" gelesen." + u" Für die Stelle" + asJob(B)
                    + u" möchte ich mich bewerben. ";
         case 1:
             return u"In Ihrer " + anzeige + u" " + R + u" habe ich gelesen, dass Sie " + einenB
@@ -107,7 +117,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
                    + u" suchen. Deshalb bewerbe ich mich hiermit. ";
         case 4:
             return u"mit Interesse habe ich Ihre " + anzeige + u" " + R + u" gelesen."
-                   + u" Da Ihre Anforderungen gut zu mir passen, bewerbe ich mich bei Ihnen als " + B + u". ";
+                   + u" Da Ihre Anforderungen gut zu mir passen, bewerbe ich mich bei Ihnen" + asJob(B) + u". ";
         case 5:
             return u"über die von Ihnen veröffentlichte Stellenanzeige " + R
                    + u" habe ich mich sehr gefreut, denn ich kann Ihre Anforderungen weitgehend erfüllen."
@@ -127,12 +137,12 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
                    + u" hat meinen Wunsch an einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen "
-                   + (fem ? QString(u"eine passende " + B) : QString(u"einen passenden " + accusative(B)))
+                   + JobTitle::sought(B, QStringLiteral("passend"))
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen."
-                   + u" Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als "
-                   + B + u" bewerben zu dürfen. ";
+                   + u" Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
+                   + asJob(B) + u" bewerben zu dürfen. ";
         case 5:
             return u"über die von Ihnen veröffentlichte Stellenanzeige " + R
                    + u" habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil fast vollständig abgedeckt."
@@ -152,16 +162,12 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
         return std::nullopt;
     const bool home = hp == 0;
     const QString &B = r.Beruf;
-    const bool fem = OpeningParagraph::feminine(B);
-    const QString einen = fem ? QStringLiteral("eine") : QStringLiteral("einen");
-    const QString einenB = einen + u" " + accusative(B);
-    const QString place = home ? QStringLiteral("auf Ihrer Homepage")
-                          : hp == 1 ? QString(u"in der Stellenbörse auf " + r.QuelleInternet)
-                                    : QString(u"im Internet auf " + r.QuelleInternet);
+    const QString einenB = JobTitle::sought(B);
+    const QString place = internetPlace(r);
     // The home page is "the" advert, the other places "your" advert.
     const QString dieIhre = home ? QStringLiteral("die") : QStringLiteral("Ihre");
     const QString derIhrer = home ? QStringLiteral("der") : QStringLiteral("Ihrer");
-    const QString dort = u" Für die dort ausgeschriebene Stelle als " + B + u" möchte ich mich bewerben. ";
+    const QString dort = u" Für die dort ausgeschriebene Stelle" + asJob(B) + u" möchte ich mich bewerben. ";
     const QString suchen = u" Sie suchen " + einenB + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
     const QString deshalb = QStringLiteral(" Deshalb möchte ich mich um diese Stelle bewerben. ");
 
@@ -180,8 +186,8 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen." + suchen;
         case 4:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen."
-                   + u" Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als "
-                   + B + u" bewerben zu dürfen. ";
+                   + u" Da Ihre Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
+                   + asJob(B) + u" bewerben zu dürfen. ";
         case 5:
             return (hp == 2 ? QStringLiteral("über die von Ihnen ") : QStringLiteral("über die ")) + place
                    + u" veröffentlichte Stellenanzeige habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil weitgehend abgedeckt."
@@ -204,7 +210,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
                    + u" suchen. Deshalb bewerbe ich mich hiermit. ";
         case 4:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen."
-                   + u" Da Ihre Anforderungen gut zu mir passen, bewerbe ich mich bei Ihnen als " + B + u". ";
+                   + u" Da Ihre Anforderungen gut zu mir passen, bewerbe ich mich bei Ihnen" + asJob(B) + u". ";
         case 5:
             return u"über die " + place
                    + u" veröffentlichte Stellenanzeige habe ich mich sehr gefreut, denn ich kann Ihre Anforderungen weitgehend erfüllen."
@@ -223,12 +229,12 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
                    + u" hat meinen Wunsch an einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen." + u" Sie suchen "
-                   + (fem ? QString(u"eine passende " + B) : QString(u"einen passenden " + accusative(B)))
+                   + JobTitle::sought(B, QStringLiteral("passend"))
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
         case 4:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen."
-                   + u" Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als "
-                   + B + u" bewerben zu dürfen. ";
+                   + u" Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen"
+                   + asJob(B) + u" bewerben zu dürfen. ";
         case 5:
             return (home ? QStringLiteral("über die ") : QStringLiteral("über die von Ihnen ")) + place
                    + u" veröffentlichte Stellenanzeige habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil fast vollständig abgedeckt."
@@ -252,15 +258,7 @@ std::optional<QString> pupilPhrase(const Bewerbungsdaten &r, const LetterGenerat
     const bool dem = !internet && r.Artikel == u"dem";
     const bool newspaperApprenticeship = source == Source::Newspaper && !internship;
 
-    QString place;
-    if (internet)
-        place = hp == 0 ? QStringLiteral("auf Ihrer Homepage")
-                : hp == 1 ? QString(u"in der Stellenbörse auf " + r.QuelleInternet)
-                          : QString(u"im Internet auf " + r.QuelleInternet);
-    else if (dem)
-        place = u"im " + sourceReference(QString(), name, r.Anzeigendatum);
-    else
-        place = u"in " + sourceReference(r.Artikel, name, r.Anzeigendatum);
+    const QString place = internet ? internetPlace(r) : printedPlace(r.Artikel, name, r.Anzeigendatum, source, true);
 
     QString opening = QStringLiteral("ich habe Ihre Anzeige");
     if (sector >= 2 && sector <= 4)
@@ -296,8 +294,8 @@ std::optional<QString> pupilPhrase(const Bewerbungsdaten &r, const LetterGenerat
         job = sector == 0 ? QStringLiteral(" Für diese interessante Praktikantenstelle möchte ich mich gerne bewerben.")
                           : QString(u" Für die angebotene Praktikumsstelle möchte ich mich gerne bewerben" + motive);
     } else if (newspaperApprenticeship) {
-        job = sector == 0 ? QString(u" Für diese interessante Ausbildungsstelle als " + r.Beruf + u" möchte ich mich gerne bewerben. ")
-                          : QString(u" Für die angebotene Ausbildungsstelle als " + r.Beruf + u" möchte ich mich gerne bewerben" + motive);
+        job = sector == 0 ? QString(u" Für diese interessante Ausbildungsstelle" + asJob(r.Beruf) + u" möchte ich mich gerne bewerben. ")
+                          : QString(u" Für die angebotene Ausbildungsstelle" + asJob(r.Beruf) + u" möchte ich mich gerne bewerben" + motive);
     } else {
         job = sector == 0 ? QStringLiteral(" Für diese interessante Ausbildungsstelle möchte ich mich gerne bewerben.")
                           : QString(u" Für die angebotene Ausbildungsstelle möchte ich mich gerne bewerben" + motive);
@@ -315,21 +313,44 @@ std::optional<QString> germanPhrase(const Bewerbungsdaten &r, const LetterGenera
     return source == Source::Internet ? internetPhrase(r) : printedSourcePhrase(r, source, name);
 }
 
-// "I am writing to apply ... advertised in the <source> of <date>." A missing source or date
-// leaves its words out instead of leaving a gap in the sentence.
+// The English sentence. An offer: "I am writing to apply for a position as an <job> advertised in
+// the <newspaper> of <date>.", a missing source or date leaving its words out instead of a gap;
+// an unsolicited application speaks of no advert. The job and another kind of source are the
+// applicant's German words and are translated.
 QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
-                        const QString &name)
+                        const OpeningParagraph::Translate &translate)
 {
+    const auto english = [&translate](const QString &german) {
+        const QString typed = german.trimmed();
+        return translate && !typed.isEmpty() ? translate(typed) : typed;
+    };
+    const QString job = english(r.Beruf);
+    const QString as = job.isEmpty() ? QString() : QString(u" as " + LetterRun::englishArticle(job) + u" " + job);
+    if (r.StellenAngebot == u"n")
+        return u"I would like to apply for a position" + as + u" with your company.";
+
+    QString where;
+    bool dated = true;
+    if (r.StellenAngebotZ == u"i") {
+        dated = false;
+        const QString site = r.QuelleInternet.trimmed();
+        where = r.HomePageOptionFlag == 0 ? QStringLiteral(" on your website")
+                : site.isEmpty()          ? QStringLiteral(" online")
+                                          : QString(u" on " + site);
+    } else if (r.StellenAngebotZ == u"n") {
+        const QString source = english(r.Quelle);
+        if (!source.isEmpty())
+            where = u" in the " + source;
+    } else if (!r.Zeitung.trimmed().isEmpty()) {
+        where = u" in the " + r.Zeitung.trimmed();
+    }
     QString dayFirst;
     QString monthFirst;
     forms.DatumKonvertierungSub(r.Anzeigendatum, dayFirst, monthFirst);
-    const QString date = s.AmerikanischFlag == -1 ? monthFirst : dayFirst;
-    QString sentence = u"I am writing to apply for a position as " + LetterRun::englishArticle(r.Beruf) + u" " + r.Beruf
-                       + u" advertised";
-    if (!name.isEmpty())
-        sentence += u" in the " + name;
+    const QString date = dated ? (s.AmerikanischFlag == -1 ? monthFirst : dayFirst) : QString();
+    QString sentence = u"I am writing to apply for a position" + as + u" advertised" + where;
     if (!date.isEmpty())
-        sentence += (name.isEmpty() ? QStringLiteral(" on ") : QStringLiteral(" of ")) + date;
+        sentence += (where.isEmpty() ? QStringLiteral(" on ") : QStringLiteral(" of ")) + date;
     return sentence + u".";
 }
 
@@ -340,44 +361,40 @@ bool unsolicitedOpening(const Bewerbungsdaten &r)
 
 } // namespace
 
-bool OpeningParagraph::feminine(const QString &Beruf)
-{
-    // A title with both forms ("Koch/Köchin") takes the article of its first one.
-    const QString first = Beruf.section(u'/', 0, 0).trimmed();
-    return first.endsWith(u"euse") || first.endsWith(u"frau") || first.endsWith(u"in");
-}
-
-QString OpeningParagraph::text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms)
+QString OpeningParagraph::text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
+                               const Translate &translate)
 {
     const bool en = s.AusgabeSprache == u"EN";
+    if (unsolicitedOpening(r)) {
+        const QString *chosen[] = {&r.Einleitungssatz1, &r.Einleitungssatz2, &r.Einleitungssatz};
+        return LetterRun::sentence(*chosen[r.Einleitung - 1]);
+    }
+    if (en)
+        return englishSentence(r, s, forms, translate);
+    // An unsolicited application speaks of no advert, whatever source an earlier answer left.
+    if (r.StellenAngebot == u"n")
+        return {};
     QString text;
     auto apply = [&text](const std::optional<QString> &phrase) {
         if (phrase)
             text = *phrase;
     };
     // The rules in their order; a later rule that applies replaces an earlier one's text.
-    if (!en && !r.Zeitung.isEmpty())
+    if (!r.Zeitung.isEmpty())
         apply(germanPhrase(r, s, Source::Newspaper, r.Zeitung));
-    if (en)
-        text = englishSentence(r, s, forms, r.Zeitung);
-    if (!en && r.StellenAngebotZ == u"i")
+    if (r.StellenAngebotZ == u"i")
         apply(germanPhrase(r, s, Source::Internet, QString()));
     if (r.StellenAngebotZ == u"n" && !r.Quelle.isEmpty())
         apply(germanPhrase(r, s, Source::Other, r.Quelle));
-    if (en && r.StellenAngebotZ == u"n")
-        text = englishSentence(r, s, forms, r.Quelle);
-    if (unsolicitedOpening(r)) {
-        const QString *chosen[] = {&r.Einleitungssatz1, &r.Einleitungssatz2, &r.Einleitungssatz};
-        text = *chosen[r.Einleitung - 1];
-    }
     return text;
 }
 
 void OpeningParagraph::StellenangebotSub(LetterRun &run)
 {
-    QString AusgabeText = text(run.r, run.s, run.dateForms);
+    QString AusgabeText = text(run.r, run.s, run.dateForms, [&run](const QString &typed) { return run.translated(typed, 0); });
     run.write(QStringLiteral("\\par "));
-    // Only the applicant's own sentence needs translating; the other English text is fixed.
+    // The applicant's own sentence is translated as a whole; the English sentence has its
+    // German words translated already.
     if (run.english() && unsolicitedOpening(run.r))
         AusgabeText = run.translated(AusgabeText, 20);
     run.drucken(AusgabeText);

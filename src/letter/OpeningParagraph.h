@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kd {
 
 class DateForms;
@@ -17,9 +19,14 @@ struct LetterRun;
 class OpeningParagraph
 {
 public:
-    // The paragraph as the phrase rules choose it, before any translation; empty when no rule
-    // applies.
-    static QString text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms);
+    // The English text of one of the applicant's German words.
+    using Translate = std::function<QString(const QString &)>;
+
+    // The paragraph as the phrase rules choose it; empty when no rule applies. An English
+    // sentence has the applicant's words in it translated by `translate` (kept when none); the
+    // applicant's own opening sentence is translated as a whole by the section.
+    static QString text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
+                        const Translate &translate = {});
 
     // Writes the section: the highlight, the paragraph marks and the paragraph; true when the pass
     // stopped at its anchor.
@@ -28,9 +35,6 @@ public:
     // Writes the paragraph mark and the paragraph (translated in an English letter when it is
     // the applicant's own opening sentence).
     static void StellenangebotSub(LetterRun &run);
-
-    // A job title in its feminine form ("...euse", "...frau", "...in"; case matters).
-    static bool feminine(const QString &Beruf);
 };
 
 } // namespace kd

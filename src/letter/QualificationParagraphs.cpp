@@ -163,10 +163,10 @@ QString QualificationParagraphs::requirementInEnglish(const Bewerbungsdaten &r,
 
 QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
 {
-    const QString &B = r.Branche;
-    const QString &F1 = r.FirmaFachwissen1;
-    const QString &F2 = r.FirmaFachwissen2;
-    const QString &F3 = r.FirmaFachwissen3;
+    const QString B = r.Branche.trimmed();
+    const QString F1 = r.FirmaFachwissen1.trimmed();
+    const QString F2 = r.FirmaFachwissen2.trimmed();
+    const QString F3 = r.FirmaFachwissen3.trimmed();
     const int variant = r.VarianteStellenangebotArbeitgeberForderung;
     if (variant < 0 || variant > 3)
         return {};
@@ -185,11 +185,17 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
         return {};
     // The fields the row names; one left empty is left out of the list.
     QStringList fields = QStringList{F1, F2, F3}.mid(0, row == 0 ? 0 : (row - 1) % 3 + 1);
-    fields.removeIf([](const QString &field) { return field.trimmed().isEmpty(); });
+    fields.removeIf([](const QString &field) { return field.isEmpty(); });
     const QString list = LetterRun::listed(fields);
-    const QString gebiet = fields.size() == 1 ? QStringLiteral("auf dem Gebiet ") : QStringLiteral("auf den Gebieten ");
+    // One field or several: a field may name several itself ("Kommissionierung und Staplerfahren").
+    const bool several = fields.size() > 1 || std::any_of(fields.cbegin(), fields.cend(), [](const QString &field) {
+                             return field.contains(u", ") || field.contains(u" und ") || field.contains(u" sowie ");
+                         });
+    const QString gebiet = several ? QStringLiteral("auf den Gebieten ") : QStringLiteral("auf dem Gebiet ");
     const bool withB = row >= 4;
 
+    // The library's "bringe ich Erfahrungen ein auf dem Gebiet ..." puts the verb's particle
+    // before its object; it closes the sentence here.
     switch (variant) {
     case 0:
         // The library's "... in der Branche B gearbeitet." lacks its verb.
@@ -210,55 +216,67 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
         if (row == 0)
             return u"Meine Branchenkenntnisse in " + B + u" sind sicher von Vorteil.";
         if (!withB)
-            return u"Meine Erfahrungen und Kenntnisse auf dem Gebiet " + list + u" sind sicher von Vorteil.";
-        return u"Meine Branchenkenntnisse in " + B + u" sind sicher von Vorteil und ich bringe Erfahrungen ein " + gebiet
-               + list + u".";
+            return u"Meine Erfahrungen und Kenntnisse " + gebiet + list + u" sind sicher von Vorteil.";
+        return u"Meine Branchenkenntnisse in " + B + u" sind sicher von Vorteil, und ich bringe Erfahrungen " + gebiet
+               + list + u" ein.";
     default:
         if (row == 0)
             return u"Meine Branchenkenntnisse in " + B + u" sehe ich für die neue Stelle als sehr wichtig an.";
         if (!withB)
-            return u"Meine Erfahrungen und Kenntnisse auf dem Gebiet " + list
-                   + u" sehe ich für die neue Stelle als sehr wichtig an.";
-        return u"Meine Branchenkenntnisse in " + B
-               + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen ein auf dem Gebiet "
-               + list + u".";
+            return u"Meine Erfahrungen und Kenntnisse " + gebiet + list + u" sehe ich für die neue Stelle als sehr wichtig an.";
+        return u"Meine Branchenkenntnisse in " + B + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich "
+                                                        u"Erfahrungen "
+               + gebiet + list + u" ein.";
     }
 }
 
-QString QualificationParagraphs::englishRequirement(const Flags &f)
+QString QualificationParagraphs::englishRequirement(const Flags &f, bool offer)
 {
     // The library's spelling is mended ("carreer", "chalenge", "my education make").
+    const QString opening = offer ? QStringLiteral("The opportunity presented in this advertisement is very interesting")
+                                  : QStringLiteral("A position in your company would be very interesting for me");
     if (f.career)
-        return QStringLiteral("The opportunity presented in this advertisement is very interesting and I am convinced that "
-                              "my education, professional career and experience make me a competitive candidate for "
-                              "this position, in particular, as I consider new fields of activities and issues as a "
-                              "welcome challenge. ");
-    return QStringLiteral("The opportunity presented in this advertisement is very interesting and I am convinced that "
-                          "my education makes me a competitive candidate for this position, in particular, as I "
-                          "consider new fields of activities and issues as a welcome challenge. ");
+        return opening
+               + u" and I am convinced that my education, professional career and experience make me a competitive "
+                 u"candidate for this position, in particular, as I consider new fields of activities and issues as a "
+                 u"welcome challenge. ";
+    return opening
+           + u" and I am convinced that my education makes me a competitive candidate for this position, in particular, as I "
+             u"consider new fields of activities and issues as a welcome challenge. ";
 }
 
 QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::array<QString, 10> &ratings)
 {
+    // A rated slot whose title is empty names nothing and is left out, as are its university or
+    // town when empty.
     QString parts;
     bool apprenticeship = false;
     for (int i = 0; i < 4; ++i) {
-        if (r.*LetterFields::WerdegangAusbildung[i] != u"j")
+        const QString title = (r.*LetterFields::AusbildungBezeichnung[i]).trimmed();
+        if (r.*LetterFields::WerdegangAusbildung[i] != u"j" || title.isEmpty())
             continue;
-        parts += (apprenticeship ? QStringLiteral("und meine Ausbildung als ") : QStringLiteral("meine Ausbildung als "))
-                 + r.*LetterFields::AusbildungBezeichnung[i] + u" ";
+        parts += (apprenticeship ? QStringLiteral("und meine Ausbildung als ") : QStringLiteral("meine Ausbildung als ")) + title
+                 + u" ";
         apprenticeship = true;
     }
-    const bool first = studiesCounts(r, 0);
+    const auto where = [&r](int slot) -> QString {
+        const QString uni = (r.*LetterFields::Uni[slot]).trimmed();
+        const QString town = (r.*LetterFields::StOrt[slot]).trimmed();
+        if (uni.isEmpty())
+            return town.isEmpty() ? QString() : QString(u"in " + town + u" ");
+        return u"an der " + uni + u" " + (town.isEmpty() || uni.contains(town) ? QString() : QString(town + u" "));
+    };
+    const auto subject = [&r](int slot) { return (r.*LetterFields::Studium[slot]).trimmed(); };
+    const bool first = studiesCounts(r, 0) && !subject(0).isEmpty();
     if (first)
-        parts += (apprenticeship ? QStringLiteral("sowie das Studium der ") : QStringLiteral("das Studium der ")) + r.Studium1
-                 + u" an der " + r.Uni1 + u" " + r.StOrt1 + u" ";
-    if (studiesCounts(r, 1)) {
+        parts += (apprenticeship ? QStringLiteral("sowie das Studium der ") : QStringLiteral("das Studium der ")) + subject(0)
+                 + u" " + where(0);
+    if (studiesCounts(r, 1) && !subject(1).isEmpty()) {
         if (first)
-            parts += u"und das Studium der " + r.Studium2 + u" ";
+            parts += u"und das Studium der " + subject(1) + u" ";
         else
             parts += (apprenticeship ? QStringLiteral("sowie das Studium der ") : QStringLiteral("das Studium der "))
-                     + r.Studium2 + u" an der " + r.Uni2 + u" " + r.StOrt2 + u" ";
+                     + subject(1) + u" " + where(1);
     }
     if (parts.isEmpty())
         return {};
@@ -281,22 +299,29 @@ QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::
 QString QualificationParagraphs::pupilInternships(const Bewerbungsdaten &r)
 {
     const QString par = QStringLiteral("\\par ");
-    if (r.Ausbildungsstelle1.isEmpty())
+    // A slot counts with its company; an occupation left empty is not named.
+    QList<std::pair<QString, QString>> internships;
+    for (int i = 0; i < 4; ++i) {
+        const QString company = (r.*LetterFields::Ausbildungsstelle[i]).trimmed();
+        const QString occupation = (r.*LetterFields::AusbildungBezeichnung[i]).trimmed();
+        if (!company.isEmpty() && (i < 2 || !occupation.isEmpty()))
+            internships.append({company, occupation});
+    }
+    if (r.Ausbildungsstelle1.trimmed().isEmpty())
         return {};
-    if (r.Ausbildungsstelle2.isEmpty())
+    if (internships.size() == 1) {
+        const auto &[company, occupation] = internships.first();
         return rtfEscaped(QString(u"Einen kleinen Eindruck von der Berufspraxis konnte ich mir bereits in meinem Praktikum bei "
-                                  + r.Ausbildungsstelle1 + u" als " + r.AusbildungBezeichnung1
+                                  + company + (occupation.isEmpty() ? QString() : QString(u" als " + occupation))
                                   + u" verschaffen. Diese Tätigkeit hat mir sehr gut gefallen und hat mir geholfen, mich für "
                                     u"diesen Berufszweig zu entscheiden."));
+    }
     QString text = rtfEscaped(QStringLiteral("Einen Eindruck von der Berufspraxis konnte ich mir bereits bei folgenden "))
                    + par + rtfEscaped(QStringLiteral("Praktika verschaffen:")) + par;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= 2 && (r.*LetterFields::AusbildungBezeichnung[i]).isEmpty())
-            continue;
-        text += rtfEscaped(QString(u"- " + r.*LetterFields::AusbildungBezeichnung[i] + u" bei "
-                                   + r.*LetterFields::Ausbildungsstelle[i]))
+    for (const auto &[company, occupation] : std::as_const(internships))
+        text += rtfEscaped(occupation.isEmpty() ? QString(u"- Praktikum bei " + company)
+                                                : QString(u"- " + occupation + u" bei " + company))
                 + par;
-    }
     return text + rtfEscaped(QStringLiteral("Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen,")) + par
            + rtfEscaped(QStringLiteral("mich für diesen Berufszweig zu entscheiden."));
 }
@@ -305,8 +330,8 @@ QString QualificationParagraphs::internships(const Bewerbungsdaten &r)
 {
     QStringList names;
     for (int i = 0; i < 4; ++i) {
-        if (r.*LetterFields::WerdegangBerufspraktikum[i] == u"j")
-            names << r.*LetterFields::BerufsPraktikumBezeichnung[i];
+        if (r.*LetterFields::WerdegangBerufspraktikum[i] == u"j" && !(r.*LetterFields::BerufsPraktikumBezeichnung[i]).trimmed().isEmpty())
+            names << (r.*LetterFields::BerufsPraktikumBezeichnung[i]).trimmed();
     }
     if (names.isEmpty())
         return {};
@@ -320,48 +345,69 @@ QString QualificationParagraphs::internships(const Bewerbungsdaten &r)
            + u". ";
 }
 
-QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const LetterMemory &kept)
+QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const LetterMemory &kept,
+                                             const std::function<QString(const QString &)> &translate)
 {
+    const auto english = [&translate](const QString &german) {
+        const QString typed = german.trimmed();
+        return translate && !typed.isEmpty() ? translate(typed) : typed;
+    };
     QString apprenticeship;
-    bool hasApprenticeship = false;
     for (int i = 0; i < 4; ++i) {
-        if (r.*LetterFields::WerdegangAusbildung[i] == u"j") {
+        if (r.*LetterFields::WerdegangAusbildung[i] == u"j" && !(r.*LetterFields::AusbildungBezeichnung[i]).trimmed().isEmpty())
             apprenticeship = r.*LetterFields::AusbildungBezeichnung[i];
-            hasApprenticeship = true;
-        }
     }
     QString studies;
-    bool hasStudies = false;
     for (int i = 0; i < 2; ++i) {
-        if (studiesCounts(r, i)) {
-            studies = r.*LetterFields::Studium[i] + u" at the " + r.*LetterFields::Uni[i] + u" " + r.*LetterFields::StOrt[i];
-            hasStudies = true;
-        }
+        if (!studiesCounts(r, i) || (r.*LetterFields::Studium[i]).trimmed().isEmpty())
+            continue;
+        studies = u"my degree in " + english(r.*LetterFields::Studium[i]);
+        const QString uni = english(r.*LetterFields::Uni[i]);
+        const QString town = (r.*LetterFields::StOrt[i]).trimmed();
+        if (!uni.isEmpty())
+            studies += u" at the " + uni + (town.isEmpty() || uni.contains(town) ? QString() : QString(u" " + town));
     }
-    const QString lead = QStringLiteral("The key strengths that I possess for success in this position are ");
+    // The strength named: the degree before the apprenticeship, as the library ranks them.
+    QString strength;
+    if (!apprenticeship.isEmpty()) {
+        const QString job = english(apprenticeship);
+        strength = u"my vocational training as " + LetterRun::englishArticle(job) + u" " + job;
+    }
+    if (!studies.isEmpty())
+        strength = studies;
     QString text;
-    if (hasApprenticeship)
-        text = lead + apprenticeship + u". ";
-    if (hasStudies)
-        text = lead + u"my degree in " + studies + u". ";
-    // "required" of the library is mended to "acquired".
-    if (hasStudies && !kept.LetzterArbeitgeber.isEmpty())
-        text = lead + u"my degree in " + studies
-               + u" and the time of professional experience and practice I have acquired in this field. ";
+    // "required" of the library is mended to "acquired"; its verb agrees with what it names.
+    if (!studies.isEmpty() && !kept.LetzterArbeitgeber.isEmpty())
+        text = u"The key strengths that I possess for success in this position are " + studies
+               + u" and the professional experience and practice I have acquired in this field. ";
+    else if (!strength.isEmpty())
+        text = u"The key strength that I possess for success in this position is " + strength + u". ";
+
     // The job and its own employer: the last important job need not be the most recent one.
-    const QString &L = kept.LetzteWichtigeTaetigkeit;
+    const QString L = english(kept.LetzteWichtigeTaetigkeit);
     const QString &A = kept.LetzteWichtigeTaetigkeitArbeitgeber;
     if (!L.isEmpty() && !A.isEmpty()) {
-        // "At last I worked as" and "specialized on" of the library are mended.
-        // "At present" only when that job is the current one.
-        const bool current = r.JetzigeStelle == u"j" && A == kept.LetzterArbeitgeber;
-        text += (current ? QStringLiteral("At present I am working as ") : QStringLiteral("Most recently I worked as "))
-                + L + u" at " + A + u". ";
+        int latest = 0;
+        for (int n = 1; n <= 10; ++n) {
+            if (r.*LetterFields::FlagStelle[n - 1] == 1)
+                latest = n;
+        }
+        // "At present" only for the current job, "Most recently" only for the latest one.
+        const bool isLatest = kept.LetzteWichtigeTaetigkeitNr == latest;
+        const bool current = isLatest && r.JetzigeStelle == u"j";
+        const QString as = LetterRun::englishArticle(L) + u" " + L + u" at " + A + u". ";
+        text += (current    ? QStringLiteral("At present I am working as ")
+                 : isLatest ? QStringLiteral("Most recently I worked as ")
+                            : QStringLiteral("Previously I worked as "))
+                + as;
         // A sentence whose field was left empty would stand without its object.
-        if (!r.Gebiet.trimmed().isEmpty())
-            text += u"My main tasks include " + r.Gebiet + u". ";
-        if (!r.Bereich.trimmed().isEmpty())
-            text += u"Here I have specialized in the field of " + r.Bereich + u". ";
+        const QString field = english(r.Gebiet);
+        const QString area = english(r.Bereich);
+        if (!field.isEmpty())
+            text += (current ? QStringLiteral("My main tasks include ") : QStringLiteral("My main tasks included ")) + field + u". ";
+        if (!area.isEmpty())
+            text += (current ? QStringLiteral("Here I have specialized in the field of ") : QStringLiteral("There I specialized in the field of "))
+                    + area + u". ";
     }
     return text;
 }
@@ -396,7 +442,7 @@ bool QualificationParagraphs::write(LetterRun &run)
         // After studies or an apprenticeship a fixed English sentence stands in for the translation.
         if (en)
             requirementText = f.studies || f.apprenticeship
-                                  ? englishRequirement(f)
+                                  ? englishRequirement(f, r.StellenAngebot != u"n")
                                   : requirementInEnglish(r, [&run](const QString &term) { return run.translated(term, 0); });
         const QString &e = r.Eignung;
         if (pupil || e == u"j" || e == u"J" || e == u"m" || e == u"M" || e.isEmpty())
@@ -450,7 +496,8 @@ bool QualificationParagraphs::write(LetterRun &run)
                 return true;
 
             if (en) {
-                const QString strengths = keyStrengths(r, run.kept);
+                const QString strengths =
+                    keyStrengths(r, run.kept, [&run](const QString &typed) { return run.translated(typed, 0); });
                 if (!strengths.isEmpty()) {
                     run.drucken(strengths);
                     run.par();

@@ -39,8 +39,9 @@ public:
     // Its English form: the program's words in English around the applicant's terms, which
     // `translate` turns into English (the web translation; as typed while it is off).
     static QString requirementInEnglish(const Bewerbungsdaten &r, const std::function<QString(const QString &)> &translate);
-    // The English sentence that replaces the requirement sentence after studies or an apprenticeship.
-    static QString englishRequirement(const Flags &flags);
+    // The English sentence that replaces the requirement sentence after studies or an
+    // apprenticeship; an unsolicited application (`offer` false) speaks of no advert.
+    static QString englishRequirement(const Flags &flags, bool offer = true);
     // "Als grundsätzliche Voraussetzung für diese Stelle bringe ich ... mit. "; empty without a
     // rated apprenticeship or studies.
     static QString education(const Bewerbungsdaten &r, const std::array<QString, 10> &ratings);
@@ -48,8 +49,11 @@ public:
     static QString pupilInternships(const Bewerbungsdaten &r);
     // "Nicht nur interessant, sondern vor allem hilfreich war mein Praktikum als ... ".
     static QString internships(const Bewerbungsdaten &r);
-    // "The key strengths that I possess ..." from the rated education and the last important job.
-    static QString keyStrengths(const Bewerbungsdaten &r, const LetterMemory &kept);
+    // "The key strength that I possess ..." from the rated education and the last important job;
+    // the applicant's German words in it (job titles, studies, university, field and area) go
+    // through `translate` (the web translation; as typed while it is off).
+    static QString keyStrengths(const Bewerbungsdaten &r, const LetterMemory &kept,
+                                const std::function<QString(const QString &)> &translate = {});
 
     // Writes the section; true when the pass stopped at one of its anchors.
     static bool write(LetterRun &run);

@@ -22,20 +22,22 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
     QString text;
 
     if (yes(r.Geschick) || yes(r.Verhandlung)) {
-        if (VE == 0)
+        // Outside management the styles 4 to 6 say it as 1 to 3 do, as they do for assertiveness.
+        const int style = VE >= 3 ? VE - 3 : VE;
+        if (style == 0)
             text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
                                   "umgehen zu können. Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. ");
-        if (VE == 0 && firm)
+        if (style == 0 && firm)
             text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
                                   "umgehen zu können. ");
-        if (VE == 1)
+        if (style == 1)
             text = QStringLiteral("Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines "
                                   "Erfolgs. ");
-        if (VE == 2)
-            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Tätigkeit erfolgreich "
+        if (style == 2)
+            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Tätigkeit erfolgreich "
                                   "ausüben zu können. Diese Eigenschaft bringe ich mit. ");
-        if (VE == 2 && firm)
-            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Tätigkeit erfolgreich "
+        if (style == 2 && firm)
+            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Tätigkeit erfolgreich "
                                   "ausüben zu können. ");
         if (management && (VE == 0 || VE == 3))
             text = QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit "
@@ -43,13 +45,13 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
         if (management && (VE == 0 || VE == 3) && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen "
                                   "Vorgesetztenfunktion voraussetzen. ");
-        if (management && (VE == 1 || VE == 4))
-            text = QStringLiteral("Der Umgang mit Menschen war auch bisher unabdingbare Voraussetzung für meine Führungsaufgabe. ");
+        // Without a leading position the letter claims no leading task: the style's sentence for
+        // every kind stands.
         if (management && (VE == 1 || VE == 4) && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
                                   "meine bisherige, langjährige Vorgesetztenfunktion. ");
         if (management && (VE == 2 || VE == 5))
-            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Führungsfunktion "
+            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion "
                                   "erfolgreich ausüben zu können. ");
         if (management && (VE == 2 || VE == 5) && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner "
@@ -85,14 +87,14 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen "
                                   "Vorgesetztenfunktion voraussetzen. Ich kann Durchsetzungsvermögen gut im Einklang mit "
                                   "Teamarbeit einsetzen. ");
-        if (management && (VE == 1 || VE == 4))
-            text = QStringLiteral("Der Umgang mit Menschen war auch bisher unabdingbare Voraussetzung für meine Führungsaufgabe. ");
+        // Without a leading position the letter claims no leading task: the style's sentence for
+        // every kind stands.
         if (management && (VE == 1 || VE == 4) && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
                                   "meine bisherige, langjährige Vorgesetztenfunktion. Durchsetzungsvermögen habe ich und setze "
                                   "es immer im Einklang mit Teamarbeit ein. ");
         if (management && (VE == 2 || VE == 5))
-            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Führungsfunktion "
+            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion "
                                   "erfolgreich ausüben zu können. ");
         if (management && (VE == 2 || VE == 5) && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner "
@@ -102,23 +104,31 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
     return text;
 }
 
-QString QualitiesParagraph::appearance(const Bewerbungsdaten &r)
+QString QualitiesParagraph::appearance(const Bewerbungsdaten &r, bool afterOthers)
 {
     if (!yes(r.Auftreten))
         return {};
     const int VE = r.VarianteEigenschaften;
     QString text;
+    // "Diese Eigenschaften" looks back on the qualities named before; alone it is one.
     if (VE == 0 || VE == 5)
-        text = QStringLiteral("Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher unabdingbare "
-                              "Voraussetzung. ");
+        text = afterOthers ? QStringLiteral("Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher "
+                                            "unabdingbare Voraussetzung. ")
+                           : QStringLiteral("Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaft war auch bisher "
+                                            "unabdingbare Voraussetzung. ");
     if (VE == 1 || VE == 4)
         text = QStringLiteral("Sicheres Auftreten war auch bisher unabdingbare Voraussetzung. ");
+    // The styles 3 and 4 would leave the answer unsaid.
+    if (VE == 2 || VE == 3)
+        text = QStringLiteral("Ein sicheres Auftreten bringe ich mit. ");
     if (r.BerufsArt == 3) {
+        // The library's "Sicheres Auftreten bin ich gewohnt und war ..." lacks the subject of its
+        // second clause.
         const bool leading = r.LeitendTaetigFlag == 1;
         if (VE == 0 || VE == 5)
-            text = leading ? QStringLiteral("Sicheres Auftreten bin ich gewohnt und war natürlich auch in meinen bisherigen "
-                                            "Leitungstätigkeiten unerlässliche Eigenschaft. ")
-                           : QStringLiteral("Sicheres Auftreten bin ich gewohnt und war natürlich auch bisher unerlässliche "
+            text = leading ? QStringLiteral("Sicheres Auftreten bin ich gewohnt; es war natürlich auch in meinen bisherigen "
+                                            "Leitungstätigkeiten unerlässlich. ")
+                           : QStringLiteral("Sicheres Auftreten bin ich gewohnt; es war natürlich auch bisher eine unerlässliche "
                                             "Eigenschaft. ");
         if (VE == 1 || VE == 4)
             text = leading ? QStringLiteral("Sicheres Auftreten erforderten auch meine bisherigen Leitungstätigkeiten. ")
@@ -126,7 +136,7 @@ QString QualitiesParagraph::appearance(const Bewerbungsdaten &r)
         if (VE == 2 || VE == 3)
             text = leading ? QStringLiteral("Das in dieser Leitungsfunktion erforderliche adäquate Auftreten war natürlich "
                                             "auch bisher unerlässlich. ")
-                           : QStringLiteral("Adäquates Auftreten war natürlich auch bisher unerlässliche Eigenschaft. ");
+                           : QStringLiteral("Adäquates Auftreten war natürlich auch bisher eine unerlässliche Eigenschaft. ");
     }
     return text;
 }
@@ -233,7 +243,7 @@ bool QualitiesParagraph::write(LetterRun &run)
             run.par();
         }
     } else {
-        text += appearance(r);
+        text += appearance(r, !text.isEmpty());
         if (!text.isEmpty()) {
             run.par();
             run.drucken(text);

@@ -17,8 +17,8 @@ class QualitiesParagraph
 public:
     // People skills and assertiveness (English: the two fixed sentences).
     static QString peopleSkills(const Bewerbungsdaten &r, bool english);
-    // The appearance text, appended to the people skills.
-    static QString appearance(const Bewerbungsdaten &r);
+    // The appearance text, appended to the people skills (`afterOthers` when they are written).
+    static QString appearance(const Bewerbungsdaten &r, bool afterOthers = true);
     // "Gute Umgangsformen ..." when chosen.
     static QString manners(const Bewerbungsdaten &r);
     // Reliability, flexibility, engagement and responsibility; for pupils their commitment.

@@ -160,6 +160,10 @@ void ApplicationTable::BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry,
     const auto [postcode, town] = splitPostcodeTown(entry.postcodeAndTown);
     if (entry.employer.isEmpty() || entry.jobTitle.isEmpty())
         return;
+    // A test mail never changes the row of an application that went out: its date would become
+    // "nur Testmail", and the lists that leave test mails out would lose the application.
+    if (const QString sent = text(target, SpalteBeworbenAm); entry.testSend && !sent.isEmpty() && sent != kNurTestmail)
+        return;
 
     setText(target, SpalteBewerbungAls, entry.jobTitle);
     setText(target, SpalteArbeitgeber, entry.employer);

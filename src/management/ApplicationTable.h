@@ -68,7 +68,8 @@ public:
 
     // The row-append protocol `BewerbungsZeileAnfuegen`: fills the row of the employer (while
     // the table ends with an empty row) or a new one, and leaves the table ending with an empty
-    // row. `reminderDays` empty: no follow-up date.
+    // row. `reminderDays` empty: no follow-up date. A test send leaves the row of an
+    // application that was sent as it is.
     void BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry, const QDate &today,
                                  std::optional<int> reminderDays);
 

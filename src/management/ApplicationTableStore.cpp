@@ -83,6 +83,7 @@ void ApplicationTableStore::load()
     }
     m_loaded = true;
     m_loadedPath = path;
+    m_loadedUser = s.AktuellerBenutzer;
 }
 
 bool ApplicationTableStore::unload()
@@ -109,7 +110,12 @@ bool ApplicationTableStore::save(bool withHeader)
     const QString path = m_loadedPath;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    if (!AtomicFile::write(path, ApplicationTableFile::format(m_table.allCells(), withHeader), &error)) {
+    const QByteArray bytes = ApplicationTableFile::format(m_table.allCells(), withHeader);
+    // A table the reader would refuse is not written: the file keeps the rows it could read.
+    const bool fits = bytes.size() <= ApplicationTableFile::MaxFileBytes;
+    if (!fits)
+        error = QStringLiteral("Die Liste ist zu groß (mehr als %1 MB).").arg(ApplicationTableFile::MaxFileBytes / (1024 * 1024));
+    if (!fits || !AtomicFile::write(path, bytes, &error)) {
         // Reported once per series of failures, not at every keystroke.
         if (!m_lastWriteFailed)
             report(path, error);
@@ -122,12 +128,18 @@ bool ApplicationTableStore::save(bool withHeader)
 
 bool ApplicationTableStore::writeSettings()
 {
+    // The settings belong to the user whose table was loaded, also when the rows of a user who
+    // changed meanwhile are put away; the names are the record's only while it is that user's.
+    const ProgramState &s = m_ctx.state;
     VerwaltungCfg out = m_cfg;
-    out.Vorname = m_ctx.state.record.Vorname;
-    out.NName = m_ctx.state.record.NName;
+    if (m_loadedUser == s.AktuellerBenutzer) {
+        out.Vorname = s.record.Vorname;
+        out.NName = s.record.NName;
+    }
+    const QString path = m_ctx.paths().verwaltungCfgDatei(m_loadedUser);
     QString error;
-    if (!out.write(cfgPath(), &error)) {
-        report(cfgPath(), error);
+    if (!out.write(path, &error)) {
+        report(path, error);
         return false;
     }
     return true;
@@ -138,7 +150,9 @@ void ApplicationTableStore::report(const QString &path, const QString &error) co
     Prompt prompt;
     prompt.title = kTitle;
     prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path)
-        + u"\r\n" + error + u"\r\n\r\nIhre Einträge bleiben erhalten, solange das Programm läuft.";
+        + u"\r\n" + error
+        + u"\r\n\r\nDie Einträge seit dem letzten Speichern sind nur im Programm und gehen beim Beenden verloren; "
+          u"beim nächsten Schließen der Verwaltung wird das Speichern wiederholt.";
     prompt.icon = Prompt::Icon::Exclamation;
     m_ctx.asker.ask(prompt);
 }

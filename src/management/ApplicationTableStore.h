@@ -89,6 +89,7 @@ private:
     VerwaltungCfg m_cfg;
     bool m_loaded = false;
     QString m_loadedPath;
+    QString m_loadedUser; // whose table and settings are loaded
     // The table file exists but could not be read: never replace it in this session.
     bool m_keepFile = false;
     bool m_lastWriteFailed = false;

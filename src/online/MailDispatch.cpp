@@ -163,6 +163,7 @@ void MailDispatch::start(const MailAccount &account, const ComposedMail &mail, c
     m_password = password;
     m_portFromRule = explicitPort == 0;
     m_port = m_portFromRule ? SMTPPortWechsel(m_ctx.state.mainCfg.SMTPPort, m_failures) : explicitPort;
+    Q_EMIT transferStarted();
     m_transport->send(MailServer{host, m_port, account.user, password}, mail);
 }
 

@@ -66,6 +66,9 @@ public:
     void cancel();
 
 Q_SIGNALS:
+    // The mail is handed to the transport: the connection is being made now. Before this the
+    // attempt may still wait for the password the user types.
+    void transferStarted();
     void sendingStarted();
     void progress(int percent);
     // `failuresBefore` is the counter before this attempt: the window reports a failure only

@@ -1,5 +1,7 @@
 #include "online/OnlineAttachments.h"
 
+#include "platform/FolderRemoval.h"
+#include "platform/PrivateFolder.h"
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
 
@@ -246,7 +248,7 @@ std::optional<QString> OnlineAttachments::packedCopy(int row, QString *error)
         return std::nullopt;
     }
     if (!m_packed || !m_packed->isValid())
-        m_packed = std::make_unique<QTemporaryDir>();
+        m_packed = std::make_unique<PrivateFolder>();
     // A folder per row keeps the copies of "Lebenslauf.rtf" and "Lebenslauf.pdf" apart.
     const QString folder = m_packed->filePath(QString::number(row));
     QDir().mkpath(folder);
@@ -263,11 +265,10 @@ QString OnlineAttachments::totalArchivePath() const
 
 void OnlineAttachments::clearTotalFolder() const
 {
-    QDir folder(m_totalFolder);
-    if (!folder.exists())
-        return;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
-        folder.remove(name);
+    // A link in the folder's place goes itself: neither its target is emptied nor the next
+    // archive written into it.
+    if (!FolderRemoval::emptyFolder(m_totalFolder))
+        qWarning("the folder of the total archive could not be emptied: %s", qPrintable(m_totalFolder));
 }
 
 std::optional<QString> OnlineAttachments::buildTotalArchive(QString *error)

@@ -4,12 +4,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
 
 namespace kd {
+
+class PrivateFolder;
 
 // One attachment of the online application.
 struct OnlineAttachment
@@ -75,7 +76,7 @@ public:
     // Builds the total archive from the current rows; its path, or nullopt.
     std::optional<QString> buildTotalArchive(QString *error);
     QString totalArchivePath() const;
-    // Deletes the files of the total archive's folder.
+    // Empties the total archive's folder, following no link.
     void clearTotalFolder() const;
 
 Q_SIGNALS:
@@ -89,7 +90,7 @@ private:
 
     QList<OnlineAttachment> m_rows;
     QString m_totalFolder;
-    std::unique_ptr<QTemporaryDir> m_packed;
+    std::unique_ptr<PrivateFolder> m_packed;
 };
 
 } // namespace kd

@@ -33,6 +33,16 @@ OnlineSendProblem smtpFehlt(bool relay)
     return p;
 }
 
+// A mail without subject or text would reach the employer as an empty mail with attachments.
+std::optional<OnlineSendProblem> textFehlt(const OnlineSendInput &in)
+{
+    if (in.subject.trimmed().isEmpty())
+        return frage(QStringLiteral("Der Betreff der Mail fehlt."), OnlineSendProblem::Target::Text);
+    if (in.body.trimmed().isEmpty())
+        return frage(QStringLiteral("Der Text der Mail fehlt."), OnlineSendProblem::Target::Text);
+    return std::nullopt;
+}
+
 bool smtpFehlerhaft(const OnlineSendInput &in)
 {
     using S = OnlineSendInput::Smtp;
@@ -79,7 +89,7 @@ std::optional<OnlineSendProblem> ersterFehler(const OnlineSendInput &in, bool te
         }
         if (smtpFehlerhaft(in))
             return smtpFehlt(in.relay);
-        return std::nullopt;
+        return textFehlt(in);
     }
     if (in.firma.isEmpty())
         return frage(QStringLiteral("Der Firmenname fehlt."), T::Firma);
@@ -101,7 +111,7 @@ std::optional<OnlineSendProblem> ersterFehler(const OnlineSendInput &in, bool te
     }
     if (smtpFehlerhaft(in))
         return smtpFehlt(in.relay);
-    return std::nullopt;
+    return textFehlt(in);
 }
 
 QList<Prompt> rueckfragen(const OnlineSendInput &in, bool test)

@@ -22,6 +22,8 @@ struct OnlineSendInput
     bool relay = true;  // the installation names a relay server for "nein" and "weiß nicht"
     int attachments = 0;
     int failures = 0; // `OnlineVersandFehlversuche`
+    QString subject;  // `BetreffBox`
+    QString body;     // `MailTextBox`
 };
 
 // A check that stopped the send: the message, and where a Yes (or the plain OK of the address
@@ -33,6 +35,7 @@ struct OnlineSendProblem
         Adresse,      // select "btnAdresse", show `WechselZumSendenButton` and "Weiter"
         Firma,        // select "btnFirma", show `WechselZumSendenButton2` and "Weiter"
         Seite1Direkt, // show page 1 without the toolbar, `WechselZumSendenButton` and "Weiter"
+        Text,         // select "btnText"
     };
     Prompt prompt;
     Target onYes = Target::None;

@@ -57,7 +57,10 @@ bool removePhotoPlaceholder(const QString &path, QString *error)
 std::optional<QSize> pictureSize(const QString &path)
 {
     // Decoded, small, before it counts as a picture: a bare header that claims a size, or a
-    // picture the decoder gives up on, is no photo a document could show.
+    // picture the decoder gives up on, is no photo a document could show. A named pipe is
+    // refused before it is opened, which would wait for a writer.
+    if (!AtomicFile::isRegularFile(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -37,6 +37,13 @@ bool PersonalWordList::add(const QString &word, QString *error) const
             bytes += "\r\n";
     }
     bytes += entry(word) + "\r\n";
+    // A list the reader would refuse is not written: the words so far stay readable.
+    if (bytes.size() > MaxFileBytes) {
+        if (error)
+            *error = QStringLiteral("Ihr Wörterbuch ist voll (mehr als %1 MB); das Wort wird nicht aufgenommen.")
+                         .arg(MaxFileBytes / (1024 * 1024));
+        return false;
+    }
     return AtomicFile::write(m_path, bytes, error);
 }
 

@@ -3,8 +3,15 @@
 #include "record/AtomicFile.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace kd::InstallManifest {
+
+namespace {
+
+constexpr qint64 maxBytes = 4 * 1024 * 1024;
+
+} // namespace
 
 QString path(const QString &prefix)
 {
@@ -16,27 +23,55 @@ QString prefixOfProgramFolder(const QString &programFolder)
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("..")));
 }
 
+std::optional<QStringList> read(const QString &prefix, QString *error)
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(path(prefix), maxBytes, error);
+    if (!bytes)
+        return std::nullopt;
+    QStringList lines;
+    for (const QByteArray &line : bytes->split('\n')) {
+        const QString entry = QString::fromUtf8(line).trimmed();
+        if (!entry.isEmpty())
+            lines << entry;
+    }
+    return lines;
+}
+
+std::optional<QString> normalisedEntry(const QString &line)
+{
+    if (line.isEmpty() || line.startsWith(u'/') || line.contains(u'\\') || line.contains(QChar(0)))
+        return std::nullopt;
+    QStringList parts;
+    for (const QString &part : line.split(u'/', Qt::SkipEmptyParts)) {
+        if (part == u"..")
+            return std::nullopt;
+        if (part != u".")
+            parts << part;
+    }
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.join(u'/');
+}
+
 bool add(const QString &prefix, const QStringList &entries, QString *error)
 {
-    const QString file = path(prefix);
-    const std::optional<QByteArray> bytes = AtomicFile::read(file, 4 * 1024 * 1024, error);
-    if (!bytes)
+    const std::optional<QStringList> lines = read(prefix, error);
+    if (!lines)
         return false;
-    QStringList listed;
-    for (const QByteArray &line : bytes->split('\n'))
-        listed << QString::fromUtf8(line).trimmed();
-    QByteArray text = *bytes;
-    if (!text.isEmpty() && !text.endsWith('\n'))
-        text += '\n';
+    QStringList all = *lines;
+    QSet<QString> listed;
+    for (const QString &line : all)
+        listed.insert(normalisedEntry(line).value_or(line));
     bool added = false;
-    for (const QString &entry : entries) {
-        if (entry.isEmpty() || listed.contains(entry))
+    for (const QString &given : entries) {
+        const std::optional<QString> entry = normalisedEntry(given);
+        if (!entry || listed.contains(*entry))
             continue;
-        listed << entry;
-        text += entry.toUtf8() + '\n';
+        listed.insert(*entry);
+        all << *entry;
         added = true;
     }
-    return !added || AtomicFile::write(file, text, error);
+    return !added || AtomicFile::write(path(prefix), (all.join(u'\n') + u'\n').toUtf8(), error);
 }
 
 } // namespace kd::InstallManifest

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kd {
 
 // The list of an installation's files, one path a line relative to the installation prefix,
@@ -18,6 +20,13 @@ inline QString relativePath()
 QString path(const QString &prefix);
 // The prefix of the installation a program in <prefix>/bin belongs to.
 QString prefixOfProgramFolder(const QString &programFolder);
+
+// The manifest's lines, blank ones left out; nullopt with the reason when it cannot be read
+// (missing, larger than 4 MB, no plain file).
+std::optional<QStringList> read(const QString &prefix, QString *error = nullptr);
+// A line as the path inside the prefix it names: "share/./a" and "bin//a" are "share/a" and
+// "bin/a". Nullopt for a line that leads outside or means nothing (absolute, "..", a backslash).
+std::optional<QString> normalisedEntry(const QString &line);
 
 // Adds the entries the manifest does not list yet. True when nothing had to be added, or the
 // manifest was written; false with the reason when it is missing or cannot be written.

@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include "platform/FileNames.h"
+#include "record/Cp1252Codec.h"
 
 #include <algorithm>
 
@@ -118,6 +119,11 @@ QString Paths::sicherungKvs() const
 QString Paths::sicherungBenutzer() const
 {
     return m_programData + u"Sicherung-Benutzer.dat";
+}
+
+QString Paths::heldAutosave(const QString &user) const
+{
+    return m_programData + u"Sicherung-" + userStem(user) + u".kvs";
 }
 
 QString Paths::reportHtm() const
@@ -308,7 +314,7 @@ QStringList Paths::perUserFiles(const QString &user) const
             grunddatenDatei(user),           verwaltungDatDatei(user),
             verwaltungCfgDatei(user),        onlinebewerbungCfgDatei(user),
             onlinebewerbungAnlagenCfgDatei(user), kostenerstattungFinanzamt(user),
-            kostenerstattungArbeitsagentur(user)};
+            kostenerstattungArbeitsagentur(user), heldAutosave(user)};
 }
 
 Paths::UserNameProblem Paths::userNameProblem(const QString &name)
@@ -330,6 +336,8 @@ Paths::UserNameProblem Paths::userNameProblem(const QString &name)
     }
     if (name == u"." || name.contains(u".."))
         return UserNameProblem::DotDot;
+    if (!Cp1252Codec::canEncode(name))
+        return UserNameProblem::Unstorable;
     if (isReservedStem(name))
         return UserNameProblem::Reserved;
     return UserNameProblem::None;

@@ -86,6 +86,9 @@ public:
     QString onlinebewerbungAnlagenCfgDatei(const QString &user) const; // program data
     QString kostenerstattungFinanzamt(const QString &user) const;      // data, blanks as "_"
     QString kostenerstattungArbeitsagentur(const QString &user) const; // data, blanks as "_"
+    // program data: Sicherung-<user>.kvs, an autosave kept for its user until that user's next
+    // start offers it (another user's start, or the end of the desktop session, left it unoffered)
+    QString heldAutosave(const QString &user) const;
     // Follow-up letter for an employer: data: Bewerbungsnachfrage_<employer as a file-name stem>.rtf
     QString nachfragebrief(const QString &employer) const;
 
@@ -117,6 +120,7 @@ public:
         DotDot,        // ".", or ".." anywhere
         Control,       // control characters, line breaks
         Quote,         // '"' or "'"
+        Unstorable,    // a character "user.cfg" (Windows-1252) cannot hold
         Reserved,      // the stem of one of the program's own files
     };
     static constexpr int maxUserNameLength = 40;

@@ -1,46 +1,50 @@
 #include "platform/ProgramLauncher.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QProcess>
-#include <QTimer>
-
-#include <cerrno>
-#include <csignal>
 
 namespace kd {
 
-bool SystemProgramLauncher::start(const QString &path, qint64 *pid)
+bool SystemProgramLauncher::prepare(const QString &path)
 {
     const QFileInfo file(path);
     if (!file.isFile() || file.isSymLink())
         return false;
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-    return QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath(), pid);
+    return true;
 }
 
 bool SystemProgramLauncher::startProgram(const QString &path)
 {
-    return start(path, nullptr);
+    if (!prepare(path))
+        return false;
+    const QFileInfo file(path);
+    return QProcess::startDetached(file.absoluteFilePath(), {}, file.absolutePath());
 }
 
-bool SystemProgramLauncher::startWatched(const QString &path, std::function<void()> ended)
+bool SystemProgramLauncher::startWatched(const QString &path, Ended ended)
 {
-    qint64 pid = 0;
-    if (!start(path, &pid))
+    if (!prepare(path))
         return false;
-    auto *watch = new QTimer(QCoreApplication::instance());
-    watch->setInterval(1000);
-    QObject::connect(watch, &QTimer::timeout, watch, [watch, pid, ended = std::move(ended)] {
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
-            return;
-        watch->stop();
-        watch->deleteLater();
-        if (ended)
-            ended();
-    });
-    watch->start();
+    const QFileInfo file(path);
+    auto *process = new QProcess(QCoreApplication::instance());
+    process->setProgram(file.absoluteFilePath());
+    process->setWorkingDirectory(file.absolutePath());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, ended = std::move(ended)](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (ended)
+                             ended(status == QProcess::NormalExit ? std::optional<int>(exitCode) : std::nullopt);
+                     });
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        delete process;
+        return false;
+    }
     return true;
 }
 

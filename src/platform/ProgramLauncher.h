@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace kd {
 
@@ -15,9 +16,13 @@ public:
     virtual ~ProgramLauncher() = default;
     // Starts the file as a program of its own, detached; false when it could not be started.
     [[nodiscard]] virtual bool startProgram(const QString &path) = 0;
+    // What a watched program ended with: its exit status, or nullopt when it did not end by
+    // itself (it crashed or was killed).
+    using Ended = std::function<void(std::optional<int> exitStatus)>;
     // As startProgram; `ended` runs from the event loop once the program has ended, so that
-    // what it ran from can be cleared away. This default cannot see the end and never calls it.
-    [[nodiscard]] virtual bool startWatched(const QString &path, std::function<void()> ended)
+    // its outcome can be told and what it ran from cleared away. This default cannot see the
+    // end and never calls it.
+    [[nodiscard]] virtual bool startWatched(const QString &path, Ended ended)
     {
         (void)ended;
         return startProgram(path);
@@ -29,12 +34,12 @@ class SystemProgramLauncher : public ProgramLauncher
 {
 public:
     bool startProgram(const QString &path) override;
-    // The program stays detached (it outlives this process); its end is noticed by asking
-    // for its process every second.
-    bool startWatched(const QString &path, std::function<void()> ended) override;
+    // The program runs as a child of this process, which waits for it: its exit status is
+    // known only so.
+    bool startWatched(const QString &path, Ended ended) override;
 
 private:
-    bool start(const QString &path, qint64 *pid);
+    static bool prepare(const QString &path);
 };
 
 } // namespace kd

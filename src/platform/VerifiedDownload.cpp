@@ -122,7 +122,7 @@ QNetworkReply *VerifiedDownload::get(const QUrl &url)
         if (isAllowedUrl(target))
             Q_EMIT reply->redirectAllowed();
         else {
-            m_refusal = Refusal::Address;
+            m_refusal = Refusal::Redirect;
             abortWith(QStringLiteral("Umleitung zu einer nicht erlaubten Adresse"));
         }
     });
@@ -244,7 +244,11 @@ QString VerifiedDownload::replyFailure(QNetworkReply *reply, bool signature)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
         m_refusal = Refusal::Untrusted;
-    } else if (signature && status >= 400 && status < 500) {
+    } else if (status == 401 || status == 403) {
+        m_refusal = Refusal::Denied;
+    } else if (status == 429 || status == 503) {
+        m_refusal = Refusal::Busy;
+    } else if (signature && (status == 404 || status == 410)) {
         // The server answered, but has no signature to give: the file is not signed.
         m_refusal = Refusal::Unsigned;
         error = u"die Signatur fehlt (" + error + u')';

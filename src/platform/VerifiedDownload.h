@@ -34,9 +34,12 @@ public:
     // offline explains none of these.
     enum class Refusal {
         None,
-        Address,   // not an https address (or a redirect to one)
+        Address,   // not an https address
+        Redirect,  // the server sent the request on to an address that is not allowed
         Untrusted, // the server's certificate was not accepted
-        Unsigned,  // the server has no signature for the file
+        Unsigned,  // the server has no signature for the file (404, 410 on the signature)
+        Denied,    // the server refuses access (401, 403)
+        Busy,      // the server is overloaded (429, 503)
         Signature, // the signature does not match the file and the download key
     };
 

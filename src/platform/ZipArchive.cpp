@@ -1,10 +1,12 @@
 #include "platform/ZipArchive.h"
 
+#include "platform/FolderRemoval.h"
+#include "platform/PrivateFolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -187,7 +189,7 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
         return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(targetFolder));
     const auto removeCreated = qScopeGuard([&created] {
         if (!created.isEmpty())
-            QDir(created).removeRecursively();
+            FolderRemoval::removeTree(created);
     });
     const QString root = QFileInfo(absoluteTarget).canonicalFilePath();
 
@@ -196,7 +198,7 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
             return fail(error, why);
     }
 
-    QTemporaryDir staging(root + u"/.kd-unpack-XXXXXX");
+    PrivateFolder staging(root + u"/.kd-unpack-XXXXXX");
     if (!staging.isValid())
         return fail(error, QStringLiteral("im Zielordner kann nicht entpackt werden (%1)").arg(staging.errorString()));
     qint64 written = 0;

@@ -113,7 +113,7 @@ void DeckEntry::firstNameWithdrawn()
 
 void DeckEntry::enclosurePlace(int option)
 {
-    m_state.wizards.AnlagenAufDeckblattFlag = option == 2 ? 1 : 0;
+    m_state.benutzerCfg.AnlagenAufDeckblattFlag = option == 2 ? 1 : 0;
 }
 
 QString DeckEntry::streetLeft(const QString &text, const AskFunction &ask)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -46,6 +47,12 @@ QString systemError()
     default:
         return QString::fromLocal8Bit(std::strerror(errno));
     }
+}
+
+// Why a file could not be found or opened, from errno.
+QString missingOrDenied(const QString &path)
+{
+    return QStringLiteral("%1: %2").arg(path, errno == ENOENT ? QStringLiteral("Die Datei existiert nicht") : systemError());
 }
 
 // The file a chain of links ends at, so that writing through a link replaces its target.
@@ -140,8 +147,18 @@ bool AtomicFile::replace(const QString &path, QByteArrayView bytes, QString *err
     bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
     ok = ok && writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);
     // Renamed while the lock is held, so no other writer takes the temporary for a stale one.
-    ok = ok && ::rename(temporary.constData(), QFile::encodeName(target).constData()) == 0;
+    const QByteArray targetName = QFile::encodeName(target);
+    bool exchanged = false;
+    if (ok && exists && !durable) {
+        // A rename over a file makes ext4 write the new file's data out at once, which takes
+        // milliseconds on a busy disk; the two names swapped and the old file removed leave the
+        // same result without it. Where the file system cannot swap names, the rename follows.
+        exchanged = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, targetName.constData(), RENAME_EXCHANGE) == 0;
+    }
+    ok = ok && (exchanged || ::rename(temporary.constData(), targetName.constData()) == 0);
     const QString why = systemError();
+    if (exchanged)
+        ::unlink(temporary.constData()); // the old file
     if (!ok)
         ::unlink(temporary.constData());
     ::close(fd);
@@ -159,13 +176,21 @@ QString AtomicFile::tooLargeText(const QString &path, qint64 maxBytes)
         .arg(QDir::toNativeSeparators(path), limit);
 }
 
+bool AtomicFile::isRegularFile(const QString &path, QString *error)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return fail(error, missingOrDenied(path));
+    return S_ISREG(st.st_mode) || fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
+}
+
 std::optional<QByteArray> AtomicFile::read(const QString &path, qint64 maxBytes, QString *error)
 {
     // Opened without blocking, so that a named pipe is seen for what it is instead of waiting
     // for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        fail(error, QStringLiteral("%1: %2").arg(path, errno == ENOENT ? QStringLiteral("Die Datei existiert nicht") : systemError()));
+        fail(error, missingOrDenied(path));
         return std::nullopt;
     }
     struct stat st;

@@ -25,6 +25,10 @@ public:
     // its kind of file can hold: a larger file is refused before a byte of it is read, so that
     // a huge file chosen by mistake neither freezes a window nor fills the memory.
     [[nodiscard]] static std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *error = nullptr);
+    // Whether path (through its links) is a regular file, found without opening it: opening a
+    // named pipe waits for a writer, so every path the user chooses is checked before anything
+    // opens it. Otherwise *error says why, in German.
+    [[nodiscard]] static bool isRegularFile(const QString &path, QString *error = nullptr);
     // The refusal of a file above maxBytes, in German: "... ist zu groß (mehr als 4 MB)".
     static QString tooLargeText(const QString &path, qint64 maxBytes);
 

@@ -47,7 +47,10 @@ void BenutzerCfg::values(ConfigValues &v)
     v.integer(JobboerseAusgeblendetFlag);
     v.endRecord();
 
-    for (int i = 0; i < ValueCount - SettingsCount; ++i)
+    SequentialValue enclosuresOnCoverSheet = AnlagenAufDeckblattFlag == 1 ? SequentialValue::number(1) : SequentialValue();
+    v.variant(enclosuresOnCoverSheet);
+    AnlagenAufDeckblattFlag = enclosuresOnCoverSheet.toNumber() == 1 ? 1 : 0;
+    for (int i = SettingsCount + 1; i < ValueCount; ++i)
         v.ignored(ConfigValues::ReadAs::Variant, SequentialValue());
     v.endRecord();
 }

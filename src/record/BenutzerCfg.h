@@ -7,8 +7,10 @@
 namespace kd {
 
 // The per-user settings file (`BenutzerCfgDatei`: the user's name + ".cfg" in the program-data
-// folder): a record of 41 values and a record of 5 spare values, always written empty and
-// read into nothing. A file that lacks the second record still gives every setting:
+// folder): a record of 41 values and a record of 5 spare values. The first spare value keeps
+// where the enclosures are listed (written only when they go on the cover sheet, so that the
+// file stays as older versions write and read it); the other four are written empty and read
+// into nothing. A file that lacks the second record still gives the 41 settings:
 // valuesRead >= SettingsCount.
 struct BenutzerCfg : ConfigFile<BenutzerCfg>
 {
@@ -56,6 +58,9 @@ struct BenutzerCfg : ConfigFile<BenutzerCfg>
     QString JobPLZ;                                         // 39
     QString JobUmkreisKm;                                   // 40
     qint16 JobboerseAusgeblendetFlag = 0;                   // 41
+    // 42, the first spare value: 1 = the enclosures are listed on the cover sheet, not in the
+    // letter; empty for 0.
+    qint16 AnlagenAufDeckblattFlag = 0;
 
     void values(ConfigValues &v);
     bool operator==(const BenutzerCfg &) const = default;

@@ -22,15 +22,15 @@ bool isBinaryByte(char c)
 QString damage(QByteArrayView bytes)
 {
     if (bytes.size() > MaxConfigFileBytes)
-        return QStringLiteral("The file is larger than a settings file can be.");
+        return QStringLiteral("Die Datei ist größer, als eine Einstellungsdatei sein kann.");
     for (const char c : bytes) {
         if (isBinaryByte(c))
-            return QStringLiteral("The file holds binary bytes.");
+            return QStringLiteral("Die Datei enthält Binärdaten.");
     }
     SequentialReader values(bytes);
     while (const std::optional<QString> value = values.readText()) {
         if (value->size() > MaxConfigValueLength)
-            return QStringLiteral("The file holds a value longer than any setting.");
+            return QStringLiteral("Die Datei enthält einen Wert, der länger ist als jede Einstellung.");
     }
     return {};
 }
@@ -117,11 +117,11 @@ public:
             break;
         case SequentialReader::Status::EndOfFile:
             r.status = ConfigReadResult::Status::EndOfFile;
-            r.error = QStringLiteral("The file ends before value %1.").arg(m_read + 1);
+            r.error = QStringLiteral("Die Datei endet vor dem %1. Wert.").arg(m_read + 1);
             break;
         case SequentialReader::Status::WrongType:
             r.status = ConfigReadResult::Status::WrongType;
-            r.error = QStringLiteral("Value %1 cannot be read.").arg(m_read + 1);
+            r.error = QStringLiteral("Der %1. Wert kann nicht gelesen werden.").arg(m_read + 1);
             break;
         }
         return r;
@@ -193,18 +193,23 @@ QByteArray writeConfigValues(const std::function<void(ConfigValues &)> &values)
 
 namespace {
 
-// Why the file at path is no config file of ours, or nothing when it is one or cannot be read.
 QString fileDamage(const QString &path, const QFileInfo &info)
 {
     if (!info.isFile())
-        return QStringLiteral("%1 is not a regular file").arg(path);
+        return QStringLiteral("%1 ist keine gewöhnliche Datei.").arg(path);
     if (info.size() > MaxConfigFileBytes)
-        return QStringLiteral("%1 is larger than a settings file can be").arg(path);
+        return QStringLiteral("Die Datei ist größer, als eine Einstellungsdatei sein kann.");
     const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxConfigFileBytes);
     return bytes ? damage(*bytes) : QString();
 }
 
 } // namespace
+
+QString configFileDamage(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() ? fileDamage(path, info) : QString();
+}
 
 ConfigReadResult readConfigFile(const QString &path, const std::function<ConfigReadResult(QByteArrayView)> &parse)
 {
@@ -227,13 +232,10 @@ bool writeConfigFile(const QString &path, const QByteArray &bytes, QString *erro
 {
     // The settings a damaged file held are unknown, so it is kept for whoever wants to look at it
     // rather than replaced with the defaults.
-    const QFileInfo info(path);
-    if (info.exists()) {
-        if (const QString why = fileDamage(path, info); !why.isEmpty()) {
-            if (error)
-                *error = why;
-            return false;
-        }
+    if (const QString why = configFileDamage(path); !why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
     }
     return AtomicFile::write(path, bytes, error);
 }

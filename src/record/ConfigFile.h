@@ -91,6 +91,11 @@ public:
     bool operator==(const ConfigFile &) const = default;
 };
 
+// Why the existing file at path is no config file of ours (no regular file, too large, binary
+// bytes, an over-long value), in German; empty when it is one, is missing or cannot be read.
+// Such a file is never written over.
+QString configFileDamage(const QString &path);
+
 ConfigReadResult readConfigFile(const QString &path, const std::function<ConfigReadResult(QByteArrayView)> &parse);
 [[nodiscard]] bool writeConfigFile(const QString &path, const QByteArray &bytes, QString *error);
 

@@ -1,6 +1,9 @@
 #include "record/Cp1252Codec.h"
 
+#include <QStringDecoder>
+
 #include <array>
+#include <algorithm>
 
 namespace kd {
 
@@ -79,6 +82,15 @@ bool Cp1252Codec::canEncode(QStringView text)
 QString Cp1252Codec::representable(QStringView text)
 {
     return canEncode(text) ? text.toString() : decode(encode(text));
+}
+
+bool Cp1252Codec::looksLikeUtf8(QByteArrayView bytes)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return !utf8.hasError();
 }
 
 } // namespace kd

@@ -22,6 +22,11 @@ public:
 
     // The byte for one character, or -1 when the code page lacks it.
     static int byteFor(char16_t ch);
+
+    // True when the bytes hold characters beyond ASCII and all of them are well-formed UTF-8:
+    // a file another program wrote in UTF-8, whose umlauts read as Windows-1252 show as two
+    // characters each. (Windows-1252 text with umlauts is almost never well-formed UTF-8.)
+    static bool looksLikeUtf8(QByteArrayView bytes);
 };
 
 } // namespace kd

@@ -1,6 +1,7 @@
 #include "record/DataFileWriter.h"
 
 #include "record/AtomicFile.h"
+#include "record/CharacterReferences.h"
 #include "record/Cp1252Codec.h"
 #include "record/FieldTable.h"
 
@@ -13,13 +14,6 @@ constexpr QStringView kEndTag = u"<*EndePlatzhalterMussSein*>";
 void appendLine(QString &out, QStringView tag, QStringView value)
 {
     out += u"<*" + tag + u"*>" + value + u"\r\n";
-}
-
-QString safeText(const QString &text)
-{
-    QString s = Cp1252Codec::representable(text);
-    s.replace(QStringLiteral("<*"), QStringLiteral("< *"));
-    return s;
 }
 
 } // namespace
@@ -45,7 +39,7 @@ QByteArray DataFileWriter::toBytes(const Bewerbungsdaten &record, DataFileLayout
         case BasicRule::Same:
             value = fieldValueText(record, field);
             if (field.text)
-                value = safeText(value);
+                value = CharacterReferences::escape(value);
             break;
         }
         appendLine(out, field.tag, value);
@@ -60,22 +54,6 @@ bool DataFileWriter::write(const QString &path, const Bewerbungsdaten &record, D
                            QString *error)
 {
     return AtomicFile::write(path, toBytes(record, layout), error);
-}
-
-bool DataFileWriter::normalise(Bewerbungsdaten &record)
-{
-    bool changed = false;
-    for (const FieldInfo &field : fieldTable()) {
-        if (!field.text)
-            continue;
-        QString &value = record.*field.text;
-        QString safe = safeText(value);
-        if (safe != value) {
-            value = std::move(safe);
-            changed = true;
-        }
-    }
-    return changed;
 }
 
 } // namespace kd

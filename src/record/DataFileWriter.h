@@ -13,7 +13,9 @@ enum class DataFileLayout {
 };
 
 // Turns the record into the bytes of a data file: Windows-1252, CR LF, the header line,
-// one line per field in table order, the end tag.
+// one line per field in table order, the end tag. What the code page cannot hold, and a "<*"
+// inside a value, is kept as a character reference (CharacterReferences), so that every text
+// reads back as it was typed.
 class DataFileWriter
 {
 public:
@@ -22,11 +24,6 @@ public:
     // Writes the file atomically; on failure the old file stays whole and the error is returned.
     [[nodiscard]] static bool write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout,
                       QString *error = nullptr);
-
-    // Brings the record's texts into the form they read back as: "<*" would end a value early
-    // and becomes "< *"; characters that Windows-1252 lacks become "?". Call before writing so
-    // that the record in memory and the file agree. Returns true when something changed.
-    static bool normalise(Bewerbungsdaten &record);
 };
 
 } // namespace kd

@@ -8,11 +8,13 @@
 
 namespace kd {
 
-std::optional<QString> NotesFile::read(const QString &path)
+std::optional<QString> NotesFile::read(const QString &path, QString *error)
 {
-    if (path.isEmpty())
+    if (error)
+        error->clear();
+    if (path.isEmpty() || !QFileInfo::exists(path))
         return std::nullopt;
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxFileBytes);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxFileBytes, error);
     if (!bytes)
         return std::nullopt;
     QString text = Cp1252Codec::decode(*bytes);
@@ -35,7 +37,15 @@ bool NotesFile::write(const QString &path, const QString &text, QString *error)
             *error = QStringLiteral("no notes file name");
         return false;
     }
-    return AtomicFile::write(path, Cp1252Codec::encode(QString(text + u"\r\n")), error);
+    const QByteArray bytes = Cp1252Codec::encode(QString(text + u"\r\n"));
+    if (bytes.size() > MaxFileBytes) {
+        if (error)
+            *error = QStringLiteral("Die Notizen sind zu lang (mehr als %1 MB) und werden nicht gespeichert. "
+                                    "Bitte kürzen Sie sie.")
+                         .arg(MaxFileBytes / (1024 * 1024));
+        return false;
+    }
+    return AtomicFile::write(path, bytes, error);
 }
 
 } // namespace kd

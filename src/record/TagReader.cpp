@@ -1,5 +1,6 @@
 #include "record/TagReader.h"
 
+#include "record/CharacterReferences.h"
 #include "record/FieldTable.h"
 
 #include <QHash>
@@ -79,7 +80,7 @@ void readField(QStringView text, const TagIndex &index, const FieldInfo &field, 
     switch (field.kind) {
     case FieldKind::Text:
     case FieldKind::Option:
-        record.*field.text = value.toString();
+        record.*field.text = CharacterReferences::unescape(value);
         break;
     case FieldKind::Int: {
         bool ok = false;

@@ -53,7 +53,14 @@ std::optional<int> TextKindMarkers::recogniseFile(const QString &path, qint64 ma
             *error = AtomicFile::tooLargeText(path, maxBytes);
         return std::nullopt;
     }
-    return recognise(AtomicFile::read(path, maxBytes).value_or(QByteArray()));
+    QString why;
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, maxBytes, &why);
+    if (!bytes) {
+        if (error)
+            *error = u"Die Datei konnte nicht gelesen werden:\r\n" + why;
+        return std::nullopt;
+    }
+    return recognise(*bytes);
 }
 
 int TextKindMarkers::kindOfWord(const QString &word)

@@ -17,9 +17,9 @@ public:
     // included): 1 CV, 2 cover letter, 3 third page, 4 cover sheet, 0 unknown. Every phrase
     // found sets its kind, so a later phrase of the list decides over an earlier one.
     static int recognise(QByteArrayView content);
-    // The kind of the file at path as recognise() tells it (0 also for a file that cannot be
-    // read), or nothing when the file holds more than maxBytes: then it is not read, and *error
-    // holds the German refusal.
+    // The kind of the file at path as recognise() tells it, or nothing when the file cannot be
+    // read (no access, no regular file) or holds more than maxBytes: then *error holds the
+    // German reason, and a file too large is not read at all.
     static std::optional<int> recogniseFile(const QString &path, qint64 maxBytes, QString *error);
     // The kind word of a design side file: "Lebenslauf" 1, "Schreiben" 2, "DritteSeite" 3,
     // "Deckblatt" 4, anything else 0.

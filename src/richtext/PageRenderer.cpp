@@ -152,10 +152,20 @@ void PageRenderer::paintHeaderFooter(QPainter *painter, int index, bool header) 
 
 void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
                              const QList<QAbstractTextDocumentLayout::Selection> &overlays,
-                             int cursorPosition) const
+                             int cursorPosition, const QRectF &exposed) const
 {
     const QSizeF sheet = pageSize();
     const PageSetup &p = m_document.pageSetup();
+    // The slice of the body's strip of sheets this page shows, in layout pixels; where only a
+    // part of the target is exposed, only that part of it.
+    QRectF slice(QPointF(0, index * sheet.height()) * RichDocument::LayoutScale, sheet * RichDocument::LayoutScale);
+    if (!exposed.isNull()) {
+        const double sx = sheet.width() / target.width() * RichDocument::LayoutScale;
+        const double sy = sheet.height() / target.height() * RichDocument::LayoutScale;
+        const QRectF part((exposed.left() - target.left()) * sx, (exposed.top() - target.top()) * sy + slice.top(),
+                          exposed.width() * sx, exposed.height() * sy);
+        slice = slice.intersected(part.adjusted(-sx, -sy, sx, sy));
+    }
     painter->save();
     painter->translate(target.topLeft());
     painter->scale(target.width() / sheet.width(), target.height() / sheet.height());
@@ -181,7 +191,7 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
     paintHeaderFooter(painter, index, false);
 
     // The body: the laid-out document is one long strip of sheets; show this page's slice.
-    {
+    if (!slice.isEmpty()) {
         painter->save();
         const QRectF textArea(0, RichDocument::toUnits(p.marginTop), sheet.width(),
                               sheet.height() - RichDocument::toUnits(p.marginTop + p.marginBottom));
@@ -190,8 +200,7 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
         painter->scale(1 / RichDocument::LayoutScale, 1 / RichDocument::LayoutScale);
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
-        context.clip = QRectF(QPointF(0, index * sheet.height()) * RichDocument::LayoutScale,
-                              sheet * RichDocument::LayoutScale);
+        context.clip = slice;
         context.selections = overlays;
         context.cursorPosition = cursorPosition;
         m_document.body()->documentLayout()->draw(painter, context);

@@ -26,9 +26,10 @@ public:
 
     // Paints page `index` (0-based) into `target`, given in the painter's coordinates.
     // `overlays` are drawn over the body text only (selections, the spell-check marks on screen).
+    // Where `exposed` (in the painter's coordinates) is given, only the body text within it is drawn.
     void paintPage(QPainter *painter, int index, const QRectF &target,
                    const QList<QAbstractTextDocumentLayout::Selection> &overlays = {},
-                   int cursorPosition = -1) const;
+                   int cursorPosition = -1, const QRectF &exposed = QRectF()) const;
 
     // Prints every page onto a PDF writer or printer, sized to the document's paper.
     bool print(QPagedPaintDevice *device, QString *error = nullptr) const;

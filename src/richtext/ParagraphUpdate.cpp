@@ -79,7 +79,105 @@ int endOf(const QTextBlock &block)
     return block.position() + block.length() - 1;
 }
 
+// Paragraphs old[first .. first + removed) give way to now[next .. next + added); old[first - 1],
+// where first > 0, is the paragraph in front.
+void replace(QTextDocument &shown, const QList<QTextBlock> &old, qsizetype first, qsizetype removed,
+             const QList<QTextBlock> &now, qsizetype next, qsizetype added)
+{
+    QTextCursor cursor(&shown);
+    if (removed == added) {
+        // As many paragraphs as before (a keystroke changes a word here and there): each one that
+        // differs is rewritten on its own, so that the layout redoes it alone and not everything
+        // between the first and the last change.
+        for (qsizetype i = 0; i < removed; ++i) {
+            if (sameParagraph(old[first + i], now[next + i]))
+                continue;
+            cursor.beginEditBlock();
+            cursor.setPosition(old[first + i].position());
+            cursor.setPosition(endOf(old[first + i]), QTextCursor::KeepAnchor);
+            rewrite(cursor, now[next + i]);
+            cursor.endEditBlock();
+        }
+        return;
+    }
+    cursor.beginEditBlock();
+    const qsizetype end = next + added;
+    if (removed > 0 && added > 0) {
+        // The old paragraphs' text goes; the first of them is rewritten, the rest follow it.
+        cursor.setPosition(old[first].position());
+        cursor.setPosition(endOf(old[first + removed - 1]), QTextCursor::KeepAnchor);
+        rewrite(cursor, now[next++]);
+    } else if (removed > 0) {
+        // From the end of the paragraph in front to the end of the last one that goes.
+        cursor.setPosition(endOf(old[first - 1]));
+        cursor.setPosition(endOf(old[first + removed - 1]), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    } else {
+        cursor.setPosition(endOf(old[first - 1]));
+    }
+    for (; next < end; ++next) {
+        cursor.insertBlock(now[next].blockFormat(), now[next].charFormat());
+        writeFragments(cursor, now[next]);
+    }
+    cursor.endEditBlock();
+}
+
+// The shown document is changed without undo steps, as a document loaded anew has none, and
+// then says whether it is modified as the wanted one does.
+class Change
+{
+public:
+    Change(QTextDocument &shown, const QTextDocument &wanted)
+        : m_shown(shown)
+        , m_wanted(wanted)
+        , m_undo(shown.isUndoRedoEnabled())
+    {
+        shown.setUndoRedoEnabled(false);
+    }
+    ~Change()
+    {
+        m_shown.setUndoRedoEnabled(m_undo);
+        m_shown.setModified(m_wanted.isModified());
+    }
+    Change(const Change &) = delete;
+    Change &operator=(const Change &) = delete;
+
+private:
+    QTextDocument &m_shown;
+    const QTextDocument &m_wanted;
+    bool m_undo;
+};
+
+// `count` paragraphs from block `first` on.
+QList<QTextBlock> paragraphs(const QTextDocument &doc, int first, int count)
+{
+    QList<QTextBlock> blocks;
+    blocks.reserve(count);
+    for (QTextBlock block = doc.findBlockByNumber(first); block.isValid() && blocks.size() < count; block = block.next())
+        blocks.append(block);
+    return blocks;
+}
+
 } // namespace
+
+bool apply(QTextDocument &shown, const QTextDocument &wanted, const QList<Replacement> &replacements)
+{
+    int end = 0; // the first paragraph after the last replacement
+    for (const Replacement &r : replacements) {
+        if (r.first < std::max(1, end) || r.removed < 0 || r.added < 0 || r.first + r.removed > shown.blockCount()
+            || r.from < 0 || r.from + r.added > wanted.blockCount())
+            return false;
+        end = r.first + r.removed;
+    }
+    const Change change(shown, wanted);
+    // From the last to the first, so that the paragraphs in front keep their numbers.
+    for (auto r = replacements.crbegin(); r != replacements.crend(); ++r) {
+        const QList<QTextBlock> old = paragraphs(shown, r->first - 1, r->removed + 1);
+        const QList<QTextBlock> now = paragraphs(wanted, r->from, r->added);
+        replace(shown, old, 1, r->removed, now, 0, r->added);
+    }
+    return true;
+}
 
 bool apply(QTextDocument &shown, const QTextDocument &wanted)
 {
@@ -105,46 +203,8 @@ bool apply(QTextDocument &shown, const QTextDocument &wanted)
     if (removed != added && first == 0 && (removed == 0 || added == 0))
         return false;
 
-    const bool undo = shown.isUndoRedoEnabled();
-    shown.setUndoRedoEnabled(false);
-    QTextCursor cursor(&shown);
-    if (removed == added) {
-        // As many paragraphs as before (a keystroke changes a word here and there): each one that
-        // differs is rewritten on its own, so that the layout redoes it alone and not everything
-        // between the first and the last change.
-        for (qsizetype i = first; i < first + removed; ++i) {
-            if (sameParagraph(old[i], now[i]))
-                continue;
-            cursor.beginEditBlock();
-            cursor.setPosition(old[i].position());
-            cursor.setPosition(endOf(old[i]), QTextCursor::KeepAnchor);
-            rewrite(cursor, now[i]);
-            cursor.endEditBlock();
-        }
-    } else {
-        cursor.beginEditBlock();
-        qsizetype next = first; // the next wanted paragraph to write
-        if (removed > 0 && added > 0) {
-            // The old paragraphs' text goes; the first of them is rewritten, the rest follow it.
-            cursor.setPosition(old[first].position());
-            cursor.setPosition(endOf(old[first + removed - 1]), QTextCursor::KeepAnchor);
-            rewrite(cursor, now[next++]);
-        } else if (removed > 0) {
-            // From the end of the paragraph in front to the end of the last one that goes.
-            cursor.setPosition(endOf(old[first - 1]));
-            cursor.setPosition(endOf(old[first + removed - 1]), QTextCursor::KeepAnchor);
-            cursor.removeSelectedText();
-        } else {
-            cursor.setPosition(endOf(old[first - 1]));
-        }
-        for (; next < first + added; ++next) {
-            cursor.insertBlock(now[next].blockFormat(), now[next].charFormat());
-            writeFragments(cursor, now[next]);
-        }
-        cursor.endEditBlock();
-    }
-    shown.setUndoRedoEnabled(undo);
-    shown.setModified(wanted.isModified());
+    const Change change(shown, wanted);
+    replace(shown, old, first, removed, now, first, added);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QTextDocument;
 
 namespace kd {
@@ -14,6 +16,20 @@ namespace ParagraphUpdate {
 // or only removed in front of the first one that stays (those need the document replaced).
 // The undo history of `shown` ends, as with a document loaded anew.
 bool apply(QTextDocument &shown, const QTextDocument &wanted);
+
+// Paragraphs `first` .. `first + removed - 1` of `shown` give way to paragraphs `from` ..
+// `from + added - 1` of `wanted`.
+struct Replacement
+{
+    int first = 0;
+    int removed = 0;
+    int from = 0;
+    int added = 0;
+};
+// Makes the replacements, given in the order of the text and apart from each other, each after
+// a paragraph of `shown` that stays (first > 0); false, changing nothing, where one is not. The
+// paragraphs are plain (as apply() asks of them).
+bool apply(QTextDocument &shown, const QTextDocument &wanted, const QList<Replacement> &replacements);
 
 } // namespace ParagraphUpdate
 

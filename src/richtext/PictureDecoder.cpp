@@ -26,7 +26,7 @@ void watchDecoderWarnings(QtMsgType type, const QMessageLogContext &context, con
 
 } // namespace
 
-PictureDecoder::Result PictureDecoder::decode(QIODevice *device, int maxSide)
+PictureDecoder::Result PictureDecoder::decode(QIODevice *device, int maxSide, qint64 maxPixels)
 {
     Result result;
     QImageReader reader(device);
@@ -34,6 +34,10 @@ PictureDecoder::Result PictureDecoder::decode(QIODevice *device, int maxSide)
     result.fullSize = reader.size();
     if (!result.fullSize.isValid() || result.fullSize.isEmpty())
         return result;
+    if (qint64(result.fullSize.width()) * result.fullSize.height() > maxPixels) {
+        result.tooManyPixels = true;
+        return result;
+    }
     if (result.fullSize.width() > maxSide || result.fullSize.height() > maxSide)
         reader.setScaledSize(result.fullSize.scaled(maxSide, maxSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
 

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QSize>
 
+#include <limits>
+
 class QIODevice;
 
 namespace kd {
@@ -19,10 +21,13 @@ public:
         QImage image;     // at most maxSide pixels wide and high; null when the picture is refused
         QSize fullSize;   // the size the file gives for itself
         QByteArray format; // lower case, as Qt names it: "png", "jpeg", "bmp", ...
+        bool tooManyPixels = false; // refused unread: fullSize holds more than maxPixels
     };
     // Decodes the picture in device, scaled down to fit maxSide when it is larger: a picture too
-    // large for Qt to hold whole is still read, at the reduced size.
-    static Result decode(QIODevice *device, int maxSide);
+    // large for Qt to hold whole is still read, at the reduced size. A picture whose file claims
+    // more than maxPixels is not decoded at all (decoding costs time for every pixel, reduced
+    // or not).
+    static Result decode(QIODevice *device, int maxSide, qint64 maxPixels = std::numeric_limits<qint64>::max());
 };
 
 } // namespace kd

@@ -2,11 +2,13 @@
 
 #include "record/AtomicFile.h"
 #include "richtext/ParagraphUpdate.h"
+#include "richtext/PictureDecoder.h"
 #include "richtext/RtfReader.h"
 #include "richtext/RtfWriter.h"
 #include "richtext/TabStops.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -38,6 +40,26 @@ void keepShapes(QTextDocument *doc)
 {
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
+}
+
+// Qt places laid-out text in 26.6 fixed point: beyond 2^25 layout pixels (about 1 990 pages of
+// A4 at one layout pixel per twip) positions wrap round and the editor shows an empty page.
+constexpr double MaxLayoutHeight = 33'000'000;
+
+// Whether the body's layout stayed within MaxLayoutHeight: its paragraphs and tables follow one
+// another down the pages.
+bool withinLayout(QTextDocument *doc)
+{
+    QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    double top = 0;
+    for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
+        const QRectF r = it.currentFrame() ? layout->frameBoundingRect(it.currentFrame())
+                                           : layout->blockBoundingRect(it.currentBlock());
+        if (r.top() < top || r.bottom() > MaxLayoutHeight)
+            return false;
+        top = r.top();
+    }
+    return true;
 }
 
 } // namespace
@@ -99,6 +121,9 @@ void RichDocument::swap(RichDocument &other) noexcept
     m_anchoredLines.swap(other.m_anchoredLines);
     m_pictures.swap(other.m_pictures);
     std::swap(m_nextPicture, other.m_nextPicture);
+    std::swap(m_picturePixels, other.m_picturePixels);
+    m_trail.swap(other.m_trail);
+    std::swap(m_trailRevision, other.m_trailRevision);
 }
 
 void RichDocument::setPageSetup(const PageSetup &setup)
@@ -165,19 +190,60 @@ int RichDocument::layoutPages() const
     return std::max(1, m_body->pageCount());
 }
 
-QString RichDocument::addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind,
-                                 QImage *decoded)
+namespace {
+
+QString tooManyPixels()
 {
-    QImage image = QImage::fromData(data, kind == "jpeg" ? "JPEG" : "PNG");
-    if (image.isNull())
-        image = QImage::fromData(data);
+    return QStringLiteral("Die Bilder des Textes sind zusammen zu groß (mehr als %1 Millionen Bildpunkte).")
+        .arg(RichDocument::MaxPicturePixels / 1'000'000);
+}
+
+} // namespace
+
+QImage RichDocument::decodePicture(const QByteArray &data, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    const PictureDecoder::Result decoded = PictureDecoder::decode(&buffer, MaxPictureSide, MaxPicturePixels - m_picturePixels);
+    if (decoded.tooManyPixels) {
+        if (error)
+            *error = tooManyPixels();
+        return {};
+    }
+    if (!decoded.image.isNull())
+        m_picturePixels += qint64(decoded.fullSize.width()) * decoded.fullSize.height();
+    return decoded.image;
+}
+
+QString RichDocument::addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind, QImage *decoded,
+                                 QString *error)
+{
+    const QImage image = decodePicture(data, error);
     if (image.isNull())
         return {};
-    const QString name = QStringLiteral("kdpict:%1").arg(m_nextPicture++);
-    target->addResource(QTextDocument::ImageResource, QUrl(name), image);
-    m_pictures.insert(name, PictureData{data, kind});
     if (decoded)
         *decoded = image;
+    return registerPicture(target, PictureData{data, kind}, image);
+}
+
+QString RichDocument::addPicture(QTextDocument *target, const PictureData &picture, const QImage &image, QString *error)
+{
+    const qint64 pixels = qint64(image.width()) * image.height();
+    if (image.isNull() || pixels > MaxPicturePixels - m_picturePixels) {
+        if (error && !image.isNull())
+            *error = tooManyPixels();
+        return {};
+    }
+    m_picturePixels += pixels;
+    return registerPicture(target, picture, image);
+}
+
+QString RichDocument::registerPicture(QTextDocument *target, const PictureData &picture, const QImage &image)
+{
+    const QString name = QStringLiteral("kdpict:%1").arg(m_nextPicture++);
+    target->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    m_pictures.insert(name, picture);
     return name;
 }
 
@@ -240,10 +306,15 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
 {
     if (kept)
         *kept = false;
+    if (kept && takeChangedText(rtf, pageSetup)) {
+        *kept = true;
+        return true;
+    }
     // Filled without a layout, which would otherwise lay the whole document out again at the
     // end of the read and at each page-setup change; the layout comes once it is complete.
     RichDocument loaded(Layout::None);
-    if (!RtfReader::read(rtf, loaded, error))
+    std::shared_ptr<const RtfReader::Trail> trail;
+    if (!RtfReader::read(rtf, loaded, error, false, kept ? &trail : nullptr))
         return false;
     if (pageSetup)
         loaded.setPageSetup(pageSetup(loaded.pageSetup()));
@@ -252,6 +323,8 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             loaded.fitTabStops(doc); // before the layout exists, so that it lays out once
         if (kept && takeChangedParagraphs(loaded)) {
             *kept = true;
+            keepTrail(std::move(trail));
+            m_changedAreas = {QRectF(0, 0, 1e9, 1e9)};
             return true;
         }
         for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
@@ -264,21 +337,87 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             keepShapes(doc);
             doc->setPageSize(pageSize);
         }
+        if (!withinLayout(loaded.m_body.get())) {
+            if (error)
+                *error = QStringLiteral("Der Text ist zu lang: mehr als etwa %1 Seiten kann das Programm nicht darstellen.")
+                             .arg(qint64(MaxLayoutHeight / twipsToLayout(loaded.m_pageSetup.paperHeight)) / 10 * 10);
+            return false;
+        }
         loaded.m_layout = Layout::Pages;
         loaded.placeAnchoredLines();
     }
     swap(loaded);
+    keepTrail(m_layout == Layout::Pages ? std::move(trail) : nullptr);
+    return true;
+}
+
+// Only the body's paragraphs may differ: what is laid out or drawn beside them, or placed by
+// their layout, must be absent.
+bool RichDocument::bare(const RichDocument &d)
+{
+    return d.m_header->isEmpty() && d.m_footer->isEmpty() && d.m_watermark.isNull() && d.m_lines.isEmpty()
+           && d.m_anchoredLines.isEmpty() && d.m_pictures.isEmpty();
+}
+
+void RichDocument::keepTrail(std::shared_ptr<const RtfReader::Trail> trail)
+{
+    m_trail = std::move(trail);
+    m_trailRevision = m_body->revision();
+}
+
+bool RichDocument::takeChangedText(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup)
+{
+    if (!m_trail || m_layout != Layout::Pages || m_body->revision() != m_trailRevision || !bare(*this))
+        return false;
+    std::optional<RtfReader::Changes> changes = RtfReader::readChanges(rtf, m_trail);
+    if (!changes)
+        return false;
+    RichDocument &read = *changes->paragraphs;
+    const PageSetup page = pageSetup ? pageSetup(read.pageSetup()) : read.pageSetup();
+    if (page != m_pageSetup || read.fontTable() != m_fontTable || read.colorTable() != m_colorTable)
+        return false;
+    fitTabStops(read.body()); // for this document's page
+    QList<ParagraphUpdate::Replacement> replacements;
+    for (const RtfReader::Changes::Range &range : std::as_const(changes->ranges))
+        replacements.append({range.oldFirst, range.oldCount, range.newFirst, range.newCount});
+    // Where each change starts, and where the text behind it starts (or the text ends), before
+    // and after: where the text behind stays in place only the paragraphs between change.
+    const QAbstractTextDocumentLayout *layout = m_body->documentLayout();
+    const auto top = [this, layout](int block) {
+        const QTextBlock b = m_body->findBlockByNumber(block);
+        return b.isValid() ? layout->blockBoundingRect(b).top() : layout->blockBoundingRect(m_body->lastBlock()).bottom();
+    };
+    const int pages = layoutPages();
+    QList<std::pair<double, double>> before;
+    for (const ParagraphUpdate::Replacement &r : std::as_const(replacements))
+        before.append({top(r.first), top(r.first + r.removed)});
+    if (!ParagraphUpdate::apply(*m_body, *read.body(), replacements))
+        return false;
+    keepShapes(m_body.get());
+    constexpr double Below = 1e9; // past the last page
+    m_changedAreas.clear();
+    int shift = 0;
+    for (qsizetype i = 0; i < replacements.size(); ++i) {
+        const ParagraphUpdate::Replacement &r = replacements.at(i);
+        const int first = r.first + shift; // in the changed text
+        shift += r.added - r.removed;
+        const bool last = first + r.added >= m_body->blockCount();
+        const double start = std::min(before.at(i).first, top(first));
+        const double end = top(first + r.added);
+        // Text behind that moved is painted anew down to the last page; at the text's end, what
+        // was or is there; a page more or less changes the pages below.
+        const double bottom = layoutPages() != pages          ? Below
+                            : last                            ? std::max(end, before.at(i).second)
+                            : end != before.at(i).second      ? Below
+                                                              : end;
+        m_changedAreas.append(QRectF(0, start, Below, bottom - start));
+    }
+    keepTrail(std::move(changes->trail));
     return true;
 }
 
 bool RichDocument::takeChangedParagraphs(RichDocument &loaded)
 {
-    // Only the body's paragraphs may differ: what is laid out or drawn beside them, or placed
-    // by their layout, must be absent from both.
-    const auto bare = [](const RichDocument &d) {
-        return d.m_header->isEmpty() && d.m_footer->isEmpty() && d.m_watermark.isNull() && d.m_lines.isEmpty()
-               && d.m_anchoredLines.isEmpty() && d.m_pictures.isEmpty();
-    };
     if (loaded.m_pageSetup != m_pageSetup || !bare(*this) || !bare(loaded)
         || !ParagraphUpdate::apply(*m_body, *loaded.m_body))
         return false;
@@ -299,7 +438,15 @@ bool RichDocument::load(const QString &path, QString *error)
 
 bool RichDocument::save(const QString &path, QString *error) const
 {
-    return AtomicFile::write(path, toRtf(), error);
+    // What load() would refuse is not written: the file keeps the text it could read.
+    const QByteArray rtf = toRtf();
+    if (rtf.size() > MaxFileBytes) {
+        if (error)
+            *error = QStringLiteral("Der Text ist zu groß (mehr als %1 MB) und wird nicht gespeichert.")
+                         .arg(MaxFileBytes / (1024 * 1024));
+        return false;
+    }
+    return AtomicFile::write(path, rtf, error);
 }
 
 } // namespace kd

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "richtext/RtfReader.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <QFont>
@@ -150,10 +153,27 @@ public:
     // paragraph's top.
     void addAnchoredLine(const LineObject &line, int anchor, bool fromParagraph);
 
+    // A picture larger than this on either side is decoded at this size, which still prints
+    // sharp on a full page: Qt would refuse to hold some at their own.
+    static constexpr int MaxPictureSide = 4096;
+    // The most pixels the pictures of one document may have together (eight camera photos of
+    // 12 megapixels): decoding costs time and memory for every pixel of the file, however small
+    // the picture is shown, and a file of a few kilobytes can claim billions.
+    static constexpr qint64 MaxPicturePixels = 100'000'000;
+    // The picture in `data` as the document shows it, at most MaxPictureSide on either side; a
+    // null image when it is no picture, or when it would take the document's pixels beyond
+    // MaxPicturePixels: then *error says so in German.
+    QImage decodePicture(const QByteArray &data, QString *error = nullptr);
+    // The pixels of the pictures decoded so far, as their files give them.
+    qint64 picturePixels() const { return m_picturePixels; }
     // Registers picture bytes under a new resource name in the given text document (one of the
-    // three) and returns the name for a QTextImageFormat; empty when the bytes are no image.
+    // three) and returns the name for a QTextImageFormat; empty when the bytes are no image or
+    // are refused (decodePicture).
     QString addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind,
-                       QImage *decoded = nullptr);
+                       QImage *decoded = nullptr, QString *error = nullptr);
+    // As above for a picture decoded already (`image` from its `picture.data`), which is not
+    // decoded again.
+    QString addPicture(QTextDocument *target, const PictureData &picture, const QImage &image, QString *error = nullptr);
     const PictureData *picture(const QString &name) const;
 
     // Plain text of the body with CR LF between paragraphs; pictures and fields' objects left out.
@@ -174,6 +194,10 @@ public:
     // the changed paragraphs only. *kept tells whether the documents stayed.
     bool updateRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
                    bool *kept);
+    // The parts of the body, in layout pixels, that an updateRtf() which kept the documents
+    // changed: from each change's first paragraph down to the text behind it, or past the last
+    // page where that text moved.
+    const QList<QRectF> &changedAreas() const { return m_changedAreas; }
 
     // Gives the blocks of one of the three text documents that touch the positions from..to
     // (to < 0: up to the end) the layout's hidden tab stops (see TabStops) for the page's text
@@ -195,6 +219,10 @@ private:
     bool read(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
               bool *kept);
     bool takeChangedParagraphs(RichDocument &loaded);
+    QString registerPicture(QTextDocument *target, const PictureData &picture, const QImage &image);
+    bool takeChangedText(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup);
+    void keepTrail(std::shared_ptr<const RtfReader::Trail> trail);
+    static bool bare(const RichDocument &d);
 
     Layout m_layout = Layout::Pages;
     std::unique_ptr<QTextDocument> m_body;
@@ -214,6 +242,12 @@ private:
     QList<AnchoredLine> m_anchoredLines;
     QHash<QString, PictureData> m_pictures;
     int m_nextPicture = 1;
+    qint64 m_picturePixels = 0;
+    // The trail of the text updateRtf() read last, and the body's revision then: the next text is
+    // read only where it differs, as long as the body was not changed in between.
+    std::shared_ptr<const RtfReader::Trail> m_trail;
+    int m_trailRevision = -1;
+    QList<QRectF> m_changedAreas;
 };
 
 } // namespace kd

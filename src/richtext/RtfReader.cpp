@@ -18,6 +18,77 @@
 
 namespace kd {
 
+// The reader's state at a paragraph's end as far as it shapes what follows: for each open group
+// its character and paragraph state and its \uc, and a page break due before the next paragraph.
+// Everything else the reader keeps is fixed before the first paragraph ends, or the text has no trail.
+struct RtfReader::Trail
+{
+    struct CharState
+    {
+        int font = -1;
+        int fontSize = 24;
+        int underline = 0; // 1 single, 2 double
+        int fg = -1;
+        int bg = -1;
+        int valign = 0;    // 1 super, 2 sub
+        int field = -1;    // index into the reader's fields
+        bool bold = false;
+        bool italic = false;
+        bool strike = false;
+        bool hidden = false;
+
+        bool operator==(const CharState &) const = default;
+    };
+
+    struct ParaState
+    {
+        int align = 0; // 0 left, 1 centre, 2 right, 3 justify
+        int li = 0, ri = 0, fi = 0, sb = 0, sa = 0, sl = 0;
+        bool slmult = false;
+        bool intbl = false;
+        bool pageBreakBefore = false;
+        int listKind = 0; // 1 bullet, 2 decimal
+        int cbpat = -1, cfpat = -1, shading = 0;
+        int pendingTabType = 0;
+        QList<QTextOption::Tab> tabs;
+
+        bool operator==(const ParaState &) const = default;
+    };
+
+    struct GroupState
+    {
+        CharState chr;
+        ParaState para;
+        int uc = 1;
+
+        bool operator==(const GroupState &) const = default;
+    };
+    struct State
+    {
+        std::vector<GroupState> groups;
+        bool breakPending = false;
+
+        bool operator==(const State &) const = default;
+    };
+    // A paragraph's end: where the text goes on, how many body paragraphs lie before, the state.
+    struct Stop
+    {
+        qsizetype offset = 0;
+        int block = 0;
+        int state = 0; // index into states
+    };
+
+    QByteArray text; // from its "{\rtf" on
+    std::vector<Stop> stops;
+    std::vector<State> states;
+    int blocks = 0; // the body's paragraphs
+    bool keepLastParagraph = false;
+    int deff = 0;
+    QStringList fonts;
+    QList<QColor> colors;
+    PageSetup page;
+};
+
 namespace {
 
 constexpr int MaxDepth = 1000;      // deeper groups are read as if flat
@@ -25,6 +96,14 @@ constexpr int MaxFontNumber = 4095;
 constexpr int MaxColors = 4096;
 constexpr int MaxTableColumns = 64;
 constexpr int MaxTableRows = 10000;
+// Every table and every cell costs the editor far more than a paragraph of the same bytes: the
+// tables of one document have at most these, and what comes after follows as paragraphs.
+constexpr int MaxTables = 2000;
+constexpr qint64 MaxCells = 40000;
+// Qt lays out each tab of a paragraph by measuring the rest of it, so a paragraph's tabs cost
+// time with the square of their number (20 000 tabs, 120 KB, took 100 s): the tabs beyond
+// these stand as spaces.
+constexpr int MaxParagraphTabs = 256;
 
 // Every control word the reader acts on; anything else is skipped.
 enum class Word {
@@ -123,37 +202,8 @@ enum class Dest {
     ShapeValue
 };
 
-struct CharState
-{
-    int font = -1;
-    int fontSize = 24;
-    int underline = 0; // 1 single, 2 double
-    int fg = -1;
-    int bg = -1;
-    int valign = 0;    // 1 super, 2 sub
-    int field = -1;    // index into the reader's fields
-    bool bold = false;
-    bool italic = false;
-    bool strike = false;
-    bool hidden = false;
-
-    bool operator==(const CharState &) const = default;
-};
-
-struct ParaState
-{
-    int align = 0; // 0 left, 1 centre, 2 right, 3 justify
-    int li = 0, ri = 0, fi = 0, sb = 0, sa = 0, sl = 0;
-    bool slmult = false;
-    bool intbl = false;
-    bool pageBreakBefore = false;
-    int listKind = 0; // 1 bullet, 2 decimal
-    int cbpat = -1, cfpat = -1, shading = 0;
-    int pendingTabType = 0;
-    QList<QTextOption::Tab> tabs;
-
-    bool operator==(const ParaState &) const = default;
-};
+using CharState = RtfReader::Trail::CharState;
+using ParaState = RtfReader::Trail::ParaState;
 
 // Where text goes: the body, the header or the footer, each with its cursor and open table.
 struct Sink
@@ -167,6 +217,10 @@ struct Sink
     int rowsUsed = 0; // rows beyond these were added ahead and go when the table ends
     bool positioned = false;
     bool tableFull = false; // the table has MaxTableRows: its further rows follow as paragraphs
+    bool bareCells = false; // cells outside a table were read as text: "\\row" ends their paragraph
+    int textCells = 0;      // cells of the row read as text so far
+    int tabs = 0;           // tabs in the paragraph that starts at tabsBlock
+    int tabsBlock = -1;
     QList<int> cellx;
     QPointer<QTextList> list; // Qt deletes a list whose last block goes
     int listKind = 0;
@@ -331,11 +385,36 @@ public:
 
     void run();
     void setKeepLastParagraph(bool keep) { m_keepLastParagraph = keep; }
+    int defaultFont() const { return m_deff; }
+
+    // A whole read that leaves its trail in `trail`; lost() tells when the text has none.
+    void recordTrail(RtfReader::Trail *trail) { m_trail = trail; }
+    bool lost() const { return m_trailLost; }
+    // Reading changes: the text is taken up at stops of `before`'s trail (resume()), read up to
+    // each paragraph end that makes a stop (advance() returns true) and, where it reads as
+    // before again, left for the next place that differs. The paragraphs read go into the
+    // document after a stand-in for the text in front.
+    void beginChanges(const RtfReader::Trail &before);
+    // Takes up the text at `offset` in `state`; returns the body block the text goes on in.
+    int resume(qsizetype offset, const RtfReader::Trail::State &state);
+    // Reads to the next stop (true), where reading changes, or to the text's end (false). A read
+    // of changes also stops where the text goes where no trail follows: lost() then.
+    bool advance();
+    // The stop advance() stopped at: where the text goes on, the body block, the state.
+    qsizetype stopOffset() const { return m_stopOffset; }
+    int stopBlock() const { return m_stopBlock; }
+    const RtfReader::Trail::State &stopState() const { return m_stopState; }
+    // After the text's end: what is left open is closed, the documents get their tables.
+    void finish();
+    // Reading changes that end before the text does.
+    void endChanges();
     // The count, or none when the text held what only a document can count (tables, pictures).
     std::optional<qsizetype> count() const
     {
         return m_uncountable ? std::nullopt : std::optional<qsizetype>(m_count);
     }
+    // Why the document is refused (its pictures hold too many pixels), or nothing.
+    const QString &refusal() const { return m_refusal; }
 
 private:
     Group &top() { return m_stack.back(); }
@@ -359,6 +438,7 @@ private:
     void finishSink(Sink &s, const Group &g);
     void dropLastParagraph(Sink &s);
     void insertPicture();
+    QImage decodePicture(const QByteArray &data);
     void insertFieldPlaceholder(int field);
     QColor color(int index) const;
     void startHeaderFooter(Sink &s);
@@ -376,6 +456,22 @@ private:
     bool m_starPending = false;
     bool m_inputEnded = false; // the groups still open when the text ran out are being closed
     bool m_keepLastParagraph = false;
+
+    void token();
+    bool trailFollows(Word word) const;
+    bool stateAtStop(RtfReader::Trail::State &state) const;
+    void paragraphEnded(Sink &s);
+    void loseTrail();
+
+    RtfReader::Trail *m_trail = nullptr;
+    bool m_changes = false;
+    bool m_trailLost = false;
+    bool m_pastFirstStop = false;  // a stop was made: the page and the tables are fixed
+    bool m_documentClosed = false; // the document's group closed, the text may go on behind it
+    bool m_atStop = false;
+    qsizetype m_stopOffset = 0;
+    int m_stopBlock = 0;
+    RtfReader::Trail::State m_stopState;
 
     Sink m_body, m_header, m_footer;
     PageSetup m_page;
@@ -396,6 +492,9 @@ private:
     ShapeState m_shape;
     QString m_shapeName;
     QString m_shapeValue;
+    QString m_refusal;
+    qint64 m_cells = 0; // the cells of the document's tables
+    int m_tables = 0;
 };
 
 void Parser::run()
@@ -405,57 +504,76 @@ void Parser::run()
         for (Sink *s : {&m_body, &m_header, &m_footer})
             QTextCursor(s->doc).beginEditBlock();
     }
+    advance();
+    finish();
+}
+
+bool Parser::advance()
+{
+    m_atStop = false;
+    while (m_pos < m_in.size()) {
+        token();
+        if (m_atStop || (m_changes && m_trailLost))
+            return true;
+    }
+    return false;
+}
+
+void Parser::token()
+{
     const char *d = m_in.data();
     const qsizetype n = m_in.size();
-    while (m_pos < n) {
-        const unsigned char c = static_cast<unsigned char>(d[m_pos]);
-        if (c == '{') {
-            ++m_pos;
-            pushGroup();
-        } else if (c == '}') {
-            ++m_pos;
-            popGroup();
-        } else if (c == '\\') {
-            ++m_pos;
-            if (m_pos >= n)
-                break;
-            const unsigned char k = static_cast<unsigned char>(d[m_pos]);
-            if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) {
-                const qsizetype start = m_pos;
-                while (m_pos < n && ((d[m_pos] >= 'a' && d[m_pos] <= 'z') || (d[m_pos] >= 'A' && d[m_pos] <= 'Z')))
-                    ++m_pos;
-                // over-long names match no known word and are skipped whole
-                const std::string_view name(d + start, size_t(std::min<qsizetype>(m_pos - start, 33)));
-                bool hasParam = false;
-                bool negative = false;
-                qint64 value = 0;
-                if (m_pos < n && d[m_pos] == '-' && m_pos + 1 < n && d[m_pos + 1] >= '0' && d[m_pos + 1] <= '9') {
-                    negative = true;
-                    ++m_pos;
-                }
-                int digits = 0;
-                while (m_pos < n && d[m_pos] >= '0' && d[m_pos] <= '9') {
-                    if (digits < 10)
-                        value = value * 10 + (d[m_pos] - '0');
-                    ++digits;
-                    ++m_pos;
-                    hasParam = true;
-                }
-                if (m_pos < n && d[m_pos] == ' ')
-                    ++m_pos;
-                const int param = clampInt(negative ? -value : value, -2147483647, 2147483647);
-                controlWord(name, hasParam, param);
-            } else {
+    const unsigned char c = static_cast<unsigned char>(d[m_pos]);
+    if (c == '{') {
+        ++m_pos;
+        pushGroup();
+    } else if (c == '}') {
+        ++m_pos;
+        popGroup();
+    } else if (c == '\\') {
+        ++m_pos;
+        if (m_pos >= n)
+            return;
+        const unsigned char k = static_cast<unsigned char>(d[m_pos]);
+        if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) {
+            const qsizetype start = m_pos;
+            while (m_pos < n && ((d[m_pos] >= 'a' && d[m_pos] <= 'z') || (d[m_pos] >= 'A' && d[m_pos] <= 'Z')))
                 ++m_pos;
-                controlSymbol(char(k));
+            // over-long names match no known word and are skipped whole
+            const std::string_view name(d + start, size_t(std::min<qsizetype>(m_pos - start, 33)));
+            bool hasParam = false;
+            bool negative = false;
+            qint64 value = 0;
+            if (m_pos < n && d[m_pos] == '-' && m_pos + 1 < n && d[m_pos + 1] >= '0' && d[m_pos + 1] <= '9') {
+                negative = true;
+                ++m_pos;
             }
-        } else if (c == '\r' || c == '\n') {
-            ++m_pos;
+            int digits = 0;
+            while (m_pos < n && d[m_pos] >= '0' && d[m_pos] <= '9') {
+                if (digits < 10)
+                    value = value * 10 + (d[m_pos] - '0');
+                ++digits;
+                ++m_pos;
+                hasParam = true;
+            }
+            if (m_pos < n && d[m_pos] == ' ')
+                ++m_pos;
+            const int param = clampInt(negative ? -value : value, -2147483647, 2147483647);
+            controlWord(name, hasParam, param);
         } else {
             ++m_pos;
-            textByte(c);
+            controlSymbol(char(k));
         }
+    } else if (c == '\r' || c == '\n') {
+        ++m_pos;
+    } else {
+        ++m_pos;
+        textByte(c);
     }
+}
+
+void Parser::finish()
+{
     m_overflow = 0;
     m_inputEnded = true;
     while (m_stack.size() > 1)
@@ -473,6 +591,146 @@ void Parser::run()
     m_doc->setPageSetup(sanePageSetup(m_page));
     m_doc->setWatermark(m_watermark);
     m_doc->setLines(m_lines);
+}
+
+void Parser::beginChanges(const RtfReader::Trail &before)
+{
+    m_changes = true;
+    m_pastFirstStop = true;
+    m_keepLastParagraph = before.keepLastParagraph;
+    m_deff = before.deff;
+    m_fonts = before.fonts;
+    m_colors = before.colors;
+    for (Sink *s : {&m_body, &m_header, &m_footer})
+        QTextCursor(s->doc).beginEditBlock();
+    // The text in front: a paragraph that the end of the text may drop its last empty one into,
+    // as it does in the whole text.
+    m_body.cursor.insertText(QStringLiteral(" "));
+    m_body.cursor.insertBlock();
+}
+
+int Parser::resume(qsizetype offset, const RtfReader::Trail::State &state)
+{
+    m_pos = offset;
+    m_stack.clear();
+    for (const RtfReader::Trail::GroupState &saved : state.groups) {
+        Group g;
+        g.chr = saved.chr;
+        g.para = saved.para;
+        g.uc = saved.uc;
+        g.sink = &m_body;
+        m_stack.push_back(g);
+    }
+    Sink &s = m_body;
+    s.breakPending = state.breakPending;
+    s.used = true;
+    s.finalized = false;
+    s.afterPar = true;
+    // The paragraph the last "\par" opened: no format of its own yet, the character format of
+    // the text around that "\par".
+    s.cursor.setBlockFormat(QTextBlockFormat());
+    s.cursor.setBlockCharFormat(charFormat(s, top().chr));
+    return s.cursor.blockNumber();
+}
+
+void Parser::endChanges()
+{
+    for (Sink *s : {&m_body, &m_header, &m_footer})
+        QTextCursor(s->doc).endEditBlock();
+}
+
+void Parser::loseTrail()
+{
+    m_trailLost = true;
+}
+
+// What a trail follows: plain paragraphs. The page and the tables of fonts and colours may be
+// set only before the first stop, so that every stop has them as the text's end does.
+bool Parser::trailFollows(Word word) const
+{
+    switch (word) {
+    case Word::Bin:
+    case Word::Pntext:
+    case Word::Listtext:
+    case Word::Pn:
+    case Word::Pnlvlblt:
+    case Word::Pnlvlbody:
+    case Word::Pndec:
+    case Word::Ls:
+    case Word::Trowd:
+    case Word::Cellx:
+    case Word::Intbl:
+    case Word::Cell:
+    case Word::Row:
+    case Word::Nestcell:
+    case Word::Header:
+    case Word::Footer:
+    case Word::Field:
+    case Word::Fldinst:
+    case Word::Pict:
+    case Word::Shp:
+    case Word::Shpinst:
+    case Word::KdWatermark:
+    case Word::KdWashout:
+    case Word::KdWmWidth:
+    case Word::KdWmHeight:
+    case Word::KdLine:
+        return false;
+    case Word::Deff:
+    case Word::Fonttbl:
+    case Word::Colortbl:
+    case Word::Paperw:
+    case Word::Paperh:
+    case Word::Margl:
+    case Word::Margr:
+    case Word::Margt:
+    case Word::Margb:
+    case Word::Headery:
+    case Word::Footery:
+    case Word::Deftab:
+        return !m_pastFirstStop;
+    default:
+        return true;
+    }
+}
+
+// The state at a paragraph's end in the body, where every open group writes to the body and
+// nothing is pending; false where the reader is in the middle of something else.
+bool Parser::stateAtStop(RtfReader::Trail::State &state) const
+{
+    const Sink &s = m_body;
+    if (m_overflow > 0 || m_skipChars > 0 || m_starPending || s.table || s.list || !s.pending.isEmpty())
+        return false;
+    state.groups.clear();
+    state.groups.reserve(m_stack.size());
+    for (const Group &g : m_stack) {
+        if (g.dest != Dest::Body || g.sink != &m_body || g.ownsField || g.ownsPict || g.ownsLine || g.ownsWatermark
+            || g.ownsMarker || g.ownsPn || g.ownsHeaderFooter || g.ownsShape || g.ownsShapeValue)
+            return false;
+        state.groups.push_back(RtfReader::Trail::GroupState{g.chr, g.para, g.uc});
+    }
+    state.breakPending = s.breakPending;
+    return true;
+}
+
+// A body paragraph ended: a stop of the trail being recorded, or where a read of changes stops.
+void Parser::paragraphEnded(Sink &s)
+{
+    if ((!m_trail && !m_changes) || &s != &m_body || m_trailLost)
+        return;
+    if (!stateAtStop(m_stopState))
+        return;
+    m_stopOffset = m_pos;
+    m_stopBlock = s.cursor.blockNumber();
+    if (m_changes) {
+        m_atStop = true;
+        return;
+    }
+    m_pastFirstStop = true;
+    std::vector<RtfReader::Trail::State> &states = m_trail->states;
+    if (states.empty() || !(states.back() == m_stopState))
+        states.push_back(m_stopState);
+    m_trail->stops.push_back(RtfReader::Trail::Stop{m_stopOffset, m_stopBlock, int(states.size() - 1)});
 }
 
 void Parser::pushGroup()
@@ -549,6 +807,7 @@ void Parser::popGroup()
         // the document's group closes: its last paragraph keeps the state it was written with
         finishSink(*closed.sink, closed);
         closed.sink->finalized = true;
+        m_documentClosed = true;
     }
 }
 
@@ -662,6 +921,17 @@ void Parser::flush(Sink &s)
         s.afterPar = false;
         return;
     }
+    if (s.pending.contains(u'\t')) {
+        const int block = s.cursor.block().position();
+        if (block != s.tabsBlock) {
+            s.tabsBlock = block;
+            s.tabs = 0;
+        }
+        for (QChar &c : s.pending) {
+            if (c == u'\t' && ++s.tabs > MaxParagraphTabs)
+                c = u' ';
+        }
+    }
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
     s.used = true;
@@ -675,7 +945,10 @@ void Parser::prepareContent(Sink &s, bool inTable)
         s.afterPar = false;
     if (!inTable)
         s.tableFull = false;
-    if (s.table && (!inTable || (!s.positioned && s.row >= MaxTableRows))) {
+    const auto roomForRow = [this](const QTextTable *table, int row) {
+        return row < table->rows() || (table->rows() < MaxTableRows && m_cells + table->columns() <= MaxCells);
+    };
+    if (s.table && (!inTable || (!s.positioned && !roomForRow(s.table, s.row)))) {
         // A table at its cap ends there: its later rows become paragraphs behind it, each in
         // time of its own, instead of piling into the last row (whose growing cell every further
         // cell would look up again) or making the editor lay out a table without end.
@@ -696,6 +969,13 @@ void Parser::prepareContent(Sink &s, bool inTable)
         return;
     }
     if (!s.table) {
+        const int columns = int(std::clamp<qsizetype>(s.cellx.size(), 1, MaxTableColumns));
+        if (m_tables >= MaxTables || m_cells + columns > MaxCells) {
+            s.tableFull = true; // the document has all the tables it may have
+            return;
+        }
+        ++m_tables;
+        m_cells += columns;
         flush(s);
         if (s.cursor.positionInBlock() > 0)
             s.cursor.setBlockFormat(blockFormat(s.lastPara)); // the table opens behind this text
@@ -703,7 +983,6 @@ void Parser::prepareContent(Sink &s, bool inTable)
         format.setBorder(0);
         format.setCellPadding(2);
         format.setCellSpacing(0);
-        const int columns = int(std::clamp<qsizetype>(s.cellx.size(), 1, MaxTableColumns));
         if (s.cellx.size() >= 1) {
             QList<QTextLength> widths;
             int left = 0;
@@ -727,10 +1006,16 @@ void Parser::prepareContent(Sink &s, bool inTable)
         // Every added row makes the table rebuild its cell grid at the next cell lookup, so
         // rows come in growing batches: a long table costs time in proportion to its rows.
         const int rows = s.table->rows();
-        if (s.row >= rows && rows < MaxTableRows)
-            s.table->appendRows(std::min(rows, MaxTableRows - rows));
-        if (s.col >= s.table->columns() && s.table->columns() < MaxTableColumns)
+        const int columns = s.table->columns();
+        if (s.row >= rows) {
+            const int added = int(std::min<qint64>({rows, MaxTableRows - rows, (MaxCells - m_cells) / columns}));
+            s.table->appendRows(added);
+            m_cells += qint64(added) * columns;
+        }
+        if (s.col >= columns && columns < MaxTableColumns && m_cells + s.table->rows() <= MaxCells) {
+            m_cells += s.table->rows();
             s.table->appendColumns(1);
+        }
         const int row = std::min(s.row, s.table->rows() - 1);
         const int col = std::min(s.col, s.table->columns() - 1);
         s.cursor = s.table->cellAt(row, col).lastCursorPosition();
@@ -751,6 +1036,8 @@ void Parser::text(QChar c)
     case Dest::Body: {
         if (g.chr.hidden)
             return;
+        if (m_documentClosed)
+            loseTrail(); // text behind the document's end goes into the paragraph in front
         Sink &s = *g.sink;
         prepareContent(s, g.para.intbl);
         if (!s.pending.isEmpty() && !(s.pendingState == g.chr))
@@ -841,6 +1128,8 @@ void Parser::endParagraph(bool pageBreakAfter)
     Group &g = top();
     if (g.dest != Dest::Body)
         return;
+    if (m_documentClosed)
+        loseTrail();
     Sink &s = *g.sink;
     prepareContent(s, g.para.intbl);
     flush(s);
@@ -879,6 +1168,7 @@ void Parser::endParagraph(bool pageBreakAfter)
     s.afterPar = true;
     if (pageBreakAfter)
         s.breakPending = true;
+    paragraphEnded(s);
 }
 
 void Parser::endCell()
@@ -887,12 +1177,23 @@ void Parser::endCell()
     if (g.dest != Dest::Body)
         return;
     Sink &s = *g.sink;
-    prepareContent(s, true);
+    // A cell outside any table (its paragraph lacks "\\intbl") opens none: its text stays in its
+    // paragraph, as a row behind a full table does. A table for each such cell would cost the
+    // editor a table per five bytes.
+    const bool bare = !g.para.intbl && !s.table;
+    if (!bare)
+        prepareContent(s, true);
     flush(s);
-    if (s.tableFull) {
-        // A row behind a full table is one paragraph, its cells apart by tabs.
+    if (s.tableFull || bare) {
+        // A row behind a full table is one paragraph, its cells apart by tabs; a row of more
+        // cells than a table may have columns goes on in the next paragraph.
+        s.bareCells = s.bareCells || bare;
         s.pendingState = g.chr;
         s.pending.append(u'\t');
+        if (++s.textCells >= MaxTableColumns) {
+            s.textCells = 0;
+            endParagraph(false);
+        }
         return;
     }
     if (!m_counting)
@@ -904,7 +1205,9 @@ void Parser::endCell()
 void Parser::endRow()
 {
     Sink &s = *top().sink;
-    if (s.tableFull && top().dest == Dest::Body) {
+    if ((s.tableFull || s.bareCells) && top().dest == Dest::Body) {
+        s.bareCells = false;
+        s.textCells = 0;
         endParagraph(false);
         return;
     }
@@ -918,8 +1221,10 @@ void Parser::endRow()
 
 void Parser::trimTable(Sink &s)
 {
-    if (s.table && s.table->rows() > s.rowsUsed)
+    if (s.table && s.table->rows() > s.rowsUsed) {
+        m_cells -= qint64(s.table->rows() - s.rowsUsed) * s.table->columns();
         s.table->removeRows(s.rowsUsed, s.table->rows() - s.rowsUsed);
+    }
 }
 
 void Parser::finishSink(Sink &s, const Group &g)
@@ -976,7 +1281,7 @@ void Parser::insertPicture()
         return;
     if (g.dest == Dest::Watermark) {
         Watermark w = m_watermark;
-        w.image = QImage::fromData(pict.data);
+        w.image = decodePicture(pict.data);
         if (w.image.isNull())
             return;
         w.data = pict.data;
@@ -995,9 +1300,12 @@ void Parser::insertPicture()
         return;
     }
     QImage image;
-    const QString name = m_doc->addPicture(s.doc, pict.data, pict.kind, &image);
-    if (name.isEmpty())
+    const QString name = m_doc->addPicture(s.doc, pict.data, pict.kind, &image, &m_refusal);
+    if (name.isEmpty()) {
+        if (!m_refusal.isEmpty())
+            m_pos = m_in.size(); // nothing more is read
         return;
+    }
     double w = pict.goalw > 0 ? pict.goalw : image.width() * RichDocument::TwipsPerUnit;
     double h = pict.goalh > 0 ? pict.goalh : image.height() * RichDocument::TwipsPerUnit;
     w = w * std::clamp(pict.scalex, 1, 1000) / 100.0;
@@ -1009,6 +1317,15 @@ void Parser::insertPicture()
     s.cursor.insertImage(f);
     s.used = true;
     s.afterPar = false;
+}
+
+// Pictures count against the document's pixels; one beyond them ends the reading.
+QImage Parser::decodePicture(const QByteArray &data)
+{
+    const QImage image = m_doc->decodePicture(data, &m_refusal);
+    if (!m_refusal.isEmpty())
+        m_pos = m_in.size();
+    return image;
 }
 
 void Parser::insertFieldPlaceholder(int field)
@@ -1048,7 +1365,7 @@ void Parser::finishShape(Sink &s)
         if (m_counting || !m_watermark.isNull())
             return;
         Watermark w;
-        w.image = QImage::fromData(shape.pict.data);
+        w.image = decodePicture(shape.pict.data);
         if (w.image.isNull())
             return;
         w.data = shape.pict.data;
@@ -1181,6 +1498,11 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     if (m_skipChars > 0 && w != Word::Bin) {
         --m_skipChars;
         return;
+    }
+    if ((m_trail || m_changes) && !trailFollows(w)) {
+        loseTrail();
+        if (m_changes)
+            return; // the text is read whole instead
     }
     const int on = hasParam ? param : 1;
     CharState &c = g.chr;
@@ -1627,32 +1949,197 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
 
 } // namespace
 
-bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph)
-{
-    qsizetype start = 0;
-    while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t'))
-        ++start;
-    if (!rtf.sliced(start).startsWith("{\\rtf")) {
-        if (error)
-            *error = QStringLiteral("Die Datei ist keine RTF-Datei.");
-        return false;
-    }
-    document.clear();
-    Parser parser(rtf.sliced(start), document);
-    parser.setKeepLastParagraph(keepLastParagraph);
-    parser.run();
-    document.placeAnchoredLines();
-    return true;
-}
+namespace {
 
-std::optional<qsizetype> RtfReader::plainTextLength(QByteArrayView rtf)
+// The text from its "{\rtf" on, or none.
+std::optional<QByteArrayView> rtfText(QByteArrayView rtf)
 {
     qsizetype start = 0;
     while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\r' || rtf[start] == '\n' || rtf[start] == '\t'))
         ++start;
     if (!rtf.sliced(start).startsWith("{\\rtf"))
         return std::nullopt;
-    Parser parser(rtf.sliced(start));
+    return rtf.sliced(start);
+}
+
+} // namespace
+
+bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph)
+{
+    return read(rtf, document, error, keepLastParagraph, nullptr);
+}
+
+bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph,
+                     std::shared_ptr<const Trail> *trail)
+{
+    if (trail)
+        trail->reset();
+    const std::optional<QByteArrayView> text = rtfText(rtf);
+    if (!text) {
+        if (error)
+            *error = QStringLiteral("Die Datei ist keine RTF-Datei.");
+        return false;
+    }
+    document.clear();
+    Parser parser(*text, document);
+    parser.setKeepLastParagraph(keepLastParagraph);
+    auto recorded = trail ? std::make_shared<Trail>() : nullptr;
+    if (recorded)
+        parser.recordTrail(recorded.get());
+    parser.run();
+    if (!parser.refusal().isEmpty()) {
+        if (error)
+            *error = parser.refusal();
+        document.clear();
+        return false;
+    }
+    document.placeAnchoredLines();
+    if (recorded && !parser.lost() && !recorded->stops.empty()) {
+        recorded->text = text->toByteArray();
+        recorded->blocks = document.body()->blockCount();
+        recorded->keepLastParagraph = keepLastParagraph;
+        recorded->deff = parser.defaultFont();
+        recorded->fonts = document.fontTable();
+        recorded->colors = document.colorTable();
+        recorded->page = document.pageSetup();
+        *trail = std::move(recorded);
+    }
+    return true;
+}
+
+RtfReader::Changes::Changes() = default;
+RtfReader::Changes::Changes(Changes &&) noexcept = default;
+RtfReader::Changes::~Changes() = default;
+
+std::optional<RtfReader::Changes> RtfReader::readChanges(QByteArrayView rtf, const std::shared_ptr<const Trail> &before)
+{
+    const std::optional<QByteArrayView> found = rtfText(rtf);
+    if (!before || !found)
+        return std::nullopt;
+    const QByteArrayView text = *found;
+    const Trail &old = *before;
+    const QByteArrayView was = old.text;
+    const std::vector<Trail::Stop> &stops = old.stops;
+
+    Changes changes;
+    changes.paragraphs = std::make_unique<RichDocument>(RichDocument::Layout::None);
+    RichDocument &read = *changes.paragraphs;
+    read.setFontTable(old.fonts);
+    read.setColorTable(old.colors);
+    read.setPageSetup(old.page);
+    if (text == was) {
+        changes.trail = before;
+        return changes;
+    }
+
+    // A token ends where the next byte is not a letter, a digit or a sign before a digit: the
+    // text up to a stop reads the same where it and the two bytes behind it are the same.
+    constexpr qsizetype Lookahead = 2;
+    const qsizetype common = std::mismatch(text.begin(), text.begin() + std::min(text.size(), was.size()), was.begin())
+                                 .first
+                             - text.begin();
+    auto from = std::upper_bound(stops.cbegin(), stops.cend(), common - Lookahead,
+                                 [](qsizetype offset, const Trail::Stop &stop) { return offset < stop.offset; });
+    if (from == stops.cbegin())
+        return std::nullopt; // the page or the tables may differ
+    size_t k = size_t(from - stops.cbegin()) - 1;
+
+    auto trail = std::make_shared<Trail>();
+    trail->text = text.toByteArray();
+    trail->keepLastParagraph = old.keepLastParagraph;
+    trail->deff = old.deff;
+    trail->fonts = old.fonts;
+    trail->colors = old.colors;
+    trail->page = old.page;
+    trail->states = old.states;
+    trail->stops.assign(stops.cbegin(), stops.cbegin() + qsizetype(k) + 1);
+
+    // Whether the text at `at` is, read in the state of stop `m`, what it was up to the next
+    // stop (or to its end after the last stop).
+    const auto readsAsBefore = [&](size_t m, qsizetype at) {
+        const qsizetype start = stops[m].offset;
+        if (m + 1 == stops.size())
+            return text.sliced(at) == was.sliced(start);
+        const qsizetype length = stops[m + 1].offset - start + Lookahead;
+        return text.sliced(at, std::min(length, text.size() - at)) == was.sliced(start, std::min(length, was.size() - start));
+    };
+
+    Parser parser(text, read);
+    parser.beginChanges(old);
+    qsizetype at = stops[k].offset;
+    int block = stops[k].block; // the new text's paragraphs in front of `at`
+    while (true) {
+        // What reads as before is kept.
+        while (readsAsBefore(k, at)) {
+            if (k + 1 == stops.size()) {
+                parser.endChanges();
+                trail->blocks = block + old.blocks - stops[k].block;
+                changes.trail = std::move(trail);
+                return changes;
+            }
+            block += stops[k + 1].block - stops[k].block;
+            at += stops[k + 1].offset - stops[k].offset;
+            ++k;
+            trail->stops.push_back(Trail::Stop{at, block, stops[k].state});
+        }
+        // The rest is read from here until it reads as before again: at a stop of the same
+        // state whose text up to the next stop is the same, looked for a little way ahead.
+        Changes::Range range;
+        range.oldFirst = stops[k].block;
+        range.newFirst = parser.resume(at, old.states[size_t(stops[k].state)]);
+        const size_t first = k;
+        int stopsRead = 0;
+        bool again = false;
+        while (!again && parser.advance()) {
+            if (parser.lost() || !parser.refusal().isEmpty())
+                return std::nullopt;
+            ++stopsRead;
+            const qsizetype stopAt = parser.stopOffset();
+            const int stopBlock = block + parser.stopBlock() - range.newFirst;
+            const size_t last = std::min(stops.size() - 1, first + size_t(2 * stopsRead + 8));
+            for (size_t m = first; m <= last && !again; ++m) {
+                if (old.states[size_t(stops[m].state)] == parser.stopState() && readsAsBefore(m, stopAt)) {
+                    range.oldCount = stops[m].block - range.oldFirst;
+                    range.newCount = parser.stopBlock() - range.newFirst;
+                    trail->stops.push_back(Trail::Stop{stopAt, stopBlock, stops[m].state});
+                    k = m;
+                    at = stopAt;
+                    block = stopBlock;
+                    again = true;
+                }
+            }
+            if (!again) {
+                trail->states.push_back(parser.stopState());
+                trail->stops.push_back(Trail::Stop{stopAt, stopBlock, int(trail->states.size() - 1)});
+            }
+        }
+        if (parser.lost() || !parser.refusal().isEmpty())
+            return std::nullopt;
+        if (!again) {
+            // Read to the end: the old paragraphs from here on give way.
+            parser.finish();
+            if (!parser.refusal().isEmpty())
+                return std::nullopt;
+            range.oldCount = old.blocks - range.oldFirst;
+            range.newCount = read.body()->blockCount() - range.newFirst;
+            changes.ranges.append(range);
+            read.setFontTable(old.fonts);
+            read.setColorTable(old.colors);
+            read.setPageSetup(old.page);
+            trail->blocks = block + range.newCount;
+            changes.trail = std::move(trail);
+            return changes;
+        }
+        changes.ranges.append(range);
+    }
+}
+
+std::optional<qsizetype> RtfReader::plainTextLength(QByteArrayView rtf)
+{
+    const std::optional<QByteArrayView> text = rtfText(rtf);
+    if (!text)
+        return std::nullopt;
+    Parser parser(*text);
     parser.setKeepLastParagraph(true);
     parser.run();
     return parser.count();

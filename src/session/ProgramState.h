@@ -245,9 +245,9 @@ struct ProgramState
         // The street spelling offer of the CV and letter wizards: 1 once asked this run.
         qint16 StrasseHinweisGezeigtFlag = 0;
         // The letter wizard: -1 once its question about missing CV data was answered No (not asked
-        // again while the program runs); 1 when the enclosures are listed on the cover sheet.
+        // again while the program runs). Where the enclosures are listed is a per-user setting
+        // (`benutzerCfg.AnlagenAufDeckblattFlag`).
         qint16 FehlendeLebenslaufDatenHinweisFlag = 0;
-        qint16 AnlagenAufDeckblattFlag = 0;
         qint16 EignungHinweisGezeigtFlag = 0; // -1 once the letter wizard asked for the self-rating
     } wizards;
 
@@ -296,6 +296,7 @@ struct ProgramState
         qint16 FeedbackVerschicktFlag = 0;      // -1 once a feedback mail was sent in this run
         bool endConfigurationWritten = false;   // the close request wrote the end's configuration
         bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
+        QStringList damagedSettingsTold;        // settings files whose damage was told: once a run
         // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
         // not write them again.
         qint16 KonfigurationGeloeschtFlag = 0;

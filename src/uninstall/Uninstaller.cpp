@@ -1,87 +1,55 @@
 #include "uninstall/Uninstaller.h"
 
-#include "record/AtomicFile.h"
+#include "platform/FolderHandle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 namespace kd {
 
 namespace {
 
-// An open folder, closed when it goes out of scope.
-class FolderHandle
-{
-public:
-    explicit FolderHandle(int fd = -1) : m_fd(fd) {}
-    FolderHandle(FolderHandle &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    FolderHandle &operator=(FolderHandle &&other) noexcept
-    {
-        if (this != &other) {
-            reset();
-            m_fd = std::exchange(other.m_fd, -1);
-        }
-        return *this;
-    }
-    FolderHandle(const FolderHandle &) = delete;
-    FolderHandle &operator=(const FolderHandle &) = delete;
-    ~FolderHandle() { reset(); }
-    int fd() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
+enum class Walk { Inside, Missing, Link, Failed };
 
-private:
-    void reset()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = -1;
-    }
-    int m_fd;
-};
-
-FolderHandle openFolder(int parent, const QByteArray &name)
+// What stands at `name` in the open folder, links not followed; ENOENT gives Missing.
+Walk look(const FolderHandle &folder, const QByteArray &name, struct stat *info)
 {
-    return FolderHandle(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (::fstatat(folder.fd(), name.constData(), info, AT_SYMLINK_NOFOLLOW) == 0)
+        return S_ISLNK(info->st_mode) ? Walk::Link : Walk::Inside;
+    return errno == ENOENT ? Walk::Missing : Walk::Failed;
 }
 
-enum class ParentWalk { Inside, Missing, LeavesPrefix };
-
-// Opens the folder that holds `entry`, one component at a time from the prefix and never
-// through a symbolic link: a link among the parents could point anywhere.
-ParentWalk openParent(const FolderHandle &root, const QStringList &parts, FolderHandle *parent)
+// Opens the folder that holds the last of `parts`, one component at a time from the prefix and
+// never through a symbolic link: a link among the parents could point anywhere.
+Walk openParent(const FolderHandle &root, const QStringList &parts, FolderHandle *parent)
 {
-    FolderHandle current = openFolder(root.fd(), QByteArrayLiteral("."));
+    FolderHandle current = root.child(QByteArrayLiteral("."));
+    if (!current.isOpen())
+        return Walk::Failed;
     for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
-        FolderHandle next = openFolder(current.fd(), QFile::encodeName(parts.at(i)));
-        if (!next.isOpen())
-            return errno == ENOENT ? ParentWalk::Missing : ParentWalk::LeavesPrefix;
+        const QByteArray name = QFile::encodeName(parts.at(i));
+        FolderHandle next = current.child(name);
+        if (!next.isOpen()) {
+            // Why not: a link leads out, a file in the way means the entry cannot exist.
+            struct stat info;
+            const Walk found = look(current, name, &info);
+            return found == Walk::Inside && !S_ISDIR(info.st_mode) ? Walk::Missing : found == Walk::Inside ? Walk::Failed : found;
+        }
         current = std::move(next);
     }
-    if (!current.isOpen())
-        return ParentWalk::Missing;
     *parent = std::move(current);
-    return ParentWalk::Inside;
+    return Walk::Inside;
 }
 
 } // namespace
-
-bool Uninstaller::isSafeEntry(const QString &entry)
-{
-    if (entry.isEmpty() || entry.startsWith(u'/') || entry.contains(u'\\') || entry.contains(QChar(0)))
-        return false;
-    for (const QString &part : entry.split(u'/')) {
-        if (part.isEmpty() || part == u"." || part == u"..")
-            return false;
-    }
-    return true;
-}
 
 bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
 {
@@ -89,68 +57,90 @@ bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
     Result &r = result ? *result : local;
     const QString root = QDir::cleanPath(QFileInfo(prefix).absoluteFilePath());
     const QString manifest = manifestPath(root);
-    const std::optional<QByteArray> bytes = AtomicFile::read(manifest, 4 * 1024 * 1024, error);
-    const FolderHandle rootFolder(::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!bytes || !rootFolder.isOpen()) {
+    QString readError;
+    const std::optional<QStringList> lines = InstallManifest::read(root, &readError);
+    if (!lines) {
         if (error)
-            *error = u"Die Liste der installierten Dateien fehlt: " + manifest;
+            *error = QFileInfo::exists(manifest) || QFileInfo(manifest).isSymLink()
+                         ? QString(u"Die Liste der installierten Dateien kann nicht gelesen werden: " + readError)
+                         : QString(u"Die Liste der installierten Dateien fehlt: " + manifest);
+        return false;
+    }
+    const FolderHandle rootFolder = FolderHandle::open(root);
+    if (!rootFolder.isOpen()) {
+        if (error)
+            *error = u"Der Installationsordner kann nicht geöffnet werden: " + root;
         return false;
     }
 
-    QStringList folders;
-    // Removes one line's file; false when a link among its parents would lead out of the prefix.
+    // Folders that may have become empty, relative to the prefix.
+    QSet<QString> folders;
+    const auto noteParents = [&folders](const QString &entry) {
+        for (QString folder = QFileInfo(entry).path(); folder != u"."; folder = QFileInfo(folder).path())
+            folders.insert(folder);
+    };
+    // Removes one line's file. The link itself goes, never what it points to; folders are only
+    // removed when empty, further down.
     const auto remove = [&](const QString &entry) {
         const QStringList parts = entry.split(u'/');
-        FolderHandle parent;
-        switch (openParent(rootFolder, parts, &parent)) {
-        case ParentWalk::Missing:
-            return true;
-        case ParentWalk::LeavesPrefix:
-            return false;
-        case ParentWalk::Inside:
-            break;
-        }
         const QString path = root + u'/' + entry;
-        // The link itself goes, never what it points to; folders are only removed when empty.
+        FolderHandle parent;
+        const Walk walk = openParent(rootFolder, parts, &parent);
+        if (walk == Walk::Link)
+            r.refused << entry;
+        if (walk == Walk::Failed)
+            r.failed << path;
+        if (walk != Walk::Inside)
+            return false;
         const QByteArray name = QFile::encodeName(parts.constLast());
         struct stat info;
-        if (::fstatat(parent.fd(), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            return true;
-        if (S_ISDIR(info.st_mode)) {
-            folders << path;
-            return true;
-        }
-        if (::unlinkat(parent.fd(), name.constData(), 0) == 0)
-            ++r.removed;
-        else
+        switch (look(parent, name, &info)) {
+        case Walk::Missing:
+            return false;
+        case Walk::Failed:
             r.failed << path;
-        folders << QFileInfo(path).path();
+            return false;
+        case Walk::Inside:
+            if (S_ISDIR(info.st_mode)) {
+                folders.insert(entry);
+                return false;
+            }
+            break;
+        case Walk::Link:
+            break;
+        }
+        if (::unlinkat(parent.fd(), name.constData(), 0) != 0) {
+            r.failed << path;
+            return false;
+        }
+        noteParents(entry);
         return true;
     };
 
     const QString manifestEntry = manifestRelativePath();
-    for (const QByteArray &rawLine : bytes->split('\n')) {
-        const QString entry = QString::fromUtf8(rawLine).trimmed();
-        if (entry.isEmpty() || entry == manifestEntry)
-            continue;
-        if (!isSafeEntry(entry) || !remove(entry))
-            r.refused << entry;
+    for (const QString &line : *lines) {
+        const std::optional<QString> entry = InstallManifest::normalisedEntry(line);
+        if (!entry)
+            r.refused << line;
+        else if (*entry != manifestEntry && remove(*entry))
+            ++r.removed;
     }
-    const int listedFiles = r.removed;
-    if (!remove(manifestEntry))
-        r.refused << manifestEntry;
-    r.removed = listedFiles;
+    (void)remove(manifestEntry);
 
-    // Folders that became empty, deepest first, up to the prefix (which stays). Every folder
-    // here was reached without a link, and rmdir removes neither a link nor a full folder.
-    for (QString folder : std::as_const(folders)) {
-        while (folder.startsWith(root + u'/') && folder != root) {
-            if (::rmdir(QFile::encodeName(folder).constData()) != 0)
-                break;
-            folder = QFileInfo(folder).path();
-        }
+    // Folders that became empty, deepest first; the prefix stays. Each is removed through the
+    // handle of its parent, reached without a link; a full folder is left as it is.
+    QStringList order = folders.values();
+    std::sort(order.begin(), order.end(), [](const QString &a, const QString &b) {
+        const qsizetype depthA = a.count(u'/'), depthB = b.count(u'/');
+        return depthA != depthB ? depthA > depthB : a < b;
+    });
+    for (const QString &folder : std::as_const(order)) {
+        const QStringList parts = folder.split(u'/');
+        FolderHandle parent;
+        if (openParent(rootFolder, parts, &parent) == Walk::Inside)
+            (void)::unlinkat(parent.fd(), QFile::encodeName(parts.constLast()).constData(), AT_REMOVEDIR);
     }
-    return r.failed.isEmpty();
+    return r.failed.isEmpty() && r.refused.isEmpty();
 }
 
 } // namespace kd

@@ -28,11 +28,10 @@ public:
         QStringList refused;   // manifest lines that would lead outside the prefix
     };
 
-    // False with the reason when the manifest cannot be read; removes nothing then.
+    // True when everything listed is gone. False when the manifest cannot be read (the error
+    // says why and nothing was removed), or when some entries were refused or failed (`result`
+    // lists them, the rest was removed).
     [[nodiscard]] static bool run(const QString &prefix, Result *result, QString *error);
-
-    // A manifest line that names a file inside the prefix: relative, no ".." or "." parts.
-    static bool isSafeEntry(const QString &entry);
 };
 
 } // namespace kd

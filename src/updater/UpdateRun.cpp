@@ -1,6 +1,7 @@
 #include "updater/UpdateRun.h"
 
 #include "platform/InstallManifest.h"
+#include "platform/PrivateFolder.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -61,10 +61,17 @@ QString UpdateRun::refusalText(VerifiedDownload::Refusal refusal)
     case R::Address:
         return QStringLiteral("Die Adresse des Update-Servers beginnt nicht mit https://: Ein Update wird nur über eine "
                               "verschlüsselte Verbindung geladen.");
+    case R::Redirect:
+        return QStringLiteral("Der Update-Server leitet das Update auf eine unverschlüsselte oder nicht erlaubte Adresse "
+                              "um: Ein Update wird nur über eine verschlüsselte Verbindung geladen.");
     case R::Untrusted:
         return QStringLiteral("Der Update-Server ist nicht vertrauenswürdig: Sein Zertifikat wurde abgelehnt.");
     case R::Unsigned:
         return QStringLiteral("Das Update ist nicht signiert: Der Server bietet keine Signatur dazu an.");
+    case R::Denied:
+        return QStringLiteral("Der Update-Server verweigert den Zugriff auf das Update.");
+    case R::Busy:
+        return QStringLiteral("Der Update-Server ist zur Zeit überlastet: Bitte später nochmals versuchen.");
     case R::Signature:
         return QStringLiteral("Die Signatur des Updates ist nicht gültig: Die Datei wurde verändert oder stammt nicht "
                               "vom Hersteller.");
@@ -139,7 +146,7 @@ void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
     }
     // A fresh private folder: nothing an earlier run or another user left is ever used.
     QDir().mkpath(m_setup.paths.tempOrdner());
-    m_work = std::make_unique<QTemporaryDir>(m_setup.paths.tempOrdner() + u"update-XXXXXX");
+    m_work = std::make_unique<PrivateFolder>(m_setup.paths.tempOrdner() + u"update-XXXXXX");
     if (!m_work->isValid()) {
         m_work.reset();
         fail(Failure::Download);
@@ -184,13 +191,17 @@ bool UpdateRun::unpack(QString *error)
     const QString archive = workFolder() + (m_quick ? quickArchiveName() : fullArchiveName());
     if (!m_verified || !QFileInfo(archive).isFile()) {
         if (error)
-            *error = QStringLiteral("Das Archiv fehlt.");
+            *error = QStringLiteral("Das Archiv des Updates fehlt.");
         return false;
     }
     const QString target = m_quick ? m_setup.programFolder : workFolder() + u"setup/";
     const std::optional<QStringList> files = ZipArchive::fileNames(archive);
-    if (!ZipArchive::extractAll(archive, target, error))
+    QString why;
+    if (!ZipArchive::extractAll(archive, target, &why)) {
+        if (error)
+            *error = u"Das Archiv des Updates wird nicht entpackt (" + why + u").";
         return false;
+    }
     QFile::remove(archive);
     m_unpacked = true;
     // What a quick update puts beside the program belongs to the installation: its manifest
@@ -209,8 +220,18 @@ bool UpdateRun::unpack(QString *error)
     return true;
 }
 
+QString UpdateRun::setupEndText(std::optional<int> exitStatus)
+{
+    if (!exitStatus)
+        return QStringLiteral("Die Installation wurde abgebrochen, bevor sie fertig war.");
+    if (*exitStatus != 0)
+        return QStringLiteral("Die Installation endete mit dem Fehlercode %1.").arg(*exitStatus);
+    return {};
+}
+
 UpdateRun::Started UpdateRun::startProgramOrSetup()
 {
+    m_setupFailure.clear();
     const QString setup = workFolder() + u"setup/" + setupFileName();
     const bool haveSetup = m_unpacked && !m_quick && QFileInfo(setup).isFile();
     if (m_quick || !m_unpacked) {
@@ -219,25 +240,30 @@ UpdateRun::Started UpdateRun::startProgramOrSetup()
         if (!haveSetup)
             return Started::ProgramFailed;
     }
-    if (!haveSetup)
+    if (!haveSetup) {
+        m_setupFailure = u"Das Update enthält kein Installationsprogramm „" + setupFileName() + u"“.";
         return Started::Nothing;
+    }
     // The program that the setup replaces ends when it finds the flag file.
     if (!m_quick)
         (void)AtomicFile::write(m_setup.paths.updateTempFile(), QByteArrayLiteral("True\r\n"));
     // The setup runs from the private folder, which goes once the setup has ended.
     QPointer<UpdateRun> self(this);
-    const auto ended = [self] {
+    const auto ended = [self](std::optional<int> exitStatus) {
         if (!self || !self->m_work)
             return;
         self->m_work.reset();
         self->m_setupRunning = false;
-        Q_EMIT self->setupEnded();
+        // Whatever the outcome, a flag left over would end the next program for nothing.
+        QFile::remove(self->m_setup.paths.updateTempFile());
+        self->m_setupFailure = setupEndText(exitStatus);
+        Q_EMIT self->setupEnded(self->m_setupFailure.isEmpty());
     };
     m_setupRunning = true;
     if (!m_setup.launcher || !m_setup.launcher->startWatched(setup, ended)) {
         m_setupRunning = false;
-        // No setup runs: the flag would end the next program for nothing.
         QFile::remove(m_setup.paths.updateTempFile());
+        m_setupFailure = QStringLiteral("Das Installationsprogramm des Updates kann nicht gestartet werden.");
         return Started::Nothing;
     }
     return Started::Setup;

@@ -9,11 +9,11 @@
 #include <QString>
 
 #include <memory>
-
-class QTemporaryDir;
+#include <optional>
 
 namespace kd {
 
+class PrivateFolder;
 class ProgramLauncher;
 class TextRequest;
 
@@ -72,10 +72,12 @@ public:
     bool isRunning() const;
     // -1 quick, 0 full (`SchnellUpdateFlag`), valid after start().
     int SchnellUpdateFlag() const { return m_quick ? -1 : 0; }
-    // The unpack step (`frmExtractZIP`): false with the reason when the verified archive of this
-    // run is missing or cannot be unpacked; the installation is then untouched.
+    // The unpack step (`frmExtractZIP`): false with the reason, a sentence for the user, when the
+    // verified archive of this run is missing or cannot be unpacked; the installation is then
+    // untouched.
     [[nodiscard]] bool unpack(QString *error);
     // The start step (`KVoderSetupStartenTimer`): the full update writes the flag file first.
+    // After Nothing, setupFailure() says why.
     Started startProgramOrSetup();
     // The installed main program again, after a failed update.
     bool startInstalledProgram();
@@ -93,11 +95,17 @@ public:
 
     // The setup this run started has not ended yet.
     bool isSetupRunning() const { return m_setupRunning; }
+    // Why no setup ran, or why the setup that ran did not install the update; a sentence for
+    // the user.
+    QString setupFailure() const { return m_setupFailure; }
+    // What a setup's end means: installed only when it ended by itself with 0.
+    static QString setupEndText(std::optional<int> exitStatus);
 
 Q_SIGNALS:
     void downloaded(bool ok, kd::UpdateRun::Failure failure);
-    // The setup ended and its private folder is gone.
-    void setupEnded();
+    // The setup ended and its private folder is gone; `installed` when it ended with 0, else
+    // setupFailure() says how it ended.
+    void setupEnded(bool installed);
 
 private:
     void onVersionText(bool ok, const QByteArray &data, bool timedOut);
@@ -108,7 +116,7 @@ private:
     Setup m_setup;
     TextRequest *m_request = nullptr;
     VerifiedDownload *m_download = nullptr;
-    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<PrivateFolder> m_work;
     QString m_ServerJahrgang;
     QString m_installedJahrgang;
     int m_komplettFlag = -1;
@@ -118,6 +126,7 @@ private:
     bool m_setupRunning = false;
     VerifiedDownload::Refusal m_refusal = VerifiedDownload::Refusal::None;
     QString m_failureDetail;
+    QString m_setupFailure;
 };
 
 } // namespace kd

@@ -78,13 +78,13 @@ class RecordingLauncher : public ProgramLauncher
 public:
     QStringList started;
     // What a watched start would be told when its program ends; the test calls it.
-    QList<std::function<void()>> endings;
+    QList<Ended> endings;
     bool startProgram(const QString &path) override
     {
         started << path;
         return true;
     }
-    bool startWatched(const QString &path, std::function<void()> ended) override
+    bool startWatched(const QString &path, Ended ended) override
     {
         endings << std::move(ended);
         return startProgram(path);

@@ -13,10 +13,11 @@ namespace kd::test {
 FlowFixture::FlowFixture(const Options &options)
 {
     UnknownNames::take();
+    root = options.root.isEmpty() ? dir.path() : options.root;
     if (options.fakeServices)
-        platform = fakePlatform(dir.path());
+        platform = fakePlatform(root);
     else
-        platform.paths = Paths::underRoot(dir.path());
+        platform.paths = Paths::underRoot(root);
     if (options.makeFolders) {
         for (const QString &folder : {paths().datenOrdner(), paths().dtOrdner(), paths().tempOrdner()})
             QDir().mkpath(folder);

@@ -35,6 +35,9 @@ struct FlowFixture
         bool fakeServices = false;
         // The windows' timers on the manual clock `timers`.
         bool manualTimers = false;
+        // The program's files below this folder instead of a fresh temporary one: a program
+        // started again over what an earlier run (or a killed process) left.
+        QString root = {};
     };
 
     FlowFixture() : FlowFixture(Options()) {}
@@ -55,6 +58,8 @@ struct FlowFixture
     AppContext ctx{state, windows, asker, dialogs, platform, [this] { ++endProgramCalls; }};
 
     const Paths &paths() const { return platform.paths; }
+    // The folder below which the program's files lie.
+    QString root;
     MainWindow main() { return MainWindow(windows); }
     ManagedWindow *window(const QString &name) { return windows.find(name); }
     // Loaded and visible.

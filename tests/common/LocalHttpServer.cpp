@@ -1,30 +1,59 @@
 #include "LocalHttpServer.h"
 
+#include "TestCertificate.h"
+
+#include <QFile>
 #include <QPointer>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 
 namespace kd::test {
 
 LocalHttpServer::LocalHttpServer(QObject *parent)
-    : QObject(parent)
+    : LocalHttpServer(Transport::Plain, parent)
 {
-    connect(&m_server, &QTcpServer::newConnection, this, &LocalHttpServer::onNewConnection);
+}
+
+LocalHttpServer::LocalHttpServer(Transport transport, QObject *parent)
+    : QObject(parent)
+    , m_transport(transport)
+{
+    if (transport == Transport::Plain) {
+        m_server = std::make_unique<QTcpServer>();
+    } else {
+        auto server = std::make_unique<QSslServer>();
+        const TestCertificate &made = TestCertificate::get();
+        QFile cert(made.cert);
+        QFile key(made.key);
+        if (made.ok && cert.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly)) {
+            QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+            config.setLocalCertificate(QSslCertificate(&cert, QSsl::Pem));
+            config.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem));
+            server->setSslConfiguration(config);
+        }
+        m_server = std::move(server);
+    }
+    // An https connection is handed over once its handshake is done.
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &LocalHttpServer::onNewConnection);
 }
 
 bool LocalHttpServer::start()
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
 quint16 LocalHttpServer::port() const
 {
-    return m_server.serverPort();
+    return m_server->serverPort();
 }
 
 QUrl LocalHttpServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path));
+    const QString scheme = m_transport == Transport::Tls ? QStringLiteral("https") : QStringLiteral("http");
+    return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(port()).arg(path));
 }
 
 void LocalHttpServer::setResponse(const QString &path, const Response &response)
@@ -39,7 +68,7 @@ void LocalHttpServer::setExtraHeaders(const QString &path, const QByteArray &hea
 
 void LocalHttpServer::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {

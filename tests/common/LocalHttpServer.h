@@ -13,13 +13,16 @@
 namespace kd::test {
 
 // A minimal HTTP/1.1 server on 127.0.0.1 for network tests: it answers each path with a canned
-// response and records the requests it received. Not HTTPS; tests that need a URL scheme check
-// pass the server's http URL where the code allows it.
+// response and records the requests it received. Plain http by default; tests that need a URL
+// scheme check pass the server's http URL where the code allows it. With Tls it speaks https
+// with the test certificate (TestCertificate), which no client trusts unless told to.
 class LocalHttpServer : public QObject
 {
     Q_OBJECT
 
 public:
+    enum class Transport { Plain, Tls };
+
     struct Response
     {
         int status = 200;
@@ -36,6 +39,7 @@ public:
     };
 
     explicit LocalHttpServer(QObject *parent = nullptr);
+    explicit LocalHttpServer(Transport transport, QObject *parent = nullptr);
 
     bool start();
     quint16 port() const;
@@ -49,7 +53,8 @@ public:
 private:
     void onNewConnection();
 
-    QTcpServer m_server;
+    Transport m_transport = Transport::Plain;
+    std::unique_ptr<QTcpServer> m_server;
     QHash<QString, Response> m_responses;
     QHash<QString, QByteArray> m_extraHeaders;
     QList<Request> m_requests;

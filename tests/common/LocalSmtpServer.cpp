@@ -1,5 +1,7 @@
 #include "LocalSmtpServer.h"
 
+#include "TestCertificate.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -8,35 +10,6 @@
 namespace kd::test {
 
 namespace {
-
-// One key and self-signed certificate for localhost and 127.0.0.1 per test process.
-struct TestCertificate
-{
-    QTemporaryDir dir;
-    QString cert;
-    QString key;
-    bool ok = false;
-
-    TestCertificate()
-    {
-        cert = dir.filePath(QStringLiteral("cert.pem"));
-        key = dir.filePath(QStringLiteral("key.pem"));
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                       QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                       QStringLiteral("/CN=localhost"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=DNS:localhost,IP:127.0.0.1"), QStringLiteral("-keyout"), key,
-                       QStringLiteral("-out"), cert});
-        ok = openssl.waitForFinished(30000) && openssl.exitCode() == 0 && QFile::exists(cert);
-    }
-};
-
-TestCertificate &certificate()
-{
-    static TestCertificate instance;
-    return instance;
-}
 
 const char *modeName(LocalSmtpServer::Mode mode)
 {
@@ -68,12 +41,12 @@ LocalSmtpServer::~LocalSmtpServer()
 
 QString LocalSmtpServer::caFile()
 {
-    return certificate().ok ? certificate().cert : QString();
+    return TestCertificate::get().ok ? TestCertificate::get().cert : QString();
 }
 
 bool LocalSmtpServer::start()
 {
-    if (!certificate().ok) {
+    if (!TestCertificate::get().ok) {
         m_error = QStringLiteral("openssl could not make the test certificate");
         return false;
     }
@@ -81,8 +54,8 @@ bool LocalSmtpServer::start()
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral("/usr/bin/python3"),
                     {script, QStringLiteral("--mode"), QString::fromLatin1(modeName(m_mode)), QStringLiteral("--out"),
-                     m_out.path(), QStringLiteral("--cert"), certificate().cert, QStringLiteral("--key"),
-                     certificate().key, QStringLiteral("--password"), m_password});
+                     m_out.path(), QStringLiteral("--cert"), TestCertificate::get().cert, QStringLiteral("--key"),
+                     TestCertificate::get().key, QStringLiteral("--password"), m_password});
     QDeadlineTimer deadline(10000);
     QByteArray output;
     while (!deadline.hasExpired() && !output.contains('\n')) {

@@ -29,15 +29,17 @@ inline FlowFixture::Options programWindows()
 // timers on a manual clock.
 struct ProgramFixture : FlowFixture
 {
-    ProgramFixture()
-        : FlowFixture(programOptions())
+    // `root`: the files of an earlier run, as for a program started again; empty: a first start.
+    explicit ProgramFixture(const QString &root = QString())
+        : FlowFixture(programOptions(root))
     {
         QDir().mkpath(paths().programmDatenOrdner() + u"temp");
     }
 
-    static Options programOptions()
+    static Options programOptions(const QString &root = QString())
     {
         Options options = programWindows();
+        options.root = root;
         options.user.clear();
         options.language.clear();
         options.makeFolders = false;

@@ -1,15 +1,44 @@
 #include "TestSupport.h"
 
+#include "record/AtomicFile.h"
+
 #include <QBuffer>
+#include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QImage>
+#include <QFile>
 #include <QList>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace kd::test {
 
 QString dataPath(const QString &relative)
 {
     return QStringLiteral(KD_TEST_DATA_DIR "/") + relative;
+}
+
+bool putFile(const QString &path, const QByteArray &bytes)
+{
+    return QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 QStringList applicationFiles()
@@ -67,6 +96,39 @@ QByteArray headerOnlyJpeg(int claimedWidth, int claimedHeight)
     put16(frame + 7, claimedWidth);
     const int scanHeader = (uchar(jpeg[scan + 2]) << 8) | uchar(jpeg[scan + 3]);
     return jpeg.left(scan + 2 + scanHeader);
+}
+
+bool leavesPipeUnopened(const QString &path, const std::function<void()> &action)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkfifo(name.constData(), 0600) != 0)
+        return false;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::atomic<bool> opened = false;
+    std::thread watchdog([&] {
+        std::unique_lock lock(mutex);
+        if (finished.wait_for(lock, std::chrono::seconds(5), [&] { return done; }))
+            return;
+        // A writer's open without waiting succeeds only while a reader holds the pipe open.
+        while (!done) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                opened = true;
+                ::close(fd);
+            }
+            finished.wait_for(lock, std::chrono::milliseconds(50), [&] { return done; });
+        }
+    });
+    action();
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    finished.notify_all();
+    watchdog.join();
+    return !opened;
 }
 
 } // namespace kd::test

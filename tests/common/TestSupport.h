@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kd::test {
 
 // The read limit tests give AtomicFile::read: above any file a test writes.
@@ -20,8 +22,19 @@ QStringList applicationFiles();
 // first line (split at LF) in which they differ, for a readable failure message.
 QString firstDifference(const QByteArray &expected, const QByteArray &actual);
 
+// Writes the file, making its folder first.
+bool putFile(const QString &path, const QByteArray &bytes = "x");
+// The files below a folder, hidden ones included, as sorted paths relative to it.
+QStringList filesBelow(const QString &folder);
+
 // A JPEG that ends after its headers (no picture data) and claims to be `claimed` pixels large,
 // as a file cut short or made to look like a picture is.
 QByteArray headerOnlyJpeg(int claimedWidth, int claimedHeight);
+
+// Makes a named pipe at path and runs `action`, which must refuse the pipe without opening it.
+// Should the action open it and wait for a writer, a watchdog opens the pipe's other end after
+// a few seconds, so that the action returns and the test fails instead of hanging for ever.
+// True when nobody opened the pipe for reading.
+bool leavesPipeUnopened(const QString &path, const std::function<void()> &action);
 
 } // namespace kd::test

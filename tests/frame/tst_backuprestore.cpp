@@ -7,6 +7,7 @@
 #include "TestKeys.h"
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
+#include "record/NotesFile.h"
 #include "TestSupport.h"
 
 #include <QDir>
@@ -156,7 +157,7 @@ private Q_SLOTS:
         put(s.data + u"Anna.kvg", "alte Grunddaten", monday.addDays(-7));
 
         QStringList asked;
-        const DataRestore::Result restored = DataRestore::restore(backup, s.data, [&](const QString &to, const QString &from) {
+        const DataRestore::Result restored = DataRestore::restore(backup, s.data, s.platform.paths, [&](const QString &to, const QString &from) {
             asked << QFileInfo(to).fileName() + u" / " + QString::fromUtf8(content(from));
             return answer;
         });
@@ -173,6 +174,40 @@ private Q_SLOTS:
         QCOMPARE(filesIn(s.data), expected);
         if (!extraFiles.isEmpty())
             QCOMPARE(content(s.data + extraFiles.first()), QByteArray("A von Montag"));
+    }
+
+    // The notes of an application (kept beside the program's settings) are part of the backup,
+    // and a restore into another installation gives each restored data file its notes, also a
+    // data file kept under a second name; notes of a data file left as it was stay.
+    void notesTravelWithTheirDataFiles()
+    {
+        Setup s;
+        const Paths &paths = s.platform.paths;
+        QVERIFY(QDir().mkpath(paths.dtOrdner()));
+        QVERIFY(NotesFile::write(paths.notizenDatei(s.data + u"Firma A.kvf"), u"{\\rtf1 Anruf am Montag}"_s));
+        QVERIFY(NotesFile::write(paths.notizenDatei(s.data + u"Firma B.kvf"), u"{\\rtf1 Absage}"_s));
+        DataBackup::Request request;
+        request.source = s.data;
+        request.targetFolder = s.dir.filePath(u"Stick"_s);
+        QVERIFY(runBackup(s.platform, request).ok());
+        const QString backup = request.targetFolder + u"/Bewerbungs-Daten";
+        QVERIFY(filesIn(backup).contains(u"Notizen zu den Bewerbungen/Firma A.kvf.rtf"_s));
+
+        // Another installation: B is there already, newer and with notes of its own; A is new.
+        Setup other;
+        const Paths &there = other.platform.paths;
+        QVERIFY(QDir().mkpath(there.dtOrdner()));
+        put(other.data + u"Firma B.kvf", "B von Mittwoch", wednesday);
+        QVERIFY(NotesFile::write(there.notizenDatei(other.data + u"Firma B.kvf"), u"{\\rtf1 eigene Notiz}"_s));
+        QVERIFY(QFile::remove(other.data + u"Firma A.kvf"));
+        const DataRestore::Result restored = DataRestore::restore(backup, other.data, there, [](const QString &to, const QString &) {
+            return to.endsWith(u"Firma B.kvf") ? DataRestore::Conflict::KeepBoth : DataRestore::Conflict::KeepTarget;
+        });
+        QVERIFY2(restored.ok(), qPrintable(restored.failures.join(u'\n')));
+        QCOMPARE(NotesFile::read(there.notizenDatei(other.data + u"Firma A.kvf")).value_or(QString()), u"{\\rtf1 Anruf am Montag}"_s);
+        QCOMPARE(NotesFile::read(there.notizenDatei(other.data + u"Firma B (Sicherung).kvf")).value_or(QString()), u"{\\rtf1 Absage}"_s);
+        QCOMPARE(NotesFile::read(there.notizenDatei(other.data + u"Firma B.kvf")).value_or(QString()), u"{\\rtf1 eigene Notiz}"_s);
+        QVERIFY(!QFileInfo::exists(other.data + u"Notizen zu den Bewerbungen"));
     }
 
     // A second backup into the same folder brings the backup up to date in its place.
@@ -200,7 +235,7 @@ private Q_SLOTS:
         put(backup + u"/anders.kvf", "Sicherung", tuesday);
         put(target + u"/anders.kvf", "Ziel", tuesday);
         int questions = 0;
-        const auto result = DataRestore::restore(backup, target, [&](const QString &, const QString &) {
+        const auto result = DataRestore::restore(backup, target, Paths::underRoot(dir.path()), [&](const QString &, const QString &) {
             ++questions;
             return DataRestore::Conflict::KeepTarget;
         });
@@ -221,13 +256,13 @@ private Q_SLOTS:
         put(backup + u"/a.kvf", "a");
         put(backup + u"/b.kvf", "b");
         QVERIFY(QDir().mkpath(target + u"/a.kvf")); // a folder where the file belongs
-        const auto result = DataRestore::restore(backup, target, [](const QString &, const QString &) {
+        const auto result = DataRestore::restore(backup, target, Paths::underRoot(dir.path()), [](const QString &, const QString &) {
             return DataRestore::Conflict::Replace;
         });
         QCOMPARE(result.failures.size(), 1);
         QVERIFY(result.failures.first().contains(u"a.kvf"));
         QCOMPARE(result.copied, 1);
-        QVERIFY(!DataRestore::restore(dir.filePath(u"fehlt"_s), target, {}).ok());
+        QVERIFY(!DataRestore::restore(dir.filePath(u"fehlt"_s), target, Paths::underRoot(dir.path()), {}).ok());
 
         // A backup into the folder it backs up is refused, not started.
         Setup s;

@@ -2,10 +2,13 @@
 #include "TestSupport.h"
 
 #include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
 #include "frame/DateiOeffnen.h"
 #include "frame/DateiSpeichernUnter.h"
+#include "frame/FileCommands.h"
+#include "session/WindowNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -147,28 +150,35 @@ private Q_SLOTS:
         const QString path = f.dataFile(name);
         if (content != "missing")
             QVERIFY(AtomicFile::write(path, content));
-        f.state.record = sample(u"Bleibt"_s);
+        // The application the user works on, opened through the menu.
+        const QString current = write(f, u"Bleibt.kvf"_s, sample(u"Bleibt"_s));
+        f.dialogs.paths.enqueue(current);
+        FileCommands::DatenOeffnenSub(f.ctx);
+        f.windows.unload(WindowNames::DateiGeladenInfo);
         const Bewerbungsdaten before = f.state.record;
-        f.setCurrentFile(path);
-        f.state.app.file.AktuelleDatenDateiOrdner = u"/vorher"_s;
-        f.main().setCaption(u"KARVOLINDEXAMORA Meridal - Bleibt.kvf"_s);
-        f.dialogs.paths.enqueue(QString()); // the second chance is cancelled
+        QCOMPARE(before.NName, u"Bleibt"_s);
+        const QString caption = f.main().caption();
+        QVERIFY(caption.endsWith(u"Bleibt.kvf"));
+        f.asker.asked.clear();
+        f.dialogs.requests.clear();
 
-        const auto result = DateiOeffnen::Oeffnen(f.ctx);
-        QVERIFY(!result.loaded);
+        f.dialogs.paths.enqueue(path);
+        f.dialogs.paths.enqueue(QString()); // the second chance is cancelled
+        FileCommands::DatenOeffnenSub(f.ctx);
         QCOMPARE(f.asker.asked.size(), 1);
         QCOMPARE(f.asker.asked[0].title, u"Datei-Fehler!"_s);
         QCOMPARE(f.asker.asked[0].text, message);
         QCOMPARE(f.asker.asked[0].icon, Prompt::Icon::Exclamation);
-        QCOMPARE(f.dialogs.requests.size(), 1);
-        QCOMPARE(f.dialogs.requests[0].folder, f.paths().datenOrdner());
-        QCOMPARE(f.dialogs.requests[0].filter, u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s);
+        QCOMPARE(f.dialogs.requests.size(), 2);
+        QCOMPARE(f.dialogs.requests[1].folder, f.paths().datenOrdner());
+        QCOMPARE(f.dialogs.requests[1].filter, u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s);
+        // Nothing was loaded, and nothing says otherwise: the application stays with its file.
         QCOMPARE(f.state.record, before);
-        QCOMPARE(f.state.app.file.AktuelleDatenDatei, QString());
-        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, QString());
-        QCOMPARE(f.state.app.file.AktuelleDatenDateiOrdner, u"/vorher"_s);
-        QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal"_s);
-        QCOMPARE(f.state.vantorCfg.LetzteDatei1, QString());
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, current);
+        QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Bleibt.kvf"_s);
+        QCOMPARE(f.main().caption(), caption);
+        QVERIFY(!f.windows.isLoaded(WindowNames::DateiGeladenInfo));
+        QCOMPARE(f.state.vantorCfg.LetzteDatei1, current);
     }
 
     // A file that cannot be read is no verdict on its content: the message gives the reason
@@ -205,6 +215,31 @@ private Q_SLOTS:
         const QString text = f.asker.asked[0].text;
         QVERIFY2(text.startsWith(u"Die Datei konnte nicht gelesen werden"_s) && text.contains(reason), qPrintable(text));
         QCOMPARE(f.state.record, before);
+    }
+
+    // A data file another program saved in UTF-8 is read as the program's own files are, and
+    // the user is told why its umlauts look wrong; one of the program's own is read silently.
+    void utf8FileIsPointedOut_data()
+    {
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("saved again in UTF-8") << true;
+        QTest::newRow("the program's own") << false;
+    }
+    void utf8FileIsPointedOut()
+    {
+        QFETCH(bool, utf8);
+        FlowFixture f;
+        const QString path = write(f, u"Bewerbung.kvf"_s, sample(u"Müller"_s));
+        if (utf8) {
+            const QByteArray own = AtomicFile::read(path, AnyFileBytes).value_or(QByteArray());
+            QVERIFY(AtomicFile::write(path, Cp1252Codec::decode(own).toUtf8()));
+        }
+        f.setCurrentFile(path);
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QCOMPARE(f.state.record.Vorname, u"Eva"_s);
+        QCOMPARE(f.asker.asked.size(), utf8 ? 1 : 0);
+        if (utf8)
+            QVERIFY2(f.asker.asked[0].text.contains(u"UTF-8"_s), qPrintable(f.asker.asked[0].text));
     }
 
     void secondChanceLoadsTheChosenFile()

@@ -59,7 +59,7 @@ private Q_SLOTS:
     {
         FlowFixture f;
         f.state.record = sample(QStringLiteral("Meier"));
-        f.state.record.Strasse = QStringLiteral("Weg <*1*>"); // normalised before writing
+        f.state.record.Strasse = QStringLiteral("Weg <*1*>"); // kept as typed, in memory and on disk
         f.state.app.file.DatenGeaendertFlag = -1;
         const QString path = f.dataFile(QStringLiteral("Bewerbung.kvf"));
         f.setCurrentFile(path);
@@ -68,7 +68,7 @@ private Q_SLOTS:
         const auto result = saveCurrent(f);
         QCOMPARE(result.outcome, Outcome::Saved);
         QVERIFY(result.sideFileErrors.isEmpty());
-        QCOMPARE(f.state.record.Strasse, QStringLiteral("Weg < *1*>"));
+        QCOMPARE(f.state.record.Strasse, QStringLiteral("Weg <*1*>"));
         QCOMPARE(bytes(path), DataFileWriter::toBytes(f.state.record, DataFileLayout::Data));
         QCOMPARE(bytes(f.paths().grunddatenDatei(QStringLiteral("Anna"))),
                  DataFileWriter::toBytes(f.state.record, DataFileLayout::BasicData));

@@ -2,7 +2,9 @@
 #include "FlowFixture.h"
 
 #include "record/DesignDatei.h"
+#include "frame/DateiOeffnen.h"
 #include "frame/FileCommands.h"
+#include "platform/FileNames.h"
 #include "record/TextKindMarkers.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
@@ -263,26 +265,84 @@ private Q_SLOTS:
             FileCommands::speichern(f.ctx, FileCommands::Variant::Toolbar);
             QCOMPARE(f.dialogs.requests.size(), 1);
             QCOMPARE(f.dialogs.requests.first().caption, QString());
-            QCOMPARE(f.dialogs.requests.first().fileName, u"Bewerbungsdaten Muster AG"_s);
+            QCOMPARE(f.dialogs.requests.first().fileName, u"Bewerbungsdaten Muster_AG"_s);
             QCOMPARE(nameIn(f.dataFile(u"Neu.kvf"_s)), u"Bearbeitet"_s);
             QCOMPARE(f.state.vantorCfg.LetzteDatei1, f.dataFile(u"Neu.kvf"_s));
             LetzteDateien list;
             QVERIFY(list.read(f.paths().letzteDateien(u"Anna"_s)).complete());
             QCOMPARE(list.LetzteDatenDateiName, u"Neu.kvf"_s);
         }
-        // A basic-data application is never saved over its basic-data file.
-        {
-            FlowFixture f;
-            const QString grunddaten = f.paths().grunddatenDatei(u"Anna"_s);
-            writeData(grunddaten, sample(u"Grund"_s));
-            editing(f, grunddaten);
-            f.state.app.file.AktuelleDatenDateiName = u"Grunddaten von Anna.kvf"_s;
-            f.dialogs.paths.enqueue(QString());
-            FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
-            QCOMPARE(f.dialogs.requests.size(), 1);
-            QCOMPARE(nameIn(grunddaten), u"Grund"_s);
-            QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
-            }
+    }
+
+    // An application the loader built from the basic data or from the autosave is never saved
+    // over that file: the menu's save asks where, writes there, and a cancelled dialog writes
+    // nothing. The state is the loader's, as the welcome dialog and the crash notice reach it.
+    void menuSaveOfLoadedBasicDataOrAutosave_data()
+    {
+        QTest::addColumn<bool>("autosave");
+        QTest::newRow("basic data") << false;
+        QTest::newRow("autosave restored") << true;
+    }
+    void menuSaveOfLoadedBasicDataOrAutosave()
+    {
+        QFETCH(bool, autosave);
+        FlowFixture f;
+        const QString source = autosave ? f.paths().sicherungKvs() : f.paths().grunddatenDatei(u"Anna"_s);
+        writeData(source, sample(u"Grund"_s));
+        if (autosave) {
+            f.state.vantorCfg.SitzungLaeuftFlag = 1;
+            DateiOeffnen::Oeffnen(f.ctx);
+        } else {
+            DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::BasicData});
+        }
+        QCOMPARE(f.state.record.NName, u"Grund"_s);
+        f.state.record.NName = u"Bearbeitet"_s;
+        f.state.app.file.DatenGeaendertFlag = -1;
+
+        f.dialogs.paths.enqueue(QString());
+        FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
+        QCOMPARE(f.dialogs.requests.size(), 1);
+        QCOMPARE(nameIn(source), u"Grund"_s);
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
+
+        const QString chosen = f.dataFile(u"Gerettet.kvf"_s);
+        f.dialogs.paths.enqueue(chosen);
+        FileCommands::speichern(f.ctx, FileCommands::Variant::Menu);
+        QCOMPARE(f.dialogs.requests.size(), 2);
+        QCOMPARE(nameIn(chosen), u"Bearbeitet"_s);
+        // The autosave stays as it was; the basic data follow every save of the user's.
+        QCOMPARE(nameIn(source), autosave ? u"Grund"_s : u"Bearbeitet"_s);
+        QCOMPARE(f.state.app.file.AktuelleDatenDatei, chosen);
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(0));
+    }
+
+    // The name proposed for an unnamed application is a plain file name in the data folder,
+    // whatever the company name holds: it never steers the dialog into another folder and
+    // keeps every part of the name.
+    void proposedNameStaysInTheDataFolder_data()
+    {
+        QTest::addColumn<QString>("firma");
+        QTest::addColumn<QStringList>("parts");
+        QTest::newRow("climbs out") << u"../../../../tmp/x/escape"_s << QStringList{u"tmp"_s, u"x"_s, u"escape"_s};
+        QTest::newRow("two owners") << u"Müller/Schmidt GmbH"_s << QStringList{u"Müller"_s, u"Schmidt"_s, u"GmbH"_s};
+        QTest::newRow("foreign separators") << u"A\\B: C*"_s << QStringList{u"A"_s, u"B"_s, u"C"_s};
+    }
+    void proposedNameStaysInTheDataFolder()
+    {
+        QFETCH(QString, firma);
+        QFETCH(QStringList, parts);
+        FlowFixture f;
+        editing(f);
+        f.state.record.Firmenname = firma;
+        f.dialogs.paths.enqueue(QString());
+        FileCommands::speichern(f.ctx, FileCommands::Variant::Toolbar);
+        QCOMPARE(f.dialogs.requests.size(), 1);
+        const FileDialogs::Request &request = f.dialogs.requests.first();
+        QVERIFY2(FileNames::isUsableName(request.fileName), qPrintable(request.fileName));
+        QCOMPARE(QFileInfo(QDir(request.folder).filePath(request.fileName)).absolutePath(),
+                 QDir(request.folder).absolutePath());
+        for (const QString &part : parts)
+            QVERIFY2(request.fileName.contains(part), qPrintable(request.fileName));
     }
 
     void saveAs()

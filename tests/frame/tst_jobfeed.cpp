@@ -88,6 +88,13 @@ private Q_SLOTS:
         QTest::newRow("overloaded") << QByteArray("<html><body>Datenbank überlastet</body></html>") << 0 << -1 << true
                                     << QString() << QString();
         QTest::newRow("not xml") << QByteArray("nichts") << 0 << -1 << false << QString() << QString();
+        // A title the reader cannot resolve (an entity of an outside DTD) leaves no empty row.
+        QTest::newRow("title an unresolved entity")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE rss SYSTEM \"http://feed.example/rss.dtd\">"
+                          "<rss><channel><item><title>&nbsp;</title><guid>https://jobs.example/1</guid></item>"
+                          "<item><title>&ndash;&nbsp;</title></item>"
+                          "<item><title>Koch</title><description>Bonn - Vollzeit</description></item></channel></rss>")
+            << 1 << -1 << false << u"Koch"_s << u"Bonn"_s;
         QTest::newRow("total not a number")
             << QByteArray("<rss><channel><description>gesamtanzeigen=viele,x</description>"
                           "<item><title>X</title><description>Köln - Teilzeit - befristet</description></item>"

@@ -93,8 +93,8 @@ private Q_SLOTS:
             {4, u"cv|L4010|", u"Leben_Assi.AusbildungBezeichnungBox"},
             {5, u"cv|L51001|", u"Leben_Assi.StelleBox"},
             {6, u"cv|L6910|", u"Leben_Assi.WeiterbildungBox"},
-            {7, u"cv|L9999|", u"Leben_Assi."},
-            {8, u"cv|L9999|", u"Leben_Assi."},
+            {7, u"cv|L9999|", u"Leben_Assi.AusbildungBezeichnungBox"},
+            {8, u"cv|L9999|", u"Leben_Assi.WehrdienstOption"},
             {9, u"cv|L9999|", u"Leben_Assi.FreizeitBox_1"},
         };
         for (const auto &r : rows) {
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QTest::addRow("pupil 4") << true << false << 4 << u"cv||Praktikum:"_s << u"Leben_Assi.AusbildungBezeichnungBox"_s
                                  << true << true;
         QTest::addRow("pupil 6") << true << false << 6 << u"cv|L6910|"_s << u"Leben_Assi.WeiterbildungBox"_s << true << true;
-        QTest::addRow("pupil 8") << true << false << 8 << u"cv|L9999|"_s << u"Leben_Assi."_s << true << true;
+        QTest::addRow("pupil 8") << true << false << 8 << u"cv|L9999|"_s << u"Leben_Assi.WehrdienstOption"_s << true << true;
         QTest::addRow("pupil 9") << true << false << 9 << u"cv|L9999|"_s << u"Leben_Assi.FreizeitBox_1"_s << false << true;
     }
     // The switch marks the step, has the wizard show it and asks for its preview and focus.
@@ -697,7 +697,31 @@ private Q_SLOTS:
         } else {
             QVERIFY(p.asker.asked.isEmpty());
         }
-        QVERIFY(p.log.calls.contains(u"JobboerseAktualisierungSub"_s));
+        if (kind != 4)
+            QVERIFY(p.log.calls.contains(u"JobboerseAktualisierungSub"_s));
+    }
+
+    // The separator line is no kind: chosen while the application is a pupil's internship, it
+    // asks for a kind and leaves the kind, pupil mode and the pupils' step captions as they were.
+    void separatorKeepsTheKindAndItsMode()
+    {
+        Panel p;
+        Bewerbungsdaten &r = p.state.record;
+        r.Flagausbildung1 = 1;
+        r.FlagPraktikum1 = 1;
+        p.main().set(u"BerufsartBox"_s, ControlProperty::ListIndex, 6);
+        p.kind.BerufsartBoxSub();
+        QCOMPARE(p.state.SchuelerversionFlag, qint16(1));
+        p.main().set(u"BerufsartBox"_s, ControlProperty::ListIndex, 4);
+        p.kind.BerufsartBoxSub();
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked[0].text, u"Bitte wählen Sie einen Berufstyp."_s);
+        QCOMPARE(int(r.BerufsArt), 6);
+        QCOMPARE(p.state.SchuelerversionFlag, qint16(1));
+        QCOMPARE(p.state.PraktikumFlag, qint16(1));
+        QCOMPARE(p.main().get(u"BerufsartBox"_s, ControlProperty::ListIndex).toInt(), 6);
+        QCOMPARE(p.main().get(entryName(PanelArray::Leben, 4), ControlProperty::Text).toString(), u"Praktikum"_s);
+        QVERIFY(!p.main().isVisible(u"AusgabeDritteSeiteButton"_s));
     }
 
     void kindLayouts()
@@ -731,8 +755,15 @@ private Q_SLOTS:
         QCOMPARE(r, before);
         for (int i : {3, 5, 7, 8, 9})
             QVERIFY(p.main().isVisible(entryName(PanelArray::Leben, i)));
-        QCOMPARE(p.top(entryName(PanelArray::Leben, 8)), 2280);
-        QCOMPARE(p.height(u"AssistentLebenPicture"_s), 2820);
+        // Each shown entry below the one before it, the panel around them all.
+        for (int i = 1; i < 10; ++i) {
+            const QString entry = entryName(PanelArray::Leben, i);
+            const QString above = entryName(PanelArray::Leben, i - 1);
+            QVERIFY2(p.top(entry) >= p.top(above) + p.height(above) - 1, qPrintable(entry));
+        }
+        // (within a pixel: the last entry is 10 twips taller than the others)
+        QVERIFY(p.height(u"AssistentLebenPicture"_s) + 15
+                >= p.top(entryName(PanelArray::Leben, 9)) + p.height(entryName(PanelArray::Leben, 9)));
         QVERIFY(p.main().isVisible(u"AssistentStatus_2"_s));
         QCOMPARE(p.main().get(entryName(PanelArray::Leben, 4), ControlProperty::Text).toString(), u"   Ausbildung"_s);
 

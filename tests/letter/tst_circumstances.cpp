@@ -1,4 +1,5 @@
 #include "letter/CircumstancesParagraphs.h"
+#include "record/DateForms.h"
 
 #include "LetterFixture.h"
 
@@ -148,7 +149,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("1/0") << 1 << 0 << u"Der Grund für meine Bewerbung ist, dass ich einen neuen Wirkungskreis suche, bei dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
         // "dass ich den ich bei Ihnen" of the library is mended.
-        QTest::newRow("1/1") << 1 << 1 << u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen gefunden habe und würde mich mit voller Kraft für dieses Ziel einsetzen."_qs;
+        QTest::newRow("1/1") << 1 << 1 << u"Ich bewerbe mich bei Ihnen, da ich mir einen neuen Wirkungskreis wünsche. Ich bin sicher, dass ich ihn bei Ihnen gefunden habe, und würde mich mit voller Kraft für dieses Ziel einsetzen."_qs;
         // "Ich  bewerbe" and "den der meinen" of the library are mended.
         QTest::newRow("2/1") << 2 << 1 << u"Ich bewerbe mich bei Ihnen, da die von Ihnen angebotene Stelle für mich einen beruflichen Aufstieg darstellt, der meinen beruflichen Zielen entspricht und bei dem ich meine Fähigkeiten unter Beweis stellen kann."_qs;
         QTest::newRow("3/2") << 3 << 2 << u"Warum bewerbe ich mich? Nach meiner Umschulung suche ich eine geeignete Stelle, bei der ich die erworbenen Kenntnisse und Fähigkeiten unter Beweis stellen kann."_qs;
@@ -191,6 +192,17 @@ private Q_SLOTS:
         QTest::newRow("d 0") << de << 0 << u"j"_qs << QString() << u"drei Monaten"_qs
                              << u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach der Kündigungsfrist von drei Monaten aufnehmen."_qs;
         // "Es wär schön" of the library is mended.
+        // The notice period typed in either case reads right in either place.
+        QTest::newRow("d 0 typed for beträgt") << de << 0 << u"j"_qs << QString() << u"drei Monate"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach der Kündigungsfrist von drei Monaten aufnehmen."_qs;
+        QTest::newRow("d 1 typed for von") << de << 1 << u"j"_qs << QString() << u"drei Monaten"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der Kündigungsfrist, die drei Monate beträgt, aufnehmen."_qs;
+        QTest::newRow("d 3 one month") << de << 3 << u"j"_qs << QString() << u"ein Monat zum Monatsende"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach der Kündigungsfrist, die einen Monat zum Monatsende beträgt, zur Verfügung."_qs;
+        QTest::newRow("d 5 one month") << de << 5 << u"j"_qs << QString() << u"einen Monat"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit nach der Kündigungsfrist von einem Monat beginnen."_qs;
+        QTest::newRow("d 2 weeks") << de << 2 << u"j"_qs << QString() << u"6 Wochen zum Quartalsende"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, wäre der Arbeitsbeginn nach der Kündigungsfrist von 6 Wochen zum Quartalsende möglich."_qs;
         QTest::newRow("b 1") << de << 1 << u"n"_qs << u"n"_qs << QString() << u"Es wäre schön, wenn ich die Arbeit bei Ihnen zum 01.04.2027 aufnehmen könnte."_qs;
         QTest::newRow("d 1") << de << 1 << u"j"_qs << QString() << u"drei Monate"_qs
                              << u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der Kündigungsfrist, die drei Monate beträgt, aufnehmen."_qs;
@@ -213,7 +225,8 @@ private Q_SLOTS:
         QTest::newRow("internship d") << u"internship"_qs << 0 << u"j"_qs << QString() << u"01.08.2027"_qs
                                       << u"Das Praktikum könnte ich zum 01.08.2027 beginnen."_qs;
         QTest::newRow("English a") << u"EN"_qs << 4 << u"n"_qs << QString() << QString() << u"I could start work short-term. "_qs;
-        QTest::newRow("English b") << u"EN"_qs << 4 << u"n"_qs << u"n"_qs << QString() << u"I could start work 01.04.2027. "_qs;
+        // The date as the CV's English dates are written, after its preposition.
+        QTest::newRow("English b") << u"EN"_qs << 4 << u"n"_qs << u"n"_qs << QString() << u"I could start work on 01/04/2027. "_qs;
         QTest::newRow("English c") << u"EN"_qs << 0 << u"j"_qs << QString() << QString()
                                    << u"Since I am currently employed, I could start after the notice period. "_qs;
         QTest::newRow("English d") << u"EN"_qs << 0 << u"j"_qs << QString() << u"three months"_qs
@@ -237,7 +250,37 @@ private Q_SLOTS:
         s.AusgabeSprache = language == u"EN" ? u"EN"_qs : QString();
         s.SchuelerversionFlag = language == u"pupil" || language == u"internship" ? 1 : 0;
         s.PraktikumFlag = language == u"internship" ? 1 : 0;
-        QTEST(CircumstancesParagraphs::startOfWork(r, s), "expected");
+        QTEST(CircumstancesParagraphs::startOfWork(r, s, DateForms([] { return QDate(2026, 12, 14); })), "expected");
+    }
+
+    // An English letter's start: a date as the CV writes its English dates, day or month first,
+    // with its preposition; the applicant's other words translated into a sentence that fits them.
+    void englishStart_data()
+    {
+        QTest::addColumn<bool>("american");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("date") << false << u"01.03.2027"_qs << u"I could start work on 01/03/2027. "_qs;
+        QTest::newRow("date, American") << true << u"01.03.2027"_qs << u"I could start work on 03/01/2027. "_qs;
+        QTest::newRow("month") << false << u"03.2027"_qs << u"I could start work in 03/2027. "_qs;
+        QTest::newRow("no date") << false << u"nach Vereinbarung"_qs << u"My earliest possible start date is EN[nach Vereinbarung]. "_qs;
+        QTest::newRow("date with a month's name") << false << u"1. März 2027"_qs
+                                                  << u"My earliest possible start date is EN[1. März 2027]. "_qs;
+    }
+
+    void englishStart()
+    {
+        QFETCH(bool, american);
+        QFETCH(QString, typed);
+        Bewerbungsdaten r;
+        r.JetzigeStelle = u"n"_qs;
+        r.Frei = u"n"_qs;
+        r.Arbeitsbeginn = typed;
+        LetterGeneratorState s;
+        s.AusgabeSprache = u"EN"_qs;
+        s.AmerikanischFlag = american ? -1 : 0;
+        const auto translate = [](const QString &german) -> QString { return u"EN["_qs + german + u"]"_qs; };
+        QTEST(CircumstancesParagraphs::startOfWork(r, s, DateForms([] { return QDate(2026, 12, 14); }), translate), "expected");
     }
 
     void confidentiality_data()

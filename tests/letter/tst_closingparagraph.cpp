@@ -146,7 +146,7 @@ private Q_SLOTS:
         Window w;
         Bewerbungsdaten &r = w.state.record;
         r.DeckLebenslauf = u"j"_qs;
-        w.state.wizards.AnlagenAufDeckblattFlag = 1;
+        w.state.benutzerCfg.AnlagenAufDeckblattFlag = 1;
         w.state.UnterschriftVorhandenFlag = -1;
         w.state.UnterschriftAnschreibenAktivFlag = -1;
         QVERIFY(w.translatedOK());

@@ -82,12 +82,12 @@ private Q_SLOTS:
                                                       << u"Folgende Weiterbildungskurse habe ich besucht: Erste-Hilfe sowie Buchhaltung. Nicht zu vergessen sind meine Kenntnisse in Englisch."_qs;
         QTest::newRow("one course 4, variant 2, with K")
             << u"1=Erste-Hilfe;4=Buchhaltung"_qs.section(u';', 1) << QStringList{u"Englisch"_qs, u"Französisch"_qs} << 2 << 1
-            << u"Auf dem Gebiet Buchhaltung habe ich mich weitergebildet.  Nicht zu vergessen sind meine Kenntnisse in Englisch sowie Französisch."_qs;
+            << u"Auf dem Gebiet Buchhaltung habe ich mich weitergebildet. Nicht zu vergessen sind meine Kenntnisse in Englisch sowie Französisch."_qs;
         QTest::newRow("one course, variant 0") << u"1=Erste-Hilfe"_qs << none << 0 << 0
-                                               << u"Einen Weiterbildungskurs habe ich auf dem Gebiet Erste-Hilfe besucht. "_qs;
+                                               << u"Einen Weiterbildungskurs habe ich auf dem Gebiet Erste-Hilfe besucht."_qs;
         QTest::newRow("one course, variant 1, family A K")
             << u"1=Erste-Hilfe"_qs << QStringList{u"Englisch"_qs, u"Französisch"_qs} << 1 << 0
-            << u"Weitergebildet habe ich mich auf dem Gebiet Erste-Hilfe.  Erwähnen möchte ich meine Kenntnisse in Englisch sowie Französisch."_qs;
+            << u"Weitergebildet habe ich mich auf dem Gebiet Erste-Hilfe. Erwähnen möchte ich meine Kenntnisse in Englisch sowie Französisch."_qs;
         QTest::newRow("family A, four entries, variant 0")
             << u"1=Erste-Hilfe;2=Buchhaltung"_qs << four << 0 << 0
             << u"Weiterbildungskurse habe ich auf den Gebieten Erste-Hilfe sowie Buchhaltung besucht. Darüber hinaus besitze ich Kenntnisse in Englisch, Excel, Access sowie SAP."_qs;
@@ -105,12 +105,17 @@ private Q_SLOTS:
         // "Meine Kenntnisse" without "in" is mended.
         QTest::newRow("family B, four entries, variant 2") << QString() << four << 2 << 0
                                                            << u"Meine Kenntnisse in Englisch, Excel, Access sowie SAP könnten von Vorteil sein."_qs;
-        QTest::newRow("an empty entry keeps its place") << QString() << QStringList{u"Excel"_qs, QString(), u"Access"_qs} << 0 << 1
-                                                        << u"Besondere Kenntnisse besitze ich in Excel,  sowie Access."_qs;
+        // An entry left empty between two others leaves no hole; a marked course without a title
+        // is no course.
+        QTest::newRow("an empty entry is left out") << QString() << QStringList{u"Excel"_qs, QString(), u"Access"_qs} << 0 << 1
+                                                    << u"Besondere Kenntnisse besitze ich in Excel sowie Access."_qs;
+        QTest::newRow("a marked course without title") << u"1=Erste-Hilfe;3="_qs << none << 0 << 0
+                                                       << u"Einen Weiterbildungskurs habe ich auf dem Gebiet Erste-Hilfe besucht."_qs;
         QTest::newRow("variant 3: nothing") << u"1=Erste-Hilfe;2=Buchhaltung"_qs << four << 3 << 1 << QString();
-        // Kinds 0 and 2 drop the course sentence when the CV's first course is missing.
+        // Kinds 0 and 2 drop the course sentence when the CV's first course is missing; the
+        // knowledge then stands alone, not "Darüber hinaus".
         QTest::newRow("kind 2, first course missing") << u"3=Buchhaltung;5=Steuern"_qs << QStringList{u"Englisch"_qs} << 0 << 2
-                                                      << u" Darüber hinaus besitze ich Kenntnisse in Englisch."_qs;
+                                                      << u"Besondere Kenntnisse besitze ich hinsichtlich Englisch."_qs;
         QTest::newRow("kind 1 keeps it") << u"3=Buchhaltung;5=Steuern"_qs << QStringList{u"Englisch"_qs} << 0 << 1
                                          << u"Weiterbildungskurse habe ich auf den Gebieten Buchhaltung sowie Steuern besucht. Darüber hinaus besitze ich Kenntnisse in Englisch."_qs;
     }
@@ -176,7 +181,7 @@ private Q_SLOTS:
         r.VarianteKenntnisse = 1;
         r.BerufsArt = 1;
         QVERIFY(w.window.OK());
-        QVERIFY2(w.finalText().contains(u"\\par \r\nWeitergebildet habe ich mich auf dem Gebiet Buchhaltung.  Erwähnen möchte ich meine Kenntnisse in Excel.\r\n\\par "_qs),
+        QVERIFY2(w.finalText().contains(u"\\par \r\nWeitergebildet habe ich mich auf dem Gebiet Buchhaltung. Erwähnen möchte ich meine Kenntnisse in Excel.\r\n\\par "_qs),
                  qPrintable(w.finalText()));
         QCOMPARE(w.state.EDVKenntnisseErkanntFlag, qint16(1));
 

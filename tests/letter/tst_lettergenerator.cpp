@@ -199,9 +199,9 @@ private Q_SLOTS:
         w.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : language;
         QVERIFY(w.translatedOK());
         compareGolden(w.finalBytes(), golden);
-        // A letter of a newspaper offer with a contact person holds no text of the applicant's
-        // that needs translating: the English letter's phrases are the program's own.
-        QVERIFY(w.translator.page->sent.isEmpty());
+        // Of a letter to a newspaper offer with a contact person only the job title, the
+        // applicant's German word, is translated: the English letter's phrases are the program's own.
+        QCOMPARE(w.translator.page->sent, language == u"DE" ? QStringList() : QStringList{w.state.record.Beruf});
         QCOMPARE(w.state.DatumText, u"14. Dezember 2026"_qs);
     }
 
@@ -280,7 +280,7 @@ private Q_SLOTS:
         }
         w.state.UnterschriftVorhandenFlag = qint16(vorhanden);
         w.state.UnterschriftAnschreibenAktivFlag = qint16(aktiv);
-        w.state.wizards.AnlagenAufDeckblattFlag = qint16(deckblatt);
+        w.state.benutzerCfg.AnlagenAufDeckblattFlag = qint16(deckblatt);
         QVERIFY(w.translatedOK());
         const QString text = w.finalText();
         QVERIFY(!text.contains(u"BBIILLDD"_qs));
@@ -364,7 +364,7 @@ private Q_SLOTS:
         const QString text = w.finalText();
         QVERIFY2(text.contains(u"Based on my professional career, I am convinced that I am well suited for this position.\r\n\\par \r\n\\par \r\n"
                                u"As you require, I have already worked in the EN[Maschinenbau] sector and have expert knowledge of EN[Hydraulik].\r\n\\par \r\n"
-                               u"\\par \r\nAt present I am working as Meister at Firma 14. My main tasks include Anlagenbau. Here I have specialized in the field of Montage. \r\n\\par \r\n"
+                               u"\\par \r\nAt present I am working as an EN[Meister] at Firma 14. My main tasks include EN[Anlagenbau]. Here I have specialized in the field of EN[Montage]. \r\n\\par \r\n"
                                u"\\par \r\nSince I am currently employed, I could start after the notice period. \r\n\\par "_qs),
                  qPrintable(text.right(700)));
         QVERIFY(!text.contains(u"Früher"_qs));
@@ -377,7 +377,7 @@ private Q_SLOTS:
         QVERIFY(w.translatedOK());
         QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am convinced that my education, professional career and experience make me a competitive candidate for this position, in particular, as I consider new fields of activities and issues as a welcome challenge. \r\n"_qs));
         QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
-        QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree in BWL at the Universität Mannheim and the time of professional experience and practice I have acquired in this field. Most recently I worked as Controller at Alpha AG."_qs));
+        QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree in EN[BWL] at the EN[Universität] Mannheim and the professional experience and practice I have acquired in this field. Most recently I worked as an EN[Controller] at Alpha AG."_qs));
         QVERIFY(!w.finalText().contains(u"Praktika"_qs));
     }
 

@@ -1,4 +1,5 @@
 #include "letter/LetterGeneratorState.h"
+#include "letter/LetterRun.h"
 #include "letter/OpeningParagraph.h"
 #include "record/DateForms.h"
 
@@ -74,7 +75,7 @@ private Q_SLOTS:
         row("2/0 same as 0", 2, 0, u"j"_qs, m, d, u"mit Interesse habe ich Ihre Annonce in "_qs + kR + u" gelesen. Für die dort ausgeschriebene Stelle als Bürokaufmann möchte ich mich bewerben. "_qs);
         row("0/1", 0, 1, u"j"_qs, m, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich entnehmen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich sehr. "_qs);
         row("0/1 feminine", 0, 1, u"j"_qs, f, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich entnehmen, dass Sie eine Bürokauffrau suchen. Diese Stelle interessiert mich sehr. "_qs);
-        row("0/1 capitals are not feminine", 0, 1, u"j"_qs, u"BÜROKAUFFRAU"_qs, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich entnehmen, dass Sie einen BÜROKAUFFRAU suchen. Diese Stelle interessiert mich sehr. "_qs);
+        row("0/1 capitals: the head noun decides", 0, 1, u"j"_qs, u"BÜROKAUFFRAU"_qs, d, u"Ihrer Annonce in "_qs + kR + u" konnte ich entnehmen, dass Sie eine BÜROKAUFFRAU suchen. Diese Stelle interessiert mich sehr. "_qs);
         row("0/2", 0, 2, u"j"_qs, m, d, u"die interessante Zeitungsanzeige in "_qs + kR + u" hat meinen Wunsch an einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
         // "Stellenanzeigeanzeige" mended to "Stellenanzeige" in all other-source rows.
         row("0/2 other source", 0, 2, u"n"_qs, m, d, u"die interessante Stellenanzeige in "_qs + kR + u" hat meinen Wunsch an einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
@@ -187,15 +188,44 @@ private Q_SLOTS:
                  u"mit Interesse habe ich Ihre Stellenanzeige im Internet auf jobs.example gelesen. Sie suchen eine passende Bürokauffrau! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
     }
 
-    // The article fits the job title: a title with both forms takes the article of its first,
-    // a masculine title of the weak declension its ending after "einen", and an English title
-    // that starts with a vowel "an".
+    // The article fits the job title's head noun, the first noun before an attribute: each of
+    // two forms has its own article, a masculine noun of the weak declension takes its ending
+    // after "einen" also inside a longer title, an adjective before it the accusative's ending;
+    // a title whose gender cannot be told needs no article. An English title that is spoken
+    // with a vowel first takes "an".
     void articlesFitTheJobTitle_data()
     {
         QTest::addColumn<QString>("beruf");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("both forms") << u"Koch/Köchin"_qs << u"einen Koch/Köchin"_qs << u"a Koch/Köchin"_qs;
+        QTest::newRow("both forms") << u"Koch/Köchin"_qs << u"einen Koch/eine Köchin"_qs << u"a Koch/Köchin"_qs;
+        QTest::newRow("two masculine forms") << u"Lagerist/Kommissionierer"_qs << u"einen Lageristen/Kommissionierer"_qs
+                                             << u"a Lagerist/Kommissionierer"_qs;
+        QTest::newRow("feminine head without -in") << u"Fachkraft für Lagerlogistik"_qs << u"eine Fachkraft für Lagerlogistik"_qs
+                                                   << u"a Fachkraft für Lagerlogistik"_qs;
+        QTest::newRow("feminine head in -schwester") << u"Krankenschwester"_qs << u"eine Krankenschwester"_qs
+                                                     << u"a Krankenschwester"_qs;
+        QTest::newRow("adjective, feminine head") << u"Medizinische Fachangestellte"_qs << u"eine Medizinische Fachangestellte"_qs
+                                                  << u"a Medizinische Fachangestellte"_qs;
+        QTest::newRow("feminine head in -hilfe") << u"Küchenhilfe"_qs << u"eine Küchenhilfe"_qs << u"a Küchenhilfe"_qs;
+        QTest::newRow("weak noun with (m/w/d)") << u"Lagerist (m/w/d)"_qs << u"einen Lageristen (m/w/d)"_qs
+                                                << u"a Lagerist (m/w/d)"_qs;
+        QTest::newRow("weak noun with genitive") << u"Assistent der Geschäftsführung"_qs
+                                                 << u"einen Assistenten der Geschäftsführung"_qs
+                                                 << u"an Assistent der Geschäftsführung"_qs;
+        QTest::newRow("weak noun with place") << u"Praktikant im Einkauf"_qs << u"einen Praktikanten im Einkauf"_qs
+                                              << u"a Praktikant im Einkauf"_qs;
+        QTest::newRow("adjective, adjectival noun") << u"Kaufmännischer Angestellter"_qs
+                                                    << u"einen Kaufmännischen Angestellten"_qs
+                                                    << u"a Kaufmännischer Angestellter"_qs;
+        QTest::newRow("participle and adverb") << u"staatlich anerkannter Erzieher"_qs
+                                               << u"einen staatlich anerkannten Erzieher"_qs
+                                               << u"a staatlich anerkannter Erzieher"_qs;
+        QTest::newRow("English head, gender unknown") << u"Software Engineer"_qs << u"Verstärkung als Software Engineer"_qs
+                                                      << u"a Software Engineer"_qs;
+        QTest::newRow("short form, gender unknown") << u"Verkäufer/in"_qs << u"Verstärkung als Verkäufer/in"_qs
+                                                    << u"a Verkäufer/in"_qs;
+        QTest::newRow("abbreviation") << u"IT-Administrator"_qs << u"einen IT-Administrator"_qs << u"an IT-Administrator"_qs;
         QTest::newRow("weak noun") << u"Lagerist"_qs << u"einen Lageristen"_qs << u"a Lagerist"_qs;
         QTest::newRow("weak noun in -oge") << u"Sozialpädagoge"_qs << u"einen Sozialpädagogen"_qs << u"a Sozialpädagoge"_qs;
         QTest::newRow("weak noun in -ant") << u"Praktikant"_qs << u"einen Praktikanten"_qs << u"a Praktikant"_qs;
@@ -222,6 +252,31 @@ private Q_SLOTS:
         s.AusgabeSprache = u"EN"_qs;
         QCOMPARE(OpeningParagraph::text(r, s, DateForms([] { return QDate(2026, 12, 14); })),
                  u"I am writing to apply for a position as "_qs + english + u" advertised in the Rundschau."_qs);
+    }
+
+    // "a" or "an" by the sound of the word's beginning, also for an abbreviation.
+    void englishArticle_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("article");
+        QTest::newRow("vowel") << u"office clerk"_qs << u"an"_qs;
+        QTest::newRow("consonant") << u"teacher"_qs << u"a"_qs;
+        QTest::newRow("u as you") << u"User Support Specialist"_qs << u"a"_qs;
+        QTest::newRow("uni") << u"university lecturer"_qs << u"a"_qs;
+        QTest::newRow("eu") << u"European sales manager"_qs << u"a"_qs;
+        QTest::newRow("plain u") << u"underwriter"_qs << u"an"_qs;
+        QTest::newRow("silent h") << u"hourly worker"_qs << u"an"_qs;
+        QTest::newRow("h") << u"head chef"_qs << u"a"_qs;
+        QTest::newRow("abbreviation, vowel sound") << u"HR manager"_qs << u"an"_qs;
+        QTest::newRow("abbreviation with hyphen") << u"IT-Administrator"_qs << u"an"_qs;
+        QTest::newRow("abbreviation, consonant sound") << u"UX designer"_qs << u"a"_qs;
+        QTest::newRow("abbreviation, consonant") << u"CNC machinist"_qs << u"a"_qs;
+    }
+
+    void englishArticle()
+    {
+        QFETCH(QString, word);
+        QTEST(LetterRun::englishArticle(word), "article");
     }
 
     void pupils_data()
@@ -297,7 +352,10 @@ private Q_SLOTS:
         QTest::newRow("pupil, sector 3, no source name: nothing") << u"DE"_qs << u"j"_qs << u"j"_qs << QString() << QString() << u"12.03.2010"_qs << 0 << 5 << QString();
         QTest::newRow("unsolicited, sentence 2 wins") << u"DE"_qs << u"n"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 2 << 0 << u"Satz zwei."_qs;
         QTest::newRow("unsolicited, own sentence") << u"EN"_qs << u"n"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 3 << 0 << u"Mein eigener Satz."_qs;
-        QTest::newRow("unsolicited without a chosen sentence keeps the source") << u"DE"_qs << u"n"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 0 << 0 << rundschau;
+        // An unsolicited application speaks of no advert, whatever source an earlier answer left.
+        QTest::newRow("unsolicited without a chosen sentence") << u"DE"_qs << u"n"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 0 << 0 << QString();
+        QTest::newRow("English, unsolicited without a chosen sentence") << u"EN"_qs << u"n"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 0 << 0
+                                            << u"I would like to apply for a position as a Koch with your company."_qs;
         QTest::newRow("English, newspaper") << u"EN"_qs << u"j"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 0 << 0
                                             << u"I am writing to apply for a position as a Koch advertised in the Rundschau of 12/03/2010."_qs;
         QTest::newRow("American, newspaper") << u"US"_qs << u"j"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 0 << 0
@@ -306,7 +364,7 @@ private Q_SLOTS:
                                                << u"I am writing to apply for a position as a Koch advertised in the Kurier of 12/03/2010."_qs;
         // A missing name or date leaves no gap in the English sentence.
         QTest::newRow("English, internet, no newspaper") << u"EN"_qs << u"j"_qs << u"i"_qs << QString() << QString() << u"12.03.2010"_qs << 0 << 0
-                                                         << u"I am writing to apply for a position as a Koch advertised on 12/03/2010."_qs;
+                                                         << u"I am writing to apply for a position as a Koch advertised on your website."_qs;
         QTest::newRow("English, no date") << u"EN"_qs << u"j"_qs << u"j"_qs << u"Rundschau"_qs << QString() << QString() << 0 << 0
                                           << u"I am writing to apply for a position as a Koch advertised in the Rundschau."_qs;
     }

@@ -1,3 +1,4 @@
+#include "letter/LetterFields.h"
 #include "letter/QualificationParagraphs.h"
 
 #include "LetterFixture.h"
@@ -103,7 +104,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fields"); // B, F1, F2, F3 separated by "|"
         QTest::addColumn<QString>("expected");
         const QString b = u"Gastronomie"_qs;
-        // Variant 0; the first row's "gearbeitet." lacks its verb in the library.
+        // The number of "Gebiet" follows the fields in every variant; the verb's particle "ein"
+        // closes its sentence. Variant 0; the first row's "gearbeitet." lacks its verb in the library.
         QTest::newRow("0 B") << 0 << u"Gastronomie|||"_qs << u"Von Vorteil ist, dass ich bereits in der Branche Gastronomie gearbeitet habe."_qs;
         QTest::newRow("0 F1") << 0 << u"|Küche||"_qs << u"Darüber hinaus habe ich Erfahrungen auf dem Gebiet Küche."_qs;
         QTest::newRow("0 F1 F2") << 0 << u"|Küche|Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf den Gebieten Küche und Service."_qs;
@@ -128,19 +130,22 @@ private Q_SLOTS:
         QTest::newRow("2 B") << 2 << u"Gastronomie|||"_qs << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1") << 2 << u"|Küche||"_qs << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1 F2 F3") << 2 << u"|Küche|Service|Einkauf"_qs
-                                    << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche, Service und Einkauf sind sicher von Vorteil."_qs;
+                                    << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche, Service und Einkauf sind sicher von Vorteil."_qs;
         QTest::newRow("2 B F1") << 2 << u"Gastronomie|Küche||"_qs
-                                << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil und ich bringe Erfahrungen ein auf dem Gebiet Küche."_qs;
+                                << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf dem Gebiet Küche ein."_qs;
         QTest::newRow("2 B F1 F2") << 2 << u"Gastronomie|Küche|Service|"_qs
-                                   << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil und ich bringe Erfahrungen ein auf den Gebieten Küche und Service."_qs;
+                                   << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf den Gebieten Küche und Service ein."_qs;
         QTest::newRow("3 B") << 3 << u"Gastronomie|||"_qs
                              << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an."_qs;
         QTest::newRow("3 F1 F2") << 3 << u"|Küche|Service|"_qs
-                                 << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche und Service sehe ich für die neue Stelle als sehr wichtig an."_qs;
+                                 << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche und Service sehe ich für die neue Stelle als sehr wichtig an."_qs;
         QTest::newRow("3 B F1") << 3 << u"Gastronomie|Küche||"_qs
-                                << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen ein auf dem Gebiet Küche."_qs;
+                                << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf dem Gebiet Küche ein."_qs;
         QTest::newRow("3 B F1 F2 F3") << 3 << u"Gastronomie|Küche|Service|Einkauf"_qs
-                                      << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen ein auf dem Gebiet Küche, Service und Einkauf."_qs;
+                                      << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf den Gebieten Küche, Service und Einkauf ein."_qs;
+        // A field that names several itself is several.
+        QTest::newRow("2 F1 of two") << 2 << u"|Küche und Service||"_qs
+                                     << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche und Service sind sicher von Vorteil."_qs;
         QTest::newRow("4: none") << 4 << u"Gastronomie|Küche||"_qs << QString();
         QTest::newRow("nothing given") << 0 << u"|||"_qs << QString();
         Q_UNUSED(b)
@@ -273,23 +278,35 @@ private Q_SLOTS:
     void keyStrengths_data()
     {
         QTest::addColumn<QString>("rated"); // a apprenticeship, s studies
-        QTest::addColumn<QString>("job");   // last important job / employer
+        QTest::addColumn<QString>("job");   // last important job/its employer/its slot/the latest filled slot
         QTest::addColumn<QString>("jetzige");
+        QTest::addColumn<bool>("translated");
         QTest::addColumn<QString>("expected");
-        const QString lead = u"The key strengths that I possess for success in this position are "_qs;
-        QTest::newRow("apprenticeship") << u"a"_qs << QString() << QString() << QString(lead + u"Bäcker. ");
-        QTest::newRow("studies") << u"as"_qs << QString() << QString() << QString(lead + u"my degree in BWL at the Universität Köln. ");
+        // One strength "is", two "are"; an apprenticeship is named as one, not by its title alone.
+        const QString one = u"The key strength that I possess for success in this position is "_qs;
+        const QString two = u"The key strengths that I possess for success in this position are "_qs;
+        QTest::newRow("apprenticeship") << u"a"_qs << QString() << QString() << false
+                                        << QString(one + u"my vocational training as a Bäcker. ");
+        QTest::newRow("studies") << u"as"_qs << QString() << QString() << false
+                                 << QString(one + u"my degree in BWL at the Universität Köln. ");
         // "required", "At last" and "specialized on" of the library are mended.
         QTest::newRow("studies and a job, employed")
-            << u"s"_qs << u"Koch/Hotel"_qs << u"j"_qs
-            << QString(lead + u"my degree in BWL at the Universität Köln and the time of professional experience and practice I have acquired in this field. "
-                       + u"At present I am working as Koch at Hotel. My main tasks include Küche. Here I have specialized in the field of Kantine. ");
-        QTest::newRow("a job only") << QString() << u"Koch/Hotel"_qs << u"n"_qs
-                                    << u"Most recently I worked as Koch at Hotel. My main tasks include Küche. Here I have specialized in the field of Kantine. "_qs;
-        QTest::newRow("nothing") << QString() << QString() << u"j"_qs << QString();
-        // The last important job is named with its own employer, not with the one of a later job.
-        QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/Hessische Anlagenbau AG"_qs << u"j"_qs
-                                        << u"Most recently I worked as Disponent at Spedition Kurz. My main tasks include Küche. Here I have specialized in the field of Kantine. "_qs;
+            << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << false
+            << QString(two + u"my degree in BWL at the Universität Köln and the professional experience and practice I have acquired in this field. "
+                       + u"At present I am working as a Koch at Hotel. My main tasks include Küche. Here I have specialized in the field of Kantine. ");
+        QTest::newRow("the latest job, ended") << QString() << u"Koch/Hotel/1/1"_qs << u"n"_qs << false
+                                               << u"Most recently I worked as a Koch at Hotel. My main tasks included Küche. There I specialized in the field of Kantine. "_qs;
+        QTest::newRow("nothing") << QString() << QString() << u"j"_qs << false << QString();
+        // The last important job is named with its own employer, and as an earlier one when a
+        // later job follows it.
+        QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"j"_qs << false
+                                        << u"Previously I worked as a Disponent at Spedition Kurz. My main tasks included Küche. There I specialized in the field of Kantine. "_qs;
+        // The applicant's German words go to the translation; names and places do not.
+        QTest::newRow("translated") << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << true
+                                    << QString(two + u"my degree in EN[BWL] at the EN[Universität] Köln and the professional experience and practice I have acquired in this field. "
+                                               + u"At present I am working as an EN[Koch] at Hotel. My main tasks include EN[Küche]. Here I have specialized in the field of EN[Kantine]. ");
+        QTest::newRow("apprenticeship translated") << u"a"_qs << QString() << QString() << true
+                                                   << QString(one + u"my vocational training as an EN[Bäcker]. ");
     }
 
     void keyStrengths()
@@ -297,6 +314,7 @@ private Q_SLOTS:
         QFETCH(QString, rated);
         QFETCH(QString, job);
         QFETCH(QString, jetzige);
+        QFETCH(bool, translated);
         Bewerbungsdaten r;
         r.AusbildungBezeichnung1 = u"Koch"_qs;
         r.AusbildungBezeichnung3 = u"Bäcker"_qs;
@@ -311,11 +329,16 @@ private Q_SLOTS:
         r.Gebiet = u"Küche"_qs;
         r.Bereich = u"Kantine"_qs;
         LetterMemory kept;
-        // title/employer of that job[/employer of the most recent job]
         kept.LetzteWichtigeTaetigkeit = job.section(u'/', 0, 0);
         kept.LetzteWichtigeTaetigkeitArbeitgeber = job.section(u'/', 1, 1);
-        kept.LetzterArbeitgeber = job.count(u'/') > 1 ? job.section(u'/', 2, 2) : job.section(u'/', 1, 1);
-        QTEST(QualificationParagraphs::keyStrengths(r, kept), "expected");
+        kept.LetzteWichtigeTaetigkeitNr = job.section(u'/', 2, 2).toInt();
+        const int latest = job.section(u'/', 3, 3).toInt();
+        for (int n = 1; n <= latest; ++n)
+            r.*LetterFields::FlagStelle[n - 1] = 1;
+        kept.LetzterArbeitgeber = latest > 0 ? u"Arbeitgeber"_qs : QString();
+        const auto translate = [](const QString &german) -> QString { return u"EN["_qs + german + u"]"_qs; };
+        QTEST(QualificationParagraphs::keyStrengths(r, kept, translated ? translate : std::function<QString(const QString &)>()),
+              "expected");
     }
 
     // With "n" for the suitability neither the qualification nor the requirement sentence is

@@ -66,8 +66,17 @@ private Q_SLOTS:
         QTest::newRow("skill, 1") << u"g"_qs << 1 << 0 << 0 << false
                                   << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
         QTest::newRow("skill, 2") << u"g"_qs << 2 << 0 << 0 << false
-                                  << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Tätigkeit erfolgreich ausüben zu können. Diese Eigenschaft bringe ich mit. "_qs;
-        QTest::newRow("skill, 3: none") << u"g"_qs << 3 << 0 << 0 << false << QString();
+                                  << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Tätigkeit erfolgreich ausüben zu können. Diese Eigenschaft bringe ich mit. "_qs;
+        // Outside management the styles 4 to 6 say it as 1 to 3 do: no style leaves the answer unsaid.
+        QTest::newRow("skill, 3") << u"g"_qs << 3 << 0 << 0 << false
+                                  << QString(kSkill + u"Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. ");
+        QTest::newRow("skill, 4") << u"g"_qs << 4 << 0 << 0 << false
+                                  << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
+        // Without a leading position no leading task is claimed: the style's sentence for every kind.
+        QTest::newRow("management, never led, 1") << u"g"_qs << 1 << 3 << 2 << false
+                                                  << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
+        QTest::newRow("assertive management, unanswered, 4") << u"d"_qs << 4 << 3 << 0 << false
+                                                             << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
         QTest::newRow("management, 3") << u"g"_qs << 3 << 3 << 0 << false
                                        << u"Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können. Diese Eigenschaft war auch bisher unabdingbare Voraussetzung."_qs;
         QTest::newRow("management, leading, 0") << u"g"_qs << 0 << 3 << 1 << false
@@ -76,7 +85,7 @@ private Q_SLOTS:
         QTest::newRow("management, leading, 4") << u"g"_qs << 4 << 3 << 1 << false
                                                 << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine bisherige, langjährige Vorgesetztenfunktion. "_qs;
         QTest::newRow("management, 5") << u"g"_qs << 5 << 3 << 0 << false
-                                       << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
+                                       << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
         QTest::newRow("assertive, 3") << u"gd"_qs << 3 << 0 << 0 << false
                                       << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und Durchsetzungsvermögen zu haben. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzung. "_qs;
         QTest::newRow("assertive and appearance, 0") << u"da"_qs << 0 << 0 << 0 << false
@@ -115,13 +124,14 @@ private Q_SLOTS:
         QTest::newRow("0") << 0 << 0 << 0
                            << u"Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzung. "_qs;
         QTest::newRow("4") << 4 << 0 << 0 << u"Sicheres Auftreten war auch bisher unabdingbare Voraussetzung. "_qs;
-        QTest::newRow("3: none") << 3 << 0 << 0 << QString();
+        QTest::newRow("3") << 3 << 0 << 0 << u"Ein sicheres Auftreten bringe ich mit. "_qs;
+        // "Sicheres Auftreten bin ich gewohnt und war ..." of the library lacks a subject.
         QTest::newRow("management 5") << 5 << 3 << 0
-                                      << u"Sicheres Auftreten bin ich gewohnt und war natürlich auch bisher unerlässliche Eigenschaft. "_qs;
+                                      << u"Sicheres Auftreten bin ich gewohnt; es war natürlich auch bisher eine unerlässliche Eigenschaft. "_qs;
         QTest::newRow("management 1") << 1 << 3 << 2 << u"Sicheres Auftreten kann selbstverständlich vorausgesetzt werden. "_qs;
-        QTest::newRow("management 3") << 3 << 3 << 0 << u"Adäquates Auftreten war natürlich auch bisher unerlässliche Eigenschaft. "_qs;
+        QTest::newRow("management 3") << 3 << 3 << 0 << u"Adäquates Auftreten war natürlich auch bisher eine unerlässliche Eigenschaft. "_qs;
         QTest::newRow("management leading 0") << 0 << 3 << 1
-                                              << u"Sicheres Auftreten bin ich gewohnt und war natürlich auch in meinen bisherigen Leitungstätigkeiten unerlässliche Eigenschaft. "_qs;
+                                              << u"Sicheres Auftreten bin ich gewohnt; es war natürlich auch in meinen bisherigen Leitungstätigkeiten unerlässlich. "_qs;
         QTest::newRow("management leading 4") << 4 << 3 << 1 << u"Sicheres Auftreten erforderten auch meine bisherigen Leitungstätigkeiten. "_qs;
         QTest::newRow("management leading 2") << 2 << 3 << 1
                                               << u"Das in dieser Leitungsfunktion erforderliche adäquate Auftreten war natürlich auch bisher unerlässlich. "_qs;
@@ -133,6 +143,8 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(int, leitend);
         QTEST(QualitiesParagraph::appearance(qualities(u"a"_qs, VE, kind, leitend)), "expected");
+        // Alone, "these qualities" are one.
+        QVERIFY(!QualitiesParagraph::appearance(qualities(u"a"_qs, VE, kind, leitend), false).contains(u"Diese Eigenschaften"_qs));
         QCOMPARE(QualitiesParagraph::appearance(qualities(u"g"_qs, VE, kind, leitend)), QString());
     }
 
@@ -227,7 +239,7 @@ private Q_SLOTS:
         QTest::newRow("French fluent, 3") << u"Französisch=f"_qs << 3 << 0
                                           << u"Für einen Aufenthalt im Ausland bin ich offen, zumal ich Französisch fließend in Wort und Schrift beherrsche und weiter ausbauen möchte."_qs;
         QTest::newRow("English fluent, 4") << u"Englisch=f"_qs << 4 << 0
-                                           << u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen und beherrsche Englisch fließend in Wort und Schrift."_qs;
+                                           << u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen, und ich beherrsche Englisch fließend in Wort und Schrift."_qs;
         QTest::newRow("variant 5") << u"Englisch=f"_qs << 5 << 0 << QString();
         QTest::newRow("pupil, variant 5") << u"Englisch=f"_qs << 5 << 1
                                           << u"Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich Englisch fließend in Wort und Schrift kann."_qs;

@@ -187,6 +187,23 @@ private Q_SLOTS:
         QCOMPARE(f.rowsOnDisk().at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
     }
 
+    // A table the reader would refuse is not written: the file keeps the rows it had, and the
+    // user is told why.
+    void tableBeyondTheReadersLimitIsNotWritten()
+    {
+        Fixture f;
+        QVERIFY(f.store.BewerbungsZeileAnfuegen(application(u"Muster GmbH"_s)));
+        const std::optional<QByteArray> before = AtomicFile::read(f.dat(), test::AnyFileBytes);
+        QVERIFY(before);
+        f.store.load();
+        ApplicationTable &table = f.store.table();
+        table.setData(table.cellIndex(0, Spalte::SpalteAbteilung), QString(ApplicationTableFile::MaxFileBytes, u'x'));
+        QCOMPARE(f.asker.asked.size(), 1);
+        QVERIFY2(f.asker.asked.at(0).text.contains(u"zu groß"_s), qPrintable(f.asker.asked.at(0).text.left(300)));
+        QCOMPARE(AtomicFile::read(f.dat(), test::AnyFileBytes), before);
+        QVERIFY(f.store.isLoaded());
+    }
+
     // A background run shows the main window's notice; the first run with the window open shows
     // it once more and from then on only the window's label.
     void reminderNoticeAndLabel()

@@ -20,6 +20,8 @@ OnlineSendInput complete()
     in.firmaMail = u"jobs@korn.example"_s;
     in.smtp = S::Nein;
     in.attachments = 2;
+    in.subject = u"Bewerbung als Koch"_s;
+    in.body = u"Sehr geehrte Damen und Herren,\r\n"_s;
     return in;
 }
 
@@ -84,6 +86,17 @@ private Q_SLOTS:
         QTest::newRow("weiß nicht without relay, test")
             << with([](auto &in) { in.smtp = S::WeissNicht; in.relay = false; }) << true
             << u"Zum erfolgreichen Versand muß ein SMTP-Server"_s << int(T::None);
+        // An empty mail never goes out, to the employer or as a test; Yes leads to the text page.
+        QTest::newRow("no subject") << with([](auto &in) { in.subject.clear(); }) << false
+                                    << u"Der Betreff der Mail fehlt.\r\nWollen Sie"_s << int(T::Text);
+        QTest::newRow("blank subject, test") << with([](auto &in) { in.subject = u"  "_s; }) << true
+                                             << u"Der Betreff der Mail fehlt."_s << int(T::Text);
+        QTest::newRow("no text") << with([](auto &in) { in.body = u"\r\n\r\n"_s; }) << false
+                                 << u"Der Text der Mail fehlt.\r\nWollen Sie"_s << int(T::Text);
+        QTest::newRow("no text, test") << with([](auto &in) { in.body.clear(); }) << true << u"Der Text der Mail fehlt."_s
+                                       << int(T::Text);
+        QTest::newRow("address before text") << with([](auto &in) { in.body.clear(); in.name.clear(); }) << false
+                                             << u"Der Absender fehlt."_s << int(T::Adresse);
         QTest::newRow("ja with server without relay")
             << with([](auto &in) { in.smtp = S::Ja; in.smtpServer = u"smtp.x.de"_s; in.relay = false; }) << false
             << QString() << int(T::None);

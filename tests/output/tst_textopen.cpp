@@ -8,6 +8,9 @@
 
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace kd;
 using namespace kd::test;
 
@@ -125,6 +128,41 @@ private Q_SLOTS:
         QCOMPARE(TextOpen::TextOeffnenSub(f.ctx).outcome, TextOpen::Opened::Outcome::Refused);
         QCOMPARE(f.asker.asked.size(), 1);
         QVERIFY2(f.asker.asked[0].text.contains(u"zu groß"_qs), qPrintable(f.asker.asked[0].text));
+        QVERIFY(f.desktop().calls.isEmpty());
+        QCOMPARE(f.state.TextGeoeffnetFlag, qint16(0));
+    }
+
+    // A text that cannot be read is refused with the reason, not taken for an old or foreign
+    // text and handed on. (Root reads any file whatever its permissions; the other rows run
+    // the same path there.)
+    void unreadableTextSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no read permission") << u"locked"_qs << u"Zugriff verweigert"_qs;
+        QTest::newRow("a folder") << u"folder"_qs << u"keine gewöhnliche Datei"_qs;
+        QTest::newRow("a pipe") << u"pipe"_qs << u"keine gewöhnliche Datei"_qs;
+    }
+    void unreadableTextSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        OutputFixture f;
+        const QString path = f.paths().datenOrdner() + u"Lebenslauf.rtf";
+        if (kind == u"locked") {
+            if (::geteuid() == 0)
+                QSKIP("root reads a file without read permission");
+            QVERIFY(AtomicFile::write(path, kOwnCv));
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        f.dialogs.paths << path;
+        QCOMPARE(TextOpen::TextOeffnenSub(f.ctx).outcome, TextOpen::Opened::Outcome::Refused);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QVERIFY2(f.asker.asked[0].text.contains(reason), qPrintable(f.asker.asked[0].text));
         QVERIFY(f.desktop().calls.isEmpty());
         QCOMPARE(f.state.TextGeoeffnetFlag, qint16(0));
     }

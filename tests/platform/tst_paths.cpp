@@ -72,7 +72,10 @@ private Q_SLOTS:
                                  paths.onlinebewerbungAnlagenCfgDatei(user), paths.kostenerstattungFinanzamt(user)};
         QCOMPARE(actual, expected);
         QCOMPARE(paths.perUserFiles(user).mid(0, actual.size()), actual);
-        QCOMPARE(paths.perUserFiles(user).last(), paths.kostenerstattungArbeitsagentur(user));
+        QCOMPARE(paths.perUserFiles(user).mid(actual.size()),
+                 (QStringList{paths.kostenerstattungArbeitsagentur(user), paths.heldAutosave(user)}));
+        const QString stem = expected.first().mid(25).chopped(4); // the settings file's stem
+        QCOMPARE(paths.heldAutosave(user), QString(u"/r/data/Karvolindexamora/Sicherung-" + stem + u".kvs"));
         QCOMPARE(Paths::isUsableUserName(user), !user.isEmpty() && expected.first() == u"/r/data/Karvolindexamora/" + user + u".cfg");
     }
 
@@ -99,6 +102,7 @@ private Q_SLOTS:
         QTest::newRow("tab") << QStringLiteral("a\tb") << P::Control;
         QTest::newRow("double quote") << QStringLiteral("Ja\"ne") << P::Quote;
         QTest::newRow("single quote") << QStringLiteral("O'Neil") << P::Quote;
+        QTest::newRow("letter outside Windows-1252") << QStringLiteral("\u015eahin") << P::Unstorable;
         QTest::newRow("main") << QStringLiteral("main") << P::Reserved;
         QTest::newRow("Vantor") << QStringLiteral("Vantor") << P::Reserved;
         QTest::newRow("USER") << QStringLiteral("USER") << P::Reserved;

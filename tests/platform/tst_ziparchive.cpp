@@ -1,63 +1,18 @@
 #include "platform/ZipArchive.h"
 
 #include "record/AtomicFile.h"
+#include "RawZip.h"
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-#include <zip.h>
-
 using namespace kd;
-
-namespace {
-
-struct RawEntry
-{
-    QByteArray name;
-    QByteArray content;
-    bool link = false;
-};
-
-// Builds an archive with libzip directly, so that it may hold entries the program never makes.
-bool buildZip(const QString &path, const QList<RawEntry> &entries)
-{
-    int error = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        return false;
-    for (const RawEntry &entry : entries) {
-        zip_source_t *source = zip_source_buffer(archive, entry.content.constData(), entry.content.size(), 0);
-        const zip_int64_t index = zip_file_add(archive, entry.name.constData(), source, ZIP_FL_ENC_RAW);
-        if (index < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
-        if (entry.link)
-            zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (S_IFLNK | 0777) << 16);
-    }
-    return zip_close(archive) == 0;
-}
-
-
-
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-} // namespace
+using kd::test::buildZip;
+using kd::test::filesBelow;
 
 class TestZipArchive : public QObject
 {

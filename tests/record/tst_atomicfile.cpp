@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <functional>
 
@@ -169,7 +171,7 @@ private Q_SLOTS:
              [](const QString &path) { return RichDocument().load(path); }},
             {"notes", NotesFile::MaxFileBytes, "Notiz", [](const QString &path) { return NotesFile::read(path).has_value(); }},
             {"word list", PersonalWordList::MaxFileBytes, "*Wort*\r\n",
-             [](const QString &path) { return PersonalWordList(path).add(u"Neu"_s); }},
+             [](const QString &path) { return PersonalWordList(path).contains(u"Wort"_s); }},
             {"text file", FileRoutines::MaxFileBytes, "Text",
              [](const QString &path) { return !FileRoutines::DateiEinlesen(path).isEmpty(); }},
         };
@@ -180,6 +182,49 @@ private Q_SLOTS:
             QVERIFY2(!r.reads(file), r.reader);
             QVERIFY(sparse(file, r.limit, r.head));
             QVERIFY2(r.reads(file), r.reader);
+        }
+    }
+
+    // Every writer of a file with a reader's limit keeps to it: what the reader would refuse is
+    // not written, the file keeps what it held (and stays readable), and the reason is given.
+    void everyWriterKeepsToItsReadersLimit()
+    {
+        const struct
+        {
+            const char *writer;
+            qint64 limit;
+            std::function<bool(const QString &, qint64, QString *)> write; // writes about `bytes` bytes
+            std::function<bool(const QString &)> reads;
+        } writers[] = {
+            {"notes", NotesFile::MaxFileBytes,
+             [](const QString &path, qint64 bytes, QString *error) {
+                 return NotesFile::write(path, QString(bytes, u'n'), error);
+             },
+             [](const QString &path) { return NotesFile::read(path).has_value(); }},
+            {"word list", PersonalWordList::MaxFileBytes,
+             [](const QString &path, qint64 bytes, QString *error) {
+                 return PersonalWordList(path).add(QString(bytes, u'w'), error);
+             },
+             [](const QString &path) { return PersonalWordList(path).contains(u"Wort"_s); }},
+            {"document", RichDocument::MaxFileBytes,
+             [](const QString &path, qint64 bytes, QString *error) {
+                 RichDocument doc(RichDocument::Layout::None);
+                 QTextCursor(doc.body()).insertText(QString(bytes, u'd'));
+                 return doc.save(path, error);
+             },
+             [](const QString &path) { return RichDocument(RichDocument::Layout::None).load(path); }},
+        };
+        QTemporaryDir dir;
+        for (const auto &w : writers) {
+            const QString file = dir.filePath(QString::fromLatin1(w.writer));
+            QString error;
+            QVERIFY2(w.write(file, 6, &error), qPrintable(error));
+            if (QByteArray(w.writer) == "word list")
+                QVERIFY(PersonalWordList(file).add(u"Wort"_s));
+            QVERIFY2(w.write(file, w.limit / 2, &error), qPrintable(error));
+            QVERIFY2(!w.write(file, w.limit, &error), w.writer);
+            QVERIFY2(error.contains(u"MB"), qPrintable(error));
+            QVERIFY2(w.reads(file), w.writer);
         }
     }
 };

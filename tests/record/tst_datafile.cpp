@@ -229,30 +229,37 @@ private Q_SLOTS:
         QCOMPARE(record.NName, QStringLiteral("Wei\u00dfb\u00e4cker"));
     }
 
-    // The writer never produces a file that reads back as something else than the record it
-    // was written from: normalise() first brings the record into that form.
+    // Every text reads back as it was typed, whatever the code page lacks; the record itself is
+    // not changed by writing, and an older reader sees the references as plain text.
     void writtenRecordReadsBackEqual()
     {
         Bewerbungsdaten record = everythingSet();
         record.Vorname = QStringLiteral("A<*B");
         record.Kinder = QStringLiteral("<*<**>");
+        record.NName = QStringLiteral("\u015eahin");
         record.Strasse = QStringLiteral("Ul. \u0141\u00f3dzka 5");
         record.Beruf = QStringLiteral("Koch \U0001F373");
+        record.Hobby1 = QStringLiteral("&#350; & &#x41; &#;");
         record.Grund = -32768;
         record.WettbewerbsKenntnisse = false;
+        const Bewerbungsdaten typed = record;
 
-        QVERIFY(DataFileWriter::normalise(record));
-        QCOMPARE(record.Vorname, QStringLiteral("A< *B"));
-        QCOMPARE(record.Kinder, QStringLiteral("< *< **>"));
-        QCOMPARE(record.Strasse, QStringLiteral("Ul. ?\u00f3dzka 5"));
-        QCOMPARE(record.Beruf, QStringLiteral("Koch ?"));
-        QVERIFY(!DataFileWriter::normalise(record));
+        const QByteArray bytes = DataFileWriter::toBytes(record, DataFileLayout::Data);
+        QVERIFY(record == typed);
+        QVERIFY(bytes.contains("<*NName*>&#350;ahin\r\n"));
+        QVERIFY(bytes.contains("Ul. &#321;\xf3" "dzka 5\r\n"));
+        QVERIFY(bytes.contains("Koch &#127859;\r\n"));
+        QVERIFY(bytes.contains("<*Vorname*>A&#60;*B\r\n"));
+        QVERIFY(bytes.contains("&#38;#350; & &#x41; &#;\r\n"));
+        QVERIFY(!bytes.contains('?'));
 
         Bewerbungsdaten back;
-        DataFileReader::read(DataFileWriter::toBytes(record, DataFileLayout::Data), back);
+        DataFileReader::read(bytes, back);
         back.VarianteStellenbeschreibung = record.VarianteStellenbeschreibung; // not part of the file
         back.Dateikennung = record.Dateikennung;
-        QVERIFY(back == record);
+        QCOMPARE(back.NName, typed.NName);
+        QCOMPARE(back.Hobby1, typed.Hobby1);
+        QVERIFY(back == typed);
     }
 
     void kindDetection_data()

@@ -2,10 +2,13 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDebug>
+#include <QFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <algorithm>
 
 using namespace kd;
 
@@ -93,6 +96,31 @@ QStringList shown(const RichDocument &doc)
     return lines;
 }
 
+// Each paragraph with where the layout put it.
+using Placed = QPair<QRectF, QString>;
+QList<Placed> placed(const RichDocument &doc)
+{
+    QList<Placed> list;
+    const QStringList lines = shown(doc);
+    QTextBlock block = doc.body()->begin();
+    for (const QString &line : lines) {
+        list.append({doc.body()->documentLayout()->blockBoundingRect(block), line});
+        block = block.next();
+    }
+    return list;
+}
+
+// The updated document is the one the text gives when loaded anew.
+void compareWithLoaded(const RichDocument &doc, const QByteArray &text)
+{
+    RichDocument loaded;
+    QVERIFY(loaded.setRtf(text));
+    QCOMPARE(doc.layoutPages(), loaded.layoutPages());
+    QCOMPARE(shown(doc), shown(loaded));
+    QCOMPARE(doc.toRtf(), loaded.toRtf());
+    QCOMPARE(doc.body()->isUndoAvailable(), false);
+}
+
 } // namespace
 
 class TestParagraphUpdate : public QObject
@@ -157,20 +185,110 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
         QFETCH(bool, kept);
 
-        RichDocument doc;
-        if (!before.isEmpty())
-            QVERIFY(doc.setRtf(before));
-        doc.layoutPages();
-        bool wasKept = !kept;
-        QVERIFY(doc.updateRtf(after, nullptr, {}, &wasKept));
-        QCOMPARE(wasKept, kept);
+        // The shown text came as a file (read whole) or as the preview before (read with the
+        // trail that lets the next one be read only where it differs).
+        for (const bool preview : {false, true}) {
+            RichDocument doc;
+            bool wasKept = false;
+            if (!before.isEmpty())
+                QVERIFY(preview ? doc.updateRtf(before, nullptr, {}, &wasKept) : doc.setRtf(before));
+            doc.layoutPages();
+            wasKept = !kept;
+            QVERIFY(doc.updateRtf(after, nullptr, {}, &wasKept));
+            QCOMPARE(wasKept, kept);
+            compareWithLoaded(doc, after);
+        }
+    }
 
-        RichDocument loaded;
-        QVERIFY(loaded.setRtf(after));
-        QCOMPARE(doc.layoutPages(), loaded.layoutPages());
-        QCOMPARE(shown(doc), shown(loaded));
-        QCOMPARE(doc.toRtf(), loaded.toRtf());
-        QCOMPARE(doc.body()->isUndoAvailable(), false);
+    // Typing in a row: every preview is read where it differs from the one before, and each
+    // ends as the text loaded anew. The changes reach across paragraphs: a town shown twice, a
+    // line that wraps into one more, a bold run left open over the following paragraphs, a
+    // page break, paragraphs dropped and brought back, the text's end.
+    void typingInARowGivesTheLoadedDocument_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("texts");
+
+        const Paragraphs base = cv();
+        QList<QByteArray> town;
+        for (const char *typed : {"D\\'fcsseldorf-N", "D\\'fcsseldorf-No", "D\\'fcsseldorf-Nor", "D\\'fcsseldorf-No",
+                                        "D\\'fcsseldorf-N", "D\\'fcsseldorf"})
+            town << rtf(movedCity(base, typed));
+        QTest::newRow("a town shown twice") << town;
+
+        QList<QByteArray> wrapping;
+        QByteArray line = base[4];
+        for (int i = 0; i < 12; ++i) {
+            line.insert(line.indexOf(" im In-"), " und Steuern");
+            wrapping << rtf(replaced(base, 4, line));
+        }
+        QTest::newRow("a paragraph that wraps into more lines") << wrapping;
+
+        QTest::newRow("a bold run left open and closed again")
+            << QList<QByteArray>{rtf(base), rtf(replaced(base, 2, base[2].chopped(4) + "\\b\\par")), rtf(base),
+                                 rtf(replaced(base, 5, base[5].chopped(4) + "{\\i\\par")), rtf(base)};
+
+        QTest::newRow("a page break")
+            << QList<QByteArray>{rtf(longList()), rtf(replaced(longList(), 20, "\\pard\\plain\\f0\\fs22 Umbruch\\page")),
+                                 rtf(replaced(longList(), 20, "\\pard\\plain\\f0\\fs22 Umbruch\\par")), rtf(longList())};
+
+        QTest::newRow("paragraphs dropped and brought back")
+            << QList<QByteArray>{rtf(base), rtf(removed(base, 2, 3)), rtf(base), rtf(removed(longList(), 30, 20)),
+                                 rtf(longList()), rtf(inserted(longList(), 59, "\\pard\\plain\\f0\\fs22 \\par"))};
+
+        QTest::newRow("the text's end")
+            << QList<QByteArray>{rtf(base), rtf(replaced(base, 7, "\\pard\\plain\\f0\\fs22 Ende\\par")),
+                                 rtf(replaced(base, 7, "\\pard\\plain\\f0\\fs22 Ende\\par\\par")),
+                                 rtf(replaced(base, 7, "\\pard\\plain\\f0\\fs22 Ende\\page")), rtf(base)};
+
+        QTest::newRow("the page and the fonts after the first paragraph")
+            << QList<QByteArray>{rtf(base), rtf(replaced(base, 3, "\\margl2000\\pard\\plain\\f0\\fs22 \\par")),
+                                 rtf(base), rtf(replaced(base, 3, "\\deff1\\pard\\plain\\fs22 \\par")), rtf(base)};
+
+        QTest::newRow("a table and a field come and go")
+            << QList<QByteArray>{rtf(base), rtf(inserted(base, 3, "\\trowd\\cellx3000\\pard\\intbl A\\cell\\row")),
+                                 rtf(base), rtf(replaced(base, 3, "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par")),
+                                 rtf(base)};
+
+        // What the CV generator writes, changed as a user changes it.
+        QFile file(QStringLiteral(KD_TEST_DATA_DIR "/cv/de_chronologisch.rtf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray generated = file.readAll();
+        QList<QByteArray> cvTexts{generated};
+        QByteArray changed = generated;
+        for (const QByteArray from : {"D\xfcsseldorf", "Essen", "Muster"}) {
+            changed.replace(from, QByteArray(from + "x"));
+            cvTexts << changed;
+        }
+        changed.replace("Schulbildung", "Schulbildung\\par\\par");
+        cvTexts << changed << generated;
+        QTest::newRow("a generated CV") << cvTexts;
+    }
+    void typingInARowGivesTheLoadedDocument()
+    {
+        QFETCH(QList<QByteArray>, texts);
+
+        RichDocument doc;
+        for (const QByteArray &text : std::as_const(texts)) {
+            const QList<Placed> before = placed(doc);
+            bool kept = false;
+            QVERIFY(doc.updateRtf(text, nullptr, {}, &kept));
+            doc.layoutPages();
+            compareWithLoaded(doc, text);
+            // The editor paints only the area the update names: every paragraph that looks
+            // different, or went, lies in it.
+            const QList<Placed> after = placed(doc);
+            const QList<QRectF> areas = doc.changedAreas();
+            for (const QList<Placed> *list : {&after, &before}) {
+                for (const Placed &p : *list) {
+                    if (kept && !(list == &after ? before : after).contains(p))
+                        QVERIFY2(std::any_of(areas.cbegin(), areas.cend(),
+                                             [&p](const QRectF &area) { return area.contains(p.first); }),
+                                 qPrintable(p.second));
+                }
+            }
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 
     // A text the reader refuses leaves the shown document as it was.

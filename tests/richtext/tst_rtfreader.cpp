@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -14,6 +15,9 @@
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
+#include <QUrl>
+
+#include <functional>
 
 using namespace kd;
 
@@ -433,6 +437,126 @@ private Q_SLOTS:
             QVERIFY(!QTextCursor(block).currentTable());
         }
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
+    }
+
+    // Tables cost the editor far more than paragraphs of the same bytes, and the tabs of one
+    // paragraph cost with the square of their number, so what a file may make of them is
+    // bounded whatever its shape; no row's text is lost on the way. (100 000 one-row tables
+    // without "\intbl" took 64 s and 1 GB, a 64-column grid of 10 000 rows 48 s, a paragraph of
+    // 20 000 tabs 100 s.)
+    void tableBombsAreBounded_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("maxTables");
+        QTest::addColumn<int>("maxCells");
+        const auto document = [](int rows, const std::function<QByteArray(int)> &row) -> QByteArray {
+            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
+            for (int i = 0; i < rows; ++i)
+                rtf += row(i);
+            return rtf + "\\pard Ende\\par}";
+        };
+        const auto number = [](int i) -> QByteArray { return "r" + QByteArray::number(i) + "r"; };
+        QTest::newRow("one-row tables without intbl") << document(3000, [&](int i) -> QByteArray {
+            return "\\trowd\\cellx2000\\cellx4000 " + number(i) + "\\cell B\\cell\\row\r\n";
+        }) << 3000 << 0 << 0;
+        QTest::newRow("bare cells") << document(3000, [&](int i) -> QByteArray { return number(i) + "\\cell "; }) << 3000 << 0 << 0;
+        QTest::newRow("tabs") << document(3000, [&](int i) -> QByteArray { return number(i) + "\\tab "; }) << 3000 << 0 << 0;
+        QTest::newRow("one-row tables apart") << document(3000, [&](int i) -> QByteArray {
+            return "\\pard\\trowd\\cellx2000\\intbl " + number(i) + "\\cell\\row\\pard x\\par\r\n";
+        }) << 3000 << 2000 << 40000;
+        QByteArray grid = "\\trowd";
+        for (int c = 1; c <= 64; ++c)
+            grid += "\\cellx" + QByteArray::number(c * 150);
+        QTest::newRow("wide grid") << document(1000, [&](int i) -> QByteArray {
+            QByteArray row = (i == 0 ? grid : QByteArray()) + "\\intbl " + number(i) + "\\cell";
+            for (int c = 1; c < 64; ++c)
+                row += " x\\cell";
+            return row + "\\row\r\n";
+        }) << 1000 << 1 << 40000;
+    }
+    void tableBombsAreBounded()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(int, rows);
+        QFETCH(int, maxTables);
+        QFETCH(int, maxCells);
+        RichDocument doc(RichDocument::Layout::None);
+        QVERIFY(doc.setRtf(rtf));
+        int tables = 0;
+        qint64 cells = 0;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames()) {
+            if (auto *t = qobject_cast<QTextTable *>(frame)) {
+                ++tables;
+                cells += qint64(t->rows()) * t->columns();
+            }
+        }
+        QVERIFY2(tables <= maxTables, qPrintable(QString::number(tables)));
+        QVERIFY2(cells <= maxCells, qPrintable(QString::number(cells)));
+        for (QTextBlock block = doc.body()->begin(); block.isValid(); block = block.next())
+            QVERIFY2(block.text().count(u'\t') <= 256, qPrintable(block.text().left(80)));
+        const QString text = doc.body()->toPlainText();
+        for (int i = 0; i < rows; ++i)
+            QVERIFY2(text.contains(u'r' + QString::number(i) + u'r'), qPrintable(QString::number(i)));
+        QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
+    }
+
+    // Pictures count against the pixels a document may decode: a large one is kept at the size
+    // the document can show, and a document whose pictures claim more pixels in all is refused
+    // with the reason and changes nothing (16 white PNGs of 5 600 x 5 600, 3.3 MB, took 27 s
+    // and 2 GB).
+    void pictureBombIsRefused()
+    {
+        const auto pictures = [](int count, int width, int height) -> QByteArray {
+            QImage white(width, height, QImage::Format_Grayscale8);
+            white.fill(255);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            white.save(&buffer, "PNG");
+            QByteArray rtf = "{\\rtf1\\ansi ";
+            for (int i = 0; i < count; ++i)
+                rtf += "{\\pict\\pngblip\\picwgoal9000\\pichgoal2000 " + png.toHex() + "}\\par\r\n";
+            return rtf + "}";
+        };
+
+        RichDocument doc;
+        QVERIFY(doc.setRtf(pictures(1, 6000, 1500)));
+        QCOMPARE(doc.picturePixels(), qint64(6000) * 1500);
+        QTextImageFormat shown;
+        for (auto it = doc.body()->begin().begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                shown = it.fragment().charFormat().toImageFormat();
+        }
+        const QImage image = doc.body()->resource(QTextDocument::ImageResource, QUrl(shown.name())).value<QImage>();
+        QCOMPARE(image.size(), QSize(RichDocument::MaxPictureSide, RichDocument::MaxPictureSide / 4));
+
+        // Eight pictures of 16 megapixels each, 128 in all.
+        QString error;
+        QVERIFY(!doc.setRtf(pictures(8, 4000, 4000), &error));
+        QVERIFY2(error.contains(u"Bildpunkte"), qPrintable(error));
+        QCOMPARE(doc.picturePixels(), qint64(6000) * 1500);
+        QCOMPARE(doc.body()->toPlainText().count(QChar::ObjectReplacementCharacter), 1);
+    }
+
+    // Qt cannot place text beyond about 1 990 pages at the layout's resolution (its positions
+    // wrap round, and the editor showed an empty page): a longer document is refused with the
+    // reason instead.
+    void tooLongDocumentIsRefused()
+    {
+        const auto pages = [](int count) -> QByteArray {
+            QByteArray rtf = "{\\rtf1\\ansi ";
+            for (int i = 0; i < count; ++i)
+                rtf += "Seite " + QByteArray::number(i + 1) + "\\page\r\n";
+            return rtf + "Ende}";
+        };
+        RichDocument doc;
+        QVERIFY(doc.setRtf(pages(1800)));
+        QCOMPARE(doc.layoutPages(), 1801);
+        QString error;
+        QVERIFY(!doc.setRtf(pages(2100), &error));
+        QVERIFY2(error.contains(u"zu lang"), qPrintable(error));
+        QCOMPARE(doc.layoutPages(), 1801);
     }
 
     void watermarkAndLines()

@@ -5,33 +5,15 @@
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
+using kd::test::filesBelow;
+using kd::test::putFile;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-bool put(const QString &path, const QByteArray &bytes = "x")
-{
-    return QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
-}
-
-QStringList filesBelow(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-} // namespace
 
 class TestUninstaller : public QObject
 {
@@ -44,28 +26,30 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString prefix = dir.filePath(u"prefix"_s);
         const QString outside = dir.filePath(u"outside.txt"_s);
-        QVERIFY(put(outside, "keep"));
-        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
-        QVERIFY(put(prefix + u"/share/applications/karvolin-dexamora.desktop"_s));
-        QVERIFY(put(prefix + u"/share/applications/other.desktop"_s)); // another program's
-        QVERIFY(put(prefix + u"/share/Karvolindexamora/muster.kvf"_s)); // the user's data
+        QVERIFY(putFile(outside, "keep"));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(prefix + u"/share/applications/karvolin-dexamora.desktop"_s));
+        QVERIFY(putFile(prefix + u"/share/applications/other.desktop"_s)); // another program's
+        QVERIFY(putFile(prefix + u"/share/Karvolindexamora/muster.kvf"_s)); // the user's data
         QVERIFY(QDir().mkpath(prefix + u"/share/karvolin-dexamora"_s));
         QVERIFY(QFile::link(outside, prefix + u"/share/karvolin-dexamora/link"_s));
-        QVERIFY(put(Uninstaller::manifestPath(prefix),
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix),
                     "bin/karvolin-dexamora\n"
                     "share/applications/karvolin-dexamora.desktop\n"
                     "share/karvolin-dexamora/link\n"
                     "bin/never-installed\n"
                     "../outside.txt\n"
                     "/etc/hostname\n"
-                    "share/./applications/other.desktop\n"
+                    "share/applications/../../../outside.txt\n"
                     "share/karvolin-dexamora/install-manifest.txt\n"));
 
         Uninstaller::Result result;
         QString error;
-        QVERIFY2(Uninstaller::run(prefix, &result, &error), qPrintable(error));
+        QVERIFY(!Uninstaller::run(prefix, &result, &error));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(result.removed, 3);
         QCOMPARE(result.refused.size(), 3);
+        QVERIFY(result.failed.isEmpty());
         QCOMPARE(filesBelow(prefix),
                  QStringList({u"share/Karvolindexamora/muster.kvf"_s, u"share/applications/other.desktop"_s}));
         QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s)); // became empty
@@ -92,31 +76,139 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString prefix = dir.filePath(u"prefix"_s);
         const QString outside = dir.filePath(u"outside"_s);
-        QVERIFY(put(outside + u"/file"_s, "keep"));
-        QVERIFY(put(outside + u"/sub/file"_s, "keep"));
-        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(outside + u"/file"_s, "keep"));
+        QVERIFY(putFile(outside + u"/sub/file"_s, "keep"));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
         QVERIFY(QDir().mkpath(QFileInfo(prefix + u'/' + link).path()));
         QVERIFY(QFile::link(outside, prefix + u'/' + link));
-        QVERIFY(put(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\n" + entry.toUtf8() + "\n"));
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\n" + entry.toUtf8() + "\n"));
 
         Uninstaller::Result result;
         QString error;
-        QVERIFY2(Uninstaller::run(prefix, &result, &error), qPrintable(error));
+        QVERIFY(!Uninstaller::run(prefix, &result, &error));
         QCOMPARE(result.removed, 1);
         QCOMPARE(result.refused, QStringList{entry});
+        QVERIFY(result.failed.isEmpty());
         QCOMPARE(filesBelow(outside), QStringList({u"file"_s, u"sub/file"_s}));
         QVERIFY(QFileInfo(prefix + u'/' + link).isSymLink());
         QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s));
     }
 
-    void withoutManifestNothingGoes()
+    // A line names the file its path names, spelled as it may be: "." parts and doubled
+    // slashes are no way out of the prefix.
+    void linesAreNormalised_data()
     {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("dot part") << u"share/./karvolin-dexamora/a"_s;
+        QTest::newRow("doubled slash") << u"bin//karvolin-dexamora"_s;
+        QTest::newRow("leading dot") << u"./bin/karvolin-dexamora"_s;
+        QTest::newRow("trailing slash") << u"bin/karvolin-dexamora/"_s;
+    }
+    void linesAreNormalised()
+    {
+        QFETCH(QString, line);
         QTemporaryDir dir;
-        QVERIFY(put(dir.filePath(u"bin/karvolin-dexamora"_s)));
+        const QString prefix = dir.filePath(u"prefix"_s);
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(prefix + u"/share/karvolin-dexamora/a"_s));
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix), line.toUtf8() + '\n'));
+        Uninstaller::Result result;
+        QString error;
+        QVERIFY2(Uninstaller::run(prefix, &result, &error), qPrintable(result.refused.join(u", "_s) + error));
+        QCOMPARE(result.removed, 1);
+        QVERIFY(!QFileInfo::exists(prefix + u'/' + QDir::cleanPath(line)));
+    }
+
+    // Only a link is a way out of the prefix; anything else that stops an entry is no refusal:
+    // a file where a folder would be means the entry is not there, an error is a failure.
+    void onlyLinksAreRefused_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("file in a folder's place") << u"bin/karvolin-dexamora/x"_s << false;
+        QTest::newRow("folder name too long") << (QString(300, u'a') + u"/x"_s) << true;
+    }
+    void onlyLinksAreRefused()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, failed);
+        QTemporaryDir dir;
+        const QString prefix = dir.filePath(u"prefix"_s);
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix), entry.toUtf8() + '\n'));
+        Uninstaller::Result result;
+        QString error;
+        QCOMPARE(Uninstaller::run(prefix, &result, &error), !failed);
+        QCOMPARE(result.refused, QStringList());
+        QCOMPARE(result.failed.size(), failed ? 1 : 0);
+        QVERIFY(QFileInfo::exists(prefix + u"/bin/karvolin-dexamora"_s));
+    }
+
+    // A manifest that cannot be read is named for what it is; nothing goes.
+    void unreadableManifestSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "-" none, "/" a folder in its place
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << "-"_ba << u"Die Liste der installierten Dateien fehlt: "_s;
+        QTest::newRow("over 4 MB") << QByteArray(4 * 1024 * 1024 + 1, 'a')
+                                   << u"Die Liste der installierten Dateien kann nicht gelesen werden: "_s;
+        QTest::newRow("a folder") << "/"_ba << u"Die Liste der installierten Dateien kann nicht gelesen werden: "_s;
+    }
+    void unreadableManifestSaysWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QVERIFY(putFile(dir.filePath(u"bin/karvolin-dexamora"_s)));
+        const QString manifest = Uninstaller::manifestPath(dir.path());
+        if (content == "/")
+            QVERIFY(QDir().mkpath(manifest));
+        else if (content != "-")
+            QVERIFY(putFile(manifest, content));
         QString error;
         QVERIFY(!Uninstaller::run(dir.path(), nullptr, &error));
-        QVERIFY(!error.isEmpty());
+        QVERIFY2(error.startsWith(says), qPrintable(error));
         QVERIFY(QFileInfo::exists(dir.filePath(u"bin/karvolin-dexamora"_s)));
+    }
+
+    // Run by a script with "--yes", the uninstaller's exit status tells whether the
+    // installation went completely.
+    void scriptExitStatus_data()
+    {
+        QTest::addColumn<QByteArray>("manifest"); // "-" none
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("everything removed") << "bin/karvolin-dexamora-uninstall\nbin/karvolin-dexamora\n"_ba << true;
+        QTest::newRow("manifest missing") << "-"_ba << false;
+        QTest::newRow("entry refused") << "bin/karvolin-dexamora\nlib/daten.kvf\n"_ba << false;
+    }
+    void scriptExitStatus()
+    {
+        QFETCH(QByteArray, manifest);
+        QFETCH(bool, complete);
+        QTemporaryDir home;
+        const QString prefix = home.filePath(u"prefix"_s);
+        const QString outside = home.filePath(u"outside"_s);
+        QVERIFY(putFile(outside + u"/daten.kvf"_s, "keep"));
+        QVERIFY(QDir().mkpath(prefix));
+        QVERIFY(QFile::link(outside, prefix + u"/lib"_s));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
+        const QString program = prefix + u"/bin/karvolin-dexamora-uninstall"_s;
+        QVERIFY(QFile::copy(QStringLiteral(KD_UNINSTALLER), program));
+        QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
+        if (manifest != "-")
+            QVERIFY(putFile(Uninstaller::manifestPath(prefix), manifest));
+
+        QProcess uninstall;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, home.path());
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        uninstall.setProcessEnvironment(env);
+        uninstall.start(program, {u"--yes"_s});
+        QVERIFY(uninstall.waitForFinished(60000));
+        QCOMPARE(uninstall.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(uninstall.exitCode() == 0, complete);
+        QCOMPARE(QFileInfo::exists(prefix + u"/bin/karvolin-dexamora"_s), manifest == "-");
+        QVERIFY(QFileInfo::exists(outside + u"/daten.kvf"_s));
     }
 
     // The real installation for one user, removed by the real uninstaller.
@@ -126,8 +218,8 @@ private Q_SLOTS:
         const QString prefix = home.filePath(u".local"_s);
         const QString data = home.filePath(u".local/share/Karvolindexamora/muster.kvf"_s);
         const QString document = home.filePath(u"Documents/Karvolindexamora/Bewerbung.kvf"_s);
-        QVERIFY(put(data, "data"));
-        QVERIFY(put(document, "document"));
+        QVERIFY(putFile(data, "data"));
+        QVERIFY(putFile(document, "document"));
 
         QProcess install;
         install.start(QStringLiteral(KD_CMAKE_COMMAND),

@@ -199,10 +199,44 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(setup).isFile());
         QSignalSpy ended(&run, &UpdateRun::setupEnded);
         QCOMPARE(inst.launcher.endings.size(), 1);
-        inst.launcher.endings.constFirst()();
+        inst.launcher.endings.constFirst()(0);
         QCOMPARE(ended.size(), 1);
         QVERIFY(!run.isSetupRunning());
         QVERIFY(!QFileInfo::exists(work));
+    }
+
+    // The private folder goes as a folder of its own: a link put in its place, or into it,
+    // while the setup ran goes alone, and the folder it points to keeps its files.
+    void workFolderGoesWithoutFollowingLinks_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("link in the work folder's place") << true;
+        QTest::newRow("link inside the work folder") << false;
+    }
+    void workFolderGoesWithoutFollowingLinks()
+    {
+        QFETCH(bool, inPlace);
+        const QByteArray archive = zipOf({{u"setup"_s, "#!/bin/sh\n"}});
+        serve(u"/downloads/vantor.zip"_s, archive, m_keys.sign(archive));
+        Installation inst(m_server, m_keys, u"0016"_s, 0);
+        QTemporaryDir outside;
+        QVERIFY(AtomicFile::write(outside.filePath(u"daten.kvf"_s), "keep"));
+        UpdateRun run(inst.setup);
+        bool ok = false;
+        QCOMPARE(download(run, &ok), UpdateRun::Failure::None);
+        QString error;
+        QVERIFY2(run.unpack(&error), qPrintable(error));
+        QCOMPARE(run.startProgramOrSetup(), UpdateRun::Started::Setup);
+        const QString work = QDir::cleanPath(run.workFolder());
+        if (inPlace) {
+            QVERIFY(QDir().rename(work, work + u".alt"_s));
+            QVERIFY(QFile::link(outside.path(), work));
+        } else {
+            QVERIFY(QFile::link(outside.path(), work + u"/setup/daten"_s));
+        }
+        inst.launcher.endings.constFirst()(0);
+        QVERIFY(!QFileInfo::exists(work) && !QFileInfo(work).isSymLink());
+        QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{u"daten.kvf"_s});
     }
 
     void setupThatDoesNotStartLeavesNoFlag()

@@ -12,6 +12,7 @@
 #include "session/WindowNames.h"
 #include "session/ui/FlowLayout.h"
 #include "session/ui/Twips.h"
+#include "session/ui/ProgramIcons.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -128,6 +129,14 @@ private:
     QGridLayout *m_grid;
     int m_row = 0;
 };
+
+// The box's background: the highlight of the box being typed in, or the usual one.
+void paintBox(QLineEdit *box, const QColor &colour)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, colour);
+    box->setPalette(palette);
+}
 
 } // namespace
 
@@ -552,7 +561,7 @@ void LebenAssi::buildFrameButtons()
         return b;
     };
     QPushButton *back = make(QStringLiteral("Zurueck"), QString(), &LebenAssi::zurueckClick);
-    back->setIcon(QIcon::fromTheme(QStringLiteral("go-previous")));
+    back->setIcon(ProgramIcons::icon(QStringLiteral("go-previous")));
     back->hide();
     make(QStringLiteral("weiter"), QStringLiteral("Weiter"), &LebenAssi::weiterClick);
     make(QStringLiteral("ok"), QStringLiteral("Dateneingabe beenden"), &LebenAssi::okClick);
@@ -994,8 +1003,14 @@ void LebenAssi::boxFocusIn(QLineEdit *box)
     m_pages->focusIn(box);
 }
 
-void LebenAssi::boxFocusOut(QLineEdit *box)
+void LebenAssi::boxFocusOut(QLineEdit *box, Qt::FocusReason reason)
 {
+    // Only the box with the keyboard focus looks focused; while another window is active the
+    // box keeps its colour, as it gets the focus back.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box == m_LetzteFarbigeTextBox) {
+        paintBox(box, QApplication::palette().color(QPalette::Base));
+        m_LetzteFarbigeTextBoxFlag = 0;
+    }
     if (m_boxes.value(box)->leavingClearsHint)
         m_ctx.state.hintLine.InfoZeileLeerenSub();
     m_pages->focusOut(box);
@@ -1031,17 +1046,12 @@ void LebenAssi::boxHovered(QLineEdit *box)
 
 void LebenAssi::TextBoxFarbeSub()
 {
-    const auto paint = [](QLineEdit *box, const QColor &colour) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, colour);
-        box->setPalette(palette);
-    };
     if (m_LetzteFarbigeTextBoxFlag == -1 && m_LetzteFarbigeTextBox)
-        paint(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
+        paintBox(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
     auto *active = qobject_cast<QLineEdit *>(focusWidget());
     if (!active || !m_boxes.contains(active))
         return;
-    paint(active, kHighlight);
+    paintBox(active, kHighlight);
     m_LetzteFarbigeTextBox = active;
     m_LetzteFarbigeTextBoxFlag = -1;
 }
@@ -1060,7 +1070,7 @@ bool LebenAssi::eventFilter(QObject *watched, QEvent *event)
             boxFocusIn(box);
             break;
         case QEvent::FocusOut:
-            boxFocusOut(box);
+            boxFocusOut(box, static_cast<QFocusEvent *>(event)->reason());
             break;
         case QEvent::Enter:
             boxHovered(box);

@@ -100,7 +100,7 @@ private:
     bool boxKeyPress(QLineEdit *box, QKeyEvent *event);
     void boxKeyRelease(QLineEdit *box, QKeyEvent *event);
     void boxFocusIn(QLineEdit *box);
-    void boxFocusOut(QLineEdit *box);
+    void boxFocusOut(QLineEdit *box, Qt::FocusReason reason);
     void boxHovered(QLineEdit *box);
     // `TextBoxFarbeSub`: the highlight follows the focus from box to box.
     void TextBoxFarbeSub();

@@ -238,9 +238,9 @@ bool BenutzerForm::confirm(int k)
     } else if (m_users.nameTakenElsewhere(k, text)) {
         refusal = UserSlots::duplicateMessage(text, german());
     }
-    if (problem == Paths::UserNameProblem::None && refusal.isEmpty() && !s.origin.isEmpty() && s.origin != text) {
+    if (problem == Paths::UserNameProblem::None && refusal.isEmpty()) {
         QString error;
-        if (!UserSlots::moveUserFiles(m_ctx.paths(), s.origin, text, &error))
+        if (!UserChange::renameUser(m_ctx, k, s.origin, text, &error))
             refusal = error;
     }
     if (problem != Paths::UserNameProblem::None || !refusal.isEmpty()) {
@@ -249,12 +249,6 @@ bool BenutzerForm::confirm(int k)
         s.box->selectAll();
         return false;
     }
-
-    if (!s.origin.isEmpty() && m_ctx.state.benutzerCfgBenutzer == s.origin)
-        m_ctx.state.benutzerCfgBenutzer = text;
-    if (!s.origin.isEmpty() && m_ctx.state.AktuellerBenutzer == s.origin)
-        m_ctx.state.AktuellerBenutzer = text;
-    m_users.setName(k, text);
     s.origin.clear();
     showSlot(k, SlotState::Used);
     if (k >= 2 && k <= 4) {
@@ -310,6 +304,7 @@ void BenutzerForm::remove(int k)
         setVisibleControl(QStringLiteral("WeiterCommand"), true);
         setVisibleControl(QStringLiteral("Label6"), false);
     }
+    UserChange::writeUserNames(m_ctx);
 }
 
 void BenutzerForm::choose(int k)
@@ -375,20 +370,11 @@ void BenutzerForm::closing()
         QString refusal = UserSlots::problemMessage(Paths::userNameProblem(text), text, true);
         if (refusal.isEmpty() && m_users.nameTakenElsewhere(k, text))
             refusal = UserSlots::duplicateMessage(text, true);
-        if (refusal.isEmpty() && !s.origin.isEmpty() && !UserSlots::moveUserFiles(m_ctx.paths(), s.origin, text, &refusal)
-            && refusal.isEmpty())
+        if (refusal.isEmpty() && !UserChange::renameUser(m_ctx, k, s.origin, text, &refusal) && refusal.isEmpty())
             refusal = QStringLiteral("Die Dateien des Benutzers konnten nicht umbenannt werden.");
-        if (!refusal.isEmpty()) {
-            if (german())
-                message(QStringLiteral("Der Name „%1“ wurde nicht übernommen.\n%2").arg(text, refusal),
-                        Prompt::Icon::Exclamation);
-            continue;
-        }
-        if (!s.origin.isEmpty() && state.benutzerCfgBenutzer == s.origin)
-            state.benutzerCfgBenutzer = text;
-        if (!s.origin.isEmpty() && state.AktuellerBenutzer == s.origin)
-            state.AktuellerBenutzer = text;
-        m_users.setName(k, text);
+        if (!refusal.isEmpty() && german())
+            message(QStringLiteral("Der Name „%1“ wurde nicht übernommen.\n%2").arg(text, refusal),
+                    Prompt::Icon::Exclamation);
     }
     // Keep the used slots packed.
     QStringList names;
@@ -409,7 +395,7 @@ void BenutzerForm::closing()
         known = known || (!n.isEmpty() && n == state.AktuellerBenutzer);
     if (!known)
         state.AktuellerBenutzer = m_users.name(1);
-    m_users.mirrorToVantorCfg();
+    UserChange::writeUserNames(m_ctx);
 
     if (auto *main = dynamic_cast<VantorProcedures *>(m_ctx.windows.find(WindowNames::Vantor)))
         main->startNeuAltNachBenutzerTimer(1000);

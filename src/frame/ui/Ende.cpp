@@ -4,6 +4,7 @@
 #include "session/WindowNames.h"
 #include "frame/VantorClose.h"
 #include "session/ui/Twips.h"
+#include "session/ui/ProgramIcons.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ Ende::Ende(AppContext &ctx)
     auto *buttons = new QHBoxLayout;
     inner->addLayout(buttons);
     const auto add = [&](const QString &name, const QString &text, const QString &icon) {
-        auto *b = new QPushButton(QIcon::fromTheme(icon), text, frame);
+        auto *b = new QPushButton(ProgramIcons::icon(icon), text, frame);
         b->setObjectName(name);
         b->setMinimumWidth(Twips::toPixels(1500));
         // Return presses the button that has the focus, as in a dialog.

@@ -137,7 +137,7 @@ void RecoveryForm::start()
     }
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const DataRestore::Result result = DataRestore::restore(m_backup, target, [this](const QString &to, const QString &from) {
+    const DataRestore::Result result = DataRestore::restore(m_backup, target, m_ctx.paths(), [this](const QString &to, const QString &from) {
         QApplication::restoreOverrideCursor();
         const auto answer = m_ctx.asker.ask(DataRestore::conflictPrompt(to, from));
         QApplication::setOverrideCursor(Qt::WaitCursor);

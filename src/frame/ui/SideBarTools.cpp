@@ -5,6 +5,7 @@
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
+#include "session/ui/ProgramIcons.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -57,7 +58,7 @@ SideBarTools::SideBarTools(AppContext &ctx, QWidget *area, QFrame *sideBar, int 
     const int width = barWidthTwips;
     // The route planner below the other two tools.
     QPushButton *route = namedButton(QStringLiteral("Picture5"), QStringLiteral("Fahrtroute"), sideBar);
-    route->setIcon(QIcon::fromTheme(QStringLiteral("mark-location")));
+    route->setIcon(ProgramIcons::icon(QStringLiteral("mark-location")));
     route->setToolTip(QStringLiteral("Fahrtroute und Entfernung zur Arbeitsstelle"));
     place(route, 160, 3060, width - 320, 400);
     QLabel *routeCaption = namedLabel(QStringLiteral("Label5"), QStringLiteral("Fahrtroute und Entfernung zur Arbeitsstelle"),

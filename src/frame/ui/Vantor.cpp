@@ -9,6 +9,7 @@
 #include "frame/VantorClose.h"
 #include "frame/VantorStart.h"
 #include "session/ui/Twips.h"
+#include "session/ui/ProgramIcons.h"
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/MenuCommands.h"
 #include "frame/PanelLayout.h"
@@ -88,7 +89,7 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent, c
     auto *b = new QPushButton(text, parent);
     b->setObjectName(name);
     if (!icon.isEmpty())
-        b->setIcon(QIcon::fromTheme(icon));
+        b->setIcon(ProgramIcons::icon(icon));
     return b;
 }
 
@@ -107,7 +108,7 @@ Vantor::Vantor(AppContext &ctx)
 {
     setObjectName(WindowNames::Vantor);
     setWindowTitle(ProgramStart::mainCaption(ctx.state));
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("x-office-document")));
+    setWindowIcon(ProgramIcons::icon(QStringLiteral("x-office-document")));
     // Room for the whole toolbar where the screen has it.
     QSize size(1280, 860);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -485,6 +486,9 @@ void Vantor::timerStartSchulversion()
             set(QStringLiteral("AssistentStatusLeben_%1").arg(index), ControlProperty::Top, top);
             set(QStringLiteral("LebenslaufErledigtFlag_%1").arg(index), ControlProperty::Top, top + 40);
         }
+        // The fixed places are where the entries start from: the panel's layout then stacks
+        // what is shown, so that no entry lies over another.
+        pressControl(QStringLiteral("Command5"));
     }
     stopWindowTimer(QStringLiteral("TimerStartSchulversion"));
     if (auto *status = findChild<QWidget *>(QStringLiteral("AssistentPicture_0")))

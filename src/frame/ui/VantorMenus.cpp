@@ -1,6 +1,7 @@
 #include "frame/ui/VantorMenus.h"
 
 #include "session/AppContext.h"
+#include "session/ui/ProgramIcons.h"
 #include "frame/ui/OutputSelectorPanel.h"
 #include "session/ui/StandardKeys.h"
 
@@ -211,12 +212,7 @@ void ensureSideBarControls(QMainWindow &vantor)
 
 QIcon VantorMenus::icon(const QString &name)
 {
-    if (name.isEmpty())
-        return {};
-    QIcon icon = QIcon::fromTheme(name);
-    if (icon.isNull())
-        icon = QIcon::fromTheme(name + u"-symbolic");
-    return icon;
+    return ProgramIcons::icon(name);
 }
 
 void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)

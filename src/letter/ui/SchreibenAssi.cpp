@@ -4,6 +4,7 @@
 #include "letter/LetterWizardAnswers.h"
 #include "platform/PageAddress.h"
 #include "letter/LetterWizardAnchors.h"
+#include "session/LetterVariantBars.h"
 #include "letter/LetterWizardSteps.h"
 #include "letter/LetterWizardTexts.h"
 #include "letter/ui/LetterPreviewPane.h"
@@ -206,7 +207,8 @@ void SchreibenAssi::variantBar(QWidget *page, QGridLayout *g, int row, int bar, 
     auto *toolBar = new QToolBar(holder);
     toolBar->setObjectName(QStringLiteral("CoolbarTextVarianten_%1").arg(bar));
     auto *group = new QButtonGroup(toolBar);
-    const int buttons = bar == 6 ? 6 : 5;
+    // Exactly the wordings the section has: a button beyond them would drop the section.
+    const int buttons = LetterVariantBars::bar(bar).variants;
     for (int key = 1; key <= buttons; ++key) {
         auto *b = new QToolButton(toolBar);
         b->setObjectName(QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(key));
@@ -1231,7 +1233,7 @@ void SchreibenAssi::fill()
     // An unsolicited application shows the job-offer answer "nein".
     if (s.BlindbewerbungFlag == -1)
         setChecked(QStringLiteral("StellenangebotOptionNein"), true);
-    setChecked(s.wizards.AnlagenAufDeckblattFlag == 1 ? QStringLiteral("AnlagenOrtOption_2") : QStringLiteral("AnlagenOrtOption_1"),
+    setChecked(s.benutzerCfg.AnlagenAufDeckblattFlag == 1 ? QStringLiteral("AnlagenOrtOption_2") : QStringLiteral("AnlagenOrtOption_1"),
                true);
     fillCareer();
     // The stored variant of the job-offer section.
@@ -1434,7 +1436,7 @@ void SchreibenAssi::changed(const QString &TXTPoint, const QString &TXTSelstartW
 
 void SchreibenAssi::variantChosen(int bar, int key)
 {
-    const LetterWizardAnchors::VariantBar variant = LetterWizardAnchors::variantBar(bar);
+    const LetterVariantBars::Bar variant = LetterVariantBars::bar(bar);
     if (variant.tag.isEmpty())
         return;
     if (key >= 1 && key <= 6)

@@ -373,7 +373,7 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         return true;
     }
     if (stem == u"AnlagenOrtOption") {
-        s.wizards.AnlagenAufDeckblattFlag = index == 2 ? 1 : 0;
+        s.benutzerCfg.AnlagenAufDeckblattFlag = index == 2 ? 1 : 0;
         applyDependents();
         changed(anchor);
         return true;

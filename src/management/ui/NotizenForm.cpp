@@ -149,9 +149,23 @@ void NotizenForm::loadNotes()
         const Paths &paths = m_ctx.paths();
         NotesFile::adopt(paths.alteNotizenDatei(a.file.AktuelleDatenDatei), paths.notizenDatei(a.file.AktuelleDatenDatei));
         // A data file without notes file has no notes yet; notes typed before it was saved stay.
-        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(a.file.AktuelleDatenDatei))) {
+        QString error;
+        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(a.file.AktuelleDatenDatei), &error)) {
             a.NotizenText = *notes;
             a.notizenGeladen = true;
+        } else if (!error.isEmpty()) {
+            // Notes that could not be read are not shown as empty ones, which closing would
+            // write over them: the window shows nothing and keeps its hands off the file.
+            m_unreadable = true;
+            m_editor->setReadOnly(true);
+            for (QWidget *bar : findChildren<QToolBar *>())
+                bar->setEnabled(false);
+            if (auto *note = findChild<QLabel *>(QStringLiteral("Label8")))
+                note->setText(QStringLiteral("Die Notizen dieser Bewerbung konnten nicht gelesen werden und bleiben unverändert"));
+            message(u"Die Notizen zu dieser Bewerbung konnten nicht gelesen werden und werden nicht überschrieben:\r\n"
+                        + error,
+                    Prompt::Icon::Exclamation);
+            return;
         }
     }
     // Notes are RTF, or plain text from elsewhere: the editor shows either.
@@ -235,6 +249,8 @@ void NotizenForm::xpButton1Click()
 
 bool NotizenForm::saveNotes()
 {
+    if (m_unreadable)
+        return true;
     ApplicationState &a = m_ctx.state.app;
     const QString notes = Cp1252Codec::decode(m_editor->rtfText());
     // Another data file opened meanwhile has notes of its own: these go to the file they belong to.

@@ -53,6 +53,7 @@ private:
     QString m_dataFile; // the data file whose notes the window shows
     bool m_loading = false;
     bool m_saved = false;
+    bool m_unreadable = false; // the notes file could not be read: it is neither shown nor written
 };
 
 } // namespace kd

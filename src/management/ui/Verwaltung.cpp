@@ -14,6 +14,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -104,7 +106,8 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     m_grid->setFixedHeight(Twips::toPixels(4200));
     m_grid->verticalHeader()->setDefaultSectionSize(20);
     m_grid->installEventFilter(this);
-    setUpColumns();
+    // The columns are set up when the window shows (activated()): loaded in the background for
+    // the start's reminder, it needs none.
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) { rowClicked(index.row()); });
     layout->addWidget(m_grid);
 
@@ -362,25 +365,35 @@ QFrame *Verwaltung::buildLetterPanel()
 
 void Verwaltung::setUpColumns()
 {
-    const bool pupils = m_store.table().pupilMode();
+    const ApplicationTable &table = m_store.table();
+    const bool pupils = table.pupilMode();
+    const QFontMetrics captions = m_grid->horizontalHeader()->fontMetrics();
+    const QFontMetrics entries = m_grid->fontMetrics();
+    // A table repeats its short entries (dates, postcodes, the status words): each is measured once.
+    QHash<QString, int> entryWidths;
     for (int spalte = 1; spalte <= Spalte::Count; ++spalte) {
         const bool pupilHidden = pupils
             && (spalte == Spalte::SpalteArbeitsagentur || spalte == Spalte::SpalteFahrtstrecke
                 || spalte == Spalte::SpalteFahrtkosten);
         const int width = kWidths[size_t(spalte - 1)];
         m_grid->setColumnHidden(spalte - 1, width == 0 || pupilHidden);
+        if (width == 0)
+            continue;
         // A caption wider than its column makes the column grow.
-        const QString caption = m_store.table().headerData(spalte - 1, Qt::Horizontal).toString();
-        const int captionWidth = m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(caption) + 16;
+        const QString caption = table.headerData(spalte - 1, Qt::Horizontal).toString();
+        const int captionWidth = captions.horizontalAdvance(caption) + 16;
         // So does a short entry (a postcode, a date); a longer text ends in "…".
         int entryWidth = 0;
-        for (int row = 0; m_grid->model() && row < m_grid->model()->rowCount(); ++row) {
-            const QString entry = m_grid->model()->index(row, spalte - 1).data().toString();
-            if (entry.size() <= 12)
-                entryWidth = std::max(entryWidth, m_grid->fontMetrics().horizontalAdvance(entry) + 12);
+        for (int row = 0; row < table.rows(); ++row) {
+            const QString &entry = table.cells(row)[size_t(spalte - 1)];
+            if (entry.size() > 12)
+                continue;
+            auto known = entryWidths.constFind(entry);
+            if (known == entryWidths.cend())
+                known = entryWidths.insert(entry, entries.horizontalAdvance(entry) + 12);
+            entryWidth = std::max(entryWidth, *known);
         }
-        if (width > 0)
-            m_grid->setColumnWidth(spalte - 1, std::max({Twips::toPixels(width), captionWidth, entryWidth}));
+        m_grid->setColumnWidth(spalte - 1, std::max({Twips::toPixels(width), captionWidth, entryWidth}));
     }
 }
 

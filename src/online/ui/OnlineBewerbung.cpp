@@ -127,6 +127,12 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
         ctx, [this](const MailAccount &account) { return askMailPassword(this, account); }, this);
     connect(m_dispatch, &MailDispatch::finished, this, &OnlineBewerbung::sendFinished);
     connect(m_dispatch, &MailDispatch::progress, this, [this](int percent) { m_progress->setValue(percent); });
+    // The test send's watchdog guards the transfer only: not the questions before it, nor the
+    // password the user may still be typing.
+    connect(m_dispatch, &MailDispatch::transferStarted, this, [this] {
+        if (m_ctx.state.online.TestmailFlag == 1)
+            m_watchdog->start(60000);
+    });
     connect(m_dispatch, &MailDispatch::sendingStarted, this, [this] {
         m_controls.set(s(u"StatusLabel"), ControlProperty::Text, s(u"Nachricht wird versandt..."));
     });
@@ -1284,6 +1290,13 @@ OnlineMailInput OnlineBewerbung::mailInput() const
 
 void OnlineBewerbung::MailTexterstellungSub()
 {
+    buildMailText();
+    setVisibleControl(s(u"OnlineBewerbungZurueck"), true);
+    setVisibleControl(s(u"OnlineBewerbungWeiter"), true);
+}
+
+void OnlineBewerbung::buildMailText()
+{
     const ProgramState &st = m_ctx.state;
     const OnlineMailInput in = mailInput();
     m_betreff->setText(OnlineMailText::betreff(m_betreff->text(), st.online.OnlineBetreff, in.beruf, in.pupil, in.internship));
@@ -1305,8 +1318,6 @@ void OnlineBewerbung::MailTexterstellungSub()
         m_MailtextManuellFlag = 0;
         m_MailtextDatenGeaendertFlag = 0;
     }
-    setVisibleControl(s(u"OnlineBewerbungZurueck"), true);
-    setVisibleControl(s(u"OnlineBewerbungWeiter"), true);
 }
 
 // Attachments.
@@ -1441,6 +1452,8 @@ OnlineSendInput OnlineBewerbung::sendInput() const
                                                  : S::None;
     in.attachments = m_attachments->rowCount();
     in.failures = m_OnlineVersandFehlversuche;
+    in.subject = m_betreff->text();
+    in.body = plainText(m_mailText);
     return in;
 }
 
@@ -1470,11 +1483,16 @@ void OnlineBewerbung::goTo(OnlineSendProblem::Target target)
     case T::Seite1Direkt:
         showSeite1Direkt();
         break;
+    case T::Text:
+        select(s(u"btnText"));
+        break;
     }
 }
 
 bool OnlineBewerbung::runChecks(bool test)
 {
+    // The mail carries the text of the current input, whether or not its page was opened.
+    buildMailText();
     const OnlineSendInput in = sendInput();
     if (const std::optional<OnlineSendProblem> problem = OnlineSendChecks::ersterFehler(in, test)) {
         const Prompt::Answer answer = m_ctx.asker.ask(problem->prompt);
@@ -1516,7 +1534,6 @@ void OnlineBewerbung::testversandCommand()
     m_controls.set(s(u"SendenCommand"), ControlProperty::Enabled, false);
     setVisibleControl(s(u"Label41"), false);
     m_controls.set(s(u"StatusLabel"), ControlProperty::Text, s(u"Die Übertragung wurde gestartet. Bitte warten..."));
-    m_watchdog->start(60000);
     Senden_Test();
 }
 

@@ -57,6 +57,8 @@ public:
     void Onlinebewerbung_Register_Enabled_Sub();
     // `MailTexterstellungSub`: the subject and the mail text, protecting a hand-edited text.
     void MailTexterstellungSub();
+    // The subject and the text alone, as every send builds them first.
+    void buildMailText();
 
 protected:
     void changeEvent(QEvent *event) override;

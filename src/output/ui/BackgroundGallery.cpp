@@ -303,6 +303,11 @@ void BackgroundGallery::ownPicture()
         // A cancelled dialog keeps the picture there was.
         if (chosen.isEmpty())
             return;
+        // Refused before anything opens it: a named pipe would keep the window waiting.
+        if (QString error; !AtomicFile::isRegularFile(chosen, &error)) {
+            refuse(chosen, error);
+            return;
+        }
         a.handOver.HintergrundBildPfad = chosen;
         a.output.DesignNichtGespeichertFlag = -1;
         m_stretch->setEnabled(true);
@@ -317,7 +322,7 @@ void BackgroundGallery::ownPicture()
     // Once, on the text shown.
     int width = 0;
     int height = 0;
-    if (!m_stretch->isChecked()) {
+    if (!m_stretch->isChecked() && AtomicFile::isRegularFile(a.handOver.HintergrundBildPfad)) {
         const QSize size = QImageReader(a.handOver.HintergrundBildPfad).size();
         width = size.width() * 15;
         height = size.height() * 15;
@@ -327,9 +332,14 @@ void BackgroundGallery::ownPicture()
         a.handOver.HintergrundBildID = qint16(a.handOver.HintergrundBildID < 32767 ? a.handOver.HintergrundBildID + 1 : 1);
         return;
     }
+    refuse(a.handOver.HintergrundBildPfad, error);
+}
+
+void BackgroundGallery::refuse(const QString &path, const QString &error)
+{
     Prompt prompt;
     prompt.title = QStringLiteral("Hintergrundbild");
-    prompt.text = u"Das Bild \"" + a.handOver.HintergrundBildPfad + u"\" kann nicht als Hintergrund verwendet werden."
+    prompt.text = u"Das Bild \"" + path + u"\" kann nicht als Hintergrund verwendet werden."
                   + (error.isEmpty() ? QString() : u"\r\n\r\n" + error);
     prompt.icon = Prompt::Icon::Exclamation;
     m_ctx.asker.ask(prompt);

@@ -48,6 +48,8 @@ protected:
 
 private:
     void hideFrames();
+    // Tells the user why the picture at path cannot be the background.
+    void refuse(const QString &path, const QString &error);
     void recordNumber(int DesignNummer);
     QWidget *buildCategory(int category);
 

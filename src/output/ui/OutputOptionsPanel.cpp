@@ -284,7 +284,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     // The flag follows the state the box takes with the click; then the letter is made again
     // and shown at its end, where the enclosures stand.
     connect(m_enclosures, &QCheckBox::clicked, this, [this](bool ticked) {
-        m_ctx.state.wizards.AnlagenAufDeckblattFlag = ticked ? 1 : 0;
+        m_ctx.state.benutzerCfg.AnlagenAufDeckblattFlag = ticked ? 1 : 0;
         m_ctx.state.app.handOver.DesignGeaendertFlag = -1;
         regenerate();
         m_editor->setFocus();
@@ -309,7 +309,7 @@ void OutputOptionsPanel::activated(int kind)
     m_order[a.outputLanguage.StaerkenZuerstFlag == -1 ? 0 : 1]->setChecked(true);
     m_kinds[s.record.BerufsArt >= 0 && s.record.BerufsArt <= 3 ? s.record.BerufsArt : 0]->setChecked(true);
     m_lengths[a.TextlaengeAnschreiben >= 0 && a.TextlaengeAnschreiben <= 2 ? a.TextlaengeAnschreiben : 0]->setChecked(true);
-    m_enclosures->setChecked(s.wizards.AnlagenAufDeckblattFlag == 1);
+    m_enclosures->setChecked(s.benutzerCfg.AnlagenAufDeckblattFlag == 1);
     showMarks();
     m_letter->setVisible(kind == DocumentKind::Anschreiben);
     if (kind == DocumentKind::Anschreiben)

@@ -1245,8 +1245,14 @@ void TextausgabeForm::onDialogRequested(int command)
         request.filter = QStringLiteral("Bilder (*.png;*.jpg;*.jpeg;*.bmp;*.gif)|*.png;*.jpg;*.jpeg;*.bmp;*.gif");
         const QString path = m_ctx.fileDialogs.openFile(request);
         QString error;
-        if (!path.isEmpty() && m_toc1->insertPictureFile(path, &error) < 0)
-            showLoadFailure(path, error);
+        if (!path.isEmpty() && m_toc1->insertPictureFile(path, &error) < 0) {
+            Prompt prompt;
+            prompt.title = request.caption;
+            prompt.text = u"Das Bild \"" + QDir::toNativeSeparators(path) + u"\" konnte nicht eingefügt werden."
+                          + (error.isEmpty() ? QString() : u"\r\n\r\n" + error);
+            prompt.icon = Prompt::Icon::Exclamation;
+            m_ctx.asker.ask(prompt);
+        }
         break;
     }
     case EditorCommand::Search:

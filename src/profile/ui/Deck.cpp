@@ -197,13 +197,17 @@ void Deck::build()
             return;
         m_entry.enclosurePlace(1);
         m_checkAnschreiben->hide();
-        m_checkAnschreiben->setChecked(false);
+        // Showing the stored place is no choice of the user's: the stored tick stays.
+        if (!m_filling)
+            m_checkAnschreiben->setChecked(false);
     });
     connect(m_placeSheet, &QRadioButton::toggled, this, [this](bool on) {
         if (!on)
             return;
         m_entry.enclosurePlace(2);
         m_checkAnschreiben->show();
+        if (m_filling)
+            return;
         m_checkAnschreiben->setChecked(true);
         TextEinlesenCommandClick();
     });
@@ -382,7 +386,7 @@ void Deck::fillFromRecord()
         m_checkLebenslauf->setChecked(true);
     else if (r.DeckLebenslauf == u"n")
         m_checkLebenslauf->setChecked(false);
-    if (m_ctx.state.wizards.AnlagenAufDeckblattFlag == 1)
+    if (m_ctx.state.benutzerCfg.AnlagenAufDeckblattFlag == 1)
         m_placeSheet->setChecked(true);
     else
         m_placeLetter->setChecked(true);

@@ -8,6 +8,7 @@
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
+#include "session/ui/ProgramIcons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -245,7 +246,7 @@ void DritteSeite::build()
         return b;
     };
     QPushButton *back = make(s(u"Zurueck"), QString(), &DritteSeite::zurueckClick);
-    back->setIcon(QIcon::fromTheme(s(u"go-previous")));
+    back->setIcon(ProgramIcons::icon(s(u"go-previous")));
     make(s(u"OK"), s(u"Weiter"), &DritteSeite::weiterClick);
     make(s(u"DruckenButton"), s(u"Entwurf drucken"), &DritteSeite::druckenClick);
     QPushButton *help = make(s(u"DritteSeiteInfoCommand"), s(u"Informationen zur dritten Seite"), nullptr);

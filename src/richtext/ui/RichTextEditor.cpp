@@ -23,6 +23,8 @@
 #include <QTextList>
 #include <QUrl>
 
+#include <cmath>
+
 namespace kd {
 
 namespace {
@@ -66,19 +68,35 @@ void RichTextEditor::attachDocument()
                 Q_EMIT modified();
         });
     }
-    showLoadedDocument();
+    showLoadedDocument(true);
 }
 
-void RichTextEditor::showLoadedDocument()
+void RichTextEditor::showLoadedDocument(bool repaint)
 {
     m_part = Part::Body;
     m_pictureIds.clear();
     resetCursor();
     updateScrollBars();
-    viewport()->update();
+    if (repaint)
+        viewport()->update();
     // Another paper size shows at another zoom when the zoom follows the width.
     if (m_followsWidth)
         zoomMayHaveChanged();
+}
+
+QRect RichTextEditor::viewportRect(const QRectF &layoutRect) const
+{
+    const QRect view = viewport()->rect();
+    if (layoutRect.isEmpty())
+        return {};
+    if (m_part != Part::Body)
+        return view;
+    const double sheet = RichDocument::toLayout(RichDocument::toUnits(m_document.pageSetup().paperHeight));
+    const double top = documentToViewport(QPointF(0, layoutRect.top())).y();
+    // A rect that reaches past the last page stands for everything below its top.
+    const double bottom = layoutRect.bottom() >= pageCount() * sheet ? view.bottom()
+                                                                      : documentToViewport(QPointF(0, layoutRect.bottom())).y();
+    return QRect(view.left(), int(std::floor(top)) - 1, view.width(), int(std::ceil(bottom - top)) + 3).intersected(view);
 }
 
 void RichTextEditor::resetCursor()
@@ -119,8 +137,12 @@ bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
         pageSetup = [margins](const PageSetup &p) { return withMargins(p, margins, margins, margins, margins); };
     bool kept = false;
     const bool ok = keep ? m_document.updateRtf(rtf, error, pageSetup, &kept) : m_document.setRtf(rtf, error, pageSetup);
-    if (ok && kept)
-        showLoadedDocument(); // the same text documents, still connected
+    if (ok && kept) {
+        // The same text documents, still connected: only what changed is painted anew.
+        showLoadedDocument(false);
+        for (const QRectF &area : m_document.changedAreas())
+            viewport()->update(viewportRect(area));
+    }
     else if (ok)
         attachDocument();
     m_loading = false;
@@ -306,10 +328,16 @@ void RichTextEditor::ensureCaretVisible()
 void RichTextEditor::setCaretPosition(int position)
 {
     const int end = editedDocument()->characterCount() - 1;
+    const bool selected = m_cursor.hasSelection();
+    const QRectF before = caretRect();
     m_cursor.setPosition(std::clamp(position - 1, 0, end));
     updateScrollBars();
-    ensureCaretVisible();
-    viewport()->update();
+    ensureCaretVisible(); // a scroll repaints the whole view
+    // The caret is drawn where the editor has the focus and takes input.
+    if (selected)
+        viewport()->update();
+    else if (m_hasFocus && !m_readOnly)
+        viewport()->update(before.united(caretRect()).toAlignedRect().adjusted(-1, -1, 1, 1));
     Q_EMIT caretMoved();
 }
 
@@ -596,14 +624,20 @@ void RichTextEditor::editBody()
 namespace {
 
 constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
-// A camera photo of 12 megapixels stays as it is; a larger picture is stored at this size, which
-// still prints sharp on a full page, because Qt would refuse to show it at its own.
-constexpr int MaxPictureSide = 4096;
+// A camera photo of 12 megapixels stays as it is; a larger picture is stored at the size the
+// document shows it at.
+constexpr int MaxPictureSide = RichDocument::MaxPictureSide;
+
+struct ChosenPicture
+{
+    PictureData picture;
+    QImage image; // decoded once, here
+};
 
 // A picture file's bytes as the document stores them: PNG and JPEG as they are, other formats
 // as PNG, the format RTF readers know best. Every picture is decoded before it is taken, so
 // a file that only looks like a picture (a bare header) is refused.
-std::optional<PictureData> pictureFile(const QString &path, QString *error)
+std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
 {
     const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxPictureFileBytes, error);
     if (!bytes)
@@ -628,7 +662,7 @@ std::optional<PictureData> pictureFile(const QString &path, QString *error)
         out.open(QIODevice::WriteOnly);
         image.save(&out, jpeg ? "JPEG" : "PNG", jpeg ? 90 : -1);
     }
-    return picture;
+    return ChosenPicture{picture, image};
 }
 
 } // namespace
@@ -637,18 +671,13 @@ int RichTextEditor::insertPictureFile(const QString &path, QString *error)
 {
     if (m_readOnly)
         return -1;
-    const std::optional<PictureData> picture = pictureFile(path, error);
-    if (!picture)
+    const std::optional<ChosenPicture> chosen = pictureFile(path, error);
+    if (!chosen)
         return -1;
-    const QByteArray &data = picture->data;
-    const QByteArray &kind = picture->kind;
-    QImage image;
-    const QString name = m_document.addPicture(editedDocument(), data, kind, &image);
-    if (name.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
+    const QImage &image = chosen->image;
+    const QString name = m_document.addPicture(editedDocument(), chosen->picture, image, error);
+    if (name.isEmpty())
         return -1;
-    }
     const PageSetup &p = m_document.pageSetup();
     const double maxWidth = RichDocument::toUnits(p.paperWidth - p.marginLeft - p.marginRight);
     double width = image.width();
@@ -734,18 +763,13 @@ bool RichTextEditor::setWatermarkPicture(int id, bool washedOut)
 bool RichTextEditor::setWatermarkFile(const QString &path, bool washedOut, int widthTwips, int heightTwips,
                                       QString *error)
 {
-    const std::optional<PictureData> picture = pictureFile(path, error);
-    if (!picture)
+    const std::optional<ChosenPicture> chosen = pictureFile(path, error);
+    if (!chosen)
         return false;
     Watermark w;
-    w.data = picture->data;
-    w.kind = picture->kind;
-    w.image = QImage::fromData(w.data);
-    if (w.image.isNull()) {
-        if (error)
-            *error = QStringLiteral("Das Bild konnte nicht gelesen werden.");
-        return false;
-    }
+    w.data = chosen->picture.data;
+    w.kind = chosen->picture.kind;
+    w.image = chosen->image;
     w.washedOut = washedOut;
     w.widthTwips = std::max(0, widthTwips);
     w.heightTwips = std::max(0, heightTwips);
@@ -928,10 +952,11 @@ bool RichTextEditor::executeCommand(int id)
     return true;
 }
 
-void RichTextEditor::paintEvent(QPaintEvent *)
+void RichTextEditor::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
-    painter.fillRect(viewport()->rect(), palette().color(QPalette::Dark));
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, palette().color(QPalette::Dark));
     PageRenderer renderer(m_document);
     const int pages = renderer.pageCount();
 
@@ -955,10 +980,10 @@ void RichTextEditor::paintEvent(QPaintEvent *)
 
     for (int i = 0; i < pages; ++i) {
         const QRectF rect = pageRect(i);
-        if (rect.bottom() < 0 || rect.top() > viewport()->height())
+        if (!rect.translated(3, 3).united(rect).intersects(exposed))
             continue;
         painter.fillRect(rect.translated(3, 3), palette().color(QPalette::Shadow));
-        renderer.paintPage(&painter, i, rect, overlays);
+        renderer.paintPage(&painter, i, rect, overlays, -1, exposed);
         if (m_part != Part::Body) {
             const PageSetup &p = m_document.pageSetup();
             const QTextDocument *doc = m_part == Part::Header ? m_document.header() : m_document.footer();

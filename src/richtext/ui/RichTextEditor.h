@@ -151,7 +151,9 @@ private:
     QTextDocument *editedDocument() const;
     bool load(const QByteArray &rtf, QString *error, bool keep);
     void attachDocument();
-    void showLoadedDocument();
+    // The loaded text shown from its start; `repaint`: all of it painted anew.
+    void showLoadedDocument(bool repaint);
+    QRect viewportRect(const QRectF &layoutRect) const; // the rows of the view that show it
     void resetCursor();
     void updateScrollBars();
     double scale() const;

@@ -33,7 +33,7 @@ void UninstallForm::removeInstallation()
     question.icon = Prompt::Icon::Question;
     if (m_ctx.asker.ask(question) != Prompt::Answer::Yes) {
         message(QStringLiteral("Es wurde nichts entfernt."), Prompt::Icon::Information);
-        Q_EMIT finished();
+        Q_EMIT finished(1);
         return;
     }
 
@@ -41,7 +41,7 @@ void UninstallForm::removeInstallation()
     QString error;
     if (!Uninstaller::run(m_prefix, &result, &error) && !error.isEmpty()) {
         message(error + u"\r\nEs wurde nichts entfernt.", Prompt::Icon::Stop);
-        Q_EMIT finished();
+        Q_EMIT finished(1);
         return;
     }
     const QString lineBreak = QStringLiteral("\r\n");
@@ -57,7 +57,7 @@ void UninstallForm::removeInstallation()
                   + result.failed.join(lineBreak);
     const bool complete = result.refused.isEmpty() && result.failed.isEmpty();
     message(report, complete ? Prompt::Icon::Information : Prompt::Icon::Exclamation);
-    Q_EMIT finished();
+    Q_EMIT finished(complete ? 0 : 1);
 }
 
 } // namespace kd

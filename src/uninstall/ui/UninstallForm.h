@@ -18,7 +18,9 @@ public:
     static QString name() { return WindowNames::Form1; }
 
 Q_SIGNALS:
-    void finished();
+    // The program's exit status: 0 only when the installation was removed completely, so that
+    // a script sees a missing manifest, a refused entry or a cancel.
+    void finished(int exitStatus);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -166,37 +166,76 @@ void UpdateDownload::restartInstalled(int delayMs)
 
 void UpdateDownload::unpackStep()
 {
+    // Success is told only once the new program runs or the setup has installed it.
     QString error;
-    if (m_run->unpack(&error)) {
-        setVisibleControl(QStringLiteral("Label1"), true);
-        setVisibleControl(QStringLiteral("Label3"), true);
-        after(m_startTimer, QStringLiteral("KVoderSetupStartenTimer"), 6000, [this] { startStep(); });
+    if (!m_run->unpack(&error)) {
+        notInstalled(error);
         return;
     }
+    after(m_startTimer, QStringLiteral("KVoderSetupStartenTimer"), 6000, [this] { startStep(); });
+}
+
+void UpdateDownload::notInstalled(const QString &reason)
+{
     const QString site = m_ctx.platform.settings.value(InstallationSettings::Key::ProduktWebseiteAdresse);
-    ask(u"Fehler beim Download: Bitte später nochmals probieren oder unter " + site
-            + u" das Vollprogramm downloaden. Der 'alte' KARVOLIN-DEXAMORA wird nun gestartet",
+    ask(u"Das Update wurde nicht installiert.\r\n\r\nGrund: " + reason + u"\r\n\r\nBitte später nochmals probieren oder unter "
+            + site + u" das Vollprogramm downloaden. Der 'alte' KARVOLIN-DEXAMORA wird nun gestartet",
         Prompt::Icon::Stop);
     restartInstalled(1000);
+}
+
+void UpdateDownload::showSuccess(bool programStarted)
+{
+    setVisibleControl(QStringLiteral("Label1"), true);
+    setVisibleControl(QStringLiteral("Label3"), programStarted);
+}
+
+void UpdateDownload::endAfterPause()
+{
+    after(m_endTimer, QStringLiteral("TimerEnde"), 12000, [this] { Q_EMIT finished(); });
 }
 
 void UpdateDownload::startStep()
 {
     if (m_restartOnly) {
         (void)m_run->startInstalledProgram();
-    } else if (m_run->startProgramOrSetup() == UpdateRun::Started::ProgramFailed) {
-        ask(QStringLiteral("Das schnelle Update hat leider nicht funktioniert."), Prompt::Icon::Exclamation);
+        endAfterPause();
+        return;
     }
+    switch (m_run->startProgramOrSetup()) {
+    case UpdateRun::Started::Program:
+        showSuccess(true);
+        endAfterPause();
+        return;
+    case UpdateRun::Started::ProgramFailed:
+        ask(QStringLiteral("Das schnelle Update hat leider nicht funktioniert."), Prompt::Icon::Exclamation);
+        endAfterPause();
+        return;
+    case UpdateRun::Started::Nothing:
+        notInstalled(m_run->setupFailure());
+        return;
+    case UpdateRun::Started::Setup:
+        break;
+    }
+    // The setup runs from the updater's private folder: the updater waits, out of sight after a
+    // while, until the setup has ended and the folder is gone, and tells the outcome then.
+    connect(m_run.get(), &UpdateRun::setupEnded, this, &UpdateDownload::setupEnded, Qt::SingleShotConnection);
     after(m_endTimer, QStringLiteral("TimerEnde"), 12000, [this] {
-        // The setup runs from the updater's private folder: the updater waits out of sight
-        // until the setup has ended and the folder is gone.
-        if (!m_run->isSetupRunning()) {
-            Q_EMIT finished();
-            return;
-        }
-        hide();
-        connect(m_run.get(), &UpdateRun::setupEnded, this, &UpdateDownload::finished, Qt::SingleShotConnection);
+        if (m_run->isSetupRunning())
+            hide();
     });
+}
+
+void UpdateDownload::setupEnded(bool installed)
+{
+    m_endTimer->stop();
+    showMaximized();
+    if (!installed) {
+        notInstalled(m_run->setupFailure());
+        return;
+    }
+    showSuccess(m_run->startInstalledProgram());
+    endAfterPause();
 }
 
 } // namespace kd

@@ -36,6 +36,11 @@ private:
     void onDownloaded(bool ok, UpdateRun::Failure failure);
     void unpackStep();    // `LoadExtractZIP_vantorExeZipTimer`
     void startStep();     // `KVoderSetupStartenTimer`
+    void setupEnded(bool installed);
+    // The update was not installed: the reason, then the installed program again.
+    void notInstalled(const QString &reason);
+    void showSuccess(bool programStarted);
+    void endAfterPause(); // `TimerEnde`
     void restartInstalled(int delayMs);
     void retryState();
     void ask(const QString &text, Prompt::Icon icon);

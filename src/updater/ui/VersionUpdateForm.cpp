@@ -283,13 +283,24 @@ void VersionUpdateForm::onVersionText(bool ok, const QByteArray &data, bool time
     m_timer1->stop();
     setVisibleControl(QStringLiteral("StatusFrame"), false);
     const std::optional<VersionsText> text = ok ? VersionsText::parse(data) : std::nullopt;
+    const MainWindow main(m_ctx.windows);
+    if (!text && m_request->untrusted()) {
+        // The server was reached and refused as unsafe: being offline or a firewall explains
+        // nothing, so neither this window nor the main window's watchdog says so.
+        if (VantorProcedures *procedures = main.procedures())
+            procedures->stopWindowTimer(kWatchdog);
+        setVisibleControl(QStringLiteral("command1"), true);
+        message(u"Die Prüfung auf eine neuere Version ist fehlgeschlagen.\r\nGrund: "
+                    + UpdateRun::refusalText(VerifiedDownload::Refusal::Untrusted),
+                Prompt::Icon::Exclamation);
+        return;
+    }
     if (!text) {
         // The main window's watchdog reports a check without answer; this window shows it now.
         setVisibleControl(QStringLiteral("FehlerPicture"), true);
         setVisibleControl(QStringLiteral("command1"), true);
         return;
     }
-    const MainWindow main(m_ctx.windows);
     if (VantorProcedures *procedures = main.procedures())
         procedures->stopWindowTimer(kWatchdog);
 

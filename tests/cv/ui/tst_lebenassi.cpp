@@ -175,6 +175,63 @@ private Q_SLOTS:
         QVERIFY(p.main().get(u"OnlineButton"_s, ControlProperty::Enabled).toBool());
     }
 
+    // Typing right after "Weiter" goes where the page looks ready for it: every step's first
+    // control has the keyboard focus, it is the one box painted as focused, and the first word
+    // lands in it whole (the rest goes on to the next box with Tab).
+    void typingAtOnceAfterWeiter_data()
+    {
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("first");
+        const QList<std::tuple<int, const char16_t *>> standard = {
+            {0, u"VornameBox"}, {1, u"GeburtsdatumBox"}, {2, u"SchuleBox"}, {3, u"Uni1Box"},
+            {4, u"AusbildungBezeichnungBox"}, {5, u"StelleBox"}, {6, u"WeiterbildungBox"},
+            {7, u"AusbildungBezeichnungBox"}, {8, u"WehrdienstOption"}, {9, u"FreizeitBox_1"},
+        };
+        for (const auto &[step, first] : standard)
+            QTest::addRow("step %d", step) << false << step << QString::fromUtf16(first);
+        for (int step : {4, 6, 9}) {
+            const auto &[index, first] = standard[size_t(step)];
+            QTest::addRow("pupil step %d", index) << true << index << QString::fromUtf16(first);
+        }
+    }
+    void typingAtOnceAfterWeiter()
+    {
+        QFETCH(bool, pupil);
+        QFETCH(int, step);
+        QFETCH(QString, first);
+        Program p;
+        p.state.SchuelerversionFlag = pupil ? 1 : 0;
+        LebenAssi *w = p.newApplication();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(child<QPushButton>(w, u"Command3"_s), Qt::LeftButton);
+        while (p.state.wizards.LebenslaufSchritt != step) {
+            QTest::mouseClick(child<QPushButton>(w, u"weiter"_s), Qt::LeftButton);
+            QVERIFY(p.state.wizards.LebenslaufSchritt <= step);
+        }
+        QCoreApplication::processEvents();
+
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY2(focused, "no keyboard focus");
+        QCOMPARE(focused->objectName(), first);
+        QVERIFY(focused->isVisible());
+        const QColor plain = QApplication::palette().color(QPalette::Base);
+        for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+            if (box->isVisible() && box->palette().color(QPalette::Base) != plain)
+                QCOMPARE(box->objectName(), focused->objectName());
+        }
+        auto *edit = qobject_cast<QLineEdit *>(focused);
+        if (!edit)
+            return; // a choice of options: nothing to type
+        const QString word = step == 1 ? u"01.02.1990"_s : u"Lagerist"_s;
+        QTest::keyClicks(focused, word);
+        QCOMPARE(edit->text(), word);
+        const CvEntryBoxes::BoxRule *boxRule = CvEntryBoxes::find(first);
+        QVERIFY(boxRule);
+        QCOMPARE(p.state.record.*CvEntryBoxes::field(*boxRule, 1, step == 7), word);
+    }
+
     // What the user types reaches the record at once and the preview on the key's release, with
     // the caret where the generator counted; Esc shows the stored value.
     void typingReachesRecordAndPreview_data()

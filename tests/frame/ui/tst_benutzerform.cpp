@@ -89,7 +89,8 @@ QStringList padded(QStringList names)
     return names;
 }
 
-const int allFiles = 9;
+// Every file that belongs to a user.
+const int allFiles = int(Paths().perUserFiles(u"x"_s).size());
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "record/UserCfg.h"
 #include "frame/ProgramStart.h"
 #include "session/MainWindow.h"
+#include "frame/VantorClose.h"
 #include "frame/VantorStart.h"
 #include "record/VersionDat.h"
 #include "app/ProgramMain.h"
@@ -118,7 +119,9 @@ private Q_SLOTS:
     }
 
     // A damaged settings file at the start: the program starts on the defaults, takes nothing
-    // from the file into another, and leaves the file and the user's data as they were.
+    // from the file into another, and leaves the file and the user's data as they were. The
+    // user is told once in the run, at start or at the end, in German and that the defaults
+    // apply.
     void damagedConfigFilesAtStart_data()
     {
         QTest::addColumn<QString>("file");
@@ -171,6 +174,17 @@ private Q_SLOTS:
             QVERIFY(info.isDir());
         else
             QCOMPARE(AtomicFile::read(path, test::AnyFileBytes), bytes);
+
+        VantorClose::closeRequest(p.ctx, true);
+        QStringList told;
+        for (const Prompt &prompt : std::as_const(p.asker.asked)) {
+            if (prompt.text.contains(file))
+                told << prompt.text;
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(u"beschädigt"_s) && told[0].contains(u"Standardeinstellungen"_s)
+                     && !told[0].contains(u"zuletzt gespeicherten"_s) && !told[0].contains(u"The file"_s),
+                 qPrintable(told[0]));
     }
 
     // After an unclean end the user is chosen first, and only the user whose application the
@@ -193,8 +207,9 @@ private Q_SLOTS:
                                              << true << u"Gerettet"_s;
         QTest::newRow("another user's autosave") << QStringList{u"Anna"_s, u"Bert"_s} << u"Bert"_s << u"Anna"_s
                                                  << yes << false << QString();
-        QTest::newRow("owner unknown") << QStringList{u"Anna"_s} << QString() << QString() << yes << false
-                                       << QString();
+        // An autosave of an earlier version names no user: it is offered rather than lost.
+        QTest::newRow("owner unknown") << QStringList{u"Anna"_s} << QString() << QString() << yes << true
+                                       << u"Gerettet"_s;
     }
     void uncleanEndOffersTheUsersOwnAutosave()
     {
@@ -232,6 +247,10 @@ private Q_SLOTS:
         // The program runs: the mark stays set, whatever the answer.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
         QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
+        // Another user's autosave waits for that user, out of reach of this run's autosave.
+        const bool othersAutosave = !owner.isEmpty() && owner != p.state.AktuellerBenutzer;
+        QCOMPARE(QFileInfo::exists(p.paths().heldAutosave(owner)), othersAutosave);
+        QCOMPARE(QFileInfo::exists(p.paths().sicherungKvs()), !othersAutosave);
     }
 
     // The file menu lists the recent data files as soon as the program runs; the kind list

@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "frame/AutosaveFiles.h"
 #include "frame/DateiSpeichernUnter.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(autosave));
         p.timers.advance(1000);
         QVERIFY(QFile::exists(autosave));
-        QCOMPARE(DateiSpeichernUnter::autosaveOwner(p.ctx), u"Benutzer1"_s);
+        QCOMPARE(AutosaveFiles::owner(p.ctx), u"Benutzer1"_s);
         QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
 
         // It repeats until the user saves.

@@ -5,6 +5,7 @@
 #include "letter/LetterWizardTexts.h"
 #include "letter/ui/LetterPreviewPane.h"
 #include "letter/ui/SchreibenAssi.h"
+#include "session/LetterVariantBars.h"
 #include "management/ApplicationTable.h"
 #include "management/ApplicationTableFile.h"
 #include "record/DataFileReader.h"
@@ -23,6 +24,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QCheckBox>
@@ -577,6 +580,76 @@ private Q_SLOTS:
         QCOMPARE(previewText(w), first);
     }
 
+    // Every button of every variant bar stores its style and keeps the section in the letter: a
+    // bar offers exactly the wordings its section has.
+    void everyVariantKeepsItsSection_data()
+    {
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<int>("step");        // the main window's letter step that shows the bar
+        QTest::addColumn<QString>("panel");   // a button that opens the bar's panel, or none
+        QTest::addColumn<int>("wordings");    // the section's wordings
+        QTest::addColumn<QString>("section"); // what each wording of the section says
+        QTest::newRow("opening") << 0 << 1 << QString() << 6 << u"Tagblatt"_s;
+        QTest::newRow("requirements") << 1 << 1 << u"StellenprofilButton"_s << 4 << u"Logistik"_s;
+        QTest::newRow("salary") << 3 << 1 << QString() << 5 << u"[Gg]ehalt"_s;
+        QTest::newRow("start of work") << 2 << 2 << QString() << 6 << u"Kündigungsfrist"_s;
+        QTest::newRow("jobs") << 31 << 3 << QString() << 3 << u"Berufserfahrung"_s;
+        QTest::newRow("job description") << 32 << 3 << QString() << 3 << u"Angebotsvergleiche"_s;
+        QTest::newRow("languages") << 4 << 4 << QString() << 5 << u"Englisch"_s;
+        QTest::newRow("knowledge") << 5 << 5 << QString() << 3 << u"SAP"_s;
+        QTest::newRow("qualities") << 6 << 6 << QString() << 6 << u"Menschen"_s;
+        QTest::newRow("travel") << 7 << 7 << QString() << 3 << u"Führerschein"_s;
+        QTest::newRow("reason") << 8 << 8 << QString() << 3 << u"Wirkungskreis|Herausforderung"_s;
+        QTest::newRow("confidentiality") << 9 << 9 << QString() << 3 << u"vertraulich|Vertraulichkeit|diskret"_s;
+        QTest::newRow("closing sentence") << 10 << 9 << QString() << 5 << u"Gespräch|Einladung|vorstellen"_s;
+    }
+
+    void everyVariantKeepsItsSection()
+    {
+        QFETCH(int, bar);
+        QFETCH(int, step);
+        QFETCH(QString, panel);
+        QFETCH(int, wordings);
+        QFETCH(QString, section);
+        Program p;
+        p.loadSample();
+        Bewerbungsdaten &r = p.state.record;
+        // Answers for every section with a variant bar.
+        for (const QString &answer :
+             {u"StellenAngebot=j"_s, u"StellenAngebotZ=j"_s, u"Zeitung=Tagblatt"_s, u"Artikel=der"_s, u"Branche=Logistik"_s,
+              u"Eignung=j"_s, u"Gehaltsvorstellung=j"_s, u"Gehalt=45.000 EUR"_s, u"JetzigeStelle=j"_s, u"Frist=drei Monate"_s,
+              u"WerdegangTaetigkeit3=j"_s, u"FlagWerdegangTaetigkeit=1"_s, u"Gebiet=Angebotsvergleiche"_s,
+              u"Sprache1=Englisch"_s, u"WerdegangSprache1=f"_s, u"SonstigeKenntnis1=SAP"_s, u"FlagSonstigekenntnisse1=1"_s,
+              u"Geschick=j"_s, u"Führerschein=j"_s, u"Führerscheinklasse=B"_s, u"Grund=1"_s, u"Vertraulich=j"_s})
+            QVERIFY2(LetterWizardFields::set(r, answer.section(u'=', 0, 0), answer.section(u'=', 1)), qPrintable(answer));
+        const QString tag = LetterVariantBars::bar(bar).tag;
+        SchreibenAssi *w = p.open();
+        w->show();
+        p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
+        p.main().set(u"AssistentStatusSchreiben_%1"_s.arg(step), ControlProperty::Value, true);
+        if (!panel.isEmpty())
+            QTest::mouseClick(w->findChild<QWidget *>(panel), Qt::LeftButton);
+
+        const QList<QToolButton *> buttons = w->findChild<QToolBar *>(u"CoolbarTextVarianten_%1"_s.arg(bar))
+                                                 ->findChildren<QToolButton *>(QRegularExpression(u"^CoolbarTextVarianten_\\d+_\\d$"_s));
+        QCOMPARE(buttons.size(), wordings);
+        const QRegularExpression says(section);
+        QStringList texts;
+        for (int key = 1; key <= wordings; ++key) {
+            auto *button = w->findChild<QToolButton *>(u"CoolbarTextVarianten_%1_%2"_s.arg(bar).arg(key));
+            QVERIFY2(button && button->isVisible(), qPrintable(u"Stil %1 not shown"_s.arg(key)));
+            QCOMPARE(button->text(), u"Stil %1"_s.arg(key));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(LetterWizardFields::text(r, tag), QString::number(key - 1));
+            const QString text = previewText(w);
+            QVERIFY2(says.match(text).hasMatch(), qPrintable(u"Stil %1 leaves the section out:\n"_s.arg(key) + text));
+            texts << text;
+        }
+        // The styles are wordings of their own (a few coincide for some answers, as their phrases do).
+        texts.removeDuplicates();
+        QVERIFY(texts.size() > 1);
+    }
+
     // The whole-letter switches, by mouse and by keyboard alike; the country in upper case.
     void switchesAndCountry()
     {
@@ -715,14 +788,15 @@ private Q_SLOTS:
                            u"type:Einleitungssatz2Box:Gern arbeite ich bei Ihnen"_s}
             << QStringList{u"Einleitung=2"_s, u"Einleitungssatz2=Gern arbeite ich bei Ihnen"_s} << QStringList{}
             << QStringList{} << QStringList{u"Einleitung2Option=1"_s, u"Einleitung1Option=0"_s} << 1
-            << u"Gern arbeite ich bei Ihnen"_s << 1;
+            // After the salutation's comma the sentence goes on in lower case, closed by a full stop.
+            << u"gern arbeite ich bei Ihnen."_s << 1;
         QTest::newRow("own opening completed with a full stop")
             << fresh
             << QStringList{u"click:StellenangebotOptionNein"_s, u"click:EinleitungOption"_s,
                            u"erase:EinleitungssatzBox"_s, u"type:EinleitungssatzBox:Ich bewerbe mich"_s}
             << QStringList{u"Einleitung=3"_s, u"Einleitungssatz=Ich bewerbe mich. "_s} << QStringList{}
             << QStringList{} << QStringList{u"EinleitungssatzBox=Ich bewerbe mich"_s} << 1
-            << u"Ich bewerbe mich."_s << 1;
+            << u"ich bewerbe mich."_s << 1;
         QTest::newRow("the own opening's prompt is no sentence")
             << fresh << QStringList{u"click:StellenangebotOptionNein"_s, u"click:EinleitungOption"_s}
             << QStringList{u"Einleitung=3"_s, u"Einleitungssatz="_s} << QStringList{} << QStringList{}

@@ -1,8 +1,10 @@
 #include "ProgramFixture.h"
+#include "TestSupport.h"
 
 #include "frame/FileCommands.h"
 #include "management/ui/NotizenForm.h"
 #include "record/AtomicFile.h"
+#include "record/NotesFile.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QPrinter>
@@ -126,6 +128,39 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(n.p.paths().alteNotizenDatei(a)));
         QVERIFY(QFile::exists(n.p.paths().notizenDatei(a)));
         n.close();
+    }
+
+    // Notes the program cannot read (here a file above the limit, as an earlier version wrote
+    // after a long paste) are not shown as empty notes: the user is told why, nothing can be
+    // typed, and neither closing the window nor saving the application writes over them.
+    void unreadableNotesAreNeverWrittenOver()
+    {
+        Notes n;
+        const QString a = folderFile(n.p, u"Firma A"_s);
+        QVERIFY(ProgramFixture::writeDataFile(a, u"Anna"_s));
+        QDir().mkpath(n.p.paths().dtOrdner());
+        const QString notesFile = n.p.paths().notizenDatei(a);
+        const QByteArray notes = "{\\rtf1\\ansi " + QByteArray(NotesFile::MaxFileBytes, 'x') + "}\r\n";
+        QVERIFY(AtomicFile::write(notesFile, notes));
+
+        n.open(a);
+        QCOMPARE(n.p.state.app.file.AktuelleDatenDatei, a);
+        n.p.asker.asked.clear();
+        QVERIFY(n.show());
+        QCOMPARE(n.p.asker.asked.size(), 1);
+        QVERIFY2(n.p.asker.asked[0].text.contains(u"nicht gelesen"_s) && n.p.asker.asked[0].text.contains(u"zu groß"_s),
+                 qPrintable(n.p.asker.asked[0].text));
+        QVERIFY(n.window()->controlProperty(u"Label8"_s, ControlProperty::Text).toString().contains(u"nicht gelesen"_s));
+        n.editor()->setFocus();
+        QTest::keyClicks(n.editor(), u"Neu"_s);
+        QVERIFY(n.editor()->plainText().isEmpty());
+        n.close();
+        QCOMPARE(AtomicFile::read(notesFile, test::AnyFileBytes), notes);
+
+        n.p.state.app.file.DatenGeaendertFlag = -1;
+        FileCommands::speichern(n.p.ctx, FileCommands::Variant::Menu);
+        QCOMPARE(n.p.state.app.file.DatenGeaendertFlag, qint16(0));
+        QCOMPARE(AtomicFile::read(notesFile, test::AnyFileBytes), notes);
     }
 
     // The toolbar formats the selection; "Neue Notiz" empties the notes on Yes; the printout

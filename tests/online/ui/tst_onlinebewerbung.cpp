@@ -20,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace kd;
@@ -132,6 +134,25 @@ struct Program
     {
         dialogs.paths.enqueue(path);
         click(u"AnhangCommand"_s);
+    }
+    // Presses the send button of the application or of the test send on its page, with OK to
+    // the no-attachment question and the confirmation.
+    void send(bool test)
+    {
+        click(test ? u"btnTestversand"_s : u"btnVersand"_s);
+        asker.answers.enqueue(Prompt::Answer::Ok);
+        asker.answers.enqueue(Prompt::Answer::Ok);
+        click(test ? u"TestversandCommand"_s : u"SendenCommand"_s);
+    }
+    // The table's rows of an employer, read back from the file.
+    QList<int> tableRows(const QString &employer)
+    {
+        store->load();
+        QList<int> rows;
+        for (int r = 0; r < store->table().rows(); ++r)
+            if (store->table().text(r, Spalte::SpalteArbeitgeber) == employer)
+                rows << r;
+        return rows;
     }
 
     QTemporaryDir dir;
@@ -317,6 +338,8 @@ private Q_SLOTS:
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.click(u"TestversandCommand"_s);
         QCOMPARE(p.asker.asked.size(), 2);
+        // It runs from the moment the mail is handed to the transport.
+        QTRY_VERIFY(timers.find(u"TimeLimitTimer"_s)->isActive());
         timers.advance(59999);
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
         timers.advance(1);
@@ -592,6 +615,184 @@ private Q_SLOTS:
         QCOMPARE(main.get(u"AssistentLebenPicture"_s, ControlProperty::Visible).toBool(), !cvComplete);
         for (int i = 0; i < 4; ++i)
             QVERIFY(main.get(u"AssistentStatus_%1"_s.arg(i), ControlProperty::Enabled).toBool());
+    }
+
+    // The mail text is built before every send, also when its page was never opened: the
+    // employer never gets a mail without subject or text. What the user emptied is refused
+    // with a message, and nothing goes out.
+    void sendWithoutOpeningTheText_data()
+    {
+        QTest::addColumn<bool>("test");
+        QTest::addColumn<QString>("emptied"); // the box the user empties, "" none
+        QTest::addColumn<QString>("refusal"); // "" the mail goes out
+        QTest::newRow("application, text page never opened") << false << QString() << QString();
+        QTest::newRow("test, text page never opened") << true << QString() << QString();
+        QTest::newRow("application, text emptied") << false << u"MailTextBox"_s << u"Der Text der Mail fehlt."_s;
+        QTest::newRow("test, text emptied") << true << u"MailTextBox"_s << u"Der Text der Mail fehlt."_s;
+        QTest::newRow("application, kept subject emptied") << false << u"BetreffBox"_s << u"Der Betreff der Mail fehlt."_s;
+    }
+    void sendWithoutOpeningTheText()
+    {
+        QFETCH(bool, test);
+        QFETCH(QString, emptied);
+        QFETCH(QString, refusal);
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        OnlineBewerbung *w = p.open();
+        p.fillPages(server.port());
+        if (emptied == u"BetreffBox") {
+            // A subject kept from an earlier window is not filled in again once emptied.
+            p.click(u"btnText"_s);
+            p.windows.unload(OnlineBewerbung::name());
+            w = p.open();
+            p.click(u"btnText"_s);
+            p.type(u"BetreffBox"_s, QString());
+        } else if (!emptied.isEmpty()) {
+            p.click(u"btnText"_s);
+            p.control<QTextEdit>(emptied)->clear();
+        }
+        if (!refusal.isEmpty()) {
+            p.click(test ? u"btnTestversand"_s : u"btnVersand"_s);
+            p.asker.answers.enqueue(Prompt::Answer::Yes);
+            p.click(test ? u"TestversandCommand"_s : u"SendenCommand"_s);
+            QCOMPARE(p.asker.asked.size(), 1);
+            QCOMPARE(p.asker.asked.constFirst().text, refusal + u"\r\nWollen Sie in das Eingabeformular wechseln?"_s);
+            QCOMPARE(w->selectedKey(), u"btnText"_s);
+            QCOMPARE(server.authAttempts(), 0);
+            return;
+        }
+        p.send(test);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 15000);
+        QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+        const QList<QJsonObject> mails = server.mails();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails.first()[u"subject"].toString(), u"Bewerbung als Koch"_s);
+        const QString body = mails.first()[u"body"].toString();
+        QVERIFY2(body.contains(u"Sehr geehrte Frau Meier,"_s) && body.contains(u"Abendblatt"_s), qPrintable(body));
+    }
+
+    // The test send's watchdog guards the transfer, not the user: while the password prompt is
+    // open it does not run, however long the user takes, and the window stays.
+    void watchdogWaitsForThePassword_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("typed after a minute") << true;
+        QTest::newRow("cancelled after a minute") << false;
+    }
+    void watchdogWaitsForThePassword()
+    {
+        QFETCH(bool, typed);
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        ManualTimerSource timers;
+        Program p;
+        p.ctx.timers = &timers;
+        p.open();
+        p.fillPages(server.port());
+        p.type(u"PasswortBox"_s, QString());
+
+        bool prompted = false;
+        bool watchdogRan = true;
+        qsizetype askedMeanwhile = -1;
+        QTimer answer;
+        answer.setInterval(20);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *prompt = p.window() ? p.window()->findChild<QInputDialog *>() : nullptr;
+            if (!prompt || !prompt->isVisible() || prompted)
+                return;
+            prompted = true;
+            answer.stop();
+            watchdogRan = timers.find(u"TimeLimitTimer"_s)->isActive();
+            timers.advance(90000);
+            askedMeanwhile = p.asker.asked.size();
+            if (typed) {
+                prompt->setTextValue(u"geheim"_s);
+                prompt->accept();
+            } else {
+                prompt->reject();
+            }
+        });
+        answer.start();
+        p.send(true);
+        QTRY_VERIFY_WITH_TIMEOUT(prompted, 15000);
+        QVERIFY(!watchdogRan);
+        QCOMPARE(askedMeanwhile, 2); // the two questions before the send, nothing since
+        if (typed) {
+            QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 15000);
+            QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+            QCOMPARE(server.mails().size(), 1);
+        } else {
+            QTRY_VERIFY(p.control(u"TestversandCommand"_s)->isEnabled());
+            QCOMPARE(p.asker.asked.size(), 2);
+            QCOMPARE(server.mails().size(), 0);
+        }
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A test send after the application keeps the application's row as it is: dated the day it
+    // went out, so that the lists of applications keep it. The other way round the application
+    // replaces the test's row.
+    void testSendKeepsTheApplicationsRow_data()
+    {
+        QTest::addColumn<QList<bool>>("sends"); // in order, true a test send
+        QTest::newRow("application, then test") << QList<bool>{false, true};
+        QTest::newRow("test, then application") << QList<bool>{true, false};
+        QTest::newRow("application, test, test") << QList<bool>{false, true, true};
+    }
+    void testSendKeepsTheApplicationsRow()
+    {
+        QFETCH(QList<bool>, sends);
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        p.open();
+        p.fillPages(server.port());
+        for (const bool test : sends) {
+            const qsizetype before = p.asker.asked.size();
+            p.send(test);
+            QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), before + 3, 15000);
+            QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+        }
+        QCOMPARE(server.mails().size(), sends.size());
+        const QList<int> rows = p.tableRows(u"Bäckerei Korn"_s);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(p.store->table().text(rows.first(), Spalte::SpalteBeworbenAm),
+                 QDate::currentDate().toString(u"dd.MM.yyyy"_s));
+        QCOMPARE(p.store->table().text(rows.first(), Spalte::SpalteBewerbungAls), u"Koch"_s);
+    }
+
+    // The folder of the total archive is the program's own: a link in its place leads nowhere.
+    // Opening and closing the window, and packing the total archive, leave the folder the link
+    // points to as it was.
+    void linkedTotalArchiveFolderStaysIntact_data()
+    {
+        QTest::addColumn<bool>("packed");
+        QTest::newRow("window opened and closed") << false;
+        QTest::newRow("total archive packed") << true;
+    }
+    void linkedTotalArchiveFolderStaysIntact()
+    {
+        QFETCH(bool, packed);
+        Program p;
+        const QString outside = p.dir.filePath(u"Eigenes"_s);
+        const QStringList own = {u"Lebenslauf.pdf"_s, u"Zeugnisse/Abitur.pdf"_s};
+        for (const QString &file : own)
+            p.file(u"../Eigenes/"_s + file, "own");
+        const QString folder = p.ctx.paths().onlineZipFolder();
+        QDir().mkpath(QFileInfo(QDir::cleanPath(folder)).path());
+        QVERIFY(QFile::link(outside, QDir::cleanPath(folder)));
+
+        p.open();
+        if (packed) {
+            p.click(u"btnAnlagen"_s);
+            p.attach(p.file(u"Anschreiben.pdf"_s, "%PDF-1.4 letter"));
+            p.click(u"GesamtZIPCheck"_s);
+        }
+        p.windows.unload(OnlineBewerbung::name());
+
+        QCOMPARE(filesBelow(outside), own);
     }
 
     // "Weiter" and "Zurück" walk the seven steps; the checks of the text page lead to the

@@ -246,6 +246,44 @@ private Q_SLOTS:
         }
     }
 
+    // A named pipe chosen as photo, signature or own background is refused at once, before
+    // anything opens it (which would wait for a writer), and changes nothing.
+    void pipeChosenAsPicture_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Lichtbild einfügen") << u"BildEinfuegenButton"_qs;
+        QTest::newRow("Unterschrift einfügen") << u"UnterschriftEinfuegenButton"_qs;
+        QTest::newRow("eigenes Hintergrundbild") << u"btnEigenesBildEinfuegen"_qs;
+    }
+    void pipeChosenAsPicture()
+    {
+        QFETCH(QString, button);
+        OutputProgram p;
+        QVERIFY(p.openCopy(dataPath(u"applications/muster.kvf"_qs)));
+        p.chooseCv();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w);
+        if (button == u"btnEigenesBildEinfuegen") {
+            // At its own size the background's size is read from the file first.
+            p.dialogs.paths << dataPath(u"coversheet/foto.png"_qs);
+            w->pressControl(button);
+            w->pressControl(u"WasserzeichenStretchCheck"_qs);
+            QVERIFY(!w->controlProperty(u"WasserzeichenStretchCheck"_qs, ControlProperty::Value).toBool());
+        }
+        const Bewerbungsdaten record = p.state.record;
+        const QString background = p.state.app.handOver.HintergrundBildPfad;
+        const QByteArray before = w->editor()->rtfText();
+        p.asker.asked.clear();
+        const QString pipe = p.dir.filePath(u"bild.png"_qs);
+        p.dialogs.paths << pipe;
+        QVERIFY(leavesPipeUnopened(pipe, [&] { w->pressControl(button); }));
+        QCOMPARE(p.asker.asked.size(), 1);
+        QVERIFY2(p.asker.asked.first().text.contains(u"bild.png"_qs), qPrintable(p.asker.asked.first().text));
+        QVERIFY(p.state.record == record);
+        QCOMPARE(p.state.app.handOver.HintergrundBildPfad, background);
+        QCOMPARE(w->editor()->rtfText(), before);
+    }
+
     // Typing in the main editor: the miniature and the design file follow 1.5 s after the last
     // key; the miniature is dragged about but never leaves the window's edge.
     void miniatureFollowsAndDrags()

@@ -168,7 +168,7 @@ private Q_SLOTS:
     void enclosuresOnTheCoverSheet()
     {
         OutputProgram p;
-        p.state.wizards.AnlagenAufDeckblattFlag = 1;
+        p.state.benutzerCfg.AnlagenAufDeckblattFlag = 1;
         TextausgabeForm *w = sampleLetter(p);
         QVERIFY(w);
         QVERIFY(w->controlProperty(u"SchreibenKeineAnlagenCheck"_qs, ControlProperty::Value).toBool());
@@ -176,7 +176,7 @@ private Q_SLOTS:
         w->pressControl(u"OK"_qs);
         QVERIFY(!w->editor()->plainText().contains(u"Anlagen:"));
         w->pressControl(u"SchreibenKeineAnlagenCheck"_qs);
-        QCOMPARE(p.state.wizards.AnlagenAufDeckblattFlag, qint16(0));
+        QCOMPARE(p.state.benutzerCfg.AnlagenAufDeckblattFlag, qint16(0));
         QVERIFY(w->editor()->plainText().contains(u"Anlagen:"));
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }

@@ -78,13 +78,13 @@ public:
     bool OK(QString *) override
     {
         ProgramState &s = m_ctx.state;
-        m_runs << QStringLiteral("%1 %2 %3").arg(s.record.BerufsArt).arg(s.app.TextlaengeAnschreiben).arg(s.wizards.AnlagenAufDeckblattFlag);
+        m_runs << QStringLiteral("%1 %2 %3").arg(s.record.BerufsArt).arg(s.app.TextlaengeAnschreiben).arg(s.benutzerCfg.AnlagenAufDeckblattFlag);
         s.app.handOver.FarbeintragTrennlinienAktuell = kLinienPlatzhalter;
         s.app.handOver.FarbeintragSchattierungAktuell = s.FarbeintragGrau;
         const QString path = m_ctx.paths().tempOrdner() + u"SchreibenTMP.rtf";
         QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\colortbl;" + kLinienPlatzhalter.toLatin1()
                          + s.FarbeintragGrau.toLatin1() + "\\red0\\green0\\blue0;}\\pard Sehr geehrte Damen und Herren,\\par";
-        if (s.wizards.AnlagenAufDeckblattFlag != 1)
+        if (s.benutzerCfg.AnlagenAufDeckblattFlag != 1)
             rtf += "\\pard Anlagen: Lebenslauf\\par";
         rtf += "}";
         if (!AtomicFile::write(path, rtf))
@@ -360,7 +360,7 @@ private Q_SLOTS:
         p.windows.add(WindowNames::DruckenSchreiben, [&p, &runs] { return std::make_unique<StandInLetter>(p.ctx, runs); });
         p.state.record.BerufsArt = 2;
         p.state.app.TextlaengeAnschreiben = 1;
-        p.state.wizards.AnlagenAufDeckblattFlag = 0;
+        p.state.benutzerCfg.AnlagenAufDeckblattFlag = 0;
         p.state.app.handOver.AusgabeTextArt = DocumentKind::Anschreiben;
         p.state.app.handOver.AusgabeAnschreibenAktiv = -1;
         auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
@@ -375,12 +375,12 @@ private Q_SLOTS:
         w->pressControl(u"TextlaengeOption2"_qs);
         QCOMPARE(p.state.app.TextlaengeAnschreiben, qint16(2));
         w->pressControl(u"SchreibenKeineAnlagenCheck"_qs);
-        QCOMPARE(p.state.wizards.AnlagenAufDeckblattFlag, qint16(1));
+        QCOMPARE(p.state.benutzerCfg.AnlagenAufDeckblattFlag, qint16(1));
         QCOMPARE(runs, (QStringList{u"2 1 0"_qs, u"3 1 0"_qs, u"3 2 0"_qs, u"3 2 1"_qs}));
         QVERIFY(!w->editor()->plainText().contains(u"Anlagen:"));
         QCOMPARE(w->editor()->caretPosition(), int(w->editor()->plainText().size()));
         w->pressControl(u"SchreibenKeineAnlagenCheck"_qs);
-        QCOMPARE(p.state.wizards.AnlagenAufDeckblattFlag, qint16(0));
+        QCOMPARE(p.state.benutzerCfg.AnlagenAufDeckblattFlag, qint16(0));
         QVERIFY(w->editor()->plainText().contains(u"Anlagen:"));
 
         w->pressControl(u"FarbeOptionBlau"_qs);

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 using namespace kd;
 using namespace kd::test;
 
@@ -376,6 +378,38 @@ private Q_SLOTS:
         const PageSetup &page = w->editor()->document().pageSetup();
         QVERIFY2(page.paperWidth > page.paperHeight, qPrintable(QStringLiteral("%1x%2").arg(page.paperWidth).arg(page.paperHeight)));
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+    }
+
+    // "Bild einfügen" refuses what is no picture with its own words and the reason, and
+    // leaves the text as it was.
+    void insertPictureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no picture") << u"kein_bild"_qs << u"kein lesbares Bild"_qs;
+        QTest::newRow("a pipe") << u"pipe"_qs << u"keine gewöhnliche Datei"_qs;
+    }
+    void insertPictureSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        OutputProgram p;
+        p.state.app.handOver.AusgabeLebenslaufAktiv = -1;
+        auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
+        QVERIFY(w->editor()->setRtf("{\\rtf1\\pard Wort\\par}"));
+        const QByteArray before = w->editor()->rtfText();
+        QString path = dataPath(u"coversheet/kein_bild.png"_qs);
+        if (kind == u"pipe") {
+            path = p.dir.filePath(u"bild.png"_qs);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        p.dialogs.paths << path;
+        w->pressControl(u"popBild"_qs);
+        QCOMPARE(p.asker.asked.size(), 1);
+        const Prompt &told = p.asker.asked.first();
+        QCOMPARE(told.title, u"Bild einfügen"_qs);
+        QVERIFY2(told.text.startsWith(u"Das Bild \""_qs) && told.text.contains(reason), qPrintable(told.text));
+        QCOMPARE(w->editor()->rtfText(), before);
     }
 
     void toolbarAndMenuReachTheEditor()

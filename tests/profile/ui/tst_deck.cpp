@@ -98,12 +98,12 @@ private Q_SLOTS:
         QVERIFY(deck->onEnclosurePage());
         deck->findChild<QRadioButton *>(u"AnlagenOrtOption_2"_qs)->click();
         deck->findChild<QRadioButton *>(u"AnlagenOrtOption_1"_qs)->click();
-        QCOMPARE(p.state.wizards.AnlagenAufDeckblattFlag, 0);
+        QCOMPARE(p.state.benutzerCfg.AnlagenAufDeckblattFlag, 0);
         QVERIFY(deck->findChild<QCheckBox *>(u"CheckAnschreiben"_qs)->isHidden());
         QCOMPARE(r.DeckAnschreiben, u"n"_qs);
         QVERIFY(!preview(p).contains("- Anschreiben"));
         deck->findChild<QRadioButton *>(u"AnlagenOrtOption_2"_qs)->click();
-        QCOMPARE(p.state.wizards.AnlagenAufDeckblattFlag, 1);
+        QCOMPARE(p.state.benutzerCfg.AnlagenAufDeckblattFlag, 1);
         QCOMPARE(r.DeckAnschreiben, u"j"_qs);
         QVERIFY(preview(p).contains("- Anschreiben"));
         deck->findChild<QCheckBox *>(u"CheckLebenslauf"_qs)->click();

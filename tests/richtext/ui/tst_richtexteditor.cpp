@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -92,6 +94,54 @@ private Q_SLOTS:
         QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu\r\nbenslauf")));
         QTest::keyClick(&editor, Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(editor.plainText().startsWith(QStringLiteral("Neu\r\nLebenslauf")));
+    }
+
+    // A preview changed at every keystroke paints only what changed; the pane must then show
+    // what a whole new paint shows, whether the change kept the text behind it in place, moved
+    // it or changed the number of pages, and at the top, in the middle and at the end.
+    void changedPreviewShowsAsPaintedWhole_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("texts");
+        QTest::addColumn<int>("scroll");
+
+        const auto text = [](const QByteArray &town, int extraLines, const QByteArray &end) -> QByteArray {
+            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs22 Lebenslauf\\par\r\n"
+                             "\\pard\\tx3500\\plain\\f0\\fs22 Wohnort:\\tab " + town + "\\par\r\n";
+            for (int i = 0; i < 40 + extraLines; ++i)
+                rtf += "\\pard\\plain\\f0\\fs22 Zeile " + QByteArray::number(i) + " mit etwas Text\\par\r\n";
+            return rtf + "\\pard\\qr\\plain\\f0\\fs22 " + town + ", 1. M\\'e4rz 2026" + end + "}";
+        };
+        const QList<QByteArray> typing = {text("K", 0, ""), text("K\\'f6", 0, ""), text("K\\'f6l", 0, ""),
+                                          text("K\\'f6ln", 0, ""), text("K\\'f6ln", 0, "\\par\\par Ende"),
+                                          text("K\\'f6ln", 3, ""), text("K\\'f6ln", 60, ""), text("K\\'f6ln", 0, ""),
+                                          text("Bonn", 0, "")};
+        QTest::newRow("top of the first page") << typing << 0;
+        QTest::newRow("across a page break") << typing << 700;
+        QTest::newRow("end of the text") << typing << 100000;
+    }
+    void changedPreviewShowsAsPaintedWhole()
+    {
+        QFETCH(QList<QByteArray>, texts);
+        QFETCH(int, scroll);
+        RichTextEditor editor;
+        editor.setReadOnly(true);
+        editor.resize(700, 500);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const auto shownImage = [&editor] {
+            QCoreApplication::processEvents();
+            return editor.screen()->grabWindow(editor.winId()).toImage();
+        };
+        QVERIFY(editor.updateRtf(texts.first()));
+        editor.verticalScrollBar()->setValue(scroll);
+        for (const QByteArray &text : std::as_const(texts)) {
+            QVERIFY(editor.updateRtf(text));
+            const QImage painted = shownImage();
+            editor.viewport()->update();
+            const QImage whole = shownImage();
+            QVERIFY(!whole.isNull());
+            QVERIFY2(painted == whole, text.constData());
+        }
     }
 
     void formatCommands()

@@ -1,9 +1,9 @@
 #include "uninstall/ui/UninstallForm.h"
 
-#include "record/AtomicFile.h"
 #include "uninstall/Uninstaller.h"
 
 #include "FlowFixture.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,11 +24,6 @@ FlowFixture::Options options()
     o.fakeServices = true;
     o.loadMain = false;
     return o;
-}
-
-bool put(const QString &path, const QByteArray &bytes = "x")
-{
-    return QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
 }
 
 } // namespace
@@ -52,11 +47,11 @@ private Q_SLOTS:
         FlowFixture fx(options());
         const QString prefix = fx.dir.filePath(u"prefix"_s);
         const QString outside = fx.dir.filePath(u"outside"_s);
-        QVERIFY(put(outside + u"/file"_s, "keep"));
-        QVERIFY(put(prefix + u"/bin/karvolin-dexamora"_s));
+        QVERIFY(putFile(outside + u"/file"_s, "keep"));
+        QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
         QVERIFY(QDir().mkpath(prefix + u"/share"_s));
         QVERIFY(QFile::link(outside, prefix + u"/share/dirlink"_s));
-        QVERIFY(put(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\nshare/dirlink/file\n"));
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\nshare/dirlink/file\n"));
 
         fx.asker.answers.enqueue(answer);
         UninstallForm form(fx.ctx, prefix);

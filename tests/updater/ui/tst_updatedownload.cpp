@@ -9,6 +9,7 @@
 #include "FakePlatform.h"
 #include "FlowFixture.h"
 #include "LocalHttpServer.h"
+#include "RawZip.h"
 #include "TestKeys.h"
 #include "WindowFit.h"
 #include "TestSupport.h"
@@ -21,6 +22,8 @@
 using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(kd::test::RawEntry)
 
 namespace {
 
@@ -74,9 +77,20 @@ struct Updater
         QVERIFY(AtomicFile::write(file, bytes));
         const QString zip = dir.filePath(u"a.zip"_s);
         QVERIFY(ZipArchive::create(zip, {{entry, file}}));
-        const QByteArray archive = AtomicFile::read(zip, test::AnyFileBytes).value_or(QByteArray());
+        serveSigned(path, AtomicFile::read(zip, test::AnyFileBytes).value_or(QByteArray()), signer);
+    }
+    void serveSigned(const QString &path, const QByteArray &archive, const TestKeys &signer)
+    {
         server.setResponse(path, ok(archive));
         server.setResponse(path + u".sig"_s, ok(signer.sign(archive)));
+    }
+    // A full update whose archive holds one file under `entry`.
+    void fullUpdate(const QString &entry)
+    {
+        VersionDat dat;
+        dat.KomplettInstallationFlag = -1;
+        QVERIFY(dat.write(fx.paths().versionDat()));
+        serveArchive(u"/downloads/vantor.zip"_s, entry, "#!/bin/sh\n", keys);
     }
     bool visible(const QString &control) const { return window->controlProperty(control, ControlProperty::Visible).toBool(); }
     QByteArray program() const { return AtomicFile::read(bin + u"/karvolin-dexamora"_s, test::AnyFileBytes).value_or(QByteArray()); }
@@ -106,12 +120,16 @@ private Q_SLOTS:
         QSignalSpy finished(u.window.get(), &UpdateDownload::finished);
         u.window->startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label8"_s), 20000);
-        // Success is told only once the new program is in place.
+        // Success is told only once the new program is in place and runs.
         QVERIFY(!u.visible(u"Label1"_s));
         QVERIFY(!u.visible(u"Label3"_s));
         QCOMPARE(u.program(), "old program"_ba);
         u.fx.timers.advance(3000); // unpack
         QCOMPARE(u.program(), "new program"_ba);
+        QVERIFY(!u.visible(u"Label1"_s));
+        QVERIFY(u.launcher.started.isEmpty());
+        u.fx.timers.advance(6000); // start
+        QCOMPARE(u.launcher.started, QStringList{u.bin + u"/karvolin-dexamora"_s});
         QVERIFY(u.visible(u"Label1"_s));
         QVERIFY(u.visible(u"Label3"_s));
         // The success panel reads whole, no line over another.
@@ -119,9 +137,6 @@ private Q_SLOTS:
         WindowFit::saveShot(u.window.get(), u"UpdateDownload success"_s);
         const QStringList faults = WindowFit::faults(u.window.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
-        QVERIFY(u.launcher.started.isEmpty());
-        u.fx.timers.advance(6000); // start
-        QCOMPARE(u.launcher.started, QStringList{u.bin + u"/karvolin-dexamora"_s});
         QVERIFY(finished.isEmpty());
         u.fx.timers.advance(12000);
         QCOMPARE(finished.size(), 1);
@@ -129,30 +144,64 @@ private Q_SLOTS:
     }
 
     // A full update's setup runs from the updater's private folder: the updater ends, and the
-    // folder goes, only once the setup has ended.
-    void fullUpdateEndsAfterItsSetup()
+    // folder goes, only once the setup has ended. Success is told only when the setup ended
+    // with 0; any other end, or an archive without setup, is told with its reason, and the
+    // installed program starts again.
+    void fullUpdateTellsTheSetupsEnd_data()
     {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("exitStatus"); // -1: killed
+        QTest::addColumn<QString>("reason"); // "" installed
+        QTest::newRow("setup ended with 0") << u"setup"_s << 0 << QString();
+        QTest::newRow("setup ended with 3") << u"setup"_s << 3 << u"Die Installation endete mit dem Fehlercode 3."_s;
+        QTest::newRow("setup killed") << u"setup"_s << -1 << u"Die Installation wurde abgebrochen"_s;
+        QTest::newRow("no setup in the archive") << u"liesmich"_s << 0 << u"kein Installationsprogramm „setup“"_s;
+    }
+    void fullUpdateTellsTheSetupsEnd()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, exitStatus);
+        QFETCH(QString, reason);
         Updater u;
-        VersionDat dat;
-        dat.KomplettInstallationFlag = -1;
-        QVERIFY(dat.write(u.fx.paths().versionDat()));
-        u.serveArchive(u"/downloads/vantor.zip"_s, u"setup"_s, "#!/bin/sh\n", u.keys);
+        u.fullUpdate(entry);
         u.open();
         QSignalSpy finished(u.window.get(), &UpdateDownload::finished);
         u.window->startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label8"_s), 20000);
         u.fx.timers.advance(3000); // unpack
         u.fx.timers.advance(6000); // start
-        QCOMPARE(u.launcher.started.size(), 1);
-        const QString work = QFileInfo(u.launcher.started.constFirst()).path();
-        QVERIFY(u.launcher.started.constFirst().endsWith(u"/setup/setup"_s));
-        u.fx.timers.advance(12000);
+        const QString installed = u.bin + u"/karvolin-dexamora"_s;
+        if (entry == u"setup") {
+            QCOMPARE(u.launcher.started.size(), 1);
+            const QString work = QFileInfo(u.launcher.started.constFirst()).path();
+            QVERIFY(u.launcher.started.constFirst().endsWith(u"/setup/setup"_s));
+            u.fx.timers.advance(12000);
+            QVERIFY(finished.isEmpty());
+            QVERIFY(QFileInfo::exists(work));
+            QVERIFY(!u.visible(u"Label1"_s));
+            QCOMPARE(u.launcher.endings.size(), 1);
+            u.launcher.endings.constFirst()(exitStatus < 0 ? std::nullopt : std::optional<int>(exitStatus));
+            QVERIFY(!QFileInfo::exists(work));
+        }
+        // No flag file is left to end the next program.
+        QVERIFY(!QFileInfo::exists(u.fx.paths().updateTempFile()));
+        if (reason.isEmpty()) {
+            QVERIFY(u.fx.asker.asked.isEmpty());
+            QVERIFY(u.visible(u"Label1"_s));
+            QVERIFY(u.visible(u"Label3"_s));
+            QCOMPARE(u.launcher.started.constLast(), installed);
+        } else {
+            QCOMPARE(u.fx.asker.asked.size(), 1);
+            const QString text = u.fx.asker.asked.constFirst().text;
+            QVERIFY2(text.startsWith(u"Das Update wurde nicht installiert.\r\n\r\nGrund: "_s) && text.contains(reason),
+                     qPrintable(text));
+            QVERIFY(!u.visible(u"Label1"_s));
+            u.fx.timers.advance(1000);
+            QCOMPARE(u.launcher.started.constLast(), installed);
+        }
         QVERIFY(finished.isEmpty());
-        QVERIFY(QFileInfo::exists(work));
-        QCOMPARE(u.launcher.endings.size(), 1);
-        u.launcher.endings.constFirst()();
+        u.fx.timers.advance(12000);
         QCOMPARE(finished.size(), 1);
-        QVERIFY(!QFileInfo::exists(work));
     }
 
     void failedDownload_data()
@@ -195,6 +244,10 @@ private Q_SLOTS:
         QTest::newRow("other key") << u"other key"_s << u"Die Signatur des Updates ist nicht gültig"_s;
         QTest::newRow("unsigned") << u"unsigned"_s << u"Das Update ist nicht signiert"_s;
         QTest::newRow("http address") << u"http"_s << u"beginnt nicht mit https://"_s;
+        QTest::newRow("redirect to plain http") << u"redirect"_s << u"leitet das Update auf eine unverschlüsselte"_s;
+        QTest::newRow("signature 401") << u"401"_s << u"verweigert den Zugriff"_s;
+        QTest::newRow("signature 403") << u"403"_s << u"verweigert den Zugriff"_s;
+        QTest::newRow("signature 429") << u"429"_s << u"zur Zeit überlastet"_s;
     }
     void refusedUpdateSaysWhy()
     {
@@ -209,6 +262,11 @@ private Q_SLOTS:
             u.server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, {404, "not found", "text/plain", 0});
         else if (kind == u"http"_s)
             u.setup.downloadOptions.allowLoopbackHttp = false;
+        else if (kind == u"redirect"_s) {
+            u.server.setResponse(u"/downloads/vantor-exe.zip"_s, {302, QByteArray(), "text/plain", 0});
+            u.server.setExtraHeaders(u"/downloads/vantor-exe.zip"_s, "Location: http://192.0.2.1/vantor-exe.zip\r\n");
+        } else if (kind.toInt() > 0)
+            u.server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, {kind.toInt(), "no", "text/plain", 0});
         u.open();
         u.fx.asker.answers.enqueue(Prompt::Answer::No);
         u.window->startCheck();
@@ -222,22 +280,69 @@ private Q_SLOTS:
         QVERIFY(u.launcher.started.isEmpty());
     }
 
-    // An archive that cannot be unpacked never shows the success line, not even briefly.
-    void failedUnpackShowsNoSuccess()
+    // An archive that is signed but cannot be unpacked safely is refused with its reason, never
+    // shown as success, and nothing of it lands, not even through a link in the program folder.
+    void unpackRefusalSaysWhy_data()
     {
+        QTest::addColumn<QList<RawEntry>>("entries");
+        QTest::addColumn<QByteArray>("raw"); // the archive as it stands, when not built from entries
+        QTest::addColumn<QString>("reason");
+        const QByteArray program = "new program";
+        const RawEntry good{"karvolin-dexamora", program};
+        const QString outside = u"Eintrag außerhalb des Zielordners"_s;
+        QTest::newRow("dot-dot") << QList<RawEntry>{good, {"../escaped", "x"}} << QByteArray() << outside;
+        QTest::newRow("absolute") << QList<RawEntry>{good, {"/tmp/escaped", "x"}} << QByteArray() << outside;
+        QTest::newRow("backslash") << QList<RawEntry>{good, {"..\\escaped", "x"}} << QByteArray() << outside;
+        QTest::newRow("link entry") << QList<RawEntry>{good, {"karvolin-dexamora-link", "/etc/passwd", true}}
+                                    << QByteArray() << outside;
+        QTest::newRow("through the linked plugins folder")
+            << QList<RawEntry>{good, {"plugins/libevil.so", "x"}} << QByteArray() << outside;
+        QTest::newRow("bomb") << QList<RawEntry>{{"karvolin-dexamora", QByteArray(8 * 1024 * 1024, '\0')}} << QByteArray()
+                              << u"größer als erlaubt"_s;
+        QTest::newRow("lying size") << QList<RawEntry>{{"karvolin-dexamora", QByteArray(8 * 1024 * 1024, '\0')}}
+                                    << "claims 1000"_ba << u"größer als erlaubt"_s;
+        QTest::newRow("no archive at all") << QList<RawEntry>{} << "not a zip archive"_ba << u"Das Archiv des Updates"_s;
+    }
+    void unpackRefusalSaysWhy()
+    {
+        QFETCH(QList<RawEntry>, entries);
+        QFETCH(QByteArray, raw);
+        QFETCH(QString, reason);
         Updater u;
-        const QByteArray broken = "not a zip archive";
-        u.server.setResponse(u"/downloads/vantor-exe.zip"_s, ok(broken));
-        u.server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, ok(u.keys.sign(broken)));
+        const QString outside = u.fx.dir.filePath(u"outside"_s);
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QFile::link(outside, u.bin + u"/plugins"_s));
+        QByteArray archive = raw;
+        if (!entries.isEmpty()) {
+            QTemporaryDir dir;
+            QVERIFY(buildZip(dir.filePath(u"a.zip"_s), entries));
+            archive = AtomicFile::read(dir.filePath(u"a.zip"_s), test::AnyFileBytes).value_or(QByteArray());
+            if (raw.startsWith("claims "))
+                claimSize(archive, raw.mid(7).toUInt());
+        }
+        u.serveSigned(u"/downloads/vantor-exe.zip"_s, archive, u.keys);
         u.open();
+        QSignalSpy finished(u.window.get(), &UpdateDownload::finished);
         u.window->startCheck();
         QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"Label8"_s), 20000);
         QVERIFY(!u.visible(u"Label1"_s));
         u.fx.timers.advance(3000); // unpack
         QCOMPARE(u.fx.asker.asked.size(), 1);
-        QVERIFY(u.fx.asker.asked.constFirst().text.startsWith(u"Fehler beim Download"_s));
+        const QString text = u.fx.asker.asked.constFirst().text;
+        QVERIFY2(text.startsWith(u"Das Update wurde nicht installiert.\r\n\r\nGrund: Das Archiv des Updates "_s), qPrintable(text));
+        QVERIFY2(text.contains(reason), qPrintable(text));
+        QVERIFY2(!text.contains(u"Fehler beim Download"_s), qPrintable(text));
+        u.fx.timers.advance(6000);
         QVERIFY(!u.visible(u"Label1"_s));
+        QVERIFY(!u.visible(u"Label3"_s));
         QCOMPARE(u.program(), "old program"_ba);
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(u.bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 (QStringList{u"karvolin-dexamora"_s, u"plugins"_s}));
+        // The installed program again, and the end.
+        QCOMPARE(u.launcher.started, QStringList{u.bin + u"/karvolin-dexamora"_s});
+        u.fx.timers.advance(12000);
+        QCOMPARE(finished.size(), 1);
     }
 
     void timeOut()

@@ -44,14 +44,7 @@ struct Program
         bin = fx.dir.filePath(u"bin"_s);
         QDir().mkpath(bin);
         QVERIFY(AtomicFile::write(bin + u"/vantor-update"_s, "installed updater"));
-        const QString ini = fx.paths().settingsFiles().constFirst();
-        QDir().mkpath(QFileInfo(ini).path());
-        {
-            QSettings settings(ini, QSettings::IniFormat);
-            settings.setValue(u"Installation/UpdateServerAdresse"_s, server.url(u"/"_s).toString());
-            settings.setValue(u"Installation/DownloadSchluessel"_s, keys.publicBase64());
-        }
-        fx.platform.settings = InstallationSettings(fx.paths().settingsFiles());
+        serverAt(server.url(u"/"_s));
         fx.windows.add(kWindow, [this] { return std::make_unique<VersionUpdateForm>(fx.ctx, bin); });
         fx.state.ProgrammVersion = u"2012/4.3"_s;
         fx.state.ProgrammJahrgang = u"0017"_s;
@@ -59,6 +52,17 @@ struct Program
         fx.state.versionDat.LetzterUpdateCheckDatum = QDateTime(QDate::currentDate().addDays(-3), QTime(0, 0));
     }
 
+    void serverAt(const QUrl &address)
+    {
+        const QString ini = fx.paths().settingsFiles().constFirst();
+        QDir().mkpath(QFileInfo(ini).path());
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            settings.setValue(u"Installation/UpdateServerAdresse"_s, address.toString());
+            settings.setValue(u"Installation/DownloadSchluessel"_s, keys.publicBase64());
+        }
+        fx.platform.settings = InstallationSettings(fx.paths().settingsFiles());
+    }
     ManagedWindow *load() { return fx.windows.load(kWindow); }
     bool visible(const QString &control) { return fx.visible(kWindow, control); }
     // Presses `command1` and waits for the answer.
@@ -139,6 +143,26 @@ private Q_SLOTS:
         QCOMPARE(p.fx.control(kWindow, u"Label10"_s, ControlProperty::Text).toString(),
                  u"Beim Schnellupdate ist ein Problem aufgetreten. Deshalb wird nun"_s);
         QCOMPARE(p.fx.state.versionDat.KomplettInstallationFlag, qint16(-1));
+    }
+
+    // An update server whose certificate is refused is named as such: being offline or a
+    // firewall explains nothing, and the main window's watchdog says nothing later.
+    void untrustedServerSaysSo()
+    {
+        Program p;
+        LocalHttpServer untrusted(LocalHttpServer::Transport::Tls);
+        QVERIFY(untrusted.start());
+        untrusted.setResponse(u"/DatenPerDownload/KARVOLIN-DEXAMORA.txt"_s, ok("0017;2012/4.4"));
+        p.serverAt(untrusted.url(u"/"_s));
+        p.load()->pressControl(u"command1"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.visible(u"StatusFrame"_s), 20000);
+        QCOMPARE(p.fx.asker.asked.size(), 1);
+        const QString text = p.fx.asker.asked.constFirst().text;
+        QVERIFY2(text.contains(u"Grund: Der Update-Server ist nicht vertrauenswürdig"_s), qPrintable(text));
+        QVERIFY(!p.visible(u"FehlerPicture"_s));
+        QVERIFY(!p.visible(u"Command3"_s));
+        QVERIFY(p.visible(u"command1"_s));
+        QVERIFY(p.fx.log.calls.contains(u"TimerautomatischerUpdatecheckFehler stop"_s));
     }
 
     void automaticCheckShowsOnlyANewerVersion()
