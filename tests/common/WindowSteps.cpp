@@ -143,6 +143,13 @@ QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
         QTest::qFail(qPrintable(u"%1 closed itself or stayed hidden%2"_s.arg(window, asked)), __FILE__, __LINE__);
         return nullptr;
     }
+    // On a desktop the window manager maps the window and frames it after the show; the user
+    // looks at it once it is there.
+    if (WindowFit::onDesktop()) {
+        (void)QTest::qWaitForWindowExposed(widget);
+        (void)QTest::qWaitFor([widget] { return widget->frameGeometry().top() < widget->geometry().top(); });
+        QCoreApplication::processEvents();
+    }
     return widget;
 }
 

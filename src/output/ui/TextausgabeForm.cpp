@@ -14,10 +14,10 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/ui/FlowLayout.h"
+#include "session/ui/ProgramIcons.h"
 #include "session/ui/StandardKeys.h"
 #include "session/ui/Twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -39,7 +39,6 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,71 +63,45 @@ QPrinter &runPrinter()
     return *printer;
 }
 
-// The icon of a key of the tool bar: the desktop's icon theme's where it has one, else a sign of
-// the program's own drawn in the tool bar's font. Null for the keys that show their text.
+// The icon of a key of the tool bar by its icon-theme name, from the program's own icons. Null for
+// the keys that show a short sign instead.
 QIcon toolIcon(const QString &key)
 {
-    static const QHash<QString, QStringList> themed = {
-        {QStringLiteral("btnNeu"), {QStringLiteral("document-revert"), QStringLiteral("view-refresh")}},
-        {QStringLiteral("btnÖffnen"), {QStringLiteral("document-open")}},
-        {QStringLiteral("btnSpeichern"), {QStringLiteral("document-save")}},
-        {QStringLiteral("btnDrucken"), {QStringLiteral("document-print")}},
-        {QStringLiteral("btnAusschneiden"), {QStringLiteral("edit-cut")}},
-        {QStringLiteral("btnKopieren"), {QStringLiteral("edit-copy")}},
-        {QStringLiteral("btnEinfügen"), {QStringLiteral("edit-paste")}},
-        {QStringLiteral("btnUndo"), {QStringLiteral("edit-undo")}},
-        {QStringLiteral("btnRedo"), {QStringLiteral("edit-redo")}},
-        {QStringLiteral("btnFett"), {QStringLiteral("format-text-bold")}},
-        {QStringLiteral("btnKursiv"), {QStringLiteral("format-text-italic")}},
-        {QStringLiteral("btnUnterstrichen"), {QStringLiteral("format-text-underline")}},
-        {QStringLiteral("btnLinks"), {QStringLiteral("format-justify-left")}},
-        {QStringLiteral("btnMittig"), {QStringLiteral("format-justify-center")}},
-        {QStringLiteral("btnRechts"), {QStringLiteral("format-justify-right")}},
-        {QStringLiteral("btnBlock"), {QStringLiteral("format-justify-fill")}},
-        {QStringLiteral("btnNummerierung"), {QStringLiteral("format-list-ordered")}},
-        {QStringLiteral("btnBullits"), {QStringLiteral("format-list-unordered")}},
-        {QStringLiteral("btnEinzug"), {QStringLiteral("format-indent-more")}},
-        {QStringLiteral("btnEinzugzurück"), {QStringLiteral("format-indent-less")}},
-        {QStringLiteral("btnHintergrundfarbe"), {QStringLiteral("format-fill-color")}},
-        {QStringLiteral("btnSchriftfarbe"), {QStringLiteral("format-text-color")}},
-        {QStringLiteral("btnSteuerzeichen"), {QStringLiteral("format-text-pilcrow")}},
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("btnNeu"), QStringLiteral("view-refresh")},
+        {QStringLiteral("btnÖffnen"), QStringLiteral("document-open")},
+        {QStringLiteral("btnSpeichern"), QStringLiteral("document-save")},
+        {QStringLiteral("btnDrucken"), QStringLiteral("document-print")},
+        {QStringLiteral("btnAusschneiden"), QStringLiteral("edit-cut")},
+        {QStringLiteral("btnKopieren"), QStringLiteral("edit-copy")},
+        {QStringLiteral("btnEinfügen"), QStringLiteral("edit-paste")},
+        {QStringLiteral("btnUndo"), QStringLiteral("edit-undo")},
+        {QStringLiteral("btnRedo"), QStringLiteral("edit-redo")},
+        {QStringLiteral("btnFett"), QStringLiteral("format-text-bold")},
+        {QStringLiteral("btnKursiv"), QStringLiteral("format-text-italic")},
+        {QStringLiteral("btnUnterstrichen"), QStringLiteral("format-text-underline")},
+        {QStringLiteral("btnLinks"), QStringLiteral("format-justify-left")},
+        {QStringLiteral("btnMittig"), QStringLiteral("format-justify-center")},
+        {QStringLiteral("btnRechts"), QStringLiteral("format-justify-right")},
+        {QStringLiteral("btnBlock"), QStringLiteral("format-justify-fill")},
+        {QStringLiteral("btnEinzug"), QStringLiteral("format-indent-more")},
+        {QStringLiteral("btnEinzugzurück"), QStringLiteral("format-indent-less")},
     };
-    for (const QString &name : themed.value(key)) {
-        if (QIcon::hasThemeIcon(name))
-            return QIcon::fromTheme(name);
-    }
-    // The program's own signs: the text they stand for, a colour where the command sets one.
-    static const QHash<QString, std::pair<QString, QColor>> own = {
-        {QStringLiteral("btnNeu"), {QStringLiteral("↺"), Qt::black}},
-        {QStringLiteral("btnNummerierung"), {QStringLiteral("1."), Qt::black}},
-        {QStringLiteral("btnBullits"), {QStringLiteral("•"), Qt::black}},
-        {QStringLiteral("btnHintergrundfarbe"), {QStringLiteral("ab"), QColor(255, 255, 0)}},
-        {QStringLiteral("btnSchriftfarbe"), {QStringLiteral("A"), QColor(200, 0, 0)}},
-        {QStringLiteral("btnSteuerzeichen"), {QStringLiteral("¶"), Qt::black}},
+    const auto name = names.constFind(key);
+    return name == names.cend() ? QIcon() : ProgramIcons::icon(*name);
+}
+
+// The short sign of a key of the tool bar that has no icon; its caption is its tool tip.
+QString toolSign(const QString &key)
+{
+    static const QHash<QString, QString> signs = {
+        {QStringLiteral("btnNummerierung"), QStringLiteral("1.")},
+        {QStringLiteral("btnBullits"), QStringLiteral("•")},
+        {QStringLiteral("btnHintergrundfarbe"), QStringLiteral("ab")},
+        {QStringLiteral("btnSchriftfarbe"), QStringLiteral("A")},
+        {QStringLiteral("btnSteuerzeichen"), QStringLiteral("¶")},
     };
-    const auto sign = own.constFind(key);
-    if (sign == own.cend())
-        return {};
-    QPixmap picture(22, 22);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    QFont font = QApplication::font();
-    font.setBold(true);
-    font.setPixelSize(14);
-    painter.setFont(font);
-    const QColor colour = sign->second;
-    const QRect box = picture.rect().adjusted(1, 1, -1, -3);
-    if (key == u"btnHintergrundfarbe") {
-        painter.fillRect(box, colour);
-        painter.setPen(Qt::black);
-    } else {
-        painter.setPen(Qt::black);
-        if (colour != Qt::black)
-            painter.fillRect(QRect(3, 18, 16, 3), colour);
-    }
-    painter.drawText(box, Qt::AlignCenter, sign->first);
-    painter.end();
-    return QIcon(picture);
+    return signs.value(key);
 }
 
 // A document's paper and margins (twips) as a printer's page layout (points), and back.
@@ -425,9 +398,10 @@ QWidget *TextausgabeForm::buildToolBars()
             bar->addSeparator();
         auto *b = new QToolButton(bar);
         b->setObjectName(EditorCommandTable::objectName(key.key));
-        b->setText(key.text.isEmpty() ? key.tooltip : key.text);
-        b->setToolTip(key.tooltip);
+        b->setToolTip(key.key == u"btnSteuerzeichen" ? QStringLiteral("Steuerzeichen ein/aus") : key.tooltip);
         b->setCheckable(key.toggle);
+        const QString sign = toolSign(key.key);
+        b->setText(!sign.isEmpty() ? sign : key.text.isEmpty() ? key.tooltip : key.text);
         const QIcon icon = toolIcon(key.key);
         if (icon.isNull()) {
             b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -435,8 +409,6 @@ QWidget *TextausgabeForm::buildToolBars()
             b->setIcon(icon);
             b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         }
-        if (key.key == u"btnSteuerzeichen")
-            b->setToolTip(QStringLiteral("Steuerzeichen ein/aus"));
         QAction *action = bar->addWidget(b);
         action->setVisible(!key.hidden);
         if (key.action == Action::Zoom) {

@@ -171,10 +171,6 @@ private Q_SLOTS:
         if (painted.isEmpty())
             return;
         QLineEdit *box = painted.constFirst();
-        // A known fault, mended elsewhere: on the internship step the CV wizard takes the focus
-        // itself after painting the first box, and the first word typed is lost.
-        QEXPECT_FAIL("Leben_Assi muster AssistentStatusLeben_7", "the internship step keeps the focus on the window",
-                     Abort);
         QCOMPARE(QApplication::focusWidget(), box);
         const QString before = box->text();
         box->end(false);

@@ -69,7 +69,8 @@ private Q_SLOTS:
         QTest::newRow("open data file") << Steps{u"action:MenueDatenOeffnen"_s} << u"Datei öffnen"_s;
         QTest::newRow("earlier text from the main window") << Steps{u"action:MenueDruckenvorhanden"_s} << QString();
         QTest::newRow("save data file as") << Steps{u"file:muster"_s, u"action:MenueSpeichernUnter"_s} << QString();
-        QTest::newRow("save at the end") << Steps{u"file:muster"_s, u"show:Ende"_s, u"click:Ja"_s}
+        // Only a new application asks where to save it at the end.
+        QTest::newRow("save at the end") << Steps{u"show:Ende"_s, u"click:Ja"_s}
                                          << u"Speichern unter"_s;
         QTest::newRow("existing application from the welcome dialog")
             << Steps{u"show:NeuAlt"_s, u"click:Command2"_s, u"click:VorhandeneBewerbungButton"_s} << QString();

@@ -85,7 +85,7 @@ private:
         QTest::newRow("Vantor beside the letter wizard's career step")
             << WindowNames::Vantor
             << Steps{u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentAnschreiben),
-                     u"click:"_s + StatusPanelTables::entryName(PanelArray::Schreiben, 3)};
+                     u"click:"_s + StatusPanelTables::entryName(PanelArray::Schreiben, 3), u"visible:Vantor:WerdegangCoolbar"_s};
         // The update window's panels as a check shows them one after the other.
         const QString update = WindowNames::VersionUpdateForm;
         const Steps offer{u"show:VersionUpdateForm"_s, u"visible:VersionUpdateForm:Label7"_s, u"visible:VersionUpdateForm:Text1"_s,
