@@ -97,6 +97,9 @@ private:
             << update << (offer + Steps{u"visible:VersionUpdateForm:Hinweis_SchnellDownload"_s});
         QTest::newRow("VersionUpdateForm download running")
             << update << (offer + Steps{u"visible:VersionUpdateForm:DownloadWartenPicture"_s});
+        // The users window while a new user is typed.
+        QTest::newRow("BenutzerForm new user") << WindowNames::BenutzerForm
+                                               << Steps{u"show:BenutzerForm"_s, u"click:Command2"_s};
         // The welcome dialog with recent files, and its two panels.
         const Steps welcome{u"file:muster"_s, u"recent"_s, u"show:NeuAlt"_s};
         QTest::newRow("NeuAlt with recent files") << WindowNames::NeuAlt << welcome;
