@@ -103,6 +103,15 @@ void take(ProgramFixture &p, const QString &step)
         }
         QVERIFY2(action, qPrintable(u"no menu entry "_s + arg));
         action->trigger();
+    } else if (what == u"type") {
+        QWidget *box = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = top->findChild<QWidget *>(arg.section(u':', 0, 0)); found && found->isVisible())
+                box = found;
+        }
+        QVERIFY2(box, qPrintable(u"no shown box "_s + arg));
+        box->setFocus();
+        QTest::keyClicks(box, arg.section(u':', 1));
     } else if (what == u"answer") {
         p.dialogs.paths.enqueue(QStringLiteral(KD_TEST_DATA_DIR "/") + arg);
     } else if (what == u"show") {

@@ -97,6 +97,12 @@ private:
             << update << (offer + Steps{u"visible:VersionUpdateForm:Hinweis_SchnellDownload"_s});
         QTest::newRow("VersionUpdateForm download running")
             << update << (offer + Steps{u"visible:VersionUpdateForm:DownloadWartenPicture"_s});
+        // The notes window opened again over the notes typed into it.
+        QTest::newRow("NotizenForm with notes")
+            << WindowNames::NotizenForm
+            << Steps{u"file:muster"_s, u"show:NotizenForm"_s,
+                     u"type:NotizenRTFBox:Frau Schneider anrufen, Unterlagen nachreichen, Gehalt klaeren"_s,
+                     u"click:Abbrechen"_s, u"show:NotizenForm"_s};
         // The users window while a new user is typed.
         QTest::newRow("BenutzerForm new user") << WindowNames::BenutzerForm
                                                << Steps{u"show:BenutzerForm"_s, u"click:Command2"_s};
