@@ -769,7 +769,8 @@ private Q_SLOTS:
         QVERIFY(p.height(u"AssistentLebenPicture"_s) + 15
                 >= p.top(entryName(PanelArray::Leben, 9)) + p.height(entryName(PanelArray::Leben, 9)));
         QVERIFY(p.main().isVisible(u"AssistentStatus_2"_s));
-        QCOMPARE(p.main().get(entryName(PanelArray::Leben, 4), ControlProperty::Text).toString(), u"   Ausbildung"_s);
+        // In line with the other entries, as the panel showed it before the pupils' menus.
+        QCOMPARE(p.main().get(entryName(PanelArray::Leben, 4), ControlProperty::Text).toString(), u"Ausbildung"_s);
 
         // Pupils' list and sector list.
         p.main().set(u"BerufsartSchuelerBox"_s, ControlProperty::ListIndex, 1);

@@ -97,6 +97,11 @@ private:
             << update << (offer + Steps{u"visible:VersionUpdateForm:Hinweis_SchnellDownload"_s});
         QTest::newRow("VersionUpdateForm download running")
             << update << (offer + Steps{u"visible:VersionUpdateForm:DownloadWartenPicture"_s});
+        // The main window after an application was opened again beside the CV wizard.
+        QTest::newRow("Vantor reopened beside the CV wizard")
+            << WindowNames::Vantor
+            << Steps{u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf),
+                     u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf)};
         // The notes window opened again over the notes typed into it.
         QTest::newRow("NotizenForm with notes")
             << WindowNames::NotizenForm
