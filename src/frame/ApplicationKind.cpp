@@ -49,7 +49,8 @@ void ApplicationKind::normalMenus()
     const MainWindow m(m_ctx.windows);
     const ProgramState &s = m_ctx.state;
     const bool english = s.language.englishCaptions();
-    m.set(entryName(PanelArray::Leben, 4), ControlProperty::Text, QStringLiteral("   Ausbildung"));
+    // Without the design's leading blanks, as the panel shows its captions: in line with the others.
+    m.set(entryName(PanelArray::Leben, 4), ControlProperty::Text, QStringLiteral("Ausbildung"));
     for (const char16_t *name : {u"MenueKostenFinanzamt", u"MenueKostenArbeitsagentur", u"AssistentStatus_2",
                                  u"MenueEingabeDritteSeite", u"MenueAusgabeDritteSeite"})
         m.setVisible(QString::fromUtf16(name), true);

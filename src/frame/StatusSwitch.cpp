@@ -424,6 +424,8 @@ void StatusSwitch::thirdPageStepSwitch(int i)
               QStringLiteral("Hinweis zum 'persönlichem Profil'"));
         s.wizards.DritteSeiteHinweisGezeigtFlag = -1;
         s.wizards.DritteSeiteSchritt = -1;
+        // The wizard's load shows the done marks, whether the notice or a page comes first.
+        refreshDoneMarks(PanelArray::DritteSeite);
         return;
     }
     show(w, QStringLiteral("InfoRelevantLabel"), false);

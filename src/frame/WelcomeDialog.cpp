@@ -111,7 +111,7 @@ FrameWindowDesign neuAltDesign()
     d.name = WelcomeDialog::name();
     d.caption = QStringLiteral("Willkommen beim KARVOLINDEXAMORA");
     // Wider than first drawn, so the recent-files rows read at the program's font.
-    d.width = 10740;
+    d.width = 11040;
     d.placeLeft = -500;
     d.placeTop = 800;
     d.height = 5970;
@@ -127,7 +127,7 @@ FrameWindowDesign neuAltDesign()
         {QStringLiteral("Check1"), K::Check, {}, 240, 3180, 2280, 300},
         {QStringLiteral("BenutzerLabel"), K::Label, {}, 240, 3540, 2280, 240},
         {QStringLiteral("Label1"), K::Label, {}, 240, 1680, 2280, 300},
-        {recent, K::Picture, {}, 2640, 0, 8100, 1700},
+        {recent, K::Picture, {}, 2640, 0, 8400, 1700},
         {QStringLiteral("LetzteDatenUeberschrift"), K::Label, recent, 0, 0, 7800, 240},
         {QStringLiteral("LetzteTexteUeberschrift"), K::Label, recent, 0, 480, 7800, 240},
         {QStringLiteral("TypUeberschrift"), K::Label, recent, 0, 1680, 1200, 240, false},
@@ -183,10 +183,11 @@ FrameWindowDesign neuAltDesign()
     const int tops[] = {240, 720, 960, 1200, 1440};
     for (int row = 0; row < 5; ++row) {
         // The file name has the room the type and the date leave; a longer one is shortened.
+        // A gap keeps the date apart from the type; both have room for their whole text.
         d.controls << FrameControl{rowLabel("ArtLabel", row), K::Label, recent, 0, tops[row], 1800, 240}
-                   << FrameControl{QString::fromUtf16(buttons[row]), K::Button, recent, 1800, tops[row], 3300, 240}
-                   << FrameControl{rowLabel("DatumLabel", row), K::Label, recent, 5200, tops[row], 900, 240}
-                   << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 6100, tops[row], 2000, 240};
+                   << FrameControl{QString::fromUtf16(buttons[row]), K::Button, recent, 1800, tops[row], 3000, 240}
+                   << FrameControl{rowLabel("DatumLabel", row), K::Label, recent, 4900, tops[row], 1150, 240}
+                   << FrameControl{rowLabel("TypLabel", row), K::Label, recent, 6200, tops[row], 2200, 240};
         d.elided << QString::fromUtf16(buttons[row]);
     }
     d.logic = [](AppContext &ctx, ManagedWindow &self) { return std::make_unique<WelcomeDialog>(ctx, self); };
@@ -400,7 +401,7 @@ void WelcomeDialog::languageTexts()
                                   : QStringLiteral("Willkommen beim KARVOLINDEXAMORA"));
         if (!english)
             setText(QStringLiteral("ArtLabel_1"),
-                    s.app.outputLanguage.AusgabeSprache == u"EN" ? QStringLiteral("Lebenslauf/Vitae") : QStringLiteral("Lebenslauf"));
+                    s.app.outputLanguage.AusgabeSprache == u"EN" ? QStringLiteral(" Lebenslauf/Vitae:") : QStringLiteral(" Lebenslauf:"));
     }
 
     // Rows by document language: English documents have no third page.

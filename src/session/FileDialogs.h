@@ -16,6 +16,7 @@ public:
         // Filter in the form "Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*".
         QString filter;
     };
+    enum class Kind { Open, Save, Folder };
 
     virtual ~FileDialogs() = default;
 

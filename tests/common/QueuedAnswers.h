@@ -37,18 +37,20 @@ class QueuedFileDialogs : public FileDialogs
 public:
     QQueue<QString> paths;
     QList<Request> requests;
+    QList<Kind> kinds; // of each request
     int unexpected = 0;
     // Runs while a dialog is open, before it answers (e.g. to let a test's clock run on).
     std::function<void()> whileOpen;
 
-    QString openFile(const Request &request) override { return next(request); }
-    QString saveFile(const Request &request) override { return next(request); }
-    QString chooseFolder(const Request &request) override { return next(request); }
+    QString openFile(const Request &request) override { return next(request, Kind::Open); }
+    QString saveFile(const Request &request) override { return next(request, Kind::Save); }
+    QString chooseFolder(const Request &request) override { return next(request, Kind::Folder); }
 
 private:
-    QString next(const Request &request)
+    QString next(const Request &request, Kind kind)
     {
         requests.append(request);
+        kinds.append(kind);
         if (whileOpen)
             whileOpen();
         if (paths.isEmpty()) {

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -343,8 +344,16 @@ QStringList tableFaults(const QTableView *view)
 
 } // namespace
 
+bool onDesktop()
+{
+    return qEnvironmentVariable("QT_QPA_PLATFORM") == u"xcb";
+}
+
 void useLaptopScreen()
 {
+    // On the desktop run the X server's screen is the laptop's already.
+    if (onDesktop())
+        return;
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
     const QString path = dir + u"/kd-laptop-screen-%1.json"_s.arg(QCoreApplication::applicationPid());
     QFile file(path);
@@ -399,6 +408,12 @@ QStringList textFaults(QWidget *root)
             continue;
         if (const auto *table = qobject_cast<const QTableView *>(w))
             found << tableFaults(table);
+        // A tool bar too short for its commands hides the rest behind its extension button.
+        if (const auto *bar = qobject_cast<const QToolBar *>(w)) {
+            const auto *extension = bar->findChild<QToolButton *>(u"qt_toolbar_ext_button"_s, Qt::FindDirectChildrenOnly);
+            if (extension && extension->isVisible())
+                found << u"%1: commands behind the extension button"_s.arg(describe(w));
+        }
         const bool hasText = isEntryBox(w) || !shownText(w).trimmed().isEmpty();
         if (isPicture(w))
             pictures << w;
@@ -504,7 +519,15 @@ void saveShot(QWidget *window, const QString &name)
     QDir().mkpath(dir);
     QString file = name;
     file.replace(QRegularExpression(u"[^A-Za-z0-9_.-]+"_s), u"_"_s);
-    window->grab().save(dir + u'/' + file + u".png"_s);
+    // On the desktop run the screen's picture shows the title bar the window manager draws.
+    QPixmap picture;
+    if (onDesktop() && window->isWindow() && window->screen()) {
+        const QRect frame = window->frameGeometry();
+        picture = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    } else {
+        picture = window->grab();
+    }
+    picture.save(dir + u'/' + file + u".png"_s);
 }
 
 } // namespace kd::test::WindowFit

@@ -8,8 +8,11 @@ class QWidget;
 
 namespace kd::test::WindowFit {
 
+// True on the desktop run: an X server with a window manager (tests/on-desktop).
+bool onDesktop();
+
 // The screen of the tests' offscreen platform becomes a common laptop's: 1366x768 at 96 dpi.
-// Call before the QApplication is made.
+// Call before the QApplication is made; on the desktop run the X server's screen is used.
 void useLaptopScreen();
 
 // The text a widget shows for a reader: a label's plain text, a button's caption without its

@@ -359,8 +359,12 @@ private Q_SLOTS:
     {
         Panel p;
         p.state.vantorCfg.DritteSeiteHinweisAusFlag = 0;
+        p.state.record.Sprache1 = u"Englisch"_s;
         p.panel.choose(PanelArray::DritteSeite, 2);
         QVERIFY(p.visible(u"DritteSeite"_s, u"InfoPicture"_s));
+        // The wizard's load shows which steps hold data, the notice open over its first page.
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(p.main().get(markName(PanelArray::DritteSeite, i), ControlProperty::Value).toBool(), i == 3);
         QCOMPARE(p.wizard(u"DritteSeite"_s, u"KopfzeileLinksLabel"_s, ControlProperty::Text).toString(),
                  u"Hinweis zum 'persönlichem Profil'"_s);
         QVERIFY(p.hooks.previews.isEmpty());
@@ -765,7 +769,8 @@ private Q_SLOTS:
         QVERIFY(p.height(u"AssistentLebenPicture"_s) + 15
                 >= p.top(entryName(PanelArray::Leben, 9)) + p.height(entryName(PanelArray::Leben, 9)));
         QVERIFY(p.main().isVisible(u"AssistentStatus_2"_s));
-        QCOMPARE(p.main().get(entryName(PanelArray::Leben, 4), ControlProperty::Text).toString(), u"   Ausbildung"_s);
+        // In line with the other entries, as the panel showed it before the pupils' menus.
+        QCOMPARE(p.main().get(entryName(PanelArray::Leben, 4), ControlProperty::Text).toString(), u"Ausbildung"_s);
 
         // Pupils' list and sector list.
         p.main().set(u"BerufsartSchuelerBox"_s, ControlProperty::ListIndex, 1);

@@ -5,6 +5,7 @@
 #include "cv/ui/SlotBar.h"
 #include "session/AppContext.h"
 #include "session/ui/Twips.h"
+#include "session/ui/WidgetControls.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -98,6 +99,15 @@ JobsPage::JobsPage(QWidget &window, AppContext &ctx, SlotBar &bar, Preview previ
         if (QWidget *w = widget(name))
             w->installEventFilter(this);
     }
+    // The two gap questions take turns in the label column: it keeps the wider one's width, so
+    // that the entry column stays where it is when one of them hides.
+    if (QWidget *seeking = widget(QStringLiteral("Label1_1")), *leave = widget(QStringLiteral("Label1_0")); seeking && leave) {
+        if (auto *layout = qobject_cast<QGridLayout *>(seeking->parentWidget()->layout()); layout && layout->indexOf(seeking) >= 0) {
+            int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+            layout->getItemPosition(layout->indexOf(seeking), &row, &column, &rowSpan, &columnSpan);
+            layout->setColumnMinimumWidth(column, std::max(seeking->sizeHint().width(), leave->sizeHint().width()));
+        }
+    }
 
     // The gap options: a click (also from code) changes what is shown, a mouse release over one
     // writes the record.
@@ -174,8 +184,11 @@ void JobsPage::setKeyPointsTitle(int n)
     if (!m_keyPoints)
         return;
     const QString employer = JobSlots::text(m_ctx.state.record, Text::Stelle, n).left(25);
-    m_keyPoints->setTitle((n <= 4 ? QStringLiteral("Schwerpunkte bei '") : QStringLiteral(" Schwerpunkte bei '")) + employer
-                          + QStringLiteral("' eingeben"));
+    // Through the named-control access, which shows an "&" of the employer's name as typed.
+    WidgetControls(&m_window)
+        .set(m_keyPoints->objectName(), ControlProperty::Text,
+             QString((n <= 4 ? QStringLiteral("Schwerpunkte bei '") : QStringLiteral(" Schwerpunkte bei '")) + employer
+                     + QStringLiteral("' eingeben")));
 }
 
 void JobsPage::slotSelected(int n)

@@ -94,6 +94,8 @@ BenutzerForm::BenutzerForm(AppContext &ctx)
     for (int k = 1; k <= UserSlots::Count; ++k) {
         SlotWidgets &s = slot(k);
         s.caption = label(numbered(u"Label%1", k), numbered(u"Benutzer %1:", k));
+        // The caption keeps its one line when the row's entry box and buttons take the width.
+        s.caption->setWordWrap(false);
         s.side = label(numbered(u"Benutzer%1Label", k), QString());
         s.user = button(numbered(u"Benutzer%1Command", k), QString());
         s.user->setMinimumWidth(180);

@@ -163,6 +163,9 @@ void StatusPanel::build(QWidget *container)
         bar->addWidget(button);
         connect(button, &QToolButton::clicked, this, [this, key = keys[k]] { m_career.clicked(key); });
     }
+    // The design's place is smaller than the six captions: the bar takes the room they need, so
+    // that none hides behind its extension button.
+    bar->setMinimumSize(bar->sizeHint());
     bar->hide();
 
     // Design places, through the twips helper of the named-control access.

@@ -551,12 +551,6 @@ void Vantor::placeWaitPanel()
           std::max(600, height / 2 - twipsHeight(wait) / 2 - 2600), twipsWidth(wait), twipsHeight(wait));
 }
 
-void Vantor::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    layoutWindow();
-}
-
 void Vantor::activate(const std::function<void(int)> &pause)
 {
     if (m_activating)
@@ -644,7 +638,11 @@ void Vantor::hovered(QObject *watched)
 
 bool Vantor::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove) {
+    // The work area's controls follow its size: the window's, and the info line's that shows
+    // and hides below it.
+    if (watched == m_area && event->type() == QEvent::Resize) {
+        layoutWindow();
+    } else if (event->type() == QEvent::MouseMove) {
         hovered(watched);
     } else if (event->type() == QEvent::MouseButtonPress) {
         const QString name = watched->objectName();

@@ -3,15 +3,18 @@
 #include "session/AppContext.h"
 #include "session/ui/ProgramIcons.h"
 #include "frame/ui/OutputSelectorPanel.h"
+#include "session/ui/StandardKeys.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHash>
 #include <QIcon>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QToolButton>
@@ -53,14 +56,36 @@ private:
     QMainWindow &m_vantor;
 };
 
+// The desktop's standard keys of the commands that every program has.
+QKeySequence::StandardKey standardKey(Command command)
+{
+    switch (command) {
+    case Command::NeueBewerbung:
+        return QKeySequence::New;
+    case Command::DatenOeffnen:
+        return QKeySequence::Open;
+    case Command::Speichern:
+        return QKeySequence::Save;
+    case Command::SpeichernUnter:
+        return QKeySequence::SaveAs;
+    case Command::Ende:
+        return QKeySequence::Quit;
+    case Command::Hilfe:
+        return QKeySequence::HelpContents;
+    default:
+        return QKeySequence::UnknownKey;
+    }
+}
+
 QMenu *menuOf(const QHash<QString, QMenu *> &menus, const QString &name)
 {
     return menus.value(name + u"Liste");
 }
 
 void buildMenus(QMainWindow &vantor, AppContext &ctx, const QList<Row> &rows, QHash<QString, QMenu *> &menus,
-                QMenuBar *bar)
+                QMenuBar *bar, bool keys)
 {
+    QSet<QKeySequence::StandardKey> keyed;
     for (const Row &row : rows) {
         QMenu *parent = menuOf(menus, row.parent);
         QAction *action = nullptr;
@@ -83,6 +108,12 @@ void buildMenus(QMainWindow &vantor, AppContext &ctx, const QList<Row> &rows, QH
             else
                 bar->addAction(action);
             const Command command = row.command;
+            // Each key once, on the menu bar (the context menu repeats its commands).
+            if (const QKeySequence::StandardKey key = standardKey(command); keys && key != QKeySequence::UnknownKey
+                                                                            && !keyed.contains(key)) {
+                action->setShortcuts(standardKeys(key));
+                keyed.insert(key);
+            }
             QObject::connect(action, &QAction::triggered, &vantor, [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
             break;
         }
@@ -207,12 +238,12 @@ void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
     }
 
     QHash<QString, QMenu *> menus;
-    buildMenus(vantor, ctx, MenuCommands::menuBar(), menus, bar);
+    buildMenus(vantor, ctx, MenuCommands::menuBar(), menus, bar, true);
 
     auto *mausmenue = new QMenu(&vantor);
     mausmenue->setObjectName(QStringLiteral("MausmenueListe"));
     menus.insert(mausmenue->objectName(), mausmenue);
-    buildMenus(vantor, ctx, MenuCommands::contextMenu(), menus, bar);
+    buildMenus(vantor, ctx, MenuCommands::contextMenu(), menus, bar, false);
 
     buildToolBar(vantor, ctx);
     ensureSideBarControls(vantor);

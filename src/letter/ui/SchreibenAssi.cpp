@@ -191,9 +191,20 @@ void SchreibenAssi::build()
     setMouseTracking(true);
 }
 
-void SchreibenAssi::variantBar(QWidget *page, QGridLayout *g, int row, int bar)
+void SchreibenAssi::variantBar(QWidget *page, QGridLayout *g, int row, int bar, const QString &section)
 {
-    auto *toolBar = new QToolBar(page);
+    // A step with two bars names the part of the letter each one words.
+    QWidget *holder = page;
+    if (!section.isEmpty()) {
+        holder = new QWidget(page);
+        auto *line = new QVBoxLayout(holder);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(0);
+        auto *name = new QLabel(section, holder);
+        name->setObjectName(QStringLiteral("CoolbarTextVarianten_%1Label").arg(bar));
+        line->addWidget(name);
+    }
+    auto *toolBar = new QToolBar(holder);
     toolBar->setObjectName(QStringLiteral("CoolbarTextVarianten_%1").arg(bar));
     auto *group = new QButtonGroup(toolBar);
     // Exactly the wordings the section has: a button beyond them would drop the section.
@@ -207,7 +218,12 @@ void SchreibenAssi::variantBar(QWidget *page, QGridLayout *g, int row, int bar)
         toolBar->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, bar, key] { variantChosen(bar, key); });
     }
-    g->addWidget(toolBar, row, 0, 1, 4);
+    if (holder == page) {
+        g->addWidget(toolBar, row, 0, 1, 4);
+        return;
+    }
+    holder->layout()->addWidget(toolBar);
+    g->addWidget(holder, row, 0, 1, 4);
 }
 
 void SchreibenAssi::buildCompanyPage()
@@ -381,7 +397,7 @@ void SchreibenAssi::buildJobOfferPage()
     amount->setText(str(u" EUR"));
     sa->addWidget(amount, 1, 1, 1, 2);
     cg->addWidget(salary, 1, 0, 1, 3);
-    variantBar(conditions, cg, 2, 3);
+    variantBar(conditions, cg, 2, 3, str(u"Formulierung zum Gehaltswunsch:"));
 }
 
 void SchreibenAssi::buildRequirementsPanel()
@@ -452,7 +468,7 @@ void SchreibenAssi::buildStartPage()
     sl->addWidget(choice(senior, str(u"LeitendtaetigOptionNein"), str(u"LeitendTätigFlag"), str(u"2"), seniorGroup));
     senior->hide();
     g->addWidget(senior, 3, 0);
-    variantBar(p, g, 4, 2);
+    variantBar(p, g, 4, 2, str(u"Formulierung zum Arbeitsbeginn:"));
     g->setRowStretch(5, 1);
 }
 
@@ -551,8 +567,8 @@ void SchreibenAssi::buildCareerPage()
     missing->setObjectName(str(u"FehlendeLLEingabenLabel"));
     missing->hide();
     g->addWidget(missing, 4, 0);
-    variantBar(p, g, 5, 31);
-    variantBar(p, g, 6, 32);
+    variantBar(p, g, 5, 31, str(u"Formulierung des Werdegangs:"));
+    variantBar(p, g, 6, 32, str(u"Formulierung der Stellenbeschreibung:"));
     g->setRowStretch(3, 1);
     connect(m_careerTabs, &QTabBar::currentChanged, this, [this](int tab) { careerTabChanged(tab); });
 }
@@ -605,6 +621,9 @@ void SchreibenAssi::buildKnowledgePage()
             fl->addWidget(caption(f, indexed(u"Label54", n)));
             fl->addWidget(caption(f, indexed(u"Label55", n)));
             tg->addWidget(f, 3, 0, 1, 2);
+            // The design's frame holds captions without entry boxes: shown, it would be an
+            // empty form asking for nothing.
+            f->hide();
         }
         tg->setRowStretch(4, 1);
         stackLayout->addWidget(tab, 0, 0);
@@ -1231,7 +1250,11 @@ void SchreibenAssi::fillCareer()
                               const std::function<QString(int)> &entry) {
         for (int n = 1; n <= count; ++n) {
             const QString text = entry(n);
-            findChild<QLineEdit *>(str(boxStem).arg(n))->setText(text);
+            // The read-only box shows the beginning of a long title, and the whole under the pointer.
+            auto *slotBox = findChild<QLineEdit *>(str(boxStem).arg(n));
+            slotBox->setText(text);
+            slotBox->setCursorPosition(0);
+            slotBox->setToolTip(text);
             // A slot without an entry cannot be rated.
             for (const char16_t *stem : {important, unimportant})
                 optionNamed(indexed(stem, n))->setEnabled(!text.isEmpty());

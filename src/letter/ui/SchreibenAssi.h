@@ -93,7 +93,8 @@ private:
     void buildEnclosuresPage();
     void buildPreviewPane();
     void buildWindowControls();
-    void variantBar(QWidget *page, QGridLayout *grid, int row, int bar);
+    // The bar of variants `bar` in row `row`; `section`, where given, labels it.
+    void variantBar(QWidget *page, QGridLayout *grid, int row, int bar, const QString &section = {});
 
     QLineEdit *box(QWidget *parent, const QString &name, const QString &tag = {}, bool readOnly = false);
     QAbstractButton *choice(QWidget *parent, const QString &name, const QString &tag = {}, const QString &value = {},

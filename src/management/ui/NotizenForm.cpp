@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -139,6 +140,17 @@ void NotizenForm::buildUi()
     buttons->addStretch(1);
     buttons->addWidget(close);
     layout->addLayout(buttons);
+}
+
+void NotizenForm::showEvent(QShowEvent *event)
+{
+    AppWindow::showEvent(event);
+    // The editor took its notes before the window had its size, and scrolled its caret into the
+    // small view it had then: the first line showed cut in half.
+    if (!m_shown) {
+        m_shown = true;
+        m_editor->verticalScrollBar()->setValue(0);
+    }
 }
 
 void NotizenForm::loadNotes()

@@ -33,6 +33,10 @@ public:
     using PrinterSetup = std::function<bool(QPrinter &printer)>;
     void setPrinterSetup(PrinterSetup setup) { m_printerSetup = std::move(setup); }
 
+protected:
+    // The notes open at their beginning.
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildUi();
     void loadNotes();
@@ -52,6 +56,7 @@ private:
     PrinterSetup m_printerSetup;
     QString m_dataFile; // the data file whose notes the window shows
     bool m_loading = false;
+    bool m_shown = false;
     bool m_saved = false;
     bool m_unreadable = false; // the notes file could not be read: it is neither shown nor written
 };

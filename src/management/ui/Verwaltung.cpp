@@ -403,8 +403,11 @@ void Verwaltung::showEvent(QShowEvent *event)
     if (!m_placed) {
         // Over the main window, from the screen's left edge, as wide and high as it.
         m_placed = true;
-        if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(QStringLiteral("Vantor"))); main && main != this)
-            setGeometry(0, main->geometry().top(), main->width(), main->height());
+        // Its frame, not only its inside, starts at the screen's edge.
+        if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(QStringLiteral("Vantor"))); main && main != this) {
+            resize(main->size());
+            move(0, main->frameGeometry().top());
+        }
     }
     activated();
 }

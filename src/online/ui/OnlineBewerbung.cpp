@@ -1703,6 +1703,8 @@ void OnlineBewerbung::closing()
     for (int i = 0; i < 4; ++i)
         main.set(u"AssistentStatus_" + QString::number(i), ControlProperty::Enabled, true);
     main.setVisible(s(u"PictureWarten"), false);
+    // The left menu's entries close up around the step list just hidden.
+    main.press(s(u"Command5"));
 
     OnlinebewerbungCfg cfg = keptSettings(st.online);
     QString error;

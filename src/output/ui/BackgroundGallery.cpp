@@ -1,6 +1,7 @@
 #include "output/ui/BackgroundGallery.h"
 
 #include "output/DesignPictures.h"
+#include "session/ui/FlowLayout.h"
 #include "output/OutputDocuments.h"
 #include "record/AtomicFile.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -109,13 +110,18 @@ BackgroundGallery::BackgroundGallery(AppContext &ctx, RichTextEditor *editor, st
 
     // The category bar with the gallery's own delete button.
     auto *barRow = new QHBoxLayout;
-    m_bar = new QToolBar(this);
+    // The categories wrap onto a second row where the design panel is narrow: none hides behind
+    // an extension button.
+    m_bar = new QWidget(this);
     m_bar->setObjectName(QStringLiteral("Coolbar3"));
+    auto *barLayout = new FlowLayout(m_bar, 0, 0);
+    barLayout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QToolButton(m_bar);
     label->setObjectName(QStringLiteral("btn0"));
     label->setText(QStringLiteral("Designs:  "));
     label->setEnabled(false);
-    m_bar->addWidget(label);
+    label->setAutoRaise(true);
+    barLayout->addWidget(label);
     m_barGroup = new QButtonGroup(this);
     m_barGroup->setExclusive(false);
     for (int c = 1; c <= DesignPictures::Categories; ++c) {
@@ -123,8 +129,9 @@ BackgroundGallery::BackgroundGallery(AppContext &ctx, RichTextEditor *editor, st
         b->setObjectName(QString::fromUtf16(kCategories[c - 1].key));
         b->setText(QString::fromUtf16(kCategories[c - 1].caption));
         b->setCheckable(true);
+        b->setAutoRaise(true);
         m_barGroup->addButton(b, c);
-        m_bar->addWidget(b);
+        barLayout->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, c] { showCategory(c); });
     }
     barRow->addWidget(m_bar, 1);

@@ -56,7 +56,7 @@ private:
     AppContext &m_ctx;
     RichTextEditor *m_editor;
     std::function<int()> m_shownKind;
-    QToolBar *m_bar = nullptr;
+    QWidget *m_bar = nullptr; // the category buttons
     QButtonGroup *m_barGroup = nullptr;
     QWidget *m_panels[6] = {};
     QFrame *m_frames[6] = {};

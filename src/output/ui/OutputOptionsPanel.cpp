@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -35,7 +36,12 @@ void bringIntoView(QWidget *panel)
     for (QWidget *w = panel->parentWidget(); w; w = w->parentWidget()) {
         if (auto *scroll = qobject_cast<QScrollArea *>(w)) {
             QTimer::singleShot(0, scroll, [scroll, shown = QPointer<QWidget>(panel)] {
-                if (shown && shown->isVisible())
+                if (!shown || !shown->isVisible())
+                    return;
+                // A panel taller than the view shows its beginning; Qt would centre it.
+                if (shown->height() > scroll->viewport()->height() && scroll->widget())
+                    scroll->verticalScrollBar()->setValue(shown->mapTo(scroll->widget(), QPoint(0, 0)).y());
+                else
                     scroll->ensureWidgetVisible(shown, 0, 0);
             });
             return;

@@ -13,6 +13,9 @@
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/ui/FlowLayout.h"
+#include "session/ui/ProgramIcons.h"
+#include "session/ui/StandardKeys.h"
 #include "session/ui/Twips.h"
 
 #include <QCheckBox>
@@ -24,8 +27,10 @@
 #include <QFontDialog>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +61,47 @@ QPrinter &runPrinter()
 {
     static QPrinter *printer = new QPrinter(QPrinter::HighResolution);
     return *printer;
+}
+
+// The icon of a key of the tool bar by its icon-theme name, from the program's own icons. Null for
+// the keys that show a short sign instead.
+QIcon toolIcon(const QString &key)
+{
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("btnNeu"), QStringLiteral("view-refresh")},
+        {QStringLiteral("btnÖffnen"), QStringLiteral("document-open")},
+        {QStringLiteral("btnSpeichern"), QStringLiteral("document-save")},
+        {QStringLiteral("btnDrucken"), QStringLiteral("document-print")},
+        {QStringLiteral("btnAusschneiden"), QStringLiteral("edit-cut")},
+        {QStringLiteral("btnKopieren"), QStringLiteral("edit-copy")},
+        {QStringLiteral("btnEinfügen"), QStringLiteral("edit-paste")},
+        {QStringLiteral("btnUndo"), QStringLiteral("edit-undo")},
+        {QStringLiteral("btnRedo"), QStringLiteral("edit-redo")},
+        {QStringLiteral("btnFett"), QStringLiteral("format-text-bold")},
+        {QStringLiteral("btnKursiv"), QStringLiteral("format-text-italic")},
+        {QStringLiteral("btnUnterstrichen"), QStringLiteral("format-text-underline")},
+        {QStringLiteral("btnLinks"), QStringLiteral("format-justify-left")},
+        {QStringLiteral("btnMittig"), QStringLiteral("format-justify-center")},
+        {QStringLiteral("btnRechts"), QStringLiteral("format-justify-right")},
+        {QStringLiteral("btnBlock"), QStringLiteral("format-justify-fill")},
+        {QStringLiteral("btnEinzug"), QStringLiteral("format-indent-more")},
+        {QStringLiteral("btnEinzugzurück"), QStringLiteral("format-indent-less")},
+    };
+    const auto name = names.constFind(key);
+    return name == names.cend() ? QIcon() : ProgramIcons::icon(*name);
+}
+
+// The short sign of a key of the tool bar that has no icon; its caption is its tool tip.
+QString toolSign(const QString &key)
+{
+    static const QHash<QString, QString> signs = {
+        {QStringLiteral("btnNummerierung"), QStringLiteral("1.")},
+        {QStringLiteral("btnBullits"), QStringLiteral("•")},
+        {QStringLiteral("btnHintergrundfarbe"), QStringLiteral("ab")},
+        {QStringLiteral("btnSchriftfarbe"), QStringLiteral("A")},
+        {QStringLiteral("btnSteuerzeichen"), QStringLiteral("¶")},
+    };
+    return signs.value(key);
 }
 
 // A document's paper and margins (twips) as a printer's page layout (points), and back.
@@ -292,6 +338,7 @@ QWidget *TextausgabeForm::buildMenuBar()
                 continue;
             }
             connect(action, &QAction::triggered, this, [this, key] { runKey(key, true); });
+            giveStandardKey(action, key.key);
         }
         dropDown->setMenu(popup);
         bar->addWidget(dropDown);
@@ -305,14 +352,44 @@ QWidget *TextausgabeForm::buildMenuBar()
     return bar;
 }
 
+void TextausgabeForm::giveStandardKey(QAction *action, const QString &key)
+{
+    // The window's commands answer their keys wherever the focus is in the window; the editing
+    // commands the editor answers itself, so their menu entries only show the key.
+    static const QHash<QString, QKeySequence::StandardKey> windowKeys = {
+        {QStringLiteral("popÖffnen"), QKeySequence::Open},       {QStringLiteral("popSpeichern"), QKeySequence::Save},
+        {QStringLiteral("popSpeichernUnter"), QKeySequence::SaveAs}, {QStringLiteral("popDrucken"), QKeySequence::Print},
+        {QStringLiteral("popSuchen"), QKeySequence::Find},       {QStringLiteral("popErsetzen"), QKeySequence::Replace},
+    };
+    static const QHash<QString, QKeySequence::StandardKey> editorKeys = {
+        {QStringLiteral("popRückgängig"), QKeySequence::Undo},   {QStringLiteral("popWiederherstellen"), QKeySequence::Redo},
+        {QStringLiteral("popKopieren"), QKeySequence::Copy},     {QStringLiteral("popAusschneiden"), QKeySequence::Cut},
+        {QStringLiteral("popEinfügen"), QKeySequence::Paste},    {QStringLiteral("popMarkieren"), QKeySequence::SelectAll},
+        {QStringLiteral("popFett"), QKeySequence::Bold},         {QStringLiteral("popKursiv"), QKeySequence::Italic},
+        {QStringLiteral("popUnterstrichen"), QKeySequence::Underline},
+    };
+    if (const auto found = windowKeys.constFind(key); found != windowKeys.cend()) {
+        action->setShortcuts(standardKeys(*found));
+        addAction(action);
+    } else if (const auto edit = editorKeys.constFind(key); edit != editorKeys.cend()) {
+        action->setShortcuts(standardKeys(*edit));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+}
+
 QWidget *TextausgabeForm::buildToolBars()
 {
+    // The bars wrap onto a second row where the window is too narrow for one, so that no command
+    // hides behind a tool bar's extension button.
     auto *row = new QWidget(this);
-    auto *layout = new QHBoxLayout(row);
+    auto *layout = new FlowLayout(row, 6, 0);
     layout->setContentsMargins(0, 0, 0, 0);
 
+    // Icons with the caption as tool tip: the captions are long, and the bar must show all
+    // 25 commands on a laptop's screen.
     auto *bar = new QToolBar(row);
     bar->setObjectName(QStringLiteral("Coolbar2"));
+    bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const QList<EditorCommandTable::Key> &keys = EditorCommandTable::toolbar();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         const EditorCommandTable::Key &key = keys.at(i);
@@ -321,11 +398,17 @@ QWidget *TextausgabeForm::buildToolBars()
             bar->addSeparator();
         auto *b = new QToolButton(bar);
         b->setObjectName(EditorCommandTable::objectName(key.key));
-        b->setToolTip(key.tooltip);
-        b->setText(key.text.isEmpty() ? key.tooltip : key.text);
+        b->setToolTip(key.key == u"btnSteuerzeichen" ? QStringLiteral("Steuerzeichen ein/aus") : key.tooltip);
         b->setCheckable(key.toggle);
-        if (key.key == u"btnSteuerzeichen")
-            b->setText(QStringLiteral("¶"));
+        const QString sign = toolSign(key.key);
+        b->setText(!sign.isEmpty() ? sign : key.text.isEmpty() ? key.tooltip : key.text);
+        const QIcon icon = toolIcon(key.key);
+        if (icon.isNull()) {
+            b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        } else {
+            b->setIcon(icon);
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
         QAction *action = bar->addWidget(b);
         action->setVisible(!key.hidden);
         if (key.action == Action::Zoom) {
@@ -345,7 +428,10 @@ QWidget *TextausgabeForm::buildToolBars()
     }
     layout->addWidget(bar);
 
-    m_fontBox = new QComboBox(row);
+    auto *fonts = new QWidget(row);
+    auto *fontLayout = new QHBoxLayout(fonts);
+    fontLayout->setContentsMargins(0, 0, 0, 0);
+    m_fontBox = new QComboBox(fonts);
     m_fontBox->setObjectName(QStringLiteral("SchriftartCombo2"));
     m_fontBox->setToolTip(QStringLiteral("Schriftart"));
     m_fontBox->addItems(EditorCommandTable::fontNames(QFontDatabase::families()));
@@ -356,7 +442,7 @@ QWidget *TextausgabeForm::buildToolBars()
         m_toc1->setSelectionFont(family);
         m_toc1->setFocus();
     });
-    m_sizeBox = new QComboBox(row);
+    m_sizeBox = new QComboBox(fonts);
     m_sizeBox->setObjectName(QStringLiteral("SchriftgroesseCombo"));
     m_sizeBox->setToolTip(QStringLiteral("Schriftgröße"));
     m_sizeBox->addItems(EditorCommandTable::fontSizes());
@@ -365,8 +451,9 @@ QWidget *TextausgabeForm::buildToolBars()
         m_toc1->setSelectionPointSize(size.toDouble());
         m_toc1->setFocus();
     });
-    layout->addWidget(m_fontBox);
-    layout->addWidget(m_sizeBox);
+    fontLayout->addWidget(m_fontBox);
+    fontLayout->addWidget(m_sizeBox);
+    layout->addWidget(fonts);
 
     auto *wordBar = new QToolBar(row);
     wordBar->setObjectName(QStringLiteral("Coolbar1"));
@@ -376,7 +463,6 @@ QWidget *TextausgabeForm::buildToolBars()
     connect(word, &QToolButton::clicked, this, [this] { standardtextprogramm(true); });
     wordBar->addWidget(word);
     layout->addWidget(wordBar);
-    layout->addStretch(1);
     return row;
 }
 

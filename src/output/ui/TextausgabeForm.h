@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -83,6 +84,8 @@ protected:
 private:
     void buildUi();
     QWidget *buildMenuBar();
+    // The desktop's standard key of a menu entry `key` that has one.
+    void giveStandardKey(QAction *action, const QString &key);
     QWidget *buildToolBars();
     QWidget *buildDesignPanel();
     QWidget *buildChoicePanel();

@@ -23,6 +23,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kd {
 
 namespace {
@@ -158,6 +160,8 @@ void Deck::build()
 
     auto makeBox = [this](const BoxInfo &i, QWidget *parent) {
         auto *edit = new QLineEdit(parent);
+        // Room for a street, a profession or an enclosure as users write them.
+        edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * 34);
         edit->setObjectName(DeckEntry::objectName(i.box));
         edit->installEventFilter(this);
         const Box box = i.box;
@@ -238,6 +242,10 @@ void Deck::build()
         page2->addWidget(makeBox(i, m_frame2));
     page2->addStretch();
     left->addWidget(m_frame2);
+    // Both pages take the wider one's width, so that the window keeps its size on a tab switch.
+    const int pageWidth = std::max(m_frame1->sizeHint().width(), m_frame2->sizeHint().width());
+    m_frame1->setMinimumWidth(pageWidth);
+    m_frame2->setMinimumWidth(pageWidth);
 
     m_assiEnde = new QFrame(this);
     m_assiEnde->setObjectName(QStringLiteral("AssiEnde"));

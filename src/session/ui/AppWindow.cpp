@@ -4,6 +4,7 @@
 #include "session/MainWindow.h"
 #include "session/ProgramState.h"
 #include "session/WindowNames.h"
+#include "session/ui/TitleBar.h"
 #include "session/ui/Twips.h"
 
 #include <QApplication>
@@ -47,13 +48,8 @@ private:
     {
         if (!window.isWindow() || window.windowTitle().isEmpty())
             return;
-        // The desktop's title font is about the bold program font a point larger; the icon and
-        // the buttons beside the title take about 100 px.
-        QFont font = QApplication::font();
-        font.setBold(true);
-        font.setPointSizeF(font.pointSizeF() + 1);
         const int frame = window.frameGeometry().width() - window.width();
-        const int needed = QFontMetrics(font).horizontalAdvance(window.windowTitle()) + 100 - frame;
+        const int needed = titleBarWidth(window.windowTitle()) - frame;
         if (window.minimumWidth() >= needed)
             return;
         // As a minimum, so that a later fit of the window to its layout keeps it.
@@ -78,8 +74,11 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
     setObjectName(name);
     setWindowTitle(caption);
     installEventFilter(new TitleFit(this));
-    // Dialogs carry only a title and a close button, no minimise or maximise.
-    if (frame.dialog)
+    // Dialogs carry only a title and a close button, no minimise or maximise. Every window of
+    // the program is such a dialog for the desktop: on X11 only a dialog names its transient
+    // parent (WM_TRANSIENT_FOR), which keeps it above the main window. The windows of the updater
+    // and the uninstaller are their programs' main windows.
+    if (frame.dialog || (WindowNames::all().contains(name) && name != WindowNames::Vantor))
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (!frame.buttonLook)
         return;

@@ -27,7 +27,9 @@ class AppWindow : public WidgetWindow<QWidget>
 
 public:
     // How the window is framed: as a dialog with the program's button look (the default), or as
-    // a window of its own with the style's buttons.
+    // a window of its own with the style's buttons. A window of the main program is a dialog
+    // over the main window in any case; `dialog` false frames the updater's and the
+    // uninstaller's windows as their programs' main windows.
     struct Frame
     {
         bool dialog = true;

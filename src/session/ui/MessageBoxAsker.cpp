@@ -1,8 +1,12 @@
 #include "session/ui/MessageBoxAsker.h"
 
+#include "session/ui/TitleBar.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 #include <utility>
 
@@ -34,6 +38,14 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
         title = over && !over->windowTitle().trimmed().isEmpty() ? over->windowTitle() : QStringLiteral("KARVOLINDEXAMORA");
     }
     box.setWindowTitle(title);
+    // The box is as wide as its text, and Qt's own allowance for the title is smaller than a
+    // desktop's title bar needs: a row of the title's width keeps the title whole.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int needed = titleBarWidth(title) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     // The program's messages break lines with CR LF.
     QString text = prompt.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

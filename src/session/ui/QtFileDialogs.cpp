@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace kd {
 
@@ -15,37 +16,77 @@ QString startPath(const FileDialogs::Request &request)
     return QDir(request.folder).filePath(request.fileName);
 }
 
+QString run(const FileDialogs::Request &request, FileDialogs::Kind kind)
+{
+    QFileDialog dialog(QApplication::activeWindow());
+    QtFileDialogs::prepare(dialog, request, kind);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 } // namespace
+
+void QtFileDialogs::prepare(QFileDialog &dialog, const Request &request, Kind kind)
+{
+    dialog.setWindowTitle(request.caption);
+    switch (kind) {
+    case Kind::Open:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        break;
+    case Kind::Save:
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        break;
+    case Kind::Folder:
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        dialog.setDirectory(request.folder);
+        return;
+    }
+    dialog.setDirectory(request.folder);
+    const QString filters = qtFilter(request.filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters.split(QStringLiteral(";;")));
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(startPath(request));
+}
 
 QString QtFileDialogs::qtFilter(const QString &filter)
 {
-    // Pairs of description and pattern; the description already shows the pattern.
+    // Pairs of description and patterns; a description that shows its patterns shows them as
+    // the dialog reads them.
+    static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
     const QStringList parts = filter.split(u'|');
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         QString description = parts[i];
-        if (!description.contains(u'('))
-            description += u" (" + parts[i + 1] + u')';
-        entries << description;
+        description.remove(shownPatterns);
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString &pattern : patterns) {
+            pattern = pattern.trimmed();
+            if (pattern == u"*.*")
+                pattern = QStringLiteral("*");
+        }
+        entries << description + u" (" + patterns.join(u' ') + u')';
     }
     return entries.join(QStringLiteral(";;"));
 }
 
 QString QtFileDialogs::openFile(const Request &request)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.caption, startPath(request),
-                                        qtFilter(request.filter));
+    return run(request, Kind::Open);
 }
 
 QString QtFileDialogs::saveFile(const Request &request)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.caption, startPath(request),
-                                        qtFilter(request.filter));
+    return run(request, Kind::Save);
 }
 
 QString QtFileDialogs::chooseFolder(const Request &request)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.caption, request.folder);
+    return run(request, Kind::Folder);
 }
 
 } // namespace kd

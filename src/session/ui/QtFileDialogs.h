@@ -2,6 +2,8 @@
 
 #include "session/FileDialogs.h"
 
+class QFileDialog;
+
 namespace kd {
 
 // The common file dialogs as QFileDialog over the active window.
@@ -12,8 +14,12 @@ public:
     QString saveFile(const Request &request) override;
     QString chooseFolder(const Request &request) override;
 
-    // "Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*" as QFileDialog writes it:
-    // "Karvolindexamora (*.kvf);;alle (*.*)".
+    // Gives `dialog` the request's caption, folder, proposed name and filters.
+    static void prepare(QFileDialog &dialog, const Request &request, Kind kind);
+
+    // "Texte (*.doc;*.rtf)|*.doc;*.rtf|alle (*.*)|*.*" as QFileDialog reads it:
+    // "Texte (*.doc *.rtf);;alle (*)". Qt separates the patterns by blanks, and "*.*", all files
+    // on Windows, would leave out the files without an extension here.
     static QString qtFilter(const QString &filter);
 };
 

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kd {
@@ -91,6 +92,20 @@ VersionUpdateForm::VersionUpdateForm(AppContext &ctx, const QString &programFold
 }
 
 VersionUpdateForm::~VersionUpdateForm() = default;
+
+bool VersionUpdateForm::event(QEvent *event)
+{
+    const bool handled = AppWindow::event(event);
+    // The panels show one after the other as the check goes on; each wraps its lines at the
+    // window's width, which the layout alone would leave at the first panel's size.
+    if (event->type() == QEvent::LayoutRequest && isVisible()) {
+        const int width = std::max(minimumSizeHint().width(), sizeHint().width());
+        const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
+        if (size() != QSize(width, height))
+            resize(width, height);
+    }
+    return handled;
+}
 
 std::unique_ptr<IntervalTimer> VersionUpdateForm::timer(const QString &timerName)
 {

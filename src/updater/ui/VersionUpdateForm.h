@@ -36,6 +36,8 @@ public:
 
 protected:
     void closing() override;
+    // The window takes the size its shown panels need whenever they change.
+    bool event(QEvent *event) override;
 
 private:
     void build();

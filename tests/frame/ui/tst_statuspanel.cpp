@@ -83,7 +83,6 @@ private Q_SLOTS:
             {u"LebenslaufErledigtFlag_2", 70, 520, 190, 192},
             {u"AnschreibenErledigtFlag_0", 70, 30, 190, 200},
             {u"BerufsSegmentBox", 20, 240, 1770, 280},
-            {u"WerdegangCoolbar", 2040, 2880, 1360, 2540},
         };
         for (const auto &place : places) {
             const auto *w = p.widget<QWidget>(QString::fromUtf16(place.name));
@@ -91,6 +90,13 @@ private Q_SLOTS:
             QCOMPARE(w->geometry(), QRect(Twips::toPixels(place.left), Twips::toPixels(place.top),
                                           Twips::toPixels(place.width), Twips::toPixels(place.height)));
         }
+        // The career bar starts at its design place and takes at least the room its six captions
+        // need, which is more than the design gave it.
+        const auto *career = p.widget<QWidget>(u"WerdegangCoolbar"_s);
+        QVERIFY(career);
+        QCOMPARE(career->pos(), QPoint(Twips::toPixels(2040), Twips::toPixels(2880)));
+        QVERIFY(career->width() >= Twips::toPixels(1360) && career->height() >= Twips::toPixels(2540));
+        QVERIFY(career->width() >= career->sizeHint().width() && career->height() >= career->sizeHint().height());
         auto *kinds = p.widget<QComboBox>(u"BerufsartBox"_s);
         QCOMPARE(kinds->count(), 7);
         QCOMPARE(kinds->itemText(4), u"-------------------"_s);

@@ -322,6 +322,41 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // The desktop's standard keys reach the commands every program has, as the menu shows them.
+    void standardKeysReachTheirCommands_data()
+    {
+        // Without a desktop's theme Qt binds no key to "save as" and "quit": the common ones.
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QKeySequence>("common");
+        QTest::addColumn<int>("command");
+        QTest::newRow("new") << int(QKeySequence::New) << QKeySequence() << int(Command::NeueBewerbung);
+        QTest::newRow("open") << int(QKeySequence::Open) << QKeySequence() << int(Command::DatenOeffnen);
+        QTest::newRow("save") << int(QKeySequence::Save) << QKeySequence() << int(Command::Speichern);
+        QTest::newRow("save as") << int(QKeySequence::SaveAs) << QKeySequence(u"Ctrl+Shift+S"_s)
+                                 << int(Command::SpeichernUnter);
+        QTest::newRow("help") << int(QKeySequence::HelpContents) << QKeySequence() << int(Command::Hilfe);
+        QTest::newRow("quit") << int(QKeySequence::Quit) << QKeySequence(u"Ctrl+Q"_s) << int(Command::Ende);
+    }
+    void standardKeysReachTheirCommands()
+    {
+        QFETCH(int, key);
+        QFETCH(QKeySequence, common);
+        QFETCH(int, command);
+        const QKeySequence sequence = QKeySequence::keyBindings(QKeySequence::StandardKey(key)).value(0, common);
+        QVERIFY(!sequence.isEmpty());
+        Program p;
+        QWidget *vantor = p.vantorWidget();
+        vantor->show();
+        vantor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(vantor));
+        bool shown = false;
+        for (const QAction *action : vantor->findChildren<QAction *>())
+            shown = shown || (action->shortcuts().contains(sequence) && qobject_cast<QMenu *>(action->parent()));
+        QVERIFY2(shown, "no menu entry shows the key");
+        QTest::keySequence(vantor, sequence);
+        QVERIFY(expectations().value(Command(command))(p));
+    }
+
     // The whole of the menus, toolbar and context menu by name, and what may not act.
     void structure()
     {

@@ -1,130 +1,18 @@
 #include "ProgramFixture.h"
 #include "WindowFit.h"
+#include "WindowSteps.h"
 
 #include "app/ProgramMain.h"
-#include "frame/DateiOeffnen.h"
 #include "frame/StatusPanelTables.h"
-#include "record/LetzteDateien.h"
-#include "record/AtomicFile.h"
-#include "management/ApplicationTable.h"
-#include "management/ApplicationTableFile.h"
 #include "session/WindowNames.h"
 
-#include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QFileInfo>
 #include <QTest>
 
 using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The employer's name a user typed, with the "&" of a partnership.
-const QString kTypedName = u"GmbH & Co"_s;
-
-// One step of the way to a window's state, as a user takes it:
-//   "file:muster"       opens tests/data/applications/muster.kvf as a recent file
-//   "file:muster&"      the same with every "GmbH" a "GmbH & Co", saved as "Hansa & Co.kvf"
-//   "action:Name"       triggers the menu entry `Name` of the main window
-//   "recent"            the user's recent files: the data file opened last and four texts
-//   "visible:Window:Name" shows the control `Name` of a window, as the window's own handling does
-//   "click:Name"        clicks the button, option or check box `Name` of any shown window
-//   "show:Window"       loads and shows a registered window
-using Steps = QStringList;
-
-void take(ProgramFixture &p, const QString &step)
-{
-    const QString what = step.section(u':', 0, 0);
-    const QString arg = step.section(u':', 1);
-    if (what == u"file") {
-        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
-        const bool ampersands = arg.endsWith(u'&');
-        const QString source = ampersands ? arg.chopped(1) : arg;
-        QFile in(QStringLiteral(KD_TEST_DATA_DIR "/applications/") + source + u".kvf"_s);
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        QByteArray bytes = in.readAll();
-        if (ampersands)
-            bytes.replace("GmbH", kTypedName.toLatin1());
-        const QString path = p.paths().datenOrdner() + (ampersands ? u"Hansa & Co"_s : source) + u".kvf"_s;
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(bytes);
-        out.close();
-        p.state.app.file.AktuelleDatenDatei = path;
-        QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
-    } else if (what == u"click") {
-        QAbstractButton *button = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            if (auto *found = top->findChild<QAbstractButton *>(arg); found && found->isVisible())
-                button = found;
-        }
-        QVERIFY2(button, qPrintable(u"no shown control "_s + arg));
-        button->click();
-    } else if (what == u"recent") {
-        const QFileInfo data(p.state.app.file.AktuelleDatenDatei);
-        const QString company = data.baseName().contains(u'&') ? u"Hansa Spedition "_s + kTypedName
-                                                               : u"Mittelhessische Fahrzeugteile GmbH"_s;
-        LetzteDateien list;
-        list.LetzteDatenDateiPfad = data.absolutePath() + u'/';
-        list.LetzteDatenDateiName = data.fileName();
-        for (auto [folder, name, text] : {std::tuple{&list.LetzterLebenslaufPfad, &list.LetzterLebenslaufName,
-                                                     u"Lebenslauf Thomas Mustermann"_s},
-                                          {&list.LetztesSchreibenPfad, &list.LetztesSchreibenName,
-                                           u"Anschreiben "_s + company},
-                                          {&list.LetzteDritteSeitePfad, &list.LetzteDritteSeiteName,
-                                           u"Dritte Seite Thomas Mustermann"_s},
-                                          {&list.LetztesDeckblattPfad, &list.LetztesDeckblattName,
-                                           u"Deckblatt Thomas Mustermann"_s}}) {
-            *folder = p.paths().datenOrdner();
-            *name = text;
-        }
-        QVERIFY(list.write(p.paths().letzteDateien(p.state.AktuellerBenutzer)));
-        p.state.letzteDateien = list;
-    } else if (what == u"table") {
-        // The table of applications with one application, as the letter wizard records it.
-        ApplicationTable::Cells cells;
-        cells[Spalte::SpalteBewerbungAls - 1] = u"Industriekaufmann"_s;
-        cells[Spalte::SpalteArbeitgeber - 1] = u"Hansa Spedition "_s + kTypedName;
-        cells[Spalte::SpalteAnrede - 1] = u"Frau"_s;
-        cells[Spalte::SpalteAnsprechpartner - 1] = u"Schneider"_s;
-        cells[Spalte::SpaltePLZ - 1] = u"35390"_s;
-        cells[Spalte::SpalteOrt - 1] = u"Gießen"_s;
-        cells[Spalte::SpalteBeworbenAm - 1] = u"01.02.2026"_s;
-        cells[Spalte::SpalteTerminNachfrage - 1] = u"15.02.2026"_s;
-        cells[Spalte::SpalteStatusBewerbung - 1] = u"offen"_s;
-        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
-        QVERIFY(AtomicFile::write(p.paths().verwaltungDatDatei(p.state.AktuellerBenutzer),
-                                  ApplicationTableFile::format({cells}, false)));
-    } else if (what == u"visible") {
-        ManagedWindow *window = p.windows.find(arg.section(u':', 0, 0));
-        QVERIFY2(window, qPrintable(step));
-        window->setControlProperty(arg.section(u':', 1), ControlProperty::Visible, true);
-    } else if (what == u"action") {
-        QAction *action = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *found = top->findChild<QAction *>(arg))
-                action = found;
-        }
-        QVERIFY2(action, qPrintable(u"no menu entry "_s + arg));
-        action->trigger();
-    } else if (what == u"show") {
-        ManagedWindow *window = p.windows.load(arg);
-        QVERIFY2(window, qPrintable(arg));
-        window->showWindow();
-    } else {
-        QFAIL(qPrintable(u"unknown step "_s + step));
-    }
-    // What the click queued (loads, unloads, placement) happens before anything is measured.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
-
-} // namespace
+using WindowSteps::reach;
 
 // Every window of the program, in the states a user reaches, fits a laptop's screen and shows
 // every text whole, none over another.
@@ -168,37 +56,13 @@ private Q_SLOTS:
         QWidget *widget = reach(p, window, steps);
         if (!widget)
             return;
-        QStringList found = WindowFit::ampersandFaults(widget, kTypedName);
+        QStringList found = WindowFit::ampersandFaults(widget, WindowSteps::typedName());
         if (auto *main = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Vantor)); main && main != widget)
-            found << WindowFit::ampersandFaults(main, kTypedName);
+            found << WindowFit::ampersandFaults(main, WindowSteps::typedName());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
     }
 
 private:
-    // States whose windows are still to be mended: each must still fail, so that a mended one
-    // leaves this list (a pass here fails the test).
-    // The program started, the steps taken, and the window shown; null when the test is over.
-    static QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
-    {
-        p.start();
-        for (const QString &step : steps) {
-            take(p, step);
-            if (QTest::currentTestFailed())
-                return nullptr;
-        }
-        auto *widget = dynamic_cast<QWidget *>(p.windows.find(window));
-        if (!widget || !widget->isWindow()) {
-            const QString asked = p.asker.asked.isEmpty() ? QString() : u"; asked: "_s + p.asker.asked.last().text;
-            QTest::qSkip(qPrintable(u"not a window of its own"_s + asked), __FILE__, __LINE__);
-            return nullptr;
-        }
-        if (!widget->isVisible()) {
-            QTest::qSkip("closes itself or stays hidden in this state", __FILE__, __LINE__);
-            return nullptr;
-        }
-        return widget;
-    }
-
     // The windows' states: every registered window shown on its own, and the states the main
     // paths reach.
     static void states()
@@ -208,7 +72,7 @@ private:
         // The output window's states have rows of their own.
         for (const QString &name : WindowNames::all()) {
             if (name != WindowNames::TextausgabeForm)
-                QTest::newRow(qPrintable(name)) << name << Steps{u"show:"_s + name};
+                QTest::newRow(qPrintable(name)) << name << WindowSteps::showing(name);
         }
         QTest::newRow("Vantor with an application") << WindowNames::Vantor << Steps{u"file:muster"_s};
         QTest::newRow("Verwaltung with an application") << WindowNames::Verwaltung
@@ -217,34 +81,44 @@ private:
                                               << Steps{u"visible:Vantor:UpdateFehlerHinweisPicture"_s};
         QTest::newRow("Vantor follow-up reminder") << WindowNames::Vantor
                                                    << Steps{u"visible:Vantor:NachfragebriefHinweis"_s};
+        // The main window beside the letter wizard's career step, with its career bar.
+        QTest::newRow("Vantor beside the letter wizard's career step")
+            << WindowNames::Vantor
+            << Steps{u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentAnschreiben),
+                     u"click:"_s + StatusPanelTables::entryName(PanelArray::Schreiben, 3), u"visible:Vantor:WerdegangCoolbar"_s};
+        // The update window's panels as a check shows them one after the other.
+        const QString update = WindowNames::VersionUpdateForm;
+        const Steps offer{u"show:VersionUpdateForm"_s, u"visible:VersionUpdateForm:Label7"_s, u"visible:VersionUpdateForm:Text1"_s,
+                          u"visible:VersionUpdateForm:Command3"_s, u"visible:VersionUpdateForm:HilfeImage"_s,
+                          u"visible:VersionUpdateForm:Label1"_s, u"visible:VersionUpdateForm:VersionsLogButton"_s};
+        QTest::newRow("VersionUpdateForm full installation offered")
+            << update << (offer + Steps{u"visible:VersionUpdateForm:Hinweis_KomplettDownload"_s});
+        QTest::newRow("VersionUpdateForm quick update offered")
+            << update << (offer + Steps{u"visible:VersionUpdateForm:Hinweis_SchnellDownload"_s});
+        QTest::newRow("VersionUpdateForm download running")
+            << update << (offer + Steps{u"visible:VersionUpdateForm:DownloadWartenPicture"_s});
+        // The main window after an application was opened again beside the CV wizard.
+        QTest::newRow("Vantor reopened beside the CV wizard")
+            << WindowNames::Vantor
+            << Steps{u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf),
+                     u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf)};
+        // The notes window opened again over the notes typed into it.
+        QTest::newRow("NotizenForm with notes")
+            << WindowNames::NotizenForm
+            << Steps{u"file:muster"_s, u"show:NotizenForm"_s,
+                     u"type:NotizenRTFBox:Frau Schneider anrufen, Unterlagen nachreichen, Gehalt klaeren"_s,
+                     u"click:Abbrechen"_s, u"show:NotizenForm"_s};
+        // The users window while a new user is typed.
+        QTest::newRow("BenutzerForm new user") << WindowNames::BenutzerForm
+                                               << Steps{u"show:BenutzerForm"_s, u"click:Command2"_s};
         // The welcome dialog with recent files, and its two panels.
         const Steps welcome{u"file:muster"_s, u"recent"_s, u"show:NeuAlt"_s};
         QTest::newRow("NeuAlt with recent files") << WindowNames::NeuAlt << welcome;
         QTest::newRow("NeuAlt new application") << WindowNames::NeuAlt << (welcome + Steps{u"click:command1"_s});
         QTest::newRow("NeuAlt existing application") << WindowNames::NeuAlt << (welcome + Steps{u"click:Command2"_s});
         // Every page of the wizards, chosen in the main window's status panel.
-        const struct
-        {
-            const char *file;
-            int document;
-            PanelArray steps;
-            QString window;
-        } wizards[] = {
-            {"muster", DokumentLebenslauf, PanelArray::Leben, WindowNames::Leben_Assi},
-            {"schuelerin", DokumentLebenslauf, PanelArray::Leben, WindowNames::Leben_Assi},
-            {"muster", DokumentAnschreiben, PanelArray::Schreiben, WindowNames::Schreiben_Assi},
-            {"muster", DokumentDritteSeite, PanelArray::DritteSeite, WindowNames::DritteSeite},
-        };
-        for (const auto &wizard : wizards) {
-            const QString file = QString::fromLatin1(wizard.file);
-            const QString open = u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, wizard.document);
-            const bool pupil = file == u"schuelerin";
-            for (int step : StatusPanelTables::stepOrder(wizard.steps, pupil)) {
-                const QString entry = StatusPanelTables::entryName(wizard.steps, step);
-                QTest::addRow("%s %s %s", qPrintable(wizard.window), wizard.file, qPrintable(entry))
-                    << wizard.window << Steps{u"file:"_s + file, open, u"click:"_s + entry};
-            }
-        }
+        for (const WindowSteps::WizardStep &step : WindowSteps::wizardSteps())
+            QTest::newRow(qPrintable(step.tag)) << step.window << step.steps;
         // The output window with each document the output selector offers, its language menu
         // and each design.
         const Steps output{u"file:muster"_s};

@@ -356,9 +356,11 @@ private Q_SLOTS:
 
     void filterAsQtWritesIt()
     {
+        // Qt separates patterns by blanks; all files are "*", not the Windows "*.*".
         QCOMPARE(QtFileDialogs::qtFilter(u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s),
-                 u"Karvolindexamora (*.kvf);;alle (*.*)"_s);
+                 u"Karvolindexamora (*.kvf);;alle (*)"_s);
         QCOMPARE(QtFileDialogs::qtFilter(u"Texte|*.rtf"_s), u"Texte (*.rtf)"_s);
+        QCOMPARE(QtFileDialogs::qtFilter(u"Bilder (*.rtf;*.jpg)|*.rtf;*.jpg;*.jpeg"_s), u"Bilder (*.rtf *.jpg *.jpeg)"_s);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -109,6 +110,8 @@ private Q_SLOTS:
         n.open(a);
         n.show();
         QCOMPARE(n.editor()->plainText(), u"!Anruf bei Frau Meier"_s); // typed at the caret, the start
+        // The notes open at their beginning: the first line shows whole.
+        QCOMPARE(n.editor()->verticalScrollBar()->value(), 0);
         n.close();
         QCOMPARE(n.p.asker.unexpected, 0);
     }

@@ -1,11 +1,16 @@
+#include "WindowFit.h"
+
+#include "app/ProgramMain.h"
 #include "session/ui/MessageBoxAsker.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
 
 using namespace kd;
+using namespace kd::test;
 using namespace Qt::StringLiterals;
 
 // The program's questions read German whatever the desktop's language.
@@ -64,7 +69,31 @@ private Q_SLOTS:
         MessageBoxAsker::prepare(box, prompt);
         QCOMPARE(box.windowTitle(), shown);
     }
+
+    // A short question under a long title shows the whole title in the title bar.
+    void titleShowsWhole_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text not saved") << u"Der Text ist noch nicht gespeichert"_s << u"Jetzt speichern?"_s;
+        QTest::newRow("program ends") << u"Der KARVOLIN-DEXAMORA wird beendet"_s << u"Ende?"_s;
+    }
+    void titleShowsWhole()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        QMessageBox box;
+        Prompt prompt;
+        prompt.title = title;
+        prompt.text = text;
+        prompt.buttons = Prompt::Buttons::YesNo;
+        MessageBoxAsker::prepare(box, prompt);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QStringList found = WindowFit::faults(&box);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
+    }
 };
 
-QTEST_MAIN(TestMessageBoxAsker)
+KD_WINDOW_FIT_MAIN(TestMessageBoxAsker)
 #include "tst_messageboxasker.moc"

@@ -1,0 +1,200 @@
+#include "WindowSteps.h"
+
+#include "ProgramFixture.h"
+#include "WindowFit.h"
+
+#include "frame/DateiOeffnen.h"
+#include "frame/StatusPanelTables.h"
+#include "management/ApplicationTable.h"
+#include "management/ApplicationTableFile.h"
+#include "record/AtomicFile.h"
+#include "record/LetzteDateien.h"
+#include "session/WindowNames.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace kd::test::WindowSteps {
+
+QString typedName()
+{
+    return u"GmbH & Co"_s;
+}
+
+void take(ProgramFixture &p, const QString &step)
+{
+    const QString what = step.section(u':', 0, 0);
+    const QString arg = step.section(u':', 1);
+    if (what == u"file") {
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        const bool ampersands = arg.endsWith(u'&');
+        const QString source = ampersands ? arg.chopped(1) : arg;
+        QFile in(QStringLiteral(KD_TEST_DATA_DIR "/applications/") + source + u".kvf"_s);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        if (ampersands)
+            bytes.replace("GmbH", typedName().toLatin1());
+        const QString path = p.paths().datenOrdner() + (ampersands ? u"Hansa & Co"_s : source) + u".kvf"_s;
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+        p.state.app.file.AktuelleDatenDatei = path;
+        QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
+    } else if (what == u"click") {
+        QAbstractButton *button = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible())
+                continue;
+            if (auto *found = top->findChild<QAbstractButton *>(arg); found && found->isVisible())
+                button = found;
+        }
+        QVERIFY2(button, qPrintable(u"no shown control "_s + arg));
+        button->click();
+    } else if (what == u"recent") {
+        const QFileInfo data(p.state.app.file.AktuelleDatenDatei);
+        const QString company = data.baseName().contains(u'&') ? u"Hansa Spedition "_s + typedName()
+                                                               : u"Mittelhessische Fahrzeugteile GmbH"_s;
+        LetzteDateien list;
+        list.LetzteDatenDateiPfad = data.absolutePath() + u'/';
+        list.LetzteDatenDateiName = data.fileName();
+        for (auto [folder, name, text] : {std::tuple{&list.LetzterLebenslaufPfad, &list.LetzterLebenslaufName,
+                                                     u"Lebenslauf Thomas Mustermann"_s},
+                                          {&list.LetztesSchreibenPfad, &list.LetztesSchreibenName,
+                                           u"Anschreiben "_s + company},
+                                          {&list.LetzteDritteSeitePfad, &list.LetzteDritteSeiteName,
+                                           u"Dritte Seite Thomas Mustermann"_s},
+                                          {&list.LetztesDeckblattPfad, &list.LetztesDeckblattName,
+                                           u"Deckblatt Thomas Mustermann"_s}}) {
+            *folder = p.paths().datenOrdner();
+            *name = text;
+        }
+        QVERIFY(list.write(p.paths().letzteDateien(p.state.AktuellerBenutzer)));
+        p.state.letzteDateien = list;
+    } else if (what == u"table") {
+        // The table of applications with one application, as the letter wizard records it.
+        ApplicationTable::Cells cells;
+        cells[Spalte::SpalteBewerbungAls - 1] = u"Industriekaufmann"_s;
+        cells[Spalte::SpalteArbeitgeber - 1] = u"Hansa Spedition "_s + typedName();
+        cells[Spalte::SpalteAnrede - 1] = u"Frau"_s;
+        cells[Spalte::SpalteAnsprechpartner - 1] = u"Schneider"_s;
+        cells[Spalte::SpaltePLZ - 1] = u"35390"_s;
+        cells[Spalte::SpalteOrt - 1] = u"Gießen"_s;
+        cells[Spalte::SpalteBeworbenAm - 1] = u"01.02.2026"_s;
+        cells[Spalte::SpalteTerminNachfrage - 1] = u"15.02.2026"_s;
+        cells[Spalte::SpalteStatusBewerbung - 1] = u"offen"_s;
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        QVERIFY(AtomicFile::write(p.paths().verwaltungDatDatei(p.state.AktuellerBenutzer),
+                                  ApplicationTableFile::format({cells}, false)));
+    } else if (what == u"visible") {
+        ManagedWindow *window = p.windows.find(arg.section(u':', 0, 0));
+        QVERIFY2(window, qPrintable(step));
+        window->setControlProperty(arg.section(u':', 1), ControlProperty::Visible, true);
+    } else if (what == u"action") {
+        QAction *action = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = top->findChild<QAction *>(arg))
+                action = found;
+        }
+        QVERIFY2(action, qPrintable(u"no menu entry "_s + arg));
+        action->trigger();
+    } else if (what == u"type") {
+        QWidget *box = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *found = top->findChild<QWidget *>(arg.section(u':', 0, 0)); found && found->isVisible())
+                box = found;
+        }
+        QVERIFY2(box, qPrintable(u"no shown box "_s + arg));
+        box->setFocus();
+        QTest::keyClicks(box, arg.section(u':', 1));
+    } else if (what == u"answer") {
+        p.dialogs.paths.enqueue(QStringLiteral(KD_TEST_DATA_DIR "/") + arg);
+    } else if (what == u"show") {
+        ManagedWindow *window = p.windows.load(arg);
+        QVERIFY2(window, qPrintable(arg));
+        window->showWindow();
+    } else {
+        QFAIL(qPrintable(u"unknown step "_s + step));
+    }
+    // What the click queued (loads, unloads, placement) happens before anything is measured.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
+{
+    p.start();
+    // On a desktop the user waits for the main window before the first click.
+    if (auto *main = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Vantor)); main && WindowFit::onDesktop())
+        (void)QTest::qWaitForWindowActive(main);
+    for (const QString &step : steps) {
+        take(p, step);
+        if (QTest::currentTestFailed())
+            return nullptr;
+    }
+    ManagedWindow *managed = p.windows.find(window);
+    if (dynamic_cast<PlainWindow *>(managed)) {
+        QTest::qSkip("a hidden window that only carries procedures", __FILE__, __LINE__);
+        return nullptr;
+    }
+    auto *widget = dynamic_cast<QWidget *>(managed);
+    const QString asked = p.asker.asked.isEmpty() ? QString() : u"; asked: "_s + p.asker.asked.last().text;
+    if (!widget || !widget->isWindow()) {
+        QTest::qFail(qPrintable(u"%1 is no window of its own%2"_s.arg(window, asked)), __FILE__, __LINE__);
+        return nullptr;
+    }
+    if (!widget->isVisible()) {
+        QTest::qFail(qPrintable(u"%1 closed itself or stayed hidden%2"_s.arg(window, asked)), __FILE__, __LINE__);
+        return nullptr;
+    }
+    // On a desktop the window manager maps the window and frames it after the show; the user
+    // looks at it once it is there.
+    if (WindowFit::onDesktop()) {
+        (void)QTest::qWaitForWindowExposed(widget);
+        (void)QTest::qWaitFor([widget] { return widget->frameGeometry().top() < widget->geometry().top(); });
+        QCoreApplication::processEvents();
+    }
+    return widget;
+}
+
+Steps showing(const QString &window)
+{
+    if (window == WindowNames::RechtschreibpruefungForm)
+        return {u"file:muster"_s, u"click:AusgabeLebenslaufButton"_s, u"click:RechtschreibungCommand"_s};
+    return {u"show:"_s + window};
+}
+
+QList<WizardStep> wizardSteps()
+{
+    const struct
+    {
+        const char *file;
+        int document;
+        PanelArray steps;
+        QString window;
+    } wizards[] = {
+        {"muster", DokumentLebenslauf, PanelArray::Leben, WindowNames::Leben_Assi},
+        {"schuelerin", DokumentLebenslauf, PanelArray::Leben, WindowNames::Leben_Assi},
+        {"muster", DokumentAnschreiben, PanelArray::Schreiben, WindowNames::Schreiben_Assi},
+        {"muster", DokumentDritteSeite, PanelArray::DritteSeite, WindowNames::DritteSeite},
+    };
+    QList<WizardStep> rows;
+    for (const auto &wizard : wizards) {
+        const QString file = QString::fromLatin1(wizard.file);
+        const QString open = u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, wizard.document);
+        const bool pupil = file == u"schuelerin";
+        for (int step : StatusPanelTables::stepOrder(wizard.steps, pupil)) {
+            const QString entry = StatusPanelTables::entryName(wizard.steps, step);
+            rows.append({u"%1 %2 %3"_s.arg(wizard.window, file, entry), wizard.window,
+                         Steps{u"file:"_s + file, open, u"click:"_s + entry}});
+        }
+    }
+    return rows;
+}
+
+} // namespace kd::test::WindowSteps
