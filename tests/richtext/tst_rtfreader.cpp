@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -373,10 +372,11 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
     }
 
-    // A long table costs time in proportion to its rows: four times the rows take about four
-    // times as long (reading was quadratic when every row made the table and the document be
-    // laid out anew), and all 6 500 rows (58 KB) are kept.
-    void longTableReadsInLinearTime()
+    // A long table is read in one piece: the document's layout hears of the read as often for
+    // 6 500 rows as for 1 625 (reading was quadratic when every row made the table and the
+    // document be laid out anew), and all 6 500 rows (58 KB) are kept. The time per row lives
+    // in bench_richtext's importTable.
+    void longTableReadsInOnePiece()
     {
         const auto table = [](int rows) {
             QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
@@ -386,17 +386,19 @@ private Q_SLOTS:
             return rtf;
         };
         RichDocument doc;
-        const auto timed = [&doc](const QByteArray &rtf) {
-            QElapsedTimer clock;
-            clock.start();
-            doc.setRtf(rtf);
-            return std::max<qint64>(clock.elapsed(), 1);
+        const auto layoutNotices = [&doc](const QByteArray &rtf) {
+            int notices = 0;
+            const QMetaObject::Connection counting =
+                connect(doc.body(), &QTextDocument::contentsChange, doc.body(), [&notices] { ++notices; });
+            QString error;
+            const bool read = RtfReader::read(rtf, doc, &error);
+            disconnect(counting);
+            return read ? notices : -1;
         };
-        const QByteArray quarter = table(1625);
-        const QByteArray full = table(6500);
-        const qint64 quarterTime = std::min(timed(quarter), timed(quarter));
-        const qint64 fullTime = timed(full);
-        QVERIFY2(fullTime < 8 * quarterTime + 50, qPrintable(QStringLiteral("%1 ms for 1625 rows, %2 ms for 6500").arg(quarterTime).arg(fullTime)));
+        const int quarter = layoutNotices(table(1625));
+        QVERIFY(quarter >= 1);
+        QVERIFY2(quarter <= 3, qPrintable(QString::number(quarter)));
+        QCOMPARE(layoutNotices(table(6500)), quarter);
 
         QTextTable *t = nullptr;
         for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
