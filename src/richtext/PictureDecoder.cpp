@@ -45,7 +45,31 @@ qsizetype endOfScanData(QByteArrayView bytes, qsizetype from)
     return -1;
 }
 
+quint32 littleEndian32(const uchar *at)
+{
+    return quint32(at[0]) | quint32(at[1]) << 8 | quint32(at[2]) << 16 | quint32(at[3]) << 24;
+}
+
 } // namespace
+
+bool isCompleteBmp(QByteArrayView bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.data());
+    const qsizetype size = bytes.size();
+    if (size < 34 || data[0] != 'B' || data[1] != 'M')
+        return false;
+    // The file header states the file's size; some writers leave it 0.
+    if (const quint32 stated = littleEndian32(data + 2); stated > 0)
+        return stated <= quint64(size);
+    // Then the rows of uncompressed pixels must all be there.
+    if (littleEndian32(data + 30) != 0)
+        return true;
+    const qint64 width = qint32(littleEndian32(data + 18));
+    const qint64 height = qint32(littleEndian32(data + 22));
+    const qint64 bits = qint64(data[28]) | qint64(data[29]) << 8;
+    const qint64 stride = (qAbs(width) * bits + 31) / 32 * 4;
+    return qint64(littleEndian32(data + 10)) + stride * qAbs(height) <= size;
+}
 
 bool isCompleteJpeg(QByteArrayView bytes)
 {
@@ -104,6 +128,9 @@ Result decode(QIODevice *device, int maxSide, qint64 maxPixels)
         return result;
     }
     if ((result.format == "jpeg" || result.format == "jpg") && !isCompleteJpeg(buffer.data()))
+        return result;
+    // Qt's BMP reader fills a cut file's missing rows without a word.
+    if (result.format == "bmp" && !isCompleteBmp(buffer.data()))
         return result;
     QSize wanted = result.fullSize;
     if (wanted.width() > maxSide || wanted.height() > maxSide) {

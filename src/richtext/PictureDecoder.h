@@ -13,7 +13,8 @@ namespace kd {
 // Decodes a picture the user chose before the program takes it. Qt's own reader is lenient in
 // a way that hurts here: a JPEG cut short after its header decodes as a grey area of whatever
 // size the header claims, with nothing but a logged warning. This decoder refuses such a file
-// by its structure (a JPEG's scan must end in its end mark) and by the decoded result.
+// by its structure (a JPEG's scan must end in its end mark, a BMP must hold its stated size)
+// and by the decoded result.
 namespace PictureDecoder {
 
 struct Result
@@ -33,6 +34,10 @@ Result decode(QIODevice *device, int maxSide, qint64 maxPixels = std::numeric_li
 // Whether a JPEG file holds its frame and scan whole: every segment complete, at least one
 // scan, and the end mark behind the last scan's data. Data after the end mark is ignored.
 bool isCompleteJpeg(QByteArrayView bytes);
+
+// Whether a BMP file holds as many bytes as its header states (or, where it states none, all
+// rows of its uncompressed pixels).
+bool isCompleteBmp(QByteArrayView bytes);
 
 } // namespace PictureDecoder
 

@@ -135,7 +135,7 @@ private Q_SLOTS:
         qInfo("after decoding");
         const QtMessageHandler after = qInstallMessageHandler(before);
         QCOMPARE(taken.load(), 0);
-        QCOMPARE(after, &countingHandler);
+        QVERIFY(after == &countingHandler);
         QCOMPARE(g_messages.load(), counted + 1);
     }
 };
