@@ -16,6 +16,7 @@
 #include "frame/ui/VantorMenus.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -560,7 +561,7 @@ void Vantor::activate(const std::function<void(int)> &pause)
 {
     if (m_activating)
         return;
-    m_activating = true;
+    const QScopedValueRollback activating(m_activating, true);
     layoutWindow();
     VantorStart::Environment env;
     env.today = QDate::currentDate();
@@ -569,7 +570,6 @@ void Vantor::activate(const std::function<void(int)> &pause)
         env.programFileModified = program.lastModified();
     env.pause = pause;
     VantorStart(m_ctx, env).activate();
-    m_activating = false;
 }
 
 void Vantor::changeEvent(QEvent *event)

@@ -38,6 +38,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -758,9 +759,8 @@ void TextausgabeForm::OKClick()
 {
     // A run still waiting for its translations is superseded: the latest choice is made.
     if (m_prefetch && m_prefetch->isRunning()) {
-        m_superseded = true;
+        const QScopedValueRollback superseded(m_superseded, true);
         m_prefetch->cancel();
-        m_superseded = false;
     }
     if (WebTranslation *web = m_ctx.platform.translation.get()) {
         if (!m_prefetch) {
