@@ -175,8 +175,6 @@ private Q_SLOTS:
     }
 
 private:
-    // States whose windows are still to be mended: each must still fail, so that a mended one
-    // leaves this list (a pass here fails the test).
     // The program started, the steps taken, and the window shown; null when the test is over.
     static QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
     {
@@ -186,14 +184,11 @@ private:
             if (QTest::currentTestFailed())
                 return nullptr;
         }
+        // A window that should be there and is not fails: it is what a user would miss.
         auto *widget = dynamic_cast<QWidget *>(p.windows.find(window));
-        if (!widget || !widget->isWindow()) {
-            const QString asked = p.asker.asked.isEmpty() ? QString() : u"; asked: "_s + p.asker.asked.last().text;
-            QTest::qSkip(qPrintable(u"not a window of its own"_s + asked), __FILE__, __LINE__);
-            return nullptr;
-        }
-        if (!widget->isVisible()) {
-            QTest::qSkip("closes itself or stays hidden in this state", __FILE__, __LINE__);
+        const QString asked = p.asker.asked.isEmpty() ? QString() : u"; asked: "_s + p.asker.asked.last().text;
+        if (!widget || !widget->isWindow() || !widget->isVisible()) {
+            QTest::qFail(qPrintable(u"window missing or not shown"_s + asked), __FILE__, __LINE__);
             return nullptr;
         }
         return widget;
@@ -206,8 +201,10 @@ private:
         QTest::addColumn<QString>("window");
         QTest::addColumn<Steps>("steps");
         // The output window's states have rows of their own.
+        // The spell check needs a document in the output window: it has a row of its own.
         for (const QString &name : WindowNames::all()) {
-            if (name != WindowNames::TextausgabeForm)
+            if (name != WindowNames::TextausgabeForm && name != WindowNames::RechtschreibpruefungForm
+                && !proceduresWithoutWindow().contains(name))
                 QTest::newRow(qPrintable(name)) << name << Steps{u"show:"_s + name};
         }
         QTest::newRow("Vantor with an application") << WindowNames::Vantor << Steps{u"file:muster"_s};
@@ -266,6 +263,8 @@ private:
         for (const QString &design : {u"DeckblattDesign2Option"_s, u"DeckblattDesign3Option"_s})
             QTest::addRow("TextausgabeForm cover sheet %s", qPrintable(design))
                 << shown << (coverSheet + Steps{u"click:"_s + design});
+        QTest::newRow("RechtschreibpruefungForm on the CV")
+            << WindowNames::RechtschreibpruefungForm << (cv + Steps{u"click:RechtschreibungCommand"_s});
         QTest::newRow("Leben_Assi welcome page") << WindowNames::Leben_Assi << Steps{u"action:MenueAssistent"_s};
         QTest::newRow("DECK from the status panel")
             << WindowNames::DECK
