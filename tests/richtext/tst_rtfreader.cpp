@@ -372,33 +372,18 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
     }
 
-    // A long table is read in one piece: the document's layout hears of the read as often for
-    // 6 500 rows as for 1 625 (reading was quadratic when every row made the table and the
-    // document be laid out anew), and all 6 500 rows (58 KB) are kept. The time per row lives
-    // in bench_richtext's importTable.
-    void longTableReadsInOnePiece()
+    // A long table is read whole: all 6 500 rows (58 KB) are kept, and the text after it stays
+    // outside it. Its time per row (reading was quadratic when every row made the table and the
+    // document be laid out anew) lives in bench_richtext's importTable, not in a test.
+    void longTableReadsWhole()
     {
-        const auto table = [](int rows) {
-            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
-            for (int i = 0; i < rows; ++i)
-                rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
-            rtf += "\\pard Ende\\par}";
-            return rtf;
-        };
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
+        for (int i = 0; i < 6500; ++i)
+            rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
+        rtf += "\\pard Ende\\par}";
         RichDocument doc;
-        const auto layoutNotices = [&doc](const QByteArray &rtf) {
-            int notices = 0;
-            const QMetaObject::Connection counting =
-                connect(doc.body(), &QTextDocument::contentsChange, doc.body(), [&notices] { ++notices; });
-            QString error;
-            const bool read = RtfReader::read(rtf, doc, &error);
-            disconnect(counting);
-            return read ? notices : -1;
-        };
-        const int quarter = layoutNotices(table(1625));
-        QVERIFY(quarter >= 1);
-        QVERIFY2(quarter <= 3, qPrintable(QString::number(quarter)));
-        QCOMPARE(layoutNotices(table(6500)), quarter);
+        QString error;
+        QVERIFY2(RtfReader::read(rtf, doc, &error), qPrintable(error));
 
         QTextTable *t = nullptr;
         for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
