@@ -13,13 +13,17 @@
 namespace kd {
 
 CvGeneratorWindow::CvGeneratorWindow(ProgramState &state, Services services)
-    : GeneratorWindowCore(state, services.paths, services.output, &ApplicationState::OutputHandOver::AusgabeLebenslaufAktiv)
+    : GeneratorWindowCore(state, services,
+                          {QStringLiteral("Lebenslauf"), &ApplicationState::OutputHandOver::AusgabeLebenslaufAktiv,
+                           &ApplicationState::OutputHandOver::TextNameLebenslauf,
+                           &ApplicationState::OutputHandOver::TextPfadLebenslauf})
     , m_services(std::move(services))
     , m_dateForms(m_services.today)
     , m_translation(state.app.translations.UebersetzungLebenslauf, state.app.translations.UebersetzungLebenslaufQuelle, m_services.translation,
                     m_services.ask, QStringLiteral("Lebenslauf"))
     , m_generator(state.record, m_genState, m_services.measurer)
 {
+    setTranslation(&m_translation);
     m_generator.setDateForms(&m_dateForms);
     m_generator.setTranslation(&m_translation);
     m_generator.setThirdPageWriter(m_services.thirdPage);
@@ -33,20 +37,9 @@ QString CvGeneratorWindow::onlineRequiredText()
            + QStringLiteral("Bitte online gehen und ggf. in der Firewall freigeben!");
 }
 
-void CvGeneratorWindow::load()
-{
-    ApplicationState &app = m_state.app;
-    // A text opened from disk without a data file: say so in the main window's caption, once.
-    markCaptionWithoutData(m_state, u"Lebenslauf");
-    // A final CV with a remembered save name proposes that name again.
-    if (m_genState.VorschauFlag == 0 && !app.handOver.TextNameLebenslauf.isEmpty())
-        m_services.output.setSaveName(app.handOver.TextNameLebenslauf, app.handOver.TextPfadLebenslauf);
-}
-
 void CvGeneratorWindow::unloadOwn()
 {
     m_state.app.outputLanguage.StaerkenZuerstFlag = 0;
-    m_translation.clear();
 }
 
 bool CvGeneratorWindow::OK(QString *error)

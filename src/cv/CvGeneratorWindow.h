@@ -40,11 +40,9 @@ public:
 
     CvGeneratorWindow(ProgramState &state, Services services);
 
-    void load();
-
     // The final CV (`OK`): "LebenslaufTMP.rtf" in the temporary folder, handed to the output
     // window. False when nothing was handed over (a spell check runs, a write failed).
-    bool OK(QString *error = nullptr);
+    bool OK(QString *error = nullptr) override;
 
     // `SpracheImage` click: 0 German, 1 English, 2 American English.
     bool SpracheImageClick(int index);
@@ -69,7 +67,8 @@ public:
     const QString &namenDateiStamm() const { return m_NamenDateiStamm; }
 
 protected:
-    // Forgets the strengths-first order and the English translations.
+    bool previewing() const override { return m_genState.VorschauFlag != 0; }
+    // Forgets the strengths-first order.
     void unloadOwn() override;
 
 private:

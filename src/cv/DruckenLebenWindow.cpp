@@ -3,18 +3,15 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
-#include "session/WindowNames.h"
 
 namespace kd {
 
-CvGeneratorWindow::Services DruckenLebenWindow::services(AppContext &ctx, DocumentOutputWindow &output,
-                                                         ThirdPageWriter *thirdPage)
+CvGeneratorWindow::Services DruckenLebenWindow::cvServices(AppContext &ctx, DocumentOutputWindow &output,
+                                                           ThirdPageWriter *thirdPage)
 {
-    CvGeneratorWindow::Services s(ctx.paths(), m_measurer, output);
+    auto s = services<CvGeneratorWindow::Services>(m_measurer, output);
     s.thirdPage = thirdPage;
-    s.ask = ctx.asker.function();
     s.online = ctx.platform.onlineState.get();
-    s.translation = ctx.platform.translation.get();
     s.desktop = ctx.platform.desktop.get();
     return s;
 }
@@ -25,10 +22,9 @@ DruckenLebenWindow::DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &ou
                              QStringLiteral("SpracheImage_0"), QStringLiteral("SpracheImage_1"),
                              QStringLiteral("SpracheImage_2")},
                             QStringLiteral("AusgabeLebenslaufButton"), UnloadLists::druckenLebenLaden(), true})
-    , m_window(ctx.state, services(ctx, output, thirdPage))
+    , m_window(ctx.state, cvServices(ctx, output, thirdPage))
 {
-    m_window.load();
-    loadWindows();
+    load(m_window);
 }
 
 void DruckenLebenWindow::closing()
@@ -48,12 +44,12 @@ bool DruckenLebenWindow::OK(QString *error)
 
 void DruckenLebenWindow::pressed(const QString &control)
 {
-    if (control == u"OK")
-        OK(nullptr);
-    else if (control == u"hilfebutton")
+    if (control == u"hilfebutton")
         m_window.hilfebuttonClick();
     else if (control.startsWith(u"SpracheImage_"))
         m_window.SpracheImageClick(control.mid(13).toInt());
+    else
+        GeneratorWindow::pressed(control);
 }
 
 } // namespace kd

@@ -3,6 +3,7 @@
 #include "cv/CvGeneratorWindow.h"
 #include "richtext/FontTextMeasurer.h"
 #include "session/GeneratorWindow.h"
+#include "session/WindowNames.h"
 
 namespace kd {
 
@@ -18,21 +19,19 @@ public:
     // thirdPage: writes the third page into the English CV; without it the CV has none.
     DruckenLebenWindow(AppContext &ctx, DocumentOutputWindow &output, ThirdPageWriter *thirdPage = nullptr);
 
-    static QString name() { return QStringLiteral("DruckenLeben"); }
+    static QString name() { return WindowNames::DruckenLeben; }
 
     void closing() override;
 
     bool OK(QString *error) override;
-    bool translates() const override { return true; }
 
     CvGeneratorWindow &generatorWindow() { return m_window; }
 
 protected:
     void pressed(const QString &control) override;
-    GeneratorWindowCore &core() override { return m_window; }
 
 private:
-    CvGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output, ThirdPageWriter *thirdPage);
+    CvGeneratorWindow::Services cvServices(AppContext &ctx, DocumentOutputWindow &output, ThirdPageWriter *thirdPage);
 
     FontTextMeasurer m_measurer;
     CvGeneratorWindow m_window;

@@ -72,7 +72,7 @@ void DataBackup::setupDownloaded(bool ok, const QString &reason)
                                  .arg(reason);
     } else {
         QString why;
-        const bool unpacked = ZipArchive::extractAll(archive, work, &why);
+        const bool unpacked = ZipArchive::extractAll(archive, work, &why).has_value();
         QFile::remove(archive);
         if (unpacked)
             copySetupFiles();

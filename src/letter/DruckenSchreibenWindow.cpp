@@ -3,15 +3,12 @@
 #include "letter/LetterWizardView.h"
 #include "session/AppContext.h"
 #include "session/UnloadLists.h"
-#include "session/WindowNames.h"
 
 namespace kd {
 
-LetterGeneratorWindow::Services DruckenSchreibenWindow::services(AppContext &ctx, DocumentOutputWindow &output)
+LetterGeneratorWindow::Services DruckenSchreibenWindow::letterServices(DocumentOutputWindow &output)
 {
-    LetterGeneratorWindow::Services s(ctx.paths(), m_measurer, output);
-    s.ask = ctx.asker.function();
-    s.translation = ctx.platform.translation.get();
+    auto s = services<LetterGeneratorWindow::Services>(m_measurer, output);
     s.readWindows = [this](LetterGeneratorState &state) { readWindows(state); };
     return s;
 }
@@ -19,21 +16,15 @@ LetterGeneratorWindow::Services DruckenSchreibenWindow::services(AppContext &ctx
 DruckenSchreibenWindow::DruckenSchreibenWindow(AppContext &ctx, DocumentOutputWindow &output)
     : GeneratorWindow(ctx, {WindowNames::DruckenSchreiben, {QStringLiteral("OK"), QStringLiteral("ProgressBar1")},
                             QStringLiteral("AusgabeAnschreibenButton"), UnloadLists::druckenSchreibenLaden(), true})
-    , m_window(ctx.state, services(ctx, output))
+    , m_window(ctx.state, letterServices(output))
 {
-    m_window.load();
-    loadWindows();
+    load(m_window);
 }
 
 void DruckenSchreibenWindow::showWindow()
 {
     PlainWindow::showWindow();
     m_window.activate();
-}
-
-bool DruckenSchreibenWindow::OK(QString *error)
-{
-    return m_window.OK(error);
 }
 
 void DruckenSchreibenWindow::readWindows(LetterGeneratorState &s) const
@@ -57,12 +48,6 @@ void DruckenSchreibenWindow::readWindows(LetterGeneratorState &s) const
     ManagedWindow *main = m_ctx.windows.find(WindowNames::Vantor);
     s.StellenangebotSchrittGewaehlt =
         main && main->hasControl(step) && main->controlProperty(step, ControlProperty::Value).toBool();
-}
-
-void DruckenSchreibenWindow::pressed(const QString &control)
-{
-    if (control == u"OK")
-        OK(nullptr);
 }
 
 } // namespace kd

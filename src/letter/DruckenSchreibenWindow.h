@@ -3,6 +3,7 @@
 #include "letter/LetterGeneratorWindow.h"
 #include "richtext/FontTextMeasurer.h"
 #include "session/GeneratorWindow.h"
+#include "session/WindowNames.h"
 
 namespace kd {
 
@@ -17,22 +18,15 @@ class DruckenSchreibenWindow : public GeneratorWindow
 public:
     DruckenSchreibenWindow(AppContext &ctx, DocumentOutputWindow &output);
 
-    static QString name() { return QStringLiteral("DruckenSchreiben"); }
+    static QString name() { return WindowNames::DruckenSchreiben; }
 
     // Unlike the other generator windows it stays shown until the letter output hides it again.
     void showWindow() override;
 
-    bool OK(QString *error) override;
-    bool translates() const override { return true; }
-
     LetterGeneratorWindow &generatorWindow() { return m_window; }
 
-protected:
-    void pressed(const QString &control) override;
-    GeneratorWindowCore &core() override { return m_window; }
-
 private:
-    LetterGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output);
+    LetterGeneratorWindow::Services letterServices(DocumentOutputWindow &output);
     // The letter wizard's page and frames and the main window's letter step, for a preview.
     void readWindows(LetterGeneratorState &s) const;
 

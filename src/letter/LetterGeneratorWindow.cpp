@@ -11,32 +11,25 @@
 namespace kd {
 
 LetterGeneratorWindow::LetterGeneratorWindow(ProgramState &state, Services services)
-    : GeneratorWindowCore(state, services.paths, services.output, &ApplicationState::OutputHandOver::AusgabeAnschreibenAktiv)
+    : GeneratorWindowCore(state, services,
+                          {QStringLiteral("Anschreiben"), &ApplicationState::OutputHandOver::AusgabeAnschreibenAktiv,
+                           &ApplicationState::OutputHandOver::TextNameAnschreiben,
+                           &ApplicationState::OutputHandOver::TextPfadAnschreiben})
     , m_services(std::move(services))
     , m_dateForms(m_services.today)
     , m_translation(state.app.translations.UebersetzungSchreiben, state.app.translations.UebersetzungSchreibenQuelle, m_services.translation,
                     m_services.ask, QStringLiteral("Anschreiben"))
     , m_generator(state.record, m_genState, m_services.measurer, m_dateForms)
 {
+    setTranslation(&m_translation);
     m_generator.setTranslation(&m_translation);
     m_generator.setOutputWindow(&m_services.output, m_services.paths.datenOrdner());
     m_generator.setPreviewFile(m_services.paths.tempDocument(Paths::TempDocument::TXTSchreiben));
 }
 
-void LetterGeneratorWindow::load()
-{
-    ApplicationState &app = m_state.app;
-    // A text opened from disk without a data file: say so in the main window's caption, once.
-    markCaptionWithoutData(m_state, u"Anschreiben");
-    // A final letter with a remembered save name proposes that name again.
-    if (m_genState.VorschauFlag == 0 && !app.handOver.TextNameAnschreiben.isEmpty())
-        m_services.output.setSaveName(app.handOver.TextNameAnschreiben, app.handOver.TextPfadAnschreiben);
-}
-
 void LetterGeneratorWindow::unloadOwn()
 {
     m_state.app.StandardtextprogrammGeoeffnetFlag = 0;
-    m_translation.clear();
 }
 
 void LetterGeneratorWindow::takeState(int VorschauFlag)

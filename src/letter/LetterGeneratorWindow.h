@@ -38,14 +38,12 @@ public:
 
     LetterGeneratorWindow(ProgramState &state, Services services);
 
-    void load();
-
     // `klassisch1` for the wizard's and the main window's previews (`VorschauFlag` 1): anchor
     // code or heading word as the callers pass them.
     bool preview(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error = nullptr);
     // The final letter (`OK`): "AnschreibenTMP.rtf" in the temporary folder, handed to the output
     // window. False when nothing was handed over (a spell check runs, a write failed).
-    bool OK(QString *error = nullptr);
+    bool OK(QString *error = nullptr) override;
 
     // The letter wizard's preview pane while the wizard is loaded, else null.
     void setPreviewTarget(PreviewTarget *target) { m_generator.setPreviewTarget(target); }
@@ -58,7 +56,8 @@ public:
     const QString &namealtLabel() const { return m_NamealtLabel; }
 
 protected:
-    // Ends the word-processor hand-off mark and forgets the English translations.
+    bool previewing() const override { return m_genState.VorschauFlag != 0; }
+    // Ends the word-processor hand-off mark.
     void unloadOwn() override;
 
 private:

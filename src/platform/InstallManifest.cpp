@@ -23,11 +23,11 @@ QString prefixOfProgramFolder(const QString &programFolder)
     return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("..")));
 }
 
-std::optional<QStringList> read(const QString &prefix, QString *error)
+Expected<QStringList, ReadError> read(const QString &prefix)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path(prefix), maxBytes, error);
+    const FileBytes bytes = AtomicFile::read(path(prefix), maxBytes);
     if (!bytes)
-        return std::nullopt;
+        return Unexpected<ReadError>{bytes.error()};
     QStringList lines;
     for (const QByteArray &line : bytes->split('\n')) {
         const QString entry = QString::fromUtf8(line).trimmed();
@@ -55,9 +55,12 @@ std::optional<QString> normalisedEntry(const QString &line)
 
 bool add(const QString &prefix, const QStringList &entries, QString *error)
 {
-    const std::optional<QStringList> lines = read(prefix, error);
-    if (!lines)
+    const Expected<QStringList, ReadError> lines = read(prefix);
+    if (!lines) {
+        if (error)
+            *error = lines.error().text();
         return false;
+    }
     QStringList all = *lines;
     QSet<QString> listed;
     for (const QString &line : all)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "record/Expected.h"
+#include "record/ReadError.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -21,9 +24,9 @@ QString path(const QString &prefix);
 // The prefix of the installation a program in <prefix>/bin belongs to.
 QString prefixOfProgramFolder(const QString &programFolder);
 
-// The manifest's lines, blank ones left out; nullopt with the reason when it cannot be read
-// (missing, larger than 4 MB, no plain file).
-std::optional<QStringList> read(const QString &prefix, QString *error = nullptr);
+// The manifest's lines, blank ones left out, or why it cannot be read (missing, larger than
+// 4 MB, no plain file).
+Expected<QStringList, ReadError> read(const QString &prefix);
 // A line as the path inside the prefix it names: "share/./a" and "bin//a" are "share/a" and
 // "bin/a". Nullopt for a line that leads outside or means nothing (absolute, "..", a backslash).
 std::optional<QString> normalisedEntry(const QString &line);

@@ -108,36 +108,20 @@ bool ZipArchive::isSafeEntryName(const QString &name)
     return true;
 }
 
-std::optional<QStringList> ZipArchive::fileNames(const QString &archivePath)
-{
-    int openError = 0;
-    ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
-    if (!archive)
-        return std::nullopt;
-    const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0)
-        return std::nullopt;
-    QStringList names;
-    for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
-        const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
-        // As the unpacking names them.
-        const QString normalised = normalisedName(QString::fromUtf8(rawName ? rawName : ""));
-        const QString cleaned = QDir::cleanPath(normalised);
-        if (cleaned == u"." || normalised.endsWith(u'/') || names.contains(cleaned))
-            continue;
-        names << cleaned;
-    }
-    return names;
-}
-
-bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder, QString *error)
+std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,
+                                                  QString *error)
 {
     return extractAll(archivePath, targetFolder, Limits{}, error);
 }
 
-bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder, const Limits &limits,
-                            QString *error)
+std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,
+                                                  const Limits &limits, QString *error)
 {
+    const auto fail = [error](const QString &text) -> std::optional<QStringList> {
+        if (error)
+            *error = text;
+        return std::nullopt;
+    };
     int openError = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
     if (!archive) {
@@ -146,7 +130,7 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
         const QString text = QStringLiteral("das Archiv kann nicht gelesen werden (%1)")
                                  .arg(QString::fromLocal8Bit(zip_error_strerror(&zipError)));
         zip_error_fini(&zipError);
-        return fail(error, text);
+        return fail(text);
     }
 
     const qint64 allowedBytes =
@@ -155,22 +139,22 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
     // First every entry is checked; only an archive that passes as a whole is unpacked.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > limits.maxEntries)
-        return fail(error, QStringLiteral("das Archiv hat zu viele Einträge"));
+        return fail(QStringLiteral("das Archiv hat zu viele Einträge"));
     QList<Entry> entries;
     qint64 total = 0;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            return fail(error, QStringLiteral("Eintrag %1 ist nicht lesbar").arg(i));
+            return fail(QStringLiteral("Eintrag %1 ist nicht lesbar").arg(i));
         const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
         const QString name = QString::fromUtf8(rawName ? rawName : "");
         if (!isSafeEntryName(name) || isLinkEntry(archive.get(), i))
-            return fail(error, QStringLiteral("Eintrag außerhalb des Zielordners: %1").arg(name));
+            return fail(QStringLiteral("Eintrag außerhalb des Zielordners: %1").arg(name));
         if (stat.valid & ZIP_STAT_SIZE)
             total += qint64(stat.size);
         if (total > allowedBytes)
-            return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
+            return fail(QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
         // "a" and "./a" are the same file: one cleaned name, unpacked once (the later entry wins).
         const QString normalised = normalisedName(name);
         const QString cleaned = QDir::cleanPath(normalised);
@@ -186,7 +170,7 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
     for (QString up = absoluteTarget; !QFileInfo::exists(up) && up != u"/"; up = QFileInfo(up).path())
         created = up;
     if (!QDir().mkpath(absoluteTarget))
-        return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(targetFolder));
+        return fail(QStringLiteral("„%1“ kann nicht angelegt werden").arg(targetFolder));
     const auto removeCreated = qScopeGuard([&created] {
         if (!created.isEmpty())
             FolderRemoval::removeTree(created);
@@ -195,47 +179,48 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
 
     for (const Entry &entry : entries) {
         if (const QString why = blockedPath(root, entry); !why.isEmpty())
-            return fail(error, why);
+            return fail(why);
     }
 
     PrivateFolder staging(root + u"/.kd-unpack-XXXXXX");
     if (!staging.isValid())
-        return fail(error, QStringLiteral("im Zielordner kann nicht entpackt werden (%1)").arg(staging.errorString()));
+        return fail(QStringLiteral("im Zielordner kann nicht entpackt werden (%1)").arg(staging.errorString()));
     qint64 written = 0;
     for (const Entry &entry : entries) {
         const QString path = staging.filePath(entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(entry.name));
+            return fail(QStringLiteral("„%1“ kann nicht angelegt werden").arg(entry.name));
         if (entry.folder)
             continue;
         ZipFileHandle source(zip_fopen_index(archive.get(), entry.index, 0));
         if (!source)
-            return fail(error, QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
+            return fail(QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
                                    .arg(entry.name, QString::fromLocal8Bit(zip_strerror(archive.get()))));
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
+            return fail(QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
         char buffer[64 * 1024];
         for (;;) {
             const zip_int64_t n = zip_fread(source.get(), buffer, sizeof buffer);
             if (n < 0)
-                return fail(error, QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
+                return fail(QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
                                        .arg(entry.name, QString::fromLocal8Bit(zip_file_strerror(source.get()))));
             if (n == 0)
                 break;
             written += n;
             if (written > allowedBytes)
-                return fail(error, QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
+                return fail(QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
             if (out.write(buffer, n) != n)
-                return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
+                return fail(QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
         }
         if (!out.flush() || ::fsync(out.handle()) != 0)
-            return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
+            return fail(QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
     }
 
     // Each file replaces its namesake in one rename.
     QSet<QString> moved;
+    QStringList files;
     for (const Entry &entry : entries) {
         if (moved.contains(entry.name))
             continue;
@@ -243,17 +228,18 @@ bool ZipArchive::extractAll(const QString &archivePath, const QString &targetFol
         const QString path = QDir::cleanPath(root + u'/' + entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(folder));
+            return fail(QStringLiteral("„%1“ kann nicht angelegt werden").arg(folder));
         if (entry.folder)
             continue;
         if (QFileInfo(path).isSymLink())
             QFile::remove(path);
         if (::rename(QFile::encodeName(staging.filePath(entry.name)).constData(), QFile::encodeName(path).constData())
             != 0)
-            return fail(error, QStringLiteral("„%1“ kann nicht geschrieben werden").arg(path));
+            return fail(QStringLiteral("„%1“ kann nicht geschrieben werden").arg(path));
+        files << entry.name;
     }
     created.clear();
-    return true;
+    return files;
 }
 
 bool ZipArchive::create(const QString &archivePath, const QList<Member> &members, QString *error)

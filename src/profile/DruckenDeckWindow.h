@@ -1,53 +1,36 @@
 #pragma once
 
+#include "profile/CoverSheetGeneratorWindow.h"
 #include "profile/CoverSheetMeasurer.h"
-#include "profile/DruckenDeck.h"
 #include "session/GeneratorWindow.h"
-#include "session/GeneratorWindowCore.h"
-
-#include <QStringList>
+#include "session/GeneratorTempFiles.h"
+#include "session/WindowNames.h"
 
 namespace kd {
 
 struct AppContext;
 
-// The cover-sheet generator's window `DruckenDeck`, which the user never sees: its load closes
-// the windows of its list and marks the main window's caption, showing it hands over to the
-// output window, its unload ends the cover sheet's current-document mark; its `OK` is the final
-// run and the entry window asks it for the preview.
+// The cover-sheet generator's window `DruckenDeck` in the window registry: never seen. Its load
+// closes the windows of its list and marks the main window's caption, showing it hands over to
+// the output window, its unload ends the cover sheet's current-document mark; its `OK` is the
+// final run and the entry window asks it for the preview.
 class DruckenDeckWindow : public GeneratorWindow
 {
 public:
     // `measurer`: null for the document font at 12 points.
     DruckenDeckWindow(AppContext &ctx, DocumentOutputWindow &output, TextMeasurer *measurer = nullptr);
 
-    static QString name();
+    static QString name() { return WindowNames::DruckenDeck; }
     static QString captionMark() { return noDataCaptionMark(u"Deckblatt"); }
 
-    // The final run: the three designs in the temporary folder, the chosen one handed to the
-    // output window with the proposed name and the data folder. False, with the reason, when
-    // nothing was handed over.
-    bool OK(QString *error) override;
-    // `klassisch` as the preview: design 1 into "DeckblattTMP.rtf". Returns that file's path, or
-    // an empty text with the reason when it could not be written.
-    QString klassischPreview(QString *error = nullptr);
+    // The entry window's preview (CoverSheetGeneratorWindow::klassischPreview).
+    QString klassischPreview(QString *error = nullptr) { return m_window.klassischPreview(error); }
 
-    // A temporary file the window's tools made; only such files inside the temporary folder are
-    // deleted by the unload.
-    bool noteTempFile(const QString &path) { return m_core.noteTempFile(path); }
-
-
-protected:
-    void pressed(const QString &control) override;
-    GeneratorWindowCore &core() override { return m_core; }
+    CoverSheetGeneratorWindow &generatorWindow() { return m_window; }
 
 private:
-    DocumentOutputWindow &m_output;
-    GeneratorWindowCore m_core;
-    CoverSheetMeasurer m_ownMeasurer;
-    TextMeasurer &m_measurer;
-    DruckenDeck m_generator;
-    bool m_running = false;
+    CoverSheetMeasurer m_measurer;
+    CoverSheetGeneratorWindow m_window;
 };
 
 } // namespace kd

@@ -3,6 +3,7 @@
 #include "profile/ThirdPageGeneratorWindow.h"
 #include "richtext/FontTextMeasurer.h"
 #include "session/GeneratorWindow.h"
+#include "session/WindowNames.h"
 
 namespace kd {
 
@@ -18,20 +19,11 @@ class DruckenDritteSeiteWindow : public GeneratorWindow
 public:
     DruckenDritteSeiteWindow(AppContext &ctx, DocumentOutputWindow &output);
 
-    static QString name();
-
-    bool OK(QString *error) override;
-    bool translates() const override { return true; }
+    static QString name() { return WindowNames::DruckenDritteSeite; }
 
     ThirdPageGeneratorWindow &generatorWindow() { return m_window; }
 
-protected:
-    void pressed(const QString &control) override;
-    GeneratorWindowCore &core() override { return m_window; }
-
 private:
-    ThirdPageGeneratorWindow::Services services(AppContext &ctx, DocumentOutputWindow &output);
-
     FontTextMeasurer m_measurer;
     ThirdPageGeneratorWindow m_window;
 };

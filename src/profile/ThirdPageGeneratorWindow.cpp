@@ -12,12 +12,14 @@
 namespace kd {
 
 ThirdPageGeneratorWindow::ThirdPageGeneratorWindow(ProgramState &state, Services services)
-    : GeneratorWindowCore(state, services.paths, services.output, &ApplicationState::OutputHandOver::AusgabeDritteSeiteAktiv)
+    : GeneratorWindowCore(state, services,
+                          {QStringLiteral("Dritte Seite"), &ApplicationState::OutputHandOver::AusgabeDritteSeiteAktiv})
     , m_services(std::move(services))
     , m_translation(state.app.translations.UebersetzungDritteSeite, state.app.translations.UebersetzungDritteSeiteQuelle,
                     m_services.translation, m_services.ask, QStringLiteral("Persönlichen Profil"))
     , m_generator(state.record, m_genState, m_services.measurer)
 {
+    setTranslation(&m_translation);
     m_generator.setTranslation(&m_translation);
     m_generator.setOutputWindow(&m_services.output, m_services.paths.datenOrdner());
     m_generator.setPreviewFile(m_services.paths.tempDocument(Paths::TempDocument::TXTDritteSeite));
@@ -25,17 +27,14 @@ ThirdPageGeneratorWindow::ThirdPageGeneratorWindow(ProgramState &state, Services
 
 void ThirdPageGeneratorWindow::load()
 {
-    ApplicationState &app = m_state.app;
-    if (app.outputLanguage.AusgabeSprache == u"EN")
+    if (m_state.app.outputLanguage.AusgabeSprache == u"EN")
         return;
     m_offen = -1;
-    // A text opened from disk without a data file: say so in the main window's caption, once.
-    markCaptionWithoutData(m_state, u"Dritte Seite");
+    GeneratorWindowCore::load();
 }
 
 void ThirdPageGeneratorWindow::unloadOwn()
 {
-    m_translation.clear();
     m_offen = 0;
 }
 

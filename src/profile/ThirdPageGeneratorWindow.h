@@ -32,11 +32,11 @@ public:
     // German: marks the window open and, for a text opened without data, the main window's
     // caption. English (building the English CV or page) changes nothing. The caller closes the
     // windows that a German load closes.
-    void load();
+    void load() override;
 
     // The final text (`OK`): "DritteSeiteTMP.rtf" in the temporary folder, German or English by
     // `AusgabeSprache`, handed to the output window. False when nothing was handed over.
-    bool OK(QString *error = nullptr);
+    bool OK(QString *error = nullptr) override;
     // A preview pass for the wizard (with its pane) or the main window's step list (without).
     bool preview(const QString &TXTPoint, const QString &TXTSelstartWort, PreviewTarget *target,
                  const QString &titleBox = QString());
@@ -49,7 +49,7 @@ public:
     BlockTranslation &translation() { return m_translation; }
 
 protected:
-    // Forgets the English translations; the window counts as closed.
+    // The window counts as closed.
     void unloadOwn() override;
 
 private:

@@ -1,7 +1,5 @@
 #include "record/AtomicFile.h"
 
-#include "record/FileErrorText.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -167,13 +165,7 @@ bool AtomicFile::replace(const QString &path, QByteArrayView bytes, QString *err
 
 QString AtomicFile::tooLargeText(const QString &path, qint64 maxBytes)
 {
-    constexpr qint64 kb = 1024;
-    constexpr qint64 mb = 1024 * kb;
-    const QString limit = maxBytes >= mb ? QStringLiteral("%1 MB").arg(maxBytes / mb)
-                          : maxBytes >= kb ? QStringLiteral("%1 KB").arg(maxBytes / kb)
-                                           : QStringLiteral("%1 Bytes").arg(maxBytes);
-    return QStringLiteral("Die Datei \"%1\" ist zu groß (mehr als %2) und wird nicht gelesen.")
-        .arg(QDir::toNativeSeparators(path), limit);
+    return ReadError{ReadError::Code::TooLarge, path, maxBytes, {}}.text();
 }
 
 bool AtomicFile::isRegularFile(const QString &path, QString *error)
@@ -184,48 +176,67 @@ bool AtomicFile::isRegularFile(const QString &path, QString *error)
     return S_ISREG(st.st_mode) || fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
 }
 
-std::optional<QByteArray> AtomicFile::read(const QString &path, qint64 maxBytes, QString *error)
+FileBytes AtomicFile::read(const QString &path, qint64 maxBytes, QString *error)
 {
+    FileBytes bytes = read(path, maxBytes);
+    if (!bytes && error)
+        *error = bytes.error().text();
+    return bytes;
+}
+
+FileBytes AtomicFile::read(const QString &path, qint64 maxBytes)
+{
+    const auto failure = [&path](ReadError::Code code, QString reason = {}) {
+        return Unexpected<ReadError>{ReadError{code, path, 0, std::move(reason)}};
+    };
+    const auto failureOfErrno = [&failure] {
+        return errno == ENOENT                    ? failure(ReadError::Code::Missing)
+               : errno == EACCES || errno == EPERM ? failure(ReadError::Code::Denied, systemError())
+                                                   : failure(ReadError::Code::Failed, systemError());
+    };
     // Opened without blocking, so that a named pipe is seen for what it is instead of waiting
     // for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        fail(error, missingOrDenied(path));
-        return std::nullopt;
-    }
+    if (fd < 0)
+        return failureOfErrno();
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
-        return std::nullopt;
+        return failure(ReadError::Code::NotRegular);
     }
     maxBytes = std::max<qint64>(maxBytes, 0);
+    const auto tooLarge = [&path, maxBytes] {
+        return Unexpected<ReadError>{ReadError{ReadError::Code::TooLarge, path, maxBytes, {}}};
+    };
     if (st.st_size > maxBytes) {
         ::close(fd);
-        fail(error, tooLargeText(path, maxBytes));
-        return std::nullopt;
+        return tooLarge();
     }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        fail(error, QStringLiteral("%1: %2").arg(path, fileErrorText(file.error())));
-        return std::nullopt;
+    // Sized by what the file holds, not by the limit: a config file of a few bytes must not
+    // cost the megabytes a document may have. A file that grows while it is read, or reports
+    // no size, is read on in pieces and cut one byte above the limit.
+    constexpr qint64 piece = 64 * 1024;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1));
+    while (bytes.size() <= maxBytes) {
+        const qsizetype had = bytes.size();
+        const qsizetype wanted = qsizetype(std::min<qint64>(maxBytes + 1 - had, std::max<qint64>(piece, bytes.capacity() - had)));
+        bytes.resize(had + wanted);
+        const ssize_t n = ::read(fd, bytes.data() + had, size_t(wanted));
+        bytes.resize(had + std::max<qsizetype>(n, 0));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const auto why = failure(ReadError::Code::Failed, systemError());
+            ::close(fd);
+            return why;
+        }
+        if (n == 0)
+            break;
     }
-    // Sized by what the file holds, not by the limit: a read allocates its whole request up
-    // front, and a config file of a few bytes must not cost the megabytes a document may have.
-    // A file that grows while it is read (or reports no size, as in /proc) is still read on,
-    // and cut at the limit.
-    QByteArray bytes = file.read(st.st_size + 1);
-    if (bytes.size() > st.st_size && file.error() == QFileDevice::NoError)
-        bytes += file.read(maxBytes + 1 - bytes.size());
-    if (file.error() != QFileDevice::NoError) {
-        fail(error, QStringLiteral("%1: %2").arg(path, fileErrorText(file.error())));
-        return std::nullopt;
-    }
-    if (bytes.size() > maxBytes) {
-        fail(error, tooLargeText(path, maxBytes));
-        return std::nullopt;
-    }
+    ::close(fd);
+    if (bytes.size() > maxBytes)
+        return tooLarge();
     return bytes;
 }
 

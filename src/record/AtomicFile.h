@@ -1,11 +1,15 @@
 #pragma once
 
+#include "record/Expected.h"
+#include "record/ReadError.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <optional>
-
 namespace kd {
+
+// A file's bytes, or why they could not be read.
+using FileBytes = Expected<QByteArray, ReadError>;
 
 // Whole-file reads and writes. A write goes to a temporary file beside the target that replaces
 // it only when every byte is on disk, so a failed or killed write leaves the old file whole.
@@ -20,11 +24,15 @@ public:
     // to disk first, which a user's file needs and a file rewritten at every keystroke does not.
     [[nodiscard]] static bool writeScratch(const QString &path, QByteArrayView bytes, QString *error = nullptr);
 
-    // The file's bytes, or nothing when it cannot be opened or read, is no regular file (a pipe
-    // would block the reader for ever) or holds more than maxBytes. Each caller names the most
-    // its kind of file can hold: a larger file is refused before a byte of it is read, so that
-    // a huge file chosen by mistake neither freezes a window nor fills the memory.
-    [[nodiscard]] static std::optional<QByteArray> read(const QString &path, qint64 maxBytes, QString *error = nullptr);
+    // The file's bytes, or the reason when it cannot be opened or read, is no regular file (a
+    // pipe would block the reader for ever) or holds more than maxBytes. Each caller names the
+    // most its kind of file can hold: a larger file is refused before a byte of it is read, so
+    // that a huge file chosen by mistake neither freezes a window nor fills the memory. A file
+    // that grows while it is read, or reports no size (as in /proc), is read in pieces up to
+    // the limit.
+    [[nodiscard]] static FileBytes read(const QString &path, qint64 maxBytes);
+    // The same, with the reason's usual sentence (ReadError::text) in *error.
+    [[nodiscard]] static FileBytes read(const QString &path, qint64 maxBytes, QString *error);
     // Whether path (through its links) is a regular file, found without opening it: opening a
     // named pipe waits for a writer, so every path the user chooses is checked before anything
     // opens it. Otherwise *error says why, in German.

@@ -1,7 +1,6 @@
 #include "session/GeneratorWindow.h"
 
 #include "session/AppContext.h"
-#include "session/GeneratorWindowCore.h"
 #include "session/MainWindow.h"
 #include "session/WindowNames.h"
 
@@ -14,15 +13,41 @@ GeneratorWindow::GeneratorWindow(AppContext &ctx, Kind kind)
 {
 }
 
-void GeneratorWindow::loadWindows()
+const Paths &GeneratorWindow::paths() const
 {
+    return m_ctx.paths();
+}
+
+AskFunction GeneratorWindow::ask() const
+{
+    return m_ctx.asker.function();
+}
+
+WebTranslation *GeneratorWindow::webTranslation() const
+{
+    return m_ctx.platform.translation.get();
+}
+
+void GeneratorWindow::load(GeneratorWindowCore &core)
+{
+    m_core = &core;
+    core.load();
+    // Building the English CV or page loads its generators without closing anything.
+    if (m_kind.englishLoadClosesNothing && m_ctx.state.app.outputLanguage.AusgabeSprache == u"EN")
+        return;
     MainWindow(m_ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
     m_ctx.windows.unload(m_kind.closesOnLoad);
 }
 
+void GeneratorWindow::pressed(const QString &control)
+{
+    if (control == u"OK")
+        OK(nullptr);
+}
+
 void GeneratorWindow::closing()
 {
-    core().unload();
+    m_core->unload();
     const MainWindow main(m_ctx.windows);
     if (m_kind.showsLanguagePanel)
         main.setVisible(QStringLiteral("SprachePicture"), true);
@@ -33,7 +58,7 @@ void GeneratorWindow::closing()
 void GeneratorWindow::showWindow()
 {
     hideWindow();
-    core().activate();
+    m_core->activate();
 }
 
 } // namespace kd

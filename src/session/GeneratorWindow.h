@@ -1,6 +1,8 @@
 #pragma once
 
+#include "record/Prompt.h"
 #include "session/DocumentOutput.h"
+#include "session/GeneratorWindowCore.h"
 #include "session/PlainWindow.h"
 
 #include <QString>
@@ -9,12 +11,15 @@
 namespace kd {
 
 struct AppContext;
-class GeneratorWindowCore;
+class Paths;
+class TextMeasurer;
+class WebTranslation;
 
-// A generator's window in the window registry, never seen: its load hides the main window's
-// feedback panel and closes the windows of its list, showing it hands over to the output
-// window, and its unload runs the generator's own unload and then what concerns the other
-// windows (the spell check closes, the main window's output entry is released).
+// A generator's window in the window registry, never seen: its load loads the generator, hides
+// the main window's feedback panel and closes the windows of its list; showing it hands over to
+// the output window; its `OK` (pressed or called) is the generator's final run; its unload runs
+// the generator's own unload and then what concerns the other windows (the spell check closes,
+// the main window's output entry is released).
 class GeneratorWindow : public PlainWindow, public DocumentGenerator
 {
 public:
@@ -25,6 +30,7 @@ public:
         QString outputButton;       // the main window's output entry of this document
         QStringList closesOnLoad;   // windows its load closes
         bool showsLanguagePanel = false; // its unload shows the main window's language panel again
+        bool englishLoadClosesNothing = false; // a load for an English document (`AusgabeSprache`) closes nothing
     };
 
     GeneratorWindow(AppContext &ctx, Kind kind);
@@ -34,16 +40,37 @@ public:
     void showWindow() override;
     void showModal() override { showWindow(); }
 
+    bool OK(QString *error) override { return m_core->OK(error); }
+    bool translates() const override { return m_core->translates(); }
+    // A temporary file the window's tools made; only such files inside the temporary folder are
+    // deleted by the unload.
+    bool noteTempFile(const QString &path) { return m_core->noteTempFile(path); }
+
 protected:
-    // The load's steps that concern other windows; a derived window calls it from its
-    // constructor once its generator is built.
-    void loadWindows();
-    virtual GeneratorWindowCore &core() = 0;
+    // The load; a derived window calls it from its constructor with its generator, built.
+    void load(GeneratorWindowCore &core);
+    void pressed(const QString &control) override;
+
+    // What every generator is given: the folders, the measurer, the output window, the questions
+    // and the web translation. A generator's Services add what it needs beyond that.
+    template<typename Services>
+    Services services(TextMeasurer &measurer, DocumentOutputWindow &output) const
+    {
+        Services s(paths(), measurer, output);
+        s.ask = ask();
+        s.translation = webTranslation();
+        return s;
+    }
 
     AppContext &m_ctx;
 
 private:
+    const Paths &paths() const;
+    AskFunction ask() const;
+    WebTranslation *webTranslation() const;
+
     Kind m_kind;
+    GeneratorWindowCore *m_core = nullptr;
 };
 
 } // namespace kd

@@ -1,21 +1,31 @@
 #include "session/GeneratorWindowCore.h"
 
+#include "platform/BlockTranslation.h"
 #include "session/DocumentOutput.h"
 
 namespace kd {
 
-GeneratorWindowCore::GeneratorWindowCore(ProgramState &state, const Paths &paths, DocumentOutputWindow &output,
-                                         ActiveFlag active)
+GeneratorWindowCore::GeneratorWindowCore(ProgramState &state, const GeneratorServices &services, Document document)
     : m_state(state)
-    , m_output(output)
-    , m_tempFiles(paths)
-    , m_active(active)
+    , m_output(services.output)
+    , m_tempFiles(services.paths)
+    , m_document(std::move(document))
 {
+}
+
+void GeneratorWindowCore::load()
+{
+    // A text opened from disk without a data file: say so in the main window's caption, once.
+    markCaptionWithoutData(m_state, m_document.captionName);
+    // A final document with a remembered save name proposes that name again.
+    const ApplicationState::OutputHandOver &handOver = m_state.app.handOver;
+    if (m_document.savedName && !previewing() && !(handOver.*m_document.savedName).isEmpty())
+        m_output.setSaveName(handOver.*m_document.savedName, handOver.*m_document.savedFolder);
 }
 
 void GeneratorWindowCore::activate()
 {
-    m_state.app.handOver.*m_active = -1;
+    m_state.app.handOver.*m_document.active = -1;
     m_output.showOutput();
 }
 
@@ -25,8 +35,10 @@ void GeneratorWindowCore::unload()
     ApplicationState &app = m_state.app;
     app.output.TextAenderungZaehler = 0;
     app.output.TextGeaendertFlag = 0;
-    app.handOver.*m_active = 0;
+    app.handOver.*m_document.active = 0;
     app.handOver.RechtschreibpruefungAktivFlag = 0;
+    if (m_translation)
+        m_translation->clear();
     unloadOwn();
 }
 

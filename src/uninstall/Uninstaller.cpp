@@ -57,13 +57,12 @@ bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
     Result &r = result ? *result : local;
     const QString root = QDir::cleanPath(QFileInfo(prefix).absoluteFilePath());
     const QString manifest = manifestPath(root);
-    QString readError;
-    const std::optional<QStringList> lines = InstallManifest::read(root, &readError);
+    const Expected<QStringList, ReadError> lines = InstallManifest::read(root);
     if (!lines) {
         if (error)
-            *error = QFileInfo::exists(manifest) || QFileInfo(manifest).isSymLink()
-                         ? QString(u"Die Liste der installierten Dateien kann nicht gelesen werden: " + readError)
-                         : QString(u"Die Liste der installierten Dateien fehlt: " + manifest);
+            *error = lines.error().code == ReadError::Code::Missing
+                         ? QString(u"Die Liste der installierten Dateien fehlt: " + manifest)
+                         : QString(u"Die Liste der installierten Dateien kann nicht gelesen werden: " + lines.error().text());
         return false;
     }
     const FolderHandle rootFolder = FolderHandle::open(root);

@@ -195,9 +195,9 @@ bool UpdateRun::unpack(QString *error)
         return false;
     }
     const QString target = m_quick ? m_setup.programFolder : workFolder() + u"setup/";
-    const std::optional<QStringList> files = ZipArchive::fileNames(archive);
     QString why;
-    if (!ZipArchive::extractAll(archive, target, &why)) {
+    const std::optional<QStringList> files = ZipArchive::extractAll(archive, target, &why);
+    if (!files) {
         if (error)
             *error = u"Das Archiv des Updates wird nicht entpackt (" + why + u").";
         return false;
@@ -208,7 +208,7 @@ bool UpdateRun::unpack(QString *error)
     // lists it, so that the uninstaller removes it too. An installation without a manifest (a
     // build folder) has nothing to keep up to date.
     const QString prefix = InstallManifest::prefixOfProgramFolder(m_setup.programFolder);
-    if (m_quick && files && QFileInfo::exists(InstallManifest::path(prefix))) {
+    if (m_quick && QFileInfo::exists(InstallManifest::path(prefix))) {
         const QString folder = QDir(prefix).relativeFilePath(m_setup.programFolder);
         QStringList entries;
         for (const QString &file : *files)

@@ -107,9 +107,10 @@ void LocalHttpServer::onNewConnection()
                                + m_extraHeaders.value(path) +
                                "Connection: close\r\n\r\n" + response.body;
             QPointer<QTcpSocket> guard(socket);
-            auto send = [guard, reply] {
+            auto send = [this, guard, reply] {
                 if (!guard)
                     return;
+                ++m_answered;
                 guard->write(reply);
                 guard->disconnectFromHost();
             };

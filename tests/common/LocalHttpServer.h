@@ -49,6 +49,8 @@ public:
     // Further header lines for a path's response, each ended by "\r\n" (a Location, say).
     void setExtraHeaders(const QString &path, const QByteArray &headers);
     QList<Request> requests() const { return m_requests; }
+    // The responses sent so far; a delayed one counts once it is sent.
+    int answered() const { return m_answered; }
 
 private:
     void onNewConnection();
@@ -58,6 +60,7 @@ private:
     QHash<QString, Response> m_responses;
     QHash<QString, QByteArray> m_extraHeaders;
     QList<Request> m_requests;
+    int m_answered = 0;
 };
 
 } // namespace kd::test

@@ -25,6 +25,18 @@ inline FlowFixture::Options programWindows()
     return options;
 }
 
+// The registered names that carry procedures and never show a window of their own: the file
+// choosers that open Qt's dialogs and the four generators. Every other name is a window a test
+// can show and measure; one that stops showing fails.
+inline const QStringList &proceduresWithoutWindow()
+{
+    static const QStringList names{WindowNames::DateiOeffnen, WindowNames::DateiSpeichernUnter,
+                                   WindowNames::AutoRun,      WindowNames::DruckenDeck,
+                                   WindowNames::DruckenDritteSeite, WindowNames::DruckenLeben,
+                                   WindowNames::DruckenSchreiben};
+    return names;
+}
+
 // The program's real windows before the start: no user chosen, fake platform services and
 // timers on a manual clock.
 struct ProgramFixture : FlowFixture

@@ -2,7 +2,6 @@
 
 #include "session/ui/ElidingButton.h"
 #include "session/ui/ElidingLabel.h"
-#include "session/ui/WrappingTabBar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -236,9 +235,8 @@ QString clipped(const QWidget *w)
             if (arrow->isVisible())
                 return u"%1 tabs behind scroll arrows"_s.arg(tabs->count());
         }
-        const auto *wrapping = qobject_cast<const WrappingTabBar *>(tabs);
         for (int i = 0; i < tabs->count(); ++i) {
-            const QRect tab = wrapping ? wrapping->wrappedTabRect(i) : tabs->tabRect(i);
+            const QRect tab = tabs->tabRect(i);
             if (tabs->isTabVisible(i) && !tabs->rect().contains(tab))
                 return u"tab \"%1\" beyond the strip"_s.arg(withoutShortcutMarks(tabs->tabText(i)));
         }

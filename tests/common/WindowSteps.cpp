@@ -138,10 +138,6 @@ QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
             return nullptr;
     }
     ManagedWindow *managed = p.windows.find(window);
-    if (dynamic_cast<PlainWindow *>(managed)) {
-        QTest::qSkip("a hidden window that only carries procedures", __FILE__, __LINE__);
-        return nullptr;
-    }
     auto *widget = dynamic_cast<QWidget *>(managed);
     const QString asked = p.asker.asked.isEmpty() ? QString() : u"; asked: "_s + p.asker.asked.last().text;
     if (!widget || !widget->isWindow()) {

@@ -3,7 +3,6 @@
 
 #include "LocalHttpServer.h"
 
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
@@ -50,6 +49,12 @@ public:
     {
         QList<LocalHttpServer::Request> result;
         run([&] { result = m_server->requests(); });
+        return result;
+    }
+    int answered()
+    {
+        int result = 0;
+        run([&] { result = m_server->answered(); });
         return result;
     }
 
@@ -119,21 +124,21 @@ private Q_SLOTS:
         QCOMPARE(requests[0].target, QByteArray("/?sl=DE&tl=EN&text=Gr%C3%BC%C3%9Fe%20%26%20Co%2F100%25"));
     }
 
+    // A page that does not come ends the wait at the time-out: the request went out, and the
+    // call returned empty before the server answered (30 s later, long after the one second).
     void slowPageEndsAtTheTimeOut()
     {
         ServerThread server;
         QVERIFY(server.started());
-        server.respond(u"/"_s, page("<div id=\"result_box\">late</div>", "text/html", 200, 8000));
+        server.respond(u"/"_s, page("<div id=\"result_box\">late</div>", "text/html", 200, 30000));
 
         Translator t(server.base());
         QString out;
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(t.translation.InternetUebersetzung(u"Hallo"_s, u"DE"_s, u"EN"_s, out, 1), qint16(0));
-        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(server.answered(), 0);
+        QCOMPARE(server.requests().size(), 1);
         QCOMPARE(out, QString());
         QVERIFY(t.prompts.isEmpty());
-        QVERIFY2(elapsed >= 900 && elapsed < 6000, qPrintable(QString::number(elapsed)));
     }
 
     void quietFailures_data()

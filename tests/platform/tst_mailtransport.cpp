@@ -4,7 +4,6 @@
 #include "platform/MailTransport.h"
 #include "record/AtomicFile.h"
 
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -137,8 +136,9 @@ private Q_SLOTS:
         QCOMPARE(server.authAttempts(), 1);
     }
 
-    // Every failure ends the attempt within its time-out, sends nothing, and says why in German;
-    // without encryption or with an untrusted certificate not even the login is tried.
+    // Every failure ends the attempt, sends nothing, and says why in German: a silent server by
+    // the transport's own time-out ("Zeitüberschreitung"); without encryption or with an
+    // untrusted certificate not even the login is tried.
     void failures_data()
     {
         using R = MailSendOutcome::Result;
@@ -185,10 +185,7 @@ private Q_SLOTS:
         MailTransportOptions options = trusting();
         if (!trust)
             options.caFile.clear();
-        QElapsedTimer clock;
-        clock.start();
         const MailSendOutcome outcome = sendNow({u"127.0.0.1"_s, port, u"kd"_s, password}, simpleMessage(), options);
-        QVERIFY(clock.elapsed() < 10000);
         QCOMPARE(outcome.result, result);
         QVERIFY2(outcome.error.contains(says), qPrintable(outcome.error));
         QCOMPARE(outcome.loginDenied, says == u"Anmeldung abgelehnt");

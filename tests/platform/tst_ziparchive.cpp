@@ -24,15 +24,19 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString zip = dir.filePath(QStringLiteral("vantor.zip"));
         QVERIFY(buildZip(zip, {{"setup.exe", "MZ"}, {"setup.lst", "[Setup]"}, {"sub/", ""}, {"sub/karvolin-dexamora.cab", "cab"},
-                               {"./dot/x.txt", "x"}, {"win\\made.txt", "w"}}));
+                               {"./dot/x.txt", "x"}, {"win\\made.txt", "w"}, {"dot/x.txt", "y"}}));
         const QString target = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(target));
         QVERIFY(AtomicFile::write(target + u"/setup.lst", "old"));
         QString error;
-        QVERIFY2(ZipArchive::extractAll(zip, target, &error), qPrintable(error));
-        QCOMPARE(filesBelow(target), QStringList({QStringLiteral("dot/x.txt"), QStringLiteral("setup.exe"),
-                                                  QStringLiteral("setup.lst"), QStringLiteral("sub/karvolin-dexamora.cab"),
-                                                  QStringLiteral("win/made.txt")}));
+        std::optional<QStringList> written = ZipArchive::extractAll(zip, target, &error);
+        QVERIFY2(written, qPrintable(error));
+        const QStringList files = {QStringLiteral("dot/x.txt"), QStringLiteral("setup.exe"), QStringLiteral("setup.lst"),
+                                   QStringLiteral("sub/karvolin-dexamora.cab"), QStringLiteral("win/made.txt")};
+        QCOMPARE(filesBelow(target), files);
+        // What it reports having written is what is there, each file once.
+        written->sort();
+        QCOMPARE(*written, files);
         QCOMPARE(AtomicFile::read(target + u"/setup.lst", test::AnyFileBytes).value_or(QByteArray()), QByteArray("[Setup]"));
     }
 

@@ -143,6 +143,48 @@ private Q_SLOTS:
         QVERIFY(!AtomicFile::read(u"/proc/self/status"_s, 16));
     }
 
+    // A file that holds more than its stated size (as in /proc, or one that grows while it is
+    // read) is read in pieces: a limit far above the memory costs only what the file holds.
+    void readInPiecesUpToTheLimit()
+    {
+        const FileBytes status = AtomicFile::read(u"/proc/self/status"_s, qint64(1) << 40);
+        QVERIFY(status && status->startsWith("Name:") && status->contains("\nPid:"));
+        QVERIFY(status->capacity() < 1024 * 1024);
+    }
+
+    // A read that fails says why as a code, so that each window can choose its words; the
+    // usual sentence names the file.
+    void failedReadSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<ReadError::Code>("code");
+        QTest::newRow("missing") << u"missing"_s << ReadError::Code::Missing;
+        QTest::newRow("missing folder") << u"missing folder"_s << ReadError::Code::Missing;
+        QTest::newRow("folder") << u"folder"_s << ReadError::Code::NotRegular;
+        QTest::newRow("pipe") << u"pipe"_s << ReadError::Code::NotRegular;
+        QTest::newRow("one byte too large") << u"large"_s << ReadError::Code::TooLarge;
+    }
+    void failedReadSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(ReadError::Code, code);
+        QTemporaryDir dir;
+        QString path = dir.filePath(u"Liste.txt"_s);
+        if (kind == u"missing folder")
+            path = dir.filePath(u"fehlt/Liste.txt"_s);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkdir(path));
+        else if (kind == u"pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == u"large")
+            QVERIFY(put(path, QByteArray(101, 'x')));
+        const FileBytes bytes = AtomicFile::read(path, 100);
+        QVERIFY(!bytes);
+        QCOMPARE(bytes.error().code, code);
+        QCOMPARE(bytes.error().path, path);
+        QVERIFY(bytes.error().text().contains(path));
+    }
+
     // A file far larger than its limit is refused before a byte is read (2 GB read whole would
     // take a minute and the memory), and the user is told why in German.
     void hugeFileIsRefusedUnread()

@@ -2,11 +2,11 @@
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
 #include "record/FieldTable.h"
+#include "record/TagReader.h"
 
 #include "TestSupport.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
@@ -312,9 +312,10 @@ private Q_SLOTS:
         }
     }
 
-    // However the tags are arranged, reading is linear in the file's size: each crafted 1 MB
-    // file reads in well under the bound (quadratic reading took minutes), and the field behind
-    // the crafted part is still found.
+    // However the tags are arranged, reading is linear in the file's size: the tag index of each
+    // crafted 1 MB file looks at no more characters than its linear bound (quadratic reading
+    // looked at each character again for every tag and took minutes), and the field behind the
+    // crafted part is still found.
     void craftedFilesReadInLinearTime_data()
     {
         QTest::addColumn<QByteArray>("body");
@@ -336,11 +337,13 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         const QByteArray bytes = "KARVOLINDEXAMORA\r\n" + body + "\r\n<*Vorname*>Anna\r\n<*Ende*>";
+        const QString text = QString::fromLatin1(bytes);
+        const qsizetype longestTag = TagReader::longestTag();
+        const TagIndex index(text, longestTag);
+        QVERIFY2(index.examined() <= (2 + longestTag) * text.size(),
+                 qPrintable(QStringLiteral("%1 characters looked at for %2").arg(index.examined()).arg(text.size())));
         Bewerbungsdaten record;
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(DataFileReader::read(bytes, record), DataFileKind::Tagged);
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(record.Vorname, QStringLiteral("Anna"));
     }
 

@@ -7,7 +7,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -373,30 +372,18 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
     }
 
-    // A long table costs time in proportion to its rows: four times the rows take about four
-    // times as long (reading was quadratic when every row made the table and the document be
-    // laid out anew), and all 6 500 rows (58 KB) are kept.
-    void longTableReadsInLinearTime()
+    // A long table is read whole: all 6 500 rows (58 KB) are kept, and the text after it stays
+    // outside it. Its time per row (reading was quadratic when every row made the table and the
+    // document be laid out anew) lives in bench_richtext's importTable, not in a test.
+    void longTableReadsWhole()
     {
-        const auto table = [](int rows) {
-            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
-            for (int i = 0; i < rows; ++i)
-                rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
-            rtf += "\\pard Ende\\par}";
-            return rtf;
-        };
+        QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
+        for (int i = 0; i < 6500; ++i)
+            rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
+        rtf += "\\pard Ende\\par}";
         RichDocument doc;
-        const auto timed = [&doc](const QByteArray &rtf) {
-            QElapsedTimer clock;
-            clock.start();
-            doc.setRtf(rtf);
-            return std::max<qint64>(clock.elapsed(), 1);
-        };
-        const QByteArray quarter = table(1625);
-        const QByteArray full = table(6500);
-        const qint64 quarterTime = std::min(timed(quarter), timed(quarter));
-        const qint64 fullTime = timed(full);
-        QVERIFY2(fullTime < 8 * quarterTime + 50, qPrintable(QStringLiteral("%1 ms for 1625 rows, %2 ms for 6500").arg(quarterTime).arg(fullTime)));
+        QString error;
+        QVERIFY2(RtfReader::read(rtf, doc, &error), qPrintable(error));
 
         QTextTable *t = nullptr;
         for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())

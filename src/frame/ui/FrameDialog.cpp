@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -134,7 +135,7 @@ void FrameDialog::coverPanels()
 {
     if (m_covering)
         return;
-    m_covering = true;
+    const QScopedValueRollback covering(m_covering, true);
     for (auto it = m_coveredBy.begin(); it != m_coveredBy.end();) {
         if (!it.value()->isVisibleTo(this)) {
             it.key()->show();
@@ -154,7 +155,6 @@ void FrameDialog::coverPanels()
             }
         }
     }
-    m_covering = false;
 }
 
 QVariant FrameDialog::controlProperty(const QString &control, ControlProperty property) const

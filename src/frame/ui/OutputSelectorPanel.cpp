@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace kd {
@@ -76,10 +77,9 @@ bool OutputSelectorPanel::eventFilter(QObject *watched, QEvent *event)
     // The entries stack in the layout; a Top set by the kind switches (meant for the hidden
     // third-page entry's gap, which the layout closes itself) would move one over another.
     if (event->type() == QEvent::Move && !m_relaying && layout()) {
-        m_relaying = true;
+        const QScopedValueRollback relaying(m_relaying, true);
         layout()->invalidate();
         layout()->activate();
-        m_relaying = false;
     }
     return QFrame::eventFilter(watched, event);
 }

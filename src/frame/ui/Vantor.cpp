@@ -17,6 +17,7 @@
 #include "frame/ui/VantorMenus.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -555,7 +556,7 @@ void Vantor::activate(const std::function<void(int)> &pause)
 {
     if (m_activating)
         return;
-    m_activating = true;
+    const QScopedValueRollback activating(m_activating, true);
     layoutWindow();
     VantorStart::Environment env;
     env.today = QDate::currentDate();
@@ -564,7 +565,6 @@ void Vantor::activate(const std::function<void(int)> &pause)
         env.programFileModified = program.lastModified();
     env.pause = pause;
     VantorStart(m_ctx, env).activate();
-    m_activating = false;
 }
 
 void Vantor::changeEvent(QEvent *event)

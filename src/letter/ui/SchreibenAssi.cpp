@@ -38,7 +38,6 @@
 #include <QRadioButton>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QTabBar>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
@@ -570,7 +569,7 @@ void SchreibenAssi::buildCareerPage()
     variantBar(p, g, 5, 31, str(u"Formulierung des Werdegangs:"));
     variantBar(p, g, 6, 32, str(u"Formulierung der Stellenbeschreibung:"));
     g->setRowStretch(3, 1);
-    connect(m_careerTabs, &QTabBar::currentChanged, this, [this](int tab) { careerTabChanged(tab); });
+    connect(m_careerTabs, &WrappingTabBar::currentChanged, this, [this](int tab) { careerTabChanged(tab); });
 }
 
 void SchreibenAssi::buildLanguagesPage()
@@ -630,7 +629,7 @@ void SchreibenAssi::buildKnowledgePage()
         tab->setVisible(n == 1);
         tabs << tab;
     }
-    connect(m_knowledgeTabs, &QTabBar::currentChanged, this, [tabs](int current) {
+    connect(m_knowledgeTabs, &WrappingTabBar::currentChanged, this, [tabs](int current) {
         for (int i = 0; i < tabs.size(); ++i)
             tabs[i]->setVisible(i == current);
     });

@@ -15,7 +15,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QTabBar;
 class QGridLayout;
 class QKeyEvent;
 
@@ -25,6 +24,7 @@ class IntervalTimer;
 class LetterPreviewPane;
 class RichTextEditor;
 struct Bewerbungsdaten;
+class WrappingTabBar;
 
 // The letter wizard `Schreiben_Assi`: ten entry pages and the enclosures page beside a live
 // preview of the letter. The main window's step panel chooses the page. Loading only shows the
@@ -185,8 +185,8 @@ private:
     QHash<QAbstractButton *, OptionBinding> m_options;
     RichTextEditor *m_toc1 = nullptr;
     std::unique_ptr<LetterPreviewPane> m_pane;
-    QTabBar *m_careerTabs = nullptr;
-    QTabBar *m_knowledgeTabs = nullptr;
+    WrappingTabBar *m_careerTabs = nullptr;
+    WrappingTabBar *m_knowledgeTabs = nullptr;
     QComboBox *m_land = nullptr;
     int m_jobOffset = 0;
     int m_height = 7450;

@@ -8,6 +8,7 @@
 #include "session/AppContext.h"
 #include "session/IntervalTimer.h"
 #include "session/MainWindow.h"
+#include "session/ui/WrappingTabBar.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -17,7 +18,6 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
-#include <QTabBar>
 
 namespace kd {
 

@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -47,12 +48,13 @@ NotizenForm::NotizenForm(AppContext &ctx)
         QPrintDialog dialog(&printer, this);
         return dialog.exec() == QDialog::Accepted;
     };
-    m_loading = true;
-    buildUi();
-    m_sizes->setCurrentIndex(1);
-    loadNotes();
-    m_editor->setSelectionPointSize(10);
-    m_loading = false;
+    {
+        const QScopedValueRollback loading(m_loading, true);
+        buildUi();
+        m_sizes->setCurrentIndex(1);
+        loadNotes();
+        m_editor->setSelectionPointSize(10);
+    }
     placeWhenShown(0, 400);
 }
 

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace kd {
@@ -264,7 +265,7 @@ void DruckenAdresseForm::showWindow()
 void DruckenAdresseForm::fillFromRecord()
 {
     Bewerbungsdaten &r = m_ctx.state.record;
-    m_filling = true;
+    const QScopedValueRollback filling(m_filling, true);
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         it.value()->setText(field(r, it.key()));
     if (r.Ansprech == u"j")
@@ -273,7 +274,6 @@ void DruckenAdresseForm::fillFromRecord()
         if (o->text() == r.Geschlecht)
             o->setChecked(true);
     }
-    m_filling = false;
 }
 
 void DruckenAdresseForm::boxEdited(const QString &box, const QString &text)

@@ -43,6 +43,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -844,9 +845,8 @@ void TextausgabeForm::OKClick()
 {
     // A run still waiting for its translations is superseded: the latest choice is made.
     if (m_prefetch && m_prefetch->isRunning()) {
-        m_superseded = true;
+        const QScopedValueRollback superseded(m_superseded, true);
         m_prefetch->cancel();
-        m_superseded = false;
     }
     if (WebTranslation *web = m_ctx.platform.translation.get()) {
         if (!m_prefetch) {

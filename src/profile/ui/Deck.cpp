@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -340,11 +341,9 @@ void Deck::showPage(int page)
 {
     m_frame1->setVisible(page == 0);
     m_frame2->setVisible(page == 1);
-    const bool filling = m_filling;
-    m_filling = true;
+    const QScopedValueRollback filling(m_filling, true);
     m_tab1->setCurrentIndex(page);
     m_tab2->setCurrentIndex(page);
-    m_filling = filling;
 }
 
 void Deck::showWindow()
@@ -375,7 +374,7 @@ void Deck::showWindow()
 void Deck::fillFromRecord()
 {
     Bewerbungsdaten &r = m_ctx.state.record;
-    m_filling = true;
+    const QScopedValueRollback filling(m_filling, true);
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
         it.value()->setText(DeckEntry::field(r, it.key()));
     if (r.DeckAnschreiben == u"j")
@@ -390,7 +389,6 @@ void Deck::fillFromRecord()
         m_placeSheet->setChecked(true);
     else
         m_placeLetter->setChecked(true);
-    m_filling = false;
 }
 
 void Deck::boxEdited(Box box, const QString &text)

@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -129,7 +130,7 @@ bool RichTextEditor::updateRtf(const QByteArray &rtf, QString *error)
 
 bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
 {
-    m_loading = true;
+    const QScopedValueRollback loading(m_loading, true);
     // The margins go in before the document is laid out: a later change would lay it out again.
     const int margins = m_loadMargins;
     std::function<PageSetup(const PageSetup &)> pageSetup;
@@ -145,7 +146,6 @@ bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
     }
     else if (ok)
         attachDocument();
-    m_loading = false;
     return ok;
 }
 

@@ -1,5 +1,6 @@
 #include "session/ui/FlowLayout.h"
 
+#include <QStyle>
 #include <QWidget>
 
 namespace kd {
@@ -92,8 +93,10 @@ int FlowLayout::arrange(const QRect &rect, bool place) const
             y += rowHeight + m_verticalSpacing;
             rowHeight = 0;
         }
+        // From right to left the rows start at the right edge.
         if (place)
-            item->setGeometry(QRect(QPoint(x, y), size));
+            item->setGeometry(QStyle::visualRect(parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight,
+                                                 area, QRect(QPoint(x, y), size)));
         x += size.width() + m_horizontalSpacing;
         rowHeight = qMax(rowHeight, size.height());
     }

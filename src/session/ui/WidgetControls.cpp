@@ -2,6 +2,7 @@
 
 #include "session/UnknownNames.h"
 #include "session/ui/Twips.h"
+#include "session/ui/WrappingTabBar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -217,6 +218,8 @@ QVariant WidgetControls::get(const QString &name, ControlProperty property) cons
             return list->currentRow();
         if (auto *tabs = qobject_cast<QTabBar *>(object))
             return tabs->currentIndex();
+        if (auto *tabs = qobject_cast<WrappingTabBar *>(object))
+            return tabs->currentIndex();
         return -1;
     case ControlProperty::BackColor:
         return widget ? widget->palette().color(widget->backgroundRole()) : QVariant();
@@ -283,6 +286,8 @@ void WidgetControls::set(const QString &name, ControlProperty property, const QV
             list->setCurrentRow(value.toInt());
         else if (auto *tabs = qobject_cast<QTabBar *>(object))
             tabs->setCurrentIndex(value.toInt());
+        else if (auto *wrapping = qobject_cast<WrappingTabBar *>(object))
+            wrapping->setCurrentIndex(value.toInt());
         break;
     case ControlProperty::BackColor:
     case ControlProperty::ForeColor:

@@ -1,184 +1,122 @@
 #include "session/ui/WrappingTabBar.h"
 
-#include <QMouseEvent>
-#include <QStyleOptionTab>
-#include <QStylePainter>
+#include "session/ui/FlowLayout.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <algorithm>
 
 namespace kd {
 
 WrappingTabBar::WrappingTabBar(QWidget *parent)
-    : QTabBar(parent)
+    : QWidget(parent)
+    , m_group(new QButtonGroup(this))
+    , m_layout(new FlowLayout(this, 0, 0))
 {
-    // QTabBar's own single-row layout still runs; it is never shown, so it must not add arrows.
-    setUsesScrollButtons(false);
-    setExpanding(false);
-    setDrawBase(false);
-    setMouseTracking(true);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_group->setExclusive(true);
+    setFocusPolicy(Qt::TabFocus);
+    // Not fixed in height: a fixed height would be the one-row hint, and the further rows
+    // would be cut off. The layouts give the strip the height its width needs.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    connect(m_group, &QButtonGroup::idClicked, this, [this](int index) {
+        Q_EMIT tabBarClicked(index);
+        setCurrentIndex(index);
+    });
 }
 
-QList<QRect> WrappingTabBar::layOut(int width) const
+int WrappingTabBar::addTab(const QString &text)
 {
-    QList<QRect> rects;
-    int x = 0;
-    int y = 0;
-    int rowHeight = 0;
-    for (int i = 0; i < count(); ++i) {
-        const QSize size = isTabVisible(i) ? tabSizeHint(i) : QSize();
-        if (size.isEmpty()) {
-            rects << QRect();
-            continue;
+    auto *tab = new QToolButton(this);
+    tab->setText(text);
+    tab->setCheckable(true);
+    tab->setAutoRaise(true);
+    tab->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The strip takes the focus as a whole, as a tab bar does.
+    tab->setFocusPolicy(Qt::NoFocus);
+    tab->installEventFilter(this);
+    const int index = count();
+    m_group->addButton(tab, index);
+    m_layout->addWidget(tab);
+    if (m_current < 0)
+        setCurrentIndex(index);
+    return index;
+}
+
+int WrappingTabBar::count() const
+{
+    return int(m_group->buttons().size());
+}
+
+QAbstractButton *WrappingTabBar::tabButton(int index) const
+{
+    return m_group->button(index);
+}
+
+QString WrappingTabBar::tabText(int index) const
+{
+    const QAbstractButton *tab = tabButton(index);
+    return tab ? tab->text() : QString();
+}
+
+void WrappingTabBar::setTabText(int index, const QString &text)
+{
+    if (QAbstractButton *tab = tabButton(index))
+        tab->setText(text);
+}
+
+QIcon WrappingTabBar::tabIcon(int index) const
+{
+    const QAbstractButton *tab = tabButton(index);
+    return tab ? tab->icon() : QIcon();
+}
+
+void WrappingTabBar::setTabIcon(int index, const QIcon &icon)
+{
+    if (QAbstractButton *tab = tabButton(index))
+        tab->setIcon(icon);
+}
+
+void WrappingTabBar::setCurrentIndex(int index)
+{
+    QAbstractButton *tab = tabButton(index);
+    if (!tab)
+        return;
+    tab->setChecked(true);
+    if (index == m_current)
+        return;
+    m_current = index;
+    Q_EMIT currentChanged(index);
+}
+
+bool WrappingTabBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // A tab's mnemonic makes it current at once, as a tab bar's does; where several tabs share
+    // the letter, each press goes on to the next of them.
+    if (event->type() == QEvent::Shortcut) {
+        if (const int index = m_group->id(qobject_cast<QAbstractButton *>(watched)); index >= 0) {
+            setCurrentIndex(index);
+            return true;
         }
-        if (x > 0 && x + size.width() > width) {
-            x = 0;
-            y += rowHeight;
-            rowHeight = 0;
-        }
-        rects << QRect(QPoint(x, y), size);
-        x += size.width();
-        rowHeight = qMax(rowHeight, size.height());
     }
-    return rects;
+    return QWidget::eventFilter(watched, event);
 }
 
-QRect WrappingTabBar::wrappedTabRect(int index) const
+void WrappingTabBar::keyPressEvent(QKeyEvent *event)
 {
-    return layOut(width()).value(index);
-}
-
-int WrappingTabBar::wrappedTabAt(const QPoint &pos) const
-{
-    const QList<QRect> rects = layOut(width());
-    for (int i = 0; i < rects.size(); ++i) {
-        if (rects[i].contains(pos))
-            return i;
-    }
-    return -1;
-}
-
-int WrappingTabBar::heightForWidth(int width) const
-{
-    int bottom = 0;
-    for (const QRect &rect : layOut(width))
-        bottom = qMax(bottom, rect.bottom() + 1);
-    return bottom;
-}
-
-QSize WrappingTabBar::sizeHint() const
-{
-    // All tabs in one row where there is room for it.
-    int right = 0;
-    for (const QRect &rect : layOut(QWIDGETSIZE_MAX))
-        right = qMax(right, rect.right() + 1);
-    return {right, heightForWidth(QWIDGETSIZE_MAX)};
-}
-
-QSize WrappingTabBar::minimumSizeHint() const
-{
-    // The widest tab; the rest goes into further rows.
-    int widest = 0;
-    for (int i = 0; i < count(); ++i)
-        widest = qMax(widest, isTabVisible(i) ? tabSizeHint(i).width() : 0);
-    return {widest, heightForWidth(widest)};
-}
-
-void WrappingTabBar::paintEvent(QPaintEvent *)
-{
-    const QList<QRect> rects = layOut(width());
-    QStylePainter painter(this);
-    // The base line below the last row, broken by the current tab where it lies in that row.
-    int lastRowTop = 0;
-    int bottom = 0;
-    for (const QRect &rect : rects) {
-        if (!rect.isNull()) {
-            lastRowTop = qMax(lastRowTop, rect.top());
-            bottom = qMax(bottom, rect.bottom() + 1);
-        }
-    }
-    QStyleOptionTabBarBase base;
-    base.initFrom(this);
-    base.shape = shape();
-    base.documentMode = documentMode();
-    const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
-    base.rect = QRect(0, bottom - overlap, width(), overlap);
-    const QRect current = rects.value(currentIndex());
-    if (current.top() == lastRowTop)
-        base.selectedTabRect = current;
-    base.tabBarRect = QRect(0, lastRowTop, width(), bottom - lastRowTop);
-    painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
-
-    // The current tab last, as it overlaps its neighbours.
-    QList<int> order;
-    for (int i = 0; i < rects.size(); ++i) {
-        if (!rects[i].isNull() && i != currentIndex())
-            order << i;
-    }
-    if (!current.isNull())
-        order << currentIndex();
-    for (int i : std::as_const(order)) {
-        QStyleOptionTab option;
-        initStyleOption(&option, i);
-        option.rect = rects[i];
-        const auto sameRow = [&](int other) {
-            return other >= 0 && other < rects.size() && !rects[other].isNull() && rects[other].top() == rects[i].top();
-        };
-        const bool first = !sameRow(i - 1);
-        const bool last = !sameRow(i + 1);
-        option.position = first && last ? QStyleOptionTab::OnlyOneTab
-                          : first       ? QStyleOptionTab::Beginning
-                          : last        ? QStyleOptionTab::End
-                                        : QStyleOptionTab::Middle;
-        option.selectedPosition = sameRow(i - 1) && i - 1 == currentIndex()   ? QStyleOptionTab::PreviousIsSelected
-                                  : sameRow(i + 1) && i + 1 == currentIndex() ? QStyleOptionTab::NextIsSelected
-                                                                              : QStyleOptionTab::NotAdjacent;
-        option.state.setFlag(QStyle::State_MouseOver, i == m_hovered);
-        // Some styles draw the current tab down to the strip's bottom, over the rows below it.
-        painter.setClipRect(option.rect.adjusted(0, 0, 0, overlap));
-        painter.drawControl(QStyle::CE_TabBarTab, option);
-    }
-}
-
-void WrappingTabBar::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
+    // Left and right as the strip reads, also from right to left.
+    int step = event->key() == Qt::Key_Right ? 1 : event->key() == Qt::Key_Left ? -1 : 0;
+    if (step == 0) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    const int index = wrappedTabAt(event->position().toPoint());
-    if (index >= 0 && isTabEnabled(index))
-        setCurrentIndex(index);
-    event->accept();
-}
-
-void WrappingTabBar::mouseMoveEvent(QMouseEvent *event)
-{
-    const int index = wrappedTabAt(event->position().toPoint());
-    if (index != m_hovered) {
-        m_hovered = index;
-        update();
-    }
-    event->accept();
-}
-
-void WrappingTabBar::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void WrappingTabBar::leaveEvent(QEvent *event)
-{
-    m_hovered = -1;
-    update();
-    QTabBar::leaveEvent(event);
-}
-
-void WrappingTabBar::tabLayoutChange()
-{
-    // A caption or icon changed the tabs' sizes, and so perhaps the rows.
-    updateGeometry();
-    update();
+    if (isRightToLeft())
+        step = -step;
+    setCurrentIndex(std::clamp(m_current + step, 0, count() - 1));
 }
 
 } // namespace kd

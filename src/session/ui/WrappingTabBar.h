@@ -1,41 +1,56 @@
 #pragma once
 
-#include <QTabBar>
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QButtonGroup;
 
 namespace kd {
 
+class FlowLayout;
+
 // A tab strip whose tabs go on in a further row where the strip is too narrow for all of them,
-// so that every tab's caption shows whole and none hides behind scroll arrows. Tabs, icons,
-// the current tab and its signals are QTabBar's own; only where the tabs lie differs.
-class WrappingTabBar : public QTabBar
+// so that every tab's caption shows whole and none hides behind scroll arrows. Each tab is a
+// checkable button of an exclusive group in a flowing layout: tool tips, accessibility,
+// mnemonics and right-to-left come with the stock widgets. The strip itself takes the focus
+// (tabbing to it); the arrow keys move the current tab.
+class WrappingTabBar : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(int currentIndex READ currentIndex WRITE setCurrentIndex NOTIFY currentChanged)
 
 public:
     explicit WrappingTabBar(QWidget *parent = nullptr);
 
-    // Where the tab lies in the strip's present width.
-    QRect wrappedTabRect(int index) const;
-    int wrappedTabAt(const QPoint &pos) const;
+    // Adds a tab (its caption may carry a mnemonic, "&Studium"); the first becomes current.
+    int addTab(const QString &text);
+    int count() const;
+    QString tabText(int index) const;
+    void setTabText(int index, const QString &text);
+    QIcon tabIcon(int index) const;
+    void setTabIcon(int index, const QIcon &icon);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
+    int currentIndex() const { return m_current; }
+    void setCurrentIndex(int index);
+
+    // The button that is the tab, where it lies and what a click reaches.
+    QAbstractButton *tabButton(int index) const;
+
+Q_SIGNALS:
+    void currentChanged(int index);
+    // A click on a tab, whether or not it was current.
+    void tabBarClicked(int index);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void tabLayoutChange() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Each tab's place for the given width; rows are filled left to right.
-    QList<QRect> layOut(int width) const;
-
-    int m_hovered = -1;
+    QButtonGroup *m_group;
+    FlowLayout *m_layout;
+    int m_current = -1;
 };
 
 } // namespace kd

@@ -104,7 +104,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         for (const QString &name : WindowNames::all()) {
-            if (name != WindowNames::Vantor)
+            if (name != WindowNames::Vantor && !proceduresWithoutWindow().contains(name))
                 QTest::newRow(qPrintable(name)) << name;
         }
     }

@@ -71,7 +71,7 @@ private:
         QTest::addColumn<Steps>("steps");
         // The output window's states have rows of their own.
         for (const QString &name : WindowNames::all()) {
-            if (name != WindowNames::TextausgabeForm)
+            if (name != WindowNames::TextausgabeForm && !proceduresWithoutWindow().contains(name))
                 QTest::newRow(qPrintable(name)) << name << WindowSteps::showing(name);
         }
         QTest::newRow("Vantor with an application") << WindowNames::Vantor << Steps{u"file:muster"_s};

@@ -113,7 +113,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("mainShown");
         for (const QString &name : WindowNames::all()) {
-            if (name != u"Vantor" && name != u"Main1") {
+            if (name != u"Vantor" && name != u"Main1" && !proceduresWithoutWindow().contains(name)) {
                 QTest::addRow("%s", qPrintable(name)) << name << true;
                 QTest::addRow("%s before the main window", qPrintable(name)) << name << false;
             }
@@ -129,11 +129,9 @@ private Q_SLOTS:
         if (mainShown)
             main->show();
         auto *window = dynamic_cast<QWidget *>(p.windows.load(name));
-        if (!window || !window->isWindow())
-            QSKIP("not a window of its own");
+        QVERIFY2(window && window->isWindow(), "not a window of its own");
         window->show();
-        if (!p.windows.isLoaded(name) || !window->isVisible())
-            QSKIP("closes itself when shown alone");
+        QVERIFY2(p.windows.isLoaded(name) && window->isVisible(), "closed itself when shown alone");
         QVERIFY(window->windowHandle());
         QVERIFY(main->windowHandle());
         QCOMPARE(window->windowHandle()->transientParent(), main->windowHandle());
@@ -147,11 +145,15 @@ private Q_SLOTS:
 
     // A window that gave itself a size while loading is shown at that size (or larger where its
     // contents need more): the placement over the main window moves it and leaves its size alone.
+    // Every window of the program is shown, none closes itself.
     void everyWindowKeepsTheSizeItsLoadGaveIt_data()
     {
         QTest::addColumn<QString>("name");
+        // The spell check starts only over a document of the output window (the window-fit test
+        // shows it there).
         for (const QString &name : WindowNames::all()) {
-            if (name != u"Vantor" && name != u"Main1")
+            if (name != u"Vantor" && name != u"Main1" && name != WindowNames::RechtschreibpruefungForm
+                && !proceduresWithoutWindow().contains(name))
                 QTest::newRow(qPrintable(name)) << name;
         }
     }
@@ -164,15 +166,18 @@ private Q_SLOTS:
         main->setGeometry(0, 0, 1366, 740);
         main->show();
         auto *window = dynamic_cast<QWidget *>(p.windows.load(name));
-        if (!window || !window->isWindow())
-            QSKIP("not a window of its own");
-        if (!window->testAttribute(Qt::WA_Resized))
-            QSKIP("fits its layout");
+        QVERIFY2(window && window->isWindow(), "not a window of its own");
+        const bool sized = window->testAttribute(Qt::WA_Resized);
         const QSize loaded = window->size();
         p.windows.find(name)->showWindow();
-        if (!p.windows.isLoaded(name) || !window->isVisible())
-            QSKIP("closes itself when shown alone");
-        QCOMPARE(window->size(), loaded.expandedTo(window->minimumSize()));
+        QVERIFY2(p.windows.isLoaded(name) && window->isVisible(), "closed itself when shown alone");
+        if (sized)
+            QCOMPARE(window->size(), loaded.expandedTo(window->minimumSize()));
+        else // a window that fits its layout is shown with the room its layout asks for
+            QVERIFY2(window->width() >= window->minimumSizeHint().width()
+                         && window->height() >= window->minimumSizeHint().height(),
+                     qPrintable(u"%1x%2 below %3x%4"_s.arg(window->width()).arg(window->height())
+                                    .arg(window->minimumSizeHint().width()).arg(window->minimumSizeHint().height())));
     }
 
     // The wizards' live previews show the page's whole width, however narrow their pane; the

@@ -162,10 +162,10 @@ void act(SchreibenAssi *w, const QString &action)
         while (!edit->text().isEmpty())
             QTest::keyClick(edit, Qt::Key_Backspace);
     } else if (verb == u"tab") {
-        // Where the tab is drawn: the strip may go on in a second row.
+        // The tab's own button, wherever the strip has put it.
         auto *tabs = qobject_cast<WrappingTabBar *>(target);
-        QVERIFY(tabs);
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->wrappedTabRect(parts.value(2).toInt()).center());
+        QVERIFY(tabs && tabs->tabButton(parts.value(2).toInt()));
+        QTest::mouseClick(tabs->tabButton(parts.value(2).toInt()), Qt::LeftButton);
     } else {
         QFAIL(qPrintable(u"unknown action "_s + action));
     }
