@@ -132,11 +132,11 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
 
     // 1. Head.
     if (in.word) {
-        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
         p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907 "));
     } else {
         p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red230\\green230\\blue230;}\\ansi\\ansicpg1252\\deff0"
-                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
         p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907 "));
     }
 

@@ -14,6 +14,9 @@ namespace kd {
 class PictureDecoder
 {
 public:
+    // The largest picture file the program reads.
+    static constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+
     struct Result
     {
         QImage image;     // at most maxSide pixels wide and high; null when the picture is refused

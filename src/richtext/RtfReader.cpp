@@ -582,6 +582,8 @@ QTextCharFormat Parser::charFormat(Sink &s, const CharState &c)
     }
     if (c.strike)
         f.setFontStrikeOut(true);
+    if (c.hidden)
+        f.setProperty(RichProperty::Hidden, true);
     if (c.valign == 1)
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (c.valign == 2)
@@ -749,8 +751,6 @@ void Parser::text(QChar c)
     }
     switch (g.dest) {
     case Dest::Body: {
-        if (g.chr.hidden)
-            return;
         Sink &s = *g.sink;
         prepareContent(s, g.para.intbl);
         if (!s.pending.isEmpty() && !(s.pendingState == g.chr))

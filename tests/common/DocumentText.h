@@ -22,6 +22,22 @@ inline QStringList words(const QString &text)
     return text.split(spaces, Qt::SkipEmptyParts);
 }
 
+// The words of each page of a PDF (pdftotext, pages split at the form feed), without
+// whitespace: letter-spaced titles come back with or without their blanks.
+inline QStringList pageTexts(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
+        pages.removeLast();
+    for (QString &page : pages)
+        page = words(page).join(QString());
+    return pages;
+}
+
 // The body text as the program's own rich-text engine reads the file.
 inline QString ownEngineText(const QString &rtfPath, QList<QColor> *colours = nullptr)
 {

@@ -328,6 +328,18 @@ void RichTextEditor::selectRange(int start, int end)
     Q_EMIT caretMoved();
 }
 
+void RichTextEditor::removeRange(int start, int end)
+{
+    if (m_readOnly)
+        return;
+    const int last = editedDocument()->characterCount() - 1;
+    m_cursor.setPosition(std::clamp(start, 0, last));
+    m_cursor.setPosition(std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+    m_cursor.removeSelectedText();
+    afterEdit();
+    Q_EMIT caretMoved();
+}
+
 QString RichTextEditor::selectedText() const
 {
     QString text = m_cursor.selectedText();
@@ -595,7 +607,6 @@ void RichTextEditor::editBody()
 
 namespace {
 
-constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
 // A camera photo of 12 megapixels stays as it is; a larger picture is stored at this size, which
 // still prints sharp on a full page, because Qt would refuse to show it at its own.
 constexpr int MaxPictureSide = 4096;
@@ -605,7 +616,7 @@ constexpr int MaxPictureSide = 4096;
 // a file that only looks like a picture (a bare header) is refused.
 std::optional<PictureData> pictureFile(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxPictureFileBytes, error);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes, error);
     if (!bytes)
         return std::nullopt;
     QBuffer buffer;
