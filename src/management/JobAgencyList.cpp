@@ -6,6 +6,8 @@
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
 
+#include <string_view>
+
 namespace kd {
 
 namespace {
@@ -115,8 +117,17 @@ QString JobAgencyList::rtf(const Input &in, const TextMeasurer &measurer)
     p.code(QStringLiteral("|"));
     p.par();
     for (const char16_t *head : {u"Bewerbung", u" ja", u"nein", u"Kontaktperson, Telefon Nr.", u"                als",
-                                 u"     am", u"     am", u"     am", u"     am", u"der Bewerbung:"})
+                                 u"     am", u"     am", u"     am", u"     am", u"der Bewerbung:"}) {
+        // "nein" with two blanks before it ends a hair before its stop, where word processors
+        // already take the next one and the rest of the row moves on and wraps: one blank.
+        if (head == std::u16string_view(u"nein")) {
+            p.code(QStringLiteral("| "));
+            p.text(QString::fromUtf16(head));
+            p.code(QStringLiteral("\\tab "));
+            continue;
+        }
         cellText(QString::fromUtf16(head));
+    }
     p.code(QStringLiteral("|"));
     p.par();
     p.code(rule);

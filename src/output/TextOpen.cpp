@@ -124,11 +124,12 @@ std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const
     a.output.FarbSchemaAusgabe = 0;
     a.handOver.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
     a.handOver.FarbeintragSchattierungAktuell = ctx.state.FarbeintragGrau;
+    // Only a text that was brought to grey is told so: another writer's table stays as it is.
     if (std::optional<QByteArray> converted = TextFiles::oldFormatConverted(*text)) {
         text = converted;
         a.output.DesignNichtGespeichertFlag = -1;
+        ctx.asker.ask(notice(TextFiles::oldFormatMessage()));
     }
-    ctx.asker.ask(notice(TextFiles::oldFormatMessage()));
     return text;
 }
 

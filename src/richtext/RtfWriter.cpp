@@ -44,7 +44,7 @@ private:
     void writeDocument(QByteArray &out, const QTextDocument *doc);
     int colorIndex(const QColor &color);
     int fontIndex(const QString &family);
-    QByteArray watermarkShape() const;
+    QByteArray watermarkShape(bool inHeader) const;
     QByteArray lineShape(const LineObject &line, bool inHeader) const;
     QByteArray barShape(const QTextBlock &block, const QColor &colour) const;
     int anchorOfPage(int page) const;
@@ -420,7 +420,7 @@ void appendResult(QByteArray &out, const QByteArray &result)
     out += "}}";
 }
 
-QByteArray Writer::watermarkShape() const
+QByteArray Writer::watermarkShape(bool inHeader) const
 {
     const Watermark &w = m_doc.watermark();
     if (w.isNull() || w.data.isEmpty())
@@ -428,7 +428,7 @@ QByteArray Writer::watermarkShape() const
     const PageSetup &p = m_doc.pageSetup();
     const QSize size = w.widthTwips > 0 && w.heightTwips > 0 ? QSize(w.widthTwips, w.heightTwips)
                                                               : QSize(p.paperWidth, p.paperHeight);
-    QByteArray out = shapeStart(0, 0, size.width(), size.height(), true, m_shapeId++, true);
+    QByteArray out = shapeStart(0, 0, size.width(), size.height(), true, m_shapeId++, inHeader);
     appendProperty(out, "shapeType", "75");
     appendProperty(out, "fBehindDocument", "1");
     if (w.washedOut) {
@@ -438,7 +438,9 @@ QByteArray Writer::watermarkShape() const
     }
     const QByteArray picture = RtfWriter::pictureGroup(w.data, w.kind, w.image.size(), size);
     appendProperty(out, "pib", picture);
-    appendResult(out, picture);
+    // Readers without drawings get the picture in the header; in the text a sheet-sized
+    // picture on every page would push the text off it.
+    appendResult(out, inHeader ? picture : QByteArray());
     return out;
 }
 
@@ -479,9 +481,11 @@ QByteArray Writer::lineShape(const LineObject &line, bool inHeader) const
     return out;
 }
 
-// A shaded paragraph over a background again as a filled rectangle behind the text, anchored
-// in the paragraph: word processors draw the background over paragraph shading, but drawings in
-// their order. Readers without drawings keep the paragraph's shading; ours reads the paragraph.
+// A shaded paragraph over a background again as a picture of its colour behind the text,
+// anchored in the paragraph: word processors draw the background over paragraph shading, but
+// pictures in their order. (A drawn rectangle would not do: they lay it over the text.) Readers
+// without drawings keep the paragraph's shading; ours takes a one-pixel picture for no
+// background and reads the shading from the paragraph.
 QByteArray Writer::barShape(const QTextBlock &block, const QColor &colour) const
 {
     const QTextBlockFormat f = block.blockFormat();
@@ -499,12 +503,15 @@ QByteArray Writer::barShape(const QTextBlock &block, const QColor &colour) const
     appendNumber(out, "\\shplid", m_shapeId++);
     appendProperty(out, "posrelh", "0");
     appendProperty(out, "posrelv", "2");
-    appendProperty(out, "shapeType", "1");
-    const QRgb c = colour.rgb();
-    appendProperty(out, "fillColor", QByteArray::number(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
-    appendProperty(out, "fFilled", "1");
-    appendProperty(out, "fLine", "0");
+    appendProperty(out, "shapeType", "75");
     appendProperty(out, "fBehindDocument", "1");
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(colour.rgb());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pixel.save(&buffer, "PNG");
+    appendProperty(out, "pib", RtfWriter::pictureGroup(png, "png", QSize(1, 1), QSize(right - left, height)));
     appendResult(out, QByteArray());
     return out;
 }
@@ -556,9 +563,13 @@ QByteArray Writer::run()
     appendNumber(body, "\\footery", p.footerY);
     appendNumber(body, "\\deftab", p.defaultTab);
     body += "\r\n";
-    // Word processors show a header's drawings on every page: the background and the lines of
-    // every page stand there, page-anchored and behind or over the text.
-    QByteArray everyPage = watermarkShape();
+    // Word processors show a header's drawings on every page: the lines of every page stand
+    // there, page-anchored over the text. The background goes there too when the document is
+    // not laid out; otherwise it stands at the top of each page of the text, page-anchored
+    // behind it: word processors draw the header's drawings over the shading of the text's
+    // paragraphs, and drawings of the text in their order.
+    const bool backgroundPerPage = m_doc.laysOut();
+    QByteArray everyPage = backgroundPerPage ? QByteArray() : watermarkShape(true);
     for (const LineObject &line : m_doc.lines()) {
         if (line.page < 0)
             everyPage += lineShape(line, true);
@@ -581,6 +592,16 @@ QByteArray Writer::run()
     }
     m_anchors.clear();
     m_anchorDoc = m_doc.body();
+    if (backgroundPerPage && !m_doc.watermark().isNull()) {
+        QList<int> anchors;
+        for (int page = 0; page < m_doc.layoutPages(); ++page) {
+            const int anchor = anchorOfPage(page);
+            if (!anchors.contains(anchor)) {
+                anchors.append(anchor);
+                m_anchors[anchor] += watermarkShape(false);
+            }
+        }
+    }
     for (const LineObject &line : m_doc.lines()) {
         if (line.page >= 0)
             m_anchors[anchorOfPage(line.page)] += lineShape(line, false);

@@ -167,11 +167,33 @@ struct PageColours
         return colours;
     }
 
-    // The cells, as "page:column,row", whose colours differ by more than `tolerance` in a
-    // channel; a page that one of them lacks is named whole.
+    // The cells, as "page:column,row", whose colour lies by more than `tolerance` in a channel
+    // outside the colours of the other's cell there and the cells next to it, in either
+    // direction: a cell that an edge a few pixels off covers in part mixes its neighbours'
+    // colours and is no difference. A page that one of them lacks is named whole.
     QStringList differences(const PageColours &other, int tolerance = 40) const
     {
         QStringList out;
+        const auto within = [tolerance](const Page &page, int column, int row, QRgb colour) {
+            int low[3] = {255, 255, 255};
+            int high[3] = {0, 0, 0};
+            for (int r = std::max(0, row - 1); r <= std::min(page.rows - 1, row + 1); ++r) {
+                for (int c = std::max(0, column - 1); c <= std::min(page.columns - 1, column + 1); ++c) {
+                    const QRgb near = page.cells.at(r * page.columns + c);
+                    const int channels[3] = {qRed(near), qGreen(near), qBlue(near)};
+                    for (int k = 0; k < 3; ++k) {
+                        low[k] = std::min(low[k], channels[k]);
+                        high[k] = std::max(high[k], channels[k]);
+                    }
+                }
+            }
+            const int channels[3] = {qRed(colour), qGreen(colour), qBlue(colour)};
+            for (int k = 0; k < 3; ++k) {
+                if (channels[k] < low[k] - tolerance || channels[k] > high[k] + tolerance)
+                    return false;
+            }
+            return true;
+        };
         for (int p = 0; p < std::max(pages.size(), other.pages.size()); ++p) {
             if (p >= pages.size() || p >= other.pages.size() || pages.at(p).cells.size() != other.pages.at(p).cells.size()) {
                 out << QStringLiteral("page %1").arg(p + 1);
@@ -180,11 +202,11 @@ struct PageColours
             const Page &a = pages.at(p);
             const Page &b = other.pages.at(p);
             for (int i = 0; i < a.cells.size(); ++i) {
-                const QRgb x = a.cells.at(i);
-                const QRgb y = b.cells.at(i);
-                if (std::max({std::abs(qRed(x) - qRed(y)), std::abs(qGreen(x) - qGreen(y)), std::abs(qBlue(x) - qBlue(y))}) > tolerance)
-                    out << QStringLiteral("%1:%2,%3 (%4 / %5)").arg(p + 1).arg(i % a.columns).arg(i / a.columns)
-                               .arg(QColor(x).name(), QColor(y).name());
+                const int column = i % a.columns;
+                const int row = i / a.columns;
+                if (!within(b, column, row, a.cells.at(i)) || !within(a, column, row, b.cells.at(i)))
+                    out << QStringLiteral("%1:%2,%3 (%4 / %5)").arg(p + 1).arg(column).arg(row)
+                               .arg(QColor(a.cells.at(i)).name(), QColor(b.cells.at(i)).name());
             }
         }
         return out;

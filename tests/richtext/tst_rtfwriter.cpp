@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -130,8 +131,9 @@ private Q_SLOTS:
         QVERIFY2(again == written, qPrintable(kd::test::firstDifference(written, again)));
         // backgrounds and lines go out as drawing objects that word processors read
         QVERIFY(!written.contains("{\\*\\kd"));
-        QCOMPARE(written.count("{\\sn shapeType}{\\sv 75}") + written.count("{\\sn shapeType}{\\sv 20}"),
-                 qsizetype(first.lines().size() + (first.watermark().isNull() ? 0 : 1)));
+        QCOMPARE(written.count("{\\sn shapeType}{\\sv 20}"), first.lines().size());
+        QCOMPARE(written.count("{\\sn shapeType}{\\sv 75}") > written.count("\\picw1\\pich1\\"),
+                 !first.watermark().isNull());
     }
 
     // The colour table keeps its order and each element's exact form, so that a colour scheme
@@ -188,9 +190,9 @@ private Q_SLOTS:
 
     // What other readers need of the drawings: each has a fallback for readers without drawing
     // objects, the relations its ignore flags send them to, the header mark when it stands in
-    // the header; a shaded paragraph over a background is drawn as a filled rectangle behind
-    // the text as well, in the paragraph's colour, which word processors do not hide under the
-    // background. Hidden text and a landscape sheet stay what they are.
+    // the header; a shaded paragraph over a background is drawn again behind the text, as a
+    // picture of its colour, which word processors do not hide under the background. Hidden
+    // text and a landscape sheet stay what they are.
     void forOtherReaders()
     {
         RichDocument doc;
@@ -204,9 +206,16 @@ private Q_SLOTS:
         QCOMPARE(written.count("\\shpbxignore"), shapes);
         QCOMPARE(written.count("{\\sn posrelh}"), shapes);
         QCOMPARE(written.count("{\\sn posrelv}"), shapes);
-        // the background and the line of every page stand in the header
-        QCOMPARE(written.count("\\shpfhdr1"), 2);
-        QVERIFY(written.contains(QByteArray("{\\sn fillColor}{\\sv " + QByteArray::number(210 | 210 << 8 | 210 << 16) + "}")));
+        // the line of every page stands in the header; the background at the top of the page,
+        // below the drawings of the text
+        QCOMPARE(written.count("\\shpfhdr1"), 1);
+        QVERIFY(written.indexOf("\\shpz0") > written.indexOf("\\header"));
+        const qsizetype bar = written.indexOf("\\picw1\\pich1\\");
+        QVERIFY(bar > 0);
+        const qsizetype hex = written.indexOf('\n', bar) + 1; // the picture's hex digits, line by line
+        const QImage fill = QImage::fromData(QByteArray::fromHex(written.mid(hex, written.indexOf('}', hex) - hex)));
+        QCOMPARE(fill.size(), QSize(1, 1));
+        QCOMPARE(fill.pixelColor(0, 0), QColor(210, 210, 210));
         QVERIFY(written.contains("\\landscape"));
         QVERIFY(QString::fromLatin1(written).contains(QRegularExpression(u"\\\\v(\\\\[a-z]+\\d*)* \\[ Bild \\]"_qs)));
         RichDocument back;
@@ -215,7 +224,7 @@ private Q_SLOTS:
         QVERIFY(back.plainText().contains(u"Bewerbung[ Bild ]"_qs));
         // without a background the shading is the paragraph's alone
         doc.setWatermark(Watermark());
-        QVERIFY(!doc.toRtf().contains("{\\sn shapeType}{\\sv 1}"));
+        QVERIFY(!doc.toRtf().contains("\\picw1\\pich1\\"));
     }
 
     // Content made through the model (not read from RTF) survives as well.

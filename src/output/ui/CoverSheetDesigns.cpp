@@ -357,6 +357,20 @@ void CoverSheetDesigns::makeRoomForPhoto(int marker, int lineHeight)
         m_toc1.removeRange(it->first, it->second);
 }
 
+void CoverSheetDesigns::endLineAtMarker(int marker)
+{
+    // What follows the marker on its line is blanks and tabs (and what is left of the hidden
+    // placeholder): word processors let trailing blanks hang past an aligned line's edge, our
+    // layout counts them; without them the photo stands at the same place in both.
+    const QTextBlock line = m_toc1.document().body()->findBlock(marker);
+    const QString text = line.text();
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    if (end < text.size())
+        m_toc1.removeRange(line.position() + int(end), line.position() + int(text.size()));
+}
+
 bool CoverSheetDesigns::insertPhoto()
 {
     // A cancelled dialog keeps the photo chosen before; a file that cannot be taken changes
@@ -381,8 +395,10 @@ bool CoverSheetDesigns::insertPhoto()
         m_command(alignmentCommand());
         if (!insertPicture(kPhotoWidth, path, *pixels))
             return false;
-        if (marker >= 0)
+        if (marker >= 0) {
             makeRoomForPhoto(at, lineHeight);
+            endLineAtMarker(at);
+        }
         m_ctx.state.record.BildPfadUndName = path;
         a.output.TextGeaendertFlag = -1;
         if (m_toc1.saveFile(file))

@@ -63,6 +63,7 @@ private:
     std::optional<QSize> readablePicture(const QString &path);
     bool insertPicture(int widthPixels, const QString &path, const QSize &pixels);
     void makeRoomForPhoto(int marker, int lineHeight);
+    void endLineAtMarker(int marker);
     int alignmentCommand() const;
 
     AppContext &m_ctx;

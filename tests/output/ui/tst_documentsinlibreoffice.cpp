@@ -90,32 +90,34 @@ bool saveDocumentsOf(const QString &file, const QString &folder, QList<Saved> &d
     return true;
 }
 
-// The sample application's cover letter and CV in English, saved through the output window.
-bool saveEnglishTexts(const QString &folder, QList<Saved> &documents)
+// The sample application's CV or cover letter in English, as the user gets it: the German
+// text in the output window, switched to English, saved.
+bool saveEnglishText(bool letter, const QString &folder, QList<Saved> &documents)
 {
     FakeTranslator translator;
     OutputProgram p;
     p.platform.translation = std::move(translator.web);
     if (!p.openCopy(dataPath(u"frame/muster.kvf"_qs)))
         return false;
-    // The sample's jobs are not rated: the letter is made all the same.
-    p.asker.answers << Prompt::Answer::No;
-    p.vantor->pressControl(u"AusgabeAnschreibenButton"_qs);
-    OutputProgram::settle();
+    if (letter) {
+        // The sample's jobs are not rated: the letter is made all the same.
+        p.asker.answers << Prompt::Answer::No;
+        p.vantor->pressControl(u"AusgabeAnschreibenButton"_qs);
+        OutputProgram::settle();
+    } else {
+        p.chooseCv();
+    }
     TextausgabeForm *w = p.output();
     if (!w)
         return false;
     w->pressControl(u"SpracheEinUndAusblendenCommand_0"_qs);
     w->pressControl(u"SpracheImage_1"_qs);
-    // The letter follows when its translations are in.
-    if (!QTest::qWaitFor([w] { return w->editor()->plainText().contains(u"Sincerely,"); }, 20000)
-        || !keep(p.saveAsPdf(w, u"english_letter"_qs), folder, u"english_letter"_qs, documents))
+    // The text follows when its translations are in.
+    const QString english = letter ? u"Sincerely,"_qs : u"Date of birth:"_qs;
+    if (!QTest::qWaitFor([w, english] { return w->editor()->plainText().contains(english); }, 20000))
         return false;
-    p.chooseCv();
-    w = p.output();
-    if (!w || !QTest::qWaitFor([w] { return w->editor()->plainText().contains(u"Date of birth:"); }, 20000))
-        return false;
-    return keep(p.saveAsPdf(w, u"english_cv"_qs), folder, u"english_cv"_qs, documents);
+    const QString name = letter ? u"english_letter"_qs : u"english_cv"_qs;
+    return keep(p.saveAsPdf(w, name), folder, name, documents);
 }
 
 // One row of the table of applications for each application's employer, as often as asked,
@@ -215,8 +217,13 @@ QList<QColor> shadings(const RichDocument &document)
 
 // The documents that go round through LibreOffice: a cover sheet with lines, one with shading,
 // a CV with shading over a background, and the English letter and CV.
-const QStringList kRoundTrip = {u"muster_deckblatt1"_qs, u"muster_deckblatt3"_qs, u"muster_lebenslauf_schattierung"_qs,
+const QStringList kRoundTrip = {u"muster_deckblatt1"_qs, u"muster_deckblatt3"_qs, u"muster_lebenslauf_mitschattierung"_qs,
                                 u"english_letter"_qs, u"english_cv"_qs};
+
+// How long LibreOffice may take for the PDFs of all documents and for each of its three saves of
+// the round trip (milliseconds): together inside the test's five minutes; all take under a minute.
+constexpr int kPdfBound = 120000;
+constexpr int kRunBound = 50000;
 
 } // namespace
 
@@ -237,9 +244,14 @@ class TestDocumentsInLibreOffice : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *tool : {"soffice", "pdftoppm", "pdftotext"})
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        for (const char *tool : {"pdftoppm", "pdftotext"})
             QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(),
                      qPrintable(QString::fromLatin1(tool) + u" is missing: run scripts/install-deps"));
+        QVERIFY(saveEnglishText(false, m_dir.path(), m_english));
+        QVERIFY(saveEnglishText(true, m_dir.path(), m_english));
         const QStringList files = applicationFiles();
         QVERIFY(!files.isEmpty());
         for (const QString &file : files)
@@ -248,20 +260,21 @@ private Q_SLOTS:
         QStringList rtfs;
         for (const Saved &d : std::as_const(m_documents))
             rtfs << d.rtf;
-        // One run for all: LibreOffice takes seconds to start.
-        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
-        QVERIFY(libreOfficeConvertAll(soffice, rtfs, u"pdf"_qs, m_theirs));
+        // One run for all: LibreOffice takes seconds to start. Each run has a bound of its own,
+        // well inside the test's, so that a hanging LibreOffice fails here and says so.
+        QVERIFY2(libreOfficeConvertAll(soffice, rtfs, u"pdf"_qs, m_theirs, kPdfBound), "LibreOffice's PDFs");
 
-        QVERIFY(saveEnglishTexts(m_dir.path(), m_english));
         QStringList roundTrip;
         for (const QString &name : kRoundTrip)
             roundTrip << m_dir.filePath(name + u".rtf");
-        QVERIFY(libreOfficeConvertAll(soffice, roundTrip, u"rtf:Rich Text Format"_qs, m_resaved));
-        QVERIFY(libreOfficeConvertAll(soffice, roundTrip, u"docx"_qs, m_docx));
+        QVERIFY2(libreOfficeConvertAll(soffice, roundTrip, u"rtf:Rich Text Format"_qs, m_resaved, kRunBound),
+                 "LibreOffice's RTF");
+        QVERIFY2(libreOfficeConvertAll(soffice, roundTrip, u"docx"_qs, m_docx, kRunBound), "LibreOffice's DOCX");
         QStringList docx;
         for (const QString &name : kRoundTrip)
             docx << m_docx.filePath(name + u".docx");
-        QVERIFY(libreOfficeConvertAll(soffice, docx, u"rtf:Rich Text Format"_qs, m_docxResaved));
+        QVERIFY2(libreOfficeConvertAll(soffice, docx, u"rtf:Rich Text Format"_qs, m_docxResaved, kRunBound),
+                 "LibreOffice's RTF of its DOCX");
     }
 
     void sameInLibreOffice_data()
@@ -271,8 +284,8 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(m_documents.at(i).name)) << i;
     }
 
-    // The same pages with the same words on each, and at 50 dpi the coloured areas and the
-    // pictures in the same places.
+    // The same pages with the same words on each, and at 50 dpi the coloured areas, the pictures
+    // and the lines in the same places.
     void sameInLibreOffice()
     {
         QFETCH(int, index);
@@ -287,7 +300,9 @@ private Q_SLOTS:
                      qPrintable(u"page "_qs + QString::number(i + 1) + u"\nours:   " + ourPages.at(i)
                                 + u"\ntheirs: " + theirPages.at(i)));
         const PageColours ours = PageColours::of(d.pdf);
-        const QStringList changed = PageColours::of(theirs).differences(ours);
+        QStringList changed = PageColours::of(theirs).differences(ours);
+        // the lines, too thin for a cell's colour: only the strokes are compared
+        changed << PageInk::of(theirs).differences(PageInk::of(d.pdf), 1.0);
         QVERIFY2(changed.isEmpty(), qPrintable(u"cells where LibreOffice's page differs from ours:\n"_qs + changed.join(u'\n')));
     }
 
@@ -323,7 +338,7 @@ private Q_SLOTS:
         QStringList asked;
         for (const Prompt &prompt : std::as_const(p.asker.asked))
             asked << prompt.text;
-        QCOMPARE(asked, QStringList());
+        QCOMPARE(asked.join(u"\n"_qs), QString());
         TextausgabeForm *w = p.output();
         QVERIFY(w && w->isWindowVisible());
         const RichDocument &reopened = w->editor()->document();
