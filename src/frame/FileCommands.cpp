@@ -101,7 +101,8 @@ OutputSelector::Entry entryOfKind(int kind)
     }
 }
 
-// The design values of a text without side file, and the notice about it.
+// The design values of a text without side file. The notice about an old text is the output
+// window's, which shows it once it has read the text and found it old.
 void oldFormat(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
@@ -110,19 +111,13 @@ void oldFormat(AppContext &ctx)
     s.app.handOver.TrennungsstilGespeichert = 0;
     s.app.handOver.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
     s.app.handOver.FarbeintragSchattierungAktuell = s.FarbeintragGrau;
-    ctx.asker.ask(noticeOk(QStringLiteral(
-        "Die von Ihnen geladene Datei hat noch eine alte Formatierung. Dies hat folgende Auswirkungen: \r\n\r\n"
-        "- Die Farbe wurden auf 'grau mit Schattierung' zurückgesetzt. Sie können nun das gewünschte Design "
-        "wieder einstellen.\r\n"
-        "- Falls beim Einfügen von Bildern die Platzierung nicht stimmt, bitte das Bild markieren und mit der "
-        "Maus verschieben.")));
 }
 
 // Loads the data file of a text of a known kind and hands the text to the output window.
 // `design` is the text's side file when it has one. Asks about unsaved changes before anything
 // of the current application changes; false when the user cancelled.
 bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const std::optional<DesignDatei> &design,
-                    bool oldFormatNotice)
+                    bool oldDesignValues)
 {
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
@@ -133,7 +128,7 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
 
     if (design)
         DesignValues::applyAll(*design, s);
-    else if (oldFormatNotice)
+    else if (oldDesignValues)
         oldFormat(ctx);
     else
         a.handOver.AltesTextformatFlag = -1;

@@ -6,6 +6,8 @@
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
 
+#include <string_view>
+
 namespace kd {
 
 namespace {
@@ -76,11 +78,11 @@ QString JobAgencyList::rtf(const Input &in, const TextMeasurer &measurer)
 {
     Pieces p;
     if (in.word)
-        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
     else
         p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red230\\green230\\blue230;}\\ansi\\ansicpg1252\\deff0"
-                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
-    p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh11907\\paperw16840\\landscape "));
+                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+    p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh11907\\paperw16840\\margl1134\\margr1134\\landscape "));
 
     p.code(QStringLiteral("\\plain\\f2\\fs30\\qj\\b "));
     p.text(QStringLiteral("Nachweis der persönlichen Arbeitssuche:"));
@@ -91,9 +93,9 @@ QString JobAgencyList::rtf(const Input &in, const TextMeasurer &measurer)
     p.par(2);
     p.code(QStringLiteral("\\plain\\f2\\fs18\\qj "));
 
-    QString tabs = QStringLiteral("\\pard\\tx");
+    QString tabs = QStringLiteral("\\pard");
     for (int position : {1200, 1700, 2200, 4700, 7200, 8400, 9600, 10800, 12000, 13500})
-        tabs += QString::number(position) + u"\\tx";
+        tabs += u"\\tx" + QString::number(position);
     p.code(tabs + u' ');
     const QString rule = line(measurer, u'_', 13000);
     p.code(rule);
@@ -115,8 +117,17 @@ QString JobAgencyList::rtf(const Input &in, const TextMeasurer &measurer)
     p.code(QStringLiteral("|"));
     p.par();
     for (const char16_t *head : {u"Bewerbung", u" ja", u"nein", u"Kontaktperson, Telefon Nr.", u"                als",
-                                 u"     am", u"     am", u"     am", u"     am", u"der Bewerbung:"})
+                                 u"     am", u"     am", u"     am", u"     am", u"der Bewerbung:"}) {
+        // "nein" with two blanks before it ends a hair before its stop, where word processors
+        // already take the next one and the rest of the row moves on and wraps: one blank.
+        if (head == std::u16string_view(u"nein")) {
+            p.code(QStringLiteral("| "));
+            p.text(QString::fromUtf16(head));
+            p.code(QStringLiteral("\\tab "));
+            continue;
+        }
         cellText(QString::fromUtf16(head));
+    }
     p.code(QStringLiteral("|"));
     p.par();
     p.code(rule);

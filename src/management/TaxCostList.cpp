@@ -132,12 +132,12 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
 
     // 1. Head.
     if (in.word) {
-        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
-        p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907 "));
+        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+        p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
     } else {
         p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red230\\green230\\blue230;}\\ansi\\ansicpg1252\\deff0"
-                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
-        p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907 "));
+                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+        p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
     }
 
     // 3. Head of the detail list.
@@ -166,20 +166,25 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
     }
 
     // 4. The entries of the year.
+    // Two entries a page: an entry is about twenty lines, so three do not fit on a sheet; and
+    // the empty line between two entries stands only between them, so that none runs over onto
+    // a page of its own before the page break.
     Totals totals;
-    int counter = 0;
+    int onPage = 0;
     for (const ApplicationTable::Cells &row : in.rows) {
         if (!belongsToYear(row, in.year))
             continue;
         ++totals.entries;
-        if (++counter == 3) {
+        if (onPage == 2) {
             if (detail)
                 p.code(QStringLiteral("\\page "));
-            counter = 0;
+            onPage = 0;
         }
         const qint64 travel = travelCents(row, in.kilometerpauschale);
         const qint64 sum = kopien + passbild + porto + mappe + sonstige + travel;
         if (detail) {
+            if (onPage > 0)
+                p.par();
             p.par();
             p.code(QStringLiteral("\\plain\\b\\ "));
             p.text(QStringLiteral("Bewerbung bei:"));
@@ -223,8 +228,9 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
             p.par();
             p.code(QStringLiteral("\\plain\\ "));
             p.code(QString(40, u'='));
-            p.par(2);
+            p.par();
         }
+        ++onPage;
         totals.kopien += kopien;
         totals.passbild += passbild;
         totals.porto += porto;

@@ -7,7 +7,7 @@
 #include "richtext/PictureDecoder.h"
 #include "richtext/RichDocument.h"
 
-#include <QFile>
+#include <QBuffer>
 
 namespace kd::CoverSheetDesignFiles {
 
@@ -54,17 +54,23 @@ bool removePhotoPlaceholder(const QString &path, QString *error)
     return AtomicFile::write(path, withoutPhotoPlaceholder(*bytes), error);
 }
 
-std::optional<QSize> pictureSize(const QString &path)
+std::optional<QSize> pictureSize(const QString &path, QString *error)
 {
-    // Decoded, small, before it counts as a picture: a bare header that claims a size, or a
-    // picture the decoder gives up on, is no photo a document could show. A named pipe is
-    // refused before it is opened, which would wait for a writer.
+    // Read within the limit the editor keeps for pictures, then decoded, small, before it counts
+    // as a picture: a bare header that claims a size, or a picture the decoder gives up on, is
+    // no photo a document could show. A named pipe is refused before it is opened, which would
+    // wait for a writer.
+    if (error)
+        error->clear();
     if (!AtomicFile::isRegularFile(path))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes, error);
+    if (!bytes)
         return std::nullopt;
-    const PictureDecoder::Result decoded = PictureDecoder::decode(&file, 256);
+    QBuffer buffer;
+    buffer.setData(*bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const PictureDecoder::Result decoded = PictureDecoder::decode(&buffer, 256);
     if (decoded.image.isNull())
         return std::nullopt;
     return decoded.fullSize;

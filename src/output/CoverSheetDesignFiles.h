@@ -33,8 +33,10 @@ QByteArray withoutPhotoPlaceholder(const QByteArray &rtf);
 // could not be read or written; the file is then unchanged.
 bool removePhotoPlaceholder(const QString &path, QString *error = nullptr);
 
-// The size in pixels of a picture file; nothing when it does not decode (a bare header, a damaged file).
-std::optional<QSize> pictureSize(const QString &path);
+// The size in pixels of a picture file; nothing when it cannot be read (too large, no access)
+// or does not decode (a bare header, a damaged file). *error then holds the reason of a file
+// that could not be read, and stays empty for one that is no picture.
+std::optional<QSize> pictureSize(const QString &path, QString *error = nullptr);
 // The size in twips of a picture shown `widthPixels` wide (96 dpi), keeping its proportions.
 QSize shownSize(const QSize &pixels, int widthPixels);
 

@@ -3,6 +3,7 @@
 #include "session/AppContext.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace kd::TextFiles {
 
@@ -34,6 +35,68 @@ std::optional<QByteArray> oldFormatConverted(const QByteArray &rtf)
     QByteArray text = rtf.left(p - 1) + farbtabelleGrauSchattierung() + rest;
     text.replace("cbpat3", "cbpat4");
     return text;
+}
+
+namespace {
+
+// The entries of the text's colour table in the entry form "\redR\greenG\blueB ;", whatever
+// spacing the writer used; an empty entry (the auto colour) stays empty.
+QStringList colourEntries(const QByteArray &rtf)
+{
+    QStringList entries;
+    const qsizetype start = rtf.indexOf("{\\colortbl");
+    const qsizetype end = start < 0 ? -1 : rtf.indexOf('}', start);
+    if (end < 0)
+        return entries;
+    static const QRegularExpression component(QStringLiteral("\\\\(red|green|blue)(\\d+)"));
+    const QString table = QString::fromLatin1(rtf.mid(start + 10, end - start - 10));
+    for (const QString &entry : table.split(u';')) {
+        int rgb[3] = {-1, -1, -1};
+        for (QRegularExpressionMatchIterator it = component.globalMatch(entry); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            rgb[m.captured(1) == u"red" ? 0 : m.captured(1) == u"green" ? 1 : 2] = m.captured(2).toInt();
+        }
+        entries << (rgb[0] < 0 ? QString()
+                               : QStringLiteral("\\red%1\\green%2\\blue%3 ;").arg(rgb[0]).arg(rgb[1]).arg(rgb[2]));
+    }
+    return entries;
+}
+
+} // namespace
+
+std::optional<ColourDesign> colourDesign(const QByteArray &rtf, const QStringList &schemeEntries,
+                                         const QString &individual)
+{
+    const QString linesPlaceholder = QStringLiteral("\\red253\\green255\\blue255 ;");
+    const QString shadingPlaceholder = QStringLiteral("\\red254\\green255\\blue255 ;");
+    const QStringList entries = colourEntries(rtf);
+    const bool noLines = entries.contains(linesPlaceholder);
+    const bool noShading = entries.contains(shadingPlaceholder);
+    if (!noLines && !noShading)
+        return std::nullopt;
+    ColourDesign design;
+    // The coloured entry is the first of the table that is one of the schemes' colours.
+    QString colour;
+    for (const QString &entry : entries) {
+        const qsizetype scheme = schemeEntries.indexOf(entry);
+        if (scheme >= 0 || (!individual.isEmpty() && entry == individual)) {
+            colour = entry;
+            design.scheme = scheme >= 0 ? int(scheme) : 5;
+            break;
+        }
+    }
+    if (noLines && noShading) {
+        design = ColourDesign{linesPlaceholder, shadingPlaceholder, design.scheme, 2};
+    } else if (noLines) {
+        design.lines = linesPlaceholder;
+        design.shading = colour.isEmpty() ? schemeEntries.value(0) : colour;
+        design.style = 0;
+    } else {
+        design.lines = colour.isEmpty() ? schemeEntries.value(0) : colour;
+        design.shading = shadingPlaceholder;
+        design.style = 1;
+    }
+    return design;
 }
 
 QString oldFormatMessage()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,21 @@ QByteArray farbtabelleGrauSchattierung();
 // no "\colortbl ;\red". The file itself is not touched.
 std::optional<QByteArray> oldFormatConverted(const QByteArray &rtf);
 QString oldFormatMessage();
+
+// The design a text of this program keeps in its colour table when its side file is missing
+// (a copy under another name, a text a word processor saved): the lines and shading entries in
+// the entry form, the scheme (0 grey .. 4 yellow, 5 `individual`) and the separation style (0
+// shading, 1 lines, 2 none). A text whose table holds neither placeholder colour is of the older
+// format: nothing.
+struct ColourDesign
+{
+    QString lines;
+    QString shading;
+    int scheme = 0;
+    int style = 0;
+};
+std::optional<ColourDesign> colourDesign(const QByteArray &rtf, const QStringList &schemeEntries,
+                                         const QString &individual);
 
 // The base of a chosen PDF path: without ".pdf" in any letter case, else the whole path.
 QString pdfBase(const QString &chosen);

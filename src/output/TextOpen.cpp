@@ -107,18 +107,29 @@ std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const
     std::optional<QByteArray> text = AtomicFile::read(folder + name + u".rtf", RichDocument::MaxFileBytes, error);
     if (!text || a.handOver.AltesTextformatFlag != -1)
         return text;
-    // An old text is shown grey with shading; the file stays as it is until the user saves.
     a.handOver.AltesTextformatFlag = 0;
+    // A text of this program that lost its side file keeps the design its colours carry.
+    if (const std::optional<TextFiles::ColourDesign> design =
+            TextFiles::colourDesign(*text, ctx.state.schemeEntries(), ctx.state.benutzerCfg.FarbeintragIndividuell)) {
+        ctx.state.benutzerCfg.FarbSchema = qint16(design->scheme);
+        a.output.FarbSchemaAusgabe = qint16(design->scheme);
+        a.handOver.TrennungsstilGespeichert = qint16(design->style);
+        a.handOver.FarbeintragTrennlinienAktuell = design->lines;
+        a.handOver.FarbeintragSchattierungAktuell = design->shading;
+        return text;
+    }
+    // An old text is shown grey with shading; the file stays as it is until the user saves.
     ctx.state.benutzerCfg.FarbSchema = 0;
     a.handOver.TrennungsstilGespeichert = 0;
     a.output.FarbSchemaAusgabe = 0;
     a.handOver.FarbeintragTrennlinienAktuell = QStringLiteral("\\red253\\green255\\blue255 ;");
     a.handOver.FarbeintragSchattierungAktuell = ctx.state.FarbeintragGrau;
+    // Only a text that was brought to grey is told so: another writer's table stays as it is.
     if (std::optional<QByteArray> converted = TextFiles::oldFormatConverted(*text)) {
         text = converted;
         a.output.DesignNichtGespeichertFlag = -1;
+        ctx.asker.ask(notice(TextFiles::oldFormatMessage()));
     }
-    ctx.asker.ask(notice(TextFiles::oldFormatMessage()));
     return text;
 }
 

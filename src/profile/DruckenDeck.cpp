@@ -15,6 +15,10 @@ const QString kTitle = QStringLiteral("B E W E R B U N G");
 // routine finds, and the visible placeholder it replaces.
 const QString kPhotoMarker = QStringLiteral("\\cf4 .:. \\cf0 ");
 const QString kPhotoPlaceholder = QStringLiteral("[ Bild ]");
+// The right-hand blocks of designs 2 and 3: a line that wraps goes on under the block's tab
+// stop, not at the left margin.
+const QString kAddressBlock = QStringLiteral("\\li5500\\fi-5500");
+const QString kEnclosureBlock = QStringLiteral("\\li6000\\fi-6000");
 // The cover sheet's line width in twips.
 constexpr int kZeilenBreite = 8500;
 
@@ -58,6 +62,13 @@ struct Sheet
         t += u' ';
     }
     void druckenCopy(const QString &t) { writer.drucken(RtfSegment().text(t)); }
+    // The placeholder is hidden text: the editor shows it, paper and other programs do not.
+    void photoPlaceholder()
+    {
+        w(u"{\\v ");
+        druckenCopy(kPhotoPlaceholder);
+        w(u"}");
+    }
     // Title lines of designs 1 and 2 when WordPad shows them: leading blanks centre the line.
     void druckenCentred(QString t)
     {
@@ -251,7 +262,7 @@ void DruckenDeck::klassisch(RtfOutput &out, const CoverSheetSettings &settings, 
     d.w(u"\\deflang1031\\pard\\tx6000\\plain\\f2\\fs24\\tab ");
     d.pars(1);
     d.w(kPhotoMarker);
-    d.druckenCopy(kPhotoPlaceholder);
+    d.photoPlaceholder();
     d.pars(2);
 
     d.contacts();
@@ -324,13 +335,15 @@ void DruckenDeck::Design2Sub(RtfOutput &out, const CoverSheetSettings &settings)
     d.pars(1);
     d.w(u"\\plain\\f2\\fs22\\b\\i\\cbpat2 ");
     d.w(u"\\par\\pard ");
-    d.pars(7);
+    // Four empty lines, not seven, before the photo: with seven, five enclosures, one of
+    // them wrapped, pushed the list onto a second page.
+    d.pars(4);
 
     // The piece ends in a backslash: with the line break the output puts after every piece it
     // is a paragraph mark, never a visible backslash before the marker.
     d.w(u"\\deflang1031\\pard\\tx6700\\plain\\f2\\qc\\fs24\\tab\\");
     d.w(kPhotoMarker);
-    d.druckenCopy(kPhotoPlaceholder);
+    d.photoPlaceholder();
     d.pars(11);
 
     d.w(u"\\plain\\f2\\fs28\\b\\ ");
@@ -364,7 +377,7 @@ void DruckenDeck::Design2Sub(RtfOutput &out, const CoverSheetSettings &settings)
         d.pars(1);
     d.pars(1);
 
-    d.w(u"\\deflang1031\\pard\\tx4600\\tx5000\\tx6000\\plain\\f2\\fs24 ");
+    d.w(u"\\deflang1031\\pard" + kEnclosureBlock + u"\\tx4600\\tx5000\\tx6000\\plain\\f2\\fs24 ");
     d.tabs(3);
     d.w(u"Anlagen:");
     d.pars(1);
@@ -381,7 +394,7 @@ void DruckenDeck::Design3Sub(RtfOutput &out, const CoverSheetSettings &settings)
     Sheet d(out, m_measurer, m_record, settings);
     const Bewerbungsdaten &r = m_record;
 
-    d.w(u"\\deflang1031\\pard\\tx4600\\tx5500\\plain\\f2\\fs24 ");
+    d.w(u"\\deflang1031\\pard" + kAddressBlock + u"\\tx4600\\tx5500\\plain\\f2\\fs24 ");
     d.tabs(2);
     d.w(u"\\plain\\f2\\fs28\\b ");
     d.text(d.name());
@@ -413,10 +426,11 @@ void DruckenDeck::Design3Sub(RtfOutput &out, const CoverSheetSettings &settings)
     d.pars(6);
     d.w(kPhotoMarker);
     d.tabs(4);
-    d.druckenCopy(kPhotoPlaceholder);
+    d.photoPlaceholder();
     d.pars(9);
 
-    d.w(u"\\plain\\f2\\fs42\\b\\i\\qc ");
+    // The title block spans the whole line again.
+    d.w(u"\\pard\\plain\\f2\\fs42\\b\\i\\qc ");
     d.druckenCopy(kTitle);
     d.pars(2);
     d.druckenCopy(d.jobLine(true));
@@ -427,7 +441,7 @@ void DruckenDeck::Design3Sub(RtfOutput &out, const CoverSheetSettings &settings)
     d.w(u"\\plain\\f2\\fs24\\ql ");
     d.pars(8);
     d.tabs(1);
-    d.w(u"\\deflang1031\\pard\\tx6000\\plain\\f2\\fs24 ");
+    d.w(u"\\deflang1031\\pard" + kEnclosureBlock + u"\\tx6000\\plain\\f2\\fs24 ");
     d.w(u"Anlagen:");
     d.pars(1);
     for (const QString &entry : d.enclosures()) {

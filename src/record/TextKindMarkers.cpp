@@ -19,7 +19,16 @@ const QList<TextKindMarkers::Marker> &TextKindMarkers::markers()
         {QStringLiteral("Staatsangehörigkeit:"), false, 1},
         {QStringLiteral("Geburtsort:"), false, 1},
         {QStringLiteral("Geburtstag:"), false, 1},
+        // The English CV's personal data; its title stands behind the RTF's tables, never in
+        // the first 50 characters.
+        {QStringLiteral("Date of birth:"), false, 1},
+        {QStringLiteral("Place of birth:"), false, 1},
+        {QStringLiteral("Nationality:"), false, 1},
         {QStringLiteral("Sehr geehrte"), false, 2},
+        {QStringLiteral("Dear Sir or Madam"), false, 2},
+        {QStringLiteral("Dear Mr."), false, 2},
+        {QStringLiteral("Dear Mrs."), false, 2},
+        {QStringLiteral("Dear Ms."), false, 2},
         {QStringLiteral("grundsätzliche Voraussetzung"), false, 2},
         {QStringLiteral("Ausreichende Berufserfahrung"), false, 2},
         {QStringLiteral("Kündigungsfrist"), false, 2},

@@ -127,6 +127,27 @@ bool isEmpty(const QTextDocument *doc)
     return doc->blockCount() <= 1 && doc->firstBlock().length() <= 1;
 }
 
+// Hidden text (\v) keeps its place on paper but is not drawn: it is drawn as a selection in
+// no colour.
+QList<QAbstractTextDocumentLayout::Selection> hiddenText(QTextDocument *doc)
+{
+    QList<QAbstractTextDocumentLayout::Selection> hidden;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().boolProperty(RichProperty::Hidden))
+                continue;
+            QAbstractTextDocumentLayout::Selection selection;
+            selection.cursor = QTextCursor(doc);
+            selection.cursor.setPosition(fragment.position());
+            selection.cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            selection.format.setForeground(Qt::transparent);
+            hidden.append(selection);
+        }
+    }
+    return hidden;
+}
+
 } // namespace
 
 void PageRenderer::paintHeaderFooter(QPainter *painter, int index, bool header) const
@@ -237,6 +258,7 @@ bool PageRenderer::print(QPagedPaintDevice *device, QString *error) const
     }
     const int pages = pageCount();
     const QRectF target(0, 0, device->width(), device->height());
+    const QList<QAbstractTextDocumentLayout::Selection> hidden = hiddenText(m_document.body());
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !device->newPage()) {
             painter.end();
@@ -244,7 +266,7 @@ bool PageRenderer::print(QPagedPaintDevice *device, QString *error) const
                 *error = QStringLiteral("Das Dokument konnte nicht ausgegeben werden.");
             return false;
         }
-        paintPage(&painter, i, target);
+        paintPage(&painter, i, target, hidden);
     }
     return painter.end();
 }

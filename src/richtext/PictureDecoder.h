@@ -17,6 +17,9 @@ namespace kd {
 // and by the decoded result.
 namespace PictureDecoder {
 
+// The largest picture file the program reads.
+inline constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+
 struct Result
 {
     QImage image;     // at most maxSide pixels wide and high; null when the picture is refused

@@ -89,6 +89,7 @@ enum : int {
     PatternFore,                             // QColor on a block format (\cfpat)
     Shading,                                 // int 0..10000 on a block format
     OwnTabs,                                 // QVariantList of the paragraph's own tab stops (TabStops)
+    Hidden,                                  // bool on a character format (\v): shown on screen, never on paper
 };
 }
 

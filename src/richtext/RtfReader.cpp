@@ -295,6 +295,8 @@ struct ShapeState
     QColor lineColor = Qt::black;
     int lineWidth = 15; // twips
     PictState pict;
+    bool byCharacter = false; // posrelh 3
+    bool vertical = false;    // a posrelv was given
 
     bool isLine() const { return type == 20; }
     bool isPicture() const { return !pict.data.isEmpty() && !pict.kind.isEmpty(); }
@@ -323,8 +325,19 @@ struct ShapeState
             washedOut = washedOut || number != (name == u"pictureGain" ? 65536 : 0);
         else if (name == u"posrelh" && number >= 0 && number <= 2)
             baseX = number == 1 ? Page : Margin;
+        else if (name == u"posrelh" && number == 3)
+            byCharacter = true;
         else if (name == u"posrelv" && number >= 0 && number <= 2)
             baseY = number == 0 ? Margin : number == 1 ? Page : Paragraph;
+        if (name == u"posrelv")
+            vertical = true;
+    }
+    // LibreOffice writes the drawings it keeps on the page as placed by the character, without a
+    // vertical relation, at their page positions: read so, they stand where they stood.
+    void placeLikeLibreOffice()
+    {
+        if (byCharacter && !vertical)
+            baseX = baseY = Page;
     }
 };
 
@@ -841,6 +854,8 @@ QTextCharFormat Parser::charFormat(Sink &s, const CharState &c)
     }
     if (c.strike)
         f.setFontStrikeOut(true);
+    if (c.hidden)
+        f.setProperty(RichProperty::Hidden, true);
     if (c.valign == 1)
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (c.valign == 2)
@@ -1034,8 +1049,6 @@ void Parser::text(QChar c)
     }
     switch (g.dest) {
     case Dest::Body: {
-        if (g.chr.hidden)
-            return;
         if (m_documentClosed)
             loseTrail(); // text behind the document's end goes into the paragraph in front
         Sink &s = *g.sink;
@@ -1357,6 +1370,7 @@ void Parser::finishShape(Sink &s)
 {
     ShapeState shape = std::move(m_shape);
     m_shape = ShapeState();
+    shape.placeLikeLibreOffice();
     // Placed against the page the document gets, not the values read so far: a margin of
     // 2^31 twips would overflow every sum below.
     const PageSetup page = sanePageSetup(m_page);
@@ -1366,7 +1380,9 @@ void Parser::finishShape(Sink &s)
             return;
         Watermark w;
         w.image = decodePicture(shape.pict.data);
-        if (w.image.isNull())
+        // a picture of one pixel is a fill: a paragraph's shading that the writer drew again
+        // for word processors, not a background
+        if (w.image.isNull() || w.image.size() == QSize(1, 1))
             return;
         w.data = shape.pict.data;
         w.kind = shape.pict.kind;

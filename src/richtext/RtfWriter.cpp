@@ -44,8 +44,9 @@ private:
     void writeDocument(QByteArray &out, const QTextDocument *doc);
     int colorIndex(const QColor &color);
     int fontIndex(const QString &family);
-    QByteArray watermarkShape() const;
-    QByteArray lineShape(const LineObject &line) const;
+    QByteArray watermarkShape(bool inHeader) const;
+    QByteArray lineShape(const LineObject &line, bool inHeader) const;
+    QByteArray barShape(const QTextBlock &block, const QColor &colour) const;
     int anchorOfPage(int page) const;
 
     const RichDocument &m_doc;
@@ -147,6 +148,8 @@ void Writer::writeCharFormat(QByteArray &out, const QTextCharFormat &f)
         out += f.property(RichProperty::DoubleUnderline).toBool() ? "\\uldb" : "\\ul";
     if (f.fontStrikeOut())
         out += "\\strike";
+    if (f.boolProperty(RichProperty::Hidden))
+        out += "\\v";
     if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
         out += "\\super";
     else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
@@ -255,6 +258,14 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
         out += ' '; // ends the last control word; after a group it would be text
     if (block.document() == m_anchorDoc && !m_anchors.isEmpty())
         out += m_anchors.take(block.position());
+    if (block.document() == m_doc.body() && !inCell && m_doc.laysOut() && !m_doc.watermark().isNull()) {
+        const QColor bar = back.isValid() ? back.value<QColor>()
+                           : bf.hasProperty(QTextFormat::BackgroundBrush) && bf.background().style() != Qt::NoBrush
+                               ? bf.background().color()
+                               : QColor();
+        if (bar.isValid())
+            out += barShape(block, bar);
+    }
 
     if (block.length() <= 1)
         writeCharFormat(out, block.charFormat());
@@ -382,21 +393,34 @@ void appendProperty(QByteArray &out, const char *name, const QByteArray &value)
 }
 
 // The opening of a drawing object placed on the page, in twips from the sheet's top left corner.
-QByteArray shapeStart(int left, int top, int right, int bottom, bool behindText, int id)
+// The ignore flags send readers to the positions' relations, which are written too: word
+// processors that take the flags alone place the object against the margins.
+QByteArray shapeStart(int left, int top, int right, int bottom, bool behindText, int id, bool inHeader)
 {
     QByteArray out = "{\\shp{\\*\\shpinst";
     appendNumber(out, "\\shpleft", left);
     appendNumber(out, "\\shptop", top);
     appendNumber(out, "\\shpright", right);
     appendNumber(out, "\\shpbottom", bottom);
+    appendNumber(out, "\\shpfhdr", inHeader ? 1 : 0);
     out += "\\shpbxpage\\shpbxignore\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0";
     appendNumber(out, "\\shpfblwtxt", behindText ? 1 : 0);
     appendNumber(out, "\\shpz", behindText ? 0 : 1);
     appendNumber(out, "\\shplid", id);
+    appendProperty(out, "posrelh", "1");
+    appendProperty(out, "posrelv", "1");
     return out;
 }
 
-QByteArray Writer::watermarkShape() const
+// What readers without drawing objects show in a drawing's place, and its end.
+void appendResult(QByteArray &out, const QByteArray &result)
+{
+    out += "}{\\shprslt ";
+    out += result;
+    out += "}}";
+}
+
+QByteArray Writer::watermarkShape(bool inHeader) const
 {
     const Watermark &w = m_doc.watermark();
     if (w.isNull() || w.data.isEmpty())
@@ -404,7 +428,7 @@ QByteArray Writer::watermarkShape() const
     const PageSetup &p = m_doc.pageSetup();
     const QSize size = w.widthTwips > 0 && w.heightTwips > 0 ? QSize(w.widthTwips, w.heightTwips)
                                                               : QSize(p.paperWidth, p.paperHeight);
-    QByteArray out = shapeStart(0, 0, size.width(), size.height(), true, m_shapeId++);
+    QByteArray out = shapeStart(0, 0, size.width(), size.height(), true, m_shapeId++, inHeader);
     appendProperty(out, "shapeType", "75");
     appendProperty(out, "fBehindDocument", "1");
     if (w.washedOut) {
@@ -412,15 +436,21 @@ QByteArray Writer::watermarkShape() const
         appendProperty(out, "pictureGain", QByteArray::number(Drawing::WashoutGain));
         appendProperty(out, "pictureBlacklevel", QByteArray::number(Drawing::WashoutBlacklevel));
     }
-    appendProperty(out, "pib", RtfWriter::pictureGroup(w.data, w.kind, w.image.size(), size));
-    out += "}}";
+    const QByteArray picture = RtfWriter::pictureGroup(w.data, w.kind, w.image.size(), size);
+    appendProperty(out, "pib", picture);
+    // Readers without drawings get the picture in the header; in the text a sheet-sized
+    // picture on every page would push the text off it.
+    appendResult(out, inHeader ? picture : QByteArray());
     return out;
 }
 
-QByteArray Writer::lineShape(const LineObject &line) const
+QByteArray Writer::lineShape(const LineObject &line, bool inHeader) const
 {
-    QByteArray out = shapeStart(std::min(line.x1, line.x2), std::min(line.y1, line.y2), std::max(line.x1, line.x2),
-                                std::max(line.y1, line.y2), false, m_shapeId++);
+    const int left = std::min(line.x1, line.x2);
+    const int top = std::min(line.y1, line.y2);
+    const int right = std::max(line.x1, line.x2);
+    const int bottom = std::max(line.y1, line.y2);
+    QByteArray out = shapeStart(left, top, right, bottom, false, m_shapeId++, inHeader);
     appendProperty(out, "shapeType", "20");
     // a line runs from the rectangle's top left to its bottom right unless flipped
     const bool flipH = line.x2 < line.x1;
@@ -432,7 +462,57 @@ QByteArray Writer::lineShape(const LineObject &line) const
     const QRgb c = line.color.rgb();
     appendProperty(out, "lineColor", QByteArray::number(qRed(c) | qGreen(c) << 8 | qBlue(c) << 16));
     appendProperty(out, "lineWidth", QByteArray::number(qint64(line.width) * Drawing::EmuPerTwip));
-    out += "}}";
+    // the older drawing object: a line on the page, from its start to its end
+    QByteArray result = "{\\*\\do\\dobxpage\\dobypage\\dodhgt8192\\dpline";
+    appendNumber(result, "\\dpptx", line.x1 - left);
+    appendNumber(result, "\\dppty", line.y1 - top);
+    appendNumber(result, "\\dpptx", line.x2 - left);
+    appendNumber(result, "\\dppty", line.y2 - top);
+    appendNumber(result, "\\dpx", left);
+    appendNumber(result, "\\dpy", top);
+    appendNumber(result, "\\dpxsize", right - left);
+    appendNumber(result, "\\dpysize", bottom - top);
+    appendNumber(result, "\\dplinew", line.width);
+    appendNumber(result, "\\dplinecor", qRed(c));
+    appendNumber(result, "\\dplinecog", qGreen(c));
+    appendNumber(result, "\\dplinecob", qBlue(c));
+    result += "}";
+    appendResult(out, result);
+    return out;
+}
+
+// A shaded paragraph over a background again as a picture of its colour behind the text,
+// anchored in the paragraph: word processors draw the background over paragraph shading, but
+// pictures in their order. (A drawn rectangle would not do: they lay it over the text.) Readers
+// without drawings keep the paragraph's shading; ours takes a one-pixel picture for no
+// background and reads the shading from the paragraph.
+QByteArray Writer::barShape(const QTextBlock &block, const QColor &colour) const
+{
+    const QTextBlockFormat f = block.blockFormat();
+    const QRectF rect = block.document()->documentLayout()->blockBoundingRect(block);
+    const int height = RichDocument::layoutToTwips(rect.height() - f.topMargin() - f.bottomMargin());
+    const PageSetup &p = m_doc.pageSetup();
+    const int left = RichDocument::layoutToTwips(f.leftMargin());
+    const int right = p.paperWidth - p.marginLeft - p.marginRight - RichDocument::layoutToTwips(f.rightMargin());
+    QByteArray out = "{\\shp{\\*\\shpinst";
+    appendNumber(out, "\\shpleft", left);
+    out += "\\shptop0";
+    appendNumber(out, "\\shpright", right);
+    appendNumber(out, "\\shpbottom", height);
+    out += "\\shpfhdr0\\shpbxmargin\\shpbxignore\\shpbypara\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt1\\shpz1";
+    appendNumber(out, "\\shplid", m_shapeId++);
+    appendProperty(out, "posrelh", "0");
+    appendProperty(out, "posrelv", "2");
+    appendProperty(out, "shapeType", "75");
+    appendProperty(out, "fBehindDocument", "1");
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(colour.rgb());
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    pixel.save(&buffer, "PNG");
+    appendProperty(out, "pib", RtfWriter::pictureGroup(png, "png", QSize(1, 1), QSize(right - left, height)));
+    appendResult(out, QByteArray());
     return out;
 }
 
@@ -473,6 +553,8 @@ QByteArray Writer::run()
     const PageSetup &p = m_doc.pageSetup();
     appendNumber(body, "\\paperw", p.paperWidth);
     appendNumber(body, "\\paperh", p.paperHeight);
+    if (p.paperWidth > p.paperHeight)
+        body += "\\landscape";
     appendNumber(body, "\\margl", p.marginLeft);
     appendNumber(body, "\\margr", p.marginRight);
     appendNumber(body, "\\margt", p.marginTop);
@@ -481,12 +563,16 @@ QByteArray Writer::run()
     appendNumber(body, "\\footery", p.footerY);
     appendNumber(body, "\\deftab", p.defaultTab);
     body += "\r\n";
-    // Word processors show a header's drawings on every page: the background and the lines of
-    // every page stand there, page-anchored and behind or over the text.
-    QByteArray everyPage = watermarkShape();
+    // Word processors show a header's drawings on every page: the lines of every page stand
+    // there, page-anchored over the text. The background goes there too when the document is
+    // not laid out; otherwise it stands at the top of each page of the text, page-anchored
+    // behind it: word processors draw the header's drawings over the shading of the text's
+    // paragraphs, and drawings of the text in their order.
+    const bool backgroundPerPage = m_doc.laysOut();
+    QByteArray everyPage = backgroundPerPage ? QByteArray() : watermarkShape(true);
     for (const LineObject &line : m_doc.lines()) {
         if (line.page < 0)
-            everyPage += lineShape(line);
+            everyPage += lineShape(line, true);
     }
     if (!isEmpty(m_doc.header())) {
         body += "{\\header ";
@@ -506,9 +592,19 @@ QByteArray Writer::run()
     }
     m_anchors.clear();
     m_anchorDoc = m_doc.body();
+    if (backgroundPerPage && !m_doc.watermark().isNull()) {
+        QList<int> anchors;
+        for (int page = 0; page < m_doc.layoutPages(); ++page) {
+            const int anchor = anchorOfPage(page);
+            if (!anchors.contains(anchor)) {
+                anchors.append(anchor);
+                m_anchors[anchor] += watermarkShape(false);
+            }
+        }
+    }
     for (const LineObject &line : m_doc.lines()) {
         if (line.page >= 0)
-            m_anchors[anchorOfPage(line.page)] += lineShape(line);
+            m_anchors[anchorOfPage(line.page)] += lineShape(line, false);
     }
     writeDocument(body, m_doc.body());
 

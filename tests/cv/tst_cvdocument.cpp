@@ -20,27 +20,11 @@
 using namespace kd;
 using namespace cvfixtures;
 using test::ownEngineText;
+using test::pageTexts;
 using test::words;
 
 
 namespace {
-
-// The text of each page of a PDF as pdftotext reads it in reading order (pages end with a form
-// feed), without
-// whitespace: letter-spaced titles come back with or without their blanks.
-QStringList pageTexts(const QString &pdf)
-{
-    QProcess process;
-    process.start(QStandardPaths::findExecutable(u"pdftotext"_qs), {u"-layout"_qs, pdf, u"-"_qs});
-    if (!process.waitForFinished(60000))
-        return {};
-    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-    if (!pages.isEmpty() && pages.constLast().trimmed().isEmpty())
-        pages.removeLast();
-    for (QString &page : pages)
-        page = words(page).join(QString());
-    return pages;
-}
 
 // The sample application and every "*.kvf" of tests/data/applications and of the folder that
 // KD_EXTRA_APPLICATIONS names; an empty path stands for the sample.

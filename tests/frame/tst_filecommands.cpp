@@ -459,7 +459,9 @@ private Q_SLOTS:
         const bool oldFormatNotice = std::any_of(f.asker.asked.begin(), f.asker.asked.end(), [](const Prompt &p) {
             return p.text.startsWith(u"Die von Ihnen geladene Datei hat noch eine alte Formatierung."_s);
         });
-        QCOMPARE(oldFormatNotice, sideKind == u"-");
+        // The command says nothing about the format: the output window does, once it has read
+        // the text and found it old.
+        QVERIFY(!oldFormatNotice);
         QCOMPARE(a.handOver.AltesTextformatFlag, qint16(sideKind == u"-" ? -1 : 0));
         QCOMPARE(a.handOver.TextPfadUndName, textPath);
         if (kind == 0) {

@@ -1,3 +1,4 @@
+#include "DocumentText.h"
 #include "FixedWidthMeasurer.h"
 #include "TestSupport.h"
 
@@ -5,6 +6,7 @@
 #include "management/JobAgencyList.h"
 #include "management/TaxCostList.h"
 #include "record/AtomicFile.h"
+#include "richtext/FontTextMeasurer.h"
 #include "richtext/RtfPdfConverter.h"
 
 #include <QProcess>
@@ -197,19 +199,39 @@ private Q_SLOTS:
         QCOMPARE(totals.sum(), qint64(0));
     }
 
-    // Entries 1 and 2 share the first page with the head, 3 to 5 the second, 6 to 8 the third.
+    void pageBreaks_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+        QTest::newRow("eight") << 8;
+    }
+    // Entries 1 and 2 share the first page with the head, every following page holds two (an
+    // entry is some twenty lines: three do not fit on a sheet), the summary stands alone on the
+    // last page; laid out, no entry runs over onto the next page.
     void pageBreaks()
     {
+        QFETCH(int, entries);
         TaxCostList::Input in = taxInput();
         in.rows.clear();
-        for (int i = 1; i <= 8; ++i)
+        for (int i = 1; i <= entries; ++i)
             in.rows << cells({u"Firma "_s + QString::number(i), {}, {}, {}, {}, {}, {}, u"01.02.2012"_s, {}, u"1"_s, {}, {}});
-        const QStringList pages = TaxCostList::rtf(in, FixedWidthMeasurer()).split(u"\\page "_s);
-        QCOMPARE(pages.size(), 4); // three pages of entries, then the summary
-        QVERIFY(pages[0].contains(u"Firma 2") && !pages[0].contains(u"Firma 3"));
-        QVERIFY(pages[1].contains(u"Firma 3") && pages[1].contains(u"Firma 5") && !pages[1].contains(u"Firma 6"));
-        QVERIFY(pages[2].contains(u"Firma 6") && pages[2].contains(u"Firma 8"));
-        QVERIFY(pages[3].contains(u"Zusammenfassung Bewerbungskosten 2012"));
+        QTemporaryDir dir;
+        QString error;
+        const QString rtf = dir.filePath(u"liste.rtf"_s);
+        const QString pdf = dir.filePath(u"liste.pdf"_s);
+        QVERIFY2(TaxCostList::write(rtf, in, FontTextMeasurer(u"arial"_s), nullptr, &error), qPrintable(error));
+        QVERIFY2(RtfPdfConverter::convertFile(rtf, pdf, &error), qPrintable(error));
+        const QStringList pages = pageTexts(pdf);
+        QCOMPARE(pages.size(), (entries + 1) / 2 + 1);
+        for (int i = 1; i <= entries; ++i) {
+            const QString page = pages.at((i - 1) / 2);
+            // every line of the entry, down to its closing rule, on its page
+            const qsizetype at = page.indexOf(u"Firma"_s + QString::number(i));
+            QVERIFY2(at >= 0 && page.indexOf(QString(40, u'='), at) > at, qPrintable(page));
+        }
+        QVERIFY(pages.constLast().contains(u"ZusammenfassungBewerbungskosten2012"_s));
+        QVERIFY(!pages.constLast().contains(u"Firma"_s));
     }
 
     void missingTravel_data()

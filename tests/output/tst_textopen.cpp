@@ -1,4 +1,5 @@
 #include "OutputFixture.h"
+#include "SchemeColours.h"
 
 #include "output/TextFiles.h"
 #include "output/TextOpen.h"
@@ -30,7 +31,8 @@ public:
     void openDataFile(const QString &path) override { opened << path; }
 };
 
-const QByteArray kOwnCv = "{\\rtf1\\ansi{\\colortbl ;\\red253\\green255\\blue255 ;\\red0\\green0\\blue0 ;"
+// A CV of the older format: no placeholder colour in its table.
+const QByteArray kOldCv = "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue0 ;\\red255\\green255\\blue255 ;"
                           "\\red210\\green210\\blue210 ;}\\pard L E B E N S L A U F\\par Geburtsort: Kassel\\par}\r\n";
 
 } // namespace
@@ -172,7 +174,7 @@ private Q_SLOTS:
     {
         OutputFixture f;
         const QString folder = f.paths().datenOrdner();
-        QVERIFY(AtomicFile::write(folder + u"Alt.rtf", kOwnCv));
+        QVERIFY(AtomicFile::write(folder + u"Alt.rtf", kOldCv));
         f.dialogs.paths << folder + u"Alt.rtf";
         const TextOpen::Opened opened = TextOpen::TextOeffnenSub(f.ctx);
         QCOMPARE(opened.kind, 1);
@@ -181,7 +183,7 @@ private Q_SLOTS:
         const std::optional<QByteArray> text = TextOpen::readText(f.ctx, opened.folder, opened.name, &error);
         QVERIFY2(text.has_value(), qPrintable(error));
         QVERIFY(text->contains(TextFiles::farbtabelleGrauSchattierung()));
-        QCOMPARE(AtomicFile::read(folder + u"Alt.rtf", test::AnyFileBytes).value(), kOwnCv);
+        QCOMPARE(AtomicFile::read(folder + u"Alt.rtf", test::AnyFileBytes).value(), kOldCv);
         QCOMPARE(f.asker.asked.size(), 1);
         QCOMPARE(f.asker.asked.first().text, TextFiles::oldFormatMessage());
         QCOMPARE(f.state.app.output.DesignNichtGespeichertFlag, qint16(-1));
@@ -189,6 +191,50 @@ private Q_SLOTS:
         // The conversion happens once.
         QVERIFY(TextOpen::readText(f.ctx, opened.folder, opened.name, &error).has_value());
         QCOMPARE(f.asker.asked.size(), 1);
+    }
+
+    // A text of this program without its side file (a copy under another name, a text a word
+    // processor saved) is no old text: it keeps its colours, and the window's design follows
+    // them, without a notice.
+    void ownTextKeepsItsDesign_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<int>("style");
+        QTest::newRow("blue with shading")
+            << QByteArray("{\\colortbl ;\\red253\\green255\\blue255 ;\\red0\\green0\\blue0 ;\\red149\\green195\\blue223 ;}") << 1 << 0;
+        QTest::newRow("green with lines")
+            << QByteArray("{\\colortbl ;\\red167\\green210\\blue116 ;\\red0\\green0\\blue0 ;\\red254\\green255\\blue255 ;}") << 2 << 1;
+        QTest::newRow("without separation")
+            << QByteArray("{\\colortbl ;\\red253\\green255\\blue255 ;\\red0\\green0\\blue0 ;\\red254\\green255\\blue255 ;}") << 0 << 2;
+        QTest::newRow("saved by a word processor")
+            << QByteArray("{\\colortbl;\\red0\\green0\\blue0;\\red149\\green195\\blue223;\\red253\\green255\\blue255;}") << 1 << 0;
+    }
+    void ownTextKeepsItsDesign()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(int, scheme);
+        QFETCH(int, style);
+        OutputFixture f;
+        setSchemeColours(f.state);
+        const QString folder = f.paths().datenOrdner();
+        const QByteArray cv = "{\\rtf1\\ansi" + table + "\\pard\\cbpat3 Geburtsort: Kassel\\par}\r\n";
+        QVERIFY(AtomicFile::write(folder + u"Kopie.rtf", cv));
+        f.dialogs.paths << folder + u"Kopie.rtf";
+        const TextOpen::Opened opened = TextOpen::TextOeffnenSub(f.ctx);
+        QCOMPARE(opened.kind, 1);
+        QString error;
+        QCOMPARE(TextOpen::readText(f.ctx, opened.folder, opened.name, &error).value_or(QByteArray()), cv);
+        QCOMPARE(f.asker.asked.size(), 0);
+        QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(scheme));
+        QCOMPARE(f.state.app.output.FarbSchemaAusgabe, qint16(scheme));
+        QCOMPARE(f.state.app.handOver.TrennungsstilGespeichert, qint16(style));
+        const QStringList entries = f.state.schemeEntries();
+        const QString colour = entries.at(scheme);
+        QCOMPARE(f.state.app.handOver.FarbeintragTrennlinienAktuell,
+                 style == 1 ? colour : u"\\red253\\green255\\blue255 ;"_qs);
+        QCOMPARE(f.state.app.handOver.FarbeintragSchattierungAktuell,
+                 style == 0 ? colour : u"\\red254\\green255\\blue255 ;"_qs);
     }
 
     void oldFormatConversion_data()

@@ -7,6 +7,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -54,7 +56,7 @@ QString signature(const RichDocument &owner, const QTextDocument *doc)
                              .arg(data ? QString::number(qHash(data->data)) : QString());
                 continue;
             }
-            lines << QStringLiteral("  [%1] %2 %3 b=%4 i=%5 u=%6%7 s=%8 v=%9 fg=%10 bg=%11 field=%12")
+            lines << QStringLiteral("  [%1] %2 %3 b=%4 i=%5 u=%6%7 s=%8 v=%9 fg=%10 bg=%11 field=%12 hidden=%13")
                          .arg(f.text(), c.fontFamilies().toStringList().value(0))
                          .arg(c.fontPointSize())
                          .arg(c.fontWeight() >= QFont::DemiBold).arg(c.fontItalic()).arg(c.fontUnderline())
@@ -62,7 +64,8 @@ QString signature(const RichDocument &owner, const QTextDocument *doc)
                          .arg(c.fontStrikeOut()).arg(int(c.verticalAlignment()))
                          .arg(colorText(c.foreground(), c.hasProperty(QTextFormat::ForegroundBrush)))
                          .arg(colorText(c.background(), c.hasProperty(QTextFormat::BackgroundBrush)))
-                         .arg(c.intProperty(RichProperty::Field));
+                         .arg(c.intProperty(RichProperty::Field))
+                         .arg(c.boolProperty(RichProperty::Hidden));
         }
     }
     return lines.join(u'\n');
@@ -128,7 +131,9 @@ private Q_SLOTS:
         QVERIFY2(again == written, qPrintable(kd::test::firstDifference(written, again)));
         // backgrounds and lines go out as drawing objects that word processors read
         QVERIFY(!written.contains("{\\*\\kd"));
-        QCOMPARE(written.count("{\\shp{"), qsizetype(first.lines().size() + (first.watermark().isNull() ? 0 : 1)));
+        QCOMPARE(written.count("{\\sn shapeType}{\\sv 20}"), first.lines().size());
+        QCOMPARE(written.count("{\\sn shapeType}{\\sv 75}") > written.count("\\picw1\\pich1\\"),
+                 !first.watermark().isNull());
     }
 
     // The colour table keeps its order and each element's exact form, so that a colour scheme
@@ -181,6 +186,45 @@ private Q_SLOTS:
         RichDocument back;
         QVERIFY(back.setRtf(written));
         QCOMPARE(back.plainText(), text);
+    }
+
+    // What other readers need of the drawings: each has a fallback for readers without drawing
+    // objects, the relations its ignore flags send them to, the header mark when it stands in
+    // the header; a shaded paragraph over a background is drawn again behind the text, as a
+    // picture of its colour, which word processors do not hide under the background. Hidden
+    // text and a landscape sheet stay what they are.
+    void forOtherReaders()
+    {
+        RichDocument doc;
+        QVERIFY(doc.setRtf(readData(u"rtf/own_objects.rtf"_qs)
+                               .replace("\\paperw11906\\paperh16838", "\\paperw16838\\paperh11906")
+                               .replace("Bewerbung\\par", "Bewerbung{\\v [ Bild ]}\\par")));
+        const QByteArray written = doc.toRtf();
+        const qsizetype shapes = written.count("{\\shp{");
+        QCOMPARE(shapes, 4); // background, two lines, the shaded heading
+        QCOMPARE(written.count("{\\shprslt "), shapes);
+        QCOMPARE(written.count("\\shpbxignore"), shapes);
+        QCOMPARE(written.count("{\\sn posrelh}"), shapes);
+        QCOMPARE(written.count("{\\sn posrelv}"), shapes);
+        // the line of every page stands in the header; the background at the top of the page,
+        // below the drawings of the text
+        QCOMPARE(written.count("\\shpfhdr1"), 1);
+        QVERIFY(written.indexOf("\\shpz0") > written.indexOf("\\header"));
+        const qsizetype bar = written.indexOf("\\picw1\\pich1\\");
+        QVERIFY(bar > 0);
+        const qsizetype hex = written.indexOf('\n', bar) + 1; // the picture's hex digits, line by line
+        const QImage fill = QImage::fromData(QByteArray::fromHex(written.mid(hex, written.indexOf('}', hex) - hex)));
+        QCOMPARE(fill.size(), QSize(1, 1));
+        QCOMPARE(fill.pixelColor(0, 0), QColor(210, 210, 210));
+        QVERIFY(written.contains("\\landscape"));
+        QVERIFY(QString::fromLatin1(written).contains(QRegularExpression(u"\\\\v(\\\\[a-z]+\\d*)* \\[ Bild \\]"_qs)));
+        RichDocument back;
+        QVERIFY(back.setRtf(written));
+        QCOMPARE(wholeSignature(back), wholeSignature(doc));
+        QVERIFY(back.plainText().contains(u"Bewerbung[ Bild ]"_qs));
+        // without a background the shading is the paragraph's alone
+        doc.setWatermark(Watermark());
+        QVERIFY(!doc.toRtf().contains("\\picw1\\pich1\\"));
     }
 
     // Content made through the model (not read from RTF) survives as well.

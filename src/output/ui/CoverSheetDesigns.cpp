@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -67,6 +68,19 @@ std::optional<Span> titleBlock(const RichDocument &document)
             span.bottom = RichDocument::layoutToTwips(layout->blockBoundingRect(block).bottom());
     }
     return span;
+}
+
+// The message for a picture file that cannot be taken: the reason it could not be read (too
+// large, no access), or that it is no picture.
+Prompt unreadablePicture(const QString &path, const QString &reason)
+{
+    Prompt prompt;
+    prompt.title = QStringLiteral("Bild einfügen");
+    prompt.text = !reason.isEmpty() ? reason
+                                    : u"Die Datei \"" + QDir::toNativeSeparators(path)
+                                          + u"\" ist kein lesbares Bild.\r\nBitte eine Bilddatei (JPG, GIF, BMP oder PNG) wählen.";
+    prompt.icon = Prompt::Icon::Exclamation;
+    return prompt;
 }
 
 } // namespace
@@ -275,57 +289,118 @@ int CoverSheetDesigns::alignmentCommand() const
     return kAlignRight;
 }
 
-bool CoverSheetDesigns::insertPicture(int widthPixels, const QString &path, int *id)
+bool CoverSheetDesigns::insertPicture(int widthPixels, const QString &path, const QSize &pixels)
 {
-    const std::optional<QSize> pixels = Files::pictureSize(path);
     QString error;
-    *id = pixels ? m_toc1.insertPictureFile(path, &error) : -1;
-    if (*id < 0)
+    const int id = m_toc1.insertPictureFile(path, &error);
+    if (id < 0) {
+        m_ctx.asker.ask(unreadablePicture(path, error));
         return false;
-    const QSize size = Files::shownSize(*pixels, widthPixels);
-    m_toc1.setPictureSize(*id, size.width(), size.height());
+    }
+    const QSize size = Files::shownSize(pixels, widthPixels);
+    m_toc1.setPictureSize(id, size.width(), size.height());
     return true;
+}
+
+std::optional<QSize> CoverSheetDesigns::readablePicture(const QString &path)
+{
+    QString error;
+    const std::optional<QSize> pixels = Files::pictureSize(path, &error);
+    if (!pixels)
+        m_ctx.asker.ask(unreadablePicture(path, error));
+    return pixels;
 }
 
 namespace {
 
-Prompt unreadablePicture(const QString &path)
+// The position of the photo's marker in the cover sheet's body, or -1.
+int markerPosition(const RichDocument &document)
 {
-    Prompt prompt;
-    prompt.title = QStringLiteral("Bild einfügen");
-    prompt.text = u"Die Datei \"" + QDir::toNativeSeparators(path)
-                  + u"\" ist kein lesbares Bild.\r\nBitte eine Bilddatei (JPG, GIF, BMP oder PNG) wählen.";
-    prompt.icon = Prompt::Icon::Exclamation;
-    return prompt;
+    const QTextCursor found = document.body()->find(QString::fromUtf16(Files::LichtbildMarke));
+    return found.isNull() ? -1 : found.selectionStart();
+}
+
+// Height in twips of the laid-out paragraph.
+int heightOf(const QTextBlock &block)
+{
+    const QRectF rect = block.document()->documentLayout()->blockBoundingRect(block);
+    return RichDocument::layoutToTwips(rect.bottom()) - RichDocument::layoutToTwips(rect.top());
+}
+
+bool isEmptyParagraph(const QTextBlock &block)
+{
+    return block.length() <= 1 && !block.textList();
 }
 
 } // namespace
 
+void CoverSheetDesigns::makeRoomForPhoto(int marker, int lineHeight)
+{
+    // The design keeps empty lines below the photo's marker for the photo: as many of them as
+    // the photo is taller than the marker's line go, so that the sheet keeps its page and what
+    // follows stands where it stood.
+    const QTextDocument *body = m_toc1.document().body();
+    const QTextBlock photoLine = body->findBlock(marker);
+    int room = heightOf(photoLine) - lineHeight;
+    QList<QPair<int, int>> ranges;
+    for (QTextBlock block = photoLine.next(); block.isValid() && room > 0; block = block.next()) {
+        if (!isEmptyParagraph(block))
+            continue;
+        const int height = heightOf(block);
+        if (height > room)
+            break;
+        room -= height;
+        ranges.append({block.position() - 1, block.position()});
+    }
+    // From the last, so that the positions before stay valid.
+    for (auto it = ranges.crbegin(); it != ranges.crend(); ++it)
+        m_toc1.removeRange(it->first, it->second);
+}
+
+void CoverSheetDesigns::endLineAtMarker(int marker)
+{
+    // What follows the marker on its line is blanks and tabs (and what is left of the hidden
+    // placeholder): word processors let trailing blanks hang past an aligned line's edge, our
+    // layout counts them; without them the photo stands at the same place in both.
+    const QTextBlock line = m_toc1.document().body()->findBlock(marker);
+    const QString text = line.text();
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    if (end < text.size())
+        m_toc1.removeRange(line.position() + int(end), line.position() + int(text.size()));
+}
+
 bool CoverSheetDesigns::insertPhoto()
 {
-    // A cancelled dialog keeps the photo chosen before.
+    // A cancelled dialog keeps the photo chosen before; a file that cannot be taken changes
+    // nothing: the picture is read before the document or the record changes.
     const QString path = choosePicture(QStringLiteral("Lichtbild einfügen"));
     if (path.isEmpty())
         return false;
-    if (!Files::pictureSize(path)) {
-        m_ctx.asker.ask(unreadablePicture(path));
+    const std::optional<QSize> pixels = readablePicture(path);
+    if (!pixels)
         return false;
-    }
     ApplicationState &a = m_ctx.state.app;
-    m_ctx.state.record.BildPfadUndName = path;
-    a.output.TextGeaendertFlag = -1;
     const int kind = OutputDocuments::currentKind(a);
-    int id = -1;
     if (kind == DocumentKind::Deckblatt) {
         const QString file = chosenFile();
         if (!m_toc1.saveFile(file) || !Files::removePhotoPlaceholder(file) || !m_toc1.loadFile(file))
             return false;
-        const int marker = m_toc1.plainText().indexOf(QString::fromUtf16(Files::LichtbildMarke));
         // The picture goes on the marker's line, in front of the marker.
-        m_toc1.setCaretPosition(marker >= 0 ? marker + 1 : 1);
+        const int marker = markerPosition(m_toc1.document());
+        const int at = std::max(0, marker);
+        const int lineHeight = heightOf(m_toc1.document().body()->findBlock(at));
+        m_toc1.setCaretPosition(at + 1);
         m_command(alignmentCommand());
-        if (!insertPicture(kPhotoWidth, path, &id))
+        if (!insertPicture(kPhotoWidth, path, *pixels))
             return false;
+        if (marker >= 0) {
+            makeRoomForPhoto(at, lineHeight);
+            endLineAtMarker(at);
+        }
+        m_ctx.state.record.BildPfadUndName = path;
+        a.output.TextGeaendertFlag = -1;
         if (m_toc1.saveFile(file))
             m_toc2->loadFile(file);
         return true;
@@ -334,8 +409,10 @@ bool CoverSheetDesigns::insertPhoto()
         m_toc1.setCaretPosition(1);
         m_command(alignmentCommand());
         m_toc1.setCaretPosition(1);
-        if (!insertPicture(kPhotoWidth, path, &id))
+        if (!insertPicture(kPhotoWidth, path, *pixels))
             return false;
+        m_ctx.state.record.BildPfadUndName = path;
+        a.output.TextGeaendertFlag = -1;
         m_toc1.setCaretPosition(2);
         m_toc1.insertText(QStringLiteral("\r\n"));
         m_command(kAlignCentre);
@@ -349,17 +426,15 @@ bool CoverSheetDesigns::insertSignature()
     const QString path = choosePicture(QStringLiteral("Unterschrift einfügen"));
     if (path.isEmpty())
         return false;
-    if (!Files::pictureSize(path)) {
-        m_ctx.asker.ask(unreadablePicture(path));
+    const std::optional<QSize> pixels = readablePicture(path);
+    if (!pixels)
         return false;
-    }
-    m_ctx.state.record.UnterschriftPfadUndName = path;
-    m_ctx.state.app.output.TextGeaendertFlag = -1;
     m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
     m_toc1.insertText(QStringLiteral("\r\n"));
-    int id = -1;
-    if (!insertPicture(kSignatureWidth, path, &id))
+    if (!insertPicture(kSignatureWidth, path, *pixels))
         return false;
+    m_ctx.state.record.UnterschriftPfadUndName = path;
+    m_ctx.state.app.output.TextGeaendertFlag = -1;
     m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
     return true;
 }

@@ -2,9 +2,11 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QPushButton;
@@ -57,7 +59,11 @@ private:
     void restartTimer();
     void placeToc2();
     QString choosePicture(const QString &caption);
-    bool insertPicture(int widthPixels, const QString &path, int *id);
+    // The picture's size in pixels, or nothing after a message saying why it cannot be taken.
+    std::optional<QSize> readablePicture(const QString &path);
+    bool insertPicture(int widthPixels, const QString &path, const QSize &pixels);
+    void makeRoomForPhoto(int marker, int lineHeight);
+    void endLineAtMarker(int marker);
     int alignmentCommand() const;
 
     AppContext &m_ctx;

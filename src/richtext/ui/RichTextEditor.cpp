@@ -356,6 +356,18 @@ void RichTextEditor::selectRange(int start, int end)
     Q_EMIT caretMoved();
 }
 
+void RichTextEditor::removeRange(int start, int end)
+{
+    if (m_readOnly)
+        return;
+    const int last = editedDocument()->characterCount() - 1;
+    m_cursor.setPosition(std::clamp(start, 0, last));
+    m_cursor.setPosition(std::clamp(end, 0, last), QTextCursor::KeepAnchor);
+    m_cursor.removeSelectedText();
+    afterEdit();
+    Q_EMIT caretMoved();
+}
+
 QString RichTextEditor::selectedText() const
 {
     QString text = m_cursor.selectedText();
@@ -623,7 +635,6 @@ void RichTextEditor::editBody()
 
 namespace {
 
-constexpr qint64 MaxPictureFileBytes = 32 * 1024 * 1024;
 // A camera photo of 12 megapixels stays as it is; a larger picture is stored at the size the
 // document shows it at.
 constexpr int MaxPictureSide = RichDocument::MaxPictureSide;
@@ -639,7 +650,7 @@ struct ChosenPicture
 // a file that only looks like a picture (a bare header) is refused.
 std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxPictureFileBytes, error);
+    const std::optional<QByteArray> bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes, error);
     if (!bytes)
         return std::nullopt;
     QBuffer buffer;

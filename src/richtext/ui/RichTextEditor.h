@@ -75,6 +75,8 @@ public:
     int caretPosition() const;
     // Selects the absolute character range [start, end) of the edited part.
     void selectRange(int start, int end);
+    // Removes the absolute character range [start, end) of the edited part, as one edit.
+    void removeRange(int start, int end);
     QString selectedText() const;
 
     void insertText(const QString &text);

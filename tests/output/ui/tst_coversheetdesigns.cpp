@@ -1,4 +1,5 @@
-#include "OutputProgram.h"
+#include "CoverSheetEntries.h"
+#include "DocumentText.h"
 
 #include "ManualTimers.h"
 
@@ -13,9 +14,11 @@
 #include <QImage>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using namespace kd;
 using namespace kd::test;
@@ -61,6 +64,38 @@ QList<QPoint> redPixels(const QString &pdf, const QString &folder)
         }
     }
     return red;
+}
+
+// The paragraphs of the editor's body, each as its text (a picture as U+FFFC).
+QStringList paragraphs(const RichTextEditor &editor)
+{
+    QStringList list;
+    for (QTextBlock block = editor.document().body()->begin(); block.isValid(); block = block.next())
+        list << block.text();
+    return list;
+}
+
+// Lines of paragraphs that begin with a tab (the right-hand blocks) that wrap to the left of
+// where the paragraph's text begins; empty when every such line stays in its block.
+QStringList linesLeavingTheirBlock(const RichDocument &document)
+{
+    QStringList out;
+    const QTextDocument *body = document.body();
+    for (QTextBlock block = body->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        if (!block.text().startsWith(u'\t') || !layout || layout->lineCount() < 2)
+            continue;
+        const QString text = block.text();
+        int firstText = 0;
+        while (firstText < text.size() && text.at(firstText).isSpace())
+            ++firstText;
+        const qreal start = layout->lineAt(0).cursorToX(firstText);
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            if (layout->lineAt(i).x() < start - RichDocument::twipsToLayout(15))
+                out << text.simplified();
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -127,6 +162,57 @@ private Q_SLOTS:
         // Design 2 puts the photo below the title and above the applicant's name: mid-page.
         const int page = int(29.7 / 2.54 * 40);
         QVERIFY2(red.first().y() > page / 5 && red.first().y() < page * 3 / 4, qPrintable(QString::number(red.first().y())));
+    }
+
+    // "Lichtbild einfügen" on a full cover sheet (five enclosures, a long e-mail address) of
+    // every application in every design: the photo stands in the marker's paragraph, the
+    // paragraphs before it and the words after it stay as they were, the right-hand blocks wrap
+    // within themselves, and the sheet stays one page in the editor and in the saved PDF.
+    void photoTakesTheMarkersPlace_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("design");
+        for (const QString &file : applicationFiles()) {
+            for (int design = 1; design <= 3; ++design)
+                QTest::addRow("%s design %d", qPrintable(QFileInfo(file).completeBaseName()), design) << file << design;
+        }
+    }
+    void photoTakesTheMarkersPlace()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, design);
+        OutputProgram p;
+        QVERIFY(p.openCopy(file));
+        QVERIFY(enterCoverSheet(p, kLongEmail, kFiveEnclosures));
+        CoverSheetDesignFiles::choose(p.state.benutzerCfg, design);
+        p.vantor->pressControl(u"AusgabeDeckblattButton"_qs);
+        OutputProgram::settle();
+        TextausgabeForm *w = p.output();
+        QVERIFY(w);
+        RichTextEditor *toc1 = w->editor();
+        QVERIFY(toc1->plainText().contains(kLongEmail));
+        QVERIFY(toc1->plainText().contains(kFiveEnclosures.last()));
+        const QStringList before = paragraphs(*toc1);
+        const qsizetype marker = before.indexOf(QRegularExpression(u"\\.:\\..*"_qs));
+        QVERIFY2(marker > 0, qPrintable(before.join(u'|')));
+        QCOMPARE(toc1->pageCount(), 1);
+        QCOMPARE(linesLeavingTheirBlock(toc1->document()), QStringList());
+
+        p.dialogs.paths << dataPath(u"coversheet/foto.png"_qs);
+        w->pressControl(u"BildEinfuegenButton"_qs);
+        const QStringList after = paragraphs(*toc1);
+        QCOMPARE(after.mid(0, marker), before.mid(0, marker));
+        QVERIFY2(after.at(marker).startsWith(QChar::ObjectReplacementCharacter) && after.at(marker).contains(u".:."_qs),
+                 qPrintable(after.at(marker)));
+        QCOMPARE(after.join(u'\n').count(QChar::ObjectReplacementCharacter), 1);
+        QCOMPARE(words(after.mid(marker + 1).join(u' ')), words(before.mid(marker + 1).join(u' ')));
+        QCOMPARE(toc1->pageCount(), 1);
+        QCOMPARE(linesLeavingTheirBlock(toc1->document()), QStringList());
+
+        const QString pdf = p.saveAsPdf(w, u"Deckblatt_Foto"_qs);
+        QCOMPARE(pdfPages(pdf), 1);
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(kFiveEnclosures.last()) && !text.contains(u"Bild"_qs), qPrintable(text));
     }
 
     // Design 3's decoration lines never cross its title block: from "B E W E R B U N G" down to
@@ -215,6 +301,49 @@ private Q_SLOTS:
         w->pressControl(u"DruckenButton"_qs);
         QVERIFY(pdfText(printed).contains(u"Mustermann"_qs));
         QVERIFY(!pdfText(printed).contains(u"Bild"_qs));
+    }
+
+    // A photo larger than the program reads is refused before anything changes, on the cover
+    // sheet and on the CV, and the message says why.
+    void photoOverTheLimit_data()
+    {
+        QTest::addColumn<bool>("cv");
+        QTest::newRow("Deckblatt") << false;
+        QTest::newRow("Lebenslauf") << true;
+    }
+    void photoOverTheLimit()
+    {
+        QFETCH(bool, cv);
+        OutputProgram p;
+        TextausgabeForm *w = nullptr;
+        if (cv) {
+            QVERIFY(p.openCopy(dataPath(u"applications/muster.kvf"_qs)));
+            p.chooseCv();
+            w = p.output();
+        } else {
+            w = coverSheet(p, 1);
+        }
+        QVERIFY(w);
+        // A PNG of 33 MB: its header, then nothing the disk has to hold.
+        const QString large = p.dir.filePath(u"gross.png"_qs);
+        QFile file(large);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(AtomicFile::read(dataPath(u"coversheet/foto.png"_qs), test::AnyFileBytes).value_or(QByteArray())) > 0);
+        QVERIFY(file.resize(33 * 1024 * 1024));
+        file.close();
+        const QByteArray before = w->editor()->rtfText();
+        const QString photoBefore = p.state.record.BildPfadUndName;
+        const qint16 changedBefore = p.state.app.output.TextGeaendertFlag;
+        const QString design = CoverSheetDesignFiles::designFile(p.paths(), 1);
+        const QByteArray designBefore = AtomicFile::read(design, test::AnyFileBytes).value_or(QByteArray());
+        p.dialogs.paths << large;
+        w->pressControl(u"BildEinfuegenButton"_qs);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QVERIFY2(p.asker.asked.first().text.contains(u"zu groß (mehr als 32 MB)"_qs), qPrintable(p.asker.asked.first().text));
+        QCOMPARE(p.state.record.BildPfadUndName, photoBefore);
+        QCOMPARE(p.state.app.output.TextGeaendertFlag, changedBefore);
+        QCOMPARE(w->editor()->rtfText(), before);
+        QCOMPARE(AtomicFile::read(design, test::AnyFileBytes).value_or(QByteArray()), designBefore);
     }
 
     // A cancelled dialog keeps the chosen photo; a file that is no picture is refused with a
