@@ -154,7 +154,7 @@ private Q_SLOTS:
         if (kind == u"locked") {
             if (::geteuid() == 0)
                 QSKIP("root reads a file without read permission");
-            QVERIFY(AtomicFile::write(path, kOwnCv));
+            QVERIFY(AtomicFile::write(path, kOldCv));
             QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         } else if (kind == u"folder") {
             QVERIFY(QDir().mkpath(path));
