@@ -74,6 +74,9 @@ void rewrite(QTextCursor &cursor, const QTextBlock &wanted)
     writeFragments(cursor, wanted);
 }
 
+// Up to this many changed places are laid out one by one; more are laid out once, together.
+constexpr qsizetype LaidOutAlone = 4;
+
 int endOf(const QTextBlock &block)
 {
     return block.position() + block.length() - 1;
@@ -95,7 +98,6 @@ void replace(QTextDocument &shown, const QList<QTextBlock> &old, qsizetype first
             if (!sameParagraph(old[first + i], now[next + i]))
                 differing.append(i);
         }
-        constexpr qsizetype LaidOutAlone = 4;
         const bool together = differing.size() > LaidOutAlone;
         if (together)
             cursor.beginEditBlock();
@@ -180,12 +182,17 @@ bool apply(QTextDocument &shown, const QTextDocument &wanted, const QList<Replac
         end = r.first + r.removed;
     }
     const Change change(shown, wanted);
+    QTextCursor together(&shown);
+    if (replacements.size() > LaidOutAlone)
+        together.beginEditBlock();
     // From the last to the first, so that the paragraphs in front keep their numbers.
     for (auto r = replacements.crbegin(); r != replacements.crend(); ++r) {
         const QList<QTextBlock> old = paragraphs(shown, r->first - 1, r->removed + 1);
         const QList<QTextBlock> now = paragraphs(wanted, r->from, r->added);
         replace(shown, old, 1, r->removed, now, 0, r->added);
     }
+    if (replacements.size() > LaidOutAlone)
+        together.endEditBlock();
     return true;
 }
 

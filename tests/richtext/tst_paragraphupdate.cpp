@@ -249,6 +249,13 @@ private Q_SLOTS:
                                  rtf(base), rtf(replaced(base, 3, "{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}\\par")),
                                  rtf(base)};
 
+        // A new record shown in the same pane: many paragraphs differ at once, some grow by lines.
+        Paragraphs many = longList();
+        for (qsizetype i = 1; i < many.size(); i += 3)
+            many[i] = "\\pard\\plain\\f0\\fs22 Anders " + QByteArray::number(i) + QByteArray(" und weiter").repeated(i % 2 ? 20 : 1)
+                      + "\\par";
+        QTest::newRow("many paragraphs at once") << QList<QByteArray>{rtf(longList()), rtf(many), rtf(longList())};
+
         // What the CV generator writes, changed as a user changes it.
         QFile file(QStringLiteral(KD_TEST_DATA_DIR "/cv/de_chronologisch.rtf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
