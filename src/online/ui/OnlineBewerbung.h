@@ -35,6 +35,7 @@ class OnlineAttachments;
 // The online application window `OnlineBewerbung` ("Online-Bewerbung"): the applicant's and the
 // employer's data, the job offer, the mail text, the attachments, a preview, the SMTP settings
 // and the test or real send, as pages chosen through a keyed toolbar.
+// The pages are built in OnlineBewerbungDaten.cpp, OnlineBewerbungAnlagen.cpp and OnlineBewerbungVersand.cpp.
 class OnlineBewerbung : public AppWindow
 {
     Q_OBJECT
@@ -126,6 +127,9 @@ private:
     void showSeite1Direkt();
 
     QToolButton *toolButton(const QString &key) const;
+    // A mail text box's text with CRLF line ends, as the mail and the settings keep it, and back.
+    static QString plainText(const QTextEdit *edit);
+    static void setPlain(QTextEdit *edit, const QString &text);
 
     QHash<QObject *, QString> m_hints;
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;
