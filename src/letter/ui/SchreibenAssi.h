@@ -77,6 +77,8 @@ private:
         QString value;
     };
 
+    // The pages and their controls (SchreibenAssiPages.cpp; the panels' builders in
+    // SchreibenAssiPanels.cpp, the window's own controls in SchreibenAssi.cpp).
     void build();
     QWidget *page(const QString &name);
     void buildCompanyPage();
@@ -91,6 +93,8 @@ private:
     void buildReasonPage();
     void buildMiscellaneousPage();
     void buildEnclosuresPage();
+    void careerTabChanged(int tab);
+    void careerKeyPressed(const QString &key);
     void buildPreviewPane();
     void buildWindowControls();
     // The bar of variants `bar` in row `row`; `section`, where given, labels it.
@@ -102,6 +106,7 @@ private:
     QLabel *caption(QWidget *parent, const QString &name);
     QGroupBox *frame(QWidget *parent, const QString &name);
 
+    // The load and the layout (SchreibenAssi.cpp).
     void load();
     bool completenessCheck();
     void layOut(int height);
@@ -109,17 +114,16 @@ private:
     void checkPosition();
     void applyKindLayout();
     void applyPupilLayout(bool pupil);
+    void firstPreview();
+    void activate();
+    // The record shown and the answers written back (SchreibenAssiAnswers.cpp).
     void fill();
     void fillCareer();
     void markTabs();
     void applyEnglishCaptions();
-    void firstPreview();
-    void activate();
 
     // Frames and boxes that follow the choices shown, after a fill or a user's choice.
     void applyDependents();
-    void careerTabChanged(int tab);
-    void careerKeyPressed(const QString &key);
 
     void textEdited(QLineEdit *box);
     void optionChosen(QAbstractButton *option);
@@ -132,15 +136,17 @@ private:
     void variantChosen(int bar, int key);
     void kindChosen(int index);
     void countryChosen();
+    void repairMainCaption();
+    // The requirements, preview and own-address panels (SchreibenAssiPanels.cpp).
     void requirementsClick();
     void buildOwnAddressPanel(QWidget *page);
     void mapClick();
     void routeClick();
-    void frameButtonHovered(const QString &button);
-    void repairMainCaption();
-    // Selects a letter step in the main window's step list.
+
+    // The frame buttons (SchreibenAssi.cpp). Selects a letter step in the main window's step list.
     void selectStep(int step);
     void afterMove();
+    void frameButtonHovered(const QString &button);
 
     // The steps' own rules beside the plain field bindings (SchreibenAssiSteps.cpp): each
     // returns whether it handled the event.
@@ -160,7 +166,8 @@ private:
     void markCareerBar(const QString &key, bool rated);
     void careerRated(QAbstractButton *option, const QString &stem, int slot);
 
-    // What moving on or back starts from; shows the step buttons again.
+    // Moving between steps (SchreibenAssi.cpp). What moving on or back starts from; shows the
+    // step buttons again.
     LetterWizardSteps::State beginMove();
     void weiterClick();
     void zurueckClick();

@@ -1,0 +1,418 @@
+// The letter wizard's controls and the record: filling the pages from it, and writing the user's
+// answers back with the frames that follow them and the preview they update.
+#include "letter/ui/SchreibenAssi.h"
+
+#include "letter/LetterJobView.h"
+#include "letter/LetterWizardAnchors.h"
+#include "letter/LetterWizardFields.h"
+#include "letter/LetterWizardTexts.h"
+#include "record/StreetSpelling.h"
+#include "session/AppContext.h"
+#include "session/LetterVariantBars.h"
+#include "session/MainWindow.h"
+#include "session/ui/WrappingTabBar.h"
+#include "letter/ui/LetterWizardWidgets.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+#include <QStyle>
+
+#include <functional>
+
+namespace kd {
+
+using LetterWizardWidgets::indexed;
+using LetterWizardWidgets::str;
+
+// ---------------------------------------------------------------------------------------------
+// Record access by data-file tag.
+
+QString SchreibenAssi::field(const QString &tag) const
+{
+    return LetterWizardFields::text(m_ctx.state.record, tag);
+}
+
+void SchreibenAssi::setField(const QString &tag, const QString &value)
+{
+    LetterWizardFields::set(m_ctx.state.record, tag, value);
+}
+
+void SchreibenAssi::setChecked(const QString &name, bool on)
+{
+    QAbstractButton *option = optionNamed(name);
+    if (!option)
+        return;
+    // An exclusive group cannot clear its last option by itself.
+    QButtonGroup *group = option->group();
+    const bool exclusive = group && group->exclusive();
+    if (group && !on)
+        group->setExclusive(false);
+    option->setChecked(on);
+    if (group && !on)
+        group->setExclusive(exclusive);
+}
+
+bool SchreibenAssi::checked(const QString &name) const
+{
+    const QAbstractButton *option = optionNamed(name);
+    return option && option->isChecked();
+}
+
+void SchreibenAssi::setCaptionText(const QString &name, const QString &text)
+{
+    m_controls.set(name, ControlProperty::Text, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Filling the controls from the record.
+
+void SchreibenAssi::fill()
+{
+    ProgramState &s = m_ctx.state;
+    const Bewerbungsdaten &r = s.record;
+    const bool pupil = s.SchuelerversionFlag == 1;
+    const QScopedValueRollback<bool> filling(m_filling, true);
+
+    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
+        if (!it.value().tag.isEmpty())
+            it.key()->setText(field(it.value().tag));
+    }
+    // Boxes with a rule of their own.
+    if (r.Gehalt.isEmpty())
+        findChild<QLineEdit *>(QStringLiteral("GehaltBox"))->setText(QStringLiteral(" EUR"));
+    if (r.Einleitungssatz.isEmpty())
+        findChild<QLineEdit *>(QStringLiteral("EinleitungssatzBox"))->setText(LetterWizardTexts::ownOpeningPrompt());
+    if (r.ForderungFreieFormulierung.isEmpty()) {
+        auto *free = findChild<QLineEdit *>(QStringLiteral("StellenprofilTextBox_8"));
+        free->setText(LetterWizardTexts::freeRequirementPrompt());
+        QPalette palette = free->palette();
+        palette.setColor(QPalette::Text, Qt::gray);
+        free->setPalette(palette);
+    }
+    if (r.Einleitungssatz1.isEmpty())
+        findChild<QLineEdit *>(QStringLiteral("Einleitungssatz1Box"))->setText(LetterWizardTexts::defaultOpening1(pupil, r.Beruf));
+    if (r.Einleitungssatz2.isEmpty())
+        findChild<QLineEdit *>(QStringLiteral("Einleitungssatz2Box"))
+            ->setText(LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf));
+    const QString source = r.StellenAngebotZ == u"j" ? r.Zeitung : r.StellenAngebotZ == u"i" ? r.QuelleInternet
+                         : r.StellenAngebotZ == u"n" ? r.Quelle
+                                                      : QString();
+    findChild<QLineEdit *>(QStringLiteral("QuelleBox"))->setText(source);
+    for (const char16_t *name : {u"AufgabeBox", u"GebietBox", u"BereichBox"})
+        findChild<QLineEdit *>(str(name))->setCursorPosition(0);
+    // The country in proper case; the record keeps its own spelling.
+    const QString land = LetterWizardTexts::properCase(r.FirmaLand);
+    m_land->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
+
+    for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
+        const OptionBinding &b = it.value();
+        QString value = field(b.tag);
+        if (b.tag == u"Ansprech")
+            value = value.toLower();
+        if (b.tag == u"LandInAdresseAngebenFlag")
+            value = r.LandInAdresseAngebenFlag ? QStringLiteral("-1") : QString();
+        // A readiness answer counts only under its question.
+        if ((b.tag == u"ReiseBereitschaft" && r.Reise != u"j") || (b.tag == u"UmzugsBereitschaft" && r.Umzug != u"j"))
+            value.clear();
+        // The start of work shows the free answer only when the current job ended.
+        if (b.tag == u"Frei" && r.JetzigeStelle != u"n")
+            value.clear();
+        setChecked(it.key()->objectName(), value == b.value);
+    }
+    // An unsolicited application shows the job-offer answer "nein".
+    if (s.BlindbewerbungFlag == -1)
+        setChecked(QStringLiteral("StellenangebotOptionNein"), true);
+    setChecked(s.benutzerCfg.AnlagenAufDeckblattFlag == 1 ? QStringLiteral("AnlagenOrtOption_2") : QStringLiteral("AnlagenOrtOption_1"),
+               true);
+    fillCareer();
+    // The stored variant of the job-offer section.
+    const int variant = r.VarianteStellenangebot;
+    if (variant >= 0 && variant <= 5)
+        setChecked(QStringLiteral("CoolbarTextVarianten_0_%1").arg(variant + 1), true);
+    applyDependents();
+}
+
+void SchreibenAssi::fillCareer()
+{
+    const Bewerbungsdaten &r = m_ctx.state.record;
+    const auto fillSlots = [this](const char16_t *boxStem, const char16_t *important, const char16_t *unimportant, int count,
+                              const std::function<QString(int)> &entry) {
+        for (int n = 1; n <= count; ++n) {
+            const QString text = entry(n);
+            // The read-only box shows the beginning of a long title, and the whole under the pointer.
+            auto *slotBox = findChild<QLineEdit *>(str(boxStem).arg(n));
+            slotBox->setText(text);
+            slotBox->setCursorPosition(0);
+            slotBox->setToolTip(text);
+            // A slot without an entry cannot be rated.
+            for (const char16_t *stem : {important, unimportant})
+                optionNamed(indexed(stem, n))->setEnabled(!text.isEmpty());
+        }
+    };
+    fillSlots(u"BerufsPraktikum%1Box", u"BerufsPraktikumWichtig", u"BerufsPraktikumUnwichtig", 4, [this](int n) {
+        return field(QStringLiteral("BerufsPraktikumStelle%1").arg(n));
+    });
+    // Whether an internship can be rated follows its job title, as in the CV.
+    for (int n = 1; n <= 4; ++n) {
+        const bool titled = !field(QStringLiteral("BerufsPraktikumBezeichnung%1").arg(n)).isEmpty();
+        for (const char16_t *stem : {u"BerufsPraktikumWichtig", u"BerufsPraktikumUnwichtig"})
+            optionNamed(indexed(stem, n))->setEnabled(titled);
+    }
+    fillSlots(u"Studium%1Box", u"studiumWichtig", u"StudiumUnwichtig", 2,
+          [this](int n) { return field(QStringLiteral("Studium%1").arg(n)); });
+    fillSlots(u"Ausbildung%1Box", u"AusbildungWichtig", u"AusbildungUnwichtig", 4,
+          [this](int n) { return field(QStringLiteral("AusbildungBezeichnung%1").arg(n)); });
+    fillSlots(u"Stelle%1Box", u"StelleWichtig", u"StelleUnwichtig", 10,
+          [this, &r](int n) { return LetterJobView::employer(r, LetterJobView::slot(n, m_jobOffset)); });
+    fillSlots(u"Weiterbildung%1Box", u"WeiterbildungWichtig", u"WeiterbildungUnwichtig", 10,
+          [this](int n) { return field(QStringLiteral("Weiterbildung%1").arg(n)); });
+}
+
+void SchreibenAssi::markTabs()
+{
+    const Bewerbungsdaten &r = m_ctx.state.record;
+    const QIcon tick = style()->standardIcon(QStyle::SP_DialogApplyButton);
+    const qint16 knowledge[] = {r.FlagSonstigekenntnisse1, r.FlagSonstigekenntnisse2, r.FlagSonstigekenntnisse3,
+                                r.FlagSonstigekenntnisse4};
+    for (int n = 0; n < 4; ++n)
+        m_knowledgeTabs->setTabIcon(n, knowledge[n] == 1 ? tick : QIcon());
+    m_knowledgeTabs->setCurrentIndex(0);
+    const qint16 career[] = {r.FlagWerdegangBerufspraktikum, r.FlagWerdegangStudium,     r.FlagWerdegangAusbildung,
+                             r.FlagWerdegangTaetigkeit,      r.FlagWerdegangTaetigkeit,  r.FlagWerdegangWeiterbildung};
+    for (int n = 0; n < 6; ++n)
+        m_careerTabs->setTabIcon(n, career[n] == 1 ? tick : QIcon());
+    if (m_careerTabs->currentIndex() == 2)
+        careerTabChanged(2);
+    else
+        m_careerTabs->setCurrentIndex(2);
+}
+
+void SchreibenAssi::applyEnglishCaptions()
+{
+    for (const LetterWizardTexts::Caption &c : LetterWizardTexts::captions()) {
+        if (hasControl(c.control))
+            setCaptionText(c.control, c.english);
+    }
+    m_knowledgeTabs->setTabText(m_knowledgeTabs->currentIndex(), QStringLiteral("Other knowledge 1"));
+    m_careerTabs->setTabText(4, QStringLiteral("Employment description"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The answers written back and the controls that follow them.
+
+void SchreibenAssi::applyDependents()
+{
+    showControl(QStringLiteral("NameFrame"), checked(QStringLiteral("AnsprechpartnerOptionJa")));
+    const bool employed = checked(QStringLiteral("JetzigeStelleOptionJa"));
+    const bool ended = checked(QStringLiteral("JetzigeStelleOptionNein"));
+    showControl(QStringLiteral("FristFrame"), employed);
+    showControl(QStringLiteral("FreiFrame"), ended);
+    showControl(QStringLiteral("ArbeitsbeginnBox"), ended && checked(QStringLiteral("FreiOptionNein")));
+    showControl(QStringLiteral("DienstreisenBereitFrame"), checked(QStringLiteral("DienstreisenOptionJa")));
+    showControl(QStringLiteral("UmzugBereitFrame"), checked(QStringLiteral("UmzugOptionJa")));
+    const bool ownReason = checked(QStringLiteral("GrundOption_9"));
+    showControl(QStringLiteral("Image5"), ownReason);
+    showControl(QStringLiteral("BegruendungBox"), ownReason);
+    applyStepDependents();
+}
+
+void SchreibenAssi::textEdited(QLineEdit *box)
+{
+    if (m_filling)
+        return;
+    const TextBinding binding = m_texts.value(box);
+    if (binding.readOnly)
+        return;
+    if (stepTextEdited(box))
+        return;
+    const QString name = box->objectName();
+    const QString tag = binding.tag;
+    if (tag.isEmpty())
+        return;
+    setField(tag, box->text());
+    Bewerbungsdaten &r = m_ctx.state.record;
+    if (name == u"FirmennameBox") {
+        r.FlagFirmenadresse = r.Firmenname.isEmpty() ? 0 : 1;
+        m_ctx.state.hintLine.InfoZeileLeerenSub();
+    }
+    // The applicant's own address for the route: no preview.
+    if (name.startsWith(u"AdresseBox")) {
+        m_ctx.state.app.file.DatenGeaendertFlag = -1;
+        return;
+    }
+    changed(LetterWizardAnchors::anchor(name));
+    if (name == u"BerufBox")
+        repairMainCaption();
+}
+
+void SchreibenAssi::repairMainCaption()
+{
+    // A text opened without its data file said so in the main window's caption; with data
+    // entered the caption is the program's again.
+    const MainWindow main(m_ctx.windows);
+    if (m_ctx.state.TextGeoeffnetFlag == -1 && main.caption().contains(u"Keine Daten geladen"))
+        main.setCaption(m_ctx.state.app.VantorTitel);
+}
+
+void SchreibenAssi::optionChosen(QAbstractButton *option)
+{
+    if (m_filling)
+        return;
+    TextBoxFarbeSub();
+    if (stepOptionChosen(option))
+        return;
+    const QString name = option->objectName();
+    if (m_options.contains(option)) {
+        const OptionBinding b = m_options.value(option);
+        const bool box = qobject_cast<QCheckBox *>(option) != nullptr;
+        if (!box) {
+            setField(b.tag, b.value);
+        } else if (b.tag == u"LandInAdresseAngebenFlag") {
+            // The country goes with the tick, as the list shows it.
+            setField(QStringLiteral("FirmaLand"), m_land->currentText().toUpper());
+            setField(b.tag, option->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+        } else {
+            setField(b.tag, option->isChecked() ? QStringLiteral("j") : QStringLiteral("n"));
+        }
+    } else {
+        return;
+    }
+    applyDependents();
+    const bool salutation = name == u"HerrOption" || name == u"FrauOption" || name == u"FraeuleinOption";
+    if (salutation && isShownControl(QStringLiteral("AssiFirmenadresse")) && isShownControl(QStringLiteral("NameFrame")))
+        widget(QStringLiteral("AnredeBox"))->setFocus();
+    changed(LetterWizardAnchors::anchor(name));
+    if (name.startsWith(u"StellenangebotOption") || name.startsWith(u"StellenangebotQuelle"))
+        repairMainCaption();
+}
+
+void SchreibenAssi::changed(const QString &TXTPoint, const QString &TXTSelstartWort)
+{
+    m_ctx.state.app.file.DatenGeaendertFlag = -1;
+    if (m_ErstellungAussetzenFlag == 1)
+        return;
+    if (m_ctx.previews)
+        m_ctx.previews->letterPreview(TXTPoint, TXTSelstartWort);
+}
+
+void SchreibenAssi::variantChosen(int bar, int key)
+{
+    const LetterVariantBars::Bar variant = LetterVariantBars::bar(bar);
+    if (variant.tag.isEmpty())
+        return;
+    if (key >= 1 && key <= 6)
+        setField(variant.tag, QString::number(key - 1));
+    changed(variant.anchor);
+}
+
+void SchreibenAssi::kindChosen(int index)
+{
+    if (m_filling || index < 0 || index > 3)
+        return;
+    m_ctx.state.record.BerufsArt = qint16(index);
+    changed(QString(), QStringLiteral("0"));
+}
+
+void SchreibenAssi::countryChosen()
+{
+    if (m_filling)
+        return;
+    setField(QStringLiteral("FirmaLand"), m_land->currentText().toUpper());
+    changed(LetterWizardAnchors::anchor(QStringLiteral("LandCombo")));
+}
+
+bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
+{
+    const QString name = box->objectName();
+    const int key = event->key();
+    static const QStringList restoring = {QStringLiteral("FirmennameBox"), QStringLiteral("FirmenstrasseBox"),
+                                          QStringLiteral("FirmenortBox"), QStringLiteral("FirmenabteilungBox"),
+                                          QStringLiteral("AnredeBox")};
+    if (name == u"FirmennameBox") {
+        // The first input of the company's name counts as one answer of the letter.
+        Bewerbungsdaten &r = m_ctx.state.record;
+        const QString text = event->text();
+        const bool character = !text.isEmpty() && text.at(0).isPrint();
+        if (key == Qt::Key_Backspace && box->text().size() == 1)
+            r.StatusSchreiben = qint16(r.StatusSchreiben - 1);
+        else if (key == Qt::Key_Escape && r.Firmenname.isEmpty())
+            r.StatusSchreiben = qint16(r.StatusSchreiben - 1);
+        else if (character && box->text().isEmpty())
+            r.StatusSchreiben = qint16(r.StatusSchreiben + 1);
+    }
+    if (key == Qt::Key_Escape && restoring.contains(name)) {
+        box->setText(m_entered.value(box));
+        return true;
+    }
+    if (const std::optional<bool> handled = stepKeyPress(box, event))
+        return *handled;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+    }
+    if (key == Qt::Key_Down && (name == u"BerufBox" || name == u"FirmennameBox" || name == u"FirmenstrasseBox"
+                                || name == u"FirmenortBox")) {
+        focusNextChild();
+        return true;
+    }
+    if (key == Qt::Key_Up && (name == u"FirmenstrasseBox" || name == u"FirmenortBox" || name == u"FirmenabteilungBox")) {
+        focusPreviousChild();
+        return true;
+    }
+    return false;
+}
+
+void SchreibenAssi::boxFocusIn(QLineEdit *box)
+{
+    static const QHash<QString, QString> hints = {
+        {QStringLiteral("BerufBox"), QStringLiteral(" Bezeichnung des Berufs, für den Sie sich bewerben!")},
+        {QStringLiteral("FirmennameBox"), QStringLiteral(" Firmenname der Stelle, auf die Sie sich bewerben wollen.")},
+        {QStringLiteral("FirmenabteilungBox"),
+         QStringLiteral(" Eine genaue Abteilungsbezeichnung sichert eine schnelle und richtige Zustellung Ihrer Bewerbung.")},
+    };
+    m_entered.insert(box, box->text());
+    const QString hint = hints.value(box->objectName());
+    if (!hint.isEmpty())
+        m_ctx.state.hintLine.InfoTextZeigenSub(hint);
+    TextBoxFarbeSub();
+    stepFocusIn(box);
+}
+
+void SchreibenAssi::boxFocusOut(QLineEdit *box)
+{
+    stepFocusOut(box);
+    const QString name = box->objectName();
+    if (name == u"FirmenabteilungBox")
+        m_ctx.state.hintLine.InfoZeileLeerenSub();
+    if (name != u"FirmenstrasseBox" || m_ctx.state.wizards.StrasseHinweisGezeigtFlag != 0)
+        return;
+    // The spelling of the company's street is questioned once a run.
+    const QString corrected = StreetSpelling::StrasseSchreibweisePruefenSub(
+        m_ctx.state.record.Firmenstrasse, m_ctx.state.wizards.StrasseHinweisGezeigtFlag, m_ctx.asker.function());
+    if (!corrected.isEmpty())
+        box->setText(corrected);
+}
+
+void SchreibenAssi::TextBoxFarbeSub()
+{
+    const auto paint = [](QLineEdit *box, const QColor &colour) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, colour);
+        box->setPalette(palette);
+    };
+    if (m_LetzteFarbigeTextBoxFlag == -1 && m_LetzteFarbigeTextBox && m_texts.contains(m_LetzteFarbigeTextBox))
+        paint(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
+    auto *active = qobject_cast<QLineEdit *>(focusWidget());
+    if (!active || !m_texts.contains(active))
+        return;
+    paint(active, QColor(0xFF, 0xFF, 0xC0));
+    m_LetzteFarbigeTextBox = active;
+    m_LetzteFarbigeTextBoxFlag = -1;
+}
+
+} // namespace kd
