@@ -153,6 +153,14 @@ QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
     if (WindowFit::onDesktop()) {
         (void)QTest::qWaitForWindowExposed(widget);
         (void)QTest::qWaitFor([widget] { return widget->frameGeometry().top() < widget->geometry().top(); });
+        // A window that sizes itself to its shown panels asks the window manager for the new
+        // size, which arrives later on a busy machine: it is looked at once its size holds.
+        QSize last = widget->size();
+        for (int unchanged = 0, tries = 0; unchanged < 4 && tries < 60; ++tries) {
+            QTest::qWait(50);
+            unchanged = widget->size() == last ? unchanged + 1 : 0;
+            last = widget->size();
+        }
         QCoreApplication::processEvents();
     }
     return widget;
