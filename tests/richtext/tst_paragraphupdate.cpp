@@ -1,3 +1,4 @@
+#include "richtext/ParagraphUpdate.h"
 #include "richtext/RichDocument.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -7,12 +8,14 @@
 #include <QImage>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
 
 using namespace kd;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -321,6 +324,44 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // Paragraphs only inserted or only removed in front of the first one that stays: the reader
+    // never gives two texts whose first paragraphs differ so (its first paragraph always differs
+    // from a later one), so documents written by hand show it. The update refuses, leaving the
+    // shown document as it was; the wanted one is then loaded whole.
+    void paragraphsOnlyInFrontOfTheFirstThatStays_data()
+    {
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::newRow("first removed") << QStringList{u"Kopf"_s, u"Mitte"_s, u"Ende"_s} << QStringList{u"Mitte"_s, u"Ende"_s};
+        QTest::newRow("two removed") << QStringList{u"Kopf"_s, u"Mitte"_s, u"Ende"_s} << QStringList{u"Ende"_s};
+        QTest::newRow("one inserted") << QStringList{u"Mitte"_s, u"Ende"_s} << QStringList{u"Kopf"_s, u"Mitte"_s, u"Ende"_s};
+    }
+    void paragraphsOnlyInFrontOfTheFirstThatStays()
+    {
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, wanted);
+        // Each paragraph with a format of its own, so that a paragraph taking its neighbour's
+        // format shows.
+        const auto write = [](QTextDocument &doc, const QStringList &paragraphs) {
+            QTextCursor cursor(&doc);
+            for (const QString &text : paragraphs) {
+                QTextBlockFormat format;
+                format.setLeftMargin(double(text.size()) * 10);
+                if (&text != &paragraphs.constFirst())
+                    cursor.insertBlock();
+                cursor.setBlockFormat(format);
+                cursor.insertText(text);
+            }
+        };
+        QTextDocument shownDoc;
+        QTextDocument wantedDoc;
+        write(shownDoc, shown);
+        write(wantedDoc, wanted);
+        const QString html = shownDoc.toHtml();
+        QVERIFY(!ParagraphUpdate::apply(shownDoc, wantedDoc));
+        QCOMPARE(shownDoc.toHtml(), html);
     }
 
     // A text the reader refuses leaves the shown document as it was.
