@@ -1,16 +1,21 @@
+#include "richtext/ParagraphUpdate.h"
 #include "richtext/RichDocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDebug>
 #include <QFile>
+#include <QImage>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 
 #include <algorithm>
 
 using namespace kd;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -37,6 +42,18 @@ Paragraphs cv()
         "\\pard\\qr\\plain\\f0\\fs22 D\\'fcsseldorf, 1. M\\'e4rz 2026\\par",
         "\\pard\\plain\\f0\\fs22 Ende",
     };
+}
+
+// A small picture in RTF's hexadecimal form.
+QByteArray pictureHex(const QColor &colour)
+{
+    QImage image(12, 16, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toHex();
 }
 
 Paragraphs replaced(Paragraphs p, qsizetype i, const QByteArray &paragraph)
@@ -171,7 +188,25 @@ private Q_SLOTS:
         QTest::newRow("first paragraph removed") << rtf(base) << rtf(removed(base, 0, 1)) << true;
         QTest::newRow("paragraph inserted before the first")
             << rtf(base) << rtf(inserted(base, 0, "\\pard\\plain\\f1\\fs22 Vorweg\\par")) << true;
-
+        // What is drawn beside the paragraphs comes with the text read anew, or goes with it.
+        const QByteArray watermark = "{\\*\\kdwatermark\\kdwashout0{\\pict\\pngblip " + pictureHex(Qt::red) + "}}";
+        const QByteArray line = "{\\*\\kdline\\kdpage0\\kdxa0\\kdya300\\kdxb11906\\kdyb300\\kdwidth60\\kdcolor255}";
+        const QByteArray paragraphLine = "\\pard\\plain\\f0\\fs22 Linie{\\shp{\\*\\shpinst\\shpleft500\\shptop100\\shpright2000"
+                                         "\\shpbottom100\\shpbxmargin\\shpbypara{\\sp{\\sn shapeType}{\\sv 20}}}}\\par";
+        const QByteArray picture = "\\pard\\plain\\f0\\fs22 Bild {\\pict\\pngblip\\picwgoal750\\pichgoal750 "
+                                   + pictureHex(Qt::blue) + "}\\par";
+        QTest::newRow("a watermark added") << rtf(base) << rtf(base, watermark) << false;
+        QTest::newRow("a watermark removed") << rtf(base, watermark) << rtf(movedCity(base, "K\\'f6ln")) << false;
+        QTest::newRow("a drawn line added") << rtf(base) << rtf(base, line) << false;
+        QTest::newRow("a drawn line removed") << rtf(base, line) << rtf(movedCity(base, "K\\'f6ln")) << false;
+        QTest::newRow("a line drawn from a paragraph added") << rtf(base) << rtf(inserted(base, 3, paragraphLine)) << false;
+        QTest::newRow("a line drawn from a paragraph removed")
+            << rtf(inserted(base, 3, paragraphLine)) << rtf(inserted(base, 3, "\\pard\\plain\\f0\\fs22 Linie\\par")) << false;
+        QTest::newRow("a picture added") << rtf(base) << rtf(inserted(base, 3, picture)) << false;
+        QTest::newRow("a picture removed")
+            << rtf(inserted(base, 3, picture)) << rtf(inserted(base, 3, "\\pard\\plain\\f0\\fs22 Bild \\par")) << false;
+        QTest::newRow("text changed beside a picture")
+            << rtf(inserted(base, 3, picture)) << rtf(inserted(movedCity(base, "K\\'f6ln"), 3, picture)) << false;
 
         QTest::newRow("other margins") << rtf(base) << rtf(base, "\\margl1000") << false;
         QTest::newRow("a header") << rtf(base) << rtf(base, "{\\header\\pard\\plain\\f0 Kopf\\par}") << false;
@@ -296,6 +331,44 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+
+    // Paragraphs only inserted or only removed in front of the first one that stays: the reader
+    // never gives two texts whose first paragraphs differ so (its first paragraph always differs
+    // from a later one), so documents written by hand show it. The update refuses, leaving the
+    // shown document as it was; the wanted one is then loaded whole.
+    void paragraphsOnlyInFrontOfTheFirstThatStays_data()
+    {
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("wanted");
+        QTest::newRow("first removed") << QStringList{u"Kopf"_s, u"Mitte"_s, u"Ende"_s} << QStringList{u"Mitte"_s, u"Ende"_s};
+        QTest::newRow("two removed") << QStringList{u"Kopf"_s, u"Mitte"_s, u"Ende"_s} << QStringList{u"Ende"_s};
+        QTest::newRow("one inserted") << QStringList{u"Mitte"_s, u"Ende"_s} << QStringList{u"Kopf"_s, u"Mitte"_s, u"Ende"_s};
+    }
+    void paragraphsOnlyInFrontOfTheFirstThatStays()
+    {
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, wanted);
+        // Each paragraph with a format of its own, so that a paragraph taking its neighbour's
+        // format shows.
+        const auto write = [](QTextDocument &doc, const QStringList &paragraphs) {
+            QTextCursor cursor(&doc);
+            for (const QString &text : paragraphs) {
+                QTextBlockFormat format;
+                format.setLeftMargin(double(text.size()) * 10);
+                if (&text != &paragraphs.constFirst())
+                    cursor.insertBlock();
+                cursor.setBlockFormat(format);
+                cursor.insertText(text);
+            }
+        };
+        QTextDocument shownDoc;
+        QTextDocument wantedDoc;
+        write(shownDoc, shown);
+        write(wantedDoc, wanted);
+        const QString html = shownDoc.toHtml();
+        QVERIFY(!ParagraphUpdate::apply(shownDoc, wantedDoc));
+        QCOMPARE(shownDoc.toHtml(), html);
     }
 
     // A text the reader refuses leaves the shown document as it was.

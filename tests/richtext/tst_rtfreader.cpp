@@ -626,6 +626,24 @@ private Q_SLOTS:
         QCOMPARE(lines.at(1), (LineObject{0, left + 500, 100, left + 2000, 100, 15, QColor(Qt::black)}));
     }
 
+    // Text after the document's closing brace: a closing group drops the empty last paragraph,
+    // the only one of an open list, and Qt deletes the list with it. The bullets that follow
+    // start a list of their own instead of joining the deleted one (which crashed).
+    void listAfterItsOnlyParagraphWasDropped()
+    {
+        QFile file(kd::test::dataPath(QStringLiteral("rtf/list_after_dropped_paragraph.rtf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        RichDocument doc;
+        QVERIFY(doc.setRtf(file.readAll()));
+        QCOMPARE(collapsed(doc.plainText()), QStringLiteral("Eins Zwei Drei Vier"));
+        QVERIFY(!blockOf(doc.body(), QStringLiteral("Eins")).textList());
+        const QTextList *list = blockOf(doc.body(), QStringLiteral("Zwei")).textList();
+        QVERIFY(list);
+        QCOMPARE(list->format().style(), QTextListFormat::ListDisc);
+        QCOMPARE(blockOf(doc.body(), QStringLiteral("Drei")).textList(), list);
+        QVERIFY(!blockOf(doc.body(), QStringLiteral("Vier")).textList());
+    }
+
     // Damage that must neither crash nor hang and must keep what can be kept.
     void damaged_data()
     {

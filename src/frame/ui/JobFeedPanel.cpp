@@ -20,9 +20,10 @@ constexpr int kRowsTop = 1500;
 constexpr int kFooter = 1300;
 constexpr int kWidth = 3600;
 
-QLabel *plainLabel(const QString &name, QWidget *parent, const QString &style = {}, bool eliding = false)
+template <class Label = QLabel>
+Label *plainLabel(const QString &name, QWidget *parent, const QString &style = {})
 {
-    auto *label = eliding ? new ElidingLabel(parent) : new QLabel(parent);
+    auto *label = new Label(parent);
     label->setObjectName(name);
     // Feed texts are shown as they are, never as markup.
     label->setTextFormat(Qt::PlainText);
@@ -97,9 +98,10 @@ void JobFeedPanel::build()
                                               "#c9d6e8; }")
                                    .arg(k));
         // A feed's texts may be of any length: they end in "…" where they are too long.
-        row.titel = plainLabel(QStringLiteral("JobbezeichnungText_") + n, row.box, QStringLiteral("font-weight: bold;"), true);
-        row.firma = plainLabel(QStringLiteral("JobFirmaLabel_") + n, row.box, {}, true);
-        row.ort = plainLabel(QStringLiteral("JobOrtLabel_") + n, row.box, {}, true);
+        row.titel = plainLabel<ElidingLabel>(QStringLiteral("JobbezeichnungText_") + n, row.box,
+                                             QStringLiteral("font-weight: bold;"));
+        row.firma = plainLabel<ElidingLabel>(QStringLiteral("JobFirmaLabel_") + n, row.box);
+        row.ort = plainLabel<ElidingLabel>(QStringLiteral("JobOrtLabel_") + n, row.box);
         row.datum = plainLabel(QStringLiteral("JobdatumLabel_") + n, row.box, QStringLiteral("color: #4a5d78;"));
         row.link = plainLabel(QStringLiteral("JobLinkLabel_") + n, row.box);
         row.link->hide();

@@ -14,6 +14,7 @@ class QPushButton;
 namespace kd {
 
 struct AppContext;
+class ElidingLabel;
 
 // The job-offer panel `JobPicture` of the main window: the query boxes, up to ten rows of offers
 // from the feed, paging, and the offer's page in the desktop's browser. It builds its controls
@@ -54,9 +55,9 @@ private:
     struct Row
     {
         QFrame *box = nullptr;
-        QLabel *titel = nullptr;
-        QLabel *firma = nullptr;
-        QLabel *ort = nullptr;
+        ElidingLabel *titel = nullptr;
+        ElidingLabel *firma = nullptr;
+        ElidingLabel *ort = nullptr;
         QLabel *datum = nullptr;
         QLabel *link = nullptr;
         QPushButton *details = nullptr;

@@ -66,7 +66,6 @@ public:
     // The zoom follows the editor's width: the page is shown as wide as the editor, never
     // larger than at 100 % (a pane narrower than a page shows the whole line, not a cut one).
     void setZoomFollowsWidth();
-    bool zoomFollowsWidth() const { return m_followsWidth; }
     // The zoom the page is shown at, in percent.
     int zoom() const;
 

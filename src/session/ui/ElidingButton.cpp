@@ -1,4 +1,5 @@
 #include "session/ui/ElidingButton.h"
+#include "session/ui/ElidingTip.h"
 
 #include <QEvent>
 #include <QStyleOptionButton>
@@ -11,14 +12,30 @@ ElidingButton::ElidingButton(QWidget *parent)
 {
 }
 
+namespace {
+
+// The text as written, without the doubled "&" that shows one.
+QString written(const QString &text)
+{
+    QString result = text;
+    result.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    return result;
+}
+
+} // namespace
+
 QString ElidingButton::shownText() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    QString written = text();
-    written.replace(QStringLiteral("&&"), QStringLiteral("&"));
-    return fontMetrics().elidedText(written, Qt::ElideMiddle, room.width());
+    return fontMetrics().elidedText(written(text()), Qt::ElideMiddle, room.width());
+}
+
+void ElidingButton::setText(const QString &text)
+{
+    QPushButton::setText(text);
+    ElidingTip::update(this, written(text), shownText());
 }
 
 QSize ElidingButton::sizeHint() const
@@ -43,15 +60,12 @@ void ElidingButton::paintEvent(QPaintEvent *)
 
 bool ElidingButton::event(QEvent *event)
 {
+    // Before the tool tip shows, so that it shows the text as it is now.
+    if (event->type() == QEvent::ToolTip)
+        ElidingTip::update(this, written(text()), shownText());
     const bool handled = QPushButton::event(event);
-    // The whole text shows under the pointer where the button shortens it.
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Paint) {
-        QString written = text();
-        written.replace(QStringLiteral("&&"), QStringLiteral("&"));
-        const QString tip = shownText() == written ? QString() : written;
-        if (toolTip() != tip)
-            setToolTip(tip);
-    }
+    if (ElidingTip::changesWith(event->type()))
+        ElidingTip::update(this, written(text()), shownText());
     return handled;
 }
 

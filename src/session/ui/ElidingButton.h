@@ -6,7 +6,9 @@ namespace kd {
 
 // A button that shows a text of any length (a file name, a title the user or a feed wrote): where
 // its room is too narrow, the text is shortened in its middle with "…" and shown whole in the
-// tool tip, instead of being cut at both ends. text() keeps the whole text.
+// tool tip, instead of being cut at both ends. text() keeps the whole text. The tip follows the
+// text and the size; a text set through QAbstractButton's own setText gets its tip at the next
+// resize or when the pointer asks for it.
 class ElidingButton : public QPushButton
 {
     Q_OBJECT
@@ -19,6 +21,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+
+    // QAbstractButton's setText, and the tool tip it needs.
+    void setText(const QString &text);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

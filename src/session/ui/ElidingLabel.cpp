@@ -1,4 +1,5 @@
 #include "session/ui/ElidingLabel.h"
+#include "session/ui/ElidingTip.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -22,6 +23,12 @@ QSize ElidingLabel::minimumSizeHint() const
     return {fontMetrics().horizontalAdvance(u'…') * 3, QLabel::minimumSizeHint().height()};
 }
 
+void ElidingLabel::setText(const QString &text)
+{
+    QLabel::setText(text);
+    ElidingTip::update(this, text, shownText());
+}
+
 void ElidingLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -31,13 +38,12 @@ void ElidingLabel::paintEvent(QPaintEvent *)
 
 bool ElidingLabel::event(QEvent *event)
 {
+    // Before the tool tip shows, so that it shows the text as it is now.
+    if (event->type() == QEvent::ToolTip)
+        ElidingTip::update(this, text(), shownText());
     const bool handled = QLabel::event(event);
-    // The whole text shows under the pointer where the label shortens it.
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Paint) {
-        const QString tip = shownText() == text() ? QString() : text();
-        if (toolTip() != tip)
-            setToolTip(tip);
-    }
+    if (ElidingTip::changesWith(event->type()))
+        ElidingTip::update(this, text(), shownText());
     return handled;
 }
 

@@ -1,6 +1,8 @@
 #include "session/ui/WidgetControls.h"
 
 #include "session/UnknownNames.h"
+#include "session/ui/ElidingButton.h"
+#include "session/ui/ElidingLabel.h"
 #include "session/ui/Twips.h"
 #include "session/ui/WrappingTabBar.h"
 
@@ -94,12 +96,16 @@ void applyText(QObject *object, const QString &text)
     if (auto *bar = qobject_cast<QStatusBar *>(object)) {
         if (QLabel *label = panel(bar))
             label->setText(display);
+    } else if (auto *eliding = qobject_cast<ElidingLabel *>(object)) {
+        eliding->setText(display);
     } else if (auto *label = qobject_cast<QLabel *>(object)) {
         label->setText(display);
     } else if (auto *edit = qobject_cast<QLineEdit *>(object)) {
         edit->setText(display);
     } else if (auto *editor = qobject_cast<QTextEdit *>(object)) {
         editor->setPlainText(display);
+    } else if (auto *elidingButton = qobject_cast<ElidingButton *>(object)) {
+        elidingButton->setText(asWritten(display));
     } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
         button->setText(asWritten(display));
     } else if (auto *group = qobject_cast<QGroupBox *>(object)) {
