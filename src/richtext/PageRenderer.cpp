@@ -36,6 +36,14 @@ QSizeF PageRenderer::pageSize() const
 
 namespace {
 
+// Twips are twentieths of a point.
+constexpr int TwipsPerPoint = 20;
+
+double toPoints(int twips)
+{
+    return twips / double(TwipsPerPoint);
+}
+
 // A copy of a header or footer with its page-number, page-count and date fields filled in.
 std::unique_ptr<QTextDocument> filledCopy(const QTextDocument *source, int page, int pages, QDate date)
 {
@@ -245,8 +253,8 @@ bool PageRenderer::print(QPagedPaintDevice *device, QString *error) const
 {
     const PageSetup &p = m_document.pageSetup();
     const bool landscape = p.paperWidth > p.paperHeight;
-    const double shortSide = std::min(p.paperWidth, p.paperHeight) / 20.0;
-    const double longSide = std::max(p.paperWidth, p.paperHeight) / 20.0;
+    const double shortSide = toPoints(std::min(p.paperWidth, p.paperHeight));
+    const double longSide = toPoints(std::max(p.paperWidth, p.paperHeight));
     const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Point);
     const QPageLayout layout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     device->setPageLayout(layout);
@@ -269,6 +277,32 @@ bool PageRenderer::print(QPagedPaintDevice *device, QString *error) const
         paintPage(&painter, i, target, hidden);
     }
     return painter.end();
+}
+
+QPageLayout PageRenderer::pageLayout(const PageSetup &page)
+{
+    const QPageSize paper(QSizeF(toPoints(page.paperWidth), toPoints(page.paperHeight)), QPageSize::Point);
+    const QMarginsF margins(toPoints(page.marginLeft), toPoints(page.marginTop), toPoints(page.marginRight),
+                            toPoints(page.marginBottom));
+    return QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Point);
+}
+
+PageSetup PageRenderer::withPageLayout(PageSetup page, const QPageLayout &layout)
+{
+    const QSizeF paper = layout.fullRect(QPageLayout::Point).size();
+    const QMarginsF margins = layout.margins(QPageLayout::Point);
+    const auto take = [](int &twips, double points) {
+        const int chosen = qRound(points * TwipsPerPoint);
+        if (qAbs(chosen - twips) > TwipsPerPoint)
+            twips = chosen;
+    };
+    take(page.paperWidth, paper.width());
+    take(page.paperHeight, paper.height());
+    take(page.marginLeft, margins.left());
+    take(page.marginRight, margins.right());
+    take(page.marginTop, margins.top());
+    take(page.marginBottom, margins.bottom());
+    return page;
 }
 
 } // namespace kd

@@ -6,12 +6,14 @@
 #include <QRectF>
 #include <QString>
 
+class QPageLayout;
 class QPainter;
 class QPagedPaintDevice;
 
 namespace kd {
 
 class RichDocument;
+struct PageSetup;
 
 // Draws the pages of a RichDocument: white sheet, watermark, body text of the page, header and
 // footer with their fields filled, line objects. One renderer serves the screen, PDF and print.
@@ -33,6 +35,12 @@ public:
 
     // Prints every page onto a PDF writer or printer, sized to the document's paper.
     bool print(QPagedPaintDevice *device, QString *error = nullptr) const;
+
+    // A document's paper and margins (twips) as a printer's page layout (points), and back: a
+    // value within a point of the document's own stays as it was, as page dialogs work in whole
+    // points.
+    static QPageLayout pageLayout(const PageSetup &page);
+    static PageSetup withPageLayout(PageSetup page, const QPageLayout &layout);
 
 private:
     void paintHeaderFooter(QPainter *painter, int index, bool header) const;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QProcess>
 #include <QRawFont>
@@ -236,6 +237,43 @@ private Q_SLOTS:
         }
         QVERIFY2(greens > 90 * 90, qPrintable(QString::number(greens))); // 100 x 100 at 96 dpi
         QVERIFY2(blues > 45 * 45, qPrintable(QString::number(blues)));
+    }
+
+    // A page dialog works in whole points: the text's own twips survive a dialog left as it was,
+    // a value moved by more than a point is taken.
+    void pageLayoutRoundTrip_data()
+    {
+        QTest::addColumn<int>("marginLeft");
+        QTest::addColumn<double>("chosenLeftPoints");
+        QTest::addColumn<int>("expectedLeft");
+        QTest::newRow("untouched") << 1801 << -1.0 << 1801;
+        QTest::newRow("within a point") << 1801 << 90.0 << 1801;
+        QTest::newRow("moved") << 1801 << 36.0 << 720;
+        QTest::newRow("moved by a hair over a point") << 1000 << 51.1 << 1022;
+    }
+
+    void pageLayoutRoundTrip()
+    {
+        QFETCH(int, marginLeft);
+        QFETCH(double, chosenLeftPoints);
+        QFETCH(int, expectedLeft);
+        PageSetup page;
+        page.paperWidth = 11907; // an odd A4 width as some word processors write it
+        page.marginLeft = marginLeft;
+        QPageLayout layout = PageRenderer::pageLayout(page);
+        // The page size snaps to A4's whole points; the text keeps its own width.
+        QVERIFY(qAbs(layout.fullRect(QPageLayout::Point).width() - 11907 / 20.0) < 1);
+        QCOMPARE(layout.margins(QPageLayout::Point).left(), marginLeft / 20.0);
+        if (chosenLeftPoints >= 0) {
+            QMarginsF margins = layout.margins(QPageLayout::Point);
+            margins.setLeft(chosenLeftPoints);
+            layout.setMargins(margins);
+        }
+        const PageSetup back = PageRenderer::withPageLayout(page, layout);
+        QCOMPARE(back.marginLeft, expectedLeft);
+        QCOMPARE(back.paperWidth, 11907);
+        QCOMPARE(back.marginTop, page.marginTop);
+        QCOMPARE(back.headerY, page.headerY);
     }
 
     void failures()
