@@ -4,12 +4,12 @@
 #include "cv/ui/CvPageHandlers.h"
 #include "cv/ui/JobsPage.h"
 #include "cv/ui/SlotBar.h"
+#include "session/ui/WidgetControls.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -406,17 +406,8 @@ void LebenAssi::frameButtonHovered(const QString &button)
 
 void LebenAssi::setOption(const QString &name, bool on)
 {
-    auto *option = findChild<QAbstractButton *>(name);
-    if (!option)
-        return;
-    // An exclusive group cannot clear its last option by itself.
-    QButtonGroup *group = option->group();
-    const bool exclusive = group && group->exclusive();
-    if (group && !on)
-        group->setExclusive(false);
-    option->setChecked(on);
-    if (group && !on)
-        group->setExclusive(exclusive);
+    if (auto *option = findChild<QAbstractButton *>(name))
+        WidgetControls::setOptionChecked(option, on);
 }
 
 } // namespace kd

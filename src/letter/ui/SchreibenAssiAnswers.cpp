@@ -7,6 +7,7 @@
 #include "letter/LetterWizardFields.h"
 #include "letter/LetterWizardTexts.h"
 #include "record/StreetSpelling.h"
+#include "session/ui/WidgetControls.h"
 #include "session/AppContext.h"
 #include "session/LetterVariantBars.h"
 #include "session/MainWindow.h"
@@ -14,7 +15,6 @@
 #include "letter/ui/LetterWizardWidgets.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -44,17 +44,8 @@ void SchreibenAssi::setField(const QString &tag, const QString &value)
 
 void SchreibenAssi::setChecked(const QString &name, bool on)
 {
-    QAbstractButton *option = optionNamed(name);
-    if (!option)
-        return;
-    // An exclusive group cannot clear its last option by itself.
-    QButtonGroup *group = option->group();
-    const bool exclusive = group && group->exclusive();
-    if (group && !on)
-        group->setExclusive(false);
-    option->setChecked(on);
-    if (group && !on)
-        group->setExclusive(exclusive);
+    if (QAbstractButton *option = optionNamed(name))
+        WidgetControls::setOptionChecked(option, on);
 }
 
 bool SchreibenAssi::checked(const QString &name) const

@@ -1,4 +1,5 @@
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/OnlineBewerbungText.h"
 
 #include "online/OnlineAttachments.h"
 #include "online/ui/MailWindowSupport.h"
@@ -26,14 +27,9 @@
 
 namespace kd {
 
+using namespace OnlineBewerbungText;
+
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
-
-QString s(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
 
 // The values the online application keeps in its settings file between runs.
 OnlinebewerbungCfg keptSettings(const ProgramState::OnlineKept &kept)

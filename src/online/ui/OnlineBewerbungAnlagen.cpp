@@ -1,6 +1,7 @@
 // OnlineBewerbung's attachments page (folder tree, file list, the list to send and its packing)
 // and the preview page.
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/OnlineBewerbungText.h"
 
 #include "online/OnlineAttachments.h"
 #include "session/AppContext.h"
@@ -25,16 +26,7 @@
 
 namespace kd {
 
-namespace {
-
-const QString crlf = QStringLiteral("\r\n");
-
-QString s(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-} // namespace
+using namespace OnlineBewerbungText;
 
 QWidget *OnlineBewerbung::buildVorschau()
 {

@@ -1,6 +1,7 @@
 // OnlineBewerbung's data pages: the applicant, the employer, the job offer with its article and
 // opening-sentence choices, and the mail text built from them.
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/OnlineBewerbungText.h"
 
 #include "session/AppContext.h"
 
@@ -17,14 +18,9 @@
 
 namespace kd {
 
+using namespace OnlineBewerbungText;
+
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
-
-QString s(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
 
 void clearOptions(const QList<QRadioButton *> &options)
 {

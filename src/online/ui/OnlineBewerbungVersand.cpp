@@ -1,6 +1,7 @@
 // OnlineBewerbung's sending: the send and test-send page, the SMTP settings page, the checks
 // before a send and what its outcome shows.
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/OnlineBewerbungText.h"
 
 #include "online/OnlineAttachments.h"
 #include "session/AppContext.h"
@@ -20,16 +21,7 @@
 
 namespace kd {
 
-namespace {
-
-const QString crlf = QStringLiteral("\r\n");
-
-QString s(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-} // namespace
+using namespace OnlineBewerbungText;
 
 QWidget *OnlineBewerbung::buildVersand()
 {

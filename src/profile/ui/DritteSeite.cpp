@@ -2,6 +2,7 @@
 
 #include "profile/ui/ProfilePreviewPane.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "session/ui/WidgetControls.h"
 #include "session/AppContext.h"
 #include "session/IntervalTimer.h"
 #include "session/MainWindow.h"
@@ -162,7 +163,6 @@ QButtonGroup *DritteSeite::levelRow(QWidget *page, const QStringList &names, con
         o->setObjectName(names[i]);
         group->addButton(o);
         layout->addWidget(o);
-        m_groups.insert(names[i], group);
     }
     layout->addStretch();
     page->layout()->addWidget(row);
@@ -412,10 +412,6 @@ void DritteSeite::buildPages()
         b.label(s(u"Label20"), s(u"Selbstformulierte Ergänzung:"));
         b.box(s(u"GrundEigeneFormulierungBox"));
         b.finish();
-        for (QAbstractButton *o : situation->buttons())
-            m_groups.insert(o->objectName(), situation);
-        for (QAbstractButton *o : termination->buttons())
-            m_groups.insert(o->objectName(), termination);
         setOptionsEnabled(kUnemployment + kJobChange, false);
     }
 }
@@ -731,13 +727,8 @@ void DritteSeite::uncheck(const QStringList &names)
         auto *button = findChild<QAbstractButton *>(name);
         if (!button || !button->isChecked())
             continue;
-        QButtonGroup *group = m_groups.value(name);
         QScopedValueRollback<bool> filling(m_filling, true);
-        if (group)
-            group->setExclusive(false);
-        button->setChecked(false);
-        if (group)
-            group->setExclusive(true);
+        WidgetControls::setOptionChecked(button, false);
     }
 }
 

@@ -4,7 +4,6 @@
 #include "profile/ThirdPageWizardView.h"
 #include "session/ui/AppWindow.h"
 
-#include <QHash>
 #include <QPoint>
 #include <QPointer>
 
@@ -78,7 +77,6 @@ private:
     void setOptionsEnabled(const QStringList &names, bool enabled);
     void uncheck(const QStringList &names);
 
-    QHash<QString, QButtonGroup *> m_groups; // option name -> its group
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;
     int m_LetzteFarbigeTextBoxFlag = 0;
     bool m_filling = false;

@@ -7,6 +7,7 @@
 #include "session/ui/WrappingTabBar.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -422,6 +423,17 @@ QObject *WidgetControls::create(const ControlDescription &desc, QWidget *contain
     }
     object->setObjectName(desc.name);
     return object;
+}
+
+void WidgetControls::setOptionChecked(QAbstractButton *option, bool on)
+{
+    QButtonGroup *group = option->group();
+    const bool exclusive = group && group->exclusive();
+    if (exclusive && !on)
+        group->setExclusive(false);
+    option->setChecked(on);
+    if (exclusive && !on)
+        group->setExclusive(true);
 }
 
 } // namespace kd

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+class QAbstractButton;
 class QMenu;
 class QObject;
 class QToolBar;
@@ -34,6 +35,10 @@ public:
     // layout), everything else into the container's layout.
     static QObject *create(const ControlDescription &desc, QWidget *container, QMenu *menu = nullptr,
                            QToolBar *toolBar = nullptr);
+
+    // Checks or clears an option; an option of an exclusive group is cleared too, which the
+    // group alone refuses for its last checked option.
+    static void setOptionChecked(QAbstractButton *option, bool on);
 
 private:
     QObject *findOrNote(const QString &name) const;
