@@ -3,6 +3,8 @@
 #include "cv/PersonalDataPage.h"
 #include "cv/ServicePage.h"
 #include "cv/SlotPages.h"
+#include "cv/ui/CvWizardBoxes.h"
+#include "cv/ui/CvWizardPages.h"
 #include "cv/ui/LebenAssi.h"
 #include "cv/ui/SlotBar.h"
 #include "record/StreetSpelling.h"
@@ -39,9 +41,10 @@ const SlotPageNames kSlotPages[] = {
 
 } // namespace
 
-CvPageHandlers::CvPageHandlers(LebenAssi &wizard, AppContext &ctx)
+CvPageHandlers::CvPageHandlers(LebenAssi &wizard, CvWizardBoxes &boxes, AppContext &ctx)
     : QObject(&wizard)
     , m_wizard(wizard)
+    , m_boxes(boxes)
     , m_ctx(ctx)
 {
 }
@@ -95,7 +98,7 @@ bool CvPageHandlers::eventFilter(QObject *watched, QEvent *event)
         const QString name = watched->objectName();
         if (name == u"AusbildungOptionJa" || name == u"AusbildungOptionNein") {
             QString Bewerbungsdaten::*member =
-                CvEntryBoxes::textField(QStringLiteral("AusbildungAbschluss%1").arg(m_wizard.currentSlot(Slot::Training)));
+                CvEntryBoxes::textField(QStringLiteral("AusbildungAbschluss%1").arg(m_boxes.currentSlot(Slot::Training)));
             if (member)
                 record().*member = name == u"AusbildungOptionJa" ? QStringLiteral("j") : QStringLiteral("n");
         }
@@ -182,10 +185,10 @@ void CvPageHandlers::changed(QLineEdit *box)
         SlotPages::recomputeStudyFlag(r, 2);
     } else if (n == u"StBis1Box") {
         // Study 2 stays open once it was opened.
-        m_wizard.m_studyBar->setButtonEnabled(QStringLiteral("btnStudium2"), true);
+        m_wizard.m_entryPages->studyBar()->setButtonEnabled(QStringLiteral("btnStudium2"), true);
     } else if (n == u"AusbildungBezeichnungBox") {
-        const int slot = m_wizard.currentSlot(Slot::Training);
-        const bool internship = m_wizard.internshipMode();
+        const int slot = m_boxes.currentSlot(Slot::Training);
+        const bool internship = m_boxes.internshipMode();
         SlotPages::recomputeTrainingFlags(r, internship ? Family::Internship : Family::Apprenticeship, slot,
                                           m_ctx.state.SchuelerversionFlag == 1);
     } else if (n == u"WeiterbildungBox") {
@@ -201,13 +204,13 @@ void CvPageHandlers::filled(QLineEdit *box)
     const QString n = name(box);
     if (n == u"SbisBox") {
         show(QStringLiteral("HinweisChronologischSchuleLabel"), false);
-        if (m_wizard.currentSlot(Slot::School) != 8)
+        if (m_boxes.currentSlot(Slot::School) != 8)
             show(QStringLiteral("ButtonSchuleWeiter"), true);
     } else if (n == u"AbisBox") {
         show(QStringLiteral("HinweisAusbildungChronologischLabel"), false);
     } else if (n == u"WeiterbildungBisBox") {
         show(QStringLiteral("HinweisChronologischWeiterbildungLabel"), false);
-        if (m_wizard.currentSlot(Slot::FurtherTraining) != 10)
+        if (m_boxes.currentSlot(Slot::FurtherTraining) != 10)
             show(QStringLiteral("ButtonWeiterbildungWeiter"), true);
     }
 }
@@ -216,15 +219,15 @@ void CvPageHandlers::keyReleased(QLineEdit *box)
 {
     const QString n = name(box);
     if (n == u"SchuleBox") {
-        updateBar(Slot::School, m_wizard.currentSlot(Slot::School));
+        updateBar(Slot::School, m_boxes.currentSlot(Slot::School));
     } else if (n == u"AusbildungBezeichnungBox" || n == u"AusbildungsStelleBox" || n == u"AusbildungsOrtBox"
                || n == u"AvonBox" || n == u"AbisBox") {
-        const int slot = m_wizard.currentSlot(Slot::Training);
+        const int slot = m_boxes.currentSlot(Slot::Training);
         if (n == u"AbisBox" && slot != 4)
             show(QStringLiteral("ButtonAusbildungWeiter"), true);
         updateBar(Slot::Training, slot);
     } else if (n == u"WeiterbildungBox") {
-        const int slot = m_wizard.currentSlot(Slot::FurtherTraining);
+        const int slot = m_boxes.currentSlot(Slot::FurtherTraining);
         if (slot < 10)
             updateBar(Slot::FurtherTraining, slot);
     }
@@ -241,7 +244,7 @@ void CvPageHandlers::focusOut(QLineEdit *box)
     Bewerbungsdaten &r = record();
     const QString n = name(box);
     if (storedOnLeaving(box)) {
-        if (QString Bewerbungsdaten::*member = m_wizard.fieldOf(box))
+        if (QString Bewerbungsdaten::*member = m_boxes.fieldOf(box))
             r.*member = box->text();
     }
     // Another window taking the focus (a message box among them) asks nothing.
@@ -272,7 +275,7 @@ void CvPageHandlers::focusOut(QLineEdit *box)
 
 void CvPageHandlers::updateBar(Slot slot, int n)
 {
-    SlotBar *bar = m_wizard.slotBar(slot);
+    SlotBar *bar = m_boxes.slotBar(slot);
     const Family family = slot == Slot::School ? Family::School
                           : slot == Slot::Training ? Family::Apprenticeship
                                                    : Family::FurtherTraining;
@@ -284,7 +287,7 @@ void CvPageHandlers::updateBar(Slot slot, int n)
 
 void CvPageHandlers::nextSlot(Slot slot, const QString &button)
 {
-    SlotBar *bar = m_wizard.slotBar(slot);
+    SlotBar *bar = m_boxes.slotBar(slot);
     const QString checked = bar->checkedKey();
     for (int k = 1; k < bar->count(); ++k) {
         if (checked == bar->keyAt(k)) {
@@ -303,12 +306,12 @@ void CvPageHandlers::slotChosen(Slot slot, int n)
         show(QStringLiteral("HinweisChronologischeEingabeLabel"), true);
     if (slot == Slot::School && m_ctx.state.app.EingabeFormLaedtFlag != -1) {
         const QString answer = r.*CvEntryBoxes::textField(QStringLiteral("Abschluss%1").arg(n));
-        m_wizard.setOption(QStringLiteral("AbschlussJaOption"), answer == u"j");
-        m_wizard.setOption(QStringLiteral("AbschlussNeinOption"), answer == u"n");
+        m_boxes.setOption(QStringLiteral("AbschlussJaOption"), answer == u"j");
+        m_boxes.setOption(QStringLiteral("AbschlussNeinOption"), answer == u"n");
         showSchoolQualification(answer == u"j");
         const QString designation = r.*CvEntryBoxes::textField(QStringLiteral("Bezeichnung%1").arg(n));
         if (auto *box = m_wizard.findChild<QLineEdit *>(QStringLiteral("BezeichnungBox")))
-            m_wizard.fill(box, answer == u"j" ? designation : QString());
+            m_boxes.fill(box, answer == u"j" ? designation : QString());
     }
     if (slot == Slot::FurtherTraining)
         previewAt(QStringLiteral("L6910"));
@@ -326,23 +329,23 @@ void CvPageHandlers::showSchoolQualification(bool yes)
 
 void CvPageHandlers::schoolQualification(bool yes, bool byMouse)
 {
-    const int n = m_wizard.currentSlot(Slot::School);
+    const int n = m_boxes.currentSlot(Slot::School);
     record().*CvEntryBoxes::textField(QStringLiteral("Abschluss%1").arg(n)) = yes ? QStringLiteral("j") : QStringLiteral("n");
     showSchoolQualification(yes);
     auto *box = m_wizard.findChild<QLineEdit *>(QStringLiteral("BezeichnungBox"));
     // The box shows what the record would print, also after a slot change emptied it.
     if (yes && box)
-        m_wizard.fill(box, record().*CvEntryBoxes::textField(QStringLiteral("Bezeichnung%1").arg(n)));
+        m_boxes.fill(box, record().*CvEntryBoxes::textField(QStringLiteral("Bezeichnung%1").arg(n)));
     if (yes && box && pageShown(QStringLiteral("AssiSchulbildung")))
         box->setFocus();
-    m_wizard.TextBoxFarbeSub();
+    m_boxes.TextBoxFarbeSub();
     if (byMouse)
         previewAt(QStringLiteral("L2%1").arg(n - 1) + u"20");
 }
 
 void CvPageHandlers::studyDegree(int n, bool yes, bool byMouse)
 {
-    m_wizard.TextBoxFarbeSub();
+    m_boxes.TextBoxFarbeSub();
     Bewerbungsdaten &r = record();
     (n == 1 ? r.StudAbschluss1 : r.StudAbschluss2) = yes ? QStringLiteral("j") : QStringLiteral("n");
     show(QStringLiteral("LabelStudium%1").arg(n), yes);
@@ -362,7 +365,7 @@ void CvPageHandlers::trainingCompletion(bool byMouse)
             box->setFocus();
     }
     if (byMouse)
-        previewAt(QStringLiteral("L4%1").arg(m_wizard.currentSlot(Slot::Training) - 1) + u"20");
+        previewAt(QStringLiteral("L4%1").arg(m_boxes.currentSlot(Slot::Training) - 1) + u"20");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -422,7 +425,7 @@ void CvPageHandlers::streetLeft()
         return;
     s.record.Strasse = corrected;
     if (auto *box = m_wizard.findChild<QLineEdit *>(QStringLiteral("StrasseBox")))
-        m_wizard.fill(box, corrected);
+        m_boxes.fill(box, corrected);
 }
 
 void CvPageHandlers::mailLeft()
@@ -443,7 +446,7 @@ void CvPageHandlers::maritalStatus(int option, bool byMouse)
     Bewerbungsdaten &r = record();
     tick(1, !r.Geburtsdatum.isEmpty());
     PersonalDataPage::setMaritalStatus(r, option);
-    m_wizard.TextBoxFarbeSub();
+    m_boxes.TextBoxFarbeSub();
     if (byMouse)
         previewAt(QStringLiteral("L1015"));
 }
@@ -456,7 +459,7 @@ void CvPageHandlers::serviceOption(int option, bool byMouse)
     using O = ServicePage::Option;
     static const O options[] = {O::Wehrdienst, O::Ersatzdienst, O::KeinWehrErsatz, O::Bundeswehr, O::WehrOrganisation};
     const O chosen = options[option];
-    m_wizard.TextBoxFarbeSub();
+    m_boxes.TextBoxFarbeSub();
     ServicePage::choose(record(), chosen);
     applyServiceDisplay();
     const bool page = pageShown(QStringLiteral("AssiWehrdienst"));
@@ -497,7 +500,7 @@ void CvPageHandlers::applyServiceDisplay()
     // The boxes follow the fields an option emptied.
     for (const auto &[box, text] : {std::pair{u"WehrOrganisationBox", &r.WehrOrganisation}, {u"ErsatzdienstBox", &r.Ersatzdienst}}) {
         if (auto *edit = m_wizard.findChild<QLineEdit *>(QString::fromUtf16(box)))
-            m_wizard.fill(edit, *text);
+            m_boxes.fill(edit, *text);
     }
 }
 

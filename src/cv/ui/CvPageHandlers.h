@@ -13,6 +13,7 @@ class QLineEdit;
 namespace kd {
 
 struct AppContext;
+class CvWizardBoxes;
 class LebenAssi;
 
 // What the CV wizard's pages of personal data, school, studies, apprenticeships and internships,
@@ -24,7 +25,7 @@ class CvPageHandlers : public QObject
     Q_OBJECT
 
 public:
-    CvPageHandlers(LebenAssi &wizard, AppContext &ctx);
+    CvPageHandlers(LebenAssi &wizard, CvWizardBoxes &boxes, AppContext &ctx);
 
     // Connects the pages' options and buttons; once the window is built.
     void attach();
@@ -75,6 +76,7 @@ private:
     void applyServiceDisplay();
 
     LebenAssi &m_wizard;
+    CvWizardBoxes &m_boxes;
     AppContext &m_ctx;
     // The option a mouse button went down on: its click previews, a keyboard choice does not.
     QPointer<QObject> m_mouseDownOn;

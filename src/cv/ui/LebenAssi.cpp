@@ -2,7 +2,9 @@
 
 #include "cv/CvWizardTexts.h"
 #include "cv/ui/CvPageHandlers.h"
-#include "cv/ui/EditorPreviewTarget.h"
+#include "cv/ui/CvPreviewPane.h"
+#include "cv/ui/CvWizardBoxes.h"
+#include "cv/ui/CvWizardPages.h"
 #include "cv/ui/JobsPage.h"
 #include "cv/ui/SlotBar.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -12,12 +14,8 @@
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include <algorithm>
 #include <array>
@@ -26,8 +24,8 @@ namespace kd {
 
 using CvEntryBoxes::Slot;
 
-// The window itself: load and placement, activation, the steps and their moves, closing. The
-// pages are built in LebenAssiPages.cpp, the boxes' answers live in LebenAssiBoxes.cpp.
+// The window itself: load and placement, activation, the steps and their moves, closing. Its
+// parts are built in LebenAssiFrame.cpp.
 
 namespace {
 
@@ -50,6 +48,7 @@ LebenAssi::LebenAssi(AppContext &ctx)
     setWindowFlag(Qt::FramelessWindowHint);
     build();
     m_jobs = new JobsPage(*this, ctx, *slotBar(Slot::Job), [this](const QString &anchor, const QString &word) { preview(anchor, word); });
+    m_boxes->setJobsPage(m_jobs);
     load();
 }
 
@@ -105,7 +104,7 @@ void LebenAssi::load()
         place(widget(page), 120, 480, 5890, height - 1700);
     place(widget(QStringLiteral("AssiBeruf")), 60, 360, 6010, height - 800);
     // The preview shows the page's whole width, however wide the pane.
-    m_toc1->setZoomFollowsWidth();
+    previewEditor()->setZoomFollowsWidth();
     // Raised above the jobs page, which reaches down to them.
     for (const char16_t *name : {u"Zurueck", u"weiter", u"DruckenButton", u"ok", u"AssiWillkommenPicture"})
         widget(QString::fromUtf16(name))->raise();
@@ -116,13 +115,8 @@ void LebenAssi::load()
     placeWindow(450);
 
     s.language.SpracheEinstellenSub();
-    if (german) {
-        const QStringList tips = {QStringLiteral("Konventioneller Lebenslauf: Die ältesten Daten zuerst"),
-                                  QStringLiteral("Innerhalb jedes Eingabeabschnittes die neuesten Daten zuerst "),
-                                  QStringLiteral("Zuerst die Berufstätigkeit, dann Studium/Ausbildungen und zuletzt Schulbildung")};
-        for (int i = 1; i <= 3; ++i)
-            m_chronology->button(i)->setToolTip(tips[i - 1]);
-    }
+    if (german)
+        m_preview->setOrderTips();
     if (s.wizards.AssistentModusFlag == -1)
         showControl(QStringLiteral("weiter"), true);
     mainWindowStepColours(pupil);
@@ -148,9 +142,9 @@ void LebenAssi::load()
     s.app.file.DatenGeaendertFlag = -1;
     s.app.handOver.LebenslaufDatenGeaendertFlag = -1;
     s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
-    fillBoxes();
-    fillOptions();
-    prepareSlotBars();
+    m_boxes->fillBoxes();
+    m_boxes->fillOptions();
+    m_boxes->prepareSlotBars();
 
     // A remembered place right of the main window is dropped.
     const int mainWidth = Twips::fromPixels(area.width());
@@ -159,17 +153,15 @@ void LebenAssi::load()
         placeWindow(100);
     }
     // The pane keeps its margins for every preview loaded into it.
-    m_toc1->setMargins(1000, 1000, 1000, 1000);
-    m_toc1->setLoadMargins(1000);
+    previewEditor()->setMargins(1000, 1000, 1000, 1000);
+    previewEditor()->setLoadMargins(1000);
     // The ticks show the options as they stand: the flags keep their values for the whole run.
-    m_bold->setChecked(s.wizards.OhneFettschriftFlag == 0);
-    m_short->setChecked(s.wizards.KurztextFlag == -1);
+    m_preview->showTextOptions(s.wizards.OhneFettschriftFlag == 0, s.wizards.KurztextFlag == -1);
     s.app.EingabeFormLaedtFlag = 0;
 
     if (s.language.EingabeSprache() == u"EN") {
         s.record.LebenslaufChronologischFlag = 2;
-        for (int i = 1; i <= 3; ++i)
-            m_chronology->button(i)->hide();
+        m_preview->showOrderOptions(false);
         showControl(QStringLiteral("Label1_162"), false);
         applyEnglishCaptions();
         for (const char16_t *name : {u"TXTInfo", u"Text33_0", u"Text33_1", u"Text33_2"})
@@ -250,8 +242,7 @@ void LebenAssi::applyPupilLayout(bool pupil)
     setText(QStringLiteral("Label_82"), QStringLiteral("Ausbildungsberuf"));
     setText(QStringLiteral("Label_83"), QStringLiteral("Ausbildungsstelle"));
     showControl(QStringLiteral("Label_103"), true);
-    for (int i = 1; i <= 3; ++i)
-        m_chronology->button(i)->show();
+    m_preview->showOrderOptions(true);
     showControl(QStringLiteral("Label1_162"), true);
 }
 
@@ -285,8 +276,7 @@ void LebenAssi::showStep(int step)
     // The order options show with every page that has dated entries.
     if (step == 2 || step == 3 || step == 4 || step == 5 || step == 6 || step == 9) {
         if (!pupil) {
-            for (int i = 1; i <= 3; ++i)
-                m_chronology->button(i)->show();
+            m_preview->showOrderOptions(true);
             showControl(QStringLiteral("Label1_162"), true);
         }
         if (!shown(QStringLiteral("AssiWillkommenPicture"))) {
@@ -312,7 +302,7 @@ void LebenAssi::showStep(int step)
     }
     switch (step) {
     case 3:
-        m_studyBar->check(QStringLiteral("btnStudium1"));
+        m_entryPages->studyBar()->check(QStringLiteral("btnStudium1"));
         break;
     case 4:
         setText(QStringLiteral("ButtonAusbildungWeiter"), QStringLiteral("Zur nächsten Ausbildung"));
@@ -328,7 +318,7 @@ void LebenAssi::showStep(int step)
             // An apprenticeship entered before the kind changed is no pupil's internship: the
             // page does not show it, but the record keeps it for a change back.
             if (s.record.FlagPraktikum1 == 0)
-                fill(findChild<QLineEdit *>(QStringLiteral("AusbildungBezeichnungBox")), QString());
+                m_boxes->fill(findChild<QLineEdit *>(QStringLiteral("AusbildungBezeichnungBox")), QString());
             caption = QStringLiteral("Lebenslauf -Praktikum");
         }
         break;
@@ -453,14 +443,12 @@ void LebenAssi::activate()
         showControl(QStringLiteral("Label_26"), true);
         showControl(QStringLiteral("ChronologieLabel"), true);
         showControl(QStringLiteral("Label1_162"), true);
-        for (int i = 1; i <= 3; ++i)
-            m_chronology->button(i)->show();
+        m_preview->showOrderOptions(true);
     }
     if (s.SchuelerversionFlag == 1)
         s.record.LebenslaufChronologischFlag = 0;
     const int order = std::clamp(int(r.LebenslaufChronologischFlag), 0, 2);
-    if (QAbstractButton *option = m_chronology->button(order + 1); !option->isChecked())
-        option->setChecked(true);
+    m_preview->showOrder(order);
     s.DateiOeffnenFlag = 0;
     m_ErstellungAussetzenFlag = 0;
     for (const char16_t *name : {u"Textausgabe", u"PictureWarten", u"AssistentSchreibenPicture", u"BerufsSegmentPicture"})
@@ -505,7 +493,7 @@ void LebenAssi::closing()
         if (i != 7)
             main.set(QStringLiteral("AssistentStatusLeben_%1").arg(i), ControlProperty::Value, false);
     }
-    m_LetzteFarbigeTextBoxFlag = 0;
+    m_boxes->forgetHighlight();
     main.JobboerseAktualisierungSub();
     main.press(QStringLiteral("WeitereVorherigeStellenButton_0"));
     m_ctx.windows.unload(WindowNames::DruckenLeben);
@@ -534,7 +522,7 @@ CvWizardPage LebenAssi::wizardPage() const
             p.page = it.value();
     }
     p.AktuelleSchuleNr = currentSlot(Slot::School);
-    p.AktuellesStudiumNr = m_AktuellesStudiumNr;
+    p.AktuellesStudiumNr = m_entryPages->currentStudy();
     p.AktuelleAusbildungNr = currentSlot(Slot::Training);
     p.AktuelleStelleNr = currentSlot(Slot::Job);
     p.AktuelleWeiterbildungNr = currentSlot(Slot::FurtherTraining);
@@ -543,7 +531,22 @@ CvWizardPage LebenAssi::wizardPage() const
 
 PreviewTarget *LebenAssi::previewTarget()
 {
-    return m_previewTarget.get();
+    return m_preview->target();
+}
+
+SlotBar *LebenAssi::slotBar(Slot slot) const
+{
+    return m_boxes->slotBar(slot);
+}
+
+int LebenAssi::currentSlot(Slot slot) const
+{
+    return m_boxes->currentSlot(slot);
+}
+
+RichTextEditor *LebenAssi::previewEditor() const
+{
+    return m_preview->editor();
 }
 
 void LebenAssi::preview(const QString &TXTPoint, const QString &TXTSelstartWort)

@@ -5,24 +5,15 @@
 #include "session/StepWizard.h"
 #include "session/ui/AppWindow.h"
 
-#include <QHash>
-#include <QPointer>
-
-#include <memory>
-
-class QButtonGroup;
-class QCheckBox;
-class QFrame;
-class QLineEdit;
-
 namespace kd {
 
-class IntervalTimer;
+class CvPageHandlers;
+class CvPreviewPane;
+class CvWizardBoxes;
+class CvWizardPages;
 class JobsPage;
 class RichTextEditor;
 class SlotBar;
-class EditorPreviewTarget;
-class CvPageHandlers;
 
 // The CV wizard `Leben_Assi`: every CV entry page beside a live preview of the CV. The main
 // window's step panel chooses the page (through StepWizard); every box writes its record field
@@ -47,7 +38,7 @@ public:
     // `DruckenLeben.KlassischMit` for this wizard's preview.
     void preview(const QString &TXTPoint, const QString &TXTSelstartWort);
 
-    RichTextEditor *previewEditor() const { return m_toc1; }
+    RichTextEditor *previewEditor() const;
     SlotBar *slotBar(CvEntryBoxes::Slot slot) const;
     int currentSlot(CvEntryBoxes::Slot slot) const;
 
@@ -59,60 +50,22 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    struct SlotPage
-    {
-        SlotBar *bar = nullptr;
-        int current = 1;
-        int count = 0;
-        QString flag; // tag of the slot's filled flag, "#" the slot number
-        QString otherFlag;
-    };
-
     QRect mainWindowArea() const;
-    void setOption(const QString &name, bool on);
     void build();
-    QFrame *buildPage(const QString &name);
     void buildFrameButtons();
-    void buildPreviewPane();
-    void buildOptions();
-    void buildWelcome();
-    void buildPages();
 
     void load();
     void activate();
     void placeWindow(int downTwips);
-    void fillBoxes();
-    void fillOptions();
-    void prepareSlotBars();
     // The main window's CV step entries and the wizard's captions of the two modes.
     void applyPupilLayout(bool pupil);
     void applyEnglishCaptions();
     void mainWindowStepColours(bool pupil);
 
-    // The boxes of a slot page show the slot; nothing is written back.
-    void selectSlot(CvEntryBoxes::Slot slot, int n);
-    bool internshipMode() const;
-    void fill(QLineEdit *box, const QString &text);
-    QString Bewerbungsdaten::*fieldOf(QLineEdit *box) const;
-    QString anchorOf(QLineEdit *box) const;
-
-    void boxChanged(QLineEdit *box);
-    bool boxKeyPress(QLineEdit *box, QKeyEvent *event);
-    void boxKeyRelease(QLineEdit *box, QKeyEvent *event);
-    void boxFocusIn(QLineEdit *box);
-    void boxFocusOut(QLineEdit *box, Qt::FocusReason reason);
-    void boxHovered(QLineEdit *box);
-    // `TextBoxFarbeSub`: the highlight follows the focus from box to box.
-    void TextBoxFarbeSub();
-
     void weiterClick();
     void zurueckClick();
     void okClick();
-    void DruckenButtonClick();
     void Command3Click();
-    void chronologyChosen(int index);
-    void textOptionClicked();
-    void previewClicked();
     void frameButtonHovered(const QString &button);
     void restingColours();
 
@@ -124,22 +77,12 @@ private:
     // The pages' own rules reach the boxes and controls as the shared rules do.
     friend class CvPageHandlers;
     CvPageHandlers *m_pages = nullptr;
-    QHash<QLineEdit *, const CvEntryBoxes::BoxRule *> m_boxes;
-    QHash<CvEntryBoxes::Slot, SlotPage> m_slots;
-    QPointer<QLineEdit> m_LetzteFarbigeTextBox;
-    int m_LetzteFarbigeTextBoxFlag = 0;
-    int m_AktuellesStudiumNr = 1;
+    CvWizardBoxes *m_boxes = nullptr; // the boxes and options as the record's view
     int m_ErstellungAussetzenFlag = 0;
-    bool m_filling = false;
     bool m_activatedOnce = false;
-    RichTextEditor *m_toc1 = nullptr;
-    SlotBar *m_studyBar = nullptr;
-    std::unique_ptr<EditorPreviewTarget> m_previewTarget;
+    CvWizardPages *m_entryPages = nullptr; // the welcome panel and the entry pages
+    CvPreviewPane *m_preview = nullptr; // the preview with its order and text options
     JobsPage *m_jobs = nullptr; // the jobs page's own behaviour and its grid
-    QButtonGroup *m_chronology = nullptr;
-    QCheckBox *m_bold = nullptr;
-    QCheckBox *m_short = nullptr;
-    std::unique_ptr<IntervalTimer> m_noticeTimer;
 };
 
 } // namespace kd

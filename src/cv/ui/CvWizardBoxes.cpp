@@ -1,6 +1,5 @@
-#include "cv/ui/LebenAssi.h"
+#include "cv/ui/CvWizardBoxes.h"
 
-#include "cv/CvWizardTexts.h"
 #include "cv/ui/CvPageHandlers.h"
 #include "cv/ui/JobsPage.h"
 #include "cv/ui/SlotBar.h"
@@ -18,11 +17,7 @@ namespace kd {
 
 using CvEntryBoxes::Slot;
 
-// The entry boxes and options: filled from the record, their answers written back, their keys,
-// focus and hover, the slot bars' choice of the entry shown.
-
 namespace {
-
 
 const QColor kHighlight(0xFF, 0xFF, 0xC0);  // 0xC0FFFF
 const QColor kHover(0xFF, 0xFF, 0x80);      // 0x80FFFF
@@ -38,46 +33,84 @@ void paintBox(QLineEdit *box, const QColor &colour)
 
 } // namespace
 
+CvWizardBoxes::CvWizardBoxes(QWidget &window, AppContext &ctx, Preview preview, MoveFocus moveFocus)
+    : QObject(&window)
+    , m_window(window)
+    , m_ctx(ctx)
+    , m_preview(std::move(preview))
+    , m_moveFocus(std::move(moveFocus))
+{
+}
+
+void CvWizardBoxes::addSlotBar(Slot slot, SlotBar *bar, int count, const QString &flag, const QString &otherFlag)
+{
+    connect(bar, &SlotBar::clicked, this, [this, slot, count](const QString &key) {
+        for (int n = 1; n <= count; ++n) {
+            if (key == QStringLiteral("btn%1").arg(n))
+                selectSlot(slot, n);
+        }
+    });
+    m_slots.insert(slot, SlotPage{bar, 1, count, flag, otherFlag});
+}
+
+void CvWizardBoxes::attach(CvPageHandlers &pages)
+{
+    m_pages = &pages;
+    for (QLineEdit *box : m_window.findChildren<QLineEdit *>()) {
+        const CvEntryBoxes::BoxRule *boxRule = CvEntryBoxes::find(box->objectName());
+        if (!boxRule)
+            continue;
+        m_boxes.insert(box, boxRule);
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
+    }
+}
+
+void CvWizardBoxes::show(const QString &name, bool visible)
+{
+    WidgetControls(&m_window).set(name, ControlProperty::Visible, visible);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Filling from the record.
 
-bool LebenAssi::internshipMode() const
+bool CvWizardBoxes::internshipMode() const
 {
     return MainWindow(m_ctx.windows).get(QStringLiteral("AssistentStatusLeben_7"), ControlProperty::Value).toBool();
 }
 
-int LebenAssi::currentSlot(Slot slot) const
+int CvWizardBoxes::currentSlot(Slot slot) const
 {
     return slot == Slot::None ? 1 : m_slots.value(slot).current;
 }
 
-SlotBar *LebenAssi::slotBar(Slot slot) const
+SlotBar *CvWizardBoxes::slotBar(Slot slot) const
 {
     return m_slots.value(slot).bar;
 }
 
-QString Bewerbungsdaten::*LebenAssi::fieldOf(QLineEdit *box) const
+QString Bewerbungsdaten::*CvWizardBoxes::fieldOf(QLineEdit *box) const
 {
     const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
     return boxRule ? CvEntryBoxes::field(*boxRule, currentSlot(boxRule->slot), boxRule->slot == Slot::Training && internshipMode())
                 : nullptr;
 }
 
-QString LebenAssi::anchorOf(QLineEdit *box) const
+QString CvWizardBoxes::anchorOf(QLineEdit *box) const
 {
     const CvEntryBoxes::BoxRule *boxRule = m_boxes.value(box);
     return boxRule ? CvEntryBoxes::anchor(*boxRule, currentSlot(boxRule->slot), boxRule->slot == Slot::Training && internshipMode())
                 : QString();
 }
 
-void LebenAssi::fill(QLineEdit *box, const QString &text)
+void CvWizardBoxes::fill(QLineEdit *box, const QString &text)
 {
     const QScopedValueRollback<bool> filling(m_filling, true);
     if (box->text() != text)
         box->setText(text);
 }
 
-void LebenAssi::fillBoxes()
+void CvWizardBoxes::fillBoxes()
 {
     const Bewerbungsdaten &r = m_ctx.state.record;
     for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
@@ -87,12 +120,12 @@ void LebenAssi::fillBoxes()
     // A gap period after job 1 shows its dates.
     const bool gap = r.Arbeitslos1Flag == 1 || r.ElternZeit1Flag == 1;
     for (const char16_t *name : {u"ArbeitslosVonLabel", u"ArbeitslosVonBox", u"ArbeitslosBisLabel", u"ArbeitslosBisBox"})
-        showControl(QString::fromUtf16(name), gap);
+        show(QString::fromUtf16(name), gap);
     if (gap)
-        showControl(QStringLiteral("HinweisChronologischeEingabeLabel"), false);
+        show(QStringLiteral("HinweisChronologischeEingabeLabel"), false);
 }
 
-void LebenAssi::fillOptions()
+void CvWizardBoxes::fillOptions()
 {
     const Bewerbungsdaten &r = m_ctx.state.record;
     const auto check = [this](const QString &name, bool on) { setOption(name, on); };
@@ -109,26 +142,26 @@ void LebenAssi::fillOptions()
         const QString &degree = *degrees[n - 1];
         check(n == 1 ? QStringLiteral("Studium1OptionJa") : QStringLiteral("Studium2OptionJA"), degree == u"j");
         check(QStringLiteral("Studium%1OptionNein").arg(n), degree == u"n");
-        showControl(QStringLiteral("LabelStudium%1").arg(n), degree == u"j");
-        showControl(QStringLiteral("StudiumAbschluss%1Box").arg(n), degree == u"j");
+        show(QStringLiteral("LabelStudium%1").arg(n), degree == u"j");
+        show(QStringLiteral("StudiumAbschluss%1Box").arg(n), degree == u"j");
     }
     // A first study with its end date opens the second.
     if (!r.Stbis1.isEmpty())
-        m_studyBar->setButtonEnabled(QStringLiteral("btnStudium2"), true);
+        m_window.findChild<SlotBar *>(QStringLiteral("Coolbar1"))->setButtonEnabled(QStringLiteral("btnStudium2"), true);
     const bool military = r.Wehrdienst == u"j";
     const bool civil = r.Wehrdienst == u"n" && r.Ersatz == u"j";
     check(QStringLiteral("WehrdienstOption"), military);
-    showControl(QStringLiteral("WehrdienstFrame"), military);
+    show(QStringLiteral("WehrdienstFrame"), military);
     check(QStringLiteral("BundeswehrOption"), military && r.Bundeswehr == u"j");
     check(QStringLiteral("WehrOrganisationOption"), military && r.Bundeswehr == u"n");
-    showControl(QStringLiteral("WehrOrganisationBox"), military && r.Bundeswehr == u"n");
+    show(QStringLiteral("WehrOrganisationBox"), military && r.Bundeswehr == u"n");
     check(QStringLiteral("ErsatzdienstOption"), civil);
-    showControl(QStringLiteral("ErsatzdienstFrame"), civil);
+    show(QStringLiteral("ErsatzdienstFrame"), civil);
     for (const char16_t *name : {u"DienstVonLabel", u"DienstvonBox", u"DienstBisLabel", u"DienstBisBox"})
-        showControl(QString::fromUtf16(name), military || civil);
+        show(QString::fromUtf16(name), military || civil);
 }
 
-void LebenAssi::prepareSlotBars()
+void CvWizardBoxes::prepareSlotBars()
 {
     const Bewerbungsdaten &r = m_ctx.state.record;
     const auto flag = [&r](const QString &pattern, int n) {
@@ -152,7 +185,7 @@ void LebenAssi::prepareSlotBars()
     }
 }
 
-void LebenAssi::selectSlot(Slot slot, int n)
+void CvWizardBoxes::selectSlot(Slot slot, int n)
 {
     SlotPage &page = m_slots[slot];
     page.current = n;
@@ -173,7 +206,7 @@ void LebenAssi::selectSlot(Slot slot, int n)
         setOption(QStringLiteral("AusbildungOptionJa"), answer == u"j");
         setOption(QStringLiteral("AusbildungOptionNein"), answer == u"n");
     }
-    first = findChild<QLineEdit *>(firstBoxes.value(slot));
+    first = m_window.findChild<QLineEdit *>(firstBoxes.value(slot));
     if (first && first->isVisible())
         first->setFocus();
     if (slot == Slot::Job && m_jobs)
@@ -184,7 +217,7 @@ void LebenAssi::selectSlot(Slot slot, int n)
 // ---------------------------------------------------------------------------------------------
 // The entry boxes.
 
-void LebenAssi::boxChanged(QLineEdit *box)
+void CvWizardBoxes::boxChanged(QLineEdit *box)
 {
     // Filling from the record writes nothing back.
     if (m_filling) {
@@ -198,10 +231,10 @@ void LebenAssi::boxChanged(QLineEdit *box)
     if (boxRule && boxRule->slot == Slot::Job && m_jobs)
         m_jobs->boxChanged(box);
     if (boxRule && boxRule->previewOnChange)
-        preview(anchorOf(box), QString());
+        m_preview(anchorOf(box), QString());
 }
 
-bool LebenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
+bool CvWizardBoxes::boxKeyPress(QLineEdit *box, QKeyEvent *event)
 {
     const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     const int key = event->key();
@@ -209,16 +242,16 @@ bool LebenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
         MainWindow(m_ctx.windows).set(QStringLiteral("InfoZeileStatusBar"), ControlProperty::Text, QString());
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!boxRule.enterStays)
-            focusNextChild();
+            m_moveFocus(true);
         return true;
     }
     using A = CvEntryBoxes::Arrows;
     if (key == Qt::Key_Up && (boxRule.arrows == A::Both || boxRule.arrows == A::UpOnly)) {
-        focusPreviousChild();
+        m_moveFocus(false);
         return true;
     }
     if (key == Qt::Key_Down && (boxRule.arrows == A::Both || boxRule.arrows == A::DownOnly)) {
-        focusNextChild();
+        m_moveFocus(true);
         return true;
     }
     const bool escape = key == Qt::Key_Escape;
@@ -231,7 +264,7 @@ bool LebenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
         QString partner;
         if (boxRule.counting == CvEntryBoxes::Counting::StudyPair) {
             const QString other = box->objectName() == u"Studium1Box" ? QStringLiteral("Studium2Box") : QStringLiteral("Studium1Box");
-            if (auto *p = findChild<QLineEdit *>(other))
+            if (auto *p = m_window.findChild<QLineEdit *>(other))
                 partner = p->text();
         }
         const QString text = event->text();
@@ -249,7 +282,7 @@ bool LebenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
     return escape && boxRule.escape;
 }
 
-void LebenAssi::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
+void CvWizardBoxes::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
 {
     const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     if (event->isAutoRepeat() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
@@ -257,11 +290,11 @@ void LebenAssi::boxKeyRelease(QLineEdit *box, QKeyEvent *event)
     if (boxRule.slot == Slot::Job && m_jobs && m_jobs->boxKeyRelease(box))
         return;
     if (!boxRule.anchor.isEmpty() && !boxRule.previewOnChange)
-        preview(anchorOf(box), QString());
+        m_preview(anchorOf(box), QString());
     m_pages->keyReleased(box);
 }
 
-void LebenAssi::boxFocusIn(QLineEdit *box)
+void CvWizardBoxes::boxFocusIn(QLineEdit *box)
 {
     const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     if (!boxRule.focusHint.isEmpty())
@@ -272,7 +305,7 @@ void LebenAssi::boxFocusIn(QLineEdit *box)
     m_pages->focusIn(box);
 }
 
-void LebenAssi::boxFocusOut(QLineEdit *box, Qt::FocusReason reason)
+void CvWizardBoxes::boxFocusOut(QLineEdit *box, Qt::FocusReason reason)
 {
     // Only the box with the keyboard focus looks focused; while another window is active the
     // box keeps its colour, as it gets the focus back.
@@ -285,7 +318,7 @@ void LebenAssi::boxFocusOut(QLineEdit *box, Qt::FocusReason reason)
     m_pages->focusOut(box);
 }
 
-void LebenAssi::boxHovered(QLineEdit *box)
+void CvWizardBoxes::boxHovered(QLineEdit *box)
 {
     const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);
     HintLine &hints = m_ctx.state.hintLine;
@@ -313,11 +346,11 @@ void LebenAssi::boxHovered(QLineEdit *box)
     }
 }
 
-void LebenAssi::TextBoxFarbeSub()
+void CvWizardBoxes::TextBoxFarbeSub()
 {
     if (m_LetzteFarbigeTextBoxFlag == -1 && m_LetzteFarbigeTextBox)
         paintBox(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
-    auto *active = qobject_cast<QLineEdit *>(focusWidget());
+    auto *active = qobject_cast<QLineEdit *>(m_window.focusWidget());
     if (!active || !m_boxes.contains(active))
         return;
     paintBox(active, kHighlight);
@@ -325,88 +358,35 @@ void LebenAssi::TextBoxFarbeSub()
     m_LetzteFarbigeTextBoxFlag = -1;
 }
 
-bool LebenAssi::eventFilter(QObject *watched, QEvent *event)
+bool CvWizardBoxes::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_boxes.contains(box)) {
-        switch (type) {
-        case QEvent::KeyPress:
-            return boxKeyPress(box, static_cast<QKeyEvent *>(event));
-        case QEvent::KeyRelease:
-            boxKeyRelease(box, static_cast<QKeyEvent *>(event));
-            break;
-        case QEvent::FocusIn:
-            boxFocusIn(box);
-            break;
-        case QEvent::FocusOut:
-            boxFocusOut(box, static_cast<QFocusEvent *>(event)->reason());
-            break;
-        case QEvent::Enter:
-            boxHovered(box);
-            break;
-        default:
-            break;
-        }
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (!box || !m_boxes.contains(box))
         return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return boxKeyPress(box, static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease:
+        boxKeyRelease(box, static_cast<QKeyEvent *>(event));
+        break;
+    case QEvent::FocusIn:
+        boxFocusIn(box);
+        break;
+    case QEvent::FocusOut:
+        boxFocusOut(box, static_cast<QFocusEvent *>(event)->reason());
+        break;
+    case QEvent::Enter:
+        boxHovered(box);
+        break;
+    default:
+        break;
     }
-    const QString name = watched->objectName();
-    if (name == u"KopfzeileLinksLabel" || name == u"Label2")
-        return dragWizardByLabel(event);
-    if (name == u"TXTInfo" && type == QEvent::MouseButtonPress) {
-        showControl(name, false);
-        return true;
-    }
-    if (type == QEvent::Enter && (name == u"weiter" || name == u"Zurueck" || name == u"ok")) {
-        frameButtonHovered(name);
-        return false;
-    }
-    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton
-        && (watched->parent() == this || name == u"AssiWillkommenPicture")) {
-        popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-        return true;
-    }
-    if ((type == QEvent::MouseMove || type == QEvent::Enter) && CvWizardTexts::pages().contains(name))
-        restingColours();
     return false;
 }
 
-void LebenAssi::mousePressEvent(QMouseEvent *event)
+void CvWizardBoxes::setOption(const QString &name, bool on)
 {
-    if (event->button() == Qt::RightButton)
-        popupContextMenu(event->globalPosition().toPoint());
-    AppWindow::mousePressEvent(event);
-}
-
-void LebenAssi::mouseMoveEvent(QMouseEvent *event)
-{
-    restingColours();
-    AppWindow::mouseMoveEvent(event);
-}
-
-void LebenAssi::restingColours()
-{
-    // The colours follow the pointer through the style sheet; what stays is the info line.
-    m_ctx.state.hintLine.backgroundHovered();
-}
-
-void LebenAssi::frameButtonHovered(const QString &button)
-{
-    if (button == u"ok") {
-        m_ctx.state.hintLine.buttonHovered(QStringLiteral(" Klicken, um den Eingabe-Assistenten zu beenden."));
-        return;
-    }
-    TextBoxFarbeSub();
-    if (button == u"weiter")
-        m_ctx.state.hintLine.buttonHovered(shown(QStringLiteral("AssiWillkommenPicture"))
-                                               ? QStringLiteral(" Klicken, um in das erste Eingabe-Menü zu kommen.")
-                                               : QStringLiteral(" Klicken, um in das nächste Eingabe-Menü zu kommen."));
-    else
-        m_ctx.state.hintLine.InfoTextHinweisSub(QStringLiteral(" Klicken, um in das vorherige Eingabe-Menü zu kommen."));
-}
-
-void LebenAssi::setOption(const QString &name, bool on)
-{
-    if (auto *option = findChild<QAbstractButton *>(name))
+    if (auto *option = m_window.findChild<QAbstractButton *>(name))
         WidgetControls::setOptionChecked(option, on);
 }
 

@@ -1,25 +1,17 @@
-#include "cv/ui/LebenAssi.h"
+#include "cv/ui/CvWizardPages.h"
 
-#include "cv/ui/CvPageHandlers.h"
-#include "cv/ui/EditorPreviewTarget.h"
+#include "cv/CvEntryBoxes.h"
+#include "cv/ui/CvWizardBoxes.h"
 #include "cv/ui/SlotBar.h"
-#include "richtext/ui/RichTextEditor.h"
-#include "session/AppContext.h"
 #include "session/ui/FlowLayout.h"
-#include "session/ui/ProgramIcons.h"
-#include "session/ui/Twips.h"
+#include "session/ui/WidgetControls.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -27,11 +19,7 @@ namespace kd {
 
 using CvEntryBoxes::Slot;
 
-// The wizard's pages, its preview pane, its order and text options and its frame buttons, with
-// the handlers of the pane and the options.
-
 namespace {
-
 
 // Rows of label and control on a page.
 class PageBuilder
@@ -110,69 +98,44 @@ private:
 
 } // namespace
 
-// ---------------------------------------------------------------------------------------------
-// Building the window.
-
-QFrame *LebenAssi::buildPage(const QString &name)
+CvWizardPages::CvWizardPages(QWidget &window, CvWizardBoxes &boxes, QObject &pointerWatch, std::function<void()> start)
+    : QObject(&window)
+    , m_window(window)
+    , m_boxes(boxes)
+    , m_pointerWatch(pointerWatch)
+    , m_start(std::move(start))
 {
-    auto *page = new QFrame(this);
+    buildWelcome();
+    buildPages();
+}
+
+QWidget *CvWizardPages::widget(const QString &name) const
+{
+    return m_window.findChild<QWidget *>(name);
+}
+
+void CvWizardPages::show(const QString &name, bool visible)
+{
+    WidgetControls(&m_window).set(name, ControlProperty::Visible, visible);
+}
+
+QFrame *CvWizardPages::page(const QString &name)
+{
+    auto *page = new QFrame(&m_window);
     page->setObjectName(name);
     page->setFrameShape(QFrame::NoFrame);
     page->setMouseTracking(true);
-    page->installEventFilter(this);
+    page->installEventFilter(&m_pointerWatch);
     page->hide();
     return page;
 }
 
-void LebenAssi::build()
+void CvWizardPages::buildWelcome()
 {
-    buildWelcome();
-    buildPages();
-    buildPreviewPane();
-    buildOptions();
-    buildFrameButtons();
-
-    auto *title = new QLabel(QStringLiteral("Dateneingabe Lebenslauf - Grunddaten"), this);
-    title->setObjectName(QStringLiteral("KopfzeileLinksLabel"));
-    auto *previewTitle = new QLabel(QStringLiteral("Textvorschau"), this);
-    previewTitle->setObjectName(QStringLiteral("Label2"));
-    for (QLabel *l : {title, previewTitle}) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->installEventFilter(this);
-    }
-    auto *note = new QLabel(QStringLiteral("Design-Varianten sind erst später bei der Textausgabe wählbar"), this);
-    note->setObjectName(QStringLiteral("Label_26"));
-    auto *orderNote = new QLabel(QStringLiteral("(Bestimmt die zeitliche Reihenfolge im Lebenslauf)"), this);
-    orderNote->setObjectName(QStringLiteral("Label1_162"));
-
-    // Enter in a box goes to the next control, as the window's default button does.
-    auto *command1 = new QPushButton(QStringLiteral("Command1"), this);
-    command1->setObjectName(QStringLiteral("Command1"));
-    command1->setFocusPolicy(Qt::NoFocus);
-    command1->setFixedSize(1, 1);
-    connect(command1, &QPushButton::clicked, this, [this] { focusNextChild(); });
-
-    setMouseTracking(true);
-    for (QLineEdit *box : findChildren<QLineEdit *>()) {
-        const CvEntryBoxes::BoxRule *boxRule = CvEntryBoxes::find(box->objectName());
-        if (!boxRule)
-            continue;
-        m_boxes.insert(box, boxRule);
-        box->installEventFilter(this);
-        connect(box, &QLineEdit::textChanged, this, [this, box] { boxChanged(box); });
-    }
-    m_pages = new CvPageHandlers(*this, m_ctx);
-    m_pages->attach();
-}
-
-void LebenAssi::buildWelcome()
-{
-    auto *picture = new QFrame(this);
+    auto *picture = new QFrame(&m_window);
     picture->setObjectName(QStringLiteral("AssiWillkommenPicture"));
     picture->setAutoFillBackground(true);
-    picture->installEventFilter(this);
+    picture->installEventFilter(&m_pointerWatch);
     picture->hide();
     auto *inner = new QFrame(picture);
     inner->setObjectName(QStringLiteral("AssiWillkommen"));
@@ -185,11 +148,11 @@ void LebenAssi::buildWelcome()
            QStringLiteral("Die Vorschau rechts zeigt Ihren Lebenslauf und folgt jeder Ihrer Eingaben sofort."));
     b.note(QStringLiteral("Text33_2"), QStringLiteral("Klicken Sie auf „Weiter“, um zu beginnen."));
     QPushButton *next = b.button(QStringLiteral("Command3"), QStringLiteral("Weiter"));
-    connect(next, &QPushButton::clicked, this, [this] { Command3Click(); });
+    connect(next, &QPushButton::clicked, this, [this] { m_start(); });
     b.finish();
 }
 
-void LebenAssi::buildPages()
+void CvWizardPages::buildPages()
 {
     using P = QPair<QString, QString>;
     const auto s = [](const char16_t *text) { return QString::fromUtf16(text); };
@@ -197,21 +160,15 @@ void LebenAssi::buildPages()
         return QList<P>{{yes, s(u"ja")}, {no, s(u"nein")}};
     };
     const auto slotBar = [this](Slot slot, const QString &name, int count, const QString &flag, const QString &other = {}) {
-        auto *bar = new SlotBar(name, this);
+        auto *bar = new SlotBar(name, &m_window);
         bar->addNumberedButtons(count);
-        connect(bar, &SlotBar::clicked, this, [this, slot, count](const QString &key) {
-            for (int n = 1; n <= count; ++n) {
-                if (key == QStringLiteral("btn%1").arg(n))
-                    selectSlot(slot, n);
-            }
-        });
-        m_slots.insert(slot, SlotPage{bar, 1, count, flag, other});
+        m_boxes.addSlotBar(slot, bar, count, flag, other);
         return bar;
     };
 
     // Step 0: basic data.
     {
-        PageBuilder b(buildPage(s(u"AssiGrunddaten")));
+        PageBuilder b(page(s(u"AssiGrunddaten")));
         b.box(s(u"Label_1"), s(u"Vorname:"), s(u"VornameBox"));
         b.box(s(u"Label_0"), s(u"Nachname:"), s(u"NameBox"));
         b.box(s(u"Label_4"), s(u"Straße:"), s(u"StrasseBox"));
@@ -227,7 +184,7 @@ void LebenAssi::buildPages()
     }
     // Step 1: personal data.
     {
-        PageBuilder b(buildPage(s(u"AssiPersoenlicheDaten")));
+        PageBuilder b(page(s(u"AssiPersoenlicheDaten")));
         b.box(s(u"Label_19"), s(u"Geburtsdatum:"), s(u"GeburtsdatumBox"));
         b.box(s(u"Label_20"), s(u"Geburtsort:"), s(u"GeburtsortBox"));
         b.box(s(u"Label_21"), s(u"Staatsangehörigkeit:"), s(u"StaatsangehBox"));
@@ -244,7 +201,7 @@ void LebenAssi::buildPages()
     }
     // Step 2: school.
     {
-        PageBuilder b(buildPage(s(u"AssiSchulbildung")));
+        PageBuilder b(page(s(u"AssiSchulbildung")));
         b.note(s(u"TextCoolbar"), s(u"Schulbildung"));
         b.widget(slotBar(Slot::School, s(u"CoolbarSchule"), 8, s(u"Flagschule#")));
         b.box(s(u"Label_50"), s(u"Schule:"), s(u"SchuleBox"));
@@ -261,27 +218,16 @@ void LebenAssi::buildPages()
     }
     // Step 3: studies, two panels in one place.
     {
-        QFrame *page = buildPage(s(u"AssiStudium"));
-        PageBuilder b(page);
-        auto *bar = new SlotBar(s(u"Coolbar1"), this);
+        QFrame *studies = page(s(u"AssiStudium"));
+        PageBuilder b(studies);
+        auto *bar = new SlotBar(s(u"Coolbar1"), &m_window);
         m_studyBar = bar;
         bar->addButton(s(u"btnStudium1"), s(u"Studium 1"));
         bar->addButton(s(u"btnStudium2"), s(u"Studium 2"));
         bar->setButtonEnabled(s(u"btnStudium2"), false);
-        connect(bar, &SlotBar::clicked, this, [this](const QString &key) {
-            const int n = key == u"btnStudium1" ? 1 : key == u"btnStudium2" ? 2 : 0;
-            if (n == 0)
-                return;
-            m_AktuellesStudiumNr = n;
-            showControl(QStringLiteral("StudiumPicture_1"), n == 1);
-            showControl(QStringLiteral("StudiumPicture_2"), n == 2);
-            if (n == 2)
-                showControl(QStringLiteral("Label4"), false);
-            if (QWidget *uni = widget(QStringLiteral("Uni%1Box").arg(n)); uni && uni->isVisible())
-                uni->setFocus();
-        });
+        connect(bar, &SlotBar::clicked, this, [this](const QString &key) { studyChosen(key); });
         b.widget(bar);
-        auto *stack = new QWidget(page);
+        auto *stack = new QWidget(studies);
         auto *stackLayout = new QGridLayout(stack);
         stackLayout->setContentsMargins(0, 0, 0, 0);
         for (int n : {1, 2}) {
@@ -310,7 +256,7 @@ void LebenAssi::buildPages()
     }
     // Steps 4 and 7: apprenticeships or internships.
     {
-        PageBuilder b(buildPage(s(u"AssiAusbildung")));
+        PageBuilder b(page(s(u"AssiAusbildung")));
         b.note(s(u"Coolbar5"), s(u"Ausbildung"));
         b.widget(slotBar(Slot::Training, s(u"AusbildungCoolbar"), 4, s(u"Flagausbildung#"), s(u"FlagBerufsPraktikum#")));
         b.box(s(u"Label_82"), s(u"Ausbildungsberuf:"), s(u"AusbildungBezeichnungBox"));
@@ -329,7 +275,7 @@ void LebenAssi::buildPages()
     }
     // Step 5: jobs with key points and gap period.
     {
-        PageBuilder b(buildPage(s(u"AssiBeruf")));
+        PageBuilder b(page(s(u"AssiBeruf")));
         b.widget(slotBar(Slot::Job, s(u"CoolbarStellen"), 20, s(u"FlagStelle#")));
         b.box(s(u"Label_110"), s(u"Arbeitsstelle:"), s(u"StelleBox"));
         b.box(s(u"Label_111"), s(u"Ort:"), s(u"ArbeitsortBox"));
@@ -363,7 +309,7 @@ void LebenAssi::buildPages()
     }
     // Step 6: further training.
     {
-        PageBuilder b(buildPage(s(u"AssiWeiterbildung")));
+        PageBuilder b(page(s(u"AssiWeiterbildung")));
         b.widget(slotBar(Slot::FurtherTraining, s(u"Coolbarweiterbildung"), 10, s(u"FlagWeiterbildung#")));
         b.box(s(u"Label_193"), s(u"Bezeichnung der Weiterbildung:"), s(u"WeiterbildungBox"));
         b.box(s(u"Label_12"), s(u"von:"), s(u"WeiterbildungVonBox"));
@@ -377,7 +323,7 @@ void LebenAssi::buildPages()
     }
     // Step 8: military or civilian service.
     {
-        PageBuilder b(buildPage(s(u"AssiWehrdienst")));
+        PageBuilder b(page(s(u"AssiWehrdienst")));
         b.options(s(u"Label3_150"), s(u"Bitte wählen:"),
                   {{s(u"WehrdienstOption"), s(u"Wehrdienst")}, {s(u"ErsatzdienstOption"), s(u"Ersatzdienst")},
                    {s(u"KeinWehrErsatzOption"), s(u"kein Wehr-/Ersatzdienst")}});
@@ -402,7 +348,7 @@ void LebenAssi::buildPages()
     }
     // Step 9: hobbies.
     {
-        PageBuilder b(buildPage(s(u"AssiFreizeit")));
+        PageBuilder b(page(s(u"AssiFreizeit")));
         auto *frame = new QGroupBox(s(u" Hobbys und andere Interessen:"), b.page());
         frame->setObjectName(s(u"InteressenSchulversionFrame"));
         PageBuilder f(frame);
@@ -417,136 +363,18 @@ void LebenAssi::buildPages()
     }
 }
 
-void LebenAssi::buildPreviewPane()
+void CvWizardPages::studyChosen(const QString &key)
 {
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("TXTRahmen"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto *layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_toc1 = new RichTextEditor(frame);
-    m_toc1->setObjectName(QStringLiteral("Toc1"));
-    m_toc1->setReadOnly(true);
-    m_toc1->viewport()->setMouseTracking(true);
-    layout->addWidget(m_toc1);
-    m_previewTarget = std::make_unique<EditorPreviewTarget>(*m_toc1);
-    connect(m_toc1, &RichTextEditor::mousePressed, this, [this](Qt::MouseButton button, int, int) {
-        if (button == Qt::LeftButton)
-            previewClicked();
-    });
-    // The preview takes the focus only from the pointer over its right part, so that the boxes
-    // keep it while the pointer passes the page's edge.
-    connect(m_toc1, &RichTextEditor::mouseMoved, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
-        if (Twips::fromPixels(x) > 3000)
-            m_toc1->setFocus();
-    });
-
-    auto *info = new QLabel(QStringLiteral("Hier in der Textvorschau sind keine Änderungen möglich.\n"
-                                           "Änderungen können später in der Textausgabe gemacht werden!"),
-                            this);
-    info->setObjectName(QStringLiteral("TXTInfo"));
-    info->setFrameShape(QFrame::Box);
-    info->setAutoFillBackground(true);
-    info->installEventFilter(this);
-    info->hide();
-    auto *caption = new QLabel(QStringLiteral("              Vorschau für Lebenslauf:"), this);
-    caption->setObjectName(QStringLiteral("VorschauLabel"));
-
-    m_noticeTimer = m_ctx.timers ? m_ctx.timers->create(QStringLiteral("TimerTXT")) : QtTimerSource().create(QStringLiteral("TimerTXT"));
-    m_noticeTimer->onTimeout = [this] {
-        m_noticeTimer->stop();
-        showControl(QStringLiteral("TXTInfo"), false);
-    };
-}
-
-void LebenAssi::buildOptions()
-{
-    auto *panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("ChronologieLabel"));
-    panel->installEventFilter(this);
-    // Two lines of room: the options wrap where the preview's width does not hold them all.
-    auto *layout = new FlowLayout(panel);
-    auto *label10 = new QLabel(QStringLiteral("Lebenslauf:"), panel);
-    label10->setObjectName(QStringLiteral("Label_10"));
-    layout->addWidget(label10);
-    m_chronology = new QButtonGroup(this);
-    const QStringList captions = {QStringLiteral("chronologisch"), QStringLiteral("umgekehrt-chronologisch"),
-                                  QStringLiteral("europäisch")};
-    for (int i = 1; i <= 3; ++i) {
-        auto *option = new QRadioButton(captions[i - 1], panel);
-        option->setObjectName(QStringLiteral("ChronologieOption_%1").arg(i));
-        option->hide();
-        m_chronology->addButton(option, i);
-        layout->addWidget(option);
-        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                chronologyChosen(i);
-        });
-    }
-    m_bold = new QCheckBox(QStringLiteral("Fettschrift"), panel);
-    m_bold->setObjectName(QStringLiteral("FettschriftCheck"));
-    m_bold->setToolTip(QStringLiteral("Berufsbezeichnungen und Abschlüsse werden in Fettschrift dargestellt"));
-    m_short = new QCheckBox(QStringLiteral("Kurztext"), panel);
-    m_short->setObjectName(QStringLiteral("KurzeTextlaengeCheck"));
-    m_short->setToolTip(QStringLiteral("Text ohne Leerzeilen"));
-    for (QCheckBox *check : {m_bold, m_short}) {
-        layout->addWidget(check);
-        // A tick by mouse or keyboard: `clicked` carries the state the box shows afterwards.
-        connect(check, &QCheckBox::clicked, this, [this] { textOptionClicked(); });
-    }
-}
-
-void LebenAssi::buildFrameButtons()
-{
-    const auto make = [this](const QString &name, const QString &text, void (LebenAssi::*handler)()) {
-        QPushButton *b = button(name, text);
-        b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
-    };
-    QPushButton *back = make(QStringLiteral("Zurueck"), QString(), &LebenAssi::zurueckClick);
-    back->setIcon(ProgramIcons::icon(QStringLiteral("go-previous")));
-    back->hide();
-    make(QStringLiteral("weiter"), QStringLiteral("Weiter"), &LebenAssi::weiterClick);
-    make(QStringLiteral("ok"), QStringLiteral("Dateneingabe beenden"), &LebenAssi::okClick);
-    make(QStringLiteral("DruckenButton"), QStringLiteral("Entwurf drucken"), &LebenAssi::DruckenButtonClick);
-    // Resting and hover colours of the frame buttons.
-    setStyleSheet(styleSheet()
-                  + QStringLiteral("QPushButton#weiter, QPushButton#Zurueck { background-color: #FFFFC0; }"
-                                   "QPushButton#weiter:hover, QPushButton#Zurueck:hover, QPushButton#ok:hover"
-                                   " { background-color: #FFFF80; }"));
-}
-
-void LebenAssi::DruckenButtonClick()
-{
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_toc1->print(&printer);
-}
-
-void LebenAssi::chronologyChosen(int index)
-{
-    m_ctx.state.record.LebenslaufChronologischFlag = qint16(index - 1);
-    preview(QString(), QStringLiteral("0"));
-}
-
-void LebenAssi::textOptionClicked()
-{
-    ProgramState &s = m_ctx.state;
-    s.wizards.OhneFettschriftFlag = m_bold->isChecked() ? 0 : -1;
-    s.wizards.KurztextFlag = m_short->isChecked() ? -1 : 0;
-    preview(QStringLiteral("0"), QStringLiteral("0"));
-}
-
-void LebenAssi::previewClicked()
-{
-    if (shown(QStringLiteral("TXTInfo"))) {
-        showControl(QStringLiteral("TXTInfo"), false);
+    const int n = key == u"btnStudium1" ? 1 : key == u"btnStudium2" ? 2 : 0;
+    if (n == 0)
         return;
-    }
-    showControl(QStringLiteral("TXTInfo"), true);
-    m_noticeTimer->start(5000);
+    m_AktuellesStudiumNr = n;
+    show(QStringLiteral("StudiumPicture_1"), n == 1);
+    show(QStringLiteral("StudiumPicture_2"), n == 2);
+    if (n == 2)
+        show(QStringLiteral("Label4"), false);
+    if (QWidget *uni = widget(QStringLiteral("Uni%1Box").arg(n)); uni && uni->isVisible())
+        uni->setFocus();
 }
 
 } // namespace kd

@@ -1,0 +1,197 @@
+#include "cv/ui/CvPreviewPane.h"
+
+#include "cv/ui/EditorPreviewTarget.h"
+#include "richtext/ui/RichTextEditor.h"
+#include "session/AppContext.h"
+#include "session/ui/FlowLayout.h"
+#include "session/ui/Twips.h"
+#include "session/ui/WidgetControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRadioButton>
+
+namespace kd {
+
+CvPreviewPane::CvPreviewPane(QWidget &window, AppContext &ctx, Preview preview)
+    : QObject(&window)
+    , m_window(window)
+    , m_ctx(ctx)
+    , m_preview(std::move(preview))
+{
+    buildPreview();
+    buildOptions();
+}
+
+CvPreviewPane::~CvPreviewPane() = default;
+
+PreviewTarget *CvPreviewPane::target() const
+{
+    return m_target.get();
+}
+
+void CvPreviewPane::show(const QString &name, bool visible)
+{
+    WidgetControls(&m_window).set(name, ControlProperty::Visible, visible);
+}
+
+bool CvPreviewPane::shown(const QString &name) const
+{
+    return WidgetControls(&m_window).get(name, ControlProperty::Visible).toBool();
+}
+
+void CvPreviewPane::buildPreview()
+{
+    auto *frame = new QFrame(&m_window);
+    frame->setObjectName(QStringLiteral("TXTRahmen"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_toc1 = new RichTextEditor(frame);
+    m_toc1->setObjectName(QStringLiteral("Toc1"));
+    m_toc1->setReadOnly(true);
+    m_toc1->viewport()->setMouseTracking(true);
+    layout->addWidget(m_toc1);
+    m_target = std::make_unique<EditorPreviewTarget>(*m_toc1);
+    connect(m_toc1, &RichTextEditor::mousePressed, this, [this](Qt::MouseButton button, int, int) {
+        if (button == Qt::LeftButton)
+            previewClicked();
+    });
+    // The preview takes the focus only from the pointer over its right part, so that the boxes
+    // keep it while the pointer passes the page's edge.
+    connect(m_toc1, &RichTextEditor::mouseMoved, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
+        if (Twips::fromPixels(x) > 3000)
+            m_toc1->setFocus();
+    });
+
+    auto *info = new QLabel(QStringLiteral("Hier in der Textvorschau sind keine Änderungen möglich.\n"
+                                           "Änderungen können später in der Textausgabe gemacht werden!"),
+                            &m_window);
+    info->setObjectName(QStringLiteral("TXTInfo"));
+    info->setFrameShape(QFrame::Box);
+    info->setAutoFillBackground(true);
+    info->installEventFilter(this);
+    info->hide();
+    auto *caption = new QLabel(QStringLiteral("              Vorschau für Lebenslauf:"), &m_window);
+    caption->setObjectName(QStringLiteral("VorschauLabel"));
+
+    m_noticeTimer = m_ctx.timers ? m_ctx.timers->create(QStringLiteral("TimerTXT")) : QtTimerSource().create(QStringLiteral("TimerTXT"));
+    m_noticeTimer->onTimeout = [this] {
+        m_noticeTimer->stop();
+        show(QStringLiteral("TXTInfo"), false);
+    };
+}
+
+void CvPreviewPane::buildOptions()
+{
+    auto *panel = new QFrame(&m_window);
+    panel->setObjectName(QStringLiteral("ChronologieLabel"));
+    m_options = panel;
+    // Two lines of room: the options wrap where the preview's width does not hold them all.
+    auto *layout = new FlowLayout(panel);
+    auto *label10 = new QLabel(QStringLiteral("Lebenslauf:"), panel);
+    label10->setObjectName(QStringLiteral("Label_10"));
+    layout->addWidget(label10);
+    m_chronology = new QButtonGroup(this);
+    const QStringList captions = {QStringLiteral("chronologisch"), QStringLiteral("umgekehrt-chronologisch"),
+                                  QStringLiteral("europäisch")};
+    for (int i = 1; i <= 3; ++i) {
+        auto *option = new QRadioButton(captions[i - 1], panel);
+        option->setObjectName(QStringLiteral("ChronologieOption_%1").arg(i));
+        option->hide();
+        m_chronology->addButton(option, i);
+        layout->addWidget(option);
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                chronologyChosen(i);
+        });
+    }
+    m_bold = new QCheckBox(QStringLiteral("Fettschrift"), panel);
+    m_bold->setObjectName(QStringLiteral("FettschriftCheck"));
+    m_bold->setToolTip(QStringLiteral("Berufsbezeichnungen und Abschlüsse werden in Fettschrift dargestellt"));
+    m_short = new QCheckBox(QStringLiteral("Kurztext"), panel);
+    m_short->setObjectName(QStringLiteral("KurzeTextlaengeCheck"));
+    m_short->setToolTip(QStringLiteral("Text ohne Leerzeilen"));
+    for (QCheckBox *check : {m_bold, m_short}) {
+        layout->addWidget(check);
+        // A tick by mouse or keyboard: `clicked` carries the state the box shows afterwards.
+        connect(check, &QCheckBox::clicked, this, [this] { textOptionClicked(); });
+    }
+}
+
+void CvPreviewPane::setOrderTips()
+{
+    const QStringList tips = {QStringLiteral("Konventioneller Lebenslauf: Die ältesten Daten zuerst"),
+                              QStringLiteral("Innerhalb jedes Eingabeabschnittes die neuesten Daten zuerst "),
+                              QStringLiteral("Zuerst die Berufstätigkeit, dann Studium/Ausbildungen und zuletzt Schulbildung")};
+    for (int i = 1; i <= 3; ++i)
+        m_chronology->button(i)->setToolTip(tips[i - 1]);
+}
+
+void CvPreviewPane::showOrderOptions(bool visible)
+{
+    for (int i = 1; i <= 3; ++i)
+        m_chronology->button(i)->setVisible(visible);
+}
+
+void CvPreviewPane::showOrder(int order)
+{
+    if (QAbstractButton *option = m_chronology->button(order + 1); !option->isChecked())
+        option->setChecked(true);
+}
+
+void CvPreviewPane::showTextOptions(bool bold, bool shortText)
+{
+    m_bold->setChecked(bold);
+    m_short->setChecked(shortText);
+}
+
+void CvPreviewPane::print()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, &m_window);
+    if (dialog.exec() == QDialog::Accepted)
+        m_toc1->print(&printer);
+}
+
+void CvPreviewPane::chronologyChosen(int index)
+{
+    m_ctx.state.record.LebenslaufChronologischFlag = qint16(index - 1);
+    m_preview(QString(), QStringLiteral("0"));
+}
+
+void CvPreviewPane::textOptionClicked()
+{
+    ProgramState &s = m_ctx.state;
+    s.wizards.OhneFettschriftFlag = m_bold->isChecked() ? 0 : -1;
+    s.wizards.KurztextFlag = m_short->isChecked() ? -1 : 0;
+    m_preview(QStringLiteral("0"), QStringLiteral("0"));
+}
+
+void CvPreviewPane::previewClicked()
+{
+    if (shown(QStringLiteral("TXTInfo"))) {
+        show(QStringLiteral("TXTInfo"), false);
+        return;
+    }
+    show(QStringLiteral("TXTInfo"), true);
+    m_noticeTimer->start(5000);
+}
+
+bool CvPreviewPane::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on the notice closes it.
+    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == u"TXTInfo") {
+        show(QStringLiteral("TXTInfo"), false);
+        return true;
+    }
+    return false;
+}
+
+} // namespace kd

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QWidget;
+
+namespace kd {
+
+struct AppContext;
+class EditorPreviewTarget;
+class IntervalTimer;
+class PreviewTarget;
+class RichTextEditor;
+
+// The CV wizard's preview beside its pages: the read-only editor `Toc1` in its frame
+// `TXTRahmen` with its caption, the notice `TXTInfo` a click on the preview shows, the draft
+// print, and below it the order and text options `ChronologieLabel` that shape the CV. The
+// widgets are the window's children, placed by the window; the options ask for a new preview.
+class CvPreviewPane : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Preview = std::function<void(const QString &anchor, const QString &word)>;
+
+    CvPreviewPane(QWidget &window, AppContext &ctx, Preview preview);
+    ~CvPreviewPane() override;
+
+    RichTextEditor *editor() const { return m_toc1; }
+    PreviewTarget *target() const;
+    // The options' panel, for the window's own handling of the pointer over it.
+    QWidget *optionsPanel() const { return m_options; }
+
+    // The German tool tips of the three order options.
+    void setOrderTips();
+    void showOrderOptions(bool visible);
+    // The order option of `LebenslaufChronologischFlag` (0..2) is checked, unless it is already.
+    void showOrder(int order);
+    // The ticks show the text options as they stand.
+    void showTextOptions(bool bold, bool shortText);
+    // `DruckenButton`: the preview on a printer the user chooses.
+    void print();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildPreview();
+    void buildOptions();
+    void previewClicked();
+    void chronologyChosen(int index);
+    void textOptionClicked();
+    void show(const QString &name, bool visible);
+    bool shown(const QString &name) const;
+
+    QWidget &m_window;
+    AppContext &m_ctx;
+    Preview m_preview;
+    RichTextEditor *m_toc1 = nullptr;
+    std::unique_ptr<EditorPreviewTarget> m_target;
+    std::unique_ptr<IntervalTimer> m_noticeTimer;
+    QWidget *m_options = nullptr;
+    QButtonGroup *m_chronology = nullptr;
+    QCheckBox *m_bold = nullptr;
+    QCheckBox *m_short = nullptr;
+};
+
+} // namespace kd
