@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 namespace kd {
 
@@ -38,7 +39,7 @@ void place(QWidget *widget, int left, int top, int width, int height)
 
 } // namespace
 
-JobFeedPanel::JobFeedPanel(AppContext &ctx, QFrame *panel)
+JobFeedPanel::JobFeedPanel(AppContext &ctx, QFrame *panel, Build when)
     : QObject(panel)
     , m_ctx(ctx)
     , m_panel(panel)
@@ -46,12 +47,54 @@ JobFeedPanel::JobFeedPanel(AppContext &ctx, QFrame *panel)
         downloaded(outcome, body);
     })
 {
-    build();
     m_panel->installEventFilter(this);
-    layout();
+    if (when == Build::Now)
+        ensureBuilt();
 }
 
 JobFeedPanel::~JobFeedPanel() = default;
+
+bool JobFeedPanel::isControlName(const QString &name)
+{
+    static const QStringList fixed = {
+        QStringLiteral("InfoTextJobbrowser_0"), QStringLiteral("xpButton1"), QStringLiteral("JobSuchtextBox"),
+        QStringLiteral("JobSuchtextBoxLabel"), QStringLiteral("JobPLZBox"), QStringLiteral("JobPLZBoxLabel"),
+        QStringLiteral("JobKmBox"), QStringLiteral("JobKmBoxLabel"), QStringLiteral("Label1_101"),
+        QStringLiteral("WeitereVorherigeStellenButton_0"), QStringLiteral("WeitereVorherigeStellenButton_1"),
+        QStringLiteral("Label1_100"), QStringLiteral("JobboerseCheck")};
+    static const QStringList rowPrefixes = {
+        QStringLiteral("JobEinzelnPicture_"), QStringLiteral("JobbezeichnungText_"), QStringLiteral("JobFirmaLabel_"),
+        QStringLiteral("JobOrtLabel_"), QStringLiteral("JobdatumLabel_"), QStringLiteral("JobLinkLabel_"),
+        QStringLiteral("JobDetails_")};
+    if (fixed.contains(name))
+        return true;
+    for (const QString &prefix : rowPrefixes) {
+        if (!name.startsWith(prefix))
+            continue;
+        bool number = false;
+        const int row = QStringView(name).mid(prefix.size()).toInt(&number);
+        return number && row >= 0 && row < JobFeed::maxRows;
+    }
+    return false;
+}
+
+void JobFeedPanel::ensureBuilt()
+{
+    if (isBuilt())
+        return;
+    build();
+    writeHeading();
+    writePageLabel();
+    layout();
+    // Children made inside a panel already on screen stay hidden until shown, as the panel
+    // would have shown them.
+    if (m_panel->isVisible()) {
+        for (QWidget *child : m_panel->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
+}
 
 void JobFeedPanel::build()
 {
@@ -133,7 +176,6 @@ void JobFeedPanel::build()
     connect(m_next, &QPushButton::clicked, this, &JobFeedPanel::nextPage);
     m_pageLabel = plainLabel(QStringLiteral("Label1_100"), m_panel);
     m_pageLabel->setAlignment(Qt::AlignCenter);
-    m_pageLabel->setText(QStringLiteral("1/1"));
 
     auto *off = new QCheckBox(QStringLiteral("Zukünftig nicht mehr anzeigen"), m_panel);
     off->setObjectName(QStringLiteral("JobboerseCheck"));
@@ -162,7 +204,9 @@ void JobFeedPanel::layout()
 
 bool JobFeedPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_panel && event->type() == QEvent::Resize) {
+    if (watched == m_panel && event->type() == QEvent::ShowToParent)
+        ensureBuilt();
+    if (watched == m_panel && event->type() == QEvent::Resize && isBuilt()) {
         layout();
         // Rows that no longer fit are hidden; the page is the same, so it starts with the
         // same offer.
@@ -184,7 +228,6 @@ int JobFeedPanel::pageCount() const
 
 void JobFeedPanel::refresh()
 {
-    m_hint->hide();
     ProgramState &s = m_ctx.state;
     BenutzerCfg &cfg = s.benutzerCfg;
     if (cfg.JobboerseAusgeblendetFlag == -1 || m_geschlossen)
@@ -196,15 +239,16 @@ void JobFeedPanel::refresh()
         return;
     }
 
-    const bool pupils = s.SchuelerversionFlag != 0;
-    const bool internship = pupils && s.PraktikumFlag != 0;
-    m_heading->setText(!pupils ? QStringLiteral("Aktuelle Stellen")
-                               : internship ? QStringLiteral("Aktuelle Praktika und Jobs")
-                                            : QStringLiteral("Aktuelle Ausbildungsstellen"));
-
     const Bewerbungsdaten &r = s.record;
-    if ((cfg.JobSuchtext.isEmpty() && r.Beruf.isEmpty())
-        || (cfg.JobPLZ.size() != 5 && r.Postleitzahl.size() != 5)) {
+    const bool query = !(cfg.JobSuchtext.isEmpty() && r.Beruf.isEmpty())
+        && !(cfg.JobPLZ.size() != 5 && r.Postleitzahl.size() != 5);
+    // An unbuilt panel writes its heading and page when it is built.
+    if (!query && !isBuilt())
+        return;
+    ensureBuilt();
+    m_hint->hide();
+    writeHeading();
+    if (!query) {
         writePageLabel();
         return;
     }
@@ -221,6 +265,8 @@ void JobFeedPanel::refresh()
     for (const Row &row : std::as_const(m_rows))
         row.box->hide();
 
+    const bool pupils = s.SchuelerversionFlag != 0;
+    const bool internship = pupils && s.PraktikumFlag != 0;
     const QUrl address = JobFeed::address(page, cfg.JobSuchtext, cfg.JobPLZ, cfg.JobUmkreisKm, pupils, internship);
     const bool download = s.NeuAltSichtbarFlag == -1 || address != m_addressZuletzt;
     if (!download) {
@@ -287,6 +333,16 @@ void JobFeedPanel::showPage()
     writePageLabel();
     if (shown == 0)
         showHint(hintOffline());
+}
+
+void JobFeedPanel::writeHeading()
+{
+    const ProgramState &s = m_ctx.state;
+    const bool pupils = s.SchuelerversionFlag != 0;
+    const bool internship = pupils && s.PraktikumFlag != 0;
+    m_heading->setText(!pupils ? QStringLiteral("Aktuelle Stellen")
+                               : internship ? QStringLiteral("Aktuelle Praktika und Jobs")
+                                            : QStringLiteral("Aktuelle Ausbildungsstellen"));
 }
 
 void JobFeedPanel::showHint(const QString &text)

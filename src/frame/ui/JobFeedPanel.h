@@ -24,8 +24,18 @@ class JobFeedPanel : public QObject
     Q_OBJECT
 
 public:
-    JobFeedPanel(AppContext &ctx, QFrame *panel);
+    // `WhenShown` leaves the controls unbuilt until the panel first shows, a refresh needs them
+    // or `ensureBuilt` asks: the main window starts with the panel hidden.
+    enum class Build { Now, WhenShown };
+
+    JobFeedPanel(AppContext &ctx, QFrame *panel, Build when = Build::Now);
     ~JobFeedPanel() override;
+
+    void ensureBuilt();
+    bool isBuilt() const { return m_heading != nullptr; }
+    // Whether `name` is one of the controls the panel builds: the main window builds an
+    // unbuilt panel before it looks such a name up.
+    static bool isControlName(const QString &name);
 
     // `JobbörseAktualisierungSub`: shows the offers of the current query, downloading the feed
     // when the query changed; the rows follow when the answer is in.
@@ -65,6 +75,7 @@ private:
 
     void build();
     void layout();
+    void writeHeading();
     void showPage();
     void showHint(const QString &text);
     void writePageLabel();

@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -270,7 +271,9 @@ void Vantor::buildWorkArea(QWidget *area)
     // The job-offer panel with the offers of the feed.
     QFrame *jobs = panel(QStringLiteral("JobPicture"), area,
                          QStringLiteral("background: #ffffff; border: 1px solid #c9d6e8;"));
-    m_jobFeed = new JobFeedPanel(m_ctx, jobs);
+    // Hidden at the start: its controls are built after the window's first paint, or before
+    // when the panel shows, refreshes or one of its controls is asked for by name.
+    m_jobFeed = new JobFeedPanel(m_ctx, jobs, JobFeedPanel::Build::WhenShown);
     jobs->hide();
 
     // The info line above the status bar.
@@ -541,6 +544,41 @@ void Vantor::layoutWindow()
         m_statusPanel->setMinimumWidth(std::max(0, bar->width() - 4));
 }
 
+void Vantor::buildDeferred() const
+{
+    m_jobFeed->ensureBuilt();
+}
+
+void Vantor::buildFor(const QString &control) const
+{
+    if (!m_jobFeed->isBuilt() && JobFeedPanel::isControlName(control))
+        buildDeferred();
+}
+
+bool Vantor::hasControl(const QString &control) const
+{
+    buildFor(control);
+    return m_controls.has(control);
+}
+
+QVariant Vantor::controlProperty(const QString &control, ControlProperty property) const
+{
+    buildFor(control);
+    return m_controls.get(control, property);
+}
+
+void Vantor::setControlProperty(const QString &control, ControlProperty property, const QVariant &value)
+{
+    buildFor(control);
+    m_controls.set(control, property, value);
+}
+
+void Vantor::pressControl(const QString &control)
+{
+    buildFor(control);
+    m_controls.press(control);
+}
+
 void Vantor::placeWaitPanel()
 {
     QWidget *wait = findChild<QWidget *>(QStringLiteral("PictureWarten"));
@@ -642,6 +680,9 @@ bool Vantor::eventFilter(QObject *watched, QEvent *event)
     // and hides below it.
     if (watched == m_area && event->type() == QEvent::Resize) {
         layoutWindow();
+    } else if (watched == m_area && event->type() == QEvent::Paint && m_firstPaint) {
+        m_firstPaint = false;
+        QTimer::singleShot(0, this, [this] { buildDeferred(); });
     } else if (event->type() == QEvent::MouseMove) {
         hovered(watched);
     } else if (event->type() == QEvent::MouseButtonPress) {

@@ -34,6 +34,11 @@ public:
 
     QString windowName() const override { return WindowNames::Vantor; }
     void closing() override;
+    // The named-control access builds the panels left for later before it looks a name up.
+    bool hasControl(const QString &control) const override;
+    QVariant controlProperty(const QString &control, ControlProperty property) const override;
+    void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override;
+    void pressControl(const QString &control) override;
 
 
     void BerufsartBoxSub() override;
@@ -70,6 +75,10 @@ private:
     void buildLeftPanel(QWidget *area);
     void buildWorkArea(QWidget *area);
     void buildPanels(QWidget *area);
+    // Builds the controls left out at the start (the job-offer panel's): after the first
+    // paint, or before when one of them is asked for by name.
+    void buildDeferred() const;
+    void buildFor(const QString &control) const;
     void createTimers();
     void layoutWindow();
     void timerStartSchulversion();
@@ -86,6 +95,7 @@ private:
     QLabel *m_statusPanel = nullptr;
     bool m_busy = false;
     bool m_activating = false;
+    bool m_firstPaint = true; // until the work area first paints
 };
 
 } // namespace kd

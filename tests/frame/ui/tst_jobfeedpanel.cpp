@@ -1,19 +1,23 @@
 #include "FakePlatform.h"
 #include "FlowFixture.h"
 #include "LocalHttpServer.h"
+#include "ProgramFixture.h"
 #include "WindowFit.h"
 
 #include "frame/ui/JobFeedPanel.h"
+#include "frame/ui/Vantor.h"
 #include "record/AtomicFile.h"
 #include "session/ui/ElidingLabel.h"
 #include "session/ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QTest>
 #include <QUrlQuery>
@@ -42,7 +46,7 @@ QByteArray feedFile()
 // The panel in a frame four rows high, its feed on a local server.
 struct Panel : FlowFixture
 {
-    explicit Panel(bool withAddress = true)
+    explicit Panel(bool withAddress = true, JobFeedPanel::Build when = JobFeedPanel::Build::Now)
         : FlowFixture(options())
     {
         if (!server.start())
@@ -58,7 +62,7 @@ struct Panel : FlowFixture
         state.record.Beruf = u"Koch & Kellner"_s;
         state.record.Postleitzahl = u"80331"_s;
         frame.resize(Twips::toPixels(3600), Twips::toPixels(1500 + 1300 + 4 * 1180 + 100));
-        panel = new JobFeedPanel(ctx, &frame);
+        panel = new JobFeedPanel(ctx, &frame, when);
         frame.hide();
     }
 
@@ -87,6 +91,25 @@ struct Panel : FlowFixture
         return titles;
     }
     bool hintShown() { return !child<QLabel>(u"Label1_101"_s)->isHidden(); }
+    // What the user sees of each named control: shown or not, and its text.
+    QMap<QString, QString> seen() const
+    {
+        QMap<QString, QString> controls;
+        for (const QWidget *widget : frame.findChildren<QWidget *>()) {
+            const QString name = widget->objectName();
+            if (name.isEmpty() || name.startsWith(u"qt_"))
+                continue;
+            QString text;
+            if (auto *label = qobject_cast<const QLabel *>(widget))
+                text = label->text();
+            else if (auto *box = qobject_cast<const QLineEdit *>(widget))
+                text = box->text();
+            else if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+                text = button->text();
+            controls.insert(name, (widget->isVisible() ? u"shown "_s : u"hidden "_s) + text);
+        }
+        return controls;
+    }
     RecordingDesktop &desktop() { return static_cast<RecordingDesktop &>(*platform.desktop); }
 
     LocalHttpServer server;
@@ -265,6 +288,64 @@ private Q_SLOTS:
         // An overloaded service is asked again at the next refresh.
         QVERIFY(p.refreshed());
         QCOMPARE(p.server.requests().size(), hint == JobFeedPanel::hintOverloaded() ? 2 : 1);
+    }
+
+    // The main window looks the panel's controls up by these names before they are built.
+    void namesEveryControlItBuilds()
+    {
+        Panel p;
+        const QMap<QString, QString> controls = p.seen();
+        QCOMPARE(controls.size(), 13 + 7 * 10);
+        for (const QString &name : controls.keys())
+            QVERIFY2(JobFeedPanel::isControlName(name), qPrintable(name));
+        for (const QString &other : {u"JobDetails_10"_s, u"JobDetails_"_s, u"JobDetails_x"_s, u"JobPicture"_s,
+                                     u"Toolbar1"_s, u"Label1_10"_s, QString()})
+            QVERIFY2(!JobFeedPanel::isControlName(other), qPrintable(other));
+    }
+
+    // A panel built when it first shows or refreshes looks as one built at once.
+    void builtLaterLooksTheSame_data()
+    {
+        QTest::addColumn<bool>("refresh");
+        QTest::newRow("shown") << false;
+        QTest::newRow("refreshed with offers") << true;
+    }
+    void builtLaterLooksTheSame()
+    {
+        QFETCH(bool, refresh);
+        Panel now;
+        Panel later(true, JobFeedPanel::Build::WhenShown);
+        QVERIFY(!later.panel->isBuilt());
+        for (Panel *p : {&now, &later}) {
+            if (refresh) {
+                p->serve(feedFile());
+                QVERIFY(p->refreshed());
+            } else {
+                p->frame.show();
+            }
+        }
+        QVERIFY(later.panel->isBuilt());
+        QVERIFY(!later.frame.isHidden());
+        QCOMPARE(later.seen(), now.seen());
+    }
+
+    // The main window builds the panel after its first paint; named access before that finds
+    // the controls all the same.
+    void mainWindowReachesTheControlsBeforeTheyAreBuilt()
+    {
+        ProgramFixture p;
+        p.start();
+        Vantor *main = p.vantor();
+        QVERIFY(main);
+        QVERIFY(!main->findChild<QLineEdit *>(u"JobSuchtextBox"_s));
+        QVERIFY(main->hasControl(u"JobSuchtextBox"_s));
+        QCOMPARE(main->controlProperty(u"Label1_100"_s, ControlProperty::Text).toString(), u"1/1"_s);
+        QCOMPARE(main->controlProperty(u"InfoTextJobbrowser_0"_s, ControlProperty::Text).toString(),
+                 u"Aktuelle Stellen"_s);
+
+        ProgramFixture painted;
+        painted.start();
+        QTRY_VERIFY(painted.vantor()->findChild<QLineEdit *>(u"JobSuchtextBox"_s));
     }
 
     // No feed address, no valid postcode, or the panel switched off: nothing is asked.
