@@ -1,17 +1,25 @@
-// The letter wizard's window: its frame and buttons, the load and layout, the events, moving
-// between steps and the close. The pages, panels and answers live in SchreibenAssiPages.cpp,
-// SchreibenAssiPanels.cpp, SchreibenAssiAnswers.cpp and SchreibenAssiSteps.cpp.
+// The letter wizard's window: its parts and own controls, the load, the events and the close.
+// The layout lives in SchreibenAssiLayout.cpp, moving between steps in SchreibenAssiMoves.cpp,
+// the answers in SchreibenAssiAnswers.cpp and SchreibenAssiSteps.cpp, the pages and panels in
+// classes of their own.
 #include "letter/ui/SchreibenAssi.h"
 
 #include "letter/LetterJobView.h"
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardSteps.h"
 #include "letter/LetterWizardTexts.h"
+#include "letter/ui/CareerPage.h"
+#include "letter/ui/CompanyPage.h"
+#include "letter/ui/JobOfferPage.h"
+#include "letter/ui/KnowledgePage.h"
 #include "letter/ui/LetterPreviewPane.h"
+#include "letter/ui/LetterPreviewPanel.h"
+#include "letter/ui/LetterWizardForm.h"
 #include "letter/ui/LetterWizardWidgets.h"
+#include "letter/ui/QuestionPages.h"
+#include "letter/ui/RequirementsPanel.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
-#include "session/IntervalTimer.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
@@ -26,18 +34,17 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
 namespace kd {
 
 using LetterWizardWidgets::indexed;
-using LetterWizardWidgets::place;
 using LetterWizardWidgets::str;
 
 namespace {
 
-constexpr int kWidth = 14020; // twips
 const QColor kSkinDocument(0x10, 0x3E, 0x7A); // `FarbmusterBlauDunkel`
 
 } // namespace
@@ -46,11 +53,50 @@ SchreibenAssi::SchreibenAssi(AppContext &ctx)
     : AppWindow(ctx, name(), QStringLiteral("Dateneingabe Anschreiben"))
 {
     setWindowFlag(Qt::FramelessWindowHint);
+    m_form = new LetterWizardForm(*this, {[this](QLineEdit *box) { textEdited(box); },
+                                          [this](QAbstractButton *option) { optionChosen(option); },
+                                          [this](int bar, int key) { variantChosen(bar, key); }});
     build();
     load();
 }
 
 SchreibenAssi::~SchreibenAssi() = default;
+
+QWidget *SchreibenAssi::widget(const QString &name) const
+{
+    return findChild<QWidget *>(name);
+}
+
+QAbstractButton *SchreibenAssi::optionNamed(const QString &name) const
+{
+    return findChild<QAbstractButton *>(name);
+}
+
+void SchreibenAssi::build()
+{
+    // Building sets the controls' first texts: nothing of that is an answer.
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    m_company = new CompanyPage(*this, m_ctx, *m_form,
+                                {[this](const QString &text) { message(text); }, [this] { countryChosen(); }});
+    new JobOfferPage(*this, *m_form, [this] { m_requirements->open(); });
+    QuestionPages::start(*m_form);
+    m_career = new CareerPage(*this, m_ctx, *m_form, [this] { return m_jobOffset; });
+    QuestionPages::languages(*m_form);
+    m_knowledge = new KnowledgePage(*this, *m_form);
+    QuestionPages::qualities(*m_form);
+    QuestionPages::trips(*m_form);
+    QuestionPages::reason(*m_form);
+    QuestionPages::miscellaneous(*m_form);
+    QuestionPages::enclosures(*m_form);
+    QuestionPages::end(*m_form);
+    m_preview = new LetterPreviewPanel(*this, m_ctx);
+    m_requirements = new RequirementsPanel(*this, m_ctx, *m_form, [this] {
+        changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:"));
+    });
+    buildWindowControls();
+    installStepHints();
+    setMouseTracking(true);
+}
 
 void SchreibenAssi::buildWindowControls()
 {
@@ -60,14 +106,14 @@ void SchreibenAssi::buildWindowControls()
     f.setBold(true);
     title->setFont(f);
     title->installEventFilter(this);
-    caption(this, str(u"Label1"))->hide();
-    caption(this, str(u"Label16_17"))->installEventFilter(this);
-    caption(this, str(u"Label16_11"));
+    m_form->caption(this, str(u"Label1"))->hide();
+    m_form->caption(this, str(u"Label16_17"))->installEventFilter(this);
+    m_form->caption(this, str(u"Label16_11"));
     auto *kindLabel = new QLabel(str(u"Art:"), this);
     kindLabel->setObjectName(str(u"Label16_9"));
     auto *kinds = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
-        QAbstractButton *kind = choice(this, indexed(u"BerufstypOption", i), QString(), QString(), kinds);
+        QAbstractButton *kind = m_form->choice(this, indexed(u"BerufstypOption", i), QString(), QString(), kinds);
         connect(kind, &QAbstractButton::clicked, this, [this, i] { kindChosen(i); });
     }
     for (int i = 0; i < 4; ++i) {
@@ -75,7 +121,7 @@ void SchreibenAssi::buildWindowControls()
         note->setObjectName(indexed(u"Text1", i));
         note->hide();
     }
-    QAbstractButton *modern = choice(this, str(u"ModernCheck"));
+    QAbstractButton *modern = m_form->choice(this, str(u"ModernCheck"));
     connect(modern, &QAbstractButton::clicked, this, [this, modern] {
         m_ctx.state.benutzerCfg.TextvarianteSelbstsicher = modern->isChecked() ? 1 : 0;
         changed(LetterWizardAnchors::anchor(QStringLiteral("ModernCheck")));
@@ -107,7 +153,8 @@ void SchreibenAssi::buildWindowControls()
     make(str(u"OK"), &SchreibenAssi::okClick)->installEventFilter(this);
     next->installEventFilter(this);
     back->installEventFilter(this);
-    make(str(u"DruckenButton"), &SchreibenAssi::DruckenButtonClick);
+    QPushButton *print = button(str(u"DruckenButton"), LetterWizardTexts::german(str(u"DruckenButton")));
+    connect(print, &QPushButton::clicked, this, [this] { m_preview->print(); });
     auto *routeClose = new QPushButton(LetterWizardTexts::german(str(u"RouteSchliessenCommand")), this);
     routeClose->setObjectName(str(u"RouteSchliessenCommand"));
     routeClose->hide();
@@ -141,7 +188,7 @@ void SchreibenAssi::load()
 
     s.app.EingabeFormLaedtFlag = -1;
     // The preview shows the page's whole width, however wide the pane.
-    m_toc1->setZoomFollowsWidth();
+    m_preview->editor()->setZoomFollowsWidth();
     s.app.handOver.AnschreibenDatenGeaendertFlag = -1;
     if (pupil)
         showControl(QStringLiteral("VoraussetzungPicture"), false);
@@ -172,7 +219,7 @@ void SchreibenAssi::load()
     main.setVisible(QStringLiteral("Textausgabe"), false);
     if (s.benutzerCfg.TextvarianteSelbstsicher == 1)
         setChecked(QStringLiteral("ModernCheck"), true);
-    m_knowledgeTabs->setCurrentIndex(0);
+    m_knowledge->tabs()->setCurrentIndex(0);
     main.setVisible(QStringLiteral("FeedbackPicture"), false);
     m_ctx.windows.unload(UnloadLists::schreibenAssiLaden());
     setCaptionText(QStringLiteral("Frame18"), pupil ? QStringLiteral("Sind Sie noch in schulischer Ausbildung?")
@@ -226,134 +273,6 @@ bool SchreibenAssi::completenessCheck()
     return true;
 }
 
-void SchreibenAssi::layOut(int height)
-{
-    m_height = height;
-    setFixedSize(Twips::toPixels(kWidth), Twips::toPixels(height));
-    const QStringList pages = {str(u"AssiFirmenadresse"), str(u"AssiStellenangebot"), str(u"AssiArbeitsbeginn"),
-                               str(u"AssiWerdegang"),     str(u"AssiFremdsprachen"),  str(u"AssiKenntnisse"),
-                               str(u"AssiEigenschaften"), str(u"AssiDienstreise"),    str(u"AssiGrund"),
-                               str(u"AssiSonstiges"),     str(u"AssiAnlagen"),        str(u"AssiEnde")};
-    for (const QString &p : pages)
-        place(widget(p), 120, 480, 5890, height - 1700);
-    place(widget(str(u"FormCaption")), 120, 100, 5890, 300);
-    place(widget(str(u"Label16_17")), 6120, 100, 2400, 300);
-    place(widget(str(u"Picture11")), 6120, 400, 7810, 1000);
-    place(widget(str(u"TXT")), 6120, 400, 7810, 1000);
-    place(widget(str(u"TXTInfo")), 6620, 900, 6800, 700);
-    place(widget(str(u"InfoZeile")), 120, height - 1000, 5890, 250);
-    place(widget(str(u"StellenprofilPicture")), 6120, 400, 7810, 1000);
-    const int kindLefts[] = {6900, 9000, 10550, 12300};
-    const int kindWidths[] = {2050, 1500, 1700, 1600};
-    for (int i = 0; i < 4; ++i)
-        place(widget(indexed(u"BerufstypOption", i)), kindLefts[i], 0, kindWidths[i], 250);
-    place(widget(str(u"Label16_9")), 6120, 0, 750, 250);
-    place(widget(str(u"Label16_11")), 120, 0, 5890, 250);
-    place(widget(str(u"ModernCheck")), 120, height - 1250, 5890, 250);
-    place(widget(str(u"Zurueck")), 120, 0, 900, 375);
-    place(widget(str(u"weiter")), 4610, 0, 1400, 375);
-    place(widget(str(u"DruckenButton")), 6120, 0, 1900, 375);
-    place(widget(str(u"RouteSchliessenCommand")), 8120, 0, 1900, 375);
-    place(widget(str(u"OK")), 11530, 0, 2400, 375);
-    place(widget(str(u"VoraussetzungPicture")), 0, 0, 5890, 2700);
-    place(widget(str(u"StellenprofilButton")), 0, 0, 5890, 375);
-
-    // The designed heights and tops, through the controls so that they keep their twips.
-    const auto set = [this](const QString &name, ControlProperty property, int twips) {
-        m_controls.set(name, property, twips);
-    };
-    set(str(u"AssiStellenangebot"), ControlProperty::Height, height - 1400);
-    set(str(u"VoraussetzungPicture"), ControlProperty::Top, height <= 8500 ? 3720 : height - 5500);
-    set(str(u"StellenprofilButton"), ControlProperty::Top, height - 2500);
-    for (const char16_t *name : {u"Zurueck", u"weiter", u"DruckenButton", u"RouteSchliessenCommand", u"OK"})
-        set(str(name), ControlProperty::Top, height - 600);
-    set(str(u"Picture11"), ControlProperty::Height, height - 1500);
-    set(str(u"TXT"), ControlProperty::Height, height - 1500);
-    set(str(u"StellenprofilPicture"), ControlProperty::Height, height - 1500);
-    set(str(u"Label16_11"), ControlProperty::Top, height - 1000);
-    set(str(u"Label16_9"), ControlProperty::Top, height - 1000);
-    for (int i = 0; i < 4; ++i)
-        set(indexed(u"BerufstypOption", i), ControlProperty::Top, height - 1000);
-    // The covers of the preview box lie exactly over it.
-    for (const char16_t *name : {u"TXTHintergrund", u"TXTAbdeckung"}) {
-        if (QWidget *w = widget(str(name)))
-            w->setGeometry(widget(str(u"TXT"))->geometry());
-    }
-    for (const char16_t *name : {u"Zurueck", u"weiter", u"DruckenButton", u"OK", u"StellenprofilPicture", u"TXTInfo"})
-        widget(str(name))->raise();
-}
-
-void SchreibenAssi::placeWindow()
-{
-    const MainCfg &cfg = m_ctx.state.mainCfg;
-    const QRect area = mainWindowArea();
-    const MainWindow main(m_ctx.windows);
-    const int border = main.get(QStringLiteral("Border"), ControlProperty::Width).toInt();
-    const int mainWidth = Twips::fromPixels(area.width());
-    const int mainHeight = Twips::fromPixels(area.height());
-    const int left = cfg.AssistentLeft == 0 ? (mainWidth - border) / 2 - kWidth / 2 + border : cfg.AssistentLeft;
-    const int top = cfg.AssistentTop == 0 ? mainHeight / 2 - m_height / 2 : cfg.AssistentTop;
-    const QPoint origin = cfg.AssistentLeft == 0 ? area.topLeft() : QPoint();
-    move(origin + QPoint(Twips::toPixels(left), Twips::toPixels(top)));
-}
-
-void SchreibenAssi::checkPosition()
-{
-    MainCfg &cfg = m_ctx.state.mainCfg;
-    const QRect area = mainWindowArea();
-    const int mainWidth = Twips::fromPixels(area.width());
-    if (cfg.AssistentLeft <= mainWidth - kWidth / 2)
-        return;
-    // A remembered place off to the right is dropped.
-    cfg.AssistentLeft = 0;
-    const int left = (mainWidth - kWidth) / 2 + 500;
-    const int top = Twips::fromPixels(area.height()) / 2 - m_height / 2 + 100;
-    move(area.topLeft() + QPoint(Twips::toPixels(left), Twips::toPixels(top)));
-}
-
-void SchreibenAssi::applyKindLayout()
-{
-    const ProgramState &s = m_ctx.state;
-    const int kind = s.record.BerufsArt;
-    if (kind == 1)
-        setCaptionText(QStringLiteral("GehaltFrame"), QStringLiteral("Ist die Angabe einer Lohnvorstellung gefordert?"));
-    if (s.SchuelerversionFlag == 1) {
-        for (int i = 0; i < 4; ++i)
-            showControl(indexed(u"BerufstypOption", i), false);
-    }
-    showControl(QStringLiteral("LeitendTaetigFrame"), kind == 3);
-}
-
-void SchreibenAssi::applyPupilLayout(bool pupil)
-{
-    const MainWindow main(m_ctx.windows);
-    const auto entry = [](int i) { return QStringLiteral("AssistentStatusSchreiben_%1").arg(i); };
-    const auto mark = [](int i) { return QStringLiteral("AnschreibenErledigtFlag_%1").arg(i); };
-    const auto setTop = [&](int i, int top) {
-        main.set(entry(i), ControlProperty::Top, top);
-        main.set(mark(i), ControlProperty::Top, top + 40);
-    };
-    for (int i : {3, 6, 7, 8, 9}) {
-        main.setVisible(entry(i), !pupil);
-        main.setVisible(mark(i), !pupil);
-    }
-    setTop(4, pupil ? 1080 : 1320);
-    setTop(5, pupil ? 1320 : 1560);
-    main.set(QStringLiteral("AssistentSchreibenPicture"), ControlProperty::Height, pupil ? 1650 : 2850);
-    if (!pupil)
-        return;
-    setCaptionText(QStringLiteral("Label16_8"), QStringLiteral("Wann können Sie beginnen?"));
-    for (int bar : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 31, 32})
-        showControl(QStringLiteral("CoolbarTextVarianten_%1").arg(bar), false);
-    showControl(QStringLiteral("ModernCheck"), false);
-    for (int i = 0; i < 4; ++i) {
-        QWidget *cover = widget(indexed(u"SchulversionAbdeckung", i));
-        m_controls.set(indexed(u"SchulversionAbdeckung", i), ControlProperty::Top, 600);
-        m_controls.set(indexed(u"SchulversionAbdeckung", i), ControlProperty::Left, 120);
-        cover->raise();
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // The first preview, activation and the window's events.
 
@@ -404,7 +323,7 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
     stepPointerEvent(watched, event);
-    if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_texts.contains(box)) {
+    if (auto *box = qobject_cast<QLineEdit *>(watched); box && m_form->texts().contains(box)) {
         switch (type) {
         case QEvent::KeyPress:
             return boxKeyPress(box, static_cast<QKeyEvent *>(event));
@@ -419,10 +338,9 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (watched == m_knowledgeTabs && type == QEvent::FocusIn) {
-        // The tabs pass the focus on to the box they show.
-        if (QWidget *box = widget(QStringLiteral("SonstigeKenntnisseBox_%1").arg(m_knowledgeTabs->currentIndex() + 1)))
-            box->setFocus();
+    // The parts are built one after the other; their controls have events meanwhile.
+    if (m_knowledge && watched == m_knowledge->tabs() && type == QEvent::FocusIn) {
+        m_knowledge->tabsFocused();
         return false;
     }
     const QString name = watched->objectName();
@@ -447,11 +365,8 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
     }
     if (stepLabelPressed(name))
         return true;
-    if (name == u"WeiterLowClick1" || name == u"ZurueckLowClick1") {
-        const int step = m_knowledgeTabs->currentIndex() + (name == u"WeiterLowClick1" ? 1 : -1);
-        m_knowledgeTabs->setCurrentIndex(std::clamp(step, 0, 3));
+    if (m_knowledge && m_knowledge->movePressed(name))
         return true;
-    }
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && name.startsWith(u"Assi")) {
         popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;
@@ -498,160 +413,21 @@ void SchreibenAssi::restingColours()
 }
 
 // ---------------------------------------------------------------------------------------------
-// The frame buttons.
-
-void SchreibenAssi::selectStep(int step)
-{
-    const MainWindow main(m_ctx.windows);
-    for (int i = 0; i <= 9; ++i) {
-        if (i != step)
-            main.set(QStringLiteral("AssistentStatusSchreiben_%1").arg(i), ControlProperty::Value, false);
-    }
-    main.set(QStringLiteral("AssistentStatusSchreiben_%1").arg(step), ControlProperty::Value, true);
-}
-
-void SchreibenAssi::afterMove()
-{
-    if (m_ctx.state.SchuelerversionFlag != 1)
-        return;
-    const MainWindow main(m_ctx.windows);
-    for (int i : {6, 8})
-        main.set(QStringLiteral("AssistentStatusSchreiben_%1").arg(i), ControlProperty::ForeColor, QColor(0x80, 0x80, 0x80));
-}
-
-LetterWizardSteps::State SchreibenAssi::beginMove()
-{
-    const ProgramState &s = m_ctx.state;
-    const MainWindow main(m_ctx.windows);
-    const bool pupil = s.SchuelerversionFlag == 1;
-    showControl(QStringLiteral("StellenprofilPicture"), false);
-    showControl(QStringLiteral("weiter"), true);
-    showControl(QStringLiteral("Zurueck"), true);
-    main.setVisible(QStringLiteral("AssistentSchreibenPicture"), true);
-    if (pupil)
-        main.setVisible(QStringLiteral("BerufsSegmentPicture"), true);
-
-    LetterWizardSteps::State state;
-    state.step = s.wizards.AnschreibenSchritt;
-    state.pupil = pupil;
-    state.guided = s.wizards.AssistentModusFlag == -1;
-    state.requirementsOpened = s.app.StellenprofilOffenFlag == -1;
-    state.requirementsButtonShown = isShownControl(QStringLiteral("StellenprofilButton"));
-    state.lastPageShown = isShownControl(QStringLiteral("AssiSonstiges"));
-    state.ratingHintShown = s.wizards.EignungHinweisGezeigtFlag == -1;
-    state.Eignung = s.record.Eignung;
-    state.companyPageShown = isShownControl(QStringLiteral("AssiFirmenadresse"));
-    return state;
-}
-
-void SchreibenAssi::weiterClick()
-{
-    ProgramState &s = m_ctx.state;
-    const MainWindow main(m_ctx.windows);
-    const LetterWizardSteps::Move move = LetterWizardSteps::next(beginMove());
-
-    using Kind = LetterWizardSteps::Move::Kind;
-    WindowRegistry *windows = &m_ctx.windows;
-    switch (move.kind) {
-    case Kind::Select:
-        if (!main.get(QStringLiteral("AssistentStatus_1"), ControlProperty::Value).toBool())
-            main.set(QStringLiteral("AssistentStatus_1"), ControlProperty::Value, true);
-        if (move.hideWeiter)
-            showControl(QStringLiteral("weiter"), false);
-        selectStep(move.step);
-        break;
-    case Kind::OpenRequirements:
-        requirementsClick();
-        break;
-    case Kind::RatingHint: {
-        s.wizards.EignungHinweisGezeigtFlag = -1;
-        Prompt prompt;
-        prompt.title = QStringLiteral("Hinweis:");
-        prompt.text = QStringLiteral("Bitte bewerten Sie Ihre Voraussetzungen für diese Stelle!");
-        prompt.icon = Prompt::Icon::Exclamation;
-        m_ctx.asker.ask(prompt);
-        break;
-    }
-    case Kind::NextDocument: {
-        // The main window closes this wizard and opens the next: once this click is handled.
-        const int document = move.document;
-        runQueued([windows, document] {
-            MainWindow(*windows).set(QStringLiteral("AssistentStatus_%1").arg(document), ControlProperty::Value, true);
-        });
-        break;
-    }
-    case Kind::Close:
-        main.setVisible(QStringLiteral("AssistentSchreibenPicture"), false);
-        main.setVisible(QStringLiteral("BerufsSegmentPicture"), false);
-        requestUnload();
-        break;
-    case Kind::CloseAndShowDeck:
-        requestUnload();
-        runQueued([windows] {
-            if (ManagedWindow *deck = windows->load(WindowNames::DECK))
-                deck->showWindow();
-        });
-        break;
-    default:
-        break;
-    }
-    afterMove();
-}
-
-void SchreibenAssi::zurueckClick()
-{
-    ProgramState &s = m_ctx.state;
-    const MainWindow main(m_ctx.windows);
-    const LetterWizardSteps::Move move = LetterWizardSteps::back(beginMove());
-
-    using Kind = LetterWizardSteps::Move::Kind;
-    WindowRegistry *windows = &m_ctx.windows;
-    switch (move.kind) {
-    case Kind::Select:
-        if (move.hideZurueck)
-            showControl(QStringLiteral("Zurueck"), false);
-        selectStep(move.step);
-        if (move.clearRequirements)
-            s.app.StellenprofilOffenFlag = 0;
-        break;
-    case Kind::OpenRequirements:
-        requirementsClick();
-        break;
-    case Kind::CloseAndOpenCv:
-        // To the CV wizard's last step, once this click is handled.
-        requestUnload();
-        runQueued([windows] {
-            const MainWindow m(*windows);
-            m.set(QStringLiteral("AssistentStatus_0"), ControlProperty::Value, true);
-            m.setVisible(QStringLiteral("AssistentLebenPicture"), true);
-            m.set(QStringLiteral("AssistentStatusLeben_9"), ControlProperty::Value, true);
-            m.setVisible(QStringLiteral("Textausgabe"), false);
-        });
-        break;
-    default:
-        break;
-    }
-    afterMove();
-}
-
-void SchreibenAssi::okClick()
-{
-    m_ctx.state.wizards.AssistentModusFlag = 0;
-    MainWindow(m_ctx.windows).set(QStringLiteral("OnlineButton"), ControlProperty::Enabled, true);
-    // Closing destroys this window: it happens once this click is handled.
-    WindowRegistry *windows = &m_ctx.windows;
-    runQueued([windows] {
-        windows->unload(WindowNames::Schreiben_Assi);
-        windows->unload(WindowNames::Leben_Assi);
-    });
-}
-
-// ---------------------------------------------------------------------------------------------
 // The preview's view of the wizard.
 
 PreviewTarget *SchreibenAssi::previewTarget()
 {
-    return m_pane.get();
+    return m_preview->pane();
+}
+
+LetterPreviewPane *SchreibenAssi::previewPane() const
+{
+    return m_preview->pane();
+}
+
+RichTextEditor *SchreibenAssi::previewEditor() const
+{
+    return m_preview->editor();
 }
 
 LetterWizardPage SchreibenAssi::visiblePage() const

@@ -6,30 +6,30 @@
 
 #include <QHash>
 
-#include <memory>
 #include <optional>
 
 class QAbstractButton;
-class QButtonGroup;
-class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QGridLayout;
 class QKeyEvent;
 
 namespace kd {
 
-class IntervalTimer;
+class CareerPage;
+class CompanyPage;
+class KnowledgePage;
 class LetterPreviewPane;
+class LetterPreviewPanel;
+class LetterWizardForm;
+class RequirementsPanel;
 class RichTextEditor;
-struct Bewerbungsdaten;
-class WrappingTabBar;
 
 // The letter wizard `Schreiben_Assi`: ten entry pages and the enclosures page beside a live
 // preview of the letter. The main window's step panel chooses the page. Loading only shows the
 // record: nothing is written back until the user changes a control. Closing records the
-// application in the table of applications.
+// application in the table of applications. The pages and panels are parts of their own
+// (CompanyPage, JobOfferPage, CareerPage, KnowledgePage, QuestionPages, RequirementsPanel,
+// LetterPreviewPanel), built through the bindings of LetterWizardForm; the window keeps the
+// load, the answers and the steps' rules, moving between steps, and the close.
 class SchreibenAssi : public AppWindow, public LetterWizardView
 {
     Q_OBJECT
@@ -48,8 +48,8 @@ public:
 
     // The shown jobs lie this many slots above the record's slots 1 to 10.
     int jobOffset() const { return m_jobOffset; }
-    LetterPreviewPane *previewPane() const { return m_pane.get(); }
-    RichTextEditor *previewEditor() const { return m_toc1; }
+    LetterPreviewPane *previewPane() const;
+    RichTextEditor *previewEditor() const;
     // True when the load stopped at the completeness question.
     bool loadStopped() const { return m_loadStopped; }
 
@@ -64,49 +64,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    // A text box and the record field it shows (by data-file tag).
-    struct TextBinding
-    {
-        QString tag;
-        bool readOnly = false;
-    };
-    // An option or check box and the value it stands for in a field.
-    struct OptionBinding
-    {
-        QString tag;
-        QString value;
-    };
-
-    // The pages and their controls (SchreibenAssiPages.cpp; the panels' builders in
-    // SchreibenAssiPanels.cpp, the window's own controls in SchreibenAssi.cpp).
+    // The pages, panels and the window's own controls.
     void build();
-    QWidget *page(const QString &name);
-    void buildCompanyPage();
-    void buildJobOfferPage();
-    void buildRequirementsPanel();
-    void buildStartPage();
-    void buildCareerPage();
-    void buildLanguagesPage();
-    void buildKnowledgePage();
-    void buildQualitiesPage();
-    void buildTripsPage();
-    void buildReasonPage();
-    void buildMiscellaneousPage();
-    void buildEnclosuresPage();
-    void careerTabChanged(int tab);
-    void careerKeyPressed(const QString &key);
-    void buildPreviewPane();
     void buildWindowControls();
-    // The bar of variants `bar` in row `row`; `section`, where given, labels it.
-    void variantBar(QWidget *page, QGridLayout *grid, int row, int bar, const QString &section = {});
 
-    QLineEdit *box(QWidget *parent, const QString &name, const QString &tag = {}, bool readOnly = false);
-    QAbstractButton *choice(QWidget *parent, const QString &name, const QString &tag = {}, const QString &value = {},
-                            QButtonGroup *group = nullptr);
-    QLabel *caption(QWidget *parent, const QString &name);
-    QGroupBox *frame(QWidget *parent, const QString &name);
-
-    // The load and the layout (SchreibenAssi.cpp).
+    // The load (SchreibenAssi.cpp) and the layout (SchreibenAssiLayout.cpp).
     void load();
     bool completenessCheck();
     void layOut(int height);
@@ -137,16 +99,11 @@ private:
     void kindChosen(int index);
     void countryChosen();
     void repairMainCaption();
-    // The requirements, preview and own-address panels (SchreibenAssiPanels.cpp).
-    void requirementsClick();
-    void buildOwnAddressPanel(QWidget *page);
-    void mapClick();
-    void routeClick();
 
-    // The frame buttons (SchreibenAssi.cpp). Selects a letter step in the main window's step list.
+    void frameButtonHovered(const QString &button);
+    // The frame buttons (SchreibenAssiMoves.cpp). Selects a letter step in the main window's step list.
     void selectStep(int step);
     void afterMove();
-    void frameButtonHovered(const QString &button);
 
     // The steps' own rules beside the plain field bindings (SchreibenAssiSteps.cpp): each
     // returns whether it handled the event.
@@ -166,13 +123,12 @@ private:
     void markCareerBar(const QString &key, bool rated);
     void careerRated(QAbstractButton *option, const QString &stem, int slot);
 
-    // Moving between steps (SchreibenAssi.cpp). What moving on or back starts from; shows the
+    // Moving between steps (SchreibenAssiMoves.cpp). What moving on or back starts from; shows the
     // step buttons again.
     LetterWizardSteps::State beginMove();
     void weiterClick();
     void zurueckClick();
     void okClick();
-    void DruckenButtonClick();
     void restingColours();
 
     QWidget *widget(const QString &name) const;
@@ -185,16 +141,15 @@ private:
     void setField(const QString &tag, const QString &value);
     QRect mainWindowArea() const;
 
-    QHash<QLineEdit *, TextBinding> m_texts;
+    // The parts, owned as the window's children.
+    LetterWizardForm *m_form = nullptr;
+    CompanyPage *m_company = nullptr;
+    CareerPage *m_career = nullptr;
+    KnowledgePage *m_knowledge = nullptr;
+    LetterPreviewPanel *m_preview = nullptr;
+    RequirementsPanel *m_requirements = nullptr;
     QHash<QLineEdit *, QString> m_entered; // text when the box got the focus
     QLineEdit *m_LetzteFarbigeTextBox = nullptr;
-    std::unique_ptr<IntervalTimer> m_noticeTimer;
-    QHash<QAbstractButton *, OptionBinding> m_options;
-    RichTextEditor *m_toc1 = nullptr;
-    std::unique_ptr<LetterPreviewPane> m_pane;
-    WrappingTabBar *m_careerTabs = nullptr;
-    WrappingTabBar *m_knowledgeTabs = nullptr;
-    QComboBox *m_land = nullptr;
     int m_jobOffset = 0;
     int m_height = 7450;
     int m_ErstellungAussetzenFlag = 0;

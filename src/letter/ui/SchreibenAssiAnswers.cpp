@@ -6,6 +6,10 @@
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardFields.h"
 #include "letter/LetterWizardTexts.h"
+#include "letter/ui/CareerPage.h"
+#include "letter/ui/CompanyPage.h"
+#include "letter/ui/KnowledgePage.h"
+#include "letter/ui/LetterWizardForm.h"
 #include "record/StreetSpelling.h"
 #include "session/ui/WidgetControls.h"
 #include "session/AppContext.h"
@@ -69,7 +73,7 @@ void SchreibenAssi::fill()
     const bool pupil = s.SchuelerversionFlag == 1;
     const QScopedValueRollback<bool> filling(m_filling, true);
 
-    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
+    for (auto it = m_form->texts().cbegin(); it != m_form->texts().cend(); ++it) {
         if (!it.value().tag.isEmpty())
             it.key()->setText(field(it.value().tag));
     }
@@ -98,10 +102,10 @@ void SchreibenAssi::fill()
         findChild<QLineEdit *>(str(name))->setCursorPosition(0);
     // The country in proper case; the record keeps its own spelling.
     const QString land = LetterWizardTexts::properCase(r.FirmaLand);
-    m_land->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
+    m_company->country()->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
 
-    for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
-        const OptionBinding &b = it.value();
+    for (auto it = m_form->options().cbegin(); it != m_form->options().cend(); ++it) {
+        const LetterWizardForm::OptionBinding &b = it.value();
         QString value = field(b.tag);
         if (b.tag == u"Ansprech")
             value = value.toLower();
@@ -171,16 +175,16 @@ void SchreibenAssi::markTabs()
     const qint16 knowledge[] = {r.FlagSonstigekenntnisse1, r.FlagSonstigekenntnisse2, r.FlagSonstigekenntnisse3,
                                 r.FlagSonstigekenntnisse4};
     for (int n = 0; n < 4; ++n)
-        m_knowledgeTabs->setTabIcon(n, knowledge[n] == 1 ? tick : QIcon());
-    m_knowledgeTabs->setCurrentIndex(0);
+        m_knowledge->tabs()->setTabIcon(n, knowledge[n] == 1 ? tick : QIcon());
+    m_knowledge->tabs()->setCurrentIndex(0);
     const qint16 career[] = {r.FlagWerdegangBerufspraktikum, r.FlagWerdegangStudium,     r.FlagWerdegangAusbildung,
                              r.FlagWerdegangTaetigkeit,      r.FlagWerdegangTaetigkeit,  r.FlagWerdegangWeiterbildung};
     for (int n = 0; n < 6; ++n)
-        m_careerTabs->setTabIcon(n, career[n] == 1 ? tick : QIcon());
-    if (m_careerTabs->currentIndex() == 2)
-        careerTabChanged(2);
+        m_career->tabs()->setTabIcon(n, career[n] == 1 ? tick : QIcon());
+    if (m_career->tabs()->currentIndex() == 2)
+        m_career->tabChanged(2);
     else
-        m_careerTabs->setCurrentIndex(2);
+        m_career->tabs()->setCurrentIndex(2);
 }
 
 void SchreibenAssi::applyEnglishCaptions()
@@ -189,8 +193,8 @@ void SchreibenAssi::applyEnglishCaptions()
         if (hasControl(c.control))
             setCaptionText(c.control, c.english);
     }
-    m_knowledgeTabs->setTabText(m_knowledgeTabs->currentIndex(), QStringLiteral("Other knowledge 1"));
-    m_careerTabs->setTabText(4, QStringLiteral("Employment description"));
+    m_knowledge->tabs()->setTabText(m_knowledge->tabs()->currentIndex(), QStringLiteral("Other knowledge 1"));
+    m_career->tabs()->setTabText(4, QStringLiteral("Employment description"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -216,7 +220,7 @@ void SchreibenAssi::textEdited(QLineEdit *box)
 {
     if (m_filling)
         return;
-    const TextBinding binding = m_texts.value(box);
+    const LetterWizardForm::TextBinding binding = m_form->texts().value(box);
     if (binding.readOnly)
         return;
     if (stepTextEdited(box))
@@ -258,14 +262,14 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
     if (stepOptionChosen(option))
         return;
     const QString name = option->objectName();
-    if (m_options.contains(option)) {
-        const OptionBinding b = m_options.value(option);
+    if (m_form->options().contains(option)) {
+        const LetterWizardForm::OptionBinding b = m_form->options().value(option);
         const bool box = qobject_cast<QCheckBox *>(option) != nullptr;
         if (!box) {
             setField(b.tag, b.value);
         } else if (b.tag == u"LandInAdresseAngebenFlag") {
             // The country goes with the tick, as the list shows it.
-            setField(QStringLiteral("FirmaLand"), m_land->currentText().toUpper());
+            setField(QStringLiteral("FirmaLand"), m_company->country()->currentText().toUpper());
             setField(b.tag, option->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
         } else {
             setField(b.tag, option->isChecked() ? QStringLiteral("j") : QStringLiteral("n"));
@@ -313,7 +317,7 @@ void SchreibenAssi::countryChosen()
 {
     if (m_filling)
         return;
-    setField(QStringLiteral("FirmaLand"), m_land->currentText().toUpper());
+    setField(QStringLiteral("FirmaLand"), m_company->country()->currentText().toUpper());
     changed(LetterWizardAnchors::anchor(QStringLiteral("LandCombo")));
 }
 
@@ -396,10 +400,10 @@ void SchreibenAssi::TextBoxFarbeSub()
         palette.setColor(QPalette::Base, colour);
         box->setPalette(palette);
     };
-    if (m_LetzteFarbigeTextBoxFlag == -1 && m_LetzteFarbigeTextBox && m_texts.contains(m_LetzteFarbigeTextBox))
+    if (m_LetzteFarbigeTextBoxFlag == -1 && m_LetzteFarbigeTextBox && m_form->texts().contains(m_LetzteFarbigeTextBox))
         paint(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
     auto *active = qobject_cast<QLineEdit *>(focusWidget());
-    if (!active || !m_texts.contains(active))
+    if (!active || !m_form->texts().contains(active))
         return;
     paint(active, QColor(0xFF, 0xFF, 0xC0));
     m_LetzteFarbigeTextBox = active;

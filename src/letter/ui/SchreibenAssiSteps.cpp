@@ -5,8 +5,11 @@
 #include "letter/LetterWizardAnswers.h"
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardFields.h"
+#include "letter/ui/CareerPage.h"
+#include "letter/ui/KnowledgePage.h"
+#include "letter/ui/LetterPreviewPanel.h"
+#include "letter/ui/LetterWizardForm.h"
 #include "session/AppContext.h"
-#include "session/IntervalTimer.h"
 #include "session/MainWindow.h"
 #include "session/ui/WrappingTabBar.h"
 
@@ -172,10 +175,10 @@ bool SchreibenAssi::stepPointerEvent(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::MouseButtonPress && isCvBox(name) && m_texts.value(qobject_cast<QLineEdit *>(watched)).readOnly) {
+    if (event->type() == QEvent::MouseButtonPress && isCvBox(name) && m_form->texts().value(qobject_cast<QLineEdit *>(watched)).readOnly) {
         // The CV's entries are changed in the CV wizard: a short note says so.
         showControl(QStringLiteral("InfoZeile"), true);
-        m_noticeTimer->start(3000);
+        m_preview->hideNoticesAfter(3000);
         return true;
     }
     return false;
@@ -200,7 +203,7 @@ void SchreibenAssi::careerRated(QAbstractButton *option, const QString &stem, in
     Bewerbungsdaten &r = m_ctx.state.record;
     const bool important = !option->objectName().contains(u"Unwichtig");
     if (A::rateCareer(r, stem, slot, important))
-        m_careerTabs->setTabIcon(m_careerTabs->currentIndex(), style()->standardIcon(QStyle::SP_DialogApplyButton));
+        m_career->tabs()->setTabIcon(m_career->tabs()->currentIndex(), style()->standardIcon(QStyle::SP_DialogApplyButton));
     if (stem == u"WerdegangTaetigkeit" && important) {
         // The last job leads on to its description.
         const bool last = slot == 10
@@ -282,7 +285,7 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         return true;
     }
     if (name.startsWith(u"EignungOption")) {
-        A::suitability(r, m_options.value(option).value);
+        A::suitability(r, m_form->options().value(option).value);
         changed(anchor);
         return true;
     }
@@ -295,7 +298,7 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         return true;
     }
     if (name == u"JetzigeStelleOptionJa" || name == u"JetzigeStelleOptionNein") {
-        A::currentJob(r, m_options.value(option).value);
+        A::currentJob(r, m_form->options().value(option).value);
         applyDependents();
         if (name.endsWith(u"Ja"))
             focus(QStringLiteral("FristBox"));
@@ -304,7 +307,7 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         return true;
     }
     if (name == u"FreiOptionJa" || name == u"FreiOptionNein") {
-        r.Frei = m_options.value(option).value;
+        r.Frei = m_form->options().value(option).value;
         applyDependents();
         if (name.endsWith(u"Nein"))
             focus(QStringLiteral("ArbeitsbeginnBox"));
@@ -317,7 +320,7 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         return true;
     }
     if (stem.startsWith(u"WerdegangSpracheOption") && index >= 1 && index <= 4) {
-        A::languageLevel(r, index, m_options.value(option).value);
+        A::languageLevel(r, index, m_form->options().value(option).value);
         changed(anchor);
         return true;
     }
@@ -325,13 +328,13 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         QStringLiteral("Eigenverantwortung"), QStringLiteral("Engagement"),    QStringLiteral("Zuverlaessigkeit"),
         QStringLiteral("Flexibilitaet"),      QStringLiteral("Umgangsformen"), QStringLiteral("Geschick"),
         QStringLiteral("Verhandlung"),        QStringLiteral("Auftreten"),     QStringLiteral("Durchsetzung")};
-    if (m_options.contains(option) && qualities.contains(m_options.value(option).tag)) {
-        A::quality(r, m_options.value(option).tag, m_options.value(option).value);
+    if (m_form->options().contains(option) && qualities.contains(m_form->options().value(option).tag)) {
+        A::quality(r, m_form->options().value(option).tag, m_form->options().value(option).value);
         changed(anchor);
         return true;
     }
     if (name == u"DienstreisenOptionJa" || name == u"DienstreisenOptionNein") {
-        A::trips(r, m_options.value(option).value);
+        A::trips(r, m_form->options().value(option).value);
         if (r.Reise == u"n") {
             setChecked(QStringLiteral("DienstreisenBereitOptionJa"), false);
             setChecked(QStringLiteral("DienstreisenBereitOptionNein"), false);
@@ -341,7 +344,7 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         return true;
     }
     if (name == u"UmzugOptionJa" || name == u"UmzugOptionNein") {
-        A::moving(r, m_options.value(option).value);
+        A::moving(r, m_form->options().value(option).value);
         if (r.Umzug == u"n") {
             setChecked(QStringLiteral("UmzugBereitJaOption"), false);
             setChecked(QStringLiteral("UmzugBereitNeinOption"), false);
@@ -359,7 +362,7 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         return true;
     }
     if (name == u"FuehrerscheinOptionJa" || name == u"FuehrerscheinOptionNein") {
-        r.Fuehrerschein = m_options.value(option).value;
+        r.Fuehrerschein = m_form->options().value(option).value;
         applyDependents();
         if (name.endsWith(u"Ja"))
             focus(QStringLiteral("FuehrerscheinKlasseBox"));
@@ -367,7 +370,7 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         return true;
     }
     if (name == u"VertraulichOptionJa" || name == u"VertraulichOptionNein") {
-        A::confidential(r, m_options.value(option).value);
+        A::confidential(r, m_form->options().value(option).value);
         applyDependents();
         changed(anchor);
         return true;
@@ -432,7 +435,7 @@ bool SchreibenAssi::stepTextEdited(QLineEdit *box)
         return true;
     }
     if (name == u"GebietBox" || name == u"BereichBox") {
-        setField(m_texts.value(box).tag, text);
+        setField(m_form->texts().value(box).tag, text);
         markCareerBar(QStringLiteral("btnStellenbeschreibung"), A::described(r));
         changed(anchor);
         return true;
@@ -495,7 +498,7 @@ std::optional<bool> SchreibenAssi::stepKeyPress(QLineEdit *box, QKeyEvent *event
             const int delta = A::firstInput(box->text(), keyKind(event));
             if (delta != 0) {
                 r.StatusSchreiben = qint16(r.StatusSchreiben + delta);
-                m_careerTabs->setTabIcon(m_careerTabs->currentIndex(),
+                m_career->tabs()->setTabIcon(m_career->tabs()->currentIndex(),
                                          delta > 0 ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
             }
         }
@@ -516,7 +519,7 @@ std::optional<bool> SchreibenAssi::stepKeyPress(QLineEdit *box, QKeyEvent *event
                 boxes << findChild<QLineEdit *>(QStringLiteral("SonstigeKenntnisseBox_%1").arg(i))->text();
             const A::Mark mark = A::knowledgeKey(boxes, n - 1, keyKind(event));
             if (mark.tab != 0)
-                m_knowledgeTabs->setTabIcon(n - 1, mark.tab > 0 ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
+                m_knowledge->tabs()->setTabIcon(n - 1, mark.tab > 0 ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
             r.StatusSchreiben = qint16(r.StatusSchreiben + mark.count);
         }
     }
@@ -532,8 +535,8 @@ std::optional<bool> SchreibenAssi::stepKeyPress(QLineEdit *box, QKeyEvent *event
     }
     // The boxes of these pages come back from their field.
     if (key == Qt::Key_Escape) {
-        const QString tag = m_texts.value(box).tag;
-        if (!tag.isEmpty() && !m_texts.value(box).readOnly) {
+        const QString tag = m_form->texts().value(box).tag;
+        if (!tag.isEmpty() && !m_form->texts().value(box).readOnly) {
             box->setText(field(tag));
             return true;
         }
@@ -569,8 +572,8 @@ bool SchreibenAssi::stepLabelPressed(const QString &name)
     if (name == u"Label16_32") {
         // To the jobs through the main window's career bar, as a click there would.
         MainWindow(m_ctx.windows).press(QStringLiteral("btnStellen"));
-        if (m_careerTabs->currentIndex() != 3)
-            m_careerTabs->setCurrentIndex(3);
+        if (m_career->tabs()->currentIndex() != 3)
+            m_career->tabs()->setCurrentIndex(3);
         showControl(QStringLiteral("BeschreibungKeinFrame"), false);
         return true;
     }
