@@ -13,7 +13,6 @@
 #include <memory>
 
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
 class QStackedWidget;
 class QToolButton;

@@ -1,5 +1,5 @@
-// OnlineBewerbung's sending: the send and test-send page, the SMTP settings page, the checks
-// before a send and what its outcome shows.
+// OnlineBewerbung's send run: the checks before a send, the mail built from the pages, and
+// what its outcome shows on the sending page.
 #include "online/ui/OnlineBewerbung.h"
 #include "online/ui/OnlineAnlagenPage.h"
 #include "online/ui/OnlineBewerbungText.h"
@@ -10,18 +10,8 @@
 #include "online/OnlineAttachments.h"
 #include "session/AppContext.h"
 
-#include <QCheckBox>
-#include <QFrame>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace kd {
 
