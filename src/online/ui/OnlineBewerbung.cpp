@@ -1,5 +1,13 @@
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/OnlineAdressePage.h"
+#include "online/ui/OnlineAnlagenPage.h"
+#include "online/ui/OnlineAngebotPage.h"
 #include "online/ui/OnlineBewerbungText.h"
+#include "online/ui/OnlineEinstellungenPage.h"
+#include "online/ui/OnlineFirmaPage.h"
+#include "online/ui/OnlineTextPage.h"
+#include "online/ui/OnlineVersandPage.h"
+#include "online/ui/OnlineVorschauPage.h"
 
 #include "online/OnlineAttachments.h"
 #include "online/ui/MailWindowSupport.h"
@@ -11,11 +19,9 @@
 #include "session/WindowNames.h"
 
 #include <QButtonGroup>
-#include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -85,23 +91,18 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
 
     m_attachments = new OnlineAttachments(ctx.paths().onlineZipFolder(), this);
     m_preview = new OnlineAttachments(ctx.paths().onlineZipFolder(), this);
-    connect(m_attachments, &OnlineAttachments::listChanged, this, [this] {
-        writeList();
-        showTotal();
-    });
     m_dispatch = new MailDispatch(
         ctx, [this](const MailAccount &account) { return askMailPassword(this, account); }, this);
     connect(m_dispatch, &MailDispatch::finished, this, &OnlineBewerbung::sendFinished);
-    connect(m_dispatch, &MailDispatch::progress, this, [this](int percent) { m_progress->setValue(percent); });
+    connect(m_dispatch, &MailDispatch::progress, this, [this](int percent) { m_versand->setProgress(percent); });
     // The test send's watchdog guards the transfer only: not the questions before it, nor the
     // password the user may still be typing.
     connect(m_dispatch, &MailDispatch::transferStarted, this, [this] {
         if (m_ctx.state.online.TestmailFlag == 1)
             m_watchdog->start(60000);
     });
-    connect(m_dispatch, &MailDispatch::sendingStarted, this, [this] {
-        m_controls.set(s(u"StatusLabel"), ControlProperty::Text, s(u"Nachricht wird versandt..."));
-    });
+    connect(m_dispatch, &MailDispatch::sendingStarted, this,
+            [this] { m_versand->setStatus(s(u"Nachricht wird versandt...")); });
     m_watchdog = ctx.timers ? ctx.timers->create(s(u"TimeLimitTimer")) : QtTimerSource().create(s(u"TimeLimitTimer"));
     m_watchdog->onTimeout = [this] { watchdogExpired(); };
 
@@ -133,16 +134,32 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
         m_pages.insert(key, page);
         m_stack->addWidget(page);
     };
-    addPage(s(u"btnAdresse"), buildAdresse());
-    addPage(s(u"btnFirma"), buildFirma());
-    addPage(s(u"btnAngebot"), buildAngebot());
-    addPage(s(u"btnText"), buildText());
-    addPage(s(u"btnAnlagen"), buildAnlagen());
-    addPage(s(u"btnVorschau"), buildVorschau());
-    QWidget *send = buildVersand();
-    addPage(s(u"btnTestversand"), send);
-    m_pages.insert(s(u"btnVersand"), send);
-    addPage(s(u"btnEinstellungen"), buildEinstellungen());
+    auto toSending = [this] { backToSending(); };
+    auto *adresse = new OnlineAdressePage(ctx, m_mailFlags, toSending, this);
+    addPage(s(u"btnAdresse"), adresse);
+    auto *firma = new OnlineFirmaPage(ctx, m_mailFlags, toSending, this);
+    addPage(s(u"btnFirma"), firma);
+    auto *angebot = new OnlineAngebotPage(ctx, m_mailFlags, this);
+    addPage(s(u"btnAngebot"), angebot);
+    for (QLineEdit *box : adresse->boxes() + firma->boxes())
+        m_boxes.insert(box->objectName(), box);
+    connect(adresse, &OnlineAdressePage::requirementsChanged, this, &OnlineBewerbung::Onlinebewerbung_Register_Enabled_Sub);
+    connect(firma, &OnlineFirmaPage::requirementsChanged, this, &OnlineBewerbung::Onlinebewerbung_Register_Enabled_Sub);
+    connect(angebot, &OnlineAngebotPage::requirementsChanged, this, &OnlineBewerbung::Onlinebewerbung_Register_Enabled_Sub);
+    connect(firma, &OnlineFirmaPage::jobTitleChanged, angebot, &OnlineAngebotPage::followJobTitle);
+    auto tell = [this](const QString &text) { message(text); };
+    m_text = new OnlineTextPage(ctx, m_mailFlags, this);
+    addPage(s(u"btnText"), m_text);
+    m_anlagen = new OnlineAnlagenPage(ctx, *m_attachments, tell, this);
+    addPage(s(u"btnAnlagen"), m_anlagen);
+    addPage(s(u"btnVorschau"), new OnlineVorschauPage(ctx, *m_preview, *m_text, m_mailFlags, tell, this));
+    m_versand = new OnlineVersandPage(this);
+    connect(m_versand, &OnlineVersandPage::sendClicked, this, &OnlineBewerbung::sendenCommand);
+    connect(m_versand, &OnlineVersandPage::testClicked, this, &OnlineBewerbung::testversandCommand);
+    addPage(s(u"btnTestversand"), m_versand);
+    m_pages.insert(s(u"btnVersand"), m_versand);
+    m_einstellungen = new OnlineEinstellungenPage(ctx, this);
+    addPage(s(u"btnEinstellungen"), m_einstellungen);
     layout->addWidget(m_stack, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -159,32 +176,34 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     layout->addLayout(buttons);
 
     // Load: the job offer from the record, the kept values from the settings file.
-    fillAngebot();
+    ++m_mailFlags.filling;
+    angebot->fill();
+    if (!st.record.Beruf.isEmpty())
+        m_boxes.value(s(u"BerufMailBox"))->setText(st.record.Beruf);
+    --m_mailFlags.filling;
     const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer);
     MailDispatch::moveOldPassword(ctx, settingsFile);
     OnlinebewerbungCfg cfg = keptSettings(st.online);
     if (cfg.read(settingsFile).status != ConfigReadResult::Status::Damaged)
         keep(cfg, st.online);
-    setSmtpOption(st.online.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
+    m_einstellungen->setSmtpOption(st.online.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
 
-    for (const char16_t *box : {u"VornameBox", u"NameBox", u"StrasseBox", u"PostleitzahlBox", u"WohnortBox",
-                                u"TelefonNrBox", u"EmailAdresseBox", u"BerufMailBox", u"FirmaBox", u"FirmaabteilungBox",
-                                u"FirmaAnredeBox", u"FirmaStrasseBox", u"FirmaOrtBox", u"FirmaMailBox"})
-        m_boxes.value(QString::fromUtf16(box))->installEventFilter(this);
+    for (QLineEdit *box : std::as_const(m_boxes))
+        box->installEventFilter(this);
     const QString smtpHint = s(u" Ein SMTP-Server ist ein Computer im Internet, der das Email entgegennimmt und an den "
                                u"Empfänger weiterleitet.");
     const std::pair<QObject *, QString> hints[] = {
-        {m_mailText, s(u" Die ist der Bewerbungs-Kurztext, der im Mail erscheint: Gegebenenfalls bitte ändern.")},
-        {m_betreff, s(u" Bitte prüfen Sie den Betreff: Gegebenenfalls bitte ändern.")},
-        {m_boxes.value(s(u"SMTPBox")), s(u" Name des SMTP-Servers.")},
-        {m_boxes.value(s(u"SMTPUserBox")), s(u" Manche SMTP-Server verlangen den Benutzername (ID) für die Nutzung des "
+        {m_text->text(), s(u" Die ist der Bewerbungs-Kurztext, der im Mail erscheint: Gegebenenfalls bitte ändern.")},
+        {m_text->subject(), s(u" Bitte prüfen Sie den Betreff: Gegebenenfalls bitte ändern.")},
+        {m_einstellungen->server(), s(u" Name des SMTP-Servers.")},
+        {m_einstellungen->user(), s(u" Manche SMTP-Server verlangen den Benutzername (ID) für die Nutzung des "
                                             u"SMTP-Servers: Gegebenenfalls eingeben.")},
-        {m_boxes.value(s(u"PasswortBox")), s(u" Manche SMTP-Server verlangen ein Paßwort für die Nutzung des SMTP-Servers: "
+        {m_einstellungen->password(), s(u" Manche SMTP-Server verlangen ein Paßwort für die Nutzung des SMTP-Servers: "
                                             u"Gegebenenfalls eingeben.")},
         {findChild<QRadioButton *>(s(u"SMTPOptionJa")), smtpHint},
         {findChild<QRadioButton *>(s(u"SMTPOptionNein")), smtpHint},
         {findChild<QRadioButton *>(s(u"SMTPOptionWeissNicht")), smtpHint},
-        {m_dirs, s(u" Wählen Sie das Verzeichnis, in dem Ihre Bewerbungs-Dateien abgelegt sind.")},
+        {m_anlagen->folderTree(), s(u" Wählen Sie das Verzeichnis, in dem Ihre Bewerbungs-Dateien abgelegt sind.")},
     };
     for (const auto &[control, hint] : hints) {
         m_hints.insert(control, hint);
@@ -193,6 +212,16 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
 
     resize(900, 640);
     placeWhenShown(500, 400);
+}
+
+void OnlineBewerbung::backToSending()
+{
+    if (m_ctx.state.online.TestmailFlag == 1) {
+        select(s(u"btnTestversand"));
+    } else {
+        select(s(u"btnVersand"));
+        setVisibleControl(s(u"OnlineBewerbungWeiter"), false);
+    }
 }
 
 bool OnlineBewerbung::eventFilter(QObject *watched, QEvent *event)
@@ -237,33 +266,14 @@ void OnlineBewerbung::TextBoxFarbeSub(QLineEdit *focused)
 
 OnlineBewerbung::~OnlineBewerbung() = default;
 
-QLineEdit *OnlineBewerbung::lineBox(const QString &boxName)
-{
-    auto *edit = new QLineEdit(this);
-    edit->setObjectName(boxName);
-    m_boxes.insert(boxName, edit);
-    return edit;
-}
-
 QToolButton *OnlineBewerbung::toolButton(const QString &key) const
 {
     return m_tools.value(key);
 }
 
-QString OnlineBewerbung::plainText(const QTextEdit *edit)
+QString OnlineBewerbung::boxText(const char16_t *name) const
 {
-    return edit->toPlainText().replace(u'\n', crlf);
-}
-
-void OnlineBewerbung::setPlain(QTextEdit *edit, const QString &text)
-{
-    edit->setPlainText(QString(text).replace(crlf, QStringLiteral("\n")));
-}
-
-void OnlineBewerbung::markMailText()
-{
-    if (m_filling == 0)
-        m_MailtextDatenGeaendertFlag = -1;
+    return m_boxes.value(QString::fromUtf16(name))->text();
 }
 
 void OnlineBewerbung::Onlinebewerbung_Register_Enabled_Sub()
@@ -289,7 +299,7 @@ void OnlineBewerbung::changeEvent(QEvent *event)
     // Files deleted or renamed meanwhile drop out when the user comes back to the window.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_attachments->rowCount() > 0) {
         m_attachments->refresh();
-        showTotal();
+        m_anlagen->showTotal();
     }
 }
 
@@ -300,7 +310,7 @@ void OnlineBewerbung::fillFromKept()
     auto fill = [this](const char16_t *box, const QString &kept, const QString &fallback) {
         m_boxes.value(QString::fromUtf16(box))->setText(kept.isEmpty() ? fallback : kept);
     };
-    ++m_filling;
+    ++m_mailFlags.filling;
     fill(u"VornameBox", st.online.OnlineVorname, r.Vorname);
     fill(u"NameBox", st.online.OnlineName, r.NName);
     fill(u"StrasseBox", st.online.OnlineStrasse, r.Strasse);
@@ -324,22 +334,18 @@ void OnlineBewerbung::fillFromKept()
     if (gender)
         findChild<QRadioButton *>(QString::fromUtf16(gender))->setChecked(true);
     if (!st.online.OnlineSMTPServer.isEmpty())
-        m_boxes.value(s(u"SMTPBox"))->setText(st.online.OnlineSMTPServer);
+        m_einstellungen->server()->setText(st.online.OnlineSMTPServer);
     if (!st.online.OnlineSMTPBenutzer.isEmpty())
-        m_boxes.value(s(u"SMTPUserBox"))->setText(st.online.OnlineSMTPBenutzer);
+        m_einstellungen->user()->setText(st.online.OnlineSMTPBenutzer);
     if (!st.online.OnlineBetreff.isEmpty())
-        m_betreff->setText(st.online.OnlineBetreff);
-    if (!st.online.OnlineMailtext.isEmpty() && m_mailText->toPlainText().isEmpty())
-        setPlain(m_mailText, st.online.OnlineMailtext);
-    --m_filling;
+        m_text->subject()->setText(st.online.OnlineBetreff);
+    if (!st.online.OnlineMailtext.isEmpty() && m_text->text()->toPlainText().isEmpty())
+        setPlain(m_text->text(), st.online.OnlineMailtext);
+    --m_mailFlags.filling;
 
     const QString folder = st.online.OnlineAnlagenOrdner.isEmpty() ? m_ctx.paths().eigeneDateienPfad() + s(u"/karvolindexamora")
                                                             : st.online.OnlineAnlagenOrdner;
-    const QModelIndex dir = m_dirModel->index(folder);
-    if (dir.isValid()) {
-        m_dirs->setCurrentIndex(dir);
-        m_dirs->scrollTo(dir);
-    }
+    m_anlagen->showFolder(folder);
     if (m_attachments->rowCount() == 0)
         m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(st.AktuellerBenutzer));
     m_attachments->refresh();
@@ -376,7 +382,7 @@ void OnlineBewerbung::toolbarSelected(const QString &key)
         if (preview) {
             both();
             m_preview->assign(m_attachments->rows());
-            m_controls.set(s(u"VersandLabel"), ControlProperty::Text, s(u"Versenden der Online-Bewerbung:"));
+            m_versand->setTitle(s(u"Versenden der Online-Bewerbung:"));
         }
         return;
     }
@@ -392,23 +398,14 @@ void OnlineBewerbung::toolbarSelected(const QString &key)
         both();
         // The rows in memory are the list; the file follows every change. Reading it back here
         // would lose the rows whenever the file could not be written.
-        showTotal();
+        m_anlagen->showTotal();
     } else if (key == s(u"btnTestversand")) {
-        m_testPanel->show();
-        m_sendPanel->hide();
+        m_versand->showTest();
         both();
-        m_controls.set(s(u"TestversandCommand"), ControlProperty::Enabled, true);
-        setVisibleControl(s(u"Label41"), true);
-        m_controls.set(s(u"VersandLabel"), ControlProperty::Text, s(u"Versenden der Online-Bewerbung:"));
     } else if (key == s(u"btnVersand")) {
-        m_testPanel->hide();
-        m_sendPanel->show();
+        m_versand->showSend();
         setVisibleControl(s(u"OnlineBewerbungZurueck"), true);
         setVisibleControl(s(u"OnlineBewerbungWeiter"), false);
-        m_controls.set(s(u"VersandLabel"), ControlProperty::Text, s(u"Die Online-Bewerbung wird an den Arbeitgeber verschickt!"));
-        m_controls.set(s(u"SendenCommand"), ControlProperty::Enabled, true);
-        setVisibleControl(s(u"Label43"), true);
-        setVisibleControl(s(u"Label48"), true);
     }
 }
 
@@ -434,21 +431,20 @@ void OnlineBewerbung::zurueck()
 void OnlineBewerbung::closing()
 {
     ProgramState &st = m_ctx.state;
-    writeList();
+    m_anlagen->writeList();
     m_watchdog->stop();
     const MainWindow main(m_ctx.windows);
     main.set(s(u"BerufsartBox"), ControlProperty::BackColor, QColor(Qt::white));
     if (m_OnlineLadefehlerFlag != 1) {
-        st.online.OnlineSMTPServer = m_boxes.value(s(u"SMTPBox"))->text().trimmed();
-        st.online.OnlineSMTPBenutzer = m_boxes.value(s(u"SMTPUserBox"))->text().trimmed();
-        st.online.OnlineBetreff = m_betreff->text();
-        st.online.OnlineMailtext = plainText(m_mailText);
-        const QModelIndex dir = m_dirs->currentIndex();
-        if (dir.isValid())
-            st.online.OnlineAnlagenOrdner = m_dirModel->filePath(dir);
+        st.online.OnlineSMTPServer = m_einstellungen->server()->text().trimmed();
+        st.online.OnlineSMTPBenutzer = m_einstellungen->user()->text().trimmed();
+        st.online.OnlineBetreff = m_text->subject()->text();
+        st.online.OnlineMailtext = plainText(m_text->text());
+        if (const QString folder = m_anlagen->folder(); !folder.isEmpty())
+            st.online.OnlineAnlagenOrdner = folder;
     }
     // The password goes to the secret store, never into the settings file.
-    const QString password = m_boxes.value(s(u"PasswortBox"))->text();
+    const QString password = m_einstellungen->password()->text();
     if (!password.isEmpty() && !st.online.OnlineSMTPServer.isEmpty() && !st.online.OnlineSMTPBenutzer.isEmpty()
         && m_ctx.platform.secrets)
         m_ctx.platform.secrets->write(
