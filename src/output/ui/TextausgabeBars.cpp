@@ -1,5 +1,5 @@
 // The output window's menu bar and its tool bars: the formatting keys, the font boxes and the zoom.
-#include "output/ui/TextausgabeForm.h"
+#include "output/ui/TextausgabeBars.h"
 
 #include "output/EditorCommandTable.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -66,9 +66,19 @@ QString toolSign(const QString &key)
 
 } // namespace
 
-QWidget *TextausgabeForm::buildMenuBar()
+TextausgabeBars::TextausgabeBars(Host host)
+    : QObject(host.window)
+    , m_host(std::move(host))
 {
-    auto *bar = new QToolBar(this);
+    m_menuBar = buildMenuBar();
+    m_toolBars = buildToolBars();
+}
+
+TextausgabeBars::~TextausgabeBars() = default;
+
+QWidget *TextausgabeBars::buildMenuBar()
+{
+    auto *bar = new QToolBar(m_host.window);
     bar->setObjectName(QStringLiteral("Coolbar"));
     for (const EditorCommandTable::Menu &menu : EditorCommandTable::menus()) {
         auto *dropDown = new QToolButton(bar);
@@ -83,7 +93,7 @@ QWidget *TextausgabeForm::buildMenuBar()
                 action->setEnabled(false);
                 continue;
             }
-            connect(action, &QAction::triggered, this, [this, key] { runKey(key, true); });
+            connect(action, &QAction::triggered, this, [this, key] { m_host.runKey(key, true); });
             giveStandardKey(action, key.key);
         }
         dropDown->setMenu(popup);
@@ -98,7 +108,7 @@ QWidget *TextausgabeForm::buildMenuBar()
     return bar;
 }
 
-void TextausgabeForm::giveStandardKey(QAction *action, const QString &key)
+void TextausgabeBars::giveStandardKey(QAction *action, const QString &key)
 {
     // The window's commands answer their keys wherever the focus is in the window; the editing
     // commands the editor answers itself, so their menu entries only show the key.
@@ -116,18 +126,18 @@ void TextausgabeForm::giveStandardKey(QAction *action, const QString &key)
     };
     if (const auto found = windowKeys.constFind(key); found != windowKeys.cend()) {
         action->setShortcuts(standardKeys(*found));
-        addAction(action);
+        m_host.window->addAction(action);
     } else if (const auto edit = editorKeys.constFind(key); edit != editorKeys.cend()) {
         action->setShortcuts(standardKeys(*edit));
         action->setShortcutContext(Qt::WidgetShortcut);
     }
 }
 
-QWidget *TextausgabeForm::buildToolBars()
+QWidget *TextausgabeBars::buildToolBars()
 {
     // The bars wrap onto a second row where the window is too narrow for one, so that no command
     // hides behind a tool bar's extension button.
-    auto *row = new QWidget(this);
+    auto *row = new QWidget(m_host.window);
     auto *layout = new FlowLayout(row, 6, 0);
     layout->setContentsMargins(0, 0, 0, 0);
 
@@ -165,12 +175,12 @@ QWidget *TextausgabeForm::buildToolBars()
                 QAction *zoom = zoomMenu->addAction(QString::number(percent) + u'%');
                 zoom->setObjectName(zoomKey);
                 const int p = percent;
-                connect(zoom, &QAction::triggered, this, [this, p] { setZoom(p); });
+                connect(zoom, &QAction::triggered, this, [this, p] { m_host.zoom(p); });
             }
             b->setMenu(zoomMenu);
             continue;
         }
-        connect(b, &QToolButton::clicked, this, [this, key] { runKey(key, false); });
+        connect(b, &QToolButton::clicked, this, [this, key] { m_host.runKey(key, false); });
     }
     layout->addWidget(bar);
 
@@ -184,19 +194,13 @@ QWidget *TextausgabeForm::buildToolBars()
     if (m_fontBox->findText(QStringLiteral("Arial")) < 0)
         m_fontBox->insertItem(0, QStringLiteral("Arial"));
     m_fontBox->setCurrentText(QStringLiteral("Arial"));
-    connect(m_fontBox, &QComboBox::textActivated, this, [this](const QString &family) {
-        m_toc1->setSelectionFont(family);
-        m_toc1->setFocus();
-    });
+    connect(m_fontBox, &QComboBox::textActivated, this, [this](const QString &family) { m_host.font(family); });
     m_sizeBox = new QComboBox(fonts);
     m_sizeBox->setObjectName(QStringLiteral("SchriftgroesseCombo"));
     m_sizeBox->setToolTip(QStringLiteral("Schriftgröße"));
     m_sizeBox->addItems(EditorCommandTable::fontSizes());
     m_sizeBox->setCurrentText(QStringLiteral("11"));
-    connect(m_sizeBox, &QComboBox::textActivated, this, [this](const QString &size) {
-        m_toc1->setSelectionPointSize(size.toDouble());
-        m_toc1->setFocus();
-    });
+    connect(m_sizeBox, &QComboBox::textActivated, this, [this](const QString &size) { m_host.size(size.toDouble()); });
     fontLayout->addWidget(m_fontBox);
     fontLayout->addWidget(m_sizeBox);
     layout->addWidget(fonts);
@@ -206,10 +210,42 @@ QWidget *TextausgabeForm::buildToolBars()
     auto *word = new QToolButton(wordBar);
     word->setObjectName(QStringLiteral("btnStandardtextprogramm"));
     word->setText(QStringLiteral("Text in Ihrem Textprogramm öffnen (z.B. WORD)"));
-    connect(word, &QToolButton::clicked, this, [this] { standardtextprogramm(true); });
+    connect(word, &QToolButton::clicked, this, [this] { m_host.wordProcessor(); });
     wordBar->addWidget(word);
     layout->addWidget(wordBar);
     return row;
+}
+
+void TextausgabeBars::showZoom(int percent)
+{
+    m_zoomButton->setText(QString::number(percent) + u'%');
+}
+
+void TextausgabeBars::showCaretFont(const RichTextEditor::FontInfo &font)
+{
+    const QString family = EditorCommandTable::properCase(font.name);
+    const int index = m_fontBox->findText(family, Qt::MatchFixedString);
+    if (index >= 0)
+        m_fontBox->setCurrentIndex(index);
+    const int sizeIndex = m_sizeBox->findText(QString::number(qRound(font.pointSize)));
+    if (sizeIndex >= 0)
+        m_sizeBox->setCurrentIndex(sizeIndex);
+    const QStringList pressed = EditorCommandTable::pressedStyleKeys(font.style);
+    for (const char16_t *key : {u"btnFett", u"btnUnterstrichen", u"btnKursiv"}) {
+        if (QToolButton *b = toolButton(QString::fromUtf16(key)))
+            b->setChecked(pressed.contains(QString::fromUtf16(key)));
+    }
+}
+
+void TextausgabeBars::showFormattingMarks(bool shown)
+{
+    if (QToolButton *marks = toolButton(QStringLiteral("btnSteuerzeichen")))
+        marks->setChecked(shown);
+}
+
+QToolButton *TextausgabeBars::toolButton(const QString &key) const
+{
+    return m_host.window->findChild<QToolButton *>(key);
 }
 
 } // namespace kd

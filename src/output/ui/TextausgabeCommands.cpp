@@ -1,8 +1,7 @@
 // The output window's editor commands: the menu and tool-bar keys, the editor's dialogs
-// (font, colour, search, page and printer), printing and the caret's report in the boxes.
-#include "output/ui/TextausgabeForm.h"
+// (font, colour, search, page and printer) and printing.
+#include "output/ui/TextausgabeCommands.h"
 
-#include "output/CoverSheetDesignFiles.h"
 #include "output/EditorCommandTable.h"
 #include "output/TextSave.h"
 #include "richtext/PageRenderer.h"
@@ -11,14 +10,15 @@
 #include "session/AppContext.h"
 
 #include <QColorDialog>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDialog>
+#include <QInputDialog>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QToolButton>
 
 namespace kd {
 
@@ -44,17 +44,40 @@ QPrinter &runPrinter()
 
 } // namespace
 
-bool TextausgabeForm::printText(QPrinter *printer, QString *error) const
+TextausgabeCommands::TextausgabeCommands(AppContext &ctx, Host host)
+    : QObject(host.window)
+    , m_ctx(ctx)
+    , m_host(std::move(host))
+    , m_editor(*m_host.editor)
 {
-    const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
+    m_printerSetup = [this](QPrinter &printer) {
+        QPrintDialog dialog(&printer, m_host.window);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    m_pageSetupDialog = [this](QPrinter &printer) {
+        QPageSetupDialog dialog(&printer, m_host.window);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    m_textQuestion = [this](const QString &title, const QString &label, const QString &preset) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(m_host.window, title, label, QLineEdit::Normal, preset, &ok);
+        return ok ? std::optional<QString>(text) : std::nullopt;
+    };
+}
+
+TextausgabeCommands::~TextausgabeCommands() = default;
+
+bool TextausgabeCommands::printText(QPrinter *printer, QString *error) const
+{
+    const std::unique_ptr<RichDocument> paper = m_host.paper();
     if (!paper)
-        return m_toc1->print(printer, error);
+        return m_editor.print(printer, error);
     // As the editor prints: the renderer places everything on the whole sheet.
     printer->setFullPage(true);
     return PageRenderer(*paper).print(printer, error);
 }
 
-void TextausgabeForm::DruckenButtonClick()
+void TextausgabeCommands::print()
 {
     QPrinter &printer = runPrinter();
     if (!m_printerSetup || !m_printerSetup(printer))
@@ -69,60 +92,59 @@ void TextausgabeForm::DruckenButtonClick()
     }
 }
 
-void TextausgabeForm::runKey(const EditorCommandTable::Key &key, bool fromMenu)
+void TextausgabeCommands::runKey(const EditorCommandTable::Key &key, bool fromMenu)
 {
     switch (key.action) {
     case Action::Command:
-        TocBefehl(key.id);
+        m_editor.executeCommand(key.id);
         break;
     case Action::Reload:
-        reload(fromMenu);
+        m_host.reload(fromMenu);
         break;
     case Action::Open:
-        TextOeffnenSub();
+        m_host.open();
         break;
     case Action::Save:
-        SpeichernButtonClick();
+        m_host.save();
         break;
     case Action::SaveAs:
-        TextSave::speichernUnter(m_ctx, m_toc1->rtfText());
+        TextSave::speichernUnter(m_ctx, m_editor.rtfText());
         break;
     case Action::SaveAsPdf: {
-        const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
-        TextSave::speichernAlsPdf(m_ctx, paper ? *paper : m_toc1->document(), m_toc1->rtfText());
+        const std::unique_ptr<RichDocument> paper = m_host.paper();
+        TextSave::speichernAlsPdf(m_ctx, paper ? *paper : m_editor.document(), m_editor.rtfText());
         break;
     }
     case Action::Print:
-        DruckenButtonClick();
+        print();
         break;
     case Action::Indent:
     case Action::Outdent:
-        m_toc1->changeParagraphIndent(key.action == Action::Indent);
+        m_editor.changeParagraphIndent(key.action == Action::Indent);
         break;
     case Action::Header:
-        TocBefehl(EditorCommand::HeaderFooter);
-        m_toc1->editHeader();
+        m_editor.executeCommand(EditorCommand::HeaderFooter);
+        m_editor.editHeader();
         break;
     case Action::Footer:
-        TocBefehl(EditorCommand::HeaderFooter);
-        m_toc1->editFooter();
+        m_editor.executeCommand(EditorCommand::HeaderFooter);
+        m_editor.editFooter();
         break;
     case Action::PageNumberFooter:
-        m_toc1->editFooter();
-        TocBefehl(EditorCommand::AlignCenter);
-        TocBefehl(EditorCommand::PageNumberField);
-        m_toc1->insertText(QStringLiteral(" ("));
-        TocBefehl(EditorCommand::PageCountField);
-        m_toc1->insertText(QStringLiteral(")"));
+        m_editor.editFooter();
+        m_editor.executeCommand(EditorCommand::AlignCenter);
+        m_editor.executeCommand(EditorCommand::PageNumberField);
+        m_editor.insertText(QStringLiteral(" ("));
+        m_editor.executeCommand(EditorCommand::PageCountField);
+        m_editor.insertText(QStringLiteral(")"));
         break;
     case Action::FormattingMarks: {
-        TocBefehl(EditorCommand::FormattingMarks);
-        if (auto *marks = findChild<QToolButton *>(QStringLiteral("btnSteuerzeichen")))
-            marks->setChecked(m_toc1->showsFormattingMarks());
+        m_editor.executeCommand(EditorCommand::FormattingMarks);
+        m_host.marksShown(m_editor.showsFormattingMarks());
         break;
     }
     case Action::WordProcessor:
-        standardtextprogramm(false);
+        m_host.wordProcessor();
         break;
     case Action::Zoom:
     case Action::Separator:
@@ -131,67 +153,27 @@ void TextausgabeForm::runKey(const EditorCommandTable::Key &key, bool fromMenu)
     }
 }
 
-void TextausgabeForm::TocBefehl(int command)
-{
-    m_toc1->executeCommand(command);
-}
-
-void TextausgabeForm::setZoom(int percent)
-{
-    m_toc1->setZoom(percent);
-    m_zoomButton->setText(QString::number(m_toc1->zoom()) + u'%');
-}
-
-void TextausgabeForm::onEditorChanged()
-{
-    OutputState &o = m_ctx.state.app.output;
-    if (o.TextAenderungZaehler < 32767)
-        ++o.TextAenderungZaehler;
-    if (o.TextAenderungZaehler > 5) {
-        InfoSchliessenButtonClick();
-        setVisibleControl(QStringLiteral("SchreibenFeaturesPicture"), false);
-    }
-    o.TextGeaendertFlag = -1;
-}
-
-void TextausgabeForm::onCaretMoved()
-{
-    const RichTextEditor::FontInfo font = m_toc1->fontAtCaret();
-    const QString family = EditorCommandTable::properCase(font.name);
-    const int index = m_fontBox->findText(family, Qt::MatchFixedString);
-    if (index >= 0)
-        m_fontBox->setCurrentIndex(index);
-    const int sizeIndex = m_sizeBox->findText(QString::number(qRound(font.pointSize)));
-    if (sizeIndex >= 0)
-        m_sizeBox->setCurrentIndex(sizeIndex);
-    const QStringList pressed = EditorCommandTable::pressedStyleKeys(font.style);
-    for (const char16_t *key : {u"btnFett", u"btnUnterstrichen", u"btnKursiv"}) {
-        if (auto *b = findChild<QToolButton *>(QString::fromUtf16(key)))
-            b->setChecked(pressed.contains(QString::fromUtf16(key)));
-    }
-}
-
-void TextausgabeForm::onDialogRequested(int command)
+void TextausgabeCommands::dialogRequested(int command)
 {
     switch (command) {
     case EditorCommand::TextColor:
     case EditorCommand::TextBackground: {
-        const QColor colour = QColorDialog::getColor(Qt::black, this);
+        const QColor colour = QColorDialog::getColor(Qt::black, m_host.window);
         if (!colour.isValid())
             return;
         if (command == EditorCommand::TextColor)
-            m_toc1->setSelectionColor(colour);
+            m_editor.setSelectionColor(colour);
         else
-            m_toc1->setSelectionBackground(colour);
+            m_editor.setSelectionBackground(colour);
         break;
     }
     case EditorCommand::FontDialog: {
         bool ok = false;
-        const RichTextEditor::FontInfo info = m_toc1->fontAtCaret();
-        const QFont font = QFontDialog::getFont(&ok, QFont(info.name, qRound(info.pointSize)), this);
+        const RichTextEditor::FontInfo info = m_editor.fontAtCaret();
+        const QFont font = QFontDialog::getFont(&ok, QFont(info.name, qRound(info.pointSize)), m_host.window);
         if (ok) {
-            m_toc1->setSelectionFont(font.family());
-            m_toc1->setSelectionPointSize(font.pointSizeF());
+            m_editor.setSelectionFont(font.family());
+            m_editor.setSelectionPointSize(font.pointSizeF());
         }
         break;
     }
@@ -202,7 +184,7 @@ void TextausgabeForm::onDialogRequested(int command)
         request.filter = QStringLiteral("Bilder (*.png;*.jpg;*.jpeg;*.bmp;*.gif)|*.png;*.jpg;*.jpeg;*.bmp;*.gif");
         const QString path = m_ctx.fileDialogs.openFile(request);
         QString error;
-        if (!path.isEmpty() && m_toc1->insertPictureFile(path, &error) < 0) {
+        if (!path.isEmpty() && m_editor.insertPictureFile(path, &error) < 0) {
             Prompt prompt;
             prompt.title = request.caption;
             prompt.text = u"Das Bild \"" + QDir::toNativeSeparators(path) + u"\" konnte nicht eingefügt werden."
@@ -215,18 +197,18 @@ void TextausgabeForm::onDialogRequested(int command)
     case EditorCommand::Search:
     case EditorCommand::Replace: {
         const QString search =
-            m_textQuestion(QStringLiteral("Suchen"), QStringLiteral("Suchen nach:"), m_toc1->selectedText())
+            m_textQuestion(QStringLiteral("Suchen"), QStringLiteral("Suchen nach:"), m_editor.selectedText())
                 .value_or(QString());
         if (search.isEmpty())
             return;
         if (command == EditorCommand::Replace) {
             if (const auto replacement =
                     m_textQuestion(QStringLiteral("Ersetzen"), QStringLiteral("Ersetzen durch:"), QString()))
-                m_toc1->searchReplace(search, *replacement);
+                m_editor.searchReplace(search, *replacement);
             return;
         }
         // From the caret on, so that asking again finds the next occurrence.
-        if (!m_toc1->findNext(search)) {
+        if (!m_editor.findNext(search)) {
             Prompt prompt;
             prompt.title = QStringLiteral("Suchen");
             prompt.text = u"\"" + search + u"\" wurde ab der Cursorposition nicht (mehr) gefunden.";
@@ -237,10 +219,10 @@ void TextausgabeForm::onDialogRequested(int command)
     }
     case EditorCommand::PageSetup: {
         QPrinter &printer = runPrinter();
-        const PageSetup page = m_toc1->document().pageSetup();
+        const PageSetup page = m_editor.document().pageSetup();
         printer.setPageLayout(PageRenderer::pageLayout(page));
         if (m_pageSetupDialog(printer))
-            m_toc1->setPageSetup(PageRenderer::withPageLayout(page, printer.pageLayout()));
+            m_editor.setPageSetup(PageRenderer::withPageLayout(page, printer.pageLayout()));
         break;
     }
     case EditorCommand::PrinterSetup:
@@ -248,10 +230,10 @@ void TextausgabeForm::onDialogRequested(int command)
         m_printerSetup(runPrinter());
         break;
     case EditorCommand::Print:
-        DruckenButtonClick();
+        print();
         break;
     case EditorCommand::PrintPreview: {
-        QPrintPreviewDialog preview(this);
+        QPrintPreviewDialog preview(m_host.window);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter *printer) { printText(printer, nullptr); });
         preview.exec();

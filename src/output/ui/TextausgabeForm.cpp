@@ -6,32 +6,23 @@
 #include "output/OutputDocuments.h"
 #include "output/TextOpen.h"
 #include "output/TextSave.h"
-#include "platform/TranslationPrefetch.h"
 #include "output/ui/OutputDesign.h"
+#include "output/ui/TextausgabeBars.h"
+#include "output/ui/TextausgabeBottomPanel.h"
+#include "output/ui/TextausgabeChoicePanel.h"
+#include "output/ui/TextausgabeDesignPanel.h"
+#include "output/ui/TextausgabeRuns.h"
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/ui/Twips.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QFrame>
-#include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScopedValueRollback>
-#include <QToolButton>
 
 #include <array>
 
@@ -61,46 +52,27 @@ TextausgabeForm::TextausgabeForm(AppContext &ctx)
 {
     // The window draws its own title row and is dragged by it.
     setWindowFlag(Qt::FramelessWindowHint);
-    TimerSource *source = ctx.timers;
-    QtTimerSource qtTimers;
-    m_progressTimer = source ? source->create(QStringLiteral("ProgressTimer")) : qtTimers.create(QStringLiteral("ProgressTimer"));
-    m_progressTimer->onTimeout = [this] {
-        m_progressBar->setValue(m_progressBar->value() + 10);
-        if (m_progressBar->value() >= 100) {
-            m_progressBar->setValue(0);
-            m_progressBar->hide();
-            m_progressTimer->stop();
-        }
-    };
-    m_printerSetup = [this](QPrinter &printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_pageSetupDialog = [this](QPrinter &printer) {
-        QPageSetupDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
-    m_textQuestion = [this](const QString &title, const QString &label, const QString &preset) {
-        bool ok = false;
-        const QString text = QInputDialog::getText(this, title, label, QLineEdit::Normal, preset, &ok);
-        return ok ? std::optional<QString>(text) : std::nullopt;
-    };
-
     // Load: the data-entry wizards close, the boxes and the editor start as designed.
     ProgramState &s = ctx.state;
     ctx.windows.unload({WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite,
                         WindowNames::DECK});
     s.app.output.TextAenderungZaehler = 0;
+    TextausgabeRuns::Host runs;
+    runs.window = this;
+    runs.progress = [this](int percent) { setProgress(percent); };
+    runs.waiting = [this](bool waiting) { m_bottom->showTranslationWait(waiting); };
+    runs.done = [this] { m_bottom->hideProgress(); };
+    m_runs = new TextausgabeRuns(ctx, std::move(runs));
     buildUi();
     m_design = std::make_unique<OutputDesign>(
-        ctx, OutputDesign::Host{this, m_designPanel, m_toc1, [this] { return shownKind(); }, [this] { OKClick(); }});
+        ctx, OutputDesign::Host{this, m_designPanel->panel(), m_toc1, [this] { return shownKind(); }, [this] { OKClick(); }});
     m_caption->setText(OutputDocuments::caption(OutputDocuments::currentKind(s.app)));
-    m_folderBox->setText(ctx.paths().datenOrdner());
+    m_bottom->setFolder(ctx.paths().datenOrdner());
     m_toc1->executeCommand(EditorCommand::Initialize);
     // The page is shown as wide as the editor until the user picks a zoom; the zoom key shows
     // the zoom it is shown at.
     connect(m_toc1, &RichTextEditor::zoomChanged, this,
-            [this](int percent) { m_zoomButton->setText(QString::number(percent) + u'%'); });
+            [this](int percent) { m_bars->showZoom(percent); });
     m_toc1->setZoomFollowsWidth();
     const MainWindow main(ctx.windows);
     main.setVisible(QStringLiteral("PictureWarten"), false);
@@ -159,7 +131,7 @@ void TextausgabeForm::activate()
     OutputState &o = a.output;
     const MainWindow main(m_ctx.windows);
     if (o.TextausgabeAktiviertFlag == 0) {
-        m_choicePanel->hide();
+        m_choice->panel()->hide();
         for (const char16_t *name : {u"BarRechtsPicture", u"BarRechtsLine", u"JobPicture"})
             main.setVisible(QString::fromUtf16(name), false);
         if (!s.benutzerCfg.FarbeintragIndividuell.isEmpty())
@@ -170,21 +142,21 @@ void TextausgabeForm::activate()
             selectSeparationOption(kind);
         } else {
             const HandOver::Boxes boxes = HandOver::splitOpened(a.handOver.TextPfadUndName);
-            m_folderBox->setText(boxes.folder);
-            m_nameBox->setText(boxes.name);
+            m_bottom->setFolder(boxes.folder);
+            m_bottom->setName(boxes.name);
             o.GeoeffneterTextOrdner = boxes.folder;
             o.GeoeffneterTextName = boxes.name;
         }
         if (kind != 0 && kind == a.handOver.AusgabeTextArt)
             handOver(kind);
-        if (m_choicePanel->isVisibleTo(this))
-            m_designScroll->hide();
+        if (m_choice->panel()->isVisibleTo(this))
+            m_designPanel->scrollArea()->hide();
         s.TextGeoeffnetFlag = 0;
         m_design->activated(shownKind());
     }
     o.TextausgabeAktiviertFlag = -1;
     main.set(QStringLiteral("AusgabeAdresseButton"), ControlProperty::Enabled, true);
-    m_coverSheet->refresh();
+    m_designPanel->coverSheet()->refresh();
 }
 
 void TextausgabeForm::selectSeparationOption(int kind)
@@ -193,27 +165,16 @@ void TextausgabeForm::selectSeparationOption(int kind)
     if (*flags[0] != 1 && *flags[1] != 1 && *flags[2] != 1)
         *flags[0] = 1;
     if (*flags[2] == 1)
-        m_optionOhneLinien->setChecked(true);
+        m_designPanel->selectSeparation(2);
     if (*flags[1] == 1)
-        m_optionMitLinien->setChecked(true);
+        m_designPanel->selectSeparation(1);
     if (*flags[0] == 1)
-        m_optionMitSchattierung->setChecked(true);
+        m_designPanel->selectSeparation(0);
     if (kind == DocumentKind::Deckblatt) {
         BenutzerCfg &cfg = m_ctx.state.benutzerCfg;
         if (cfg.DeckblattDesign1Flag != 1 && cfg.DeckblattDesign2Flag != 1 && cfg.DeckblattDesign3Flag != 1)
             cfg.DeckblattDesign1Flag = 1;
     }
-}
-
-int TextausgabeForm::selectedSeparation() const
-{
-    if (m_optionMitSchattierung->isChecked())
-        return 0;
-    if (m_optionMitLinien->isChecked())
-        return 1;
-    if (m_optionOhneLinien->isChecked())
-        return 2;
-    return -1;
 }
 
 std::unique_ptr<RichDocument> TextausgabeForm::coverSheetOnPaper() const
@@ -244,21 +205,21 @@ void TextausgabeForm::handOver(int kind)
         const bool opened = s.TextGeoeffnetFlag != 0;
         const HandOver::Boxes boxes =
             opened ? HandOver::splitOpened(a.handOver.TextPfadUndName) : HandOver::splitSaved(a.handOver.TextPfadUndName);
-        m_folderBox->setText(boxes.folder);
-        m_nameBox->setText(boxes.name);
+        m_bottom->setFolder(boxes.folder);
+        m_bottom->setName(boxes.name);
         a.handOver.FruehererTextPfad = boxes.folder;
         a.handOver.FruehererTextName = boxes.name;
         Command3Click();
         break;
     }
     case HandOver::Action::New:
-        m_command2->setEnabled(true);
+        m_choice->setNewEnabled(true);
         Command2Click();
         break;
     case HandOver::Action::NewAndAsk:
-        m_command2->setEnabled(true);
+        m_choice->setNewEnabled(true);
         Command2Click();
-        m_choicePanel->show();
+        m_choice->panel()->show();
         break;
     }
 }
@@ -287,103 +248,26 @@ void TextausgabeForm::loadDocument(const QString &rtfPath, const QString &propos
     if (!loadText(rtfPath))
         return;
     if (!proposedName.isEmpty()) {
-        m_nameBox->setText(proposedName);
-        m_folderBox->setText(proposedFolder);
+        m_bottom->setName(proposedName);
+        m_bottom->setFolder(proposedFolder);
     }
-    m_coverSheet->documentLoaded();
+    m_designPanel->coverSheet()->documentLoaded();
 }
 
 void TextausgabeForm::setSaveName(const QString &name, const QString &folder)
 {
-    m_nameBox->setText(name);
-    m_folderBox->setText(folder);
+    m_bottom->setName(name);
+    m_bottom->setFolder(folder);
 }
 
 void TextausgabeForm::setProgress(int value)
 {
-    m_progressBar1->setValue(value);
-    if (value > 0)
-        m_progressBar1->show();
+    m_bottom->setProgress(value);
 }
-
-namespace {
-
-// Each document whose current-document flag is set, in the documents' order; a flag is read
-// when its turn comes, after the runs before it.
-template <class Call>
-void forEachCurrentDocument(ApplicationState &a, Call call)
-{
-    for (int kind : {DocumentKind::Lebenslauf, DocumentKind::Anschreiben, DocumentKind::DritteSeite,
-                     DocumentKind::Deckblatt}) {
-        const qint16 *flag = OutputDocuments::currentFlag(a, kind);
-        if (flag && *flag != 0)
-            call(kind);
-    }
-}
-
-} // namespace
 
 void TextausgabeForm::OKClick()
 {
-    // A run still waiting for its translations is superseded: the latest choice is made.
-    if (m_prefetch && m_prefetch->isRunning()) {
-        const QScopedValueRollback superseded(m_superseded, true);
-        m_prefetch->cancel();
-    }
-    if (WebTranslation *web = m_ctx.platform.translation.get()) {
-        if (!m_prefetch) {
-            m_prefetch = new TranslationPrefetch(web, this);
-            connect(m_prefetch, &TranslationPrefetch::progress, this,
-                    [this](int percent) { setProgress(qMax(1, percent)); });
-            connect(m_prefetch, &TranslationPrefetch::finished, this, [this] { translationFinished(); });
-            connect(m_cancelTranslation, &QPushButton::clicked, m_prefetch, &TranslationPrefetch::cancel);
-        }
-        // A dry run of the documents that translate finds the texts they lack; those are fetched
-        // away from the window, which stays usable meanwhile.
-        const bool waiting = m_prefetch->start([this] {
-            forEachCurrentDocument(m_ctx.state.app, [this](int kind) {
-                auto *generator = dynamic_cast<DocumentGenerator *>(
-                    m_ctx.windows.load(OutputDocuments::generatorWindow(kind)));
-                if (generator && generator->translates()) {
-                    QString ignored;
-                    (void)generator->OK(&ignored);
-                }
-            });
-        });
-        if (waiting) {
-            setProgress(1);
-            m_cancelTranslation->show();
-            return;
-        }
-    }
-    runGenerators();
-}
-
-void TextausgabeForm::translationFinished()
-{
-    m_cancelTranslation->hide();
-    if (!m_superseded)
-        runGenerators();
-}
-
-void TextausgabeForm::runGenerators()
-{
-    forEachCurrentDocument(m_ctx.state.app, [this](int kind) {
-        ManagedWindow *window = m_ctx.windows.load(OutputDocuments::generatorWindow(kind));
-        if (auto *generator = dynamic_cast<DocumentGenerator *>(window)) {
-            QString error;
-            if (!generator->OK(&error) && !error.isEmpty()) {
-                Prompt prompt;
-                prompt.title = QStringLiteral("Fehler bei der Textausgabe");
-                prompt.text = error;
-                prompt.icon = Prompt::Icon::Exclamation;
-                m_ctx.asker.ask(prompt);
-            }
-        } else if (window) {
-            window->pressControl(QStringLiteral("OK"));
-        }
-    });
-    m_progressBar1->hide();
+    m_runs->start();
 }
 
 void TextausgabeForm::Command2Click()
@@ -391,11 +275,11 @@ void TextausgabeForm::Command2Click()
     ProgramState &s = m_ctx.state;
     OutputState &o = s.app.output;
     o.DesignNichtGespeichertFlag = 0;
-    m_command2->setEnabled(false);
-    m_command3->setEnabled(true);
+    m_choice->setNewEnabled(false);
+    m_choice->setSavedEnabled(true);
     // A new text starts grey with shading.
-    m_optionMitSchattierung->setChecked(true);
-    selectColourOption(0);
+    m_designPanel->selectSeparation(0);
+    m_designPanel->selectColour(0);
     std::array<qint16 *, 3> flags = separationFlags(s.benutzerCfg, shownKind());
     *flags[0] = 1;
     *flags[1] = 0;
@@ -410,8 +294,8 @@ void TextausgabeForm::Command3Click()
     ProgramState &s = m_ctx.state;
     ApplicationState &a = s.app;
     setVisibleControl(QStringLiteral("SchreibenFeaturesPicture"), false);
-    const QString folder = m_folderBox->text();
-    const QString name = m_nameBox->text();
+    const QString folder = m_bottom->folder();
+    const QString name = m_bottom->name();
     QString error;
     if (const std::optional<QByteArray> text = TextOpen::readText(m_ctx, folder, name, &error)) {
         if (!m_toc1->setRtf(*text, &error))
@@ -420,18 +304,18 @@ void TextausgabeForm::Command3Click()
         showLoadFailure(folder + name + u".rtf", error);
     }
     TextOpen::applySideFile(m_ctx, folder, name);
-    m_command2->setEnabled(true);
-    m_command3->setEnabled(false);
-    selectColourOption(s.benutzerCfg.FarbSchema);
+    m_choice->setNewEnabled(true);
+    m_choice->setSavedEnabled(false);
+    m_designPanel->selectColour(s.benutzerCfg.FarbSchema);
     switch (a.handOver.TrennungsstilGespeichert) {
     case 1:
-        m_optionMitLinien->setChecked(true);
+        m_designPanel->selectSeparation(1);
         break;
     case 2:
-        m_optionOhneLinien->setChecked(true);
+        m_designPanel->selectSeparation(2);
         break;
     default:
-        m_optionMitSchattierung->setChecked(true);
+        m_designPanel->selectSeparation(0);
         break;
     }
 }
@@ -446,14 +330,14 @@ void TextausgabeForm::UebernehmenButtonClick()
     if (qint16 *saved = OutputDocuments::savedFlag(s.app, shownKind()))
         *saved = 0;
     s.app.output.TextGeaendertFlag = -1;
-    m_choicePanel->hide();
-    m_designScroll->show();
+    m_choice->panel()->hide();
+    m_designPanel->scrollArea()->show();
     m_design->takenOver();
 }
 
 void TextausgabeForm::InfoSchliessenButtonClick()
 {
-    m_choicePanel->hide();
+    m_choice->panel()->hide();
 }
 
 void TextausgabeForm::AbbrechenClick()
@@ -462,29 +346,22 @@ void TextausgabeForm::AbbrechenClick()
         requestUnload();
 }
 
-void TextausgabeForm::startProgress()
-{
-    m_progressBar->setValue(0);
-    m_progressBar->show();
-    m_progressTimer->start(10);
-}
-
 bool TextausgabeForm::SpeichernButtonClick()
 {
-    startProgress();
+    m_bottom->startProgress();
     TextSave::Request request;
     request.kind = shownKind();
     request.rtf = m_toc1->rtfText();
-    request.folder = m_folderBox->text();
-    request.name = m_nameBox->text();
-    request.trennungsstil = selectedSeparation();
-    request.pdf = m_pdfCheck->isChecked();
+    request.folder = m_bottom->folder();
+    request.name = m_bottom->name();
+    request.trennungsstil = m_designPanel->selectedSeparation();
+    request.pdf = m_bottom->pdf();
     // The PDF is drawn from the shown document; the cover sheet's without its photo placeholder.
     const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
     request.document = paper ? paper.get() : &m_toc1->document();
     const TextSave::Outcome outcome = TextSave::speichern(m_ctx, request);
     if (outcome == TextSave::Outcome::Saved) {
-        m_folderBox->setText(m_ctx.state.app.handOver.FruehererTextPfad);
+        m_bottom->setFolder(m_ctx.state.app.handOver.FruehererTextPfad);
         return true;
     }
     return false;
@@ -498,9 +375,9 @@ void TextausgabeForm::TextOeffnenSub()
     const TextOpen::Opened opened = TextOpen::TextOeffnenSub(m_ctx);
     if (opened.outcome != TextOpen::Opened::Outcome::Opened)
         return;
-    m_folderBox->setText(opened.folder);
-    m_nameBox->setText(opened.name);
-    selectColourOption(-1);
+    m_bottom->setFolder(opened.folder);
+    m_bottom->setName(opened.name);
+    m_designPanel->selectColour(-1);
     Command3Click();
     m_ctx.state.app.output.TextGeaendertFlag = 0;
 }
@@ -542,7 +419,7 @@ void TextausgabeForm::standardtextprogramm(bool withHint)
     if (!SpeichernButtonClick())
         return;
     if (m_ctx.platform.desktop)
-        m_ctx.platform.desktop->openDocument(m_folderBox->text() + m_nameBox->text() + u".rtf");
+        m_ctx.platform.desktop->openDocument(m_bottom->folder() + m_bottom->name() + u".rtf");
     if (withHint) {
         o.DesignNichtGespeichertFlag = -1;
         o.TextGeaendertFlag = 0;
@@ -596,12 +473,9 @@ void TextausgabeForm::closing()
     ApplicationState &a = s.app;
     OutputState &o = a.output;
     const MainWindow main(m_ctx.windows);
-    m_progressTimer->stop();
+    m_bottom->stopProgress();
     // A run still waiting for its translations ends with the window: nothing is generated.
-    if (m_prefetch) {
-        disconnect(m_prefetch, nullptr, this, nullptr);
-        m_prefetch->cancel();
-    }
+    m_runs->end();
 
     a.outputLanguage.AusgabeSprache = QStringLiteral("DE");
     if (!s.language.englishCaptions()) {
