@@ -1,47 +1,18 @@
 #pragma once
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
+#include "session/ui/NamedWidgets.h"
 
 #include <functional>
 
 namespace kd::OnlinePage {
 
-// What the online application window's pages share: named widgets with the window's look (as
-// AppWindow gives its own), and the window's message with its caption.
+// What the online application window's pages share: the named widgets, and the window's message with its caption.
 using Message = std::function<void(const QString &text)>;
 
-inline QLabel *label(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    return l;
-}
-
-inline QPushButton *button(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-inline QRadioButton *option(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *o = new QRadioButton(text, parent);
-    o->setObjectName(name);
-    return o;
-}
-
-inline QLineEdit *lineBox(QWidget *parent, const QString &name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    return edit;
-}
+using NamedWidgets::button;
+using NamedWidgets::label;
+using NamedWidgets::lineBox;
+using NamedWidgets::option;
 
 // The hidden button of the data pages that leads back to the sending page once the data are in:
 // `back` goes there, then the button hides again.

@@ -1,7 +1,7 @@
 // The output window's bottom row: the save name, the progress bars and the keys.
 #include "output/ui/TextausgabeBottomPanel.h"
 
-#include "output/ui/TextausgabeWidgets.h"
+#include "session/ui/NamedWidgets.h"
 #include "session/AppContext.h"
 
 #include <QCheckBox>
@@ -13,8 +13,8 @@
 
 namespace kd {
 
-using TextausgabeWidgets::button;
-using TextausgabeWidgets::label;
+using NamedWidgets::button;
+using NamedWidgets::label;
 
 TextausgabeBottomPanel::TextausgabeBottomPanel(AppContext &ctx, Host host)
     : QObject(host.window)

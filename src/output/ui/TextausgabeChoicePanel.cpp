@@ -1,7 +1,7 @@
 // The output window's choice between the newly made text and the one saved before.
 #include "output/ui/TextausgabeChoicePanel.h"
 
-#include "output/ui/TextausgabeWidgets.h"
+#include "session/ui/NamedWidgets.h"
 #include "session/AppContext.h"
 
 #include <QFrame>
@@ -9,8 +9,8 @@
 
 namespace kd {
 
-using TextausgabeWidgets::button;
-using TextausgabeWidgets::label;
+using NamedWidgets::button;
+using NamedWidgets::label;
 
 TextausgabeChoicePanel::TextausgabeChoicePanel(AppContext &ctx, Host host)
     : QObject(host.window)

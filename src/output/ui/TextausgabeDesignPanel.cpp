@@ -3,7 +3,7 @@
 #include "output/ui/TextausgabeDesignPanel.h"
 
 #include "output/ui/CoverSheetDesigns.h"
-#include "output/ui/TextausgabeWidgets.h"
+#include "session/ui/NamedWidgets.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -66,13 +66,13 @@ TextausgabeDesignPanel::TextausgabeDesignPanel(AppContext &ctx, QWidget &window,
     m_panel->setObjectName(QStringLiteral("DesignPicture"));
     auto *layout = new QVBoxLayout(m_panel);
     QLabel *separationLabel =
-        TextausgabeWidgets::label(&window, QStringLiteral("LabelTrennung"), QStringLiteral("Absatz-Trennung:"));
+        NamedWidgets::label(&window, QStringLiteral("LabelTrennung"), QStringLiteral("Absatz-Trennung:"));
     layout->addWidget(separationLabel);
-    m_separation[0] = TextausgabeWidgets::option(&window, QStringLiteral("OptionMitSchattierung"),
+    m_separation[0] = NamedWidgets::option(&window, QStringLiteral("OptionMitSchattierung"),
                                                  QStringLiteral("mit Schattierung"));
     m_separation[1] =
-        TextausgabeWidgets::option(&window, QStringLiteral("OptionMitLinien"), QStringLiteral("mit Trennlinien"));
-    m_separation[2] = TextausgabeWidgets::option(&window, QStringLiteral("OptionOhneLinien"),
+        NamedWidgets::option(&window, QStringLiteral("OptionMitLinien"), QStringLiteral("mit Trennlinien"));
+    m_separation[2] = NamedWidgets::option(&window, QStringLiteral("OptionOhneLinien"),
                                                  QStringLiteral("ohne grafische Trennung"));
     for (QRadioButton *o : m_separation) {
         layout->addWidget(o);

@@ -4,6 +4,7 @@
 #include "session/MainWindow.h"
 #include "session/ProgramState.h"
 #include "session/WindowNames.h"
+#include "session/ui/NamedWidgets.h"
 #include "session/ui/TitleBar.h"
 #include "session/ui/Twips.h"
 
@@ -222,10 +223,7 @@ QRect AppWindow::withinScreen(QRect geometry, const QWidget *onScreenOf)
 
 QPushButton *AppWindow::button(const QString &name, const QString &text)
 {
-    auto *b = new QPushButton(text, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
+    return NamedWidgets::button(this, name, text);
 }
 
 QPushButton *AppWindow::linkButton(const QString &name, const QString &text)
@@ -239,17 +237,12 @@ QPushButton *AppWindow::linkButton(const QString &name, const QString &text)
 
 QLabel *AppWindow::label(const QString &name, const QString &text)
 {
-    auto *l = new QLabel(text, this);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    return l;
+    return NamedWidgets::label(this, name, text);
 }
 
 QRadioButton *AppWindow::option(const QString &name, const QString &text)
 {
-    auto *o = new QRadioButton(text, this);
-    o->setObjectName(name);
-    return o;
+    return NamedWidgets::option(this, name, text);
 }
 
 void AppWindow::popupContextMenu(const QPoint &globalPos)

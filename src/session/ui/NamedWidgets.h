@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kd::NamedWidgets {
+
+// The controls every window makes the same way: named, so the program and its procedures find them
+// by name, and with the program's look. A panel passes its window (or page) as the parent.
+inline QPushButton *button(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+inline QLabel *label(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+inline QRadioButton *option(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *o = new QRadioButton(text, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+inline QLineEdit *lineBox(QWidget *parent, const QString &name)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    return edit;
+}
+
+} // namespace kd::NamedWidgets
