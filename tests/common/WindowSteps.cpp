@@ -153,13 +153,13 @@ QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
     if (WindowFit::onDesktop()) {
         (void)QTest::qWaitForWindowExposed(widget);
         (void)QTest::qWaitFor([widget] { return widget->frameGeometry().top() < widget->geometry().top(); });
-        // A window that sizes itself to its shown panels asks the window manager for the new
-        // size, which arrives later on a busy machine: it is looked at once its size holds.
-        QSize last = widget->size();
+        // A window that sizes or places itself after its show asks the window manager for the
+        // new geometry, which arrives later on a busy machine: it is looked at once it holds.
+        QRect last = widget->frameGeometry();
         for (int unchanged = 0, tries = 0; unchanged < 4 && tries < 60; ++tries) {
             QTest::qWait(50);
-            unchanged = widget->size() == last ? unchanged + 1 : 0;
-            last = widget->size();
+            unchanged = widget->frameGeometry() == last ? unchanged + 1 : 0;
+            last = widget->frameGeometry();
         }
         QCoreApplication::processEvents();
     }
