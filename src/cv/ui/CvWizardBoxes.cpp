@@ -361,7 +361,7 @@ void CvWizardBoxes::TextBoxFarbeSub()
 bool CvWizardBoxes::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
-    if (!box || !m_boxes.contains(box))
+    if (m_windowGoing || !box || !m_boxes.contains(box))
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -59,6 +59,9 @@ public:
     void TextBoxFarbeSub();
     // The wizard closes: no box counts as highlighted.
     void forgetHighlight() { m_LetzteFarbigeTextBoxFlag = 0; }
+    // The window is being destroyed: the focus leaving its boxes as it closes is no answer, and the
+    // pages' rules must not run on a window that is gone.
+    void windowGoing() { m_windowGoing = true; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,6 +97,7 @@ private:
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;
     int m_LetzteFarbigeTextBoxFlag = 0;
     bool m_filling = false;
+    bool m_windowGoing = false;
 };
 
 } // namespace kd

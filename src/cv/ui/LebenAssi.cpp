@@ -52,7 +52,12 @@ LebenAssi::LebenAssi(AppContext &ctx)
     load();
 }
 
-LebenAssi::~LebenAssi() = default;
+LebenAssi::~LebenAssi()
+{
+    // QWidget's destructor closes the window and moves the focus out of a box; by then only a
+    // QWidget is left of this window.
+    m_boxes->windowGoing();
+}
 
 QWidget *LebenAssi::widget(const QString &name) const
 {
