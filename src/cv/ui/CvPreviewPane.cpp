@@ -13,8 +13,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QRadioButton>
 
 namespace kd {
@@ -154,10 +152,7 @@ void CvPreviewPane::showTextOptions(bool bold, bool shortText)
 
 void CvPreviewPane::print()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, &m_window);
-    if (dialog.exec() == QDialog::Accepted)
-        m_toc1->print(&printer);
+    m_toc1->printAsked(&m_window);
 }
 
 void CvPreviewPane::chronologyChosen(int index)

@@ -10,8 +10,6 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -93,10 +91,7 @@ void LetterPreviewPanel::hideNoticesAfter(int ms)
 
 void LetterPreviewPanel::print()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, &m_window);
-    if (dialog.exec() == QDialog::Accepted)
-        m_toc1->print(&printer);
+    m_toc1->printAsked(&m_window);
 }
 
 } // namespace kd

@@ -23,8 +23,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -771,10 +769,7 @@ void DritteSeite::beendenClick()
 
 void DritteSeite::druckenClick()
 {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_toc1->print(&printer);
+    m_toc1->printAsked(this);
 }
 
 void DritteSeite::previewClicked()

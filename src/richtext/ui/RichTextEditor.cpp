@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -823,6 +824,14 @@ bool RichTextEditor::print(QPrinter *printer, QString *error) const
     // the renderer places everything on the whole sheet; the document's margins are its own
     printer->setFullPage(true);
     return PageRenderer(m_document).print(printer, error);
+}
+
+void RichTextEditor::printAsked(QWidget *parent) const
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted)
+        print(&printer);
 }
 
 void RichTextEditor::copy() const

@@ -123,6 +123,8 @@ public:
     void setSpellMarks(const QList<QPair<int, int>> &ranges);
 
     bool print(QPrinter *printer, QString *error = nullptr) const;
+    // The draft print of a preview: the print dialog over `parent`, then the pages on the chosen printer.
+    void printAsked(QWidget *parent) const;
     int pageCount() const;
 
 Q_SIGNALS:
