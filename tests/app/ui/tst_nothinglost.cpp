@@ -125,6 +125,19 @@ void compareFileFields(const Bewerbungsdaten &actual, const Bewerbungsdaten &exp
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
+// The cover-sheet window shows the enclosures "auf dem Deckblatt" with "Anschreiben" ticked, and
+// nothing unticks the box while the window loads.
+void enclosurePlaceShown(ProgramFixture &p)
+{
+    QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
+    p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
+    settle();
+    QVERIFY(p.shown(u"DECK"_s));
+    QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)->isChecked());
+    QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"CheckAnschreiben"_s)->isChecked());
+    QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
+}
+
 } // namespace
 
 class TestNothingLost : public QObject
@@ -244,13 +257,7 @@ private Q_SLOTS:
         p.start();
         settle();
         QVERIFY(crashNoticeAsked(p));
-        QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
-        p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
-        settle();
-        QVERIFY(p.shown(u"DECK"_s));
-        QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)->isChecked());
-        QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"CheckAnschreiben"_s)->isChecked());
-        QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
+        enclosurePlaceShown(p);
     }
 
     // A user made in the users window opens an application and its table of applications: the
@@ -480,13 +487,9 @@ private Q_SLOTS:
         p.dialogs.paths << file;
         p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
         settle();
-        QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
-        p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
-        settle();
-        QVERIFY(p.shown(u"DECK"_s));
-        QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)->isChecked());
-        QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"CheckAnschreiben"_s)->isChecked());
-        QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
+        enclosurePlaceShown(p);
+        if (QTest::currentTestFailed())
+            return;
         p.timers.advance(30000);
         QCOMPARE(recordIn(p.paths().sicherungKvs()).DeckAnschreiben, u"j"_s);
     }
