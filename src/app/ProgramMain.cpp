@@ -9,6 +9,7 @@
 #include "frame/VantorClose.h"
 #include "frame/ui/Main1.h"
 #include "session/ui/MessageBoxAsker.h"
+#include "session/ui/ModalLoops.h"
 #include "session/ui/QtFileDialogs.h"
 #include "app/WindowSetup.h"
 #include "platform/FolderSetup.h"
@@ -74,15 +75,34 @@ void applyProgramLook(QApplication &app)
         QCoreApplication::installTranslator(translator);
 }
 
-void endWithTheSession(AppContext &ctx, QObject &owner)
+namespace {
+
+// Ends the program for the session's end once every question, dialog and modal window that
+// was open has returned: until then each is closed as "Abbrechen" again (a caller may open
+// another on its way back).
+void endOnceUnwound(AppContext &ctx, QObject &owner, int outerLoopLevel)
 {
-    auto *watch = new TerminationSignals(&owner);
-    QObject::connect(watch, &TerminationSignals::received, &owner, [&ctx](int) { VantorClose::sessionEnd(ctx); });
-    // A session manager asks before it logs out; there is no one to answer a question then.
-    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        QObject::connect(gui, &QGuiApplication::commitDataRequest, &owner,
-                         [&ctx](QSessionManager &) { VantorClose::sessionEnd(ctx); });
+    if (ModalLoops::nestedIn(outerLoopLevel)) {
+        ModalLoops::closeAll();
+        QTimer::singleShot(10, &owner, [&ctx, &owner, outerLoopLevel] { endOnceUnwound(ctx, owner, outerLoopLevel); });
+        return;
     }
+    VantorClose::sessionEnd(ctx);
+}
+
+} // namespace
+
+void endWithTheSession(AppContext &ctx, QObject &owner, int outerLoopLevel)
+{
+    const auto end = [&ctx, &owner, outerLoopLevel] {
+        if (VantorClose::beginSessionEnd(ctx))
+            endOnceUnwound(ctx, owner, outerLoopLevel);
+    };
+    auto *watch = new TerminationSignals(&owner);
+    QObject::connect(watch, &TerminationSignals::received, &owner, [end](int) { end(); });
+    // A session manager asks before it logs out; there is no one to answer a question then.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, &owner, [end](QSessionManager &) { end(); });
 }
 
 int runProgram(QApplication &app)
@@ -105,8 +125,12 @@ int runProgram(QApplication &app)
         std::make_unique<HttpTranslationBackend>(),
         platform.settings.value(InstallationSettings::Key::UebersetzungsSeitenAdresse), asker.function());
     registerAllWindows(ctx);
+    // At the session's end no question waits for an answer nobody gives.
+    const auto ending = [&state] { return state.start.sessionEnding; };
+    asker.refuseWhile(ending);
+    fileDialogs.refuseWhile(ending);
     QObject sessionWatch;
-    endWithTheSession(ctx, sessionWatch);
+    endWithTheSession(ctx, sessionWatch, 1);
     if (auto *desktop = dynamic_cast<SystemDesktop *>(platform.desktop.get())) {
         desktop->setFailureNotice([&asker](const QString &message) {
             asker.ask(Prompt{QStringLiteral("Hinweis"), message, Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
@@ -122,8 +146,10 @@ int runProgram(QApplication &app)
     if (!title)
         return 1;
     title->start(options);
+    // The start runs in the program's event loop, as every question it asks: the session's end
+    // knows the loops nested in it.
     if (!options.animate)
-        Main1::showMainWindow(ctx, options.pause);
+        QTimer::singleShot(0, &app, [&ctx, pause = options.pause] { Main1::showMainWindow(ctx, pause); });
 
     const int result = QApplication::exec();
     windows.unloadAll();

@@ -13,9 +13,12 @@ struct AppContext;
 int runProgram(QApplication &app);
 
 // The end of the desktop session (logout, shutdown, SIGTERM, SIGHUP, Ctrl+C in a terminal)
-// ends the program without a question, keeping what was typed (VantorClose::sessionEnd). The
-// watch lives as long as `owner`, which may not outlive `ctx`.
-void endWithTheSession(AppContext &ctx, QObject &owner);
+// ends the program without a question, keeping what was typed, also while a question, a file
+// dialog or a modal window is open: those are closed as "Abbrechen" first (VantorClose::
+// beginSessionEnd and sessionEnd). `outerLoopLevel` is the loop level of the event loop the
+// program runs in (1 under QApplication::exec). The watch lives as long as `owner`, which may
+// not outlive `ctx`.
+void endWithTheSession(AppContext &ctx, QObject &owner, int outerLoopLevel = 0);
 
 // The program's look: the Tango icons where the desktop sets no theme, Liberation Sans.
 void applyProgramLook(QApplication &app);

@@ -4,9 +4,11 @@
 #include "record/Cp1252Codec.h"
 #include "session/AppContext.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kd::AutosaveFiles {
@@ -21,6 +23,24 @@ bool moveOver(const QString &from, const QString &to, QString *error)
     if (error)
         *error = QStringLiteral("„%1“ konnte nicht nach „%2“ verschoben werden.")
                      .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName());
+    return false;
+}
+
+// Moves "Sicherung.kvs" to a held autosave of `user` that holds none yet: one that waits is
+// never written over.
+bool hold(const AppContext &ctx, const QString &user, QString *error)
+{
+    const Paths &paths = ctx.paths();
+    for (int number = 1; number <= Paths::heldAutosaveCount; ++number) {
+        const QString held = paths.heldAutosave(user, number);
+        if (!QFileInfo::exists(held) && !QFileInfo(held).isSymLink())
+            return moveOver(paths.sicherungKvs(), held, error);
+    }
+    if (error)
+        *error = QStringLiteral("Für „%1“ warten schon %2 gesicherte Bewerbungen; „%3“ bleibt, wo es ist.")
+                     .arg(user)
+                     .arg(Paths::heldAutosaveCount)
+                     .arg(QFileInfo(paths.sicherungKvs()).fileName());
     return false;
 }
 
@@ -39,38 +59,41 @@ bool setOwner(const AppContext &ctx, const QString &user, QString *error)
 
 void holdOtherUsersAutosave(const AppContext &ctx)
 {
-    const Paths &paths = ctx.paths();
     const QString of = owner(ctx);
-    if (of.isEmpty() || of == ctx.state.AktuellerBenutzer || !QFileInfo(paths.sicherungKvs()).isFile())
+    if (of.isEmpty() || of == ctx.state.AktuellerBenutzer || !QFileInfo(ctx.paths().sicherungKvs()).isFile())
         return;
     QString error;
-    if (!moveOver(paths.sicherungKvs(), paths.heldAutosave(of), &error))
+    if (!hold(ctx, of, &error))
         qWarning("Sicherung: %s", qUtf8Printable(error));
 }
 
-bool takeHeldAutosave(const AppContext &ctx, bool ownAutosaveLeft)
+QStringList heldAutosaves(const AppContext &ctx)
 {
-    const Paths &paths = ctx.paths();
     const QString &user = ctx.state.AktuellerBenutzer;
-    const QString held = paths.heldAutosave(user);
-    if (user.isEmpty() || !QFileInfo(held).isFile())
-        return false;
-    if (ownAutosaveLeft) {
-        QFile::remove(held);
-        return false;
+    if (user.isEmpty())
+        return {};
+    QList<QFileInfo> held;
+    for (int number = 1; number <= Paths::heldAutosaveCount; ++number) {
+        const QFileInfo file(ctx.paths().heldAutosave(user, number));
+        if (file.isFile())
+            held << file;
     }
-    QString error;
-    if (!moveOver(held, paths.sicherungKvs(), &error) || !setOwner(ctx, user, &error)) {
-        qWarning("Sicherung: %s", qUtf8Printable(error));
-        return false;
-    }
-    return true;
+    std::stable_sort(held.begin(), held.end(),
+                     [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
+    QStringList paths;
+    for (const QFileInfo &file : std::as_const(held))
+        paths << file.filePath();
+    return paths;
+}
+
+bool takeHeldAutosave(const AppContext &ctx, const QString &held, QString *error)
+{
+    return moveOver(held, ctx.paths().sicherungKvs(), error) && setOwner(ctx, ctx.state.AktuellerBenutzer, error);
 }
 
 bool holdCurrentAutosave(const AppContext &ctx, QString *error)
 {
-    const Paths &paths = ctx.paths();
-    return moveOver(paths.sicherungKvs(), paths.heldAutosave(ctx.state.AktuellerBenutzer), error);
+    return hold(ctx, ctx.state.AktuellerBenutzer, error);
 }
 
 void renameOwner(const AppContext &ctx, const QString &from, const QString &to)

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kd {
 
 struct AppContext;
 
-// The autosave "Sicherung.kvs" and the user it belongs to. An autosave that its user was never
-// offered is never written over: it waits as that user's held autosave (Paths::heldAutosave)
-// until that user's next start offers it.
+// The autosave "Sicherung.kvs" and the user it belongs to. Every autosave waits until its user
+// answered the question that offers it: one its user was never offered is never written over
+// or removed, but waits as that user's held autosave (Paths::heldAutosave) until that user's
+// next start or the switch to that user offers it.
 namespace AutosaveFiles {
 
 // The user whose application "Sicherung.kvs" holds; empty when that is not known.
@@ -16,14 +18,14 @@ QString owner(const AppContext &ctx);
 [[nodiscard]] bool setOwner(const AppContext &ctx, const QString &user, QString *error = nullptr);
 
 // After an unclean end: an autosave of another user than the current one is moved aside to
-// that user's held autosave, so that this run's autosave cannot write over it.
+// that user's held autosaves, so that this run's autosave cannot write over it.
 void holdOtherUsersAutosave(const AppContext &ctx);
-// The current user's held autosave becomes "Sicherung.kvs" again, to be offered now; false when
-// the user has none. An autosave of the current user's own that an unclean end left is newer
-// and wins; the held one then goes.
-bool takeHeldAutosave(const AppContext &ctx, bool ownAutosaveLeft);
-// Moves "Sicherung.kvs" to the current user's held autosave (the program ends with unsaved
-// changes and without asking: the next start offers them).
+// The held autosaves of the current user, the newest first.
+QStringList heldAutosaves(const AppContext &ctx);
+// The held autosave `held` becomes "Sicherung.kvs" of the current user, to be offered now.
+[[nodiscard]] bool takeHeldAutosave(const AppContext &ctx, const QString &held, QString *error = nullptr);
+// Moves "Sicherung.kvs" to the current user's held autosaves (the program ends with unsaved
+// changes, or while the question that offers it is open: the next start offers it).
 [[nodiscard]] bool holdCurrentAutosave(const AppContext &ctx, QString *error = nullptr);
 // A renamed user keeps the autosave that names the old name as its owner.
 void renameOwner(const AppContext &ctx, const QString &from, const QString &to);

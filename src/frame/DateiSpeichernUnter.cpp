@@ -60,7 +60,19 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
     QString error;
     if (result.outcome == Outcome::Autosaved && !AutosaveFiles::setOwner(ctx, ctx.state.AktuellerBenutzer, &error))
         qWarning("Sicherung: %s", qUtf8Printable(error));
+    // The user's settings that the record relies on (where the enclosures are listed) go with
+    // the autosave: a restore after a killed program meets them as they were.
+    const ProgramState &s = ctx.state;
+    if (result.outcome == Outcome::Autosaved && !s.AktuellerBenutzer.isEmpty() && s.benutzerCfgBenutzer == s.AktuellerBenutzer
+        && !s.benutzerCfg.write(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer), &error))
+        qWarning("Sicherung: %s", qUtf8Printable(error));
     return result;
+}
+
+bool DateiSpeichernUnter::writeAutosave(AppContext &ctx, QString *error)
+{
+    ctx.state.record.Dateikennung = kDateikennung.toString();
+    return DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data, error);
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
@@ -91,10 +103,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     Result result;
     if (autosave) {
         result.path = ctx.paths().sicherungKvs();
-        s.record.Dateikennung = kDateikennung.toString();
-        result.outcome = DataFileWriter::write(result.path, s.record, DataFileLayout::Data, &result.error)
-            ? Outcome::Autosaved
-            : Outcome::Failed;
+        result.outcome = writeAutosave(ctx, &result.error) ? Outcome::Autosaved : Outcome::Failed;
     } else if (request.kind == Kind::Direct && a.file.AktuelleDatenDateiName.isEmpty()) {
         result.outcome = Outcome::NothingWritten;
     } else if (needsFileName(ctx)) {

@@ -63,6 +63,9 @@ public:
     // changes and no save dialog, new-application dialog or exit dialog is open.
     static bool autosaveDue(const AppContext &ctx);
     static Result Autosicherung(AppContext &ctx);
+    // Only the file "Sicherung.kvs" written from the record, and no window touched: for the end of
+    // the desktop session, which may come while a dialog of one of those windows is open.
+    [[nodiscard]] static bool writeAutosave(AppContext &ctx, QString *error);
 
     // The common save dialog; the autosave waits while it is open.
     static QString saveDialog(AppContext &ctx, const FileDialogs::Request &request);

@@ -5,6 +5,7 @@
 #include "frame/UserSlots.h"
 #include "frame/SettingsWrites.h"
 #include "session/AppContext.h"
+#include "session/MainWindow.h"
 #include "session/WindowNames.h"
 
 namespace kd::UserChange {
@@ -29,6 +30,9 @@ bool change(AppContext &ctx, const QString &to)
     if (s.benutzerCfgBenutzer == s.AktuellerBenutzer && !s.AktuellerBenutzer.isEmpty()) {
         s.record = Bewerbungsdaten{};
         s.app = ApplicationState{};
+        // The caption named the old user's file.
+        const MainWindow main(ctx.windows);
+        main.setCaption(main.captionBase(s) + u' ' + s.ProgrammVersion.left(4));
     }
 
     s.AktuellerBenutzer = to;

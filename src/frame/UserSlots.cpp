@@ -1,5 +1,6 @@
 #include "frame/UserSlots.h"
 
+#include "record/Cp1252Codec.h"
 #include "session/ProgramState.h"
 
 #include <QFile>
@@ -22,6 +23,18 @@ QString *slotName(UserCfg &cfg, int slot)
     case 5: return &cfg.Benutzer5Name;
     default: return nullptr;
     }
+}
+
+// The first character of `name` that Windows-1252 lacks, a pair of surrogates whole.
+QString firstUnstorable(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i].isHighSurrogate() && i + 1 < name.size())
+            return name.mid(i, 2);
+        if (Cp1252Codec::byteFor(name[i].unicode()) < 0)
+            return name.mid(i, 1);
+    }
+    return {};
 }
 
 } // namespace
@@ -116,11 +129,17 @@ QString UserSlots::problemMessage(Paths::UserNameProblem problem, const QString 
     case P::Quote:
         return german ? QStringLiteral("Der Name darf keine Anführungszeichen (\" oder ') enthalten.")
                       : QStringLiteral("The name must not contain quotation marks (\" or ').");
-    case P::Unstorable:
-        return german ? QStringLiteral("Der Name enthält Zeichen, die das Programm in seinen Einstellungen nicht speichern kann. "
-                                       "Bitte nur Buchstaben des deutschen und westeuropäischen Alphabets verwenden.")
-                      : QStringLiteral("The name contains characters the program cannot keep in its settings. "
-                                       "Please use only letters of the Western European alphabet.");
+    case P::Unstorable: {
+        const QString letter = firstUnstorable(name);
+        return german ? QStringLiteral("Der Name enthält das Zeichen „%1“. Ein Benutzername darf nur Buchstaben des deutschen "
+                                       "und westeuropäischen Alphabets enthalten, denn frühere Versionen des Programms "
+                                       "fänden die Dateien des Benutzers sonst nicht.")
+                            .arg(letter)
+                      : QStringLiteral("The name contains the character \"%1\". A user name may only hold letters of the "
+                                       "Western European alphabet, or earlier versions of the program would not find "
+                                       "the user's files.")
+                            .arg(letter);
+    }
     case P::Reserved:
         return german ? QStringLiteral("Der Name „%1“ ist für Dateien des Programms reserviert. Bitte einen anderen Namen wählen.").arg(name)
                       : QStringLiteral("The name \"%1\" is reserved for the program's own files. Please choose another name.").arg(name);

@@ -93,20 +93,30 @@ void endProgram(AppContext &ctx)
         ctx.endProgram();
 }
 
+bool beginSessionEnd(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    if (s.start.sessionEnding || s.start.endConfigurationWritten)
+        return false;
+    s.start.sessionEnding = true;
+    // Only files are written here: a window unloaded now could take an open dialog with it.
+    QString error;
+    if (s.app.file.DatenGeaendertFlag == -1 && ctx.windows.isLoaded(WindowNames::Vantor)
+        && (!DateiSpeichernUnter::writeAutosave(ctx, &error) || !AutosaveFiles::setOwner(ctx, s.AktuellerBenutzer, &error)
+            || !AutosaveFiles::holdCurrentAutosave(ctx, &error)))
+        qWarning("Sitzungsende: %s", qUtf8Printable(error));
+    return true;
+}
+
 void sessionEnd(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
-    if (s.start.endConfigurationWritten || !ctx.windows.isLoaded(WindowNames::Vantor))
+    beginSessionEnd(ctx);
+    if (s.start.endConfigurationWritten)
         return;
-    if (s.app.file.DatenGeaendertFlag == -1) {
-        QString error;
-        const DateiSpeichernUnter::Result saved =
-            DateiSpeichernUnter::speichern(ctx, {DateiSpeichernUnter::Kind::Autosave});
-        if (!saved.ok() || !AutosaveFiles::setOwner(ctx, s.AktuellerBenutzer, &error)
-            || !AutosaveFiles::holdCurrentAutosave(ctx, &error))
-            qWarning("Sitzungsende: %s", qUtf8Printable(saved.ok() ? error : saved.error));
-    }
-    closeRequest(ctx, true);
+    if (ctx.windows.isLoaded(WindowNames::Vantor))
+        closeRequest(ctx, true);
+    s.start.endConfigurationWritten = true;
     endProgram(ctx);
 }
 

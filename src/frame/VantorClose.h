@@ -25,9 +25,14 @@ Outcome closeRequest(AppContext &ctx, bool ending = false);
 void endProgram(AppContext &ctx);
 
 // The desktop session ends or the system ends the program (logout, shutdown, SIGTERM): nothing
-// may be asked. Unsaved changes are written as the autosave and kept for the user's next start,
-// which offers them; the configuration is written and the running mark cleared as at every end;
-// then the program ends. Runs once; later calls do nothing.
+// may be asked. At once, even while a question, a file dialog or a modal window is open:
+// unsaved changes are written as the autosave and kept for the user's next start, which offers
+// them, and no question opens any more (`sessionEnding`). False when the end had begun before.
+bool beginSessionEnd(AppContext &ctx);
+// Then, once every question, dialog and modal window that was open has returned (as
+// "Abbrechen"): the configuration is written and the running mark cleared as at every end, and
+// the program ends. Before the main window was loaded nothing was read, and nothing is written.
+// Runs once; later calls do nothing.
 void sessionEnd(AppContext &ctx);
 
 // The exit dialog's load: the interface language, the feedback panel hidden and the windows it

@@ -6,6 +6,7 @@
 #include "session/MainWindow.h"
 #include "frame/AutosaveFiles.h"
 #include "frame/DateiOeffnen.h"
+#include "frame/RecoveryOffer.h"
 #include "frame/SettingsWrites.h"
 #include "frame/UserChange.h"
 
@@ -189,21 +190,11 @@ bool VantorStart::offerRecovery()
         return false;
     const bool unclean = s.vantorCfg.SitzungLaeuftFlag == 1;
     // Only the user whose application the autosave holds is offered it; another user's autosave
-    // waits for that user's next start, so this run's autosave cannot write over it.
+    // waits for that user, so this run's autosave cannot write over it.
     if (unclean)
         AutosaveFiles::holdOtherUsersAutosave(m_ctx);
     const bool ownLeft = unclean && QFileInfo(m_ctx.paths().sicherungKvs()).isFile();
-    const bool held = AutosaveFiles::takeHeldAutosave(m_ctx, ownLeft);
-    Prompt::Answer answer = Prompt::Answer::No;
-    if ((ownLeft || held) && !s.AktuellerBenutzer.isEmpty()) {
-        answer = m_ctx.asker.ask(Prompt{
-            QStringLiteral("Wichtiger Hinweis:"),
-            QStringLiteral("Der KARVOLINDEXAMORA wurde bei der letzten Benutzung nicht ordnungsgemäß beendet.\r"
-                           "Ihre Daten wurden jedoch gesichert.\r\n\r\nSollen die alten Daten wieder hergestellt "
-                           "werden?"),
-            Prompt::Buttons::YesNo, Prompt::Icon::Question});
-    }
-    if (answer != Prompt::Answer::Yes) {
+    if (RecoveryOffer::offer(m_ctx, ownLeft) != RecoveryOffer::Outcome::Restored) {
         // After a clean end the file holds no running mark yet: the end of the start writes it.
         if (unclean) {
             s.vantorCfg.SitzungLaeuftFlag = 0;
@@ -211,13 +202,7 @@ bool VantorStart::offerRecovery()
         }
         return false;
     }
-    s.vantorCfg.SitzungLaeuftFlag = 1;
-    // The user window's welcome dialog would close the restored data's entry again.
-    if (VantorProcedures *procedures = MainWindow(m_ctx.windows).procedures())
-        procedures->stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
-    DateiOeffnen::Oeffnen(m_ctx);
     s.start.VersionsHinweisAusFlag = 1;
-    MainWindow(m_ctx.windows).press(QStringLiteral("AssistentStatus_0"));
     return true;
 }
 

@@ -11,13 +11,6 @@ namespace kd {
 
 namespace {
 
-// A contact person counts only with a name: "Herrn" alone in the address or "Sehr geehrter Herr ,"
-// would greet nobody.
-bool contactGiven(const Bewerbungsdaten &r)
-{
-    return (r.Ansprech == u"j" || r.Ansprech == u"J") && !r.Anrede.trimmed().isEmpty();
-}
-
 // The date line of an English letter: numeric, day first or (American) month first.
 QString englishDate(const QDate &today, bool american)
 {
@@ -70,7 +63,7 @@ QString LetterHead::subject(const Bewerbungsdaten &r, const LetterGeneratorState
 LetterHead::Salutation LetterHead::salutation(const Bewerbungsdaten &r, const LetterGeneratorState &s)
 {
     const bool en = s.AusgabeSprache == u"EN";
-    if (contactGiven(r)) {
+    if (contactPersonGiven(r)) {
         const QString name = r.Anrede.trimmed();
         if (en && (r.Geschlecht == u"Frau" || r.Geschlecht == u"Fräulein" || r.Geschlecht == u"Herr"))
             return {u"Dear " + contactLine(r, true) + u",", false};
@@ -202,7 +195,7 @@ bool LetterHead::write(LetterRun &run)
     if (run.stopsAt(u"S2040"))
         return true;
     const QString contact = contactLine(r, en);
-    const bool contactWritten = !contact.isEmpty() && contactGiven(r);
+    const bool contactWritten = !contact.isEmpty() && contactPersonGiven(r);
     if (contactWritten)
         run.drucken(contact);
     if (run.stopsAt(u"S2050"))

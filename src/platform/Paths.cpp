@@ -121,9 +121,10 @@ QString Paths::sicherungBenutzer() const
     return m_programData + u"Sicherung-Benutzer.dat";
 }
 
-QString Paths::heldAutosave(const QString &user) const
+QString Paths::heldAutosave(const QString &user, int number) const
 {
-    return m_programData + u"Sicherung-" + userStem(user) + u".kvs";
+    const QString first = m_programData + u"Sicherung-" + userStem(user) + u".kvs";
+    return number <= 1 ? first : first + u'.' + QString::number(number);
 }
 
 QString Paths::reportHtm() const
@@ -310,11 +311,14 @@ bool isReservedStem(const QString &stem)
 
 QStringList Paths::perUserFiles(const QString &user) const
 {
-    return {benutzerCfgDatei(user),          letzteDateien(user),
-            grunddatenDatei(user),           verwaltungDatDatei(user),
-            verwaltungCfgDatei(user),        onlinebewerbungCfgDatei(user),
-            onlinebewerbungAnlagenCfgDatei(user), kostenerstattungFinanzamt(user),
-            kostenerstattungArbeitsagentur(user), heldAutosave(user)};
+    QStringList files{benutzerCfgDatei(user),          letzteDateien(user),
+                      grunddatenDatei(user),           verwaltungDatDatei(user),
+                      verwaltungCfgDatei(user),        onlinebewerbungCfgDatei(user),
+                      onlinebewerbungAnlagenCfgDatei(user), kostenerstattungFinanzamt(user),
+                      kostenerstattungArbeitsagentur(user)};
+    for (int number = 1; number <= heldAutosaveCount; ++number)
+        files << heldAutosave(user, number);
+    return files;
 }
 
 Paths::UserNameProblem Paths::userNameProblem(const QString &name)

@@ -87,8 +87,11 @@ public:
     QString kostenerstattungFinanzamt(const QString &user) const;      // data, blanks as "_"
     QString kostenerstattungArbeitsagentur(const QString &user) const; // data, blanks as "_"
     // program data: Sicherung-<user>.kvs, an autosave kept for its user until that user's next
-    // start offers it (another user's start, or the end of the desktop session, left it unoffered)
-    QString heldAutosave(const QString &user) const;
+    // start (or the switch to that user) offers it (another user's start, or the end of the
+    // desktop session, left it unoffered). A user may have up to heldAutosaveCount of them:
+    // number 2 and up are "Sicherung-<user>.kvs.<number>", so that none is written over.
+    static constexpr int heldAutosaveCount = 3;
+    QString heldAutosave(const QString &user, int number = 1) const;
     // Follow-up letter for an employer: data: Bewerbungsnachfrage_<employer as a file-name stem>.rtf
     QString nachfragebrief(const QString &employer) const;
 
@@ -120,7 +123,8 @@ public:
         DotDot,        // ".", or ".." anywhere
         Control,       // control characters, line breaks
         Quote,         // '"' or "'"
-        Unstorable,    // a character "user.cfg" (Windows-1252) cannot hold
+        Unstorable,    // a character outside Windows-1252: earlier versions, which read the names
+                       // without character references, would not find the user's files
         Reserved,      // the stem of one of the program's own files
     };
     static constexpr int maxUserNameLength = 40;

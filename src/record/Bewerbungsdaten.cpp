@@ -31,4 +31,9 @@ QString optionValue(bool chosen)
     return booleanWord(chosen);
 }
 
+bool contactPersonGiven(const Bewerbungsdaten &r)
+{
+    return (r.Ansprech == u"j" || r.Ansprech == u"J") && !r.Anrede.trimmed().isEmpty();
+}
+
 } // namespace kd

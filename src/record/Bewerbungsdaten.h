@@ -43,4 +43,9 @@ std::optional<bool> parseBooleanWord(QStringView word);
 bool optionChosen(QStringView value);
 QString optionValue(bool chosen);
 
+// The letter has a contact person: "Gibt es einen Ansprechpartner?" was answered "ja" and the
+// name is given. Otherwise the name and salutation the record still holds (of an earlier
+// application) greet nobody: the letter, the table of applications and its lists leave them out.
+bool contactPersonGiven(const Bewerbungsdaten &r);
+
 } // namespace kd

@@ -1,10 +1,13 @@
 #include "record/ConfigFile.h"
 
 #include "record/AtomicFile.h"
+#include "record/CharacterReferences.h"
 #include "record/SequentialReader.h"
 #include "record/SequentialWriter.h"
 
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace kd {
 
@@ -35,12 +38,31 @@ QString damage(QByteArrayView bytes)
     return {};
 }
 
-// Keeps a written text within what the reader accepts.
+// Keeps a written text within what the reader accepts. A character that Windows-1252 lacks
+// (the "Ş" of a name, in a path as in a setting) is kept as the data files keep it, as a
+// character reference that reads back as typed, so that a stored path leads back to its file.
 QString writable(const QString &text)
 {
-    QString out = text.left(MaxConfigValueLength);
-    out.removeIf([](QChar c) { return c.unicode() < 0x80 && isBinaryByte(char(c.unicode())); });
+    QString plain = text;
+    plain.removeIf([](QChar c) { return c.unicode() < 0x80 && isBinaryByte(char(c.unicode())); });
+    // The first `keep` characters; a character beyond the basic plane whole or not at all.
+    const auto first = [&plain](qsizetype keep) {
+        if (keep > 0 && keep < plain.size() && plain.at(keep - 1).isHighSurrogate())
+            --keep;
+        return CharacterReferences::escape(QStringView(plain).left(keep));
+    };
+    qsizetype keep = std::min(plain.size(), MaxConfigValueLength);
+    QString out = first(keep);
+    while (out.size() > MaxConfigValueLength) {
+        keep = std::min(keep - 1, keep * MaxConfigValueLength / out.size());
+        out = first(keep);
+    }
     return out;
+}
+
+QString readable(const QString &text)
+{
+    return CharacterReferences::unescape(text);
 }
 
 SequentialValue writable(const SequentialValue &value)
@@ -58,8 +80,12 @@ public:
 
     void text(QString &value) override
     {
-        if (!stopped())
-            take(m_in.readText(), value);
+        if (stopped())
+            return;
+        std::optional<QString> read = m_in.readText();
+        if (read)
+            *read = readable(*read);
+        take(read, value);
     }
     void integer(qint16 &value) override
     {
@@ -78,8 +104,12 @@ public:
     }
     void variant(SequentialValue &value) override
     {
-        if (!stopped())
-            take(m_in.readValue(), value);
+        if (stopped())
+            return;
+        std::optional<SequentialValue> read = m_in.readValue();
+        if (read && read->type() == SequentialValue::Type::Text)
+            *read = SequentialValue::text(readable(read->toText()));
+        take(read, value);
     }
 
     void ignored(ReadAs readAs, const SequentialValue &) override

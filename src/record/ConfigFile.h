@@ -67,7 +67,9 @@ ConfigReadResult readConfigValues(QByteArrayView bytes, const std::function<void
 QByteArray writeConfigValues(const std::function<void(ConfigValues &)> &values);
 
 // Reading and writing for a configuration file's value struct. `Derived` provides
-// `void values(ConfigValues &)`. Files are Windows-1252 with CR LF; writes are atomic.
+// `void values(ConfigValues &)`. Files are Windows-1252 with CR LF; a character the code page
+// lacks is kept as a character reference (CharacterReferences), as in the data files; writes are
+// atomic.
 template <class Derived>
 class ConfigFile
 {

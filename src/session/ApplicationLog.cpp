@@ -11,8 +11,11 @@ ApplicationLogEntry ApplicationLogEntry::fromLetter(const ProgramState &state)
     entry.jobTitle = r.Beruf;
     entry.employer = r.Firmenname;
     entry.department = r.FirmenAbteilung;
-    entry.salutationWord = r.Geschlecht;
-    entry.contactName = r.Anrede;
+    // Without a contact person for this application the record may still name an earlier one's.
+    if (contactPersonGiven(r)) {
+        entry.salutationWord = r.Geschlecht;
+        entry.contactName = r.Anrede;
+    }
     entry.postcodeAndTown = r.Firmenort;
     entry.street = r.Firmenstrasse;
     entry.SchuelerversionFlag = state.SchuelerversionFlag;

@@ -295,6 +295,7 @@ struct ProgramState
         qint16 FeedbackVomEndeFlag = 0;         // -1 when feedback or recommendation came from the panel
         qint16 FeedbackVerschicktFlag = 0;      // -1 once a feedback mail was sent in this run
         bool endConfigurationWritten = false;   // the close request wrote the end's configuration
+        bool sessionEnding = false;             // the desktop session ends: nothing is asked any more
         bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
         QStringList damagedSettingsTold;        // settings files whose damage was told: once a run
         // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does

@@ -12,7 +12,10 @@ class UserRenaming
 public:
     virtual ~UserRenaming() = default;
     // True when user `slot` (1 to 5) now has the name; the current user follows a renamed one.
-    virtual bool renameUser(int slot, const QString &name) = 0;
+    // Otherwise `refusal` says why, in German, when the name itself could not be taken (the
+    // users' rule, files of that name); it stays empty when the user has the name already or
+    // another user has it.
+    virtual bool renameUser(int slot, const QString &name, QString *refusal = nullptr) = 0;
 };
 
 } // namespace kd

@@ -7,6 +7,7 @@
 #include <QQueue>
 
 #include <functional>
+#include <optional>
 
 namespace kd::test {
 
@@ -18,12 +19,22 @@ public:
     QQueue<Prompt::Answer> answers;
     QList<Prompt> asked;
     int unexpected = 0;
+    // Answers first where it has an answer (a test that answers one kind of question itself).
+    std::function<std::optional<Prompt::Answer>(const Prompt &)> responder;
+    // Answers what the queue does not: the program's message box, for a question left open.
+    Asker *delegate = nullptr;
 
     Prompt::Answer ask(const Prompt &prompt) override
     {
         asked.append(prompt);
+        if (responder) {
+            if (const std::optional<Prompt::Answer> answer = responder(prompt))
+                return *answer;
+        }
         if (!answers.isEmpty())
             return answers.dequeue();
+        if (delegate)
+            return delegate->ask(prompt);
         if (prompt.buttons == Prompt::Buttons::Ok)
             return Prompt::Answer::Ok;
         ++unexpected;
@@ -41,6 +52,8 @@ public:
     int unexpected = 0;
     // Runs while a dialog is open, before it answers (e.g. to let a test's clock run on).
     std::function<void()> whileOpen;
+    // Answers what the queue does not: the program's file dialogs, for a dialog left open.
+    FileDialogs *delegate = nullptr;
 
     QString openFile(const Request &request) override { return next(request, Kind::Open); }
     QString saveFile(const Request &request) override { return next(request, Kind::Save); }
@@ -53,6 +66,16 @@ private:
         kinds.append(kind);
         if (whileOpen)
             whileOpen();
+        if (paths.isEmpty() && delegate) {
+            switch (kind) {
+            case Kind::Open:
+                return delegate->openFile(request);
+            case Kind::Save:
+                return delegate->saveFile(request);
+            case Kind::Folder:
+                return delegate->chooseFolder(request);
+            }
+        }
         if (paths.isEmpty()) {
             ++unexpected;
             return {};

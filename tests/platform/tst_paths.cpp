@@ -73,9 +73,12 @@ private Q_SLOTS:
         QCOMPARE(actual, expected);
         QCOMPARE(paths.perUserFiles(user).mid(0, actual.size()), actual);
         QCOMPARE(paths.perUserFiles(user).mid(actual.size()),
-                 (QStringList{paths.kostenerstattungArbeitsagentur(user), paths.heldAutosave(user)}));
+                 (QStringList{paths.kostenerstattungArbeitsagentur(user), paths.heldAutosave(user),
+                              paths.heldAutosave(user, 2), paths.heldAutosave(user, 3)}));
         const QString stem = expected.first().mid(25).chopped(4); // the settings file's stem
-        QCOMPARE(paths.heldAutosave(user), QString(u"/r/data/Karvolindexamora/Sicherung-" + stem + u".kvs"));
+        const QString held = u"/r/data/Karvolindexamora/Sicherung-" + stem + u".kvs";
+        QCOMPARE(paths.heldAutosave(user), held);
+        QCOMPARE(paths.heldAutosave(user, 2), held + u".2");
         QCOMPARE(Paths::isUsableUserName(user), !user.isEmpty() && expected.first() == u"/r/data/Karvolindexamora/" + user + u".cfg");
     }
 

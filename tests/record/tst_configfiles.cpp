@@ -436,6 +436,10 @@ private Q_SLOTS:
         QTest::newRow("line break") << u"Zeile 1\r\nZeile 2"_s;
         QTest::newRow("blanks") << u"  Anna  "_s;
         QTest::newRow("Windows-1252 range") << u"€ „Zitat“ – Œuvre"_s;
+        // A path with a name of another alphabet leads back to its file.
+        QTest::newRow("beyond Windows-1252") << u"/home/ayse/Bewerbungsdaten Ayşe Şahin.kvf"_s;
+        QTest::newRow("beyond the basic plane") << u"Zoë 😀"_s;
+        QTest::newRow("text that reads like a reference") << u"&#350; und &amp;"_s;
     }
     void textsSurvive()
     {
@@ -457,6 +461,9 @@ private Q_SLOTS:
         QCOMPARE(read.Benutzer2Name, u"Jens"_s);
         QCOMPARE(read.Benutzer5Name, text);
         QVERIFY(read == written);
+        // Older versions read the file too: a character their code page lacks is a reference
+        // there, never a "?".
+        QVERIFY(!written.toBytes().contains('?'));
     }
 
     // Values the program does not use are read (they must still be readable) and written as the
@@ -535,6 +542,10 @@ private Q_SLOTS:
         QCOMPARE(read.Benutzer1Name, QString(MaxConfigValueLength, u'A'));
         QCOMPARE(read.Benutzer2Name, u"Anna Berg\tB"_s);
         QCOMPARE(read.BenutzerReserve1.toText(), QString(MaxConfigValueLength, u'"'));
+        // Characters kept as references count with their references.
+        written.Benutzer3Name = QString(5000, u'Ş');
+        QVERIFY(read.fromBytes(written.toBytes()).complete());
+        QVERIFY(!read.Benutzer3Name.isEmpty() && read.Benutzer3Name == QString(read.Benutzer3Name.size(), u'Ş'));
     }
 
     void emptyFileReadsNothing()

@@ -409,8 +409,19 @@ void CvPageHandlers::firstNameLeft()
                         || !users.Benutzer5Name.isEmpty();
     // The name becomes file names: only the users window's rule may take it, and a refused
     // name or one whose files exist leaves user 1 as it is.
-    if (PersonalDataPage::firstNameNamesFirstUser(s.record, users.Benutzer1Name, others) && m_ctx.userRenaming)
-        m_ctx.userRenaming->renameUser(1, s.record.Vorname);
+    QString refusal;
+    if (PersonalDataPage::firstNameNamesFirstUser(s.record, users.Benutzer1Name, others) && m_ctx.userRenaming
+        && !m_ctx.userRenaming->renameUser(1, s.record.Vorname, &refusal) && !refusal.isEmpty()
+        && m_refusedUserNameTold != s.record.Vorname) {
+        m_refusedUserNameTold = s.record.Vorname;
+        Prompt prompt;
+        prompt.title = QStringLiteral("Benutzername");
+        prompt.text = u"Der Vorname „" + s.record.Vorname + u"“ wird nicht als Benutzername übernommen.\r\n" + refusal
+                      + u"\r\n\r\nIhre Angaben bleiben beim Benutzer „" + users.Benutzer1Name
+                      + u"“; einen anderen Namen können Sie unter „Optionen › Benutzerverwaltung“ vergeben.";
+        prompt.icon = Prompt::Icon::Information;
+        m_ctx.asker.ask(prompt);
+    }
     pageNotes();
 }
 

@@ -80,6 +80,8 @@ private:
     AppContext &m_ctx;
     // The option a mouse button went down on: its click previews, a keyboard choice does not.
     QPointer<QObject> m_mouseDownOn;
+    // The first name whose refusal as the user's name was told: told once, not at every leave.
+    QString m_refusedUserNameTold;
 };
 
 } // namespace kd

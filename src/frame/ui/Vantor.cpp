@@ -13,6 +13,7 @@
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/MenuCommands.h"
 #include "frame/PanelLayout.h"
+#include "frame/RecoveryOffer.h"
 #include "frame/ui/StatusPanel.h"
 #include "frame/ui/VantorMenus.h"
 
@@ -417,6 +418,12 @@ void Vantor::createTimers()
     };
     add(QStringLiteral("Timer1"), [this] { DateiSpeichernUnter::Autosicherung(m_ctx); });
     add(QStringLiteral("NeuAltNachBenutzerTimer"), [this] {
+        stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
+        // The user the users window switched to is offered the autosave that waits for them;
+        // the start offers it itself.
+        if (m_ctx.state.start.StartBlockErledigtFlag == 1
+            && RecoveryOffer::offer(m_ctx, false) == RecoveryOffer::Outcome::Restored)
+            return;
         if (m_ctx.state.menus.BenutzerverwaltungAusMenueFlag == 0) {
             m_controls.set(QStringLiteral("PictureWarten"), ControlProperty::Visible, true);
             if (ManagedWindow *welcome = m_ctx.windows.load(WindowNames::NeuAlt))
@@ -424,7 +431,6 @@ void Vantor::createTimers()
         } else if (ManagedWindow *navigator = m_ctx.windows.load(WindowNames::DateiGeladenInfo)) {
             navigator->showWindow();
         }
-        stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
     });
     add(QStringLiteral("TimerStartSchulversion"), [this] { timerStartSchulversion(); });
     add(QStringLiteral("TimerautomatischerUpdatecheckFehler"), [this] {

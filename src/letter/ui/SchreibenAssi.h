@@ -99,6 +99,8 @@ private:
     void kindChosen(int index);
     void countryChosen();
     void repairMainCaption();
+    // The proposed opening sentences follow a changed job title (`before`) until edited.
+    void openingsFollowJobTitle(const QString &before);
 
     void frameButtonHovered(const QString &button);
     // The frame buttons (SchreibenAssiMoves.cpp). Selects a letter step in the main window's step list.

@@ -229,8 +229,11 @@ void SchreibenAssi::textEdited(QLineEdit *box)
     const QString tag = binding.tag;
     if (tag.isEmpty())
         return;
-    setField(tag, box->text());
     Bewerbungsdaten &r = m_ctx.state.record;
+    const QString jobBefore = r.Beruf;
+    setField(tag, box->text());
+    if (name == u"BerufBox")
+        openingsFollowJobTitle(jobBefore);
     if (name == u"FirmennameBox") {
         r.FlagFirmenadresse = r.Firmenname.isEmpty() ? 0 : 1;
         m_ctx.state.hintLine.InfoZeileLeerenSub();
@@ -243,6 +246,35 @@ void SchreibenAssi::textEdited(QLineEdit *box)
     changed(LetterWizardAnchors::anchor(name));
     if (name == u"BerufBox")
         repairMainCaption();
+}
+
+void SchreibenAssi::openingsFollowJobTitle(const QString &before)
+{
+    ProgramState &s = m_ctx.state;
+    Bewerbungsdaten &r = s.record;
+    const bool pupil = s.SchuelerversionFlag == 1;
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    // A proposed opening the user never edited names the job the application is for; one the
+    // user wrote himself stays as written.
+    const struct
+    {
+        const char16_t *box;
+        QString &sentence;
+        QString proposedBefore;
+        QString proposedNow;
+    } openings[] = {
+        {u"Einleitungssatz1Box", r.Einleitungssatz1, LetterWizardTexts::defaultOpening1(pupil, before),
+         LetterWizardTexts::defaultOpening1(pupil, r.Beruf)},
+        {u"Einleitungssatz2Box", r.Einleitungssatz2, LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, before),
+         LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf)},
+    };
+    for (const auto &opening : openings) {
+        auto *box = findChild<QLineEdit *>(QString::fromUtf16(opening.box));
+        if (box && box->text() == opening.proposedBefore)
+            box->setText(opening.proposedNow);
+        if (opening.sentence == opening.proposedBefore)
+            opening.sentence = opening.proposedNow;
+    }
 }
 
 void SchreibenAssi::repairMainCaption()

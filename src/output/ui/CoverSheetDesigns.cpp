@@ -204,6 +204,9 @@ void CoverSheetDesigns::placeToc2()
 
 void CoverSheetDesigns::showDesign(int design)
 {
+    // Edits of the design shown so far that the timer has not kept yet go into its file first.
+    if (timerActive())
+        timerTick();
     BenutzerCfg &cfg = m_ctx.state.benutzerCfg;
     Files::choose(cfg, design);
     // The colour options show the current scheme; nothing is recoloured here.

@@ -14,10 +14,12 @@
 
 namespace kd {
 
-LetterOptionsPanel::LetterOptionsPanel(AppContext &ctx, QFrame *letterPanel, std::function<void()> regenerate)
+LetterOptionsPanel::LetterOptionsPanel(AppContext &ctx, QFrame *letterPanel, std::function<bool()> mayChange,
+                                       std::function<void()> regenerate)
     : QObject(letterPanel)
     , m_ctx(ctx)
     , m_panel(letterPanel)
+    , m_mayChange(std::move(mayChange))
     , m_regenerate(std::move(regenerate))
 {
     if (auto *classic = m_panel->findChild<QRadioButton *>(QStringLiteral("SchreibenKlassisch")))
@@ -100,6 +102,8 @@ void LetterOptionsPanel::showSignature()
 
 void LetterOptionsPanel::SchreibenKlassischClick()
 {
+    if (!m_mayChange())
+        return;
     ProgramState &s = m_ctx.state;
     s.benutzerCfg.TextvarianteKlassisch = 1;
     s.benutzerCfg.TextvarianteSelbstsicher = 0;
@@ -109,12 +113,16 @@ void LetterOptionsPanel::SchreibenKlassischClick()
 
 void LetterOptionsPanel::BerufsSegmentChosen(int index)
 {
+    if (!m_mayChange())
+        return;
     m_ctx.state.record.BerufsSegment = index;
     m_regenerate();
 }
 
 void LetterOptionsPanel::UnterschriftOptionClick(bool active)
 {
+    if (!m_mayChange())
+        return;
     m_ctx.state.UnterschriftAnschreibenAktivFlag = active ? -1 : 0;
     showSignature();
     m_regenerate();
@@ -122,6 +130,8 @@ void LetterOptionsPanel::UnterschriftOptionClick(bool active)
 
 void LetterOptionsPanel::UnterschriftLoeschenClick()
 {
+    if (!m_mayChange())
+        return;
     ProgramState &s = m_ctx.state;
     s.UnterschriftVorhandenFlag = 0;
     s.record.UnterschriftPfadUndName.clear();

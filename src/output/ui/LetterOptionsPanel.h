@@ -23,7 +23,9 @@ class LetterOptionsPanel : public QObject
 public:
     // letterPanel: `SchreibenFeaturesPicture`, holding `SchreibenKlassisch`, the kind panel
     // `Picture2` and the length panel `TextlaengePicture`.
-    LetterOptionsPanel(AppContext &ctx, QFrame *letterPanel, std::function<void()> regenerate);
+    // `mayChange`: asked before a choice changes what the regenerated letter would follow.
+    LetterOptionsPanel(AppContext &ctx, QFrame *letterPanel, std::function<bool()> mayChange,
+                       std::function<void()> regenerate);
 
     // The output window shows the letter: the options show the values in effect.
     void activated();
@@ -41,6 +43,7 @@ private:
 
     AppContext &m_ctx;
     QFrame *m_panel;
+    std::function<bool()> m_mayChange;
     std::function<void()> m_regenerate;
     QComboBox *m_sector = nullptr;
     QFrame *m_signature = nullptr;

@@ -61,7 +61,8 @@ OutputDesign::OutputDesign(AppContext &ctx, Host host)
 
     // The generation options and the gallery below the colours, above the panel's stretch.
     auto *layout = qobject_cast<QVBoxLayout *>(panel->layout());
-    m_options = new OutputOptionsPanel(ctx, m_host.window, m_host.editor, m_host.shownKind, m_host.pressOk);
+    m_options = new OutputOptionsPanel(ctx, m_host.window, m_host.editor, m_host.shownKind, m_host.pressOk,
+                                       m_host.mayRegenerate);
     m_gallery = new BackgroundGallery(ctx, m_host.editor, m_host.shownKind);
     m_options->setGallery(m_gallery);
     layout->insertWidget(layout->count() - 1, m_options);

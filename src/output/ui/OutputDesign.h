@@ -33,6 +33,9 @@ public:
         RichTextEditor *editor = nullptr;
         std::function<int()> shownKind; // the document kind shown
         std::function<void()> pressOk;  // generates the shown document again (`OK`)
+        // True when the shown text may be generated again: a text with hand edits, or a kept
+        // one, only after the reload question.
+        std::function<bool()> mayRegenerate;
     };
 
     OutputDesign(AppContext &ctx, Host host);

@@ -75,13 +75,14 @@ QPushButton *namedButton(const QString &name, const QString &text, QWidget *pare
 
 OutputOptionsPanel::OutputOptionsPanel(AppContext &ctx, QWidget *window, RichTextEditor *editor,
                                        std::function<int()> shownKind, std::function<void()> pressOk,
-                                       QWidget *parent)
+                                       std::function<bool()> mayRegenerate, QWidget *parent)
     : QFrame(parent)
     , m_ctx(ctx)
     , m_window(window)
     , m_editor(editor)
     , m_shownKind(std::move(shownKind))
     , m_pressOk(std::move(pressOk))
+    , m_mayRegenerate(std::move(mayRegenerate))
 {
     setObjectName(QStringLiteral("GenerierungsOptionenPicture"));
     auto *layout = new QVBoxLayout(this);
@@ -217,10 +218,14 @@ QWidget *OutputOptionsPanel::buildTranslationSettings()
     for (int i = 0; i < 2; ++i) {
         const qint16 value = i == 0 ? -1 : 0;
         connect(m_jobTitles[i], &QRadioButton::clicked, this, [this, &a, value] {
+            if (!mayRegenerate())
+                return;
             a.outputLanguage.BerufsbezeichnungenUebersetzenFlag = value;
             regenerate();
         });
         connect(m_activities[i], &QRadioButton::clicked, this, [this, &a, value] {
+            if (!mayRegenerate())
+                return;
             a.outputLanguage.TaetigkeitenNichtUebersetzenFlag = value;
             regenerate();
         });
@@ -258,6 +263,8 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
         m_kinds[i] = namedOption(u"BerufstypOption_" + QString::number(i), kindCaptions[i], kinds);
         kindLayout->addWidget(m_kinds[i]);
         connect(m_kinds[i], &QRadioButton::clicked, this, [this, i] {
+            if (!mayRegenerate())
+                return;
             m_ctx.state.record.BerufsArt = i;
             regenerate();
         });
@@ -273,6 +280,8 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
         m_lengths[i] = namedOption(u"TextlaengeOption" + QString::number(i), lengthCaptions[i], lengths);
         lengthLayout->addWidget(m_lengths[i]);
         connect(m_lengths[i], &QRadioButton::clicked, this, [this, i] {
+            if (!mayRegenerate())
+                return;
             m_ctx.state.app.TextlaengeAnschreiben = qint16(i);
             m_ctx.state.app.handOver.DesignGeaendertFlag = -1;
             regenerate();
@@ -284,6 +293,8 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     // The flag follows the state the box takes with the click; then the letter is made again
     // and shown at its end, where the enclosures stand.
     connect(m_enclosures, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (!mayRegenerate())
+            return;
         m_ctx.state.benutzerCfg.AnlagenAufDeckblattFlag = ticked ? 1 : 0;
         m_ctx.state.app.handOver.DesignGeaendertFlag = -1;
         regenerate();
@@ -294,16 +305,24 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     layout->addWidget(namedLabel(QStringLiteral("BewerbungsOptionenInfoLabel"),
                                  QStringLiteral("Diese Funktion sind nur vor Text- oder Designänderungen verfügbar!"),
                                  m_letter));
-    m_letterOptions = new LetterOptionsPanel(m_ctx, m_letter, [this] { regenerate(); });
+    m_letterOptions = new LetterOptionsPanel(m_ctx, m_letter, [this] { return mayRegenerate(); }, [this] { regenerate(); });
     m_letter->hide();
     return m_letter;
 }
 
 void OutputOptionsPanel::activated(int kind)
 {
+    showValues();
+    m_letter->setVisible(kind == DocumentKind::Anschreiben);
+    if (kind == DocumentKind::Anschreiben)
+        m_letterOptions->activated();
+    m_showMenu->setVisible(kind != DocumentKind::Deckblatt && !m_menu->isVisibleTo(this));
+}
+
+void OutputOptionsPanel::showValues()
+{
     const ProgramState &s = m_ctx.state;
     const ApplicationState &a = s.app;
-    // The options show the values in effect.
     m_jobTitles[a.outputLanguage.BerufsbezeichnungenUebersetzenFlag == -1 ? 0 : 1]->setChecked(true);
     m_activities[a.outputLanguage.TaetigkeitenNichtUebersetzenFlag == -1 ? 0 : 1]->setChecked(true);
     m_order[a.outputLanguage.StaerkenZuerstFlag == -1 ? 0 : 1]->setChecked(true);
@@ -311,10 +330,16 @@ void OutputOptionsPanel::activated(int kind)
     m_lengths[a.TextlaengeAnschreiben >= 0 && a.TextlaengeAnschreiben <= 2 ? a.TextlaengeAnschreiben : 0]->setChecked(true);
     m_enclosures->setChecked(s.benutzerCfg.AnlagenAufDeckblattFlag == 1);
     showMarks();
-    m_letter->setVisible(kind == DocumentKind::Anschreiben);
-    if (kind == DocumentKind::Anschreiben)
+}
+
+bool OutputOptionsPanel::mayRegenerate()
+{
+    if (!m_mayRegenerate || m_mayRegenerate())
+        return true;
+    showValues();
+    if (m_letter->isVisible())
         m_letterOptions->activated();
-    m_showMenu->setVisible(kind != DocumentKind::Deckblatt && !m_menu->isVisibleTo(this));
+    return false;
 }
 
 void OutputOptionsPanel::hideLetterOptions()
@@ -363,6 +388,8 @@ void OutputOptionsPanel::SpracheImageClick(int index)
             return;
         }
     }
+    if (!mayRegenerate())
+        return;
     // Without the web translation the user's own texts stay German: said once, never a silently
     // mixed document.
     const int kind = m_shownKind ? m_shownKind() : 0;

@@ -24,8 +24,10 @@ class OutputOptionsPanel : public QFrame
     Q_OBJECT
 
 public:
+    // `mayRegenerate`: whether the shown text may be generated again (it asks when the user
+    // changed the text); on "Nein" the options show the values in effect again.
     OutputOptionsPanel(AppContext &ctx, QWidget *window, RichTextEditor *editor, std::function<int()> shownKind,
-                       std::function<void()> pressOk, QWidget *parent = nullptr);
+                       std::function<void()> pressOk, std::function<bool()> mayRegenerate, QWidget *parent = nullptr);
 
     void setGallery(BackgroundGallery *gallery) { m_gallery = gallery; }
 
@@ -50,6 +52,10 @@ private:
     QWidget *buildTranslationSettings();
     QWidget *buildLetterOptions();
     void showMarks();
+    // The options show the values in effect.
+    void showValues();
+    // Asked before an option changes a value that generating the text again would follow.
+    bool mayRegenerate();
     void setShown(const QString &name, bool visible);
     void regenerate();
 
@@ -58,6 +64,7 @@ private:
     RichTextEditor *m_editor;
     std::function<int()> m_shownKind;
     std::function<void()> m_pressOk;
+    std::function<bool()> m_mayRegenerate;
     BackgroundGallery *m_gallery = nullptr;
     QWidget *m_showMenu = nullptr;
     QWidget *m_menu = nullptr;

@@ -45,6 +45,17 @@ std::array<qint16 *, 3> separationFlags(BenutzerCfg &cfg, int kind)
     }
 }
 
+// The reload question: "Ja" throws away the user's edits of the shown text.
+bool reloadWanted(Asker &asker, bool fromMenu)
+{
+    Prompt prompt;
+    prompt.title = QStringLiteral("Hinweis");
+    prompt.text = EditorCommandTable::reloadQuestion(fromMenu);
+    prompt.buttons = Prompt::Buttons::YesNo;
+    prompt.icon = Prompt::Icon::Question;
+    return asker.ask(prompt) == Prompt::Answer::Yes;
+}
+
 } // namespace
 
 TextausgabeForm::TextausgabeForm(AppContext &ctx)
@@ -65,7 +76,8 @@ TextausgabeForm::TextausgabeForm(AppContext &ctx)
     m_runs = new TextausgabeRuns(ctx, std::move(runs));
     buildUi();
     m_design = std::make_unique<OutputDesign>(
-        ctx, OutputDesign::Host{this, m_designPanel->panel(), m_toc1, [this] { return shownKind(); }, [this] { OKClick(); }});
+        ctx, OutputDesign::Host{this, m_designPanel->panel(), m_toc1, [this] { return shownKind(); }, [this] { OKClick(); },
+                                [this] { return mayRegenerate(); }});
     m_caption->setText(OutputDocuments::caption(OutputDocuments::currentKind(s.app)));
     m_bottom->setFolder(ctx.paths().datenOrdner());
     m_toc1->executeCommand(EditorCommand::Initialize);
@@ -153,6 +165,9 @@ void TextausgabeForm::activate()
             m_designPanel->scrollArea()->hide();
         s.TextGeoeffnetFlag = 0;
         m_design->activated(shownKind());
+        // A kept text keeps the letter's options hidden: they would generate it anew.
+        if (m_keptText)
+            setVisibleControl(QStringLiteral("SchreibenFeaturesPicture"), false);
     }
     o.TextausgabeAktiviertFlag = -1;
     main.set(QStringLiteral("AusgabeAdresseButton"), ControlProperty::Enabled, true);
@@ -275,6 +290,7 @@ void TextausgabeForm::Command2Click()
     ProgramState &s = m_ctx.state;
     OutputState &o = s.app.output;
     o.DesignNichtGespeichertFlag = 0;
+    m_keptText = false;
     m_choice->setNewEnabled(false);
     m_choice->setSavedEnabled(true);
     // A new text starts grey with shading.
@@ -294,6 +310,7 @@ void TextausgabeForm::Command3Click()
     ProgramState &s = m_ctx.state;
     ApplicationState &a = s.app;
     setVisibleControl(QStringLiteral("SchreibenFeaturesPicture"), false);
+    m_keptText = true;
     const QString folder = m_bottom->folder();
     const QString name = m_bottom->name();
     QString error;
@@ -384,19 +401,27 @@ void TextausgabeForm::TextOeffnenSub()
 
 void TextausgabeForm::reload(bool fromMenu)
 {
-    Prompt prompt;
-    prompt.title = QStringLiteral("Hinweis");
-    prompt.text = EditorCommandTable::reloadQuestion(fromMenu);
-    prompt.buttons = Prompt::Buttons::YesNo;
-    prompt.icon = Prompt::Icon::Question;
-    if (m_ctx.asker.ask(prompt) != Prompt::Answer::Yes)
+    if (!reloadWanted(m_ctx.asker, fromMenu))
         return;
     TocBefehl(EditorCommand::SelectAll);
     TocBefehl(EditorCommand::Cut);
     OutputState &o = m_ctx.state.app.output;
     o.DesignNichtGespeichertFlag = 0;
     o.TextGeaendertFlag = 0;
+    m_keptText = false;
     OKClick();
+}
+
+bool TextausgabeForm::mayRegenerate()
+{
+    OutputState &o = m_ctx.state.app.output;
+    if (o.TextGeaendertFlag != -1 && !m_keptText)
+        return true;
+    if (!reloadWanted(m_ctx.asker, false))
+        return false;
+    o.TextGeaendertFlag = 0;
+    m_keptText = false;
+    return true;
 }
 
 void TextausgabeForm::standardtextprogramm(bool withHint)

@@ -92,6 +92,9 @@ private:
     void TextOeffnenSub();
     void RechtschreibungCommandClick();
     void reload(bool fromMenu);
+    // Before an option generates the shown text again: a text with hand edits, or a kept one,
+    // only after the reload question.
+    bool mayRegenerate();
     void standardtextprogramm(bool withHint);
     void onEditorChanged();
     void onCaretMoved();
@@ -109,6 +112,8 @@ private:
     bool m_dragging = false;
     QPoint m_dragStart;
     bool m_placed = false;
+    // A saved text is shown as it was kept (with the user's edits), not as generated.
+    bool m_keptText = false;
     std::unique_ptr<OutputDesign> m_design;
 };
 

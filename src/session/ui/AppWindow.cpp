@@ -1,4 +1,5 @@
 #include "session/ui/AppWindow.h"
+#include "session/ui/ModalLoops.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -121,10 +122,15 @@ void AppWindow::showWindow()
 
 void AppWindow::showModal()
 {
+    // While the desktop session ends no window waits for the user.
+    if (m_ctx.state.start.sessionEnding)
+        return;
     QEventLoop loop;
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    const ModalLoops::Waiting waiting(loop);
     showWindow();
-    // Returns once the registry has destroyed this window; nothing here may touch it afterwards.
+    // Returns once the registry has destroyed this window, or the session's end closed the
+    // wait; nothing here may touch it afterwards.
     loop.exec(QEventLoop::DialogExec);
 }
 

@@ -14,6 +14,9 @@ namespace kd {
 
 Prompt::Answer MessageBoxAsker::ask(const Prompt &prompt)
 {
+    const Prompt::Answer unanswered = prompt.buttons == Prompt::Buttons::Ok ? Prompt::Answer::Ok : Prompt::Answer::Cancel;
+    if (m_refuse && m_refuse())
+        return unanswered;
     QMessageBox box(QApplication::activeWindow());
     prepare(box, prompt);
     switch (box.exec()) {
@@ -24,7 +27,7 @@ Prompt::Answer MessageBoxAsker::ask(const Prompt &prompt)
     case QMessageBox::No:
         return Prompt::Answer::No;
     default:
-        return prompt.buttons == Prompt::Buttons::Ok ? Prompt::Answer::Ok : Prompt::Answer::Cancel;
+        return unanswered;
     }
 }
 

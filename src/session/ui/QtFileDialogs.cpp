@@ -16,15 +16,6 @@ QString startPath(const FileDialogs::Request &request)
     return QDir(request.folder).filePath(request.fileName);
 }
 
-QString run(const FileDialogs::Request &request, FileDialogs::Kind kind)
-{
-    QFileDialog dialog(QApplication::activeWindow());
-    QtFileDialogs::prepare(dialog, request, kind);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 } // namespace
 
 void QtFileDialogs::prepare(QFileDialog &dialog, const Request &request, Kind kind)
@@ -72,6 +63,17 @@ QString QtFileDialogs::qtFilter(const QString &filter)
         entries << description + u" (" + patterns.join(u' ') + u')';
     }
     return entries.join(QStringLiteral(";;"));
+}
+
+QString QtFileDialogs::run(const Request &request, Kind kind) const
+{
+    if (m_refuse && m_refuse())
+        return {};
+    QFileDialog dialog(QApplication::activeWindow());
+    prepare(dialog, request, kind);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 QString QtFileDialogs::openFile(const Request &request)

@@ -2,6 +2,8 @@
 
 #include "session/FileDialogs.h"
 
+#include <functional>
+
 class QFileDialog;
 
 namespace kd {
@@ -14,6 +16,9 @@ public:
     QString saveFile(const Request &request) override;
     QString chooseFolder(const Request &request) override;
 
+    // While `refuse` holds (the desktop session ends) no dialog is shown: each is cancelled.
+    void refuseWhile(std::function<bool()> refuse) { m_refuse = std::move(refuse); }
+
     // Gives `dialog` the request's caption, folder, proposed name and filters.
     static void prepare(QFileDialog &dialog, const Request &request, Kind kind);
 
@@ -21,6 +26,11 @@ public:
     // "Texte (*.doc *.rtf);;alle (*)". Qt separates the patterns by blanks, and "*.*", all files
     // on Windows, would leave out the files without an extension here.
     static QString qtFilter(const QString &filter);
+
+private:
+    QString run(const Request &request, Kind kind) const;
+
+    std::function<bool()> m_refuse;
 };
 
 } // namespace kd

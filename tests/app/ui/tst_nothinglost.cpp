@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "ProgramSteps.h"
 #include "DocumentText.h"
 #include "TestSupport.h"
 #include "../../output/ui/OutputProgram.h"
@@ -12,6 +13,7 @@
 #include "record/UserCfg.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 
 using namespace kd;
 using namespace kd::test;
+using namespace kd::test::ProgramSteps;
 using namespace Qt::StringLiterals;
 
 // Journeys through the program's own steps in which nothing the user typed or chose may be
@@ -38,142 +41,6 @@ namespace {
 
 const char *const kJourney = "KD_TEST_REISE";
 const char *const kRoot = "KD_TEST_WURZEL";
-
-QWidget *windowWidget(FlowFixture &p, const QString &window)
-{
-    return dynamic_cast<QWidget *>(p.windows.find(window));
-}
-
-template <class T = QWidget>
-T *control(FlowFixture &p, const QString &window, const QString &name)
-{
-    QWidget *w = windowWidget(p, window);
-    return w ? w->findChild<T *>(name) : nullptr;
-}
-
-// Lets queued unloads and focus changes run.
-void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-}
-
-bool activate(QWidget *widget)
-{
-    QWidget *window = widget->window();
-    window->activateWindow();
-    return QTest::qWaitForWindowActive(window, 5000);
-}
-
-// A click on a shown, enabled button, as the user gives it.
-bool click(FlowFixture &p, const QString &window, const QString &button)
-{
-    auto *b = control<QAbstractButton>(p, window, button);
-    if (!b || !b->isVisible() || !b->isEnabled() || !activate(b))
-        return false;
-    // An option or a check box takes the click on its mark, not beside its caption.
-    const bool marked = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
-    QTest::mouseClick(b, Qt::LeftButton, {}, marked ? QPoint(8, b->height() / 2) : QPoint());
-    settle();
-    return true;
-}
-
-// Typing into a box, as the user does: into it, the text, and (unless told not to) on with Tab.
-bool type(FlowFixture &p, const QString &window, const QString &box, const QString &text, bool leave = true)
-{
-    auto *edit = control<QLineEdit>(p, window, box);
-    if (!edit || !edit->isVisible() || !activate(edit))
-        return false;
-    edit->setFocus(Qt::MouseFocusReason);
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClick(edit, char(ch.unicode()));
-        else // a letter of another alphabet, as an input method delivers it
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-    if (leave)
-        QTest::keyClick(edit, Qt::Key_Tab);
-    settle();
-    return edit->text() == text;
-}
-
-// Runs `steps` once `window` is shown: for the modal windows, whose loop the steps run in. The
-// watch ends with the returned timer.
-std::unique_ptr<QTimer> whenShown(FlowFixture &p, const QString &window, std::function<void()> steps)
-{
-    auto poll = std::make_unique<QTimer>();
-    poll->setInterval(10);
-    QTimer *timer = poll.get();
-    QObject::connect(timer, &QTimer::timeout, timer, [&p, window, steps = std::move(steps), timer] {
-        if (!p.shown(window))
-            return;
-        timer->stop();
-        steps();
-    });
-    timer->start();
-    return poll;
-}
-
-// The welcome dialog's new application, into the CV wizard's first step.
-bool newApplication(ProgramFixture &p, bool withBasicData = false)
-{
-    if (!click(p, WindowNames::NeuAlt, u"command1"_s))
-        return false;
-    if (withBasicData && !click(p, WindowNames::NeuAlt, u"GrunddatenCheck1"_s))
-        return false;
-    if (!click(p, WindowNames::NeuAlt, u"command7"_s)
-        || !QTest::qWaitFor([&p] { return !p.windows.isLoaded(WindowNames::NeuAlt); }, 5000))
-        return false;
-    return withBasicData || click(p, WindowNames::Leben_Assi, u"Command3"_s);
-}
-
-// The applicant's data on the CV wizard's first step.
-bool typeApplicant(ProgramFixture &p, const QString &vorname, const QString &name)
-{
-    const QString cv = WindowNames::Leben_Assi;
-    return type(p, cv, u"VornameBox"_s, vorname) && type(p, cv, u"NameBox"_s, name)
-        && type(p, cv, u"PostleitzahlBox"_s, u"28195"_s) && type(p, cv, u"WohnortBox"_s, u"Bremen"_s)
-        && type(p, cv, u"TelefonNrBox"_s, u"0421 123456"_s);
-}
-
-// A new user made in the users window from the menu, and chosen.
-bool makeUserInUsersWindow(ProgramFixture &p, const QString &name)
-{
-    const QString users = WindowNames::BenutzerForm;
-    bool done = false;
-    const auto poll = whenShown(p, users, [&p, &done, name, users] {
-        done = click(p, users, u"Command2"_s) && type(p, users, u"Benutzer2Text"_s, name, false)
-            && click(p, users, u"Benutzer2OKCommand"_s) && click(p, users, u"Benutzer2Command"_s);
-    });
-    p.vantor()->pressControl(u"MenueBenutzerverwaltung"_s);
-    const bool closed = QTest::qWaitFor([&p, &done, users] { return done && !p.windows.isLoaded(users); }, 10000);
-    p.timers.advance(1000); // the next dialog after the users window
-    settle();
-    return closed && p.state.AktuellerBenutzer == name;
-}
-
-// The users window of a start with several users: `name` is chosen.
-[[nodiscard]] std::unique_ptr<QTimer> chooseUserAtStart(ProgramFixture &p, const QString &name)
-{
-    return whenShown(p, WindowNames::BenutzerForm, [&p, name] {
-        for (int slot = 1; slot <= 5; ++slot) {
-            auto *button = control<QAbstractButton>(p, WindowNames::BenutzerForm, u"Benutzer%1Command"_s.arg(slot));
-            if (button && button->isVisible() && button->text() == name) {
-                click(p, WindowNames::BenutzerForm, button->objectName());
-                return;
-            }
-        }
-    });
-}
-
-bool crashNoticeAsked(const ProgramFixture &p)
-{
-    for (const Prompt &prompt : p.asker.asked) {
-        if (prompt.text.startsWith(u"Der KARVOLINDEXAMORA wurde bei der letzten Benutzung nicht ordnungsgemäß beendet."))
-            return true;
-    }
-    return false;
-}
 
 QString expectedRecordFile(const QString &root)
 {
@@ -188,7 +55,7 @@ int runJourney(const QString &journey, const QString &root)
     settle();
     bool ok = true;
     if (journey == u"benutzerfenster") {
-        ok = makeUserInUsersWindow(p, u"Anna"_s);
+        ok = chooseUserInUsersWindow(p, u"Anna"_s);
         p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
         settle();
         ok = ok && newApplication(p);
@@ -196,6 +63,17 @@ int runJourney(const QString &journey, const QString &root)
         ok = newApplication(p);
     }
     ok = ok && typeApplicant(p, u"Erika"_s, u"Mustermann"_s);
+    if (journey == u"deckblatt") {
+        // The enclosures listed on the cover sheet, with the letter among them.
+        p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
+        settle();
+        auto *tabs = control<QTabBar>(p, u"DECK"_s, u"SSTab1"_s);
+        ok = ok && tabs;
+        if (tabs)
+            tabs->setCurrentIndex(1);
+        settle();
+        ok = ok && click(p, u"DECK"_s, u"AnlagenOrtOption_2"_s) && p.state.record.DeckAnschreiben == u"j";
+    }
     QObject sessionWatch;
     if (journey == u"sitzungsende")
         endWithTheSession(p.ctx, sessionWatch);
@@ -207,8 +85,7 @@ int runJourney(const QString &journey, const QString &root)
         std::fputs("Die Reise kam nicht bis zum Ende.\n", stderr);
         return 1;
     }
-    std::fputs("bereit\n", stdout);
-    std::fflush(stdout);
+    ProgramSteps::ready();
     while (p.endProgramCalls == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return 0;
@@ -217,20 +94,20 @@ int runJourney(const QString &journey, const QString &root)
 // Starts the child's journey and waits until it is where the test ends it.
 std::unique_ptr<QProcess> startJourney(const QString &journey, const QString &root)
 {
-    auto child = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env;
     env.insert(QString::fromLatin1(kJourney), journey);
     env.insert(QString::fromLatin1(kRoot), root);
-    child->setProcessEnvironment(env);
-    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child->start(QCoreApplication::applicationFilePath(), {});
-    QByteArray output;
-    while (child->waitForReadyRead(60000)) {
-        output += child->readAllStandardOutput();
-        if (output.contains("bereit\n"))
-            return child;
-    }
-    return nullptr;
+    return ProgramSteps::startChild(env);
+}
+
+// The child's journey, then the program killed as `kill -9` does.
+bool journeyKilled(const QString &journey, const QString &root)
+{
+    const std::unique_ptr<QProcess> child = startJourney(journey, root);
+    if (!child)
+        return false;
+    child->kill();
+    return child->waitForFinished(10000) && child->exitStatus() == QProcess::CrashExit;
 }
 
 Bewerbungsdaten recordIn(const QString &file)
@@ -248,10 +125,17 @@ void compareFileFields(const Bewerbungsdaten &actual, const Bewerbungsdaten &exp
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-QString lineText(FlowFixture &p, const QString &window, const QString &box)
+// The cover-sheet window shows the enclosures "auf dem Deckblatt" with "Anschreiben" ticked, and
+// nothing unticks the box while the window loads.
+void enclosurePlaceShown(ProgramFixture &p)
 {
-    auto *edit = control<QLineEdit>(p, window, box);
-    return edit ? edit->text() : u"<no box>"_s;
+    QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
+    p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
+    settle();
+    QVERIFY(p.shown(u"DECK"_s));
+    QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)->isChecked());
+    QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"CheckAnschreiben"_s)->isChecked());
+    QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
 }
 
 } // namespace
@@ -277,11 +161,7 @@ private Q_SLOTS:
         QFETCH(QString, journey);
         QFETCH(QStringList, users);
         QTemporaryDir root;
-        const std::unique_ptr<QProcess> child = startJourney(journey, root.path());
-        QVERIFY2(child, "the program did not reach the autosave");
-        child->kill();
-        QVERIFY(child->waitForFinished(10000));
-        QCOMPARE(child->exitStatus(), QProcess::CrashExit);
+        QVERIFY2(journeyKilled(journey, root.path()), "the program did not reach the autosave");
 
         ProgramFixture p(root.path());
         std::unique_ptr<QTimer> poll;
@@ -318,10 +198,7 @@ private Q_SLOTS:
     void anotherUsersSessionKeepsTheAutosave()
     {
         QTemporaryDir root;
-        const std::unique_ptr<QProcess> child = startJourney(u"benutzerfenster"_s, root.path());
-        QVERIFY2(child, "the program did not reach the autosave");
-        child->kill();
-        QVERIFY(child->waitForFinished(10000));
+        QVERIFY2(journeyKilled(u"benutzerfenster"_s, root.path()), "the program did not reach the autosave");
         {
             ProgramFixture other(root.path());
             const auto poll = chooseUserAtStart(other, u"Benutzer1"_s);
@@ -368,6 +245,21 @@ private Q_SLOTS:
         QCOMPARE(p.state.record.Vorname, u"Erika"_s);
     }
 
+    // The enclosures "auf dem Deckblatt" chosen, the autosave, the program killed: the restored
+    // record meets the place it was chosen with, and "Anschreiben" stays ticked.
+    void enclosurePlaceKeptAfterAKill()
+    {
+        QTemporaryDir root;
+        QVERIFY2(journeyKilled(u"deckblatt"_s, root.path()), "the program did not reach the autosave");
+
+        ProgramFixture p(root.path());
+        p.asker.answers << Prompt::Answer::Yes;
+        p.start();
+        settle();
+        QVERIFY(crashNoticeAsked(p));
+        enclosurePlaceShown(p);
+    }
+
     // A user made in the users window opens an application and its table of applications: the
     // table's settings carry the applicant's name, and the first user's settings stay that user's.
     void newUsersTableSettingsCarryTheName()
@@ -384,7 +276,9 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(file));
         const QString first = p.state.AktuellerBenutzer;
 
-        QVERIFY(makeUserInUsersWindow(p, u"Anna"_s));
+        QVERIFY(chooseUserInUsersWindow(p, u"Anna"_s));
+        // The new user starts without the first user's file, and so does the main window's title.
+        QVERIFY2(!p.vantor()->caption().contains(u"Erika.kvf"), qPrintable(p.vantor()->caption()));
         p.dialogs.paths << file;
         p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
         settle();
@@ -442,8 +336,16 @@ private Q_SLOTS:
         p.timers.advance(30000);
         QCOMPARE(p.state.record.NName, u"Şahin"_s);
         QCOMPARE(recordIn(p.paths().sicherungKvs()).NName, u"Şahin"_s);
-        // The first name cannot name a user ("user.cfg" holds Windows-1252): user 1 stays.
+        // The first name cannot name a user (earlier versions would not find the user's files):
+        // user 1 stays, and the user is told why, once, with the letter named.
         QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
+        QStringList told;
+        for (const Prompt &prompt : std::as_const(p.asker.asked)) {
+            if (prompt.text.contains(u"Benutzername"))
+                told << prompt.text;
+        }
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(u"„Ayşe“") && told.first().contains(u"„ş“"), qPrintable(told.first()));
 
         const QString file = p.dataFile(u"Şahin.kvf"_s);
         p.dialogs.paths << file;
@@ -474,6 +376,79 @@ private Q_SLOTS:
         QVERIFY2(rtf.contains(u"Ayşe Şahin"_s), qPrintable(rtf));
         const QString pdf = pdfText(folder + u"Lebenslauf.pdf");
         QVERIFY2(pdf.contains(u"Ayşe Şahin"_s), qPrintable(pdf));
+    }
+
+    // "Ayşe Şahin": the data file, the CV and the cover sheet saved under the names the program
+    // proposes. After a restart the welcome dialog's entries lead back to each of them, and a
+    // text's design side file to its data file.
+    void proposedNamesLeadBackToTheirFiles()
+    {
+        QTemporaryDir root;
+        QString dataFile;
+        QStringList texts;
+        {
+            ProgramFixture p(root.path());
+            p.start();
+            settle();
+            QVERIFY(newApplication(p));
+            QVERIFY(typeApplicant(p, u"Ayşe"_s, u"Şahin"_s));
+            // Every dialog takes the name it proposes.
+            p.dialogs.whileOpen = [&p] {
+                const FileDialogs::Request &request = p.dialogs.requests.last();
+                p.dialogs.paths << QDir(request.folder).filePath(request.fileName);
+            };
+            p.vantor()->pressControl(u"MenueSpeichern"_s);
+            settle();
+            QCOMPARE(p.dialogs.requests.size(), 1);
+            dataFile = p.state.app.file.AktuelleDatenDatei;
+            QVERIFY2(dataFile.contains(u"Ayşe") && QFileInfo::exists(dataFile), qPrintable(dataFile));
+            click(p, WindowNames::Leben_Assi, u"ok"_s);
+            settle();
+            for (const QString &button : {u"AusgabeLebenslaufButton"_s, u"AusgabeDeckblattButton"_s}) {
+                p.vantor()->pressControl(button);
+                settle();
+                auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
+                QVERIFY(output && output->isWindowVisible());
+                const auto proposed = [output] {
+                    return output->controlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text).toString();
+                };
+                QTRY_VERIFY(!proposed().isEmpty());
+                const QString name = proposed();
+                const QString folder = output->controlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text).toString();
+                QVERIFY2(name.contains(u"Şahin"), qPrintable(name));
+                output->pressControl(u"SpeichernButton"_s);
+                settle();
+                texts << QDir(folder).filePath(name + u".rtf");
+                QVERIFY2(QFileInfo::exists(texts.last()), qPrintable(texts.last()));
+                output->pressControl(u"Abbrechen"_s);
+                QTRY_VERIFY(!p.windows.isLoaded(TextausgabeForm::name()));
+            }
+            p.vantor()->pressControl(u"MenueEnde"_s);
+            settle();
+        }
+        const QStringList buttons{u"LetzteKVFButton"_s, u"LetzterLebenslaufButton"_s, u"LetztesDeckblattButton"_s};
+        for (const QString &button : buttons) {
+            ProgramFixture p(root.path());
+            p.start();
+            settle();
+            QVERIFY(p.shown(WindowNames::NeuAlt));
+            QVERIFY(click(p, WindowNames::NeuAlt, button));
+            settle();
+            for (const Prompt &prompt : std::as_const(p.asker.asked))
+                QVERIFY2(!prompt.text.contains(u"existiert nicht mehr") && !prompt.text.contains(u"Keine KARVOLINDEXAMORA-Datei"),
+                         qPrintable(button + u": "_s + prompt.text));
+            QVERIFY2(p.dialogs.requests.isEmpty(), qPrintable(button));
+            QCOMPARE(p.state.app.file.AktuelleDatenDatei, dataFile);
+            QCOMPARE(p.state.record.NName, u"Şahin"_s);
+            if (button != buttons.first()) {
+                auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
+                QVERIFY(output && output->isWindowVisible());
+                const QString shown = output->controlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text).toString();
+                QVERIFY2(texts.contains(QDir(output->controlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text).toString())
+                                            .filePath(shown + u".rtf")),
+                         qPrintable(shown));
+            }
+        }
     }
 
     // The enclosures "auf dem Deckblatt" with "Anschreiben" ticked, saved, the program ended and
@@ -512,13 +487,9 @@ private Q_SLOTS:
         p.dialogs.paths << file;
         p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
         settle();
-        QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
-        p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
-        settle();
-        QVERIFY(p.shown(u"DECK"_s));
-        QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)->isChecked());
-        QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"CheckAnschreiben"_s)->isChecked());
-        QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
+        enclosurePlaceShown(p);
+        if (QTest::currentTestFailed())
+            return;
         p.timers.advance(30000);
         QCOMPARE(recordIn(p.paths().sicherungKvs()).DeckAnschreiben, u"j"_s);
     }

@@ -39,6 +39,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Letter answers beside the sample's CV (below).
+void answerLetter(Bewerbungsdaten &r);
+
 // The program's real windows over the sample application, with the main window loaded.
 struct Program : ProgramFixture
 {
@@ -58,6 +61,16 @@ struct Program : ProgramFixture
     }
 
     SchreibenAssi *open() { return windows.load<SchreibenAssi>(u"Schreiben_Assi"_s); }
+    // The wizard shown over the sample application with the letter's answers.
+    SchreibenAssi *openAnswered()
+    {
+        loadSample();
+        answerLetter(state.record);
+        SchreibenAssi *w = open();
+        if (w)
+            w->show();
+        return w;
+    }
     QVariant wizard(const QString &control, ControlProperty property)
     {
         ManagedWindow *w = windows.find(u"Schreiben_Assi"_s);
@@ -1184,6 +1197,69 @@ private Q_SLOTS:
         QCOMPARE(cell(rows[0], SpalteOrt), u"München"_s);
         QCOMPARE(cell(rows[0], SpalteStatusDatum), u"2"_s);
         QVERIFY(cell(rows[1], SpalteArbeitgeber).isEmpty());
+    }
+
+    // An application made from an earlier one's data, answered "Gibt es einen Ansprechpartner?
+    // nein": its row in the table names no contact person, so neither do the follow-up letter
+    // and the lists, which read the row.
+    void noContactPersonInTheTableRow()
+    {
+        Program p;
+        SchreibenAssi *w = p.openAnswered();
+        QVERIFY(w);
+        p.main().set(u"AssistentStatusSchreiben_0"_s, ControlProperty::Value, true);
+        act(w, u"click:ansprechpartnerOptionNein"_s);
+        QCOMPARE(p.state.record.Ansprech, u"n"_s);
+        QVERIFY2(previewText(w).contains(u"Sehr geehrte Damen und Herren,"), qPrintable(previewText(w)));
+        p.windows.unload(u"Schreiben_Assi"_s);
+        const QList<ApplicationTable::Cells> rows = p.tableRows();
+        QVERIFY(!rows.isEmpty());
+        using namespace Spalte;
+        QCOMPARE(cell(rows[0], SpalteArbeitgeber), u"Muster AG"_s);
+        QCOMPARE(cell(rows[0], SpalteAnrede), QString());
+        QCOMPARE(cell(rows[0], SpalteAnsprechpartner), QString());
+    }
+
+    // The proposed opening "hiermit bewerbe ich mich als …" names the job of step 0's "Bewerbung
+    // als", also when the title changes after the wizard proposed it; a sentence the user wrote
+    // himself stays as written.
+    void openingFollowsTheJobTitle_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("sentence");
+        const QString typed = u"Gern arbeite ich als Industriekaufmann bei Ihnen."_s;
+        const QStringList title{u"step:0"_s, u"erase:BerufBox"_s, u"type:BerufBox:Medizinische Fachangestellte"_s};
+        const QStringList noOffer{u"step:1"_s, u"click:StellenangebotOptionNein"_s};
+        QTest::newRow("title changed, then no job offer")
+            << title + noOffer << LetterWizardTexts::defaultOpening1(false, u"Medizinische Fachangestellte"_s);
+        QTest::newRow("no job offer, then title changed")
+            << noOffer + title << LetterWizardTexts::defaultOpening1(false, u"Medizinische Fachangestellte"_s);
+        QTest::newRow("an edited sentence stays")
+            << noOffer + QStringList{u"erase:Einleitungssatz1Box"_s, u"type:Einleitungssatz1Box:"_s + typed} + title
+            << typed;
+    }
+    void openingFollowsTheJobTitle()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, sentence);
+        Program p;
+        SchreibenAssi *w = p.openAnswered();
+        QVERIFY(w);
+        for (const QString &a : std::as_const(actions)) {
+            if (a.startsWith(u"step:"))
+                p.main().set(u"AssistentStatusSchreiben_"_s + a.mid(5), ControlProperty::Value, true);
+            else
+                act(w, a);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(p.state.record.Beruf, u"Medizinische Fachangestellte"_s);
+        QCOMPARE(p.state.record.Einleitung, qint16(1));
+        QCOMPARE(p.state.record.Einleitungssatz1, sentence);
+        QCOMPARE(p.text(u"Einleitungssatz1Box"_s), sentence);
+        p.main().set(u"AssistentStatusSchreiben_1"_s, ControlProperty::Value, true);
+        const QString letter = previewText(w);
+        QVERIFY2(!letter.contains(u"als Industriekaufmann.") || sentence.contains(u"Industriekaufmann"), qPrintable(letter));
     }
 
     // A table file that cannot be written is reported, and the row is kept for the next write.

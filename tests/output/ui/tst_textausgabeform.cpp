@@ -221,6 +221,60 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // No option throws away the user's edits without the reload question: a fresh letter with a
+    // typed word asks before an option generates it anew, and "Nein" keeps word and option; a
+    // kept letter (saved with the word, the window closed and the letter chosen again) shows
+    // without the letter's options, and the language menu asks too.
+    void optionsKeepTheEditsOfTheText()
+    {
+        OutputProgram p;
+        const QString muster = p.paths().datenOrdner() + u"muster.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), muster));
+        p.open(muster);
+        const auto chooseLetter = [&p] {
+            p.asker.answers << Prompt::Answer::No; // the unrated jobs' notice
+            p.vantor->pressControl(u"AusgabeAnschreibenButton"_qs);
+            OutputProgram::settle();
+            return p.output();
+        };
+        const auto reloadAsked = [&p] {
+            return !p.asker.asked.isEmpty() && p.asker.asked.last().text.startsWith(u"Mit diesem Befehl wird der ursprüngliche Text");
+        };
+        TextausgabeForm *w = chooseLetter();
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->controlProperty(u"SchreibenFeaturesPicture"_qs, ControlProperty::Visible).toBool());
+        typeAtEnd(w->editor(), u"Zz"_qs);
+        auto *worker = w->findChild<QRadioButton *>(u"BerufstypOption_1"_qs);
+        QVERIFY(worker && worker->isVisible());
+        p.asker.answers << Prompt::Answer::No;
+        QTest::mouseClick(worker, Qt::LeftButton, {}, QPoint(6, worker->height() / 2));
+        QVERIFY(reloadAsked());
+        QVERIFY(w->editor()->plainText().contains(u"Zz"));
+        QVERIFY(!worker->isChecked());
+        QCOMPARE(p.state.record.BerufsArt, qint16(0));
+
+        const QString folder = p.dir.path() + u"/Ablage/";
+        w->setControlProperty(u"TextLadenSpeichernPfadBox"_qs, ControlProperty::Text, folder);
+        setBox(w, u"TextLadenSpeichernNameBox"_qs, u"Mein_Anschreiben"_qs);
+        w->pressControl(u"SpeichernButton"_qs);
+        QVERIFY(QFile::exists(folder + u"Mein_Anschreiben.rtf"));
+        w->pressControl(u"Abbrechen"_qs);
+        OutputProgram::settle();
+        QVERIFY(!p.output());
+
+        w = chooseLetter();
+        QVERIFY(w && w->editor()->plainText().contains(u"Zz"));
+        QVERIFY(!w->controlProperty(u"SchreibenFeaturesPicture"_qs, ControlProperty::Visible).toBool());
+        w->pressControl(u"SpracheEinUndAusblendenCommand_0"_qs);
+        auto *german = w->findChild<QToolButton *>(u"SpracheImage_0"_qs);
+        QVERIFY(german && german->isVisible());
+        p.asker.answers << Prompt::Answer::No;
+        QTest::mouseClick(german, Qt::LeftButton);
+        QVERIFY(reloadAsked());
+        QVERIFY(w->editor()->plainText().contains(u"Zz"));
+        p.asker.answers << Prompt::Answer::No;
+    }
+
     // Six hand edits close the choice panel; five do not.
     void sixthChangeClosesTheChoicePanel()
     {

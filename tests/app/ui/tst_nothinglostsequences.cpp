@@ -1,0 +1,471 @@
+#include "ProgramFixture.h"
+#include "ProgramSteps.h"
+
+#include "frame/ui/FolderTree.h"
+#include "record/DataFileReader.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <optional>
+
+using namespace kd;
+using namespace kd::test;
+using namespace kd::test::ProgramSteps;
+using namespace Qt::StringLiterals;
+
+// Sessions of the program in generated orders of the user's steps: typing, the autosave, a user
+// switch in the users window, a backup, a question left open; each session ends killed
+// (kill -9), ended by the desktop session (SIGTERM) or ended while a question is open. After
+// every restart and every switch, each autosave written and not yet answered is offered to its
+// user, "Ja" brings back what was typed, and no session crashes.
+//
+// Each session is this program run as a child (KD_TEST_SITZUNG names its steps, KD_TEST_WURZEL
+// its folder, KD_TEST_ANTWORTEN its answers to the autosave's offers, KD_TEST_PROTOKOLL the file
+// it reports to). A step is one of:
+//   start:User        the start, choosing the user in the users window when there are several
+//   tippe:Name        the applicant's last name typed into the CV wizard (a new application
+//                     when none is open)
+//   sichern           the 30 seconds after which the autosave writes
+//   wechsel:User:J|N  the users window from the menu chooses (or makes) the user; the open
+//                     application's save question is answered "Ja" (saved to a file) or "Nein"
+//   sicherung         the data folder backed up in the backup window
+//   frage             a question (the save question, or the open dialog) left open
+// and the child reports "angebot User J|N|O" for each offer ("O": the offer is left open for the
+// session's end) and "stand User Name" after a start or a switch: the user and the last name of
+// the application in memory ("-" for none).
+
+namespace {
+
+const char *const kSession = "KD_TEST_SITZUNG";
+const char *const kRoot = "KD_TEST_WURZEL";
+const char *const kAnswers = "KD_TEST_ANTWORTEN";
+const char *const kReport = "KD_TEST_PROTOKOLL";
+
+class Report
+{
+public:
+    explicit Report(const QString &path) : m_file(path) { (void)m_file.open(QIODevice::Append | QIODevice::Text); }
+    void line(const QString &text)
+    {
+        m_file.write(text.toUtf8() + '\n');
+        m_file.flush();
+    }
+
+private:
+    QFile m_file;
+};
+
+void reportState(ProgramFixture &p, Report &report)
+{
+    const QString name = p.state.record.NName;
+    report.line(u"stand "_s + p.state.AktuellerBenutzer + u' ' + (name.isEmpty() ? u"-"_s : name));
+}
+
+// The CV wizard's first step with the personal data, over a new application when none is open.
+bool openPersonalData(ProgramFixture &p)
+{
+    const QString cv = WindowNames::Leben_Assi;
+    if (!p.shown(cv)) {
+        if (!p.shown(WindowNames::NeuAlt))
+            p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
+        settle();
+        if (!p.shown(WindowNames::NeuAlt) || !newApplication(p))
+            return false;
+    }
+    auto *box = control<QLineEdit>(p, cv, u"NameBox"_s);
+    if (box && !box->isVisible())
+        click(p, cv, u"Command3"_s);
+    return box && box->isVisible();
+}
+
+bool typeLastName(ProgramFixture &p, const QString &name)
+{
+    if (!openPersonalData(p))
+        return false;
+    auto *box = control<QLineEdit>(p, WindowNames::Leben_Assi, u"NameBox"_s);
+    box->setFocus(Qt::MouseFocusReason);
+    // What the box held goes with the first key.
+    box->selectAll();
+    return type(p, WindowNames::Leben_Assi, u"NameBox"_s, name);
+}
+
+bool backUp(ProgramFixture &p)
+{
+    const QString w = WindowNames::BackupForm;
+    p.vantor()->pressControl(u"MenueVerwaltungSichern"_s);
+    settle();
+    if (!p.shown(w))
+        return false;
+    // With fewer than two data files the window asks for their folder first: the data folder.
+    if (p.visible(w, u"QuellverzeichnisCommand"_s))
+        p.window(w)->pressControl(u"QuellverzeichnisCommand"_s);
+    const QString stick = p.paths().eigeneDateienPfad() + u"/Stick"_s;
+    QDir().mkpath(stick);
+    auto *tree = control<FolderTree>(p, w, u"Tree"_s);
+    if (!tree || !tree->select(stick))
+        return false;
+    p.window(w)->pressControl(u"xpButton1"_s);
+    const bool done = p.visible(w, u"EndeLabel"_s);
+    p.window(w)->pressControl(u"AbbrechenButton"_s);
+    settle();
+    return done && QFileInfo::exists(stick + u"/Bewerbungs-Daten"_s);
+}
+
+// The child: one session over `root`, then waiting for the test to end it.
+int runSession(const QStringList &steps, const QString &root, QString answers, const QString &reportPath)
+{
+    ProgramFixture p(root);
+    Report report(reportPath);
+    EndingSession ending(p);
+    bool leftOpen = false;
+    const auto leaveOpen = [&ending, &leftOpen] {
+        ending.leaveOpen();
+        leftOpen = true;
+    };
+    p.asker.responder = [&p, &report, &answers, &leaveOpen](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+        if (!isCrashNotice(prompt) || p.state.start.sessionEnding)
+            return std::nullopt;
+        const QChar answer = answers.isEmpty() ? u'J' : answers.front();
+        answers.remove(0, 1);
+        report.line(u"angebot "_s + p.state.AktuellerBenutzer + u' ' + answer);
+        if (answer == u'O') {
+            leaveOpen();
+            return std::nullopt;
+        }
+        return answer == u'J' ? Prompt::Answer::Yes : Prompt::Answer::No;
+    };
+    QString failed;
+    for (const QString &step : steps) {
+        const QStringList part = step.split(u':');
+        const QString what = part.first();
+        bool ok = true;
+        if (what == u"start") {
+            std::unique_ptr<QTimer> poll = chooseUserAtStart(p, part.value(1));
+            p.start();
+            settle();
+            p.timers.advance(1000); // the welcome dialog after the users window
+            settle();
+            ok = p.state.AktuellerBenutzer == part.value(1);
+            reportState(p, report);
+        } else if (what == u"tippe") {
+            ok = typeLastName(p, part.value(1));
+        } else if (what == u"sichern") {
+            p.timers.advance(30000);
+        } else if (what == u"wechsel") {
+            if (part.value(2) == u"J") {
+                p.asker.answers << Prompt::Answer::Yes;
+                p.dialogs.paths << p.dataFile(u"Gespeichert %1.kvf"_s.arg(p.state.record.NName));
+            } else {
+                p.asker.answers << Prompt::Answer::No;
+            }
+            ok = chooseUserInUsersWindow(p, part.value(1));
+            p.asker.answers.clear();
+            reportState(p, report);
+        } else if (what == u"sicherung") {
+            ok = backUp(p);
+        } else if (what == u"frage") {
+            leaveOpen();
+            p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+        }
+        for (const Prompt &prompt : std::as_const(p.asker.asked)) {
+            if (prompt.buttons != Prompt::Buttons::Ok && !isCrashNotice(prompt) && what != u"wechsel" && what != u"frage")
+                report.line(u"unerwartet "_s + prompt.text.left(60));
+        }
+        p.asker.asked.clear();
+        if (!ok) {
+            failed = step;
+            break;
+        }
+    }
+    if (!failed.isEmpty()) {
+        report.line(u"fehlgeschlagen "_s + failed);
+        ready();
+    } else if (!leftOpen) {
+        ready();
+    }
+    return ending.waitForTheEnd();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the user may expect, step by step: the autosaves that wait for each user.
+
+struct Expected
+{
+    // "Sicherung.kvs": whose and what (a last name); empty when there is none.
+    QString owner;
+    QString content;
+    bool hasAutosave = false;
+    QMap<QString, QStringList> held; // per user, the oldest first
+    bool unclean = false;            // the last session was killed
+    QStringList users{u"Benutzer1"_s};
+
+    // The session of the moment.
+    QString user;
+    QString current; // last name in memory
+    bool changed = false;
+    QStringList report; // what the child should report
+    QString answers;
+
+    void offer(QString answer, const std::optional<QString> &own)
+    {
+        std::optional<QString> candidate = own;
+        for (;;) {
+            if (!candidate) {
+                if (held[user].isEmpty())
+                    return;
+                candidate = held[user].takeLast();
+                owner = user;
+                content = *candidate;
+                hasAutosave = true;
+            }
+            const QChar a = answer.isEmpty() ? u'J' : answer.front();
+            answer.remove(0, 1);
+            answers += a;
+            report << u"angebot "_s + user + u' ' + a;
+            if (a == u'J') {
+                current = *candidate;
+                changed = true;
+                return;
+            }
+            if (a == u'O') {
+                // The session ends while the offer is open: the autosave waits for the next start.
+                held[user] << *candidate;
+                hasAutosave = false;
+                return;
+            }
+            candidate.reset();
+        }
+    }
+    void stand() { report << u"stand "_s + user + u' ' + (current.isEmpty() ? u"-"_s : current); }
+
+    void start(const QString &who, const QString &answer)
+    {
+        user = who;
+        current.clear();
+        changed = false;
+        if (unclean && hasAutosave && owner != user) {
+            held[owner] << content;
+            hasAutosave = false;
+        }
+        std::optional<QString> own;
+        if (unclean && hasAutosave && owner == user)
+            own = content;
+        unclean = false;
+        offer(answer, own);
+        stand();
+    }
+    void type(const QString &name)
+    {
+        current = name;
+        changed = true;
+    }
+    void autosave()
+    {
+        if (!changed)
+            return;
+        owner = user;
+        content = current;
+        hasAutosave = true;
+    }
+    void switchTo(const QString &who, const QString &answer)
+    {
+        if (!users.contains(who))
+            users << who;
+        user = who;
+        current.clear();
+        changed = false;
+        offer(answer, std::nullopt);
+        stand();
+    }
+    // The end of the desktop session, with or without a question open.
+    void sessionEnd()
+    {
+        if (changed) {
+            held[user] << current;
+            hasAutosave = false;
+        }
+    }
+    void killed() { unclean = true; }
+};
+
+struct Session
+{
+    QStringList steps;
+    QString answers; // to the offers, in turn
+    enum class End { Kill, Term } end = End::Term;
+};
+
+// Runs the sessions one after another over one folder, each checked against what the user may
+// expect.
+void runSessions(const QList<Session> &sessions)
+{
+    QTemporaryDir root;
+    Expected expected;
+    int number = 0;
+    for (const Session &session : sessions) {
+        ++number;
+        expected.report.clear();
+        expected.answers.clear();
+        bool question = false;
+        for (const QString &step : session.steps) {
+            const QStringList part = step.split(u':');
+            if (part.first() == u"start")
+                expected.start(part.value(1), session.answers.mid(expected.answers.size()));
+            else if (part.first() == u"tippe")
+                expected.type(part.value(1));
+            else if (part.first() == u"sichern")
+                expected.autosave();
+            else if (part.first() == u"wechsel")
+                expected.switchTo(part.value(1), session.answers.mid(expected.answers.size()));
+            else if (part.first() == u"frage")
+                question = true;
+        }
+        const QString reportPath = root.path() + u"/protokoll-%1.txt"_s.arg(number);
+        QProcessEnvironment env;
+        env.insert(QString::fromLatin1(kSession), session.steps.join(u';'));
+        env.insert(QString::fromLatin1(kRoot), root.path());
+        env.insert(QString::fromLatin1(kAnswers), session.answers);
+        env.insert(QString::fromLatin1(kReport), reportPath);
+        const QString where = u"session %1 (%2): "_s.arg(number).arg(session.steps.join(u"; "));
+        const std::unique_ptr<QProcess> child = startChild(env);
+        QVERIFY2(child, qPrintable(where + u"did not get ready"_s));
+        if (session.end == Session::End::Kill) {
+            child->kill();
+            QVERIFY(child->waitForFinished(10000));
+            expected.killed();
+        } else {
+            child->terminate();
+            QVERIFY2(child->waitForFinished(10000), qPrintable(where + u"did not end at SIGTERM"_s));
+            QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0,
+                     qPrintable(where + u"crashed at SIGTERM%1"_s.arg(question ? u" with a question open"_s : QString())));
+            expected.sessionEnd();
+        }
+        QFile reportFile(reportPath);
+        QVERIFY(reportFile.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList reported = QString::fromUtf8(reportFile.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(reported == expected.report, qPrintable(where + u"\n   reported: "_s + reported.join(u" | ")
+                                                          + u"\n   expected: "_s + expected.report.join(u" | ")));
+    }
+}
+
+// A step order drawn from `seed`: two users, three or four sessions.
+QList<Session> generated(quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QList<Session> sessions;
+    QStringList users{u"Benutzer1"_s};
+    int typed = 0;
+    const int count = 3 + random.bounded(2);
+    for (int s = 0; s < count; ++s) {
+        Session session;
+        QString user = users.at(random.bounded(int(users.size())));
+        session.steps << u"start:"_s + user;
+        // Now and then the session ends while the start's offer is open.
+        if (s > 0 && random.bounded(6) == 0) {
+            session.answers = u"O"_s;
+            sessions << session;
+            continue;
+        }
+        const int steps = 1 + random.bounded(4);
+        bool open = false;
+        for (int i = 0; i < steps && !open; ++i) {
+            switch (random.bounded(6)) {
+            case 0:
+            case 1:
+                session.steps << u"tippe:Lauf%1x%2"_s.arg(seed).arg(++typed);
+                break;
+            case 2:
+                session.steps << u"sichern"_s;
+                break;
+            case 3: {
+                const QString other = user == u"Benutzer1" ? u"Bert"_s : u"Benutzer1"_s;
+                session.steps << u"wechsel:%1:%2"_s.arg(other, random.bounded(2) ? u"J"_s : u"N"_s);
+                if (!users.contains(other))
+                    users << other;
+                user = other;
+                break;
+            }
+            case 4:
+                session.steps << u"sicherung"_s;
+                break;
+            default:
+                session.steps << u"frage"_s;
+                open = true;
+                break;
+            }
+        }
+        for (int a = 0; a < 3; ++a)
+            session.answers += random.bounded(3) ? u'J' : u'N';
+        session.end = open || random.bounded(2) ? Session::End::Term : Session::End::Kill;
+        sessions << session;
+    }
+    return sessions;
+}
+
+} // namespace
+
+class TestNothingLostSequences : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The unsaved work of a second user waits for that user: another user's start does not
+    // offer it, the switch to that user in the users window does, and the work that user then
+    // types is offered too after the program was killed.
+    void heldAutosaveOfferedAtTheSwitch()
+    {
+        runSessions({
+            {{u"start:Benutzer1"_s, u"wechsel:Bert:N"_s, u"tippe:Bertwerk"_s}, {}, Session::End::Term},
+            {{u"start:Benutzer1"_s, u"wechsel:Bert:N"_s, u"tippe:Neuwerk"_s, u"sichern"_s}, u"N"_s, Session::End::Kill},
+            {{u"start:Bert"_s}, u"J"_s, Session::End::Term},
+        });
+    }
+
+    // A question open when the session ends: at the start (the offer itself) and in the running
+    // program (the save question, the open dialog).
+    void sessionEndWithAQuestionOpen()
+    {
+        runSessions({
+            {{u"start:Benutzer1"_s, u"tippe:Erstens"_s, u"sichern"_s}, {}, Session::End::Kill},
+            {{u"start:Benutzer1"_s}, u"O"_s, Session::End::Term},
+            {{u"start:Benutzer1"_s, u"tippe:Zweitens"_s, u"frage"_s}, u"J"_s, Session::End::Term},
+            {{u"start:Benutzer1"_s, u"frage"_s}, u"J"_s, Session::End::Term},
+            {{u"start:Benutzer1"_s, u"frage"_s}, u"N"_s, Session::End::Term},
+            {{u"start:Benutzer1"_s, u"frage"_s}, {}, Session::End::Term},
+        });
+    }
+
+    void generatedOrders_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {3u, 17u, 29u, 41u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+    void generatedOrders()
+    {
+        QFETCH(quint32, seed);
+        runSessions(generated(seed));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString session = qEnvironmentVariable(kSession);
+    if (!session.isEmpty())
+        return runSession(session.split(u';'), qEnvironmentVariable(kRoot), qEnvironmentVariable(kAnswers),
+                          qEnvironmentVariable(kReport));
+    TestNothingLostSequences test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_nothinglostsequences.moc"

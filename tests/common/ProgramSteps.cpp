@@ -1,0 +1,233 @@
+#include "ProgramSteps.h"
+
+#include "app/ProgramMain.h"
+#include "session/ui/MessageBoxAsker.h"
+#include "session/ui/QtFileDialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace kd::test::ProgramSteps {
+
+namespace {
+
+bool activate(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window, 5000);
+}
+
+} // namespace
+
+QWidget *windowWidget(FlowFixture &p, const QString &window)
+{
+    return dynamic_cast<QWidget *>(p.windows.find(window));
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+}
+
+bool click(FlowFixture &p, const QString &window, const QString &button)
+{
+    auto *b = control<QAbstractButton>(p, window, button);
+    if (!b || !b->isVisible() || !b->isEnabled() || !activate(b))
+        return false;
+    // An option or a check box takes the click on its mark, not beside its caption.
+    const bool marked = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
+    QTest::mouseClick(b, Qt::LeftButton, {}, marked ? QPoint(8, b->height() / 2) : QPoint());
+    settle();
+    return true;
+}
+
+bool type(FlowFixture &p, const QString &window, const QString &box, const QString &text, bool leave)
+{
+    auto *edit = control<QLineEdit>(p, window, box);
+    if (!edit || !edit->isVisible() || !activate(edit))
+        return false;
+    edit->setFocus(Qt::MouseFocusReason);
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(edit, char(ch.unicode()));
+        else // a letter of another alphabet, as an input method delivers it
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+    if (leave)
+        QTest::keyClick(edit, Qt::Key_Tab);
+    settle();
+    return edit->text() == text;
+}
+
+QString lineText(FlowFixture &p, const QString &window, const QString &box)
+{
+    auto *edit = control<QLineEdit>(p, window, box);
+    return edit ? edit->text() : u"<no box>"_s;
+}
+
+std::unique_ptr<QTimer> whenShown(FlowFixture &p, const QString &window, std::function<void()> steps)
+{
+    auto poll = std::make_unique<QTimer>();
+    poll->setInterval(10);
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, timer, [&p, window, steps = std::move(steps), timer] {
+        if (!p.shown(window))
+            return;
+        timer->stop();
+        steps();
+    });
+    timer->start();
+    return poll;
+}
+
+bool newApplication(ProgramFixture &p, bool withBasicData)
+{
+    if (!click(p, WindowNames::NeuAlt, u"command1"_s))
+        return false;
+    if (withBasicData && !click(p, WindowNames::NeuAlt, u"GrunddatenCheck1"_s))
+        return false;
+    if (!click(p, WindowNames::NeuAlt, u"command7"_s)
+        || !QTest::qWaitFor([&p] { return !p.windows.isLoaded(WindowNames::NeuAlt); }, 5000))
+        return false;
+    return withBasicData || click(p, WindowNames::Leben_Assi, u"Command3"_s);
+}
+
+bool typeApplicant(ProgramFixture &p, const QString &vorname, const QString &name)
+{
+    const QString cv = WindowNames::Leben_Assi;
+    return type(p, cv, u"VornameBox"_s, vorname) && type(p, cv, u"NameBox"_s, name)
+        && type(p, cv, u"PostleitzahlBox"_s, u"28195"_s) && type(p, cv, u"WohnortBox"_s, u"Bremen"_s)
+        && type(p, cv, u"TelefonNrBox"_s, u"0421 123456"_s);
+}
+
+bool chooseUserInUsersWindow(ProgramFixture &p, const QString &name)
+{
+    const QString users = WindowNames::BenutzerForm;
+    bool done = false;
+    const auto poll = whenShown(p, users, [&p, &done, name, users] {
+        for (int slot = 1; slot <= 5; ++slot) {
+            auto *button = control<QAbstractButton>(p, users, u"Benutzer%1Command"_s.arg(slot));
+            if (button && button->isVisible() && button->text() == name) {
+                done = click(p, users, button->objectName());
+                return;
+            }
+        }
+        done = click(p, users, u"Command2"_s) && type(p, users, u"Benutzer2Text"_s, name, false)
+            && click(p, users, u"Benutzer2OKCommand"_s) && click(p, users, u"Benutzer2Command"_s);
+    });
+    p.vantor()->pressControl(u"MenueBenutzerverwaltung"_s);
+    const bool closed = QTest::qWaitFor([&p, &done, users] { return done && !p.windows.isLoaded(users); }, 10000);
+    p.timers.advance(1000); // the next dialog after the users window
+    settle();
+    return closed && p.state.AktuellerBenutzer == name;
+}
+
+std::unique_ptr<QTimer> chooseUserAtStart(ProgramFixture &p, const QString &name)
+{
+    return whenShown(p, WindowNames::BenutzerForm, [&p, name] {
+        for (int slot = 1; slot <= 5; ++slot) {
+            auto *button = control<QAbstractButton>(p, WindowNames::BenutzerForm, u"Benutzer%1Command"_s.arg(slot));
+            if (button && button->isVisible() && button->text() == name) {
+                click(p, WindowNames::BenutzerForm, button->objectName());
+                return;
+            }
+        }
+    });
+}
+
+bool isCrashNotice(const Prompt &prompt)
+{
+    return prompt.text.startsWith(u"Der KARVOLINDEXAMORA wurde bei der letzten Benutzung nicht ordnungsgemäß beendet.");
+}
+
+bool crashNoticeAsked(const ProgramFixture &p)
+{
+    for (const Prompt &prompt : p.asker.asked) {
+        if (isCrashNotice(prompt))
+            return true;
+    }
+    return false;
+}
+
+std::unique_ptr<QProcess> startChild(const QProcessEnvironment &environment)
+{
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(environment);
+    child->setProcessEnvironment(env);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(QCoreApplication::applicationFilePath(), {});
+    QByteArray output;
+    while (child->waitForReadyRead(60000)) {
+        output += child->readAllStandardOutput();
+        if (output.contains("bereit\n"))
+            return child;
+    }
+    return nullptr;
+}
+
+void ready()
+{
+    std::fputs("bereit\n", stdout);
+    std::fflush(stdout);
+}
+
+struct EndingSession::Dialogs
+{
+    MessageBoxAsker boxes;
+    QtFileDialogs files;
+    QObject sessionWatch;
+    QTimer openWatch;
+};
+
+EndingSession::EndingSession(ProgramFixture &p)
+    : m_p(p)
+    , m_dialogs(std::make_unique<Dialogs>())
+{
+    const auto ending = [&p] { return p.state.start.sessionEnding; };
+    m_dialogs->boxes.refuseWhile(ending);
+    m_dialogs->files.refuseWhile(ending);
+    endWithTheSession(p.ctx, m_dialogs->sessionWatch);
+    QTimer *watch = &m_dialogs->openWatch;
+    QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+        if (qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            watch->stop();
+            ready();
+        }
+    });
+}
+
+EndingSession::~EndingSession()
+{
+    m_p.asker.delegate = nullptr;
+    m_p.dialogs.delegate = nullptr;
+}
+
+void EndingSession::leaveOpen()
+{
+    m_p.asker.delegate = &m_dialogs->boxes;
+    m_p.dialogs.delegate = &m_dialogs->files;
+    m_dialogs->openWatch.start(20);
+}
+
+int EndingSession::waitForTheEnd()
+{
+    while (m_p.endProgramCalls == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return 0;
+}
+
+} // namespace kd::test::ProgramSteps
