@@ -285,6 +285,10 @@ private Q_SLOTS:
         QVERIFY(!p.hintShown());
         auto *pages = p.child<QLabel>(u"Label1_100"_s);
         QCOMPARE(pages->text().endsWith(u" (Liste gekürzt)"_s), cut);
+        p.frame.show();
+        WindowFit::saveShot(&p.frame, u"JobFeedPanel "_s + QString::fromLatin1(QTest::currentDataTag()));
+        const QStringList faults = WindowFit::textFaults(&p.frame);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
         QCOMPARE(pages->toolTip().startsWith(u"Die Liste der Stellenangebote war zu lang: Es werden nur die ersten "_s), cut);
         if (cut)
             QVERIFY2(pages->toolTip().contains(u" von 10.000 Angeboten gezeigt, die übrigen wurden weggelassen."_s),

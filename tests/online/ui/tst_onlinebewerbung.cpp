@@ -18,6 +18,7 @@
 #include "session/MainWindow.h"
 #include "session/UnknownNames.h"
 #include "TestSupport.h"
+#include "WindowFit.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -553,6 +554,7 @@ private Q_SLOTS:
             if (!packing.isEmpty())
                 QVERIFY2(ticks.value(packingText) >= 3, qPrintable(QString::number(ticks.value(packingText))));
         }
+        WindowFit::saveShot(w, u"OnlineBewerbung sending "_s + QString::fromLatin1(QTest::currentDataTag()));
         p.click(u"VersandAbbrechenCommand"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!p.control(u"Frame5"_s)->isVisibleTo(w), 15000);
         QTest::qWait(300);

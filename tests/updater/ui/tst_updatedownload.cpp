@@ -378,6 +378,11 @@ private Q_SLOTS:
             QTRY_VERIFY(u.window->controlProperty(u"DownloadLabel"_s, ControlProperty::Text)
                             .toString()
                             .startsWith(u"Das Update wird geladen: "_s));
+            // The download's panel reads whole, its cancel at hand.
+            QCoreApplication::processEvents();
+            WindowFit::saveShot(u.window.get(), u"UpdateDownload download"_s);
+            const QStringList faults = WindowFit::faults(u.window.get());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
             u.window->pressControl(u"Command2"_s);
             u.fx.timers.advance(1);
             QCOMPARE(u.launcher.started, QStringList{u.bin + u"/karvolin-dexamora"_s});

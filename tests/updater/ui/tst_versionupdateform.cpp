@@ -9,6 +9,7 @@
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
 #include "TestSupport.h"
+#include "WindowFit.h"
 
 #include <QDir>
 #include <QLabel>
@@ -275,6 +276,7 @@ private Q_SLOTS:
             QTRY_VERIFY(p.fx.control(kWindow, u"UpdaterProgressLabel"_s, ControlProperty::Text)
                             .toString()
                             .contains(u" von 100 kB"_s));
+            WindowFit::saveShot(dynamic_cast<QWidget *>(p.load()), u"VersionUpdateForm updater download"_s);
             p.load()->pressControl(u"Command2"_s);
             QTRY_VERIFY(!p.fx.windows.isLoaded(kWindow));
             QVERIFY(p.fx.asker.asked.isEmpty());
