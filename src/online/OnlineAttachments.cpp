@@ -187,23 +187,30 @@ void OnlineAttachments::setZip(int row, bool zip)
 
 void OnlineAttachments::measure(OnlineAttachment &row)
 {
-    row.sizeKb = fileSizeKb(row.path);
-    if (!row.zip)
+    if (!row.zip) {
+        row.sizeKb = fileSizeKb(row.path);
         return;
-    // The packed copy's size replaces the file's once it is made; rows of the same file that
-    // are still ticked by then take it.
+    }
+    // A ticked row keeps the size it shows until its packed copy is made; rows of the same file
+    // that are still ticked by then take the copy's size.
     const QString path = row.path;
     packRow(row, [this, path](bool ok, const QString &) {
         if (!ok)
             return;
+        bool changed = false;
         for (int i = 0; i < m_rows.size(); ++i) {
             OnlineAttachment &r = m_rows[i];
             if (r.path != path || !r.zip)
                 continue;
-            r.sizeKb = fileSizeKb(packedCopyPath(r));
+            const qint64 packed = fileSizeKb(packedCopyPath(r));
+            if (r.sizeKb == packed)
+                continue;
+            r.sizeKb = packed;
+            changed = true;
             Q_EMIT dataChanged(index(i, 0), index(i, ColumnCount - 1));
         }
-        Q_EMIT sizesChanged();
+        if (changed)
+            Q_EMIT sizesChanged();
     });
 }
 

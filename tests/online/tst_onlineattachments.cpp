@@ -234,6 +234,7 @@ private Q_SLOTS:
         list.refresh();
         QTRY_VERIFY(!list.isPacking());
         QCOMPARE(packing.size(), packedBefore);
+        QCOMPARE(sizes.size(), 1);
         QVERIFY(AtomicFile::write(text, test::noise(2000000)));
         const std::optional<QStringList> files = mailFiles(list, false, &error);
         QVERIFY2(files, qPrintable(error));
