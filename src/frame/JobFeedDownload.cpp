@@ -27,9 +27,23 @@ void JobFeedDownload::start(const QUrl &url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply *reply = m_network->get(request);
     m_reply = reply;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > maxBytes)
-            reply->abort();
+    m_body.clear();
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply] {
+        if (reply != m_reply.data())
+            return;
+        m_body += reply->read(maxBytes + 1 - m_body.size());
+        if (m_body.size() <= maxBytes)
+            return;
+        // Enough: the offers in the first maxBytes are shown, the rest is not fetched.
+        m_body.truncate(maxBytes);
+        const QByteArray body = std::exchange(m_body, {});
+        m_reply.clear();
+        m_timeout->stop();
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+        if (m_done)
+            m_done(Outcome::Truncated, body);
     });
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { onFinished(reply); });
     m_timeout->start(timeoutMs);
@@ -54,7 +68,8 @@ void JobFeedDownload::onFinished(QNetworkReply *reply)
     m_reply.clear();
     m_timeout->stop();
     const bool ok = reply->error() == QNetworkReply::NoError;
-    const QByteArray body = ok ? reply->readAll() : QByteArray();
+    const QByteArray body = ok ? std::exchange(m_body, {}) + reply->readAll() : QByteArray();
+    m_body.clear();
     if (m_done)
         m_done(ok ? Outcome::Received : Outcome::Failed, body);
 }

@@ -16,11 +16,12 @@ namespace kd {
 
 // Fetches the job-offer feed without waiting: the answer comes through the callback. A request
 // that has not answered when the time-out timer fires is cancelled and reported as such; an
-// answer stops the timer, so nothing is reported after it.
+// answer stops the timer, so nothing is reported after it. A feed larger than maxBytes is cut
+// there: its first maxBytes come as Truncated, for the offers they hold.
 class JobFeedDownload
 {
 public:
-    enum class Outcome { Received, Failed, TimedOut };
+    enum class Outcome { Received, Truncated, Failed, TimedOut };
     using Done = std::function<void(Outcome outcome, const QByteArray &body)>;
 
     static constexpr int timeoutMs = 10000;
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<QNetworkAccessManager> m_network;
     QPointer<QNetworkReply> m_reply;
     QUrl m_url;
+    QByteArray m_body; // what arrived of the answer so far
 };
 
 } // namespace kd

@@ -118,7 +118,7 @@ bool MailDispatch::send(const MailAccount &account, const MailMessage &message, 
             return;
         if (!typed) {
             self->m_busy = false;
-            Q_EMIT self->finished(MailSendOutcome{MailSendOutcome::Result::Cancelled, {}, false}, self->m_failures);
+            Q_EMIT self->finished(MailSendOutcome{MailSendOutcome::Result::Cancelled, {}}, self->m_failures);
             return;
         }
         self->m_passwordTyped = true;
@@ -183,12 +183,12 @@ void MailDispatch::done(const MailSendOutcome &outcome)
     case MailSendOutcome::Result::SendFailed:
         ++m_failures;
         // A refused password is forgotten, so that the next attempt asks for it again.
-        if (outcome.loginDenied && !m_account.user.isEmpty())
+        if (outcome.loginDenied() && !m_account.user.isEmpty())
             m_ctx.platform.secrets->remove(key);
         break;
     }
     // A typed password serves the repeat and later mails, unless the server refused it.
-    if (m_passwordTyped && !outcome.loginDenied && outcome.result != MailSendOutcome::Result::Cancelled)
+    if (m_passwordTyped && !outcome.loginDenied() && outcome.result != MailSendOutcome::Result::Cancelled)
         m_ctx.platform.secrets->write(key, m_password);
     m_busy = false;
     m_password.clear();

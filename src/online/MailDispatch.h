@@ -70,7 +70,8 @@ Q_SIGNALS:
     // attempt may still wait for the password the user types.
     void transferStarted();
     void sendingStarted();
-    void progress(int percent);
+    // Bytes of the message sent so far, and of the whole; told whenever bytes moved.
+    void progress(qint64 sent, qint64 total);
     // `failuresBefore` is the counter before this attempt: the window reports a failure only
     // when it is above 0, so the first failure passes silently into the repeat.
     void finished(const kd::MailSendOutcome &outcome, int failuresBefore);

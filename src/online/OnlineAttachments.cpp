@@ -1,10 +1,12 @@
 #include "online/OnlineAttachments.h"
 
+#include "platform/BackgroundWork.h"
 #include "platform/FolderRemoval.h"
 #include "platform/PrivateFolder.h"
-#include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -34,15 +36,35 @@ QString uniqueName(const QString &name, QSet<QString> &taken)
     return candidate;
 }
 
+const QString cancelledText = QStringLiteral("abgebrochen");
+
+// What an archive of these members holds, as far as the packing can tell: a changed file
+// changes its size or its time.
+QString contentKey(const QList<ZipArchive::Member> &members)
+{
+    QString key;
+    for (const ZipArchive::Member &member : members) {
+        const QFileInfo info(member.sourcePath);
+        key += member.entryName + u'\n' + member.sourcePath + u'\n' + QString::number(info.size()) + u'\n'
+               + QString::number(info.lastModified().toMSecsSinceEpoch()) + u'\n';
+    }
+    return key;
+}
+
 } // namespace
 
 OnlineAttachments::OnlineAttachments(QString totalFolder, QObject *parent)
     : QAbstractTableModel(parent)
     , m_totalFolder(std::move(totalFolder))
+    , m_work(std::make_unique<BackgroundWork>())
 {
 }
 
-OnlineAttachments::~OnlineAttachments() = default;
+OnlineAttachments::~OnlineAttachments()
+{
+    m_queue.clear();
+    m_work.reset();
+}
 
 int OnlineAttachments::rowCount(const QModelIndex &parent) const
 {
@@ -165,12 +187,31 @@ void OnlineAttachments::setZip(int row, bool zip)
 
 void OnlineAttachments::measure(OnlineAttachment &row)
 {
-    row.sizeKb = fileSizeKb(row.path);
-    if (!row.zip)
+    if (!row.zip) {
+        row.sizeKb = fileSizeKb(row.path);
         return;
-    const int at = int(&row - m_rows.data());
-    if (const std::optional<QString> packed = packedCopy(at, nullptr))
-        row.sizeKb = fileSizeKb(*packed);
+    }
+    // A ticked row keeps the size it shows until its packed copy is made; rows of the same file
+    // that are still ticked by then take the copy's size.
+    const QString path = row.path;
+    packRow(row, [this, path](bool ok, const QString &) {
+        if (!ok)
+            return;
+        bool changed = false;
+        for (int i = 0; i < m_rows.size(); ++i) {
+            OnlineAttachment &r = m_rows[i];
+            if (r.path != path || !r.zip)
+                continue;
+            const qint64 packed = fileSizeKb(packedCopyPath(r));
+            if (r.sizeKb == packed)
+                continue;
+            r.sizeKb = packed;
+            changed = true;
+            Q_EMIT dataChanged(index(i, 0), index(i, ColumnCount - 1));
+        }
+        if (changed)
+            Q_EMIT sizesChanged();
+    });
 }
 
 void OnlineAttachments::refresh()
@@ -239,23 +280,76 @@ bool OnlineAttachments::writeFile(const QString &path, QString *error) const
     return AtomicFile::write(path, text.toUtf8(), error);
 }
 
-std::optional<QString> OnlineAttachments::packedCopy(int row, QString *error)
+QString OnlineAttachments::packedCopyPath(const OnlineAttachment &row)
 {
-    const OnlineAttachment &a = m_rows.at(row);
-    if (!QFileInfo(a.path).isFile()) {
-        if (error)
-            *error = missingText(a.path);
-        return std::nullopt;
-    }
     if (!m_packed || !m_packed->isValid())
         m_packed = std::make_unique<PrivateFolder>();
-    // A folder per row keeps the copies of "Lebenslauf.rtf" and "Lebenslauf.pdf" apart.
-    const QString folder = m_packed->filePath(QString::number(row));
-    QDir().mkpath(folder);
-    const QString archive = folder + u'/' + QFileInfo(a.name).completeBaseName() + QStringLiteral(".zip");
-    if (!ZipArchive::create(archive, {{a.name, a.path}}, error))
-        return std::nullopt;
-    return archive;
+    // A folder per file keeps the copies of "Lebenslauf.rtf" and "Lebenslauf.pdf" apart.
+    const QByteArray folder = QCryptographicHash::hash(row.path.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return m_packed->filePath(QString::fromLatin1(folder) + u'/' + QFileInfo(row.name).completeBaseName()
+                              + QStringLiteral(".zip"));
+}
+
+void OnlineAttachments::packRow(const OnlineAttachment &row, std::function<void(bool ok, const QString &error)> done)
+{
+    const QString archive = packedCopyPath(row);
+    QDir().mkpath(QFileInfo(archive).path());
+    const QList<ZipArchive::Member> members{{row.name, row.path}};
+    pack({archive, members, contentKey(members), std::move(done)});
+}
+
+void OnlineAttachments::pack(PackTask task)
+{
+    m_queue.append(std::move(task));
+    // Never within the caller's call: the answer comes from the event loop, as it would after
+    // a packing.
+    if (!m_work->isRunning() && m_queue.size() == 1)
+        QMetaObject::invokeMethod(this, [this] { packNext(); }, Qt::QueuedConnection);
+}
+
+void OnlineAttachments::packNext()
+{
+    if (m_work->isRunning() || m_queue.isEmpty())
+        return;
+    PackTask task = m_queue.takeFirst();
+    if (m_packedKeys.value(task.archive) == task.key && QFileInfo(task.archive).isFile()) {
+        task.done(true, {});
+        packNext();
+        return;
+    }
+    m_packedKeys.remove(task.archive);
+    auto result = std::make_shared<std::pair<bool, QString>>(false, cancelledText);
+    const QString archive = task.archive;
+    const QList<ZipArchive::Member> members = task.members;
+    m_work->start(
+        [this, archive, members, result](const std::atomic_bool &cancelled, const BackgroundWork::Post &post) {
+            ZipArchive::Progress progress;
+            progress.cancelled = &cancelled;
+            progress.report = [this, post](int percent) { post([this, percent] { Q_EMIT packingProgress(percent); }); };
+            QString error;
+            result->first = ZipArchive::create(archive, members, progress, &error);
+            result->second = cancelled ? cancelledText : error;
+        },
+        [this, task = std::move(task), result] {
+            const bool ok = result->first;
+            if (ok)
+                m_packedKeys.insert(task.archive, task.key);
+            task.done(ok, ok ? QString() : result->second);
+            packNext();
+        });
+}
+
+bool OnlineAttachments::isPacking() const
+{
+    return m_work->isRunning() || !m_queue.isEmpty();
+}
+
+void OnlineAttachments::cancelPacking()
+{
+    const QList<PackTask> waiting = std::exchange(m_queue, {});
+    m_work->cancel();
+    for (const PackTask &task : waiting)
+        task.done(false, cancelledText);
 }
 
 QString OnlineAttachments::totalArchivePath() const
@@ -263,65 +357,86 @@ QString OnlineAttachments::totalArchivePath() const
     return QDir(m_totalFolder).filePath(QStringLiteral("Bewerbungsunterlagen.ZIP"));
 }
 
-void OnlineAttachments::clearTotalFolder() const
+void OnlineAttachments::clearTotalFolder()
 {
+    m_packedKeys.remove(totalArchivePath());
     // A link in the folder's place goes itself: neither its target is emptied nor the next
     // archive written into it.
     if (!FolderRemoval::emptyFolder(m_totalFolder))
         qWarning("the folder of the total archive could not be emptied: %s", qPrintable(m_totalFolder));
 }
 
-std::optional<QString> OnlineAttachments::buildTotalArchive(QString *error)
+void OnlineAttachments::buildTotalArchive(FilesDone done)
 {
+    auto fail = [this, done](const QString &error) {
+        QMetaObject::invokeMethod(this, [done, error] { done(std::nullopt, error); }, Qt::QueuedConnection);
+    };
     QList<ZipArchive::Member> members;
     QSet<QString> taken;
-    for (const OnlineAttachment &row : m_rows) {
-        if (!QFileInfo(row.path).isFile()) {
-            if (error)
-                *error = missingText(row.path);
-            return std::nullopt;
-        }
+    for (const OnlineAttachment &row : std::as_const(m_rows)) {
+        if (!QFileInfo(row.path).isFile())
+            return fail(missingText(row.path));
         members.append({uniqueName(QFileInfo(row.path).fileName(), taken), row.path});
     }
-    clearTotalFolder();
-    if (!QDir().mkpath(m_totalFolder)) {
-        if (error)
-            *error = QStringLiteral("Der Ordner '%1' kann nicht angelegt werden.").arg(QDir::toNativeSeparators(m_totalFolder));
-        return std::nullopt;
+    const QString archive = totalArchivePath();
+    const QString key = contentKey(members);
+    if (m_packedKeys.value(archive) != key || !QFileInfo(archive).isFile()) {
+        clearTotalFolder();
+        if (!QDir().mkpath(m_totalFolder))
+            return fail(QStringLiteral("Der Ordner '%1' kann nicht angelegt werden.").arg(QDir::toNativeSeparators(m_totalFolder)));
     }
-    if (!ZipArchive::create(totalArchivePath(), members, error))
-        return std::nullopt;
-    return totalArchivePath();
+    pack({archive, members, key, [done, archive](bool ok, const QString &error) {
+              if (ok)
+                  done(QStringList{archive}, {});
+              else
+                  done(std::nullopt, error);
+          }});
 }
 
-std::optional<QStringList> OnlineAttachments::mailFiles(bool total, QString *error)
+void OnlineAttachments::prepareMailFiles(bool total, FilesDone done)
 {
-    if (total) {
-        if (m_rows.isEmpty())
-            return QStringList();
-        const std::optional<QString> archive = buildTotalArchive(error);
-        if (!archive)
-            return std::nullopt;
-        return QStringList{*archive};
+    if (total && !m_rows.isEmpty()) {
+        buildTotalArchive(std::move(done));
+        return;
     }
-    QStringList files;
-    for (int i = 0; i < m_rows.size(); ++i) {
-        const OnlineAttachment &row = m_rows.at(i);
+    // The rows as they stand now; each packed copy fills its place when it is ready.
+    struct Gathering
+    {
+        QStringList files;
+        int waiting = 0;
+        bool failed = false;
+        FilesDone done;
+    };
+    auto gathering = std::make_shared<Gathering>();
+    gathering->done = std::move(done);
+    for (const OnlineAttachment &row : std::as_const(m_rows)) {
         if (!QFileInfo(row.path).isFile()) {
-            if (error)
-                *error = missingText(row.path);
-            return std::nullopt;
+            const QString error = missingText(row.path);
+            QMetaObject::invokeMethod(this, [gathering, error] { gathering->done(std::nullopt, error); },
+                                      Qt::QueuedConnection);
+            return;
         }
-        if (!row.zip) {
-            files << row.path;
-            continue;
-        }
-        const std::optional<QString> packed = packedCopy(i, error);
-        if (!packed)
-            return std::nullopt;
-        files << *packed;
+        gathering->files << (row.zip ? packedCopyPath(row) : row.path);
     }
-    return files;
+    ++gathering->waiting; // held until every row is asked for, so that no early answer ends it
+    auto finishOne = [gathering](bool ok, const QString &error) {
+        --gathering->waiting;
+        if (gathering->failed)
+            return;
+        if (!ok) {
+            gathering->failed = true;
+            gathering->done(std::nullopt, error);
+        } else if (gathering->waiting == 0) {
+            gathering->done(gathering->files, {});
+        }
+    };
+    for (const OnlineAttachment &row : std::as_const(m_rows)) {
+        if (row.zip) {
+            ++gathering->waiting;
+            packRow(row, finishOne);
+        }
+    }
+    QMetaObject::invokeMethod(this, [finishOne] { finishOne(true, {}); }, Qt::QueuedConnection);
 }
 
 } // namespace kd

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "platform/ZipArchive.h"
+
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace kd {
 
+class BackgroundWork;
 class PrivateFolder;
 
 // One attachment of the online application.
@@ -24,8 +29,10 @@ struct OnlineAttachment
 // The attachment list of the online application (`Grid`, and `VorschauGrid` on the preview
 // page): four columns "Anlage", "Größe [kB]", "ZIP", "Pfad", the list file, the sizes and the
 // packing. Packed copies and the total archive are made only when they are needed, in folders
-// of the program (never beside the user's files), and the total archive is built afresh from
-// the current rows each time.
+// of the program (never beside the user's files), and the total archive is built from the
+// current rows each time. Packing runs in the background, one archive after the other, so that
+// the window stays responsive: a ticked row shows its file's size until its packed copy is
+// ready. An archive whose files did not change since it was packed is not packed again.
 class OnlineAttachments : public QAbstractTableModel
 {
     Q_OBJECT
@@ -57,9 +64,11 @@ public:
     void clear();
     // Replaces the rows (the preview's copy of the list).
     void assign(const QList<OnlineAttachment> &rows);
-    // Ticks or unticks a row's ZIP cell; a ".zip" row cannot be ticked. The size follows.
+    // Ticks or unticks a row's ZIP cell; a ".zip" row cannot be ticked. The size follows, for a
+    // ticked row once its packed copy is made.
     void setZip(int row, bool zip);
-    // Drops rows whose file is gone and measures the others again.
+    // Drops rows whose file is gone and measures the others again (ticked rows whose file
+    // changed are packed again).
     void refresh();
     qint64 totalKb() const;
 
@@ -69,28 +78,55 @@ public:
     void readFile(const QString &path);
     bool writeFile(const QString &path, QString *error = nullptr) const;
 
+    // What a packing reports: the files, or nullopt with a German error ("abgebrochen" after
+    // cancelPacking()).
+    using FilesDone = std::function<void(const std::optional<QStringList> &files, const QString &error)>;
+
     // The files the mail carries: each row's file, or its packed copy when its ZIP cell is
-    // ticked; with `total` only the total archive of all rows. nullopt with a German error
-    // when a file is missing or cannot be packed.
-    std::optional<QStringList> mailFiles(bool total, QString *error);
-    // Builds the total archive from the current rows; its path, or nullopt.
-    std::optional<QString> buildTotalArchive(QString *error);
+    // ticked; with `total` only the total archive of all rows. What must be packed first is
+    // packed in the background; `done` follows in every case, never before this returns. A
+    // missing file or one that cannot be packed gives nullopt with its reason.
+    void prepareMailFiles(bool total, FilesDone done);
+    // Builds the total archive from the current rows in the background; `done` with its path.
+    void buildTotalArchive(FilesDone done);
     QString totalArchivePath() const;
     // Empties the total archive's folder, following no link.
-    void clearTotalFolder() const;
+    void clearTotalFolder();
+    bool isPacking() const;
+    // Ends the packing that runs and drops those that wait; their callers hear "abgebrochen".
+    void cancelPacking();
 
 Q_SIGNALS:
     // A row was added, removed or its ZIP cell changed (the list file is due).
     void listChanged();
+    // A packed copy is ready and the rows show its size: the total changed.
+    void sizesChanged();
+    // How far the archive being packed has come, 0 to 100.
+    void packingProgress(int percent);
 
 private:
-    // Packs a row's file into a copy of its own in the private folder; its path, or nullopt.
-    std::optional<QString> packedCopy(int row, QString *error);
+    struct PackTask
+    {
+        QString archive;
+        QList<ZipArchive::Member> members;
+        QString key; // what the archive holds: names, files, their sizes and times
+        std::function<void(bool ok, const QString &error)> done;
+    };
+
+    // The packed copy of a row's file in the private folder.
+    QString packedCopyPath(const OnlineAttachment &row);
+    void packRow(const OnlineAttachment &row, std::function<void(bool ok, const QString &error)> done);
+    void pack(PackTask task);
+    void packNext();
     void measure(OnlineAttachment &row);
 
     QList<OnlineAttachment> m_rows;
     QString m_totalFolder;
     std::unique_ptr<PrivateFolder> m_packed;
+    QHash<QString, QString> m_packedKeys; // archive path -> the key of what it holds
+    QList<PackTask> m_queue;
+    // Declared last, so that it ends (and waits for its worker) before the folders go.
+    std::unique_ptr<BackgroundWork> m_work;
 };
 
 } // namespace kd

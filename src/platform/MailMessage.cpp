@@ -2,9 +2,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cstring>
 
 namespace kd {
 
@@ -24,6 +28,18 @@ bool isPrintableAscii(const QString &text)
             return false;
     }
     return true;
+}
+
+// 57 bytes make one line of 76 base64 characters: a file read in multiples of it is encoded
+// piece by piece into exactly the lines of the whole.
+constexpr qint64 lineBytes = 57;
+constexpr qint64 chunkBytes = lineBytes * 1024;
+
+// The size of base64Lines() of `bytes` bytes.
+qint64 base64LinesSize(qint64 bytes)
+{
+    const qint64 encoded = (bytes + 2) / 3 * 4;
+    return encoded + (encoded + 75) / 76 * 2;
 }
 
 // Base64 in lines of 76 characters.
@@ -120,6 +136,11 @@ QByteArray MailComposer::encodeHeaderText(const QString &text, int firstLineUsed
     return out;
 }
 
+QString MailComposer::kiloBytes(qint64 bytes)
+{
+    return QLocale(QLocale::German).toString(bytes / 1000);
+}
+
 QString MailComposer::firstMissingAttachment(const QStringList &paths)
 {
     for (const QString &path : paths) {
@@ -150,6 +171,15 @@ std::optional<ComposedMail> MailComposer::compose(const MailMessage &m, const QD
                                    "Die Nachricht wurde nicht verschickt.")
                         .arg(QFileInfo(missing).fileName()));
 
+    qint64 attached = 0;
+    for (const QString &path : m.attachments)
+        attached += QFileInfo(path).size();
+    if (attached > MaxAttachmentBytes)
+        return fail(QStringLiteral("Die Anlagen sind zusammen %1 kB groß; eine Mail kann höchstens %2 kB an Anlagen "
+                                   "mitnehmen.\r\nBitte packen Sie große Dateien oder lassen Sie Anlagen weg.\r\n"
+                                   "Die Nachricht wurde nicht verschickt.")
+                        .arg(kiloBytes(attached), kiloBytes(MaxAttachmentBytes)));
+
     ComposedMail mail;
     mail.envelopeFrom = m.senderAddress.toLatin1();
     mail.envelopeTo << m.recipient.toLatin1();
@@ -157,7 +187,7 @@ std::optional<ComposedMail> MailComposer::compose(const MailMessage &m, const QD
         mail.envelopeTo << m.copyRecipient.toLatin1();
 
     const QByteArray domain = m.senderAddress.section(u'@', 1).toLatin1();
-    QByteArray &b = mail.bytes;
+    QByteArray b;
     b += "Date: " + now.toString(Qt::RFC2822Date).toLatin1() + crlf;
     b += "From: " + mailbox(m.senderName, m.senderAddress, 6) + crlf;
     b += "To: " + m.recipient.toLatin1() + crlf;
@@ -172,22 +202,99 @@ std::optional<ComposedMail> MailComposer::compose(const MailMessage &m, const QD
     const QByteArray textPart = "Content-Type: text/plain; charset=UTF-8" + crlf
                                 + "Content-Transfer-Encoding: base64" + crlf + crlf + base64Lines(m.body.toUtf8());
     if (m.attachments.isEmpty()) {
-        b += textPart;
+        mail.pieces.append({b + textPart, {}, 0});
         return mail;
     }
     const QByteArray boundary = "=_kd_" + randomToken();
     b += "Content-Type: multipart/mixed; boundary=\"" + boundary + '"' + crlf + crlf;
     b += "--" + boundary + crlf + textPart;
     for (const QString &path : m.attachments) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("Die Anlage \"%1\" kann nicht gelesen werden.\r\n"
-                                       "Die Nachricht wurde nicht verschickt.")
-                            .arg(QFileInfo(path).fileName()));
-        b += "--" + boundary + crlf + attachmentHeaders(path) + crlf + base64Lines(file.readAll());
+        b += "--" + boundary + crlf + attachmentHeaders(path) + crlf;
+        mail.pieces.append({b, {}, 0});
+        mail.pieces.append({{}, path, QFileInfo(path).size()});
+        b.clear();
     }
-    b += "--" + boundary + "--" + crlf;
+    mail.pieces.append({"--" + boundary + "--" + crlf, {}, 0});
     return mail;
+}
+
+qint64 ComposedMail::size() const
+{
+    qint64 total = 0;
+    for (const Piece &piece : pieces)
+        total += piece.file.isEmpty() ? piece.text.size() : base64LinesSize(piece.fileSize);
+    return total;
+}
+
+MailStream::MailStream(const ComposedMail &mail)
+    : m_mail(mail)
+{
+}
+
+MailStream::~MailStream() = default;
+
+qint64 MailStream::read(char *buffer, qint64 max, QString *error)
+{
+    qint64 n = 0;
+    while (n < max) {
+        if (m_offset >= m_buffer.size()) {
+            m_buffer.clear();
+            m_offset = 0;
+            if (!fill(error))
+                return -1;
+            if (m_buffer.isEmpty())
+                break;
+        }
+        const qint64 take = std::min<qint64>(max - n, m_buffer.size() - m_offset);
+        memcpy(buffer + n, m_buffer.constData() + m_offset, size_t(take));
+        m_offset += take;
+        n += take;
+    }
+    m_position += n;
+    return n;
+}
+
+bool MailStream::fill(QString *error)
+{
+    while (m_piece < m_mail.pieces.size()) {
+        const ComposedMail::Piece &piece = m_mail.pieces.at(m_piece);
+        if (piece.file.isEmpty()) {
+            m_buffer = piece.text;
+            ++m_piece;
+            if (m_buffer.isEmpty())
+                continue;
+            return true;
+        }
+        const QString name = QFileInfo(piece.file).fileName();
+        auto changed = [&] {
+            if (error)
+                *error = QStringLiteral("Die Anlage \"%1\" wurde während des Versands verändert oder kann nicht mehr "
+                                        "gelesen werden.\r\nDie Nachricht wurde nicht verschickt.")
+                             .arg(name);
+            return false;
+        };
+        if (!m_file) {
+            m_file = std::make_unique<QFile>(piece.file);
+            m_fileRead = 0;
+            if (!m_file->open(QIODevice::ReadOnly) || m_file->size() != piece.fileSize)
+                return changed();
+        }
+        const qint64 want = std::min(chunkBytes, piece.fileSize - m_fileRead);
+        if (want > 0) {
+            const QByteArray chunk = m_file->read(want);
+            if (chunk.size() != want)
+                return changed();
+            m_fileRead += want;
+            m_buffer = base64Lines(chunk);
+            return true;
+        }
+        // The whole file was read: it must end where it ended when the mail was composed.
+        if (!m_file->read(1).isEmpty())
+            return changed();
+        m_file.reset();
+        ++m_piece;
+    }
+    return true;
 }
 
 } // namespace kd

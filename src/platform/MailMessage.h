@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QFile;
 
 namespace kd {
 
@@ -23,21 +26,65 @@ struct MailMessage
     QStringList attachments;    // file paths, attached in this order
 };
 
-// The message as it goes over the wire, with its envelope.
+// The message as it goes over the wire (RFC 5322 / MIME, CR LF line ends), with its envelope.
+// It holds the text the composer wrote and only the names and sizes of the attachment files:
+// their contents are read and encoded piece by piece while the message is sent (MailStream).
 struct ComposedMail
 {
+    // Text as it stands, or a file sent base64 in lines of 76 characters.
+    struct Piece
+    {
+        QByteArray text;
+        QString file;
+        qint64 fileSize = 0; // the file's size when the mail was composed
+    };
+
     QByteArray envelopeFrom;
     QList<QByteArray> envelopeTo;
-    QByteArray bytes; // RFC 5322 / MIME, CR LF line ends
+    QList<Piece> pieces;
+
+    // The exact number of bytes the message has on the wire.
+    qint64 size() const;
+};
+
+// Reads a composed mail's bytes in order, a piece at a time: an attachment is read and encoded
+// as far as the reader asks, so that a mail of any size needs only a small buffer.
+class MailStream
+{
+public:
+    explicit MailStream(const ComposedMail &mail);
+    ~MailStream();
+    MailStream(const MailStream &) = delete;
+    MailStream &operator=(const MailStream &) = delete;
+
+    // Up to `max` bytes into `buffer`; 0 at the end, -1 with a German error text when an
+    // attachment cannot be read or is no longer the file that was composed.
+    qint64 read(char *buffer, qint64 max, QString *error);
+    qint64 position() const { return m_position; }
+
+private:
+    bool fill(QString *error);
+
+    const ComposedMail &m_mail;
+    qsizetype m_piece = 0;
+    std::unique_ptr<QFile> m_file;
+    qint64 m_fileRead = 0;
+    QByteArray m_buffer; // encoded bytes not yet handed out
+    qsizetype m_offset = 0;
+    qint64 m_position = 0;
 };
 
 // Builds the wire form of a mail: UTF-8 headers as RFC 2047 encoded words, the body and every
 // attachment base64 in a multipart/mixed message. Refuses (nullopt plus a German error text) a
-// header value with a line break, an unusable address and an attachment that cannot be read, so
-// that nothing is sent in those cases.
+// header value with a line break, an unusable address, an attachment that cannot be read and
+// attachments of more than MaxAttachmentBytes together, so that nothing is sent in those cases.
 class MailComposer
 {
 public:
+    // Attachments of a mail together, 50,000 kB: base64 makes some 68 MB of it on the wire,
+    // more than most mail servers take at all.
+    static constexpr qint64 MaxAttachmentBytes = 50'000'000;
+
     static std::optional<ComposedMail> compose(const MailMessage &message, const QDateTime &now, QString *error);
 
     // True for a plain address "local@domain" (no display name, no spaces, no brackets).
@@ -45,6 +92,8 @@ public:
     // The header text of a display name or subject: as it stands when it is printable ASCII,
     // else UTF-8 encoded words of at most 75 characters, folded onto continuation lines.
     static QByteArray encodeHeaderText(const QString &text, int firstLineUsed);
+    // A size in whole kB (1000 bytes, the fraction dropped) as the user reads it: "31.662".
+    static QString kiloBytes(qint64 bytes);
     // The first attachment path that is not a readable file, or an empty string.
     static QString firstMissingAttachment(const QStringList &paths);
 };

@@ -1,10 +1,10 @@
 #include "platform/MailTransport.h"
 
 #include <QRegularExpression>
-#include <QThread>
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <mutex>
 
 namespace kd {
@@ -23,11 +23,93 @@ bool isUsableHost(const QString &host)
     return !host.isEmpty() && host.size() <= 253 && name.match(host).hasMatch();
 }
 
+// What the server said and was asked, as far as the outcome needs it. Commands are kept by
+// their verb and address only: what a login sends is never kept.
+struct Conversation
+{
+    qint64 sizeLimit = 0;   // the SIZE the server announced; 0 none
+    QByteArray command;     // the last command: "MAIL", "RCPT", "DATA", "AUTH", "END" (after the data)
+    QByteArray address;     // the address of the last MAIL or RCPT
+    QStringList reply;      // the lines of the reply being read
+    QString refusal;        // the last reply of 400 or more, its lines joined
+    QByteArray refusedCommand;
+    QByteArray refusedAddress;
+};
+
+// The server's text for the user: printable, one line, not endless.
+QString serverText(const QStringList &lines)
+{
+    QString text = lines.join(u' ').simplified();
+    for (QChar &c : text)
+        if (!c.isPrint())
+            c = u'?';
+    return text.size() > 300 ? text.left(300) + QStringLiteral(" …") : text;
+}
+
+void heardLine(Conversation &talk, const QByteArray &raw)
+{
+    const QString line = QString::fromUtf8(raw).trimmed();
+    if (line.size() < 3)
+        return;
+    static const QRegularExpression sizeLine(QStringLiteral("^250[- ]SIZE(?:\\s+(\\d+))?\\s*$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch size = sizeLine.match(line); size.hasMatch())
+        talk.sizeLimit = size.captured(1).toLongLong();
+    talk.reply << line;
+    if (line.size() > 3 && line.at(3) == u'-')
+        return; // more lines of this reply follow
+    const int code = line.left(3).toInt();
+    if (code >= 400) {
+        talk.refusal = serverText(talk.reply);
+        talk.refusedCommand = talk.command;
+        talk.refusedAddress = talk.address;
+    } else if (code == 354) {
+        talk.command = "END"; // what the server answers next is the answer to the whole mail
+    }
+    talk.reply.clear();
+}
+
+void saidLine(Conversation &talk, const QByteArray &line)
+{
+    const QByteArray upper = line.trimmed().toUpper();
+    for (const char *verb : {"MAIL", "RCPT", "DATA", "AUTH", "EHLO", "HELO", "STARTTLS", "QUIT"}) {
+        if (upper.startsWith(verb)) {
+            talk.command = verb;
+            const qsizetype open = line.indexOf('<');
+            const qsizetype close = line.indexOf('>', open);
+            talk.address = open >= 0 && close > open && (talk.command == "MAIL" || talk.command == "RCPT")
+                               ? line.mid(open + 1, close - open - 1)
+                               : QByteArray();
+            return;
+        }
+    }
+}
+
+int onDebug(CURL *, curl_infotype type, char *data, size_t size, void *user)
+{
+    auto *talk = static_cast<Conversation *>(user);
+    if (type != CURLINFO_HEADER_IN && type != CURLINFO_HEADER_OUT)
+        return 0;
+    const QByteArray text(data, qsizetype(size));
+    for (const QByteArray &line : text.split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        if (type == CURLINFO_HEADER_IN)
+            heardLine(*talk, line);
+        else
+            saidLine(*talk, line);
+    }
+    return 0;
+}
+
 struct Upload
 {
-    const QByteArray *bytes = nullptr;
-    qsizetype offset = 0;
+    MailStream stream;
+    qint64 total = 0;
+    const Conversation *talk = nullptr;
     bool started = false;
+    bool tooLarge = false;
+    QString error; // the stream's, when it could not go on
     const std::function<void()> *sendingStarted = nullptr;
 };
 
@@ -36,55 +118,110 @@ size_t readChunk(char *buffer, size_t size, size_t count, void *user)
     auto *upload = static_cast<Upload *>(user);
     if (!upload->started) {
         upload->started = true;
+        // A server that announced a smaller size than the mail's is not sent a byte of it.
+        if (upload->talk->sizeLimit > 0 && upload->total > upload->talk->sizeLimit) {
+            upload->tooLarge = true;
+            return CURL_READFUNC_ABORT;
+        }
         if (*upload->sendingStarted)
             (*upload->sendingStarted)();
     }
-    const qsizetype left = upload->bytes->size() - upload->offset;
-    const qsizetype n = std::min<qsizetype>(left, qsizetype(size * count));
-    memcpy(buffer, upload->bytes->constData() + upload->offset, size_t(n));
-    upload->offset += n;
-    return size_t(n);
+    const qint64 n = upload->stream.read(buffer, qint64(size * count), &upload->error);
+    return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
 
-struct Progress
+struct ProgressState
 {
     const std::atomic_bool *cancelled = nullptr;
-    const std::function<void(int)> *report = nullptr;
-    int last = -1;
+    const MailTransport::Progress *report = nullptr;
+    qint64 total = 0;
+    qint64 last = -1;
+    std::chrono::steady_clock::time_point lastTime;
 };
 
-int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t uploadTotal, curl_off_t uploaded)
+int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
-    auto *p = static_cast<Progress *>(user);
+    auto *p = static_cast<ProgressState *>(user);
     if (p->cancelled->load())
         return 1;
-    if (uploadTotal > 0 && *p->report) {
-        const int percent = int(uploaded * 100 / uploadTotal);
-        if (percent != p->last) {
-            p->last = percent;
-            (*p->report)(percent);
-        }
-    }
+    if (!*p->report || uploaded == p->last)
+        return 0;
+    // Told whenever bytes moved, but not more often than a few times a second.
+    const auto now = std::chrono::steady_clock::now();
+    if (uploaded < p->total && p->last >= 0 && now - p->lastTime < std::chrono::milliseconds(200))
+        return 0;
+    p->last = uploaded;
+    p->lastTime = now;
+    (*p->report)(qint64(uploaded), p->total);
     return 0;
 }
 
-MailSendOutcome failure(MailSendOutcome::Result result, const QString &text)
+MailSendOutcome failure(MailSendOutcome::Result result, const QString &text,
+                        MailSendOutcome::Cause cause = MailSendOutcome::Cause::Unknown)
 {
-    return {result, text};
+    return {result, text, cause};
 }
 
-MailSendOutcome unsafe(const QString &text)
+// The server's words after the program's own.
+QString withServerText(const QString &text, const Conversation &talk)
 {
-    MailSendOutcome outcome{MailSendOutcome::Result::ConnectionFailed, text};
-    outcome.unsafeServer = true;
-    return outcome;
+    return talk.refusal.isEmpty() ? text : text + QStringLiteral("\r\nAntwort des Servers: ") + talk.refusal;
 }
 
-MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server, bool cancelled)
+MailSendOutcome tooLarge(qint64 size, const Conversation &talk)
+{
+    const QString text =
+        talk.sizeLimit > 0
+            ? QStringLiteral("Die Nachricht ist für den Mailserver zu groß: Sie hat %1 kB, der Server nimmt höchstens "
+                             "%2 kB an.")
+                  .arg(MailComposer::kiloBytes(size), MailComposer::kiloBytes(talk.sizeLimit))
+            : QStringLiteral("Die Nachricht ist für den Mailserver zu groß (%1 kB).").arg(MailComposer::kiloBytes(size));
+    return failure(MailSendOutcome::Result::SendFailed,
+                   withServerText(text + QStringLiteral("\r\nBitte packen Sie große Anlagen (ZIP) oder lassen Sie Anlagen weg."),
+                                  talk),
+                   MailSendOutcome::Cause::Size);
+}
+
+// The answer of 400 or more the server gave, in German where its code says what it means.
+MailSendOutcome refusedBy(long response, qint64 size, const Conversation &talk)
 {
     using R = MailSendOutcome::Result;
+    using C = MailSendOutcome::Cause;
+    const bool sizeCode = response == 552 || response == 523 || talk.refusal.contains(QStringLiteral("5.3.4"));
+    if (sizeCode && talk.refusedCommand != "RCPT")
+        return tooLarge(size, talk);
+    const QString address = QString::fromUtf8(talk.refusedAddress);
+    if (response >= 500 && talk.refusedCommand == "RCPT")
+        return failure(R::SendFailed,
+                       withServerText(QStringLiteral("Der Mailserver hat die Empfängeradresse %1 abgelehnt.").arg(address), talk),
+                       C::Address);
+    if (response == 530 || response == 535 || response == 534)
+        return failure(R::SendFailed,
+                       withServerText(QStringLiteral("Der Mailserver hat die Anmeldung abgelehnt.\r\n"
+                                                     "Bitte Benutzername und Passwort überprüfen."),
+                                      talk),
+                       C::Login);
+    if (response >= 500 && talk.refusedCommand == "MAIL")
+        return failure(R::SendFailed,
+                       withServerText(QStringLiteral("Der Mailserver hat die Absenderadresse %1 abgelehnt.").arg(address), talk),
+                       C::Address);
+    QString text = QStringLiteral("Der Mailserver hat die Nachricht abgelehnt (Antwort %1).").arg(response);
+    if (response < 500)
+        text += QStringLiteral(" Der Grund ist vorübergehend: Bitte später nochmals versuchen.");
+    return failure(R::SendFailed, withServerText(text, talk));
+}
+
+MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server, bool cancelled,
+                          const Upload &upload, const Conversation &talk, const MailTransportOptions &options)
+{
+    using R = MailSendOutcome::Result;
+    using C = MailSendOutcome::Cause;
     if (code == CURLE_OK)
         return {R::Sent, {}};
+    if (upload.tooLarge)
+        return tooLarge(upload.total, talk);
+    if (!upload.error.isEmpty())
+        return failure(R::SendFailed, upload.error, C::Attachment);
     if (cancelled || code == CURLE_ABORTED_BY_CALLBACK)
         return failure(R::Cancelled, QStringLiteral("Der Versand wurde abgebrochen."));
     const QString where = QStringLiteral("%1 (Port %2)").arg(server.host).arg(server.port);
@@ -94,35 +231,48 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
     case CURLE_COULDNT_CONNECT:
         return failure(R::ConnectionFailed, QStringLiteral("Keine Verbindung zum Mailserver %1.").arg(where));
     case CURLE_USE_SSL_FAILED:
-        return unsafe(QStringLiteral("Der Mailserver %1 bietet keine verschlüsselte Verbindung (STARTTLS) an.\r\n"
-                                     "Ohne Verschlüsselung wird die Nachricht nicht verschickt.")
-                          .arg(where));
+        return failure(R::ConnectionFailed,
+                       QStringLiteral("Der Mailserver %1 bietet keine verschlüsselte Verbindung (STARTTLS) an.\r\n"
+                                      "Ohne Verschlüsselung wird die Nachricht nicht verschickt.")
+                           .arg(where),
+                       C::Unsafe);
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_SSL_CERTPROBLEM:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
-        return unsafe(QStringLiteral("Die sichere Verbindung zum Mailserver %1 kam nicht zustande:\r\n"
-                                     "Sein Zertifikat ist ungültig oder nicht vertrauenswürdig.")
-                          .arg(where));
+        return failure(R::ConnectionFailed,
+                       QStringLiteral("Die sichere Verbindung zum Mailserver %1 kam nicht zustande:\r\n"
+                                      "Sein Zertifikat ist ungültig oder nicht vertrauenswürdig.")
+                           .arg(where),
+                       C::Unsafe);
     case CURLE_OPERATION_TIMEDOUT:
         if (response == 0)
             return failure(R::ConnectionFailed,
                            QStringLiteral("Der Mailserver %1 antwortet nicht (Zeitüberschreitung).").arg(where));
-        return failure(R::SendFailed, QStringLiteral("Zeitüberschreitung beim Versand an den Mailserver %1.").arg(where));
+        if (upload.started)
+            return failure(R::SendFailed,
+                           QStringLiteral("Die Übertragung an den Mailserver %1 ist ins Stocken geraten: %2 Sekunden "
+                                          "lang kamen keine Daten mehr durch (%3 von %4 kB übertragen).")
+                               .arg(where)
+                               .arg(options.stallTimeoutSeconds)
+                               .arg(MailComposer::kiloBytes(upload.stream.position()), MailComposer::kiloBytes(upload.total)),
+                           C::Stalled);
+        return failure(R::SendFailed, QStringLiteral("Zeitüberschreitung: Der Mailserver %1 antwortet nicht mehr.").arg(where));
     case CURLE_LOGIN_DENIED:
-        return {R::SendFailed,
-                QStringLiteral("Der Mailserver hat die Anmeldung abgelehnt.\r\nBitte Benutzername und Passwort überprüfen."),
-                true};
+        return failure(R::SendFailed,
+                       withServerText(QStringLiteral("Der Mailserver hat die Anmeldung abgelehnt.\r\n"
+                                                     "Bitte Benutzername und Passwort überprüfen."),
+                                      talk),
+                       C::Login);
     default:
         break;
     }
+    if (response >= 400)
+        return refusedBy(response, upload.total, talk);
     if (response == 0)
         return failure(R::ConnectionFailed,
                        QStringLiteral("Der Mailserver %1 hat die Verbindung ohne Antwort beendet.").arg(where));
-    if (response >= 400)
-        return failure(R::SendFailed, QStringLiteral("Der Mailserver hat die Nachricht abgelehnt (Antwort %1).")
-                                          .arg(response));
     return failure(R::SendFailed, QStringLiteral("Die Verbindung zum Mailserver wurde unterbrochen."));
 }
 
@@ -131,63 +281,44 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
 MailTransport::MailTransport(MailTransportOptions options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
+    , m_work(new BackgroundWork(this))
 {
     initialiseCurlOnce();
 }
 
-MailTransport::~MailTransport()
+// The attempt in flight sees its cancel flag at the progress callback, about once a second at
+// least; the time-outs bound it anyway.
+MailTransport::~MailTransport() = default;
+
+bool MailTransport::isBusy() const
 {
-    if (m_thread) {
-        m_cancelled->store(true);
-        // The progress callback sees the flag within a second; the time-outs bound it anyway.
-        m_thread->wait();
-        delete m_thread;
-    }
+    return m_work->isRunning();
 }
 
 void MailTransport::cancel()
 {
-    if (m_cancelled)
-        m_cancelled->store(true);
+    m_work->cancel();
 }
 
 bool MailTransport::send(const MailServer &server, const ComposedMail &mail)
 {
-    if (m_thread)
+    if (m_work->isRunning())
         return false;
-    m_cancelled = std::make_shared<std::atomic_bool>(false);
     auto outcome = std::make_shared<MailSendOutcome>();
     const MailTransportOptions options = m_options;
-    const std::shared_ptr<std::atomic_bool> cancelled = m_cancelled;
-    // The worker posts to this object only; the destructor joins the worker first.
-    MailTransport *self = this;
-    m_thread = QThread::create([=] {
-        *outcome = sendBlocking(
-            server, mail, options, *cancelled,
-            [self, cancelled](int percent) {
-                if (!cancelled->load())
-                    QMetaObject::invokeMethod(self, [self, percent] { Q_EMIT self->progress(percent); },
-                                              Qt::QueuedConnection);
-            },
-            [self, cancelled] {
-                if (!cancelled->load())
-                    QMetaObject::invokeMethod(self, [self] { Q_EMIT self->sendingStarted(); }, Qt::QueuedConnection);
-            });
-    });
-    connect(m_thread, &QThread::finished, this, [this, outcome] {
-        m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
-        Q_EMIT finished(*outcome);
-    });
-    m_thread->start();
-    return true;
+    return m_work->start(
+        [this, server, mail, options, outcome](const std::atomic_bool &cancelled, const BackgroundWork::Post &post) {
+            *outcome = sendBlocking(
+                server, mail, options, cancelled,
+                [this, post](qint64 sent, qint64 total) { post([this, sent, total] { Q_EMIT progress(sent, total); }); },
+                [this, post] { post([this] { Q_EMIT sendingStarted(); }); });
+        },
+        [this, outcome] { Q_EMIT finished(*outcome); });
 }
 
 MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const ComposedMail &mail,
                                             const MailTransportOptions &options, const std::atomic_bool &cancelled,
-                                            const std::function<void(int)> &progress,
-                                            const std::function<void()> &sendingStarted)
+                                            const Progress &progress, const std::function<void()> &sendingStarted)
 {
     using R = MailSendOutcome::Result;
     initialiseCurlOnce();
@@ -211,8 +342,9 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
     for (const QByteArray &to : mail.envelopeTo)
         recipients = curl_slist_append(recipients, QByteArray('<' + to + '>').constData());
 
-    Upload upload{&mail.bytes, 0, false, &sendingStarted};
-    Progress state{&cancelled, &progress, -1};
+    Conversation talk;
+    Upload upload{MailStream(mail), mail.size(), &talk, false, false, {}, &sendingStarted};
+    ProgressState state{&cancelled, &progress, upload.total, -1, {}};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -233,14 +365,19 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
     curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(curl, CURLOPT_READFUNCTION, readChunk);
     curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
-    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(mail.bytes.size()));
+    // Known before the upload: a server that announces SIZE is told it with MAIL FROM.
+    curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.total));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(options.connectTimeoutSeconds));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, long(options.totalTimeoutSeconds));
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(options.responseTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options.stallTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
+    // The conversation is followed for the server's own words and its size limit.
+    curl_easy_setopt(curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(curl, CURLOPT_DEBUGFUNCTION, onDebug);
+    curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &talk);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
     const CURLcode code = curl_easy_perform(curl);
@@ -248,7 +385,9 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
-    return outcomeOf(code, response, server, cancelled.load());
+    if (code == CURLE_OK && progress)
+        progress(upload.total, upload.total);
+    return outcomeOf(code, response, server, cancelled.load(), upload, talk, options);
 }
 
 } // namespace kd

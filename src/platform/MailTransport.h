@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BackgroundWork.h"
 #include "platform/MailMessage.h"
 
 #include <QHash>
@@ -7,9 +8,7 @@
 #include <QString>
 
 #include <atomic>
-#include <memory>
-
-class QThread;
+#include <functional>
 
 namespace kd {
 
@@ -23,13 +22,15 @@ struct MailServer
     QString password;
 };
 
+// An attempt has no limit as a whole: a large mail through a slow upload takes as long as it
+// takes, while it moves.
 struct MailTransportOptions
 {
-    int connectTimeoutSeconds = 20; // reaching the server and the TLS handshake
-    int totalTimeoutSeconds = 120;  // the whole attempt
-    int stallTimeoutSeconds = 30;   // no data moving
-    QString caFile;                 // trusted certificates instead of the system's (tests)
-    QHash<int, int> portRedirects;  // tests: a standard port to the local port that stands in for it
+    int connectTimeoutSeconds = 20;   // reaching the server, the TLS handshake and the login
+    int responseTimeoutSeconds = 120; // a command the server leaves unanswered
+    int stallTimeoutSeconds = 30;     // no data moving (the speed check looks back a few seconds more)
+    QString caFile;                   // trusted certificates instead of the system's (tests)
+    QHash<int, int> portRedirects;    // tests: a standard port to the local port that stands in for it
 };
 
 struct MailSendOutcome
@@ -40,45 +41,61 @@ struct MailSendOutcome
         SendFailed,       // reached, but the login, an address or the transfer failed
         Cancelled,
     };
+    // What failed, as far as it is known: the window's advice follows it.
+    enum class Cause {
+        Unknown,
+        Login,      // the server refused the user name or password, or wants a login
+        Address,    // the server refused the sender's or a recipient's address
+        Size,       // the mail is larger than the server takes
+        Stalled,    // the transfer stopped moving
+        Attachment, // an attachment changed or vanished while it was sent
+        // Reached, but refused as unsafe (a certificate not trusted, no STARTTLS): no firewall is
+        // at fault, and the error says what is.
+        Unsafe,
+    };
     Result result = Result::Cancelled;
     QString error; // German, for the user; empty when sent
-    bool loginDenied = false; // the server refused the user name or password
-    // Reached, but refused as unsafe (a certificate not trusted, no STARTTLS): no firewall is at
-    // fault, and the error says what is.
-    bool unsafeServer = false;
+    Cause cause = Cause::Unknown;
+
+    bool loginDenied() const { return cause == Cause::Login; }
+    bool unsafeServer() const { return cause == Cause::Unsafe; }
 };
 
 // Sends one composed mail over SMTP with libcurl on a worker thread, so that the window stays
-// responsive and never waits in a nested event loop. Certificates are always verified. One
-// attempt at a time; the object cancels a running attempt and waits for it when it is destroyed.
+// responsive and never waits in a nested event loop; the attachments are read and encoded as
+// they go out. Certificates are always verified. A mail larger than the size the server
+// announces is not uploaded, and every refusal says what the server said. One attempt at a
+// time; the object cancels a running attempt and waits for it when it is destroyed.
 class MailTransport : public QObject
 {
     Q_OBJECT
 
 public:
+    // Bytes of the message sent so far, and of the whole.
+    using Progress = std::function<void(qint64 sent, qint64 total)>;
+
     explicit MailTransport(MailTransportOptions options = {}, QObject *parent = nullptr);
     ~MailTransport() override;
 
-    bool isBusy() const { return m_thread != nullptr; }
+    bool isBusy() const;
     // Starts an attempt; false when one is running already.
     bool send(const MailServer &server, const ComposedMail &mail);
     void cancel();
 
-    // The same attempt on the calling thread (the worker's body; also for tools).
+    // The same attempt on the calling thread (the worker's body; also for tools). `progress` is
+    // told whenever bytes moved, a few times a second at most, and once the whole is sent.
     static MailSendOutcome sendBlocking(const MailServer &server, const ComposedMail &mail,
                                         const MailTransportOptions &options, const std::atomic_bool &cancelled,
-                                        const std::function<void(int)> &progress = {},
-                                        const std::function<void()> &sendingStarted = {});
+                                        const Progress &progress = {}, const std::function<void()> &sendingStarted = {});
 
 Q_SIGNALS:
     void sendingStarted();
-    void progress(int percent);
+    void progress(qint64 sent, qint64 total);
     void finished(const kd::MailSendOutcome &outcome);
 
 private:
     MailTransportOptions m_options;
-    QThread *m_thread = nullptr;
-    std::shared_ptr<std::atomic_bool> m_cancelled;
+    BackgroundWork *m_work = nullptr;
 };
 
 } // namespace kd

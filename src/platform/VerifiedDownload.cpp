@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kd {
@@ -77,6 +78,7 @@ VerifiedDownload::VerifiedDownload(const QString &publicKey, const Options &opti
 {
     m_limit.setSingleShot(true);
     connect(&m_limit, &QTimer::timeout, this, [this] { abortWith(QStringLiteral("Zeitüberschreitung")); });
+    connect(&m_stallCheck, &QTimer::timeout, this, &VerifiedDownload::checkStall);
 }
 
 VerifiedDownload::~VerifiedDownload()
@@ -116,7 +118,6 @@ QNetworkReply *VerifiedDownload::get(const QUrl &url)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setTransferTimeout(m_options.transferTimeoutMs);
     QNetworkReply *reply = m_network->get(request);
     connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
         if (isAllowedUrl(target))
@@ -142,6 +143,10 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
     m_received = 0;
     if (m_timeLimitMs > 0)
         m_limit.start(m_timeLimitMs);
+    m_moved = 0;
+    m_samples = {{0, 0}};
+    m_clock.start();
+    m_stallCheck.start(std::max(10, m_options.stallTimeoutMs / 5));
 
     // An older file of the same name is gone whatever the outcome, so a failed download can
     // never leave a file that looks like its result.
@@ -163,8 +168,37 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
         if (received > maxSignatureBytes)
             abortWith(QStringLiteral("die Signatur ist zu groß"));
+        else
+            arrived(received);
     });
     return true;
+}
+
+void VerifiedDownload::arrived(qint64 bytes)
+{
+    m_moved = std::max(m_moved, bytes);
+}
+
+void VerifiedDownload::checkStall()
+{
+    if (!m_running)
+        return;
+    const qint64 now = m_clock.elapsed();
+    m_samples.append({now, m_moved});
+    // The newest sample a whole stall limit old is the measure; older ones are no longer needed.
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < m_samples.size() && m_samples[i].first <= now - m_options.stallTimeoutMs; ++i)
+        at = i;
+    if (at < 0)
+        return;
+    m_samples.remove(0, at);
+    if (m_moved - m_samples.first().second >= m_options.stallBytes)
+        return;
+    const int seconds = std::max(1, (m_options.stallTimeoutMs + 500) / 1000);
+    // A server that never sent a byte may be out of reach; one that sent and stopped is not.
+    if (m_moved > 0)
+        m_refusal = Refusal::Stalled;
+    abortWith(QStringLiteral("Zeitüberschreitung: seit %1 Sekunden kommen (fast) keine Daten mehr").arg(seconds));
 }
 
 void VerifiedDownload::onSignatureFinished()
@@ -202,6 +236,7 @@ void VerifiedDownload::onFileData()
         return; // the error page is not kept; finished() reports the status
     const QByteArray chunk = m_reply->readAll();
     m_received += chunk.size();
+    m_moved += chunk.size();
     if (m_received > m_options.maxBytes)
         abortWith(QStringLiteral("die Datei ist größer als erlaubt"));
     else if (m_part.write(chunk) != chunk.size())
@@ -262,6 +297,7 @@ void VerifiedDownload::finish(bool ok, const QString &error)
         return;
     m_running = false;
     m_limit.stop();
+    m_stallCheck.stop();
     m_reply = nullptr;
     if (!ok) {
         m_part.close();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -27,7 +29,10 @@ public:
         // Plain http to 127.0.0.1 or ::1, for tests against a local server. Off in the program.
         bool allowLoopbackHttp = false;
         qint64 maxBytes = qint64(512) * 1024 * 1024;
-        int transferTimeoutMs = 30000; // no data for this long ends the download
+        // The stall limit: fewer than stallBytes arriving in stallTimeoutMs end the download. A
+        // download that moves has no other limit of time unless setTimeLimit() sets one.
+        int stallTimeoutMs = 30000;
+        qint64 stallBytes = 1024;
     };
 
     // Why a download was refused by a check rather than lost on the way: a firewall or being
@@ -41,6 +46,7 @@ public:
         Denied,    // the server refuses access (401, 403)
         Busy,      // the server is overloaded (429, 503)
         Signature, // the signature does not match the file and the download key
+        Stalled,   // the server was sending and then (almost) stopped: no firewall cuts a transfer so
     };
 
     explicit VerifiedDownload(const QString &publicKey, QObject *parent = nullptr);
@@ -68,6 +74,9 @@ Q_SIGNALS:
 
 private:
     QNetworkReply *get(const QUrl &url);
+    // Counts the bytes that arrived, of the signature or the file, for the stall limit.
+    void arrived(qint64 bytes);
+    void checkStall();
     void onSignatureFinished();
     void onFileData();
     void onFileFinished();
@@ -90,6 +99,10 @@ private:
     Refusal m_refusal = Refusal::None;
     int m_timeLimitMs = 0;
     QTimer m_limit;
+    QTimer m_stallCheck;
+    QElapsedTimer m_clock;
+    qint64 m_moved = 0;                      // bytes that arrived in this download
+    QList<std::pair<qint64, qint64>> m_samples; // (ms since the start, m_moved then)
 };
 
 } // namespace kd

@@ -244,6 +244,12 @@ std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, co
 
 bool ZipArchive::create(const QString &archivePath, const QList<Member> &members, QString *error)
 {
+    return create(archivePath, members, Progress{}, error);
+}
+
+bool ZipArchive::create(const QString &archivePath, const QList<Member> &members, const Progress &progress,
+                        QString *error)
+{
     for (const Member &member : members) {
         if (!isSafeEntryName(member.entryName) || member.entryName.contains(u'\\'))
             return fail(error, QStringLiteral("unbrauchbarer Eintragsname: %1").arg(member.entryName));
@@ -267,11 +273,38 @@ bool ZipArchive::create(const QString &archivePath, const QList<Member> &members
                                    .arg(member.entryName, QString::fromLocal8Bit(zip_strerror(archive.get()))));
         }
     }
+    // The members are read and packed only now, in zip_close: there the progress is told and
+    // the cancel is heard, a few times for every megabyte.
+    struct Callbacks
+    {
+        const Progress *progress;
+        int last = -1;
+    } callbacks{&progress};
+    if (progress.report) {
+        zip_register_progress_callback_with_state(
+            archive.get(), 0.01,
+            [](zip_t *, double done, void *state) {
+                auto *c = static_cast<Callbacks *>(state);
+                const int percent = std::clamp(int(done * 100), 0, 100);
+                if (percent != c->last) {
+                    c->last = percent;
+                    c->progress->report(percent);
+                }
+            },
+            nullptr, &callbacks);
+    }
+    if (progress.cancelled) {
+        zip_register_cancel_callback_with_state(
+            archive.get(), [](zip_t *, void *state) { return static_cast<Callbacks *>(state)->progress->cancelled->load() ? 1 : 0; },
+            nullptr, &callbacks);
+    }
     // zip_close writes to a temporary file and renames it, so a failure leaves no half archive.
     zip_t *raw = archive.release();
     if (zip_close(raw) != 0) {
-        const QString text = QStringLiteral("das Archiv kann nicht geschrieben werden (%1)")
-                                 .arg(QString::fromLocal8Bit(zip_strerror(raw)));
+        const bool cancelled = progress.cancelled && progress.cancelled->load();
+        const QString text = cancelled ? QStringLiteral("abgebrochen")
+                                       : QStringLiteral("das Archiv kann nicht geschrieben werden (%1)")
+                                             .arg(QString::fromLocal8Bit(zip_strerror(raw)));
         zip_discard(raw);
         return fail(error, text);
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
 #include <optional>
 
 namespace kd {
@@ -40,8 +42,19 @@ struct Member
     QString entryName;  // name inside the archive, "/" separated, relative
     QString sourcePath; // file on disk
 };
+// How far the packing of create() has come, and whether it should stop: `report` is called on
+// the packing thread with 0 to 100 as the members are read; `cancelled` ends the packing, and no
+// archive is left behind.
+struct Progress
+{
+    std::function<void(int percent)> report;
+    const std::atomic_bool *cancelled = nullptr;
+};
+
 // Writes a new archive (an existing one is replaced as a whole when all members were added).
 [[nodiscard]] bool create(const QString &archivePath, const QList<Member> &members, QString *error = nullptr);
+[[nodiscard]] bool create(const QString &archivePath, const QList<Member> &members, const Progress &progress,
+                          QString *error);
 
 // True for a relative entry name without ".." parts; "\" counts as a separator.
 bool isSafeEntryName(const QString &name);

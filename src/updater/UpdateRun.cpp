@@ -44,7 +44,24 @@ bool UpdateRun::isInstallationWritable(const QString &programFolder)
 
 bool UpdateRun::isRunning() const
 {
-    return (m_request && m_request->isRunning()) || (m_download && m_download->isRunning());
+    return (m_request && m_request->isRunning()) || isDownloading();
+}
+
+bool UpdateRun::isDownloading() const
+{
+    return m_download && m_download->isRunning();
+}
+
+void UpdateRun::cancel()
+{
+    if (!isRunning())
+        return;
+    m_cancelled = true;
+    // The end of either reports the cancel.
+    if (m_request && m_request->isRunning())
+        m_request->abort();
+    else
+        m_download->abort();
 }
 
 QString UpdateRun::workFolder() const
@@ -75,6 +92,9 @@ QString UpdateRun::refusalText(VerifiedDownload::Refusal refusal)
     case R::Signature:
         return QStringLiteral("Die Signatur des Updates ist nicht gültig: Die Datei wurde verändert oder stammt nicht "
                               "vom Hersteller.");
+    case R::Stalled:
+        return QStringLiteral("Der Update-Server sendet (fast) nichts mehr: Die Übertragung ist ins Stocken geraten. "
+                              "Bitte später nochmals versuchen.");
     }
     return {};
 }
@@ -92,6 +112,7 @@ void UpdateRun::start()
         return;
     m_refusal = VerifiedDownload::Refusal::None;
     m_failureDetail.clear();
+    m_cancelled = false;
     m_verified = false;
     m_unpacked = false;
     m_work.reset();
@@ -126,6 +147,10 @@ void UpdateRun::readVersionDat()
 
 void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
 {
+    if (m_cancelled) {
+        fail(Failure::Cancelled);
+        return;
+    }
     if (timedOut) {
         fail(Failure::TimedOut);
         return;
@@ -160,19 +185,22 @@ void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
             m_failureDetail = error;
             onDownloaded(success);
         });
+        connect(m_download, &VerifiedDownload::progress, this, &UpdateRun::progress);
     }
-    m_download->setTimeLimit(m_setup.downloadTimeLimitMs);
     const UpdateServer server(m_setup.settings);
     const QString source = m_quick ? UpdateServer::quickArchivePath() : UpdateServer::fullArchivePath();
     const QString target = workFolder() + (m_quick ? quickArchiveName() : fullArchiveName());
-    if (!m_download->start(server.address(source), target))
+    if (!m_download->start(server.address(source), target)) {
         fail(Failure::Download);
+        return;
+    }
+    Q_EMIT downloadStarted();
 }
 
 void UpdateRun::onDownloaded(bool ok)
 {
     if (!ok) {
-        fail(Failure::Download);
+        fail(m_cancelled ? Failure::Cancelled : Failure::Download);
         return;
     }
     m_verified = true;

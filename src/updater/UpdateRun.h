@@ -34,9 +34,10 @@ public:
         InstallationSettings settings;
         QString programFolder; // the updater's folder, which is the main program's
         ProgramLauncher *launcher = nullptr;
+        // The archive's download ends at its stall limit; while it moves it may take as long as
+        // the connection needs.
         VerifiedDownload::Options downloadOptions;
         int versionTimeLimitMs = 30000;
-        int downloadTimeLimitMs = 10 * 60 * 1000;
     };
 
     enum class Failure {
@@ -46,6 +47,7 @@ public:
         NoVersion,   // no answer or no version text in it
         NotWritable, // the installation belongs to the system
         Download,    // the archive could not be fetched or its signature did not match
+        Cancelled,   // the user cancelled the download
     };
 
     enum class Started {
@@ -70,6 +72,10 @@ public:
     // The version check and the download (`DownloadSub`); downloaded() follows.
     void start();
     bool isRunning() const;
+    // Whether the archive is being downloaded now (after the version check).
+    bool isDownloading() const;
+    // Ends the check or the download; downloaded() follows with Failure::Cancelled.
+    void cancel();
     // -1 quick, 0 full (`SchnellUpdateFlag`), valid after start().
     int SchnellUpdateFlag() const { return m_quick ? -1 : 0; }
     // The unpack step (`frmExtractZIP`): false with the reason, a sentence for the user, when the
@@ -102,6 +108,9 @@ public:
     static QString setupEndText(std::optional<int> exitStatus);
 
 Q_SIGNALS:
+    // The download of the archive started, and how far it has come (total -1 while unknown).
+    void downloadStarted();
+    void progress(qint64 received, qint64 total);
     void downloaded(bool ok, kd::UpdateRun::Failure failure);
     // The setup ended and its private folder is gone; `installed` when it ended with 0, else
     // setupFailure() says how it ended.
@@ -124,6 +133,7 @@ private:
     bool m_verified = false; // the archive in the work folder passed the check in this run
     bool m_unpacked = false;
     bool m_setupRunning = false;
+    bool m_cancelled = false;
     VerifiedDownload::Refusal m_refusal = VerifiedDownload::Refusal::None;
     QString m_failureDetail;
     QString m_setupFailure;

@@ -100,13 +100,30 @@ void LocalHttpServer::onNewConnection()
 
             const QString path = QString::fromLatin1(request.target.left(
                 request.target.contains('?') ? request.target.indexOf('?') : request.target.size()));
-            const Response response = m_responses.value(path, Response{404, QByteArray("not found"), "text/plain", 0});
-            QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n"
+            const Response response = m_responses.value(path, Response{404, QByteArray("not found"), "text/plain", 0, 0});
+            const QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n"
                                "Content-Type: " + response.contentType + "\r\n"
                                "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n"
                                + m_extraHeaders.value(path) +
-                               "Connection: close\r\n\r\n" + response.body;
+                               "Connection: close\r\n\r\n";
             QPointer<QTcpSocket> guard(socket);
+            if (response.trickleMs > 0) {
+                ++m_answered;
+                socket->write(head);
+                auto *trickle = new QTimer(socket);
+                auto sent = std::make_shared<qsizetype>(0);
+                connect(trickle, &QTimer::timeout, socket, [socket, trickle, sent, body = response.body] {
+                    if (*sent >= body.size()) {
+                        trickle->stop();
+                        socket->disconnectFromHost();
+                        return;
+                    }
+                    socket->write(body.mid((*sent)++, 1));
+                });
+                trickle->start(response.trickleMs);
+                return;
+            }
+            const QByteArray reply = head + response.body;
             auto send = [this, guard, reply] {
                 if (!guard)
                     return;

@@ -29,6 +29,9 @@ public:
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
         int delayMs = 0; // answer late, to test time-outs
+        // Send the body one byte at a time, a byte every so many ms (a server that all but
+        // stalls); 0 all at once.
+        int trickleMs = 0;
     };
     struct Request
     {

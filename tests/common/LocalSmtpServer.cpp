@@ -26,8 +26,14 @@ const char *modeName(LocalSmtpServer::Mode mode)
 } // namespace
 
 LocalSmtpServer::LocalSmtpServer(Mode mode, const QString &password)
+    : LocalSmtpServer(mode, password, Options())
+{
+}
+
+LocalSmtpServer::LocalSmtpServer(Mode mode, const QString &password, const Options &options)
     : m_mode(mode)
     , m_password(password)
+    , m_options(options)
 {
 }
 
@@ -52,10 +58,20 @@ bool LocalSmtpServer::start()
     }
     const QString script = QStringLiteral(KD_TEST_DATA_DIR "/mail/smtp_server.py");
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {script, QStringLiteral("--mode"), QString::fromLatin1(modeName(m_mode)), QStringLiteral("--out"),
-                     m_out.path(), QStringLiteral("--cert"), TestCertificate::get().cert, QStringLiteral("--key"),
-                     TestCertificate::get().key, QStringLiteral("--password"), m_password});
+    QStringList arguments{script, QStringLiteral("--mode"), QString::fromLatin1(modeName(m_mode)), QStringLiteral("--out"),
+                          m_out.path(), QStringLiteral("--cert"), TestCertificate::get().cert, QStringLiteral("--key"),
+                          TestCertificate::get().key, QStringLiteral("--password"), m_password};
+    if (m_options.sizeLimit > 0)
+        arguments << QStringLiteral("--size-limit") << QString::number(m_options.sizeLimit);
+    if (m_options.sizeLax)
+        arguments << QStringLiteral("--size-lax");
+    if (!m_options.refuse.isEmpty())
+        arguments << QStringLiteral("--refuse") << m_options.refuse;
+    if (m_options.throttle > 0)
+        arguments << QStringLiteral("--throttle") << QString::number(m_options.throttle);
+    if (m_options.stallAfter >= 0)
+        arguments << QStringLiteral("--stall-after") << QString::number(m_options.stallAfter);
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     QDeadlineTimer deadline(10000);
     QByteArray output;
     while (!deadline.hasExpired() && !output.contains('\n')) {
@@ -94,6 +110,11 @@ int LocalSmtpServer::countLines(const QString &name) const
 int LocalSmtpServer::authAttempts() const
 {
     return countLines(QStringLiteral("auth"));
+}
+
+int LocalSmtpServer::dataCommands() const
+{
+    return countLines(QStringLiteral("data"));
 }
 
 } // namespace kd::test

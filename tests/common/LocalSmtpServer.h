@@ -16,8 +16,18 @@ class LocalSmtpServer
 {
 public:
     enum class Mode { Normal, Plain, Drop, Smtps, Silent };
+    // What the server limits, refuses, and how fast it reads (see the script).
+    struct Options
+    {
+        qint64 sizeLimit = 0;  // announced and enforced (552); 0 none
+        bool sizeLax = false;  // the limit is announced only
+        QString refuse;        // a recipient refused with 550
+        int throttle = 0;      // bytes a second from the client; 0 unthrottled
+        qint64 stallAfter = -1; // nothing more is read after so many bytes; -1 never
+    };
 
     explicit LocalSmtpServer(Mode mode = Mode::Normal, const QString &password = QStringLiteral("geheim"));
+    LocalSmtpServer(Mode mode, const QString &password, const Options &options);
     ~LocalSmtpServer();
 
     // False (with the reason in error()) when the server did not come up within a few seconds.
@@ -32,12 +42,15 @@ public:
     QList<QJsonObject> mails() const;
     // How often the server was asked to log in.
     int authAttempts() const;
+    // How often the server was asked to take a mail's data.
+    int dataCommands() const;
 
 private:
     int countLines(const QString &name) const;
 
     Mode m_mode;
     QString m_password;
+    Options m_options;
     QTemporaryDir m_out;
     QProcess m_process;
     int m_port = 0;

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include <QRandomGenerator>
+
 #include "record/AtomicFile.h"
 
 #include <QBuffer>
@@ -20,6 +22,14 @@
 #include <unistd.h>
 
 namespace kd::test {
+
+QByteArray noise(qsizetype bytes, quint32 seed)
+{
+    QByteArray data(bytes + 3, Qt::Uninitialized);
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(data.data()), data.size() / 4);
+    data.truncate(bytes);
+    return data;
+}
 
 QString dataPath(const QString &relative)
 {

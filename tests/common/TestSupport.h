@@ -22,6 +22,9 @@ QStringList applicationFiles();
 // first line (split at LF) in which they differ, for a readable failure message.
 QString firstDifference(const QByteArray &expected, const QByteArray &actual);
 
+// `bytes` bytes that pack badly, as scanned documents and photos do; the same for the same seed.
+QByteArray noise(qsizetype bytes, quint32 seed = 1);
+
 // Writes the file, making its folder first.
 bool putFile(const QString &path, const QByteArray &bytes = "x");
 // The files below a folder, hidden ones included, as sorted paths relative to it.

@@ -28,7 +28,7 @@ struct Fixture
         platform = fakePlatform(dir.path());
         platform.mailOptions.caFile = LocalSmtpServer::caFile();
         platform.mailOptions.connectTimeoutSeconds = 3;
-        platform.mailOptions.totalTimeoutSeconds = 8;
+        platform.mailOptions.stallTimeoutSeconds = 4;
         QDir().mkpath(platform.paths.programmDatenOrdner());
         state.AktuellerBenutzer = u"Anna"_s;
     }
@@ -141,7 +141,7 @@ private Q_SLOTS:
 
         const auto [refused, before] = attempt(dispatch, own);
         QCOMPARE(refused.result, MailSendOutcome::Result::SendFailed);
-        QVERIFY(refused.loginDenied);
+        QVERIFY(refused.loginDenied());
         QCOMPARE(dispatch.failures(), 1);
         QCOMPARE(attempt(dispatch, own).first.result, MailSendOutcome::Result::Sent);
         QCOMPARE(asked, 2);

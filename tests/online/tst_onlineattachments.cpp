@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,21 @@ struct Folder
     }
     QString totalFolder() const { return dir.filePath(u"program/temp/Onlinebewerbung-GesamtZip"_s); }
 };
+
+// The files a mail of the list would carry, once their packing ended.
+std::optional<QStringList> mailFiles(OnlineAttachments &list, bool total, QString *error)
+{
+    bool answered = false;
+    std::optional<QStringList> files;
+    list.prepareMailFiles(total, [&](const std::optional<QStringList> &got, const QString &why) {
+        answered = true;
+        files = got;
+        *error = why;
+    });
+    if (!QTest::qWaitFor([&] { return answered; }, 30000))
+        qFatal("the packing did not end");
+    return files;
+}
 
 QStringList entries(const QString &archive)
 {
@@ -78,13 +94,13 @@ private Q_SLOTS:
         QVERIFY(!list.rows().at(1).zip);
 
         QString error;
-        std::optional<QStringList> files = list.mailFiles(false, &error);
+        std::optional<QStringList> files = mailFiles(list, false, &error);
         QVERIFY2(files, qPrintable(error));
         QCOMPARE(*files, (QStringList{cv, zip}));
 
         list.setZip(0, true);
-        QCOMPARE(list.rows().at(0).sizeKb, qint64(1)); // the packed copy of 3000 equal bytes
-        files = list.mailFiles(false, &error);
+        QTRY_COMPARE(list.rows().at(0).sizeKb, qint64(1)); // the packed copy of 3000 equal bytes
+        files = mailFiles(list, false, &error);
         QVERIFY2(files, qPrintable(error));
         QCOMPARE(QFileInfo(files->at(0)).fileName(), u"Lebenslauf.zip"_s);
         QVERIFY(!files->at(0).startsWith(f.dir.filePath(u"docs"_s)));
@@ -107,14 +123,14 @@ private Q_SLOTS:
         list.add(b);
         list.add(letter);
         QString error;
-        std::optional<QStringList> files = list.mailFiles(true, &error);
+        std::optional<QStringList> files = mailFiles(list, true, &error);
         QVERIFY2(files, qPrintable(error));
         QCOMPARE(files->size(), 1);
         QCOMPARE(QFileInfo(files->first()).fileName(), u"Bewerbungsunterlagen.ZIP"_s);
         QCOMPARE(entries(files->first()), (QStringList{u"Anschreiben.pdf"_s, u"Zeugnis (2).pdf"_s, u"Zeugnis.pdf"_s}));
 
         list.remove(0);
-        files = list.mailFiles(true, &error);
+        files = mailFiles(list, true, &error);
         QVERIFY2(files, qPrintable(error));
         QCOMPARE(entries(files->first()), (QStringList{u"Anschreiben.pdf"_s, u"Zeugnis.pdf"_s}));
         QCOMPARE(QFileInfo(unrelated).size(), qint64(5));
@@ -132,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(cv));
         for (bool total : {false, true}) {
             QString error;
-            QVERIFY(!list.mailFiles(total, &error));
+            QVERIFY(!mailFiles(list, total, &error));
             QVERIFY(error.contains(u"Lebenslauf.pdf"_s));
         }
         list.refresh();
@@ -192,6 +208,51 @@ private Q_SLOTS:
         QCOMPARE(again.rowCount(), 2);
         QCOMPARE(again.rows().first().path, letter);
         QCOMPARE(again.rows().at(1).path, cv);
+    }
+
+    // Packing never holds up the caller: a ticked row shows its file's size until its packed
+    // copy is ready, then the copy's. Files that did not change are not packed again for the
+    // send; a changed one is. A cancel ends the packing, and its caller hears why.
+    void packingInTheBackground()
+    {
+        Folder f;
+        const QString text = f.file(u"Lebenslauf.rtf"_s, 3000000); // 3 MB of one letter: packs small
+        OnlineAttachments list(f.totalFolder());
+        QSignalSpy packing(&list, &OnlineAttachments::packingProgress);
+        QSignalSpy sizes(&list, &OnlineAttachments::sizesChanged);
+        list.add(text);
+        list.setZip(0, true);
+        QCOMPARE(list.rows().at(0).sizeKb, qint64(3000));
+        QVERIFY(list.isPacking());
+        QTRY_VERIFY(!list.isPacking());
+        QVERIFY(list.rows().at(0).sizeKb < 100);
+        QCOMPARE(sizes.size(), 1);
+
+        QString error;
+        const qsizetype packedBefore = packing.size();
+        QVERIFY2(mailFiles(list, false, &error), qPrintable(error));
+        list.refresh();
+        QTRY_VERIFY(!list.isPacking());
+        QCOMPARE(packing.size(), packedBefore);
+        QCOMPARE(sizes.size(), 1);
+        QVERIFY(AtomicFile::write(text, test::noise(2000000)));
+        const std::optional<QStringList> files = mailFiles(list, false, &error);
+        QVERIFY2(files, qPrintable(error));
+        QVERIFY(packing.size() > packedBefore);
+        QCOMPARE(entries(files->first()), QStringList{u"Lebenslauf.rtf"_s});
+
+        list.add(f.file(u"Zeugnisse.pdf"_s, 10));
+        bool answered = false;
+        list.prepareMailFiles(true, [&](const std::optional<QStringList> &got, const QString &why) {
+            answered = true;
+            QVERIFY(!got);
+            error = why;
+        });
+        list.cancelPacking();
+        QTRY_VERIFY(answered);
+        QCOMPARE(error, u"abgebrochen"_s);
+        QTRY_VERIFY(!list.isPacking());
+        QVERIFY(!QFileInfo::exists(list.totalArchivePath()));
     }
 
     void totalAndRecommendation()

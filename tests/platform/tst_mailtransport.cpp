@@ -1,4 +1,5 @@
 #include "LocalSmtpServer.h"
+#include "TestSupport.h"
 
 #include "platform/MailMessage.h"
 #include "platform/MailTransport.h"
@@ -10,12 +11,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(kd::MailSendOutcome::Result)
 Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Mode)
+Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Options)
+Q_DECLARE_METATYPE(kd::MailSendOutcome::Cause)
 
 namespace {
 
@@ -24,10 +29,25 @@ MailTransportOptions trusting()
     MailTransportOptions options;
     options.caFile = LocalSmtpServer::caFile();
     options.connectTimeoutSeconds = 3;
-    options.totalTimeoutSeconds = 6;
-    options.stallTimeoutSeconds = 4;
+    options.responseTimeoutSeconds = 6;
+    options.stallTimeoutSeconds = 2;
     return options;
 }
+
+// The whole message as the transport reads it.
+QByteArray wholeMail(const ComposedMail &mail, QString *error = nullptr)
+{
+    MailStream stream(mail);
+    QByteArray all;
+    char buffer[4096];
+    for (;;) {
+        const qint64 n = stream.read(buffer, sizeof buffer, error);
+        if (n <= 0)
+            return n < 0 ? QByteArray() : all;
+        all.append(buffer, n);
+    }
+}
+
 
 MailMessage simpleMessage()
 {
@@ -40,14 +60,23 @@ MailMessage simpleMessage()
     return m;
 }
 
-MailSendOutcome sendNow(const MailServer &server, const MailMessage &message, const MailTransportOptions &options)
+MailSendOutcome sendNow(const MailServer &server, const MailMessage &message, const MailTransportOptions &options,
+                        QList<qint64> *progress = nullptr)
 {
     QString error;
     const std::optional<ComposedMail> mail = MailComposer::compose(message, QDateTime::currentDateTime(), &error);
     if (!mail)
         return {MailSendOutcome::Result::Cancelled, error};
     const std::atomic_bool cancelled{false};
-    return MailTransport::sendBlocking(server, *mail, options, cancelled);
+    return MailTransport::sendBlocking(server, *mail, options, cancelled, [progress](qint64 sent, qint64) {
+        if (progress)
+            *progress << sent;
+    });
+}
+
+MailServer account(int port, const QString &password = u"geheim"_s)
+{
+    return {u"127.0.0.1"_s, port, u"kd"_s, password};
 }
 
 } // namespace
@@ -85,7 +114,9 @@ private Q_SLOTS:
         const std::optional<ComposedMail> mail = MailComposer::compose(m, QDateTime::currentDateTime(), &error);
         QVERIFY2(mail, qPrintable(error));
         // Encoded words and base64 keep every line of the message short and plain ASCII.
-        for (const QByteArray &line : mail->bytes.split('\n')) {
+        const QByteArray bytes = wholeMail(*mail);
+        QCOMPARE(bytes.size(), mail->size());
+        for (const QByteArray &line : bytes.split('\n')) {
             QVERIFY2(line.size() <= 78, line.constData());
             for (char c : line)
                 QVERIFY(uchar(c) < 0x80);
@@ -188,9 +219,168 @@ private Q_SLOTS:
         const MailSendOutcome outcome = sendNow({u"127.0.0.1"_s, port, u"kd"_s, password}, simpleMessage(), options);
         QCOMPARE(outcome.result, result);
         QVERIFY2(outcome.error.contains(says), qPrintable(outcome.error));
-        QCOMPARE(outcome.loginDenied, says == u"Anmeldung abgelehnt");
+        QCOMPARE(outcome.loginDenied(), says == u"Anmeldung abgelehnt");
         QCOMPARE(server.mails().size(), 0);
         QCOMPARE(server.authAttempts(), logins);
+    }
+
+    // The message streams in pieces exactly as it would be written whole: every attachment's
+    // base64 lines, also where a piece read ends within a line, and its size is known before.
+    void streamMatchesTheWhole_data()
+    {
+        QTest::addColumn<int>("bytes");
+        for (int bytes : {0, 1, 56, 57, 58, 57 * 1024 - 1, 57 * 1024, 57 * 1024 + 1, 3 * 57 * 1024 + 5})
+            QTest::newRow(qPrintable(QString::number(bytes))) << bytes;
+    }
+    void streamMatchesTheWhole()
+    {
+        QFETCH(int, bytes);
+        QTemporaryDir dir;
+        const QByteArray content = noise(bytes);
+        QVERIFY(AtomicFile::write(dir.filePath(u"Anlage.pdf"_s), content));
+        MailMessage m = simpleMessage();
+        m.attachments = {dir.filePath(u"Anlage.pdf"_s), dir.filePath(u"Anlage.pdf"_s)};
+        const std::optional<ComposedMail> mail = MailComposer::compose(m, QDateTime::currentDateTime(), nullptr);
+        QVERIFY(mail);
+        // The composed mail holds no attachment's bytes, only what the composer wrote.
+        qint64 written = 0;
+        for (const ComposedMail::Piece &piece : mail->pieces)
+            written += piece.text.size();
+        QVERIFY(written < 4000);
+
+        QByteArray lines;
+        const QByteArray encoded = content.toBase64();
+        for (qsizetype i = 0; i < encoded.size(); i += 76)
+            lines += encoded.mid(i, 76) + "\r\n";
+        const QByteArray whole = wholeMail(*mail);
+        QCOMPARE(whole.size(), mail->size());
+        if (!lines.isEmpty())
+            QCOMPARE(whole.count(lines), qsizetype(2));
+        QVERIFY(whole.endsWith("--\r\n"));
+    }
+
+    // A transfer that moves is never cut off, however long it takes: only a transfer that stands
+    // still ends, at the stall limit, with its reason. The server's pace and the limit are the
+    // test's, so that "long" is some seconds here.
+    void slowUploadsGoThroughStallsEnd_data()
+    {
+        using R = MailSendOutcome::Result;
+        QTest::addColumn<int>("throttle");     // bytes a second the server reads; 0 at once
+        QTest::addColumn<qint64>("stallAfter"); // bytes after which it reads no more; -1 never
+        QTest::addColumn<int>("attachment");   // bytes
+        QTest::addColumn<R>("result");
+        QTest::newRow("fast upload") << 0 << qint64(-1) << 300000 << R::Sent;
+        QTest::newRow("slow upload, twice the stall limit and more") << 800000 << qint64(-1) << 3500000 << R::Sent;
+        QTest::newRow("server stops reading") << 0 << qint64(100000) << 6000000 << R::SendFailed;
+    }
+    void slowUploadsGoThroughStallsEnd()
+    {
+        QFETCH(int, throttle);
+        QFETCH(qint64, stallAfter);
+        QFETCH(int, attachment);
+        QFETCH(MailSendOutcome::Result, result);
+        LocalSmtpServer::Options pace;
+        pace.throttle = throttle;
+        pace.stallAfter = stallAfter;
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, pace);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QTemporaryDir dir;
+        const QByteArray content = noise(attachment);
+        QVERIFY(AtomicFile::write(dir.filePath(u"Zeugnisse.pdf"_s), content));
+        MailMessage m = simpleMessage();
+        m.attachments = {dir.filePath(u"Zeugnisse.pdf"_s)};
+        QList<qint64> progress;
+        const MailSendOutcome outcome = sendNow(account(server.port()), m, trusting(), &progress);
+        QCOMPARE(outcome.result, result);
+        QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+        if (result == MailSendOutcome::Result::Sent) {
+            QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
+            if (throttle > 0)
+                QVERIFY2(progress.size() >= 8, qPrintable(QString::number(progress.size()))); // it moved all along
+            const QList<QJsonObject> mails = server.mails();
+            QCOMPARE(mails.size(), 1);
+            const QJsonArray attachments = mails.first()[u"attachments"].toArray();
+            QCOMPARE(QByteArray::fromBase64(attachments.at(0)[u"data"].toString().toLatin1()), content);
+            return;
+        }
+        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Stalled);
+        QVERIFY2(outcome.error.contains(u"ins Stocken geraten: 2 Sekunden lang kamen keine Daten mehr durch"_s),
+                 qPrintable(outcome.error));
+        QCOMPARE(server.mails().size(), 0);
+    }
+
+    // Every refusal says what the server said, in German where its code tells: a mail larger
+    // than the announced SIZE is too large, with both sizes, and is not uploaded; a refused
+    // recipient is named; a refused login says so.
+    void refusalsSayWhatTheServerSaid_data()
+    {
+        using C = MailSendOutcome::Cause;
+        QTest::addColumn<LocalSmtpServer::Options>("options");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<C>("cause");
+        QTest::addColumn<QStringList>("says");
+        LocalSmtpServer::Options size;
+        size.sizeLimit = 100000;
+        QTest::newRow("SIZE announced, mail larger") << size << u"geheim"_s << C::Size
+                                                     << QStringList{u"Die Nachricht ist für den Mailserver zu groß: Sie hat 411 kB, der "
+                                                                    u"Server nimmt höchstens 100 kB an."_s,
+                                                                    u"Antwort des Servers: 552"_s};
+        size.sizeLax = true;
+        QTest::newRow("SIZE announced, not enforced") << size << u"geheim"_s << C::Size
+                                                      << QStringList{u"Sie hat 411 kB, der Server nimmt höchstens 100 kB an."_s};
+        LocalSmtpServer::Options refuse;
+        refuse.refuse = u"firma@example.org"_s;
+        QTest::newRow("recipient refused") << refuse << u"geheim"_s << C::Address
+                                           << QStringList{u"Der Mailserver hat die Empfängeradresse firma@example.org abgelehnt."_s,
+                                                          u"Antwort des Servers: 550 5.1.1 <firma@example.org>: Recipient address rejected"_s};
+        QTest::newRow("login refused") << LocalSmtpServer::Options() << u"falsch"_s << C::Login
+                                       << QStringList{u"Der Mailserver hat die Anmeldung abgelehnt."_s,
+                                                      u"Antwort des Servers: 535"_s};
+    }
+    void refusalsSayWhatTheServerSaid()
+    {
+        QFETCH(LocalSmtpServer::Options, options);
+        QFETCH(QString, password);
+        QFETCH(MailSendOutcome::Cause, cause);
+        QFETCH(QStringList, says);
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, options);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QTemporaryDir dir;
+        QVERIFY(AtomicFile::write(dir.filePath(u"Lebenslauf.pdf"_s), noise(300000)));
+        MailMessage m = simpleMessage();
+        m.attachments = {dir.filePath(u"Lebenslauf.pdf"_s)};
+        QList<qint64> progress;
+        const MailSendOutcome outcome = sendNow(account(server.port(), password), m, trusting(), &progress);
+        QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
+        QCOMPARE(outcome.cause, cause);
+        for (const QString &text : says)
+            QVERIFY2(outcome.error.contains(text), qPrintable(outcome.error));
+        QCOMPARE(server.mails().size(), 0);
+        // Too large for the server: not a byte of the message went out.
+        if (cause == MailSendOutcome::Cause::Size)
+            QVERIFY(progress.isEmpty() || progress.last() == 0);
+    }
+
+    // The attachments are read while the mail goes out: a file changed since the mail was
+    // composed stops the send with its name, and the server gets nothing.
+    void changedAttachmentStopsTheSend()
+    {
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Lebenslauf.pdf"_s);
+        QVERIFY(AtomicFile::write(file, noise(100000)));
+        MailMessage m = simpleMessage();
+        m.attachments = {file};
+        const std::optional<ComposedMail> mail = MailComposer::compose(m, QDateTime::currentDateTime(), nullptr);
+        QVERIFY(mail);
+        QVERIFY(AtomicFile::write(file, noise(90000, 2)));
+        const std::atomic_bool cancelled{false};
+        const MailSendOutcome outcome = MailTransport::sendBlocking(account(server.port()), *mail, trusting(), cancelled);
+        QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
+        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Attachment);
+        QVERIFY2(outcome.error.contains(u"\"Lebenslauf.pdf\" wurde während des Versands verändert"_s), qPrintable(outcome.error));
+        QCOMPARE(server.mails().size(), 0);
     }
 
     // Faults in the mail itself stop it before any connection: a line break in a header (no
@@ -209,6 +399,9 @@ private Q_SLOTS:
         QTest::newRow("sender without domain") << u"sender"_s << u"anna@"_s << u"Absenderadresse"_s;
         QTest::newRow("missing attachment") << u"attachment"_s << u"Lebenslauf fehlt.pdf"_s
                                             << u"Die Anlage \"Lebenslauf fehlt.pdf\" wurde nicht gefunden"_s;
+        QTest::newRow("attachments above the limit") << u"large"_s << u"Zeugnisse.pdf"_s
+                                                     << u"Die Anlagen sind zusammen 50.000 kB groß; eine Mail kann "
+                                                        u"höchstens 50.000 kB an Anlagen mitnehmen."_s;
     }
     void refusedBeforeSending()
     {
@@ -227,6 +420,14 @@ private Q_SLOTS:
             m.senderAddress = value;
         else
             m.attachments = {dir.filePath(value)};
+        if (field == u"large") {
+            // Two files just within the limit together are one byte above it.
+            QFile first(dir.filePath(value));
+            QVERIFY(first.open(QIODevice::WriteOnly) && first.resize(MailComposer::MaxAttachmentBytes - 10));
+            QFile second(dir.filePath(u"Foto.jpg"_s));
+            QVERIFY(second.open(QIODevice::WriteOnly) && second.resize(11));
+            m.attachments << second.fileName();
+        }
         QString error;
         QVERIFY(!MailComposer::compose(m, QDateTime::currentDateTime(), &error));
         QVERIFY2(error.contains(says), qPrintable(error));

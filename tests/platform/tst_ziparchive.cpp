@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kd;
 using kd::test::buildZip;
 using kd::test::filesBelow;
@@ -155,6 +157,56 @@ private Q_SLOTS:
         QVERIFY(!ZipArchive::create(dir.filePath(QStringLiteral("x.zip")), {{QStringLiteral("../x"), dir.filePath(QStringLiteral("Zeugnis.pdf"))}}, &error));
         QVERIFY(!ZipArchive::create(dir.filePath(QStringLiteral("x.zip")), {{QStringLiteral("x"), dir.filePath(QStringLiteral("missing"))}}, &error));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("x.zip"))));
+    }
+
+    // Packing tells how far it has come, up to 100, and a cancel at any point ends it with
+    // "abgebrochen", leaving neither the archive nor a half-written file behind; an older archive
+    // of the same name stays as it was.
+    void progressAndCancel_data()
+    {
+        QTest::addColumn<int>("cancelAt"); // percent at which the cancel flag is set; -1 never
+        QTest::newRow("whole") << -1;
+        QTest::newRow("cancelled at the start") << 0;
+        QTest::newRow("cancelled half way") << 50;
+    }
+    void progressAndCancel()
+    {
+        QFETCH(int, cancelAt);
+        QTemporaryDir dir;
+        const QByteArray noise = test::noise(6 * 1024 * 1024);
+        QVERIFY(AtomicFile::write(dir.filePath(QStringLiteral("a.pdf")), noise));
+        QVERIFY(AtomicFile::write(dir.filePath(QStringLiteral("b.pdf")), noise.left(1000)));
+        const QString zip = dir.filePath(QStringLiteral("Bewerbungsunterlagen.zip"));
+        QVERIFY(AtomicFile::write(zip, "older archive"));
+
+        std::atomic_bool cancelled = cancelAt == 0;
+        QList<int> told;
+        ZipArchive::Progress progress;
+        progress.cancelled = &cancelled;
+        progress.report = [&](int percent) {
+            told << percent;
+            if (cancelAt >= 0 && percent >= cancelAt)
+                cancelled = true;
+        };
+        QString error;
+        const bool packed = ZipArchive::create(zip,
+                                               {{QStringLiteral("a.pdf"), dir.filePath(QStringLiteral("a.pdf"))},
+                                                {QStringLiteral("b.pdf"), dir.filePath(QStringLiteral("b.pdf"))}},
+                                               progress, &error);
+        QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
+        if (cancelAt < 0) {
+            QVERIFY2(packed, qPrintable(error));
+            QVERIFY(told.size() > 2);
+            QCOMPARE(told.last(), 100);
+            QVERIFY(ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out"))));
+            QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("out/a.pdf")), test::AnyFileBytes).value_or(QByteArray()), noise);
+            return;
+        }
+        QVERIFY(!packed);
+        QCOMPARE(error, QStringLiteral("abgebrochen"));
+        QVERIFY(told.isEmpty() || told.last() < 100);
+        QCOMPARE(AtomicFile::read(zip, test::AnyFileBytes).value_or(QByteArray()), QByteArray("older archive"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
     }
 };
 

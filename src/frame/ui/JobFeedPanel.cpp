@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QStringList>
 
@@ -282,7 +283,8 @@ void JobFeedPanel::refresh()
 
 void JobFeedPanel::downloaded(JobFeedDownload::Outcome outcome, const QByteArray &body)
 {
-    if (outcome != JobFeedDownload::Outcome::Received) {
+    using Outcome = JobFeedDownload::Outcome;
+    if (outcome != Outcome::Received && outcome != Outcome::Truncated) {
         m_content = {};
         m_addressZuletzt.clear();
         showPage();
@@ -302,6 +304,7 @@ void JobFeedPanel::downloaded(JobFeedDownload::Outcome outcome, const QByteArray
     if (m_download.url() != m_addressZuletzt)
         m_page = 1;
     m_content = std::move(content);
+    m_truncated = outcome == Outcome::Truncated;
     m_addressZuletzt = m_download.url();
     showPage();
 }
@@ -352,9 +355,23 @@ void JobFeedPanel::showHint(const QString &text)
     m_hint->raise();
 }
 
+QString JobFeedPanel::truncatedText(qsizetype shown, int announced)
+{
+    const QLocale german(QLocale::German);
+    const QString offers = announced > shown ? QStringLiteral("%1 von %2 Angeboten").arg(german.toString(shown), german.toString(announced))
+                                             : QStringLiteral("%1 Angebote").arg(german.toString(shown));
+    return QStringLiteral("Die Liste der Stellenangebote war zu lang: Es werden nur die ersten %1 gezeigt, die übrigen "
+                          "wurden weggelassen.")
+        .arg(offers);
+}
+
 void JobFeedPanel::writePageLabel()
 {
-    m_pageLabel->setText(QString::number(m_page) + u'/' + QString::number(pageCount()));
+    const QString pages = QString::number(m_page) + u'/' + QString::number(pageCount());
+    // A feed cut at its size limit says so where the pages are counted.
+    const bool truncated = m_truncated && !m_content.offers.isEmpty();
+    m_pageLabel->setText(truncated ? pages + QStringLiteral(" (Liste gekürzt)") : pages);
+    m_pageLabel->setToolTip(truncated ? truncatedText(m_content.offers.size(), m_content.gesamt) : QString());
 }
 
 void JobFeedPanel::firstPage()

@@ -57,6 +57,8 @@ public:
     {
         return QStringLiteral("Die Jobsuche ist zur Zeit ausgelastet. Bitte später probieren.");
     }
+    // What the page label says of a feed that was too long to be fetched whole.
+    static QString truncatedText(qsizetype shown, int announced);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -100,6 +102,7 @@ private:
     // The address of the last successful download: search word, postcode, radius and the kind
     // for pupils.
     QUrl m_addressZuletzt;
+    bool m_truncated = false; // the feed was cut at the download's size limit
     int m_page = 1;
     bool m_geschlossen = false; // `JobbörseGeschlossenFlag`: closed for this run
 };

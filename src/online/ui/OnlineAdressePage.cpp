@@ -5,6 +5,7 @@
 
 #include "session/AppContext.h"
 
+#include <QEvent>
 #include <QGridLayout>
 
 namespace kd {
@@ -51,13 +52,24 @@ OnlineAdressePage::OnlineAdressePage(AppContext &ctx, OnlineMailTextFlags &flags
                 Q_EMIT requirementsChanged();
         });
     }
-    // The first name is kept when a key is released in its box, not when it is filled.
-    connect(m_boxes.first(), &QLineEdit::textEdited, this, [this, &st](const QString &text) {
-        st.online.OnlineVorname = text;
+    // The first name is kept when a key is released in its box (any key, End and the arrows
+    // too), or when the user changes it otherwise (pasting with the mouse); not when it is
+    // filled.
+    m_firstNameKept = [this, &st] {
+        st.online.OnlineVorname = m_boxes.first()->text();
         Q_EMIT requirementsChanged();
-    });
+    };
+    m_boxes.first()->installEventFilter(this);
+    connect(m_boxes.first(), &QLineEdit::textEdited, this, [this] { m_firstNameKept(); });
     grid->addWidget(OnlinePage::backToSending(this, s(u"WechselZumSendenButton"), backToSending), r, 1);
     grid->setRowStretch(r + 1, 1);
+}
+
+bool OnlineAdressePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyRelease && watched == m_boxes.first())
+        m_firstNameKept();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kd

@@ -30,8 +30,12 @@ Q_SIGNALS:
     // A name changed, on which the later pages' buttons wait.
     void requirementsChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QList<QLineEdit *> m_boxes;
+    std::function<void()> m_firstNameKept;
 };
 
 } // namespace kd

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListView>
+#include <QPointer>
 #include <QTableView>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -183,9 +184,18 @@ OnlineAnlagenPage::OnlineAnlagenPage(AppContext &ctx, OnlineAttachments &attachm
         writeList();
         showTotal();
     });
+    connect(&m_attachments, &OnlineAttachments::sizesChanged, this, [this] {
+        writeList();
+        showTotal();
+    });
 }
 
 OnlineAnlagenPage::~OnlineAnlagenPage() = default;
+
+QString OnlineAnlagenPage::dataFolder(const AppContext &ctx)
+{
+    return QDir::cleanPath(ctx.paths().datenOrdner());
+}
 
 void OnlineAnlagenPage::writeList()
 {
@@ -249,7 +259,7 @@ void OnlineAnlagenPage::chooseAttachment()
 {
     FileDialogs::Request request;
     request.caption = s(u"Anhänge auswählen");
-    request.folder = m_ctx.paths().eigeneDateienPfad() + s(u"/karvolindexamora");
+    request.folder = dataFolder(m_ctx);
     request.filter = s(u"Textdateien (*.doc;*.rtf;*.pdf;*.odt;*.wps;*.wpd;*.jpg;*.bmp)|*.doc;*.rtf;*.pdf;*.odt;*.wps;"
                        u"*.wpd;*.jpg;*.bmp|alle (*.*)|*.*");
     const QString path = m_ctx.fileDialogs.openFile(request);
@@ -306,9 +316,14 @@ void OnlineAnlagenPage::gesamtZipChanged()
     m_attachments.clearTotalFolder();
     if (m_gesamtZip->isChecked()) {
         m_grid->setColumnWidth(OnlineAttachments::Anlage, 270);
-        QString error;
-        const std::optional<QString> archive = m_attachments.buildTotalArchive(&error);
-        m_size->setText(QString::number(archive ? OnlineAttachments::fileSizeKb(*archive) : 1));
+        // The archive is packed in the background; its size shows when it is ready, unless the
+        // box was unticked meanwhile.
+        m_size->setText(s(u"…"));
+        QPointer<QCheckBox> box = m_gesamtZip;
+        m_attachments.buildTotalArchive([this, box](const std::optional<QStringList> &archive, const QString &) {
+            if (box && box->isChecked())
+                m_size->setText(QString::number(archive ? OnlineAttachments::fileSizeKb(archive->value(0)) : 1));
+        });
     } else {
         m_grid->setColumnWidth(OnlineAttachments::Anlage, 170);
         showTotal();

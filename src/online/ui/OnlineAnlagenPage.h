@@ -41,6 +41,8 @@ public:
     void showFolder(const QString &folder);
     QString folder() const;
     QTreeView *folderTree() const { return m_dirs; }
+    // Where the folder tree and the choice of attachments start: the program's data folder.
+    static QString dataFolder(const AppContext &ctx);
 
 private:
     void addAttachment(const QString &path);

@@ -94,15 +94,21 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     m_dispatch = new MailDispatch(
         ctx, [this](const MailAccount &account) { return askMailPassword(this, account); }, this);
     connect(m_dispatch, &MailDispatch::finished, this, &OnlineBewerbung::sendFinished);
-    connect(m_dispatch, &MailDispatch::progress, this, [this](int percent) { m_versand->setProgress(percent); });
-    // The test send's watchdog guards the transfer only: not the questions before it, nor the
-    // password the user may still be typing.
-    connect(m_dispatch, &MailDispatch::transferStarted, this, [this] {
-        if (m_ctx.state.online.TestmailFlag == 1)
-            m_watchdog->start(60000);
+    connect(m_dispatch, &MailDispatch::progress, this, [this](qint64 sent, qint64 total) {
+        m_versand->setProgress(total > 0 ? int(sent * 100 / total) : 0);
+        transferMoved();
     });
-    connect(m_dispatch, &MailDispatch::sendingStarted, this,
-            [this] { m_versand->setStatus(s(u"Nachricht wird versandt...")); });
+    // The test send's watchdog guards the transfer only: not the packing and the questions
+    // before it, nor the password the user may still be typing.
+    connect(m_dispatch, &MailDispatch::transferStarted, this, &OnlineBewerbung::transferMoved);
+    connect(m_dispatch, &MailDispatch::sendingStarted, this, [this] {
+        m_versand->setStatus(s(u"Nachricht wird versandt..."));
+        transferMoved();
+    });
+    connect(m_attachments, &OnlineAttachments::packingProgress, this, [this](int percent) {
+        if (m_preparing)
+            m_versand->setProgress(percent);
+    });
     m_watchdog = ctx.timers ? ctx.timers->create(s(u"TimeLimitTimer")) : QtTimerSource().create(s(u"TimeLimitTimer"));
     m_watchdog->onTimeout = [this] { watchdogExpired(); };
 
@@ -155,6 +161,7 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     addPage(s(u"btnVorschau"), new OnlineVorschauPage(ctx, *m_preview, *m_text, m_mailFlags, tell, this));
     m_versand = new OnlineVersandPage(this);
     connect(m_versand, &OnlineVersandPage::sendClicked, this, &OnlineBewerbung::sendenCommand);
+    connect(m_versand, &OnlineVersandPage::cancelClicked, this, &OnlineBewerbung::cancelSend);
     connect(m_versand, &OnlineVersandPage::testClicked, this, &OnlineBewerbung::testversandCommand);
     addPage(s(u"btnTestversand"), m_versand);
     m_pages.insert(s(u"btnVersand"), m_versand);
@@ -343,8 +350,8 @@ void OnlineBewerbung::fillFromKept()
         setPlain(m_text->text(), st.online.OnlineMailtext);
     --m_mailFlags.filling;
 
-    const QString folder = st.online.OnlineAnlagenOrdner.isEmpty() ? m_ctx.paths().eigeneDateienPfad() + s(u"/karvolindexamora")
-                                                            : st.online.OnlineAnlagenOrdner;
+    const QString folder =
+        st.online.OnlineAnlagenOrdner.isEmpty() ? OnlineAnlagenPage::dataFolder(m_ctx) : st.online.OnlineAnlagenOrdner;
     m_anlagen->showFolder(folder);
     if (m_attachments->rowCount() == 0)
         m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(st.AktuellerBenutzer));
@@ -431,6 +438,8 @@ void OnlineBewerbung::zurueck()
 void OnlineBewerbung::closing()
 {
     ProgramState &st = m_ctx.state;
+    // A send still running ends here, unsent.
+    cancelSend();
     m_anlagen->writeList();
     m_watchdog->stop();
     const MainWindow main(m_ctx.windows);

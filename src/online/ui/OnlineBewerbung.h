@@ -78,7 +78,13 @@ private:
     void sendenCommand();
     void testversandCommand();
     void Senden_Test();
+    // The attachments are packed or the mail is on its way.
+    bool sendRunning() const;
+    void cancelSend();
     void sendFinished(const MailSendOutcome &outcome, int failuresBefore);
+    // The test send's watchdog runs from the hand-over to the transport and starts again
+    // whenever data move: it ends a send that stands still, never one that moves.
+    void transferMoved();
     void watchdogExpired();
     void showSeite1Direkt();
 
@@ -104,6 +110,8 @@ private:
     std::unique_ptr<IntervalTimer> m_watchdog;
 
     int m_OnlineVersandFehlversuche = 0;
+    bool m_preparing = false;     // the attachments are packed for the send
+    bool m_sendCancelled = false; // the user cancelled the packing
     OnlineMailTextFlags m_mailFlags;
     qint16 m_OnlineLadefehlerFlag = 0;
 };

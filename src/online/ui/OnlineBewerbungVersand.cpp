@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace kd {
 
 using namespace OnlineBewerbungText;
@@ -87,7 +89,7 @@ bool OnlineBewerbung::runChecks(bool test)
 
 void OnlineBewerbung::sendenCommand()
 {
-    if (m_dispatch->isBusy())
+    if (sendRunning())
         return;
     m_ctx.state.online.TestmailFlag = 0;
     if (!runChecks(false))
@@ -98,7 +100,7 @@ void OnlineBewerbung::sendenCommand()
 
 void OnlineBewerbung::testversandCommand()
 {
-    if (m_dispatch->isBusy())
+    if (sendRunning())
         return;
     m_ctx.state.online.TestmailFlag = 1;
     if (!runChecks(true))
@@ -135,15 +137,49 @@ void OnlineBewerbung::Senden_Test()
     mail.readReceipt = m_versand->readReceipt();
 
     // Every attachment must be there before anything goes out; a missing one stops the send.
-    QString error;
-    const std::optional<QStringList> files = m_attachments->mailFiles(m_anlagen->packedTogether(), &error);
-    if (files)
-        mail.attachments = *files;
-    if (!files || !m_dispatch->send(account, mail, password, &error)) {
-        m_watchdog->stop();
-        m_versand->stopped();
-        message(error, Prompt::Icon::Exclamation);
+    // What is to be packed is packed in the background first, and can be cancelled.
+    m_preparing = true;
+    if (m_anlagen->packedTogether() || std::any_of(m_attachments->rows().cbegin(), m_attachments->rows().cend(),
+                                                   [](const OnlineAttachment &row) { return row.zip; }))
+        m_versand->setStatus(s(u"Die Anlagen werden gepackt..."));
+    m_attachments->prepareMailFiles(
+        m_anlagen->packedTogether(),
+        [this, account, mail, password](const std::optional<QStringList> &files, const QString &packError) {
+            m_preparing = false;
+            MailMessage withFiles = mail;
+            QString error = packError;
+            if (files)
+                withFiles.attachments = *files;
+            if (!files || !m_dispatch->send(account, withFiles, password, &error)) {
+                m_watchdog->stop();
+                m_versand->stopped();
+                // A cancel needs no message: the user asked for it.
+                if (!m_sendCancelled)
+                    message(error, Prompt::Icon::Exclamation);
+            }
+            m_sendCancelled = false;
+        });
+}
+
+bool OnlineBewerbung::sendRunning() const
+{
+    return m_preparing || m_dispatch->isBusy();
+}
+
+void OnlineBewerbung::cancelSend()
+{
+    if (m_preparing) {
+        m_sendCancelled = true;
+        m_attachments->cancelPacking();
+    } else {
+        m_dispatch->cancel();
     }
+}
+
+void OnlineBewerbung::transferMoved()
+{
+    if (m_ctx.state.online.TestmailFlag == 1 && m_dispatch->isBusy())
+        m_watchdog->start(60000);
 }
 
 void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresBefore)
@@ -154,6 +190,7 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
     // The send ended, whatever its outcome: the watchdog has nothing left to guard (a repeat
     // starts it again).
     m_watchdog->stop();
+    m_versand->ended();
     switch (outcome.result) {
     case R::Sent: {
         m_versand->setStatus(s(u"Übertragung abgeschlossen"));
@@ -182,7 +219,7 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         m_versand->stopped();
         return;
     case R::ConnectionFailed:
-        if (failuresBefore >= 1 && outcome.unsafeServer) {
+        if (failuresBefore >= 1 && outcome.unsafeServer()) {
             // The server was reached and refused as unsafe: the mail layer's reason is the whole
             // story, a firewall hint would mislead.
             message(s(u"Fehler beim Verbinden mit dem Mailserver") + crlf + outcome.error);
@@ -199,12 +236,20 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         }
         m_versand->hideStatus();
         break;
-    case R::SendFailed:
+    case R::SendFailed: {
+        // The addresses are named as the cause only when the server refused one or gave no
+        // reason of its own: a mail too large, a refused login or a stalled upload is no
+        // matter of the addresses.
+        using C = MailSendOutcome::Cause;
+        const bool addresses = outcome.cause == C::Address || outcome.cause == C::Unknown;
         if (failuresBefore >= 1)
-            message(s(u"Fehler beim Versenden der Nachricht") + crlf + outcome.error + crlf + s(u"Bitte Mail-Adressen überprüfen!"));
+            message(s(u"Fehler beim Versenden der Nachricht") + crlf + outcome.error
+                    + (addresses ? crlf + s(u"Bitte Mail-Adressen überprüfen!") : QString()));
         m_versand->hideStatus();
-        showSeite1Direkt();
+        if (addresses)
+            showSeite1Direkt();
         break;
+    }
     }
     if (m_dispatch->failures() == 1) {
         const bool test = st.online.TestmailFlag == 1;

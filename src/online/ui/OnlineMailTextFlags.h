@@ -11,6 +11,8 @@ struct OnlineMailTextFlags
 {
     qint16 MailtextManuellFlag = 0;
     qint16 MailtextDatenGeaendertFlag = 0;
+    // The user typed into the subject: from then on it is what the mail carries, never rebuilt.
+    bool subjectTyped = false;
     int filling = 0;
 
     void dataChanged()

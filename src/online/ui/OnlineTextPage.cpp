@@ -6,6 +6,7 @@
 #include "online/OnlineMailText.h"
 #include "session/AppContext.h"
 
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace kd {
@@ -21,12 +22,14 @@ OnlineTextPage::OnlineTextPage(AppContext &ctx, OnlineMailTextFlags &flags, QWid
 {
     column()->addWidget(
         OnlinePage::label(this, s(u"AnlagenHinweisLabel"), s(u"Hinweis: Die Anlagen werden auf dem nächsten Blatt festgelegt!")));
+    connect(subject(), &QLineEdit::textEdited, this, [this] { m_flags.subjectTyped = true; });
 }
 
 void OnlineTextPage::writeMail(const OnlineMailInput &in)
 {
     const ProgramState &st = m_ctx.state;
-    subject()->setText(OnlineMailText::betreff(subject()->text(), st.online.OnlineBetreff, in.beruf, in.pupil, in.internship));
+    if (!m_flags.subjectTyped)
+        subject()->setText(OnlineMailText::betreff(subject()->text(), st.online.OnlineBetreff, in.beruf, in.pupil, in.internship));
     const QString mail = OnlineMailText::mailText(in);
     bool write = m_flags.MailtextManuellFlag == 0;
     if (m_flags.MailtextManuellFlag == -1 && m_flags.MailtextDatenGeaendertFlag == -1) {

@@ -32,6 +32,12 @@ OnlineVersandPage::OnlineVersandPage(QWidget *parent)
     statusLayout->addWidget(m_progress);
     m_statusText = label(m_status, s(u"StatusLabel"), QString());
     statusLayout->addWidget(m_statusText);
+    // A large application may take minutes through a slow upload: it can be stopped, and
+    // nothing counts as sent then.
+    m_cancel = button(m_status, s(u"VersandAbbrechenCommand"), s(u"Versand abbrechen"));
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &OnlineVersandPage::cancelClicked);
+    statusLayout->addWidget(m_cancel, 0, Qt::AlignLeft);
     m_status->hide();
     layout->addWidget(m_status);
 
@@ -96,10 +102,18 @@ void OnlineVersandPage::started(bool test)
         m_copyNotice->setVisible(true);
     }
     setStatus(s(u"Die Übertragung wurde gestartet. Bitte warten..."));
+    m_progress->setValue(0);
+    m_cancel->show();
+}
+
+void OnlineVersandPage::ended()
+{
+    m_cancel->hide();
 }
 
 void OnlineVersandPage::stopped()
 {
+    ended();
     m_status->setVisible(false);
     m_test->setEnabled(true);
     m_send->setEnabled(true);

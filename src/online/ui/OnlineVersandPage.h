@@ -24,10 +24,13 @@ public:
     // The panel of the test send, or of the real one, ready to send.
     void showTest();
     void showSend();
-    // A send started: the status shows, a test send's buttons wait for its end.
+    // A send started: the status shows with its cancel button, a test send's buttons wait for
+    // its end.
     void started(bool test);
     // A send ended without success: the status goes, the buttons work again.
     void stopped();
+    // A send ended: nothing is left to cancel.
+    void ended();
     // The status goes, its progress and text cleared.
     void hideStatus(bool cleared = false);
 
@@ -40,12 +43,14 @@ public:
 Q_SIGNALS:
     void sendClicked();
     void testClicked();
+    void cancelClicked();
 
 private:
     QLabel *m_title = nullptr;
     QGroupBox *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_statusText = nullptr;
+    QPushButton *m_cancel = nullptr;
     QFrame *m_sendPanel = nullptr;
     QLabel *m_sendNotice = nullptr;
     QLabel *m_copyNotice = nullptr;

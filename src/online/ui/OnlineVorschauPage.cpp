@@ -53,6 +53,7 @@ OnlineVorschauPage::OnlineVorschauPage(AppContext &ctx, OnlineAttachments &previ
         if (betreff->text() != text)
             betreff->setText(text);
     });
+    connect(subject(), &QLineEdit::textEdited, this, [this] { m_flags.subjectTyped = true; });
     mirror(textPage.text(), text());
     mirror(text(), textPage.text());
 }

@@ -1,9 +1,11 @@
 #include "updater/ui/UpdateDownload.h"
+#include "updater/ui/DownloadProgress.h"
 
 #include "session/AppContext.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -42,6 +44,15 @@ UpdateDownload::UpdateDownload(AppContext &ctx, const UpdateRun::Setup &setup)
     // measured one line high and drawn over the next.
     for (QLabel *l : {label7, label1, label3, label8})
         l->setWordWrap(false);
+    // The download's progress, shown while it runs; Command2 cancels it then.
+    auto *progress = new QProgressBar(frame);
+    progress->setObjectName(QStringLiteral("DownloadProgressBar"));
+    progress->setRange(0, 0);
+    layout->addWidget(progress);
+    QLabel *progressText = label(QStringLiteral("DownloadLabel"), QStringLiteral("Das Update wird geladen ..."));
+    layout->addWidget(progressText);
+    progress->hide();
+    progressText->hide();
     QPushButton *command1 = button(QStringLiteral("Command1"),
                                    QStringLiteral("Ich bin jetzt online bzw. die Firewall wurde entsprechend geändert.  "
                                                   "-->Jetzt Update durchführen"));
@@ -54,7 +65,9 @@ UpdateDownload::UpdateDownload(AppContext &ctx, const UpdateRun::Setup &setup)
     outer->addStretch();
 
     connect(command1, &QPushButton::clicked, this, &UpdateDownload::startCheck);
-    connect(command2, &QPushButton::clicked, this, &UpdateDownload::finished);
+    connect(command2, &QPushButton::clicked, this, &UpdateDownload::cancelOrEnd);
+    connect(m_run.get(), &UpdateRun::downloadStarted, this, &UpdateDownload::downloadStarted);
+    connect(m_run.get(), &UpdateRun::progress, this, &UpdateDownload::downloadProgress);
     connect(m_run.get(), &UpdateRun::downloaded, this, &UpdateDownload::onDownloaded);
 
     m_progressTimer = m_ctx.timers ? m_ctx.timers->create(QStringLiteral("TimerProgressbar"))
@@ -97,9 +110,36 @@ void UpdateDownload::startCheck()
     m_run->start();
 }
 
+void UpdateDownload::downloadStarted()
+{
+    m_controls.set(QStringLiteral("Command2"), ControlProperty::Text, QStringLiteral("Abbrechen"));
+    setVisibleControl(QStringLiteral("Command2"), true);
+    setVisibleControl(QStringLiteral("DownloadProgressBar"), true);
+    setVisibleControl(QStringLiteral("DownloadLabel"), true);
+    showMaximized();
+}
+
+void UpdateDownload::downloadProgress(qint64 received, qint64 total)
+{
+    m_controls.set(QStringLiteral("DownloadLabel"), ControlProperty::Text,
+                   showDownloadProgress(findChild<QProgressBar *>(QStringLiteral("DownloadProgressBar")),
+                                        QStringLiteral("Das Update wird geladen"), received, total));
+}
+
+void UpdateDownload::cancelOrEnd()
+{
+    if (m_run->isRunning())
+        m_run->cancel();
+    else
+        Q_EMIT finished();
+}
+
 void UpdateDownload::onDownloaded(bool ok, UpdateRun::Failure failure)
 {
+    setVisibleControl(QStringLiteral("DownloadProgressBar"), false);
+    setVisibleControl(QStringLiteral("DownloadLabel"), false);
     if (ok) {
+        setVisibleControl(QStringLiteral("Command2"), false);
         // Success and the start are only announced once the unpacking succeeded.
         setVisibleControl(QStringLiteral("Label8"), true);
         m_progressTimer->start(250);
@@ -116,6 +156,14 @@ void UpdateDownload::onDownloaded(bool ok, UpdateRun::Failure failure)
     case UpdateRun::Failure::TimedOut:
         ask(timeOutText(), Prompt::Icon::Exclamation);
         retryState();
+        return;
+    case UpdateRun::Failure::Cancelled:
+        // A quick update ended the installed program for its file: it starts again. A full
+        // update's installed program still runs.
+        if (m_run->SchnellUpdateFlag() == -1)
+            restartInstalled(0);
+        else
+            Q_EMIT finished();
         return;
     default:
         break;

@@ -33,6 +33,11 @@ Q_SIGNALS:
     void finished();
 
 private:
+    // The download shows itself: its progress and the cancel.
+    void downloadStarted();
+    void downloadProgress(qint64 received, qint64 total);
+    // `Command2`: cancels a download that runs, else ends the updater.
+    void cancelOrEnd();
     void onDownloaded(bool ok, UpdateRun::Failure failure);
     void unpackStep();    // `LoadExtractZIP_vantorExeZipTimer`
     void startStep();     // `KVoderSetupStartenTimer`

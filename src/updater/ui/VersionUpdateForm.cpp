@@ -1,4 +1,5 @@
 #include "updater/ui/VersionUpdateForm.h"
+#include "updater/ui/DownloadProgress.h"
 
 #include "platform/ProgramLauncher.h"
 #include "platform/VerifiedDownload.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -103,6 +105,14 @@ bool VersionUpdateForm::event(QEvent *event)
         const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : sizeHint().height();
         if (size() != QSize(width, height))
             resize(width, height);
+    }
+    // Placed over a main window that is small, hidden or not yet shown, or grown by a panel,
+    // the window stays whole on the screen, its title bar included.
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && isVisible()) {
+        const QRect frame = frameGeometry();
+        const QRect inside = withinScreen(frame, this);
+        if (inside.topLeft() != frame.topLeft())
+            move(inside.topLeft());
     }
     return handled;
 }
@@ -191,6 +201,16 @@ void VersionUpdateForm::build()
     waiting->layout()->addWidget(label(QStringLiteral("lblStatus"), QString()));
     layout->addWidget(waiting);
     waiting->hide();
+
+    // The updater's own download: how far it has come; "Abbrechen" cancels it.
+    QFrame *loading = panel(QStringLiteral("UpdaterDownloadFrame"), {});
+    auto *progress = new QProgressBar(loading);
+    progress->setObjectName(QStringLiteral("UpdaterProgressBar"));
+    progress->setRange(0, 0);
+    loading->layout()->addWidget(label(QStringLiteral("UpdaterProgressLabel"), QStringLiteral("Das Update-Programm wird geladen ...")));
+    loading->layout()->addWidget(progress);
+    layout->addWidget(loading);
+    loading->hide();
 
     QFrame *error = panel(QStringLiteral("FehlerPicture"),
                           {QStringLiteral("Es ist ein Fehler aufgetreten. Mögliche Ursachen sind:"),
@@ -314,16 +334,19 @@ void VersionUpdateForm::onVersionText(bool ok, const QByteArray &data, bool time
         setVisibleControl(QStringLiteral("Label2"), true);
         return;
     }
-    if (s.vantorCfg.AutomatischerUpdateCheckFlag == 1) {
-        showWindow();
-        setCaption(noticeCaption());
-    }
     setVisibleControl(QStringLiteral("Command3"), true);
     setVisibleControl(QStringLiteral("HilfeImage"), true);
     setVisibleControl(QStringLiteral("Hinweis_SchnellDownload"), m_offer->quick);
     setVisibleControl(QStringLiteral("Hinweis_KomplettDownload"), !m_offer->quick);
     setVisibleControl(QStringLiteral("Label1"), true);
     setVisibleControl(QStringLiteral("VersionsLogButton"), true);
+    // The notice of the automatic check shows itself last, so that it is placed with the size
+    // of what it shows.
+    if (s.vantorCfg.AutomatischerUpdateCheckFlag == 1) {
+        setCaption(noticeCaption());
+        adjustSize();
+        showWindow();
+    }
 }
 
 void VersionUpdateForm::offerAnyway()
@@ -367,7 +390,10 @@ void VersionUpdateForm::startUpdate()
     if (!m_download) {
         m_download = m_ctx.platform.newDownload(this);
         connect(m_download, &VerifiedDownload::finished, this, [this](bool ok, const QString &) { onUpdaterDownloaded(ok); });
+        connect(m_download, &VerifiedDownload::progress, this, &VersionUpdateForm::updaterProgress);
     }
+    findChild<QProgressBar *>(QStringLiteral("UpdaterProgressBar"))->setRange(0, 0);
+    setVisibleControl(QStringLiteral("UpdaterDownloadFrame"), true);
     // Fetched under a name of its own: a failed download removes only that, never the
     // installed updater, which the verified one replaces in one rename.
     const QString target = QDir(m_programFolder).filePath(QStringLiteral(".vantor-update.download"));
@@ -377,10 +403,18 @@ void VersionUpdateForm::startUpdate()
         onUpdaterDownloaded(false);
 }
 
+void VersionUpdateForm::updaterProgress(qint64 received, qint64 total)
+{
+    m_controls.set(QStringLiteral("UpdaterProgressLabel"), ControlProperty::Text,
+                   showDownloadProgress(findChild<QProgressBar *>(QStringLiteral("UpdaterProgressBar")),
+                                        QStringLiteral("Das Update-Programm wird geladen"), received, total));
+}
+
 void VersionUpdateForm::onUpdaterDownloaded(bool ok)
 {
     m_busy.reset();
     unsetCursor();
+    setVisibleControl(QStringLiteral("UpdaterDownloadFrame"), false);
     if (!ok) {
         updaterFailed(UpdateRun::reasonText(m_download->refusal(), m_download->errorString()));
         return;

@@ -47,6 +47,7 @@ private:
     void check();                        // `command1`
     void onVersionText(bool ok, const QByteArray &data, bool timedOut);
     void startUpdate();                  // `Command3`
+    void updaterProgress(qint64 received, qint64 total);
     void onUpdaterDownloaded(bool ok);
     // reason: why the updater program was not taken, or empty.
     void updaterFailed(const QString &reason = {});

@@ -8,6 +8,14 @@ text and each attachment's file name and bytes (base64). Modes:
   drop       as normal, but the connection is cut when the mail's data arrive
   smtps      TLS from the first byte (no STARTTLS), AUTH as in normal
   silent     accepts connections and never answers
+Options:
+  --size-limit N     announce SIZE N and refuse larger mails (552); without it no limit
+  --size-lax         announce the SIZE of --size-limit but take larger mails all the same
+  --refuse ADDRESS   refuse this recipient (550)
+  --throttle BPS     the client's bytes reach the server at this many bytes a second
+  --stall-after N    after N bytes from the client nothing more is read
+With --throttle or --stall-after the printed port is a relay in front of the server that
+reads the client's bytes at that pace, as a slow upload or a hanging server would.
 """
 import argparse
 import asyncio
@@ -17,6 +25,8 @@ import email.policy
 import json
 import logging
 import os
+import re
+import socket
 import ssl
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
@@ -30,6 +40,11 @@ parser.add_argument("--out", required=True)
 parser.add_argument("--cert")
 parser.add_argument("--key")
 parser.add_argument("--password", default="geheim")
+parser.add_argument("--size-limit", type=int, default=0)
+parser.add_argument("--size-lax", action="store_true")
+parser.add_argument("--refuse", default="")
+parser.add_argument("--throttle", type=int, default=0)
+parser.add_argument("--stall-after", type=int, default=-1)
 args = parser.parse_args()
 
 state = {"mails": 0}
@@ -41,6 +56,12 @@ def note(name):
 
 
 class Handler:
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if args.refuse and address == args.refuse:
+            return "550 5.1.1 <%s>: Recipient address rejected: User unknown" % address
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         if args.mode == "drop":
             server.transport.close()
@@ -83,6 +104,63 @@ async def silent(reader, writer):
     await asyncio.sleep(3600)
 
 
+class Server(SMTP):
+    """Notes every DATA command; in lax mode announces SIZE but takes any size."""
+
+    async def smtp_EHLO(self, arg):
+        self.data_size_limit = args.size_limit or None
+        await super().smtp_EHLO(arg)
+        if args.size_lax:
+            self.data_size_limit = None
+
+    async def smtp_MAIL(self, arg):
+        if args.size_lax and arg:
+            arg = re.sub(r"\s+SIZE=\d+", "", arg, flags=re.IGNORECASE)
+        await super().smtp_MAIL(arg)
+
+    async def smtp_DATA(self, arg):
+        note("data")
+        await super().smtp_DATA(arg)
+
+
+async def pump(reader, writer, rate, stall_after):
+    """Copies one direction of a connection, at `rate` bytes a second (0: at once), stopping
+    for good after `stall_after` bytes (-1: never)."""
+    moved = 0
+    try:
+        while True:
+            if stall_after >= 0 and moved >= stall_after:
+                await asyncio.sleep(3600)
+            chunk = 65536 if not rate else max(1, rate // 20)
+            if stall_after >= 0:
+                chunk = min(chunk, stall_after - moved)
+            data = await reader.read(chunk)
+            if not data:
+                break
+            writer.write(data)
+            await writer.drain()
+            moved += len(data)
+            if rate:
+                await asyncio.sleep(len(data) / rate)
+    except (ConnectionError, asyncio.CancelledError):
+        pass
+    writer.close()
+
+
+async def relay(inner_port):
+    async def connection(reader, writer):
+        inner_reader, inner_writer = await asyncio.open_connection("127.0.0.1", inner_port)
+        asyncio.ensure_future(pump(inner_reader, writer, 0, -1))
+        await pump(reader, inner_writer, args.throttle, args.stall_after)
+
+    # A small receive buffer, so that the pace shows at the client soon.
+    listener = socket.socket()
+    listener.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16384)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen()
+    return await asyncio.start_server(connection, sock=listener, limit=16384)
+
+
 async def main():
     loop = asyncio.get_running_loop()
     if args.mode == "silent":
@@ -93,11 +171,15 @@ async def main():
             context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
             context.load_cert_chain(args.cert, args.key)
         starttls = context if args.mode not in ("plain", "smtps") else None
-        factory = lambda: SMTP(Handler(), hostname="localhost", tls_context=starttls,
-                               require_starttls=starttls is not None, authenticator=authenticator,
-                               auth_require_tls=starttls is not None)
+        factory = lambda: Server(Handler(), hostname="localhost", tls_context=starttls,
+                                 require_starttls=starttls is not None, authenticator=authenticator,
+                                 auth_require_tls=starttls is not None,
+                                 data_size_limit=args.size_limit or None)
         implicit = context if args.mode == "smtps" else None
         server = await loop.create_server(factory, "127.0.0.1", 0, ssl=implicit)
+        if args.throttle or args.stall_after >= 0:
+            inner = server
+            server = await relay(inner.sockets[0].getsockname()[1])
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
     async with server:
         await server.serve_forever()

@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 #include "WindowFit.h"
 
+#include "frame/JobFeedDownload.h"
 #include "frame/ui/JobFeedPanel.h"
 #include "frame/ui/Vantor.h"
 #include "record/AtomicFile.h"
@@ -254,6 +255,44 @@ private Q_SLOTS:
             QCOMPARE(p.child<QLabel>(u"Label1_101"_s)->text(), JobFeedPanel::hintOffline());
             QVERIFY(p.shownTitles().isEmpty());
         }
+    }
+
+    // A feed too large to be fetched whole shows the offers of its first part, and says that
+    // the rest was left out; a feed within the limit says nothing of the kind.
+    void largeFeedShowsItsFirstOffers_data()
+    {
+        QTest::addColumn<int>("items");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("200 offers") << 200 << false;
+        QTest::newRow("10,000 offers, 5 MB") << 10000 << true;
+    }
+    void largeFeedShowsItsFirstOffers()
+    {
+        QFETCH(int, items);
+        QFETCH(bool, cut);
+        QByteArray feed = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<rss version=\"2.0\"><channel><title>Stellen</title>"
+                          "<description>gesamtanzeigen=" + QByteArray::number(items) + ",seite=1</description>\n";
+        for (int i = 1; i <= items; ++i)
+            feed += "<item><pubDate>01.12.2026</pubDate><title>Stelle " + QByteArray::number(i)
+                    + "</title><author>FIRMA GMBH</author><description>Ort - Vollzeit, " + QByteArray(320, 'x')
+                    + "</description><guid>https://jobs.example/angebot/" + QByteArray::number(i) + "</guid></item>\n";
+        feed += "</channel></rss>\n";
+        QCOMPARE(feed.size() > JobFeedDownload::maxBytes, cut);
+        Panel p;
+        p.serve(feed);
+        QVERIFY(p.refreshed());
+        QCOMPARE(p.shownTitles(), (QStringList{u"Stelle 1"_s, u"Stelle 2"_s, u"Stelle 3"_s, u"Stelle 4"_s}));
+        QVERIFY(!p.hintShown());
+        auto *pages = p.child<QLabel>(u"Label1_100"_s);
+        QCOMPARE(pages->text().endsWith(u" (Liste gekürzt)"_s), cut);
+        p.frame.show();
+        WindowFit::saveShot(&p.frame, u"JobFeedPanel "_s + QString::fromLatin1(QTest::currentDataTag()));
+        const QStringList faults = WindowFit::textFaults(&p.frame);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
+        QCOMPARE(pages->toolTip().startsWith(u"Die Liste der Stellenangebote war zu lang: Es werden nur die ersten "_s), cut);
+        if (cut)
+            QVERIFY2(pages->toolTip().contains(u" von 10.000 Angeboten gezeigt, die übrigen wurden weggelassen."_s),
+                     qPrintable(pages->toolTip()));
     }
 
     void notices_data()

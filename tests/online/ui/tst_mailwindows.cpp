@@ -36,7 +36,7 @@ struct Program
         platform = fakePlatform(dir.path());
         platform.mailOptions.caFile = LocalSmtpServer::caFile();
         platform.mailOptions.connectTimeoutSeconds = 3;
-        platform.mailOptions.totalTimeoutSeconds = 8;
+        platform.mailOptions.stallTimeoutSeconds = 4;
         QByteArray ini = "[Installation]\n"
                          "HerstellerInfoAdresse=info@maker.example\n"
                          "HerstellerHilfeAdresse=hilfe@maker.example\n"

@@ -8,6 +8,7 @@
 #include "management/ApplicationTable.h"
 #include "management/ApplicationTableStore.h"
 #include "online/MailDispatch.h"
+#include "online/OnlineAttachments.h"
 #include "online/OnlineMailText.h"
 #include "online/ui/OnlineBewerbung.h"
 #include "platform/ZipArchive.h"
@@ -17,14 +18,17 @@
 #include "session/MainWindow.h"
 #include "session/UnknownNames.h"
 #include "TestSupport.h"
+#include "WindowFit.h"
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -32,12 +36,14 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Mode)
+Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Options)
 
 namespace {
 
@@ -50,7 +56,7 @@ struct Program
         platform = fakePlatform(dir.path());
         platform.mailOptions.caFile = LocalSmtpServer::caFile();
         platform.mailOptions.connectTimeoutSeconds = 3;
-        platform.mailOptions.totalTimeoutSeconds = 8;
+        platform.mailOptions.stallTimeoutSeconds = 4;
         if (relayPort) {
             const QByteArray ini = "[Installation]\nRelayServer=127.0.0.1:" + QByteArray::number(relayPort)
                                    + "\nRelayBenutzer=kd\n";
@@ -423,35 +429,257 @@ private Q_SLOTS:
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
     }
 
-    // A refused send is reported after the repeat and leads to the applicant's page, whose
-    // return button goes back to the send page of the kind last started.
-    void refusedSendLeadsToTheApplicantsPage()
+    // A refused send is reported after the repeat with what the server said. Only a refused
+    // address leads to the applicant's page, whose return button goes back to the send page of
+    // the kind last started; a refused login or a mail too large for the server names its own
+    // cause and leaves the send page as it is.
+    void refusedSendSaysWhy_data()
     {
-        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"anders"_s);
+        QTest::addColumn<LocalSmtpServer::Options>("options");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<bool>("addresses");
+        QTest::newRow("login refused") << LocalSmtpServer::Options() << u"falsch"_s
+                                       << QStringList{u"Der Mailserver hat die Anmeldung abgelehnt.\r\n"
+                                                      u"Bitte Benutzername und Passwort überprüfen."_s}
+                                       << false;
+        LocalSmtpServer::Options refuse;
+        refuse.refuse = u"anna@example.org"_s;
+        QTest::newRow("recipient refused") << refuse << u"geheim"_s
+                                           << QStringList{u"Der Mailserver hat die Empfängeradresse anna@example.org abgelehnt."_s,
+                                                          u"Antwort des Servers: 550"_s}
+                                           << true;
+        LocalSmtpServer::Options size;
+        size.sizeLimit = 100000;
+        QTest::newRow("too large for the server") << size << u"geheim"_s
+                                                  << QStringList{u"Die Nachricht ist für den Mailserver zu groß: Sie hat 4"_s,
+                                                                 u" kB, der Server nimmt höchstens 100 kB an."_s,
+                                                                 u"Antwort des Servers: 552"_s}
+                                                  << false;
+    }
+    void refusedSendSaysWhy()
+    {
+        QFETCH(LocalSmtpServer::Options, options);
+        QFETCH(QString, password);
+        QFETCH(QStringList, says);
+        QFETCH(bool, addresses);
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, options);
         QVERIFY2(server.start(), qPrintable(server.error()));
         Program p;
         p.state.record.Beruf = u"Koch"_s;
+        p.state.record.StellenAngebotZ = u"j"_s;
         OnlineBewerbung *w = p.open();
+        p.type(u"VornameBox"_s, u"Anna"_s);
         p.click(u"btnEinstellungen"_s);
         p.click(u"SMTPOptionJa"_s);
         p.type(u"SMTPBox"_s, u"127.0.0.1:%1"_s.arg(server.port()));
         p.type(u"SMTPUserBox"_s, u"kd"_s);
-        p.type(u"PasswortBox"_s, u"falsch"_s);
+        p.type(u"PasswortBox"_s, password);
+        p.click(u"btnAnlagen"_s);
+        QCOMPARE(w->selectedKey(), u"btnAnlagen"_s);
+        p.attach(p.file(u"Foto.jpg"_s, noise(300000)));
         p.click(u"btnTestversand"_s);
         p.asker.answers.enqueue(Prompt::Answer::Ok);
-        p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.click(u"TestversandCommand"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 2, 20000);
         const QString report = p.asker.asked.last().text;
         QVERIFY2(report.startsWith(u"Fehler beim Versenden der Nachricht\r\n"_s), qPrintable(report));
-        QVERIFY(report.endsWith(u"\r\nBitte Mail-Adressen überprüfen!"_s));
-        QCOMPARE(server.authAttempts(), 2);
-        QVERIFY(p.control(u"VornameBox"_s)->isVisibleTo(w));
+        for (const QString &text : says)
+            QVERIFY2(report.contains(text), qPrintable(report));
+        QCOMPARE(report.endsWith(u"\r\nBitte Mail-Adressen überprüfen!"_s), addresses);
+        QCOMPARE(server.mails().size(), 0);
+        QCOMPARE(p.control(u"VornameBox"_s)->isVisibleTo(w), addresses);
+        if (!addresses) {
+            QCOMPARE(w->selectedKey(), u"btnTestversand"_s);
+            QVERIFY(p.control(u"TestversandCommand"_s)->isVisibleTo(w));
+            return;
+        }
         QVERIFY(p.control(u"WechselZumSendenButton"_s)->isVisibleTo(w));
         p.click(u"WechselZumSendenButton"_s);
         QCOMPARE(w->selectedKey(), u"btnTestversand"_s);
         QVERIFY(p.control(u"TestversandCommand"_s)->isEnabled());
+    }
+
+    // Packing and sending a large application never holds up the window: a timer keeps firing
+    // while the attachments are packed and while the mail goes out through a slow upload. The
+    // send can be cancelled at either stage: nothing arrives, nothing is reported, and the
+    // table of applications gets no row.
+    void largeApplicationKeepsTheWindowResponsive_data()
+    {
+        QTest::addColumn<QString>("packing"); // "rows" ZIP cells ticked, "total" one archive, "" none
+        QTest::addColumn<QString>("cancelWhile"); // "packing" or "upload"
+        QTest::newRow("files as they are, cancelled during the upload") << QString() << u"upload"_s;
+        QTest::newRow("ZIP rows, cancelled during the upload") << u"rows"_s << u"upload"_s;
+        QTest::newRow("total archive, cancelled during the upload") << u"total"_s << u"upload"_s;
+        QTest::newRow("total archive, cancelled while packing") << u"total"_s << u"packing"_s;
+    }
+    void largeApplicationKeepsTheWindowResponsive()
+    {
+        QFETCH(QString, packing);
+        QFETCH(QString, cancelWhile);
+        LocalSmtpServer::Options slow;
+        slow.throttle = 500000;
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, slow);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        OnlineBewerbung *w = p.open();
+        p.fillPages(server.port());
+        p.click(u"btnAnlagen"_s);
+        // 30 MB that pack badly, as scanned certificates do.
+        for (int i = 0; i < 3; ++i)
+            p.attach(p.file(u"Zeugnis %1.pdf"_s.arg(i), noise(10'000'000, quint32(i))));
+        auto *grid = p.control<QAbstractItemView>(u"Grid"_s);
+        if (packing == u"rows") {
+            for (int row = 0; row < 3; ++row)
+                grid->model()->setData(grid->model()->index(row, OnlineAttachments::Zip), Qt::Checked, Qt::CheckStateRole);
+        } else if (packing == u"total") {
+            p.click(u"GesamtZIPCheck"_s);
+        }
+        // Packed copies made on ticking are not needed: the send packs what it sends.
+        auto *status = p.control<QLabel>(u"StatusLabel"_s);
+        QHash<QString, int> ticks;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, this, [&] { ++ticks[status->text()]; });
+        probe.start(10);
+
+        p.send(false);
+        const QString packingText = u"Die Anlagen werden gepackt..."_s;
+        const QString sendingText = u"Nachricht wird versandt..."_s;
+        if (cancelWhile == u"packing") {
+            QTRY_VERIFY(ticks.value(packingText) >= 3);
+        } else {
+            auto *bar = p.control<QProgressBar>(u"ProgressBar1"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(status->text() == sendingText && bar->value() > 0, 60000);
+            QTRY_VERIFY(ticks.value(sendingText) >= 3);
+            if (!packing.isEmpty())
+                QVERIFY2(ticks.value(packingText) >= 3, qPrintable(QString::number(ticks.value(packingText))));
+        }
+        WindowFit::saveShot(w, u"OnlineBewerbung sending "_s + QString::fromLatin1(QTest::currentDataTag()));
+        p.click(u"VersandAbbrechenCommand"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.control(u"Frame5"_s)->isVisibleTo(w), 15000);
+        QTest::qWait(300);
+        QCOMPARE(p.asker.asked.size(), 1); // the confirmation before the send
+        QVERIFY(p.control(u"SendenCommand"_s)->isEnabled());
+        QVERIFY(p.tableRows(u"Bäckerei Korn"_s).isEmpty());
         QCOMPARE(server.mails().size(), 0);
+    }
+
+    // The test send's watchdog watches the transfer, not the clock: a slow upload that keeps
+    // moving runs past its minute many times over and arrives, and the window stays.
+    void watchdogLetsAMovingTransferRun()
+    {
+        LocalSmtpServer::Options slow;
+        slow.throttle = 1'200'000;
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, slow);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        ManualTimerSource timers;
+        Program p;
+        p.ctx.timers = &timers;
+        p.open();
+        p.fillPages(server.port());
+        p.click(u"btnAnlagen"_s);
+        p.attach(p.file(u"Zeugnisse.pdf"_s, noise(4'500'000)));
+
+        // Each time the upload moves on, 40 seconds pass on the watchdog's clock.
+        auto *bar = p.control<QProgressBar>(u"ProgressBar1"_s);
+        int seen = 0;
+        qint64 passed = 0;
+        QTimer clock;
+        connect(&clock, &QTimer::timeout, this, [&] {
+            if (bar->value() > seen && bar->value() < 100) {
+                seen = bar->value();
+                timers.advance(40000);
+                passed += 40000;
+            }
+        });
+        clock.start(5);
+        p.send(true);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 2, 60000); // the confirmation, then the outcome
+        QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+        QVERIFY2(passed > 3 * 60000, qPrintable(QString::number(passed)));
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+        QCOMPARE(server.mails().size(), 1);
+    }
+
+    // What the user typed as the subject, on the text page or on the preview, is what the mail
+    // carries, together with the sentence added to the text; the send rewrites neither.
+    void typedSubjectIsSent_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("text page") << u"btnText"_s << u"BetreffBox"_s;
+        QTest::newRow("preview") << u"btnVorschau"_s << u"BetreffVorschauBox"_s;
+    }
+    void typedSubjectIsSent()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, box);
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        p.open();
+        p.fillPages(server.port());
+        p.click(page);
+        QCOMPARE(p.control<QLineEdit>(box)->text(), u"Bewerbung als Koch"_s);
+        p.type(box, u"Initiativbewerbung Koch"_s);
+        auto *text = p.control<QTextEdit>(u"MailTextBox"_s);
+        text->moveCursor(QTextCursor::End);
+        text->insertPlainText(u"\nIch freue mich auf Ihre Antwort."_s);
+        p.send(false);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 15000);
+        QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+        const QList<QJsonObject> mails = server.mails();
+        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails.first()[u"subject"].toString(), u"Initiativbewerbung Koch"_s);
+        QVERIFY(mails.first()[u"body"].toString().contains(u"Ich freue mich auf Ihre Antwort."_s));
+        QCOMPARE(p.control<QLineEdit>(u"BetreffBox"_s)->text(), u"Initiativbewerbung Koch"_s);
+        p.click(u"btnText"_s);
+        QCOMPARE(p.control<QLineEdit>(u"BetreffBox"_s)->text(), u"Initiativbewerbung Koch"_s);
+    }
+
+    // The first name taken from the application counts as the user's once any key is released
+    // in its box, a key that changes nothing included: the later pages open then.
+    void firstNameCountsOnAnyKeyRelease_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("End") << int(Qt::Key_End);
+        QTest::newRow("Home") << int(Qt::Key_Home);
+        QTest::newRow("Left") << int(Qt::Key_Left);
+    }
+    void firstNameCountsOnAnyKeyRelease()
+    {
+        QFETCH(int, key);
+        Program p;
+        p.state.record.Beruf = u"Koch"_s;
+        p.state.record.StellenAngebotZ = u"j"_s;
+        OnlineBewerbung *w = p.open();
+        QVERIFY(w);
+        auto *first = p.control<QLineEdit>(u"VornameBox"_s);
+        QCOMPARE(first->text(), u"Anna"_s);
+        QVERIFY(!p.control(u"btnText"_s)->isEnabled());
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key(key));
+        QCOMPARE(p.state.online.OnlineVorname, u"Anna"_s);
+        QVERIFY(p.control(u"btnText"_s)->isEnabled());
+        QVERIFY(p.control(u"btnVersand"_s)->isEnabled());
+    }
+
+    // The attachments page shows the program's data folder first, and the choice of
+    // attachments starts there.
+    void attachmentsStartInTheDataFolder()
+    {
+        Program p;
+        const QString data = QDir::cleanPath(p.ctx.paths().datenOrdner());
+        QVERIFY(QDir().mkpath(data));
+        p.open();
+        p.click(u"btnAnlagen"_s);
+        auto *tree = p.control<QTreeView>(u"Dir1"_s);
+        auto *model = qobject_cast<QFileSystemModel *>(tree->model());
+        QTRY_COMPARE(model->filePath(tree->currentIndex()), data);
+        p.dialogs.paths.enqueue(QString());
+        p.click(u"AnhangCommand"_s);
+        QCOMPARE(p.dialogs.requests.size(), 1);
+        QCOMPARE(QDir::cleanPath(p.dialogs.requests.first().folder), data);
     }
 
     // A missing attachment stops the send before any connection; nothing is reported as sent.
@@ -470,7 +698,7 @@ private Q_SLOTS:
         p.click(u"btnTestversand"_s);
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.click(u"TestversandCommand"_s);
-        QCOMPARE(p.asker.asked.size(), 2);
+        QTRY_COMPARE(p.asker.asked.size(), 2);
         QVERIFY2(p.asker.asked.last().text.contains(u"Lebenslauf.pdf"_s), qPrintable(p.asker.asked.last().text));
         QTest::qWait(200);
         QVERIFY(!listener.hasPendingConnections());

@@ -345,6 +345,62 @@ private Q_SLOTS:
         QCOMPARE(finished.size(), 1);
     }
 
+    // The download shows itself with its progress and "Abbrechen" while it runs, however slow
+    // the server: a cancel ends it and starts the installed program again; a server that all
+    // but stops ends it at the stall limit, with that reason.
+    void slowDownloadShowsProgress_data()
+    {
+        QTest::addColumn<int>("trickleMs"); // the archive comes a byte every so many ms
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled while it moves") << 2 << true;
+        QTest::newRow("server all but stops") << 400 << false;
+    }
+    void slowDownloadShowsProgress()
+    {
+        QFETCH(int, trickleMs);
+        QFETCH(bool, cancel);
+        Updater u;
+        u.serveQuickArchive("new program", u.keys);
+        LocalHttpServer::Response slow = ok(QByteArray(200000, 'x'));
+        slow.trickleMs = trickleMs;
+        u.server.setResponse(u"/downloads/vantor-exe.zip"_s, slow);
+        // Fewer than 20 bytes in 1.5 seconds is a stall; a byte every 2 ms is not.
+        u.setup.downloadOptions.stallTimeoutMs = 1500;
+        u.setup.downloadOptions.stallBytes = 20;
+        u.open();
+        QSignalSpy finished(u.window.get(), &UpdateDownload::finished);
+        u.window->startCheck();
+        QTRY_VERIFY_WITH_TIMEOUT(u.visible(u"DownloadProgressBar"_s), 20000);
+        QVERIFY(u.window->isVisible());
+        QVERIFY(u.visible(u"Command2"_s));
+        QCOMPARE(u.window->controlProperty(u"Command2"_s, ControlProperty::Text).toString(), u"Abbrechen"_s);
+        if (cancel) {
+            QTRY_VERIFY(u.window->controlProperty(u"DownloadLabel"_s, ControlProperty::Text)
+                            .toString()
+                            .startsWith(u"Das Update wird geladen: "_s));
+            // The download's panel reads whole, its cancel at hand.
+            QCoreApplication::processEvents();
+            WindowFit::saveShot(u.window.get(), u"UpdateDownload download"_s);
+            const QStringList faults = WindowFit::faults(u.window.get());
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
+            u.window->pressControl(u"Command2"_s);
+            u.fx.timers.advance(1);
+            QCOMPARE(u.launcher.started, QStringList{u.bin + u"/karvolin-dexamora"_s});
+            QVERIFY(u.fx.asker.asked.isEmpty());
+            QVERIFY(!u.visible(u"DownloadProgressBar"_s));
+        } else {
+            // Well within a total limit of minutes: the stall limit ends it.
+            QTRY_VERIFY_WITH_TIMEOUT(!u.fx.asker.asked.isEmpty(), 8000);
+            const QString text = u.fx.asker.asked.constFirst().text;
+            QVERIFY2(text.startsWith(u"Das automatische Update ist leider fehlgeschlagen!\r\n\r\nGrund: Der Update-Server "
+                                     u"sendet (fast) nichts mehr"_s),
+                     qPrintable(text));
+            QVERIFY2(!text.contains(u"Firewall"_s), qPrintable(text));
+        }
+        QCOMPARE(u.program(), "old program"_ba);
+        QVERIFY(!u.visible(u"Label1"_s));
+    }
+
     void timeOut()
     {
         Updater u;

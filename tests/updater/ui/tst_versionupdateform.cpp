@@ -1,5 +1,7 @@
 #include "updater/ui/VersionUpdateForm.h"
 
+#include "session/ui/AppWindow.h"
+
 #include "record/AtomicFile.h"
 
 #include "FakePlatform.h"
@@ -7,9 +9,13 @@
 #include "LocalHttpServer.h"
 #include "TestKeys.h"
 #include "TestSupport.h"
+#include "WindowFit.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -176,6 +182,44 @@ private Q_SLOTS:
         QCOMPARE(p.load()->caption(), VersionUpdateForm::noticeCaption());
     }
 
+    // The notice of the automatic check is placed over the main window and stays whole on the
+    // screen, its title bar included, wherever the main window stands and whether or not it is
+    // shown yet.
+    void automaticNoticeStaysOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("main"); // the main window's place; empty: not shown yet
+        QTest::newRow("main window not shown yet") << QRect();
+        QTest::newRow("small main window at the top") << QRect(0, 0, 320, 90);
+        QTest::newRow("main window low on the screen") << QRect(500, 480, 300, 100);
+    }
+    void automaticNoticeStaysOnTheScreen()
+    {
+        QFETCH(QRect, main);
+        Program p;
+        p.fx.windows.unload(WindowNames::Vantor);
+        p.fx.windows.add(WindowNames::Vantor, [&p, main]() -> std::unique_ptr<ManagedWindow> {
+            auto window = std::make_unique<AppWindow>(p.fx.ctx, WindowNames::Vantor, u"KARVOLIN-DEXAMORA"_s);
+            // What the update window sets on the main window when it closes.
+            new QPushButton(u"OnlineButton"_s, window.get());
+            window->findChild<QPushButton *>()->setObjectName(u"OnlineButton"_s);
+            (new QLabel(window.get()))->setObjectName(u"PictureWarten"_s);
+            if (!main.isNull()) {
+                window->setGeometry(main);
+                window->show();
+            }
+            return window;
+        });
+        QVERIFY(p.fx.windows.load(WindowNames::Vantor));
+        p.fx.state.vantorCfg.AutomatischerUpdateCheckFlag = 1;
+        p.check("0017;2012/4.4");
+        auto *notice = dynamic_cast<QWidget *>(p.load());
+        QVERIFY(notice->isVisible());
+        const QRect screen = notice->screen()->availableGeometry();
+        QTRY_VERIFY2(screen.contains(notice->frameGeometry()),
+                     qPrintable(u"%1,%2 %3x%4"_s.arg(notice->frameGeometry().x()).arg(notice->frameGeometry().y())
+                                    .arg(notice->frameGeometry().width()).arg(notice->frameGeometry().height())));
+    }
+
     void updateStartsTheVerifiedUpdater_data()
     {
         QTest::addColumn<QByteArray>("versionText");
@@ -199,6 +243,52 @@ private Q_SLOTS:
         QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(-1));
         QCOMPARE(p.fx.log.unloads.contains(u"Vantor"_s), quick);
         QCOMPARE(p.visible(u"DownloadWartenPicture"_s), !quick);
+    }
+
+    // The updater's download shows how far it has come, and "Abbrechen" ends it: nothing
+    // replaces the installed updater, nothing starts, and the program may end again. A server
+    // that all but stops ends it at the stall limit with that reason.
+    void updaterDownloadShowsProgress_data()
+    {
+        QTest::addColumn<int>("trickleMs");
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("cancelled while it moves") << 2 << true;
+        QTest::newRow("server all but stops") << 400 << false;
+    }
+    void updaterDownloadShowsProgress()
+    {
+        QFETCH(int, trickleMs);
+        QFETCH(bool, cancel);
+        Program p;
+        p.fx.platform.downloadOptions.stallTimeoutMs = 1500;
+        p.fx.platform.downloadOptions.stallBytes = 20;
+        p.check("0018;2013/1.0");
+        const QByteArray updater(100000, 'u');
+        LocalHttpServer::Response slow = ok(updater);
+        slow.trickleMs = trickleMs;
+        p.server.setResponse(u"/downloads/vantor-update"_s, slow);
+        p.server.setResponse(u"/downloads/vantor-update.sig"_s, ok(p.keys.sign(updater)));
+        p.load()->pressControl(u"Command3"_s);
+        QVERIFY(p.visible(u"UpdaterDownloadFrame"_s));
+        QVERIFY(p.visible(u"Command2"_s));
+        QVERIFY(p.fx.ctx.longWork.isRunning());
+        if (cancel) {
+            QTRY_VERIFY(p.fx.control(kWindow, u"UpdaterProgressLabel"_s, ControlProperty::Text)
+                            .toString()
+                            .contains(u" von 100 kB"_s));
+            WindowFit::saveShot(dynamic_cast<QWidget *>(p.load()), u"VersionUpdateForm updater download"_s);
+            p.load()->pressControl(u"Command2"_s);
+            QTRY_VERIFY(!p.fx.windows.isLoaded(kWindow));
+            QVERIFY(p.fx.asker.asked.isEmpty());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!p.fx.asker.asked.isEmpty(), 8000);
+            const QString text = p.fx.asker.asked.constFirst().text;
+            QVERIFY2(text.contains(u"Der Update-Server sendet (fast) nichts mehr"_s), qPrintable(text));
+        }
+        QVERIFY(!p.fx.ctx.longWork.isRunning());
+        QVERIFY(p.launcher().started.isEmpty());
+        QCOMPARE(p.updater(), "installed updater"_ba);
+        QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(0));
     }
 
     void badSignatureStartsNothing()
