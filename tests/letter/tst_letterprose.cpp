@@ -126,8 +126,8 @@ bool germanWord(const QString &word)
 }
 
 // The object of "dass Sie ... suchen" and "Sie suchen ...!" for the job titles of the tests, as a
-// careful writer writes it: the head noun decides article and ending; a title whose gender cannot
-// be told takes no article.
+// careful writer writes it: the head noun decides article and ending; a title that names both
+// genders takes no article.
 QString soughtTitle(const QString &Beruf)
 {
     static const QHash<QString, QString> objects = {
@@ -143,7 +143,8 @@ QString soughtTitle(const QString &Beruf)
         {u"Praktikant im Einkauf"_qs, u"einen Praktikanten im Einkauf"_qs},
         {u"Kaufmännischer Angestellter"_qs, u"einen Kaufmännischen Angestellten"_qs},
         {u"Koch/Köchin"_qs, u"einen Koch/eine Köchin"_qs},
-        {u"Software Engineer"_qs, u"Verstärkung als Software Engineer"_qs},
+        {u"Software Engineer"_qs, u"einen Software Engineer"_qs},
+        {u"Verkäufer/in"_qs, u"Verstärkung als Verkäufer/in"_qs},
     };
     return objects.value(Beruf);
 }
@@ -608,7 +609,8 @@ private Q_SLOTS:
             {"weak masculine head with place", {u"Beruf=Praktikant im Einkauf"_qs}},
             {"adjective and masculine head", {u"Beruf=Kaufmännischer Angestellter"_qs}},
             {"both forms", {u"Beruf=Koch/Köchin"_qs}},
-            {"gender unknown", {u"Beruf=Software Engineer"_qs}},
+            {"English compound", {u"Beruf=Software Engineer"_qs}},
+            {"both genders", {u"Beruf=Verkäufer/in"_qs}},
             {"notice period in the dative", {u"Frist=drei Monaten"_qs}},
             {"notice period of one month", {u"Frist=einen Monat"_qs}},
             {"two requirement fields", {u"FirmaFachwissen2=Staplerfahren"_qs}},

@@ -188,8 +188,8 @@ private Q_SLOTS:
                  u"mit Interesse habe ich Ihre Stellenanzeige im Internet auf jobs.example gelesen. Sie suchen eine passende Bürokauffrau! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. "_qs);
     }
 
-    // The article fits the job title's head noun, the first noun before an attribute: each of
-    // two forms has its own article, a masculine noun of the weak declension takes its ending
+    // The article fits the job title's head noun, the first noun before an attribute (the last
+    // in a compound made as in English): each of two forms has its own article, a masculine noun of the weak declension takes its ending
     // after "einen" also inside a longer title, an adjective before it the accusative's ending;
     // a title whose gender cannot be told needs no article. An English title that is spoken
     // with a vowel first takes "an".
@@ -221,8 +221,8 @@ private Q_SLOTS:
         QTest::newRow("participle and adverb") << u"staatlich anerkannter Erzieher"_qs
                                                << u"einen staatlich anerkannten Erzieher"_qs
                                                << u"a staatlich anerkannter Erzieher"_qs;
-        QTest::newRow("English head, gender unknown") << u"Software Engineer"_qs << u"Verstärkung als Software Engineer"_qs
-                                                      << u"a Software Engineer"_qs;
+        QTest::newRow("English compound") << u"Management Assistant (m/w/d)"_qs << u"einen Management Assistant (m/w/d)"_qs
+                                          << u"a Management Assistant (m/w/d)"_qs;
         QTest::newRow("short form, gender unknown") << u"Verkäufer/in"_qs << u"Verstärkung als Verkäufer/in"_qs
                                                     << u"a Verkäufer/in"_qs;
         QTest::newRow("abbreviation") << u"IT-Administrator"_qs << u"einen IT-Administrator"_qs << u"an IT-Administrator"_qs;
