@@ -2,11 +2,16 @@
 
 #include "letter/LetterRun.h"
 #include "record/DateForms.h"
+#include "record/TextRoutines.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <algorithm>
 #include <span>
+
+using namespace Qt::StringLiterals;
 
 namespace kd {
 
@@ -19,22 +24,101 @@ bool yes(const QString &value)
 
 const QString kBold = QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 ");
 
+// A start typed as a date ("01.03.2027", "1. März 2027", "März 2027") follows "zum"; other words
+// ("sofort", "nach Vereinbarung", "ab April") stand in the sentence as typed.
+bool typedAsDate(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return false;
+    if (text.at(0).isDigit())
+        return true;
+    static const QStringList months = {u"jan"_s, u"feb"_s, u"mär"_s, u"mae"_s, u"apr"_s, u"mai"_s, u"jun"_s,
+                                       u"jul"_s, u"aug"_s, u"sep"_s, u"okt"_s, u"nov"_s, u"dez"_s};
+    const QString word = text.section(u' ', 0, 0).toLower();
+    return std::any_of(months.cbegin(), months.cend(), [&word](const QString &m) { return word.startsWith(m); });
+}
+
+// "sofort", "nach Vereinbarung": what the applicant may type for the start, in English.
+QString englishStartWords(const QString &typed)
+{
+    static const QHash<QString, QString> words = {
+        {u"sofort"_s, u"immediately"_s},           {u"ab sofort"_s, u"immediately"_s},
+        {u"umgehend"_s, u"immediately"_s},         {u"jederzeit"_s, u"at any time"_s},
+        {u"kurzfristig"_s, u"at short notice"_s},  {u"nach vereinbarung"_s, u"at a time to be agreed"_s},
+        {u"nach absprache"_s, u"at a time to be agreed"_s},
+    };
+    return words.value(typed.trimmed().toLower());
+}
+
 // "I could start work on 01/03/2027." with the date written as the CV's English dates are
-// ("in 03/2027" for a month); a start that is no date ("sofort", "nach Vereinbarung") is the
-// applicant's German words, translated, in a sentence that fits any of them.
+// ("in 03/2027" for a month), also when it was typed with the month's German name; "sofort" and
+// the like in English; other words are the applicant's, translated, in a sentence that fits any
+// of them.
 QString englishStart(const QString &typed, bool american, const DateForms &forms,
                      const std::function<QString(const QString &)> &translate)
 {
-    const QString start = typed.trimmed();
-    QString dayFirst;
-    QString monthFirst;
-    forms.DatumKonvertierungSub(start, dayFirst, monthFirst);
-    const QString date = american ? monthFirst : dayFirst;
-    const bool numeric = !date.isEmpty() && std::none_of(date.cbegin(), date.cend(), [](QChar c) { return c.isLetter(); });
-    if (numeric)
+    QString start = typed.trimmed();
+    // "ab 01.03.2027", "zum 1. März 2027".
+    for (const char16_t *before : {u"ab dem ", u"ab ", u"zum ", u"am "}) {
+        const QString b = QString::fromUtf16(before);
+        if (start.startsWith(b, Qt::CaseInsensitive) && !forms.englishDate(start.mid(b.size()), american).isEmpty())
+            start = start.mid(b.size());
+    }
+    QString date = forms.englishDate(start, american);
+    if (date.isEmpty()) {
+        // Other numeric forms ("01/03/2027", "1-3-27") as the CV converts them.
+        QString dayFirst;
+        QString monthFirst;
+        forms.DatumKonvertierungSub(start, dayFirst, monthFirst);
+        const QString converted = american ? monthFirst : dayFirst;
+        if (!converted.isEmpty() && std::none_of(converted.cbegin(), converted.cend(), [](QChar c) { return c.isLetter(); }))
+            date = converted;
+    }
+    if (!date.isEmpty())
         return (date.count(u'/') >= 2 ? QStringLiteral("I could start work on ") : QStringLiteral("I could start work in "))
                + date + u". ";
+    const QString words = englishStartWords(start);
+    if (!words.isEmpty())
+        return u"I could start work " + words + u". ";
     return u"My earliest possible start date is " + (translate ? translate(start) : start) + u". ";
+}
+
+// A notice period typed as a number of days, weeks, months or years, perhaps to the end of a
+// month, quarter or year ("3 Monate", "vier Wochen zum Monatsende"), in English; empty for
+// other words.
+QString englishPeriod(const QString &typed)
+{
+    static const QRegularExpression period(
+        u"^(\\d+|ein|eine|einen|einem|einer|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf)\\s+"
+        u"(tag|tage|tagen|woche|wochen|monat|monate|monaten|jahr|jahre|jahren)"
+        u"(?:\\s+zum\\s+(monatsende|quartalsende|jahresende|halbjahresende|monatsletzten))?$"_s,
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = period.match(typed.trimmed());
+    if (!m.hasMatch())
+        return {};
+    static const QHash<QString, QString> numbers = {
+        {u"ein"_s, u"one"_s},    {u"eine"_s, u"one"_s},   {u"einen"_s, u"one"_s},  {u"einem"_s, u"one"_s},
+        {u"einer"_s, u"one"_s},  {u"zwei"_s, u"two"_s},   {u"drei"_s, u"three"_s}, {u"vier"_s, u"four"_s},
+        {u"fünf"_s, u"five"_s},  {u"sechs"_s, u"six"_s},  {u"sieben"_s, u"seven"_s}, {u"acht"_s, u"eight"_s},
+        {u"neun"_s, u"nine"_s},  {u"zehn"_s, u"ten"_s},   {u"elf"_s, u"eleven"_s}, {u"zwölf"_s, u"twelve"_s},
+    };
+    const QString count = m.captured(1).toLower();
+    const QString number = numbers.value(count, count);
+    const bool one = number == u"one" || number == u"1";
+    const QString unit = m.captured(2).toLower();
+    const QString english = unit.startsWith(u"tag")     ? QStringLiteral("day")
+                            : unit.startsWith(u"woche") ? QStringLiteral("week")
+                            : unit.startsWith(u"monat") ? QStringLiteral("month")
+                                                        : QStringLiteral("year");
+    QString text = number + u' ' + english + (one ? QString() : QStringLiteral("s"));
+    static const QHash<QString, QString> ends = {
+        {u"monatsende"_s, u"month"_s}, {u"monatsletzten"_s, u"month"_s}, {u"quartalsende"_s, u"quarter"_s},
+        {u"jahresende"_s, u"year"_s},  {u"halbjahresende"_s, u"half-year"_s},
+    };
+    if (!m.captured(3).isEmpty())
+        text += u" to the end of the " + ends.value(m.captured(3).toLower());
+    return text;
 }
 
 } // namespace
@@ -122,15 +206,17 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
     if (r.StellenAngebot != u"j" || !yes(r.Gehaltsvorstellung))
         return {};
     const QString G = r.Gehalt.trimmed();
-    // A sentence that names the salary is left out while no salary is given.
-    if (G.isEmpty() && r.VarianteGehalt >= 0 && r.VarianteGehalt <= 2)
+    // A sentence that names the salary is left out while no amount is given (the box shows
+    // " EUR" until the applicant types one).
+    if (!salaryAmountGiven(r) && r.VarianteGehalt >= 0 && r.VarianteGehalt <= 2)
         return {};
-    // The library's VG 1 and 2 lack their subject ("und würde", "und hoffe").
+    // The library's VG 1 and 2 lack their subject ("und würde", "und hoffe"); its VG 1 calls
+    // the amount the current salary, but the applicant gives the salary wished for.
     switch (r.VarianteGehalt) {
     case 0:
         return u"Meine Gehaltsvorstellung liegt bei " + G + u", jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.";
     case 1:
-        return u"Mein derzeitiges Gehalt liegt bei " + G + u", und ich würde mich freuen, wenn ich mich verbessern könnte.";
+        return u"Mein Gehaltswunsch liegt bei " + G + u"; im Vordergrund stehen für mich jedoch die Aufgabe und ihre Perspektiven.";
     case 2:
         return u"Mein Wunschgehalt liegt bei " + G + u", und ich hoffe, damit in Ihr Gehaltsgefüge zu passen.";
     case 3:
@@ -145,10 +231,15 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
     }
 }
 
+bool CircumstancesParagraphs::salaryAmountGiven(const Bewerbungsdaten &r)
+{
+    return std::any_of(r.Gehalt.cbegin(), r.Gehalt.cend(), [](QChar c) { return c.isDigit(); });
+}
+
 QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
 {
     if (r.Grund == 9)
-        return LetterRun::sentence(r.Begruendung);
+        return TextRoutines::ownSentence(r.Begruendung);
     const int VGr = r.VarianteGrund;
     if (r.Grund < 1 || r.Grund > 7 || VGr < 0 || VGr > 2)
         return {};
@@ -189,13 +280,43 @@ QString CircumstancesParagraphs::reason(const Bewerbungsdaten &r)
          u"reizvollen Stelle beginnen dürfte.",
          u"Wie Sie dem Lebenslauf entnehmen können, bewerbe ich mich hiermit um meinen ersten Arbeitsplatz. Schwierigen "
          u"Aufgaben und Herausforderungen werde ich mich gerne stellen."},
-        {u"Da ich aus betriebsbedingten Gründen, die nicht in meiner Person liegen, arbeitssuchend bin, suche ich nach einer zu "
-         u"meiner Qualifikation passenden Arbeit. Ihr Angebot würde meinem Berufsziel entsprechen.",
-         u"Auch wenn ich momentan arbeitssuchend bin, so habe ich die Zeit sinnvoll genutzt, indem ich diese für meine "
-         u"berufliche Orientierung und Weiterbildung genutzt habe.",
-         u"Dass ich längere Zeit ohne Beschäftigung bin, liegt vor allem daran, dass ich eine für beide Seiten optimale "
-         u"Arbeitsstelle suche. Ihr Angebot würde meinem Berufsziel entsprechen."},
+        {u"Da ich derzeit arbeitssuchend bin, suche ich nach einer zu meiner Qualifikation passenden Arbeit. Ihr Angebot würde "
+         u"meinem Berufsziel entsprechen.",
+         u"Auch wenn ich momentan arbeitssuchend bin, habe ich die Zeit sinnvoll für meine berufliche Orientierung und "
+         u"Weiterbildung genutzt.",
+         u"Dass ich zurzeit ohne Beschäftigung bin, liegt auch daran, dass ich eine für beide Seiten optimale Arbeitsstelle "
+         u"suche. Ihr Angebot würde meinem Berufsziel entsprechen."},
     };
+    // An unsolicited application answers no offer: the sentences that speak of one say it of
+    // the company.
+    static const char16_t *const unsolicited[7][3] = {
+        {nullptr, nullptr, nullptr},
+        {u"Als Grund für meine Bewerbung möchte ich angeben, dass ich einen beruflichen Aufstieg anstrebe, bei dem ich meine "
+         u"Fähigkeiten unter Beweis stellen kann.",
+         u"Ich bewerbe mich bei Ihnen, da ich einen beruflichen Aufstieg anstrebe, der meinen beruflichen Zielen entspricht und "
+         u"bei dem ich meine Fähigkeiten unter Beweis stellen kann.",
+         u"Warum bewerbe ich mich gerade bei Ihnen? In Ihrem Unternehmen sehe ich die Chance auf den von mir angestrebten "
+         u"beruflichen Aufstieg, bei dem ich meine Kenntnisse und Fähigkeiten unter Beweis stellen kann!"},
+        {u"Als Grund für meine Bewerbung möchte ich angeben, dass ich nach meiner Umschulung eine geeignete Stelle suche.",
+         nullptr, nullptr},
+        {nullptr, nullptr,
+         u"Warum bewerbe ich mich bei Ihnen? Umzugsbedingt suche ich nun hier einen ansprechenden Wirkungskreis, in dem ich "
+         u"meine Kenntnisse und Fähigkeiten unter Beweis stellen kann."},
+        {u"Die Gründe für den gewünschten Stellenwechsel sind zwar privater Art; bei Ihnen bewerbe ich mich aber vor allem, "
+         u"weil mich Ihr Unternehmen überzeugt.",
+         u"Den gewünschten Stellenwechsel mache ich aus privaten Gründen. Dass ich mich bei Ihnen bewerbe, liegt an Ihrem "
+         u"Unternehmen, das mich sehr anspricht.",
+         u"Der geplante Stellenwechsel hat zwar private Gründe, aber bei Ihnen hätte ich mich auch unter anderen Umständen "
+         u"beworben."},
+        {nullptr, nullptr, nullptr},
+        {u"Da ich derzeit arbeitssuchend bin, suche ich nach einer zu meiner Qualifikation passenden Arbeit. Eine Stelle in "
+         u"Ihrem Unternehmen würde meinem Berufsziel entsprechen.",
+         nullptr,
+         u"Dass ich zurzeit ohne Beschäftigung bin, liegt auch daran, dass ich eine für beide Seiten optimale Arbeitsstelle "
+         u"suche. Eine Stelle in Ihrem Unternehmen würde meinem Berufsziel entsprechen."},
+    };
+    if (r.StellenAngebot == u"n" && unsolicited[r.Grund - 1][VGr])
+        return QString::fromUtf16(unsolicited[r.Grund - 1][VGr]);
     return QString::fromUtf16(rows[r.Grund - 1][VGr]);
 }
 
@@ -238,36 +359,40 @@ QString CircumstancesParagraphs::noticePeriod(const QString &typed, bool dative)
 QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                                              const std::function<QString(const QString &)> &translate)
 {
-    const QString &AB = r.Arbeitsbeginn;
+    const QString AB = r.Arbeitsbeginn.trimmed();
     const QString Frist = r.Frist.trimmed();
-    // After "von" and before "beträgt".
-    const QString vonFrist = noticePeriod(Frist, true);
-    const QString fristBetraegt = noticePeriod(Frist, false);
     const bool a = r.JetzigeStelle == u"n" || yes(r.Frei);
     const bool b = r.Frei == u"n" && !AB.isEmpty();
     const bool c = yes(r.JetzigeStelle);
     const bool d = c && !Frist.isEmpty();
+    // After "von" and before "beträgt", in the one sentence that names the period.
+    const QString vonFrist = d ? noticePeriod(Frist, true) : QString();
+    const QString fristBetraegt = d ? noticePeriod(Frist, false) : QString();
+    // The start as the sentence takes it: "zum 01.03.2027", "sofort".
+    const auto when = [](const QString &typed) { return typedAsDate(typed) ? QString(u"zum " + typed) : typed; };
+    const bool date = typedAsDate(AB);
     QString texts[4];
     if (s.AusgabeSprache == u"EN") {
         // "after notice period" of the library gets its article.
         texts[0] = QStringLiteral("I could start work short-term. ");
         texts[1] = englishStart(AB, s.AmerikanischFlag == -1, forms, translate);
         texts[2] = QStringLiteral("Since I am currently employed, I could start after the notice period. ");
+        const QString period = englishPeriod(Frist);
         texts[3] = u"Since I am currently employed, the earliest possible commencement date would be after a notice period of "
-                   + (translate ? translate(Frist) : Frist) + u". ";
+                   + (!period.isEmpty() ? period : translate ? translate(Frist) : Frist) + u". ";
     } else if (s.SchuelerversionFlag == 1) {
         const QString W = s.PraktikumFlag == 1 ? QStringLiteral("Das Praktikum") : QStringLiteral("Die Ausbildung");
         texts[0] = W + u" bei Ihnen könnte ich zum nächsten Termin beginnen.";
-        texts[1] = W + u" bei Ihnen könnte ich zum " + AB + u" beginnen.";
+        texts[1] = W + u" bei Ihnen könnte ich " + when(AB) + u" beginnen.";
         texts[2] = W + u" könnte ich nach Schuljahresende beginnen.";
-        texts[3] = W + u" könnte ich zum " + Frist + u" beginnen.";
+        texts[3] = W + u" könnte ich " + when(Frist) + u" beginnen.";
     } else {
         // Mended from the library: the two blanks before "aufnehmen", "Es wär", "Arbeitaufnahme",
         // "die Arbeit bei Ihnen beginnen" without "zu", "die Arbeit bei zu jedem".
         switch (r.VarianteArbeitsBeginn) {
         case 0:
             texts[0] = QStringLiteral("Die Arbeit bei Ihnen könnte ich kurzfristig beginnen.");
-            texts[1] = u"Die Arbeit bei Ihnen könnte ich zum " + AB + u" aufnehmen.";
+            texts[1] = u"Die Arbeit bei Ihnen könnte ich " + when(AB) + u" aufnehmen.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und könnte die Arbeit bei Ihnen nach Ablauf "
                                       "der Kündigungsfrist aufnehmen.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach der Kündigungsfrist von "
@@ -275,7 +400,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             break;
         case 1:
             texts[0] = QStringLiteral("Es wäre schön, wenn ich die Arbeit bei Ihnen kurzfristig beginnen könnte.");
-            texts[1] = u"Es wäre schön, wenn ich die Arbeit bei Ihnen zum " + AB + u" aufnehmen könnte.";
+            texts[1] = u"Es wäre schön, wenn ich die Arbeit bei Ihnen " + when(AB) + u" aufnehmen könnte.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde mich freuen, wenn ich die Arbeit "
                                       "bei Ihnen nach Ablauf der Kündigungsfrist aufnehmen könnte.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der "
@@ -284,7 +409,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             break;
         case 2:
             texts[0] = QStringLiteral("Die Arbeit bei Ihnen würde ich gerne kurzfristig beginnen.");
-            texts[1] = u"Einen Arbeitsbeginn zum " + AB + u" würde ich sehr begrüßen.";
+            texts[1] = u"Einen Arbeitsbeginn " + when(AB) + u" würde ich sehr begrüßen.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde die Arbeitsaufnahme direkt nach "
                                       "Ablauf der Kündigungsfrist sehr begrüßen.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, wäre der Arbeitsbeginn nach der Kündigungsfrist von "
@@ -292,7 +417,10 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             break;
         case 3:
             texts[0] = QStringLiteral("Wann kann ich die Arbeit bei Ihnen beginnen? Ich stehe jederzeit zur Verfügung.");
-            texts[1] = u"Zum genannten Arbeitsbeginn am " + AB + u" stehe ich gerne zur Verfügung.";
+            // The library's "Zum genannten Arbeitsbeginn" speaks of a date the employer named; the
+            // date is the applicant's.
+            texts[1] = date ? QString(u"Zum " + AB + u" stehe ich Ihnen gerne zur Verfügung.")
+                            : QString(u"Ich stehe Ihnen " + AB + u" gerne zur Verfügung.");
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Nach Ablauf der Kündigungsfrist stehe ich "
                                       "gern zur Verfügung.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach der Kündigungsfrist, die " + fristBetraegt
@@ -301,7 +429,8 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         case 4:
             texts[0] = QStringLiteral("Ich kann es kaum erwarten, die Arbeit bei Ihnen zu beginnen. Ich stehe jederzeit zur "
                                       "Verfügung.");
-            texts[1] = u"Mein Eintrittstermin in Ihr Unternehmen kann der " + AB + u" sein.";
+            texts[1] = date ? QString(u"Mein Eintrittstermin in Ihr Unternehmen kann der " + AB + u" sein.")
+                            : QString(u"Mein Eintritt in Ihr Unternehmen wäre " + AB + u" möglich.");
             texts[2] = QStringLiteral("Leider kann ich erst nach Ablauf der Kündigungsfrist zur Verfügung stehen, da ich noch in "
                                       "einem festen Arbeitsverhältnis stehe.");
             texts[3] = u"Ich stünde nach der Kündigungsfrist von " + vonFrist
@@ -310,7 +439,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         case 5:
             texts[0] = QStringLiteral("Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit bei Ihnen zu jedem "
                                       "gewünschten Termin beginnen.");
-            texts[1] = u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit am " + AB + u" beginnen.";
+            texts[1] = u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit " + when(AB) + u" beginnen.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Sollte meine Bewerbung Gefallen finden, "
                                       "könnte ich die Stelle nach Ablauf der Kündigungsfrist antreten.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit nach der Kündigungsfrist von "
@@ -332,7 +461,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
     return text;
 }
 
-QString CircumstancesParagraphs::confidentiality(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+QString CircumstancesParagraphs::confidentiality(const Bewerbungsdaten &r, const LetterGeneratorState &s, bool employmentSaid)
 {
     if (!yes(r.Vertraulich))
         return {};
@@ -344,7 +473,8 @@ QString CircumstancesParagraphs::confidentiality(const Bewerbungsdaten &r, const
     case 1:
         return QStringLiteral(" Ich bitte um diskrete Behandlung meiner Bewerbung.");
     case 2:
-        return yes(r.JetzigeStelle)
+        // The start of work may have said it already: a letter says it once.
+        return yes(r.JetzigeStelle) && !employmentSaid
                    ? QStringLiteral(" Da ich mich in ungekündigter Stellung befinde, bitte ich um strikte Vertraulichkeit meiner "
                                     "Bewerbung.")
                    : QStringLiteral(" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung "
@@ -439,7 +569,8 @@ bool CircumstancesParagraphs::write(LetterRun &run)
     if (en)
         run.previewP3();
 
-    const QString confidential = confidentiality(r, s);
+    // In a German letter the sentence on the start of an applicant who is still employed says so.
+    const QString confidential = confidentiality(r, s, !en && yes(r.JetzigeStelle) && !start.isEmpty());
     run.highlight(run.pageShows(LetterWizardPage::AssiSonstiges) && run.TXTPoint == u"S11010");
     run.drucken(confidential);
     if (en && !confidential.isEmpty())

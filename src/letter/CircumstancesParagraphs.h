@@ -22,6 +22,8 @@ public:
     static QString unsuited();
     static QString age(const Bewerbungsdaten &r);
     static QString salary(const Bewerbungsdaten &r);
+    // Whether the salary wished for has its amount: the box holds a number.
+    static bool salaryAmountGiven(const Bewerbungsdaten &r);
     static QString reason(const Bewerbungsdaten &r);
     // An English letter writes a start date as the CV's English dates are written (`forms`) and
     // passes the applicant's other words (a start that is no date, the notice period) through
@@ -31,7 +33,8 @@ public:
     // The notice period as the applicant typed it ("drei Monate", "drei Monaten", "einen Monat")
     // in the case its place needs: after "von" the dative, before "beträgt" the accusative.
     static QString noticePeriod(const QString &typed, bool dative);
-    static QString confidentiality(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+    // `employmentSaid`: the letter said before that the applicant is still employed.
+    static QString confidentiality(const Bewerbungsdaten &r, const LetterGeneratorState &s, bool employmentSaid = false);
 
     // Writes the sections; true when the pass stopped at one of their anchors.
     static bool write(LetterRun &run);

@@ -19,13 +19,16 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
         switch (VAb) {
         case 0:
         case 1:
+            // An unsolicited letter has its own second wording, so that each style reads differently.
             text = offer ? (VAb == 0 ? QStringLiteral("Die von Ihnen angebotene Stelle stellt für mich ein interessantes "
                                                       "Arbeitsgebiet dar; deshalb würde ich gerne bei Ihnen mitarbeiten. Über "
                                                       "eine Einladung zu einem persönlichen Gespräch würde ich mich freuen.")
                                      : QStringLiteral("Da mir die angebotene Stelle sehr gefällt, würde ich gerne bei Ihnen "
                                                       "mitarbeiten. Ich freue mich auf eine Einladung."))
-                         : QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
-                                          "Gespräch jederzeit gerne zur Verfügung.");
+                 : VAb == 0 ? QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
+                                             "Gespräch jederzeit gerne zur Verfügung.")
+                            : QStringLiteral("Gerne würde ich bei Ihnen mitarbeiten. Über eine Einladung zu einem persönlichen "
+                                             "Gespräch würde ich mich sehr freuen.");
             break;
         case 2:
             text = offer ? QStringLiteral("Die ausgeschriebene Stelle stellt für mich 'das' Berufsziel dar; deshalb würde ich "
@@ -37,14 +40,15 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
                                           "Gespräch von meiner Eignung und hohen Motivation überzeugen.");
             break;
         case 3:
-            // "kennenzulernen zu können" of the library is mended.
-            text = QStringLiteral("Um mich besser kennenlernen zu können, stehe ich jederzeit gerne zu einem persönlichen "
+            // The library's "Um mich besser kennenzulernen zu können, stehe ich" has no subject for
+            // its first clause: the reader is the one who gets to know.
+            text = QStringLiteral("Damit Sie mich besser kennenlernen können, stehe ich jederzeit gerne zu einem persönlichen "
                                   "Gespräch zur Verfügung. Ich freue mich darauf.");
             break;
         case 4:
-            text = offer ? QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten und freue mich darauf, "
+            text = offer ? QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten, und freue mich darauf, "
                                           "mich im Rahmen eines persönlichen Gesprächs bei Ihnen vorstellen zu dürfen.")
-                         : QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten und freue mich, wenn "
+                         : QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten, und freue mich, wenn "
                                           "ich mich im Rahmen eines persönlichen Gesprächs bei Ihnen vorstellen darf.");
             break;
         default:
@@ -58,8 +62,9 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
                                                       "Arbeitsgebiet darstellt, freue ich mich auf eine Einladung.")
                                      : QStringLiteral("Da mir die angebotene Stelle sehr gefällt, freue ich mich auf Ihre "
                                                       "Einladung."))
-                         : QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
-                                          "Gespräch jederzeit gerne zur Verfügung.");
+                 : VAb == 0 ? QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
+                                             "Gespräch jederzeit gerne zur Verfügung.")
+                            : QStringLiteral("Über eine Einladung zu einem persönlichen Gespräch würde ich mich freuen.");
             break;
         case 2:
             // "Ich freuen mich" of the library is mended.
@@ -72,7 +77,7 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
                          : QStringLiteral("Über einen Termin zum Kennenlernen würde ich mich freuen.");
             break;
         case 4:
-            text = QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten und freue mich darauf, mich "
+            text = QStringLiteral("Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten, und freue mich darauf, mich "
                                   "bei Ihnen vorstellen zu dürfen.");
             break;
         default:

@@ -7,6 +7,7 @@
 #include "letter/LetterHead.h"
 #include "letter/LetterJobOrder.h"
 #include "letter/LetterRun.h"
+#include "letter/LetterWizardAnswers.h"
 #include "letter/OpeningParagraph.h"
 #include "letter/QualificationParagraphs.h"
 #include "letter/QualitiesParagraph.h"
@@ -14,6 +15,7 @@
 #include "letter/WorkRequirementsParagraph.h"
 #include "platform/BlockTranslation.h"
 #include "platform/FileNames.h"
+#include "record/TextRoutines.h"
 #include "richtext/GeneratorRun.h"
 #include "richtext/GeneratorHeader.h"
 #include "richtext/TextMeasurer.h"
@@ -25,6 +27,18 @@ namespace kd {
 namespace {
 
 constexpr int kZeilenBreite = 6880;
+
+// The applicant's words that the phrases go on after ("nach der Kündigungsfrist von 3 Monaten
+// aufnehmen", "liegt bei 46.000 EUR, jedoch"): without the punctuation typed at their end.
+void asPieces(Bewerbungsdaten &r)
+{
+    for (QString *field : {&r.Beruf, &r.Frist, &r.Arbeitsbeginn, &r.Gehalt, &r.Gebiet, &r.Aufgabe, &r.Bereich, &r.Branche,
+                           &r.FirmaFachwissen1, &r.FirmaFachwissen2, &r.FirmaFachwissen3, &r.FirmaForderung1,
+                           &r.FirmaForderung2, &r.FirmaForderung3, &r.Sprache1, &r.Sprache2, &r.Sprache3, &r.Sprache4,
+                           &r.SonstigeKenntnis1, &r.SonstigeKenntnis2, &r.SonstigeKenntnis3, &r.SonstigeKenntnis4,
+                           &r.Fuehrerscheinklasse})
+        *field = TextRoutines::fragment(*field);
+}
 
 } // namespace
 
@@ -99,8 +113,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
     if (m_translation)
         m_translation->beginRun();
 
-    // The run reads the jobs in letter order; the record keeps the user's order.
-    const Bewerbungsdaten view = LetterJobOrder::letterView(m_record);
+    const Bewerbungsdaten view = letterView(m_record, s);
     for (int i = 0; i < 10; ++i)
         s.kept.WerdegangTaetigkeit[i] = view.*LetterFields::WerdegangTaetigkeit[i];
 
@@ -182,6 +195,31 @@ int DruckenSchreiben::SelStartSub(const QString &TXTSelstartWort, const QString 
         return 0;
     const qsizetype at = plainText.indexOf(TXTSelstartWort);
     return at < 0 ? int(plainText.size()) + 1 : int(at) + 1;
+}
+
+Bewerbungsdaten DruckenSchreiben::letterView(const Bewerbungsdaten &record, const LetterGeneratorState &state)
+{
+    // The run reads the jobs in letter order; the record keeps the user's order.
+    Bewerbungsdaten view = LetterWizardAnswers::shownAnswers(LetterJobOrder::letterView(record), state.SchuelerversionFlag == 1);
+    asPieces(view);
+    return view;
+}
+
+QString DruckenSchreiben::finalText(const Bewerbungsdaten &record, const LetterGeneratorState &state, TextMeasurer &measurer,
+                                    const DateForms &forms)
+{
+    LetterGeneratorState s = state;
+    s.VorschauFlag = 0;
+    const Bewerbungsdaten view = letterView(record, s);
+    for (int i = 0; i < 10; ++i)
+        s.kept.WerdegangTaetigkeit[i] = view.*LetterFields::WerdegangTaetigkeit[i];
+    RtfOutput out;
+    measurer.setFamily(s.DokumentSchrift);
+    LetterRun run(view, s, out, measurer, forms, s.kept);
+    run.ZeilenBreite = kZeilenBreite;
+    run.AnschreibenOhneLinienFlag = s.AnschreibenOhneLinienFlag;
+    writePass(run);
+    return out.text();
 }
 
 void DruckenSchreiben::writePass(LetterRun &run)

@@ -61,6 +61,11 @@ public:
     // The proposed file name: "Anschreiben_" + stem, or "Anschreiben" without a company.
     static QString proposedName(const QString &Firmenname);
 
+    // The final letter's RTF body for `record` in `state`, written in memory: what the wizard's
+    // style buttons compare. English paragraphs that need the web translation stay German.
+    static QString finalText(const Bewerbungsdaten &record, const LetterGeneratorState &state, TextMeasurer &measurer,
+                             const DateForms &forms);
+
     int VorschauDurchgang() const { return m_VorschauDurchgang; }
     // The text of the last pass.
     const RtfOutput &output() const { return m_out; }
@@ -69,7 +74,9 @@ public:
 
 private:
     bool generate(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error);
-    void writePass(LetterRun &run);
+    // The record as the letter reads it: its jobs in letter order, the answers the wizard shows.
+    static Bewerbungsdaten letterView(const Bewerbungsdaten &record, const LetterGeneratorState &state);
+    static void writePass(LetterRun &run);
 
     const Bewerbungsdaten &m_record;
     LetterGeneratorState &m_state;

@@ -3,13 +3,12 @@
 #include <QStringList>
 
 #include <initializer_list>
-#include <optional>
 
 namespace kd {
 
 namespace {
 
-enum class Gender { Unknown, Masculine, Feminine };
+enum class Gender { Unknown, Masculine, Feminine, Neuter };
 
 bool endsWithAny(const QString &word, std::initializer_list<const char16_t *> endings)
 {
@@ -34,72 +33,132 @@ bool isAnyOf(const QString &word, std::initializer_list<const char16_t *> words)
 bool endsHeadRange(const QString &word)
 {
     const QString lower = word.toLower();
-    return word.startsWith(u'(') || word == u"-" || word == u"–" || word == u"&"
+    return word.startsWith(u'(') || word == u"-" || word == u"–" || word == u"&" || word == u"|"
            || isAnyOf(lower, {u"für", u"fuer", u"im", u"in", u"der", u"des", u"die", u"den", u"dem", u"bei", u"mit", u"und",
                               u"oder", u"an", u"am", u"zur", u"zum", u"vom", u"von", u"aus", u"auf", u"of", u"for",
-                              u"and", u"in", u"at"});
+                              u"and", u"at", u"with", u"to"});
+}
+
+// "IT", "SAP", "DACH", "B2B", "FI/CO": spoken letter by letter, never the head.
+bool abbreviation(const QString &word)
+{
+    if (word.size() < 2 || !word.at(0).isLetter() || !word.at(1).isLetter())
+        return false;
+    for (const QChar c : word) {
+        if (!(c.isDigit() || (c.isLetter() && c.isUpper()) || c == u'/' || c == u'&' || c == u'-'))
+            return false;
+    }
+    return true;
+}
+
+// English heads of titles such as "Content Manager" or "Management Assistant": masculine in German
+// and never declined ("einen Management Assistant"). Spelt as English words, so "Assistent" and
+// "Spezialist" keep their German declension.
+bool englishHead(const QString &lower)
+{
+    return endsWithAny(lower, {u"manager", u"consultant", u"assistant", u"accountant", u"attendant", u"engineer",
+                               u"developer", u"specialist", u"scientist", u"designer", u"officer", u"architect",
+                               u"owner", u"administrator", u"coordinator", u"executive", u"representative", u"director",
+                               u"associate", u"advisor", u"adviser", u"recruiter", u"planner", u"buyer", u"writer",
+                               u"editor", u"tester", u"trainer", u"coach", u"operator", u"technician", u"lead",
+                               u"head", u"partner", u"controller", u"master", u"clerk", u"supervisor", u"auditor",
+                               u"programmer", u"marketer", u"strategist", u"receptionist", u"creator", u"researcher",
+                               u"worker", u"driver", u"member", u"leader"});
 }
 
 // A word in front of the head noun that describes it: an adjective ("Kaufmännischer",
-// "Medizinische", "Leitender", "Gelernter", "staatlich anerkannter") or "Senior" and "Junior".
-// German nouns are written with a capital, so a word in lower case is never the head.
+// "Medizinische", "Leitender", "Gelernter", "staatlich anerkannter", "Technical"), "Senior" and
+// "Junior", or the first part of "Gesundheits- und Krankenpfleger". German nouns are written with
+// a capital, so a word in lower case is never the head.
 bool modifier(const QString &word)
 {
-    if (word.isEmpty() || word.at(0).isLower())
+    if (word.isEmpty() || word.at(0).isLower() || word.endsWith(u'-'))
         return true;
     const QString lower = word.toLower();
     if (isAnyOf(lower, {u"senior", u"junior", u"erfahrene", u"erfahrener", u"freie", u"freier", u"neue", u"neuer",
-                        u"junge", u"junger"}))
+                        u"junge", u"junger", u"stellvertretende", u"stellvertretender"}))
         return true;
+    if (englishHead(lower))
+        return false;
     QString stem = lower;
+    bool declined = false;
     for (const char16_t *ending : {u"er", u"es", u"en", u"e"}) {
         if (stem.endsWith(QStringView(ending))) {
             stem.chop(qsizetype(std::char_traits<char16_t>::length(ending)));
+            declined = true;
             break;
         }
     }
-    if (stem.startsWith(u"ge") && stem.endsWith(u't') && stem.size() > 4)
+    // A participle: "Gelernter", "Geprüfte".
+    if (declined && stem.startsWith(u"ge") && stem.endsWith(u't') && stem.size() > 4)
         return true;
     return endsWithAny(stem, {u"isch", u"lich", u"ig", u"iert", u"ell", u"al", u"iv", u"bar", u"sam", u"haft", u"end",
                               u"los"});
 }
 
-// The head noun's gender and its accusative after "einen"/"eine".
+// English words that German also knows, declined as German words when they stand alone
+// ("einen Analysten", "einen Generalisten") and left as typed in an English compound
+// ("einen Business Analyst").
+bool englishInCompound(const QString &lower)
+{
+    return endsWithAny(lower, {u"analyst", u"generalist", u"expert", u"agent"});
+}
+
+// "Verkäufer*in", "Erzieher:in", "ErzieherIn": both genders in one word, no article fits.
+bool bothGenders(const QString &word)
+{
+    return word.contains(u'*') || word.contains(u':') || word.contains(u'_')
+           || (word.endsWith(u"In") && word.size() > 3 && word.at(word.size() - 3).isLower());
+}
+
+// The head noun's gender and its accusative after "einen"/"eine"/"ein".
 struct Head
 {
     Gender gender = Gender::Unknown;
     QString accusative;
 };
 
-Head head(const QString &word)
+Head head(const QString &word, bool compound)
 {
     const QString h = word.toLower();
+    if (bothGenders(word))
+        return {};
+    if (englishHead(h) || (compound && englishInCompound(h)))
+        return {Gender::Masculine, word};
+    if (endsWithAny(h, {u"mitglied", u"talent"}))
+        return {Gender::Neuter, word};
     // Feminine heads, also those that do not end in -in or -frau.
     if (endsWithAny(h, {u"frau", u"kraft", u"schwester", u"mutter", u"euse", u"dame", u"amme", u"person", u"ung", u"enz",
                         u"angestellte", u"beauftragte", u"vorgesetzte", u"bevollmächtigte", u"ende", u"hostess",
-                        u"stewardess"})
+                        u"stewardess", u"aushilfe"})
         || (h.endsWith(u"hilfe") && !h.endsWith(u"gehilfe")) || (h.endsWith(u"in") && h != u"admin"))
         return {Gender::Feminine, word};
     // Adjectives used as nouns: "Angestellter" becomes "Angestellten".
     if (endsWithAny(h, {u"angestellter", u"beauftragter", u"vorgesetzter", u"bevollmächtigter", u"beamter", u"ender"}))
         return {Gender::Masculine, word.chopped(1) + u"n"};
-    // Weak masculine nouns take -n or -en: "Pädagogen", "Gesellen", "Lageristen", "Assistenten".
-    if (endsWithAny(h, {u"oge", u"geselle", u"experte", u"bote", u"kollege", u"lotse", u"gehilfe", u"laie", u"beamte"}))
+    // Weak masculine nouns take -n or -en: "Pädagogen", "Gesellen", "Lageristen", "Assistenten",
+    // "Therapeuten", "Chirurgen". Only persons: "Management", "Content" and "Projekt" are none.
+    if (endsWithAny(h, {u"oge", u"päde", u"geselle", u"experte", u"bote", u"kollege", u"lotse", u"gehilfe", u"laie",
+                        u"beamte"}))
         return {Gender::Masculine, word + u"n"};
-    const bool englishAnt = endsWithAny(h, {u"consultant", u"accountant", u"assistant", u"attendant", u"servant"});
-    if (!englishAnt && !h.endsWith(u"rat")
-        && endsWithAny(h, {u"ist", u"ent", u"ant", u"and", u"at", u"ot", u"graf", u"graph", u"nom", u"ekt", u"mensch"}))
+    const bool weak =
+        endsWithAny(h, {u"assistent", u"student", u"referent", u"dozent", u"absolvent", u"präsident", u"produzent",
+                        u"agent", u"konsulent", u"korrespondent", u"interessent", u"dirigent", u"rezensent", u"regent",
+                        u"disponent",
+                        u"ist", u"yst", u"ant", u"and", u"at", u"ot", u"graf", u"graph", u"nom", u"architekt", u"mensch",
+                        u"eut", u"chirurg", u"dramaturg"})
+        && !endsWithAny(h, {u"rat", u"restaurant", u"ment"});
+    if (weak)
         return {Gender::Masculine, word + u"en"};
     // Strong masculine nouns stay as they are.
-    if (englishAnt || h.endsWith(u"rat")
-        || endsWithAny(h, {u"er", u"mann", u"eur", u"ör", u"or", u"ar", u"är", u"ling", u"ier", u"ee", u"arzt", u"koch",
-                           u"wirt", u"chef", u"steward", u"iv"}))
+    if (endsWithAny(h, {u"rat", u"er", u"mann", u"eur", u"ör", u"or", u"ar", u"är", u"ling", u"ier", u"ee", u"arzt", u"koch",
+                        u"wirt", u"chef", u"steward", u"iv", u"anwalt", u"azubi"}))
         return {Gender::Masculine, word};
     return {};
 }
 
-// One form of the title ("Koch", "Kauffrau für Büromanagement") in the accusative, without its
-// article; none when its gender cannot be told.
+// One form of the title ("Koch", "Kauffrau für Büromanagement", "Content Manager") in the
+// accusative, without its article; none when its gender cannot be told.
 struct Form
 {
     Gender gender = Gender::Unknown;
@@ -109,22 +168,51 @@ struct Form
 Form form(const QString &text)
 {
     QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    // The words that name the job, up to its attributes: "Gesundheits- und Krankenpfleger" is one.
     qsizetype end = 0;
-    while (end < words.size() && !endsHeadRange(words.at(end)))
+    while (end < words.size()) {
+        const QString lower = words.at(end).toLower();
+        const bool joined = end > 0 && words.at(end - 1).endsWith(u'-') && (lower == u"und" || lower == u"oder");
+        if (!joined && endsHeadRange(words.at(end)))
+            break;
         ++end;
-    if (end == 0)
-        return {};
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < end && at < 0; ++i) {
-        if (!modifier(words.at(i)))
-            at = i;
     }
-    // Only describing words: the last of them is the noun ("Auszubildender").
-    if (at < 0)
+    // The nouns among them; a trailing abbreviation ("Consultant SAP") names no person.
+    QList<qsizetype> nouns;
+    for (qsizetype i = 0; i < end; ++i) {
+        const QString lower = words.at(i).toLower();
+        if (!modifier(words.at(i)) && lower != u"und" && lower != u"oder")
+            nouns << i;
+    }
+    while (nouns.size() > 1 && abbreviation(words.at(nouns.last())))
+        nouns.removeLast();
+    for (const qsizetype i : std::as_const(nouns)) {
+        if (bothGenders(words.at(i)))
+            return {};
+    }
+    qsizetype at = -1;
+    if (nouns.isEmpty()) {
+        // Only describing words: the last of them is the noun ("Auszubildender").
         at = end - 1;
-    if (!words.at(at).at(0).isLetter())
+    } else {
+        // German puts the head first and its field after it ("Fachinformatiker
+        // Systemintegration", "Leiter Vertrieb"); a title made as in English ends with it
+        // ("Content Manager", "Marketing Assistent", "SAP Berater"). Such a compound is
+        // recognised by its English head, or by a first word that names no person.
+        const bool compound = nouns.size() > 1;
+        const qsizetype last = nouns.last();
+        const QString lastLower = words.at(last).toLower();
+        if (compound && (englishHead(lastLower) || englishInCompound(lastLower)))
+            at = last;
+        else if (compound && head(words.at(nouns.first()), compound).gender == Gender::Unknown
+                 && head(words.at(last), compound).gender != Gender::Unknown)
+            at = last;
+        else
+            at = nouns.first();
+    }
+    if (at < 0 || !words.at(at).at(0).isLetter())
         return {};
-    const Head h = head(words.at(at));
+    const Head h = head(words.at(at), nouns.size() > 1);
     if (h.gender == Gender::Unknown)
         return {};
     words[at] = h.accusative;
@@ -136,10 +224,18 @@ Form form(const QString &text)
                 words[i] = words.at(i).chopped(2) + u"en";
         }
     }
+    // Of a neuter noun: "ein erfahrenes Mitglied".
+    if (h.gender == Gender::Neuter) {
+        for (qsizetype i = 0; i < at; ++i) {
+            if (words.at(i).endsWith(u"er") && modifier(words.at(i)))
+                words[i] = words.at(i).chopped(2) + u"es";
+        }
+    }
     return {h.gender, words.join(u' ')};
 }
 
-// The forms of a title ("Koch/Köchin"); a slash inside brackets ("(m/w/d)") parts nothing.
+// The forms of a title ("Koch/Köchin"); a slash inside brackets ("(m/w/d)") or between two
+// abbreviations ("UX/UI Designer") parts nothing.
 QStringList forms(const QString &title)
 {
     QStringList parts;
@@ -150,7 +246,7 @@ QStringList forms(const QString &title)
             ++depth;
         else if (title.at(i) == u')' && depth > 0)
             --depth;
-        else if (title.at(i) == u'/' && depth == 0) {
+        else if (title.at(i) == u'/' && depth == 0 && !abbreviation(title.mid(from, i - from).section(u' ', -1))) {
             parts << title.mid(from, i - from);
             from = i + 1;
         }
@@ -181,10 +277,17 @@ QString JobTitle::sought(const QString &title, const QString &adjective)
         if (!text.isEmpty())
             text += u'/';
         if (f.gender != previous) {
-            const bool masculine = f.gender == Gender::Masculine;
-            text += masculine ? QStringLiteral("einen ") : QStringLiteral("eine ");
-            if (!adjective.isEmpty())
-                text += adjective + (masculine ? QStringLiteral("en ") : QStringLiteral("e "));
+            switch (f.gender) {
+            case Gender::Masculine:
+                text += QStringLiteral("einen ") + (adjective.isEmpty() ? QString() : QString(adjective + u"en "));
+                break;
+            case Gender::Feminine:
+                text += QStringLiteral("eine ") + (adjective.isEmpty() ? QString() : QString(adjective + u"e "));
+                break;
+            default:
+                text += QStringLiteral("ein ") + (adjective.isEmpty() ? QString() : QString(adjective + u"es "));
+                break;
+            }
         }
         text += f.accusative;
         previous = f.gender;

@@ -63,17 +63,6 @@ QString additionalKnowledge(const Bewerbungsdaten &r, bool coursesNamed)
     }
 }
 
-// Sentences in a row, each set apart from the one before by one blank.
-QString joined(const QStringList &sentences)
-{
-    QStringList parts;
-    for (const QString &sentence : sentences) {
-        if (!sentence.trimmed().isEmpty())
-            parts << sentence.trimmed();
-    }
-    return parts.join(u' ');
-}
-
 } // namespace
 
 bool KnowledgeParagraph::EDV_Kenntnisse_Abfrage(const QString &text)
@@ -142,7 +131,7 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     QString text;
     if (!courses.isEmpty() && variant >= 0 && variant <= 2) {
         const Sentence &sentence = courses.size() > 1 ? several[variant] : one[variant];
-        text = joined({QString::fromUtf16(sentence.before) + pieces + QString::fromUtf16(sentence.after), K});
+        text = LetterRun::joined({QString::fromUtf16(sentence.before) + pieces + QString::fromUtf16(sentence.after), K});
     }
     if (courses.isEmpty())
         text = K;
@@ -150,10 +139,10 @@ QString KnowledgeParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     const bool pupil = s.SchuelerversionFlag == 1;
     if (r.BerufsArt == 0 || r.BerufsArt == 2) {
         if (!pupil && edv == 1)
-            text = joined({text, QStringLiteral("Moderne Arbeitsmethoden zur Steigerung der Effizienz halte ich für unerlässlich.")});
+            text = LetterRun::joined({text, QStringLiteral("Moderne Arbeitsmethoden zur Steigerung der Effizienz halte ich für unerlässlich.")});
     }
     if (r.BerufsArt == 3 && edv == 1)
-        text = joined({text, QStringLiteral("Moderne Arbeitsmethoden als Management-Tool und zur Steigerung der Mitarbeiter-Effizienz "
+        text = LetterRun::joined({text, QStringLiteral("Moderne Arbeitsmethoden als Management-Tool und zur Steigerung der Mitarbeiter-Effizienz "
                                             "halte ich für unerlässlich.")});
     return text;
 }

@@ -121,7 +121,7 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
                    + u" fließend in Wort und Schrift beherrsche.";
         if (r3)
             main = u"Für einen Aufenthalt im Ausland bin ich offen, zumal ich" + Fl
-                   + u" fließend in Wort und Schrift beherrsche und weiter ausbauen möchte.";
+                   + u" fließend in Wort und Schrift beherrsche und diese Kenntnisse weiter ausbauen möchte.";
         // Without a fluent language the sentence names the good languages its condition counts.
         if (r4)
             main = u"Grundsätzlich wäre ich auch für einen Einsatz im Ausland offen. Meine Sprachkenntnisse in" + Gl
@@ -140,7 +140,7 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
         break;
     }
     if (!main.isEmpty())
-        text = main + X;
+        text = LetterRun::joined({main, X});
     return text;
 }
 

@@ -5,10 +5,11 @@
 
 namespace kd {
 
-void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate &today)
+namespace {
+
+void copyProgramState(LetterGeneratorState &s, const ProgramState &state, const QDate &today)
 {
-    ApplicationState &app = state.app;
-    app.file.DatenGeaendertFlag = -1;
+    const ApplicationState &app = state.app;
     s.EingabeFormLaedtFlag = app.EingabeFormLaedtFlag;
     s.SchreibenAssiOffenFlag = state.SchreibenAssiOffenFlag();
     s.DateiOeffnenFlag = state.DateiOeffnenFlag;
@@ -24,11 +25,10 @@ void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate 
     s.UnterschriftAnschreibenAktivFlag = state.UnterschriftAnschreibenAktivFlag;
     s.heute = today;
 
-    BenutzerCfg &cfg = state.benutzerCfg;
+    const BenutzerCfg &cfg = state.benutzerCfg;
     s.TextvarianteSelbstsicher = cfg.TextvarianteSelbstsicher;
-    if (cfg.AnschreibenMitSchattierungFlag != 1 && cfg.AnschreibenMitLinienFlag != 1 && cfg.AnschreibenOhneLinienFlag != 1)
-        cfg.AnschreibenMitSchattierungFlag = 1;
-    s.AnschreibenMitSchattierungFlag = cfg.AnschreibenMitSchattierungFlag;
+    const bool none = cfg.AnschreibenMitSchattierungFlag != 1 && cfg.AnschreibenMitLinienFlag != 1 && cfg.AnschreibenOhneLinienFlag != 1;
+    s.AnschreibenMitSchattierungFlag = none ? 1 : cfg.AnschreibenMitSchattierungFlag;
     s.AnschreibenMitLinienFlag = cfg.AnschreibenMitLinienFlag;
     s.AnschreibenOhneLinienFlag = cfg.AnschreibenOhneLinienFlag;
 
@@ -40,6 +40,24 @@ void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate 
     kept.BewertungGeaendertHinweis = false;
     for (int i = 0; i < 10; ++i)
         kept.WerdegangTaetigkeit[i] = state.record.*LetterFields::WerdegangTaetigkeit[i];
+}
+
+} // namespace
+
+void readProgramState(LetterGeneratorState &s, ProgramState &state, const QDate &today)
+{
+    state.app.file.DatenGeaendertFlag = -1;
+    BenutzerCfg &cfg = state.benutzerCfg;
+    if (cfg.AnschreibenMitSchattierungFlag != 1 && cfg.AnschreibenMitLinienFlag != 1 && cfg.AnschreibenOhneLinienFlag != 1)
+        cfg.AnschreibenMitSchattierungFlag = 1;
+    copyProgramState(s, state, today);
+}
+
+LetterGeneratorState letterState(const ProgramState &state, const QDate &today)
+{
+    LetterGeneratorState s;
+    copyProgramState(s, state, today);
+    return s;
 }
 
 bool keepRunValues(const LetterGeneratorState &s, ProgramState &state)

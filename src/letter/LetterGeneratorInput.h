@@ -12,6 +12,8 @@ struct ProgramState;
 // application. Every caller of the generator goes through here, so the preview and the final
 // text never read different settings.
 void readProgramState(LetterGeneratorState &input, ProgramState &state, const QDate &today);
+// What `readProgramState` copies, without its marks on the program state.
+LetterGeneratorState letterState(const ProgramState &state, const QDate &today);
 
 // Takes back what a run kept for the next one. Ratings the run gave neighbouring jobs go into the
 // record and mark the application as changed. True when the changed-rating hint is due.

@@ -174,12 +174,15 @@ bool LetterHead::write(LetterRun &run)
         return true;
     run.previewP2();
 
-    // Company, each line only with its entry. Without any sender line there is no line to end.
+    // Company, each line only with its entry, two empty lines below the sender's last line
+    // whichever it is. Without any sender line there is no line to end.
     run.highlight(run.pageShows(LetterWizardPage::AssiFirmenadresse) && run.TXTPoint != u"S2010");
-    if (street || !town.trimmed().isEmpty() || !r.TelefonNr.isEmpty() || !r.Handynummer.isEmpty() || !r.EmailAdresse.isEmpty())
+    if (street || !town.trimmed().isEmpty() || !r.TelefonNr.isEmpty() || !r.Handynummer.isEmpty() || !r.EmailAdresse.isEmpty()) {
+        run.parsAfterText(3);
+    } else {
         run.par();
-    run.par();
-    run.par();
+        run.par();
+    }
     const bool company = !r.Firmenname.trimmed().isEmpty();
     if (company)
         run.drucken(r.Firmenname);

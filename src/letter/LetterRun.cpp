@@ -206,18 +206,15 @@ QString LetterRun::englishArticle(const QString &word)
     return QStringLiteral("aeiouäöü").contains(lower.at(0)) ? an : a;
 }
 
-QString LetterRun::sentence(const QString &typed)
+QString LetterRun::joined(const QStringList &sentences)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return text;
-    // A closing quote or bracket may follow the sentence's end: »… gefunden."«
-    qsizetype end = text.size();
-    while (end > 0 && QStringLiteral("\"'“”„«»)").contains(text.at(end - 1)))
-        --end;
-    if (end > 0 && sentenceEnd(text.at(end - 1)))
-        return text;
-    return text + u'.';
+    QStringList parts;
+    for (const QString &sentence : sentences) {
+        const QString part = sentence.trimmed();
+        if (!part.isEmpty())
+            parts << part;
+    }
+    return parts.join(u' ');
 }
 
 } // namespace kd

@@ -92,8 +92,10 @@ struct LetterRun
     // "a" or "an" before an English word or abbreviation, by its sound: "an IT specialist",
     // "a user", "an hour".
     static QString englishArticle(const QString &word);
-    // The applicant's own sentence, trimmed and closed with a full stop unless it has its end.
-    static QString sentence(const QString &typed);
+    // The one rule for a paragraph built from pieces, the same that `drucken` keeps between
+    // pieces written in a row: each sentence set apart from the one before by exactly one blank,
+    // an empty piece left out.
+    static QString joined(const QStringList &sentences);
 
     // A job, apprenticeship, studies or internship rated "j" for this letter.
     bool rated(const QString &rating) const { return rating == u"j"; }

@@ -1,5 +1,6 @@
 #include "letter/LetterWizardAnswers.h"
 
+#include "letter/LetterFields.h"
 #include "letter/LetterWizardFields.h"
 
 namespace kd::LetterWizardAnswers {
@@ -33,6 +34,66 @@ const CareerKind kCareer[] = {
 };
 
 } // namespace
+
+Bewerbungsdaten shownAnswers(Bewerbungsdaten r, bool pupil)
+{
+    const bool offer = r.StellenAngebot == u"j";
+    const bool source = offer && (r.StellenAngebotZ == u"j" || r.StellenAngebotZ == u"i" || r.StellenAngebotZ == u"n");
+    // The self-rating and the salary (step 1's lower panel).
+    if (!offer || pupil) {
+        r.Eignung.clear();
+        r.Gehaltsvorstellung.clear();
+        r.Gehalt.clear();
+    }
+    // The employer's requirements (the job-profile panel).
+    if (!source || pupil) {
+        for (QString *field : {&r.Branche, &r.FirmaFachwissen1, &r.FirmaFachwissen2, &r.FirmaFachwissen3,
+                               &r.FirmaForderung1, &r.FirmaForderung2, &r.FirmaForderung3, &r.ForderungFreieFormulierung})
+            field->clear();
+    }
+    if (pupil) {
+        // Step 3.
+        for (const LetterFields::Text field : LetterFields::WerdegangTaetigkeit)
+            (r.*field).clear();
+        for (const LetterFields::Text field : LetterFields::WerdegangWeiterbildung)
+            (r.*field).clear();
+        for (int i = 0; i < 4; ++i) {
+            (r.*LetterFields::WerdegangAusbildung[i]).clear();
+            (r.*LetterFields::WerdegangBerufspraktikum[i]).clear();
+        }
+        for (const LetterFields::Text field : LetterFields::WerdegangStudium)
+            (r.*field).clear();
+        for (QString *field : {&r.Gebiet, &r.Aufgabe, &r.Bereich,
+                               // Step 6.
+                               &r.Geschick, &r.Verhandlung, &r.Durchsetzung, &r.Auftreten, &r.Umgangsformen,
+                               &r.Zuverlaessigkeit, &r.Flexibilitaet, &r.Engagement, &r.Eigenverantwortung,
+                               // Step 7.
+                               &r.Reise, &r.Umzug,
+                               // Step 9.
+                               &r.Fuehrerschein, &r.Vertraulich})
+            field->clear();
+        // Step 8.
+        r.Grund = 0;
+    }
+    // Follow-up questions.
+    if (r.Reise != u"j")
+        r.ReiseBereitschaft.clear();
+    if (r.Umzug != u"j")
+        r.UmzugsBereitschaft.clear();
+    if (r.JetzigeStelle != u"j")
+        r.Frist.clear();
+    if (r.JetzigeStelle != u"n")
+        r.Frei.clear();
+    if (r.Frei != u"n")
+        r.Arbeitsbeginn.clear();
+    if (r.Grund != 9)
+        r.Begruendung.clear();
+    if (r.Fuehrerschein != u"j")
+        r.Fuehrerscheinklasse.clear();
+    if (r.BerufsArt != 3)
+        r.LeitendTaetigFlag = 0;
+    return r;
+}
 
 QString articleGuess(const QString &sourceName)
 {

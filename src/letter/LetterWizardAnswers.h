@@ -12,6 +12,13 @@ namespace kd {
 // `StatusDeck`) and the fields an answer empties. Widget-free, so the rules are tested alone.
 namespace LetterWizardAnswers {
 
+// The record as the wizard shows its answers: an answer to a question the wizard does not show
+// in this state is left out, so that no letter prints it. A pupil (`pupil`) never sees the
+// career ratings, the qualities, trips, reason and the other questions of step 9, nor the
+// requirements, the self-rating and the salary; those three belong to a job offer with its
+// source; a follow-up question counts only under its question's answer.
+Bewerbungsdaten shownAnswers(Bewerbungsdaten r, bool pupil);
+
 // The article that goes with a source's name, guessed from its ending ("Nordstadt Zeitung" ->
 // "der"); empty when no ending is known.
 QString articleGuess(const QString &sourceName);

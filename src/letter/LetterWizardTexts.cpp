@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+using namespace Qt::StringLiterals;
+
 namespace kd::LetterWizardTexts {
 
 namespace {
@@ -235,6 +237,28 @@ QList<Caption> build()
     one(u"Label16_7", u"Wo sollen die  Anlagen aufgeführt sein?", u"Where should the enclosures be listed?");
     one(u"AnlagenOrtOption_1", u"Anschreiben", u"Cover Letter");
     one(u"AnlagenOrtOption_2", u"Deckblatt", u"Cover Page");
+
+    // The text-variant bars: the part of the letter each one words, and its title.
+    one(u"AbschlusssatzFrame", u"Abschluss-Satz", u"Closing sentence");
+    const std::pair<int, std::pair<const char16_t *, const char16_t *>> bars[] = {
+        {0, {u"Formulierung des Einleitungssatzes:", u"Wording of the opening sentence:"}},
+        {1, {u"Formulierung der Anforderungen:", u"Wording of the requirements:"}},
+        {2, {u"Formulierung zum Arbeitsbeginn:", u"Wording of the start of work:"}},
+        {3, {u"Formulierung zum Gehaltswunsch:", u"Wording of the salary expectation:"}},
+        {4, {u"Formulierung der Fremdsprachen:", u"Wording of the foreign languages:"}},
+        {5, {u"Formulierung der Kenntnisse:", u"Wording of the knowledge:"}},
+        {6, {u"Formulierung der Eigenschaften:", u"Wording of the personal qualities:"}},
+        {7, {u"Formulierung zu Dienstreisen und Umzug:", u"Wording of business trips and moving:"}},
+        {8, {u"Formulierung des Bewerbungsgrundes:", u"Wording of the reason for applying:"}},
+        {9, {u"Formulierung der Bitte um Vertraulichkeit:", u"Wording of the request for confidentiality:"}},
+        {10, {u"Formulierung des Abschluss-Satzes:", u"Wording of the closing sentence:"}},
+        {31, {u"Formulierung des Werdegangs:", u"Wording of the career:"}},
+        {32, {u"Formulierung der Stellenbeschreibung:", u"Wording of the job description:"}},
+    };
+    for (const auto &[bar, names] : bars) {
+        add(u"CoolbarTextVarianten_%1Label"_s.arg(bar), names.first, names.second);
+        add(u"CoolbarTextVarianten_%1Titel"_s.arg(bar), u"Textvariante:", u"Text variant:");
+    }
 
     // The whole window.
     one(u"weiter", u"Weiter", u"Next/Continue");

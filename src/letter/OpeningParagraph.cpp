@@ -4,6 +4,7 @@
 #include "letter/LetterRun.h"
 #include "letter/JobTitle.h"
 #include "record/DateForms.h"
+#include "record/TextRoutines.h"
 
 #include <optional>
 
@@ -87,7 +88,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
             return (other ? QStringLiteral("die interessante Stellenanzeige ") : QStringLiteral("die interessante Zeitungsanzeige ")) + R
-                   + u" hat meinen Wunsch an einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
+                   + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen " + einenB
                    + u"! Dann darf ich mich Ihnen mit dieser Bewerbung vorstellen. ";
@@ -134,7 +135,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
             return (other ? QStringLiteral("die interessante Stellenanzeige ") : QStringLiteral("die interessante Zeitungsanzeige ")) + R
-                   + u" hat meinen Wunsch an einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
+                   + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen "
                    + JobTitle::sought(B, QStringLiteral("passend"))
@@ -181,7 +182,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
             return dieIhre + u" interessante Anzeige " + place
-                   + u" hat meinen Wunsch an einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
+                   + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen." + suchen;
         case 4:
@@ -226,7 +227,7 @@ std::optional<QString> internetPhrase(const Bewerbungsdaten &r)
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
             return dieIhre + u" interessante Stellenanzeige " + place
-                   + u" hat meinen Wunsch an einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
+                   + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich " + dieIhre + u" Stellenanzeige " + place + u" gelesen." + u" Sie suchen "
                    + JobTitle::sought(B, QStringLiteral("passend"))
@@ -326,8 +327,12 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     };
     const QString job = english(r.Beruf);
     const QString as = job.isEmpty() ? QString() : QString(u" as " + LetterRun::englishArticle(job) + u" " + job);
+    // A pupil applies for an apprenticeship or an internship, the subject line's words.
+    const QString what = s.SchuelerversionFlag != 1 ? QString(u"a position" + as)
+                         : s.PraktikumFlag == 1     ? QStringLiteral("an internship")
+                                                    : QString(u"an apprenticeship" + as);
     if (r.StellenAngebot == u"n")
-        return u"I would like to apply for a position" + as + u" with your company.";
+        return u"I would like to apply for " + what + u" with your company.";
 
     QString where;
     bool dated = true;
@@ -344,11 +349,17 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
     } else if (!r.Zeitung.trimmed().isEmpty()) {
         where = u" in the " + r.Zeitung.trimmed();
     }
-    QString dayFirst;
-    QString monthFirst;
-    forms.DatumKonvertierungSub(r.Anzeigendatum, dayFirst, monthFirst);
-    const QString date = dated ? (s.AmerikanischFlag == -1 ? monthFirst : dayFirst) : QString();
-    QString sentence = u"I am writing to apply for a position" + as + u" advertised" + where;
+    const bool american = s.AmerikanischFlag == -1;
+    QString date = forms.englishDate(r.Anzeigendatum, american);
+    if (date.isEmpty()) {
+        QString dayFirst;
+        QString monthFirst;
+        forms.DatumKonvertierungSub(r.Anzeigendatum, dayFirst, monthFirst);
+        date = american ? monthFirst : dayFirst;
+    }
+    if (!dated)
+        date.clear();
+    QString sentence = u"I am writing to apply for " + what + u" advertised" + where;
     if (!date.isEmpty())
         sentence += (where.isEmpty() ? QStringLiteral(" on ") : QStringLiteral(" of ")) + date;
     return sentence + u".";
@@ -367,7 +378,7 @@ QString OpeningParagraph::text(const Bewerbungsdaten &r, const LetterGeneratorSt
     const bool en = s.AusgabeSprache == u"EN";
     if (unsolicitedOpening(r)) {
         const QString *chosen[] = {&r.Einleitungssatz1, &r.Einleitungssatz2, &r.Einleitungssatz};
-        return LetterRun::sentence(*chosen[r.Einleitung - 1]);
+        return TextRoutines::ownSentence(*chosen[r.Einleitung - 1]);
     }
     if (en)
         return englishSentence(r, s, forms, translate);

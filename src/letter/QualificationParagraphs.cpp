@@ -29,6 +29,30 @@ bool studiesCounts(const Bewerbungsdaten &r, int slot)
     return r.*LetterFields::WerdegangStudium[slot] == u"j" && r.*LetterFields::Flagstudium[slot] == 1;
 }
 
+// Where a sector's knowledge was gained, with the article of the sector's name: "im Bankwesen",
+// "im Einzelhandel", "in der Logistik"; a name whose gender the endings do not tell is named as
+// the sector's: "in der Branche Automotive".
+QString inSector(const QString &B)
+{
+    const QString lower = B.toLower();
+    const bool abbreviation = B.size() >= 2 && B == B.toUpper();
+    const auto ends = [&lower](std::initializer_list<const char16_t *> endings) {
+        return std::any_of(endings.begin(), endings.end(), [&lower](const char16_t *e) { return lower.endsWith(QStringView(e)); });
+    };
+    if (!B.contains(u' ')
+        && ends({u"wesen", u"handwerk", u"gewerbe", u"marketing", u"management", u"banking", u"consulting", u"engineering",
+                 u"recruiting", u"controlling", u"design", u"bau", u"handel", u"vertrieb", u"verkehr", u"transport",
+                 u"einkauf", u"tourismus", u"sektor", u"bereich", u"markt", u"dienst", u"service", u"journalismus", u"sport",
+                 u"export", u"import", u"vertrieb", u"versand", u"lager"}))
+        return u"im " + B;
+    if (abbreviation
+        || (!B.contains(u' ')
+            && ends({u"ie", u"ik", u"ung", u"ion", u"tät", u"schaft", u"branche", u"pflege", u"medizin", u"gastronomie",
+                     u"industrie", u"technologie", u"fertigung", u"mode", u"werbung"})))
+        return u"in der " + B;
+    return u"in der Branche " + B;
+}
+
 } // namespace
 
 QualificationParagraphs::Flags QualificationParagraphs::flags(const Bewerbungsdaten &r,
@@ -214,17 +238,17 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
                + gebiet + list + u".";
     case 2:
         if (row == 0)
-            return u"Meine Branchenkenntnisse in " + B + u" sind sicher von Vorteil.";
+            return u"Meine Branchenkenntnisse " + inSector(B) + u" sind sicher von Vorteil.";
         if (!withB)
             return u"Meine Erfahrungen und Kenntnisse " + gebiet + list + u" sind sicher von Vorteil.";
-        return u"Meine Branchenkenntnisse in " + B + u" sind sicher von Vorteil, und ich bringe Erfahrungen " + gebiet
+        return u"Meine Branchenkenntnisse " + inSector(B) + u" sind sicher von Vorteil, und ich bringe Erfahrungen " + gebiet
                + list + u" ein.";
     default:
         if (row == 0)
-            return u"Meine Branchenkenntnisse in " + B + u" sehe ich für die neue Stelle als sehr wichtig an.";
+            return u"Meine Branchenkenntnisse " + inSector(B) + u" sehe ich für die neue Stelle als sehr wichtig an.";
         if (!withB)
             return u"Meine Erfahrungen und Kenntnisse " + gebiet + list + u" sehe ich für die neue Stelle als sehr wichtig an.";
-        return u"Meine Branchenkenntnisse in " + B + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich "
+        return u"Meine Branchenkenntnisse " + inSector(B) + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich "
                                                         u"Erfahrungen "
                + gebiet + list + u" ein.";
     }
@@ -316,14 +340,17 @@ QString QualificationParagraphs::pupilInternships(const Bewerbungsdaten &r)
                                   + u" verschaffen. Diese Tätigkeit hat mir sehr gut gefallen und hat mir geholfen, mich für "
                                     u"diesen Berufszweig zu entscheiden."));
     }
-    QString text = rtfEscaped(QStringLiteral("Einen Eindruck von der Berufspraxis konnte ich mir bereits bei folgenden "))
-                   + par + rtfEscaped(QStringLiteral("Praktika verschaffen:")) + par;
+    // The list's lines stand apart; each sentence stays whole, the editor wraps it.
+    QString text = rtfEscaped(QStringLiteral("Einen Eindruck von der Berufspraxis konnte ich mir bereits bei folgenden Praktika "
+                                             "verschaffen:"))
+                   + par;
     for (const auto &[company, occupation] : std::as_const(internships))
         text += rtfEscaped(occupation.isEmpty() ? QString(u"- Praktikum bei " + company)
                                                 : QString(u"- " + occupation + u" bei " + company))
                 + par;
-    return text + rtfEscaped(QStringLiteral("Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen,")) + par
-           + rtfEscaped(QStringLiteral("mich für diesen Berufszweig zu entscheiden."));
+    return text
+           + rtfEscaped(QStringLiteral("Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen, mich für diesen "
+                                       "Berufszweig zu entscheiden."));
 }
 
 QString QualificationParagraphs::internships(const Bewerbungsdaten &r)

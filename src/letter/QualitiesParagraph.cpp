@@ -22,11 +22,12 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
     QString text;
 
     if (yes(r.Geschick) || yes(r.Verhandlung)) {
-        // Outside management the styles 4 to 6 say it as 1 to 3 do, as they do for assertiveness.
-        const int style = VE >= 3 ? VE - 3 : VE;
+        // Outside management the styles 4 and 6 say it as 1 and 3 do, as they do for
+        // assertiveness; style 5 has its own wording.
+        const int style = VE >= 3 && VE != 4 ? VE - 3 : VE;
         if (style == 0)
             text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
-                                  "umgehen zu können. Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. ");
+                                  "umgehen zu können. Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung. ");
         if (style == 0 && firm)
             text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
                                   "umgehen zu können. ");
@@ -39,17 +40,22 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
         if (style == 2 && firm)
             text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Tätigkeit erfolgreich "
                                   "ausüben zu können. ");
+        if (style == 4)
+            text = QStringLiteral("Mit Menschen gehe ich gerne und geschickt um. ");
         if (management && (VE == 0 || VE == 3))
             text = QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit "
-                                  "Menschen umgehen zu können. Diese Eigenschaft war auch bisher unabdingbare Voraussetzung.");
+                                  "Menschen umgehen zu können. Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung.");
         if (management && (VE == 0 || VE == 3) && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen "
                                   "Vorgesetztenfunktion voraussetzen. ");
         // Without a leading position the letter claims no leading task: the style's sentence for
         // every kind stands.
-        if (management && (VE == 1 || VE == 4) && leading)
+        if (management && VE == 1 && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
                                   "meine bisherige, langjährige Vorgesetztenfunktion. ");
+        if (management && VE == 4 && leading)
+            text = QStringLiteral("In meiner langjährigen Vorgesetztenfunktion habe ich Führungskompetenz und Organisationsstärke "
+                                  "bewiesen. ");
         if (management && (VE == 2 || VE == 5))
             text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion "
                                   "erfolgreich ausüben zu können. ");
@@ -69,37 +75,43 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
         if (VE == 0 || VE == 3)
             text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
                                   "umgehen zu können und Durchsetzungsvermögen zu haben. Diese Eigenschaften waren auch bisher "
-                                  "unabdingbare Voraussetzung. ");
+                                  "unabdingbare Voraussetzungen. ");
         if ((VE == 0 || VE == 3) && yes(r.Auftreten))
             text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
                                   "umgehen zu können und Durchsetzungsvermögen zu haben. ");
-        if (VE == 1 || VE == 4)
+        if (VE == 1)
             text = QStringLiteral("Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines "
                                   "Erfolgs. ");
+        if (VE == 4)
+            text = QStringLiteral("Mit Menschen gehe ich gerne und geschickt um und kann mich, wo es nötig ist, auch "
+                                  "durchsetzen. ");
         if (VE == 2 || VE == 5)
             text = QStringLiteral("Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich "
                                   "einbringen werde, um diese Tätigkeit erfolgreich ausüben zu können. ");
         if (management && (VE == 0 || VE == 3))
             text = QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit "
                                   "Menschen umgehen zu können und Durchsetzungsvermögen zu besitzen. Diese Eigenschaften waren "
-                                  "auch bisher unabdingbare Voraussetzung. ");
+                                  "auch bisher unabdingbare Voraussetzungen. ");
         if (management && (VE == 0 || VE == 3) && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen "
                                   "Vorgesetztenfunktion voraussetzen. Ich kann Durchsetzungsvermögen gut im Einklang mit "
                                   "Teamarbeit einsetzen. ");
         // Without a leading position the letter claims no leading task: the style's sentence for
         // every kind stands.
-        if (management && (VE == 1 || VE == 4) && leading)
+        if (management && VE == 1 && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
                                   "meine bisherige, langjährige Vorgesetztenfunktion. Durchsetzungsvermögen habe ich und setze "
                                   "es immer im Einklang mit Teamarbeit ein. ");
+        if (management && VE == 4 && leading)
+            text = QStringLiteral("In meiner langjährigen Vorgesetztenfunktion habe ich Führungskompetenz und Organisationsstärke "
+                                  "bewiesen und mich, wo es nötig war, im Einklang mit dem Team durchgesetzt. ");
         if (management && (VE == 2 || VE == 5))
             text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion "
                                   "erfolgreich ausüben zu können. ");
         if (management && (VE == 2 || VE == 5) && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner "
-                                  "langjährigen Vorgesetztenfunktion. Durchsetzungsvermögen sehe ich als Notwendigkeit an, "
-                                  "muss jedoch im Einklang mit der Teamarbeit sein. ");
+                                  "langjährigen Vorgesetztenfunktion. Durchsetzungsvermögen sehe ich als notwendig an; es muss "
+                                  "jedoch im Einklang mit der Teamarbeit stehen. ");
     }
     return text;
 }
@@ -113,11 +125,13 @@ QString QualitiesParagraph::appearance(const Bewerbungsdaten &r, bool afterOther
     // "Diese Eigenschaften" looks back on the qualities named before; alone it is one.
     if (VE == 0 || VE == 5)
         text = afterOthers ? QStringLiteral("Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher "
-                                            "unabdingbare Voraussetzung. ")
+                                            "unabdingbare Voraussetzungen. ")
                            : QStringLiteral("Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaft war auch bisher "
-                                            "unabdingbare Voraussetzung. ");
-    if (VE == 1 || VE == 4)
-        text = QStringLiteral("Sicheres Auftreten war auch bisher unabdingbare Voraussetzung. ");
+                                            "eine unabdingbare Voraussetzung. ");
+    if (VE == 1)
+        text = QStringLiteral("Sicheres Auftreten war auch bisher eine unabdingbare Voraussetzung. ");
+    if (VE == 4)
+        text = QStringLiteral("Auf ein sicheres Auftreten lege ich Wert. ");
     // The styles 3 and 4 would leave the answer unsaid.
     if (VE == 2 || VE == 3)
         text = QStringLiteral("Ein sicheres Auftreten bringe ich mit. ");
@@ -130,9 +144,13 @@ QString QualitiesParagraph::appearance(const Bewerbungsdaten &r, bool afterOther
                                             "Leitungstätigkeiten unerlässlich. ")
                            : QStringLiteral("Sicheres Auftreten bin ich gewohnt; es war natürlich auch bisher eine unerlässliche "
                                             "Eigenschaft. ");
-        if (VE == 1 || VE == 4)
+        if (VE == 1)
             text = leading ? QStringLiteral("Sicheres Auftreten erforderten auch meine bisherigen Leitungstätigkeiten. ")
                            : QStringLiteral("Sicheres Auftreten kann selbstverständlich vorausgesetzt werden. ");
+        if (VE == 4)
+            text = leading ? QStringLiteral("Auf ein sicheres Auftreten habe ich auch in meinen bisherigen Leitungstätigkeiten "
+                                            "Wert gelegt. ")
+                           : QStringLiteral("Auf ein sicheres Auftreten lege ich Wert. ");
         if (VE == 2 || VE == 3)
             text = leading ? QStringLiteral("Das in dieser Leitungsfunktion erforderliche adäquate Auftreten war natürlich "
                                             "auch bisher unerlässlich. ")
@@ -198,7 +216,9 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
         {{u"", u"", u""}, {u"", u"", u""}, {t2Plain[0], t2Plain[1], t2Plain[2]}},
     };
     const int VE = r.VarianteEigenschaften;
-    const Group &g = VE == 1 || VE == 4 ? groups[1] : VE == 2 ? groups[2] : VE == 3 ? groups[3] : groups[0];
+    if (VE < 0 || VE > 5)
+        return {};
+    const Group &g = VE == 1 ? groups[1] : VE == 2 ? groups[2] : VE == 3 ? groups[3] : groups[0];
     const bool reliable = yes(r.Zuverlaessigkeit);
     const bool flexible = yes(r.Flexibilitaet);
     const int tail = reliable && flexible ? 2 : reliable ? 0 : flexible ? 1 : -1;
@@ -206,19 +226,26 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
     const QString T2 = tail < 0 ? QString() : QString::fromUtf16(g.t2[tail]);
     const bool engaged = yes(r.Engagement);
     const bool responsible = yes(r.Eigenverantwortung);
-    // Variant 3 describes the applicant through the superiors' words: one list of qualities.
-    if (VE == 3 && (engaged || responsible)) {
-        QStringList qualities;
+    // Variant 3 describes the applicant through the superiors' words, variant 4 in the
+    // applicant's own: one list of qualities.
+    const auto qualities = [&](const QString &flexibility) {
+        QStringList list;
         if (engaged)
-            qualities << QStringLiteral("engagiert");
+            list << QStringLiteral("engagiert");
         if (responsible)
-            qualities << QStringLiteral("eigenverantwortlich");
+            list << QStringLiteral("eigenverantwortlich");
         if (reliable)
-            qualities << QStringLiteral("zuverlässig");
+            list << QStringLiteral("zuverlässig");
         if (flexible)
-            qualities << QStringLiteral("fachlich sowie persönlich sehr flexibel");
-        return u"Meine Vorgesetzten beschreiben mich als " + LetterRun::listed(qualities) + u".";
-    }
+            list << flexibility;
+        return LetterRun::listed(list);
+    };
+    if (VE == 3 && (engaged || responsible))
+        return u"Meine Vorgesetzten beschreiben mich als " + qualities(QStringLiteral("fachlich sowie persönlich sehr flexibel"))
+               + u".";
+    if (VE == 4)
+        return engaged || responsible || reliable || flexible ? QString(u"Ich arbeite " + qualities(QStringLiteral("flexibel")) + u".")
+                                                              : QString();
     if (engaged && responsible)
         return QString::fromUtf16(g.lead[2]) + T1 + u".";
     if (engaged)
@@ -243,7 +270,7 @@ bool QualitiesParagraph::write(LetterRun &run)
             run.par();
         }
     } else {
-        text += appearance(r, !text.isEmpty());
+        text = LetterRun::joined({text, appearance(r, !text.isEmpty())});
         if (!text.isEmpty()) {
             run.par();
             run.drucken(text);

@@ -36,18 +36,20 @@ struct Lead
 // the leads that end in "habe ich mir." get their verb, and their S1 body stays "... tätig.".
 std::optional<Lead> lead(const Bewerbungsdaten &r)
 {
-    const bool second = r.VarianteStellen == 1;
     if (r.VarianteStellen != 0 && r.VarianteStellen != 1 && r.VarianteStellen != 2)
         return std::nullopt;
-    const QString prefix = second ? QStringLiteral("Die erforderliche") : QStringLiteral("Ausreichende");
+    // Each style its own first word, so that a single job reads differently in each.
+    static const char16_t *const prefixes[3] = {u"Ausreichende", u"Die erforderliche", u"Solide"};
+    const QString prefix = QString::fromUtf16(prefixes[r.VarianteStellen]);
+    // "bringe ich mit": the education sentence before may already say "vorweisen".
     if (r.BerufsArt == 3 && r.LeitendTaetigFlag == 2) {
         const QString base = prefix + u" fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion";
-        return Lead{base + u" habe ich mir angeeignet.", base + u" kann ich vorweisen.", base,
+        return Lead{base + u" habe ich mir angeeignet.", base + u" bringe ich mit.", base,
                     prefix + u" fachliche Berufspraxis sowie Kenntnisse hinsichtlich leitender Funktion"};
     }
     if (r.BerufsArt == 3 && r.LeitendTaetigFlag == 1) {
         const QString base = prefix + u" Berufserfahrung auf diesem Gebiet und Erfahrung in leitender Funktion";
-        return Lead{base + u" habe ich mir angeeignet.", base + u" kann ich vorweisen.", base, base};
+        return Lead{base + u" habe ich mir angeeignet.", base + u" bringe ich mit.", base, base};
     }
     const QString base = prefix + u" Berufserfahrung und Praxis auf diesem Gebiet";
     return Lead{base + u" habe ich mir angeeignet.", base + u" habe ich mir angeeignet.", base, base};
@@ -214,7 +216,7 @@ WorkExperienceParagraph::Text WorkExperienceParagraph::compose(const Bewerbungsd
         case Situation::None:
             break;
         }
-        text.main = head + body + description(r, present);
+        text.main = LetterRun::joined({head + body, description(r, present)});
     }
 
     // Table 4, only when the last important job is the most recent one; a later rule wins.

@@ -1,6 +1,7 @@
 #include "letter/WorkRequirementsParagraph.h"
 
 #include "letter/LetterRun.h"
+#include "record/TextRoutines.h"
 
 #include <QStringList>
 
@@ -44,12 +45,7 @@ QString WorkRequirementsParagraph::text(const Bewerbungsdaten &r)
     else if (!pointsSentence.isEmpty())
         text = pointsSentence.at(0).toUpper() + pointsSentence.mid(1);
 
-    const QString own = r.ForderungFreieFormulierung.trimmed();
-    if (!own.isEmpty()) {
-        const QString sentence = own.endsWith(u'.') || own.endsWith(u'!') ? own : QString(own + u".");
-        text = text.isEmpty() ? sentence : QString(text + u" " + sentence);
-    }
-    return text;
+    return LetterRun::joined({text, TextRoutines::ownSentence(r.ForderungFreieFormulierung)});
 }
 
 bool WorkRequirementsParagraph::write(LetterRun &run)

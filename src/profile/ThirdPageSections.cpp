@@ -2,6 +2,7 @@
 
 #include "profile/ThirdPagePhrases.h"
 #include "profile/ThirdPageRun.h"
+#include "record/TextRoutines.h"
 
 #include <array>
 
@@ -427,8 +428,9 @@ bool writeMotivation(ThirdPageRun &run)
                                               optionChosen(r.EntwicklungsmoeglichkeitFlag),
                                               optionChosen(r.AufstiegFlag)),
                   560, true);
+    // The applicant's own reason is a sentence of the page: a capital at its start, a full stop at its end.
     if (!r.GrundEigeneFormulierung.isEmpty())
-        paragraph(r.GrundEigeneFormulierung, 570, false);
+        paragraph(TextRoutines::ownSentence(r.GrundEigeneFormulierung), 570, false);
     return run.stopsAt(u"DS8010") || run.stopsAt(u"DS8020") || run.stopsAt(u"DS8030") || run.stopsAt(u"DS8040");
 }
 

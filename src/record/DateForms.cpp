@@ -1,5 +1,10 @@
 #include "record/DateForms.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
 namespace kd {
 
 namespace {
@@ -56,7 +61,59 @@ qsizetype firstBehind(const QString &text, QStringView what, qsizetype after)
     return text.indexOf(what, after + 1);
 }
 
+// The number of a German month's name or its short form ("März", "Mär.", "Sept"); 0 for another word.
+int monthNumber(const QString &name)
+{
+    static const QStringList stems = {u"jan"_s, u"feb"_s, u"mär"_s, u"apr"_s, u"mai"_s, u"jun"_s,
+                                      u"jul"_s, u"aug"_s, u"sep"_s, u"okt"_s, u"nov"_s, u"dez"_s};
+    static const QStringList names = {u"januar"_s, u"februar"_s, u"märz"_s,     u"april"_s,   u"mai"_s,      u"juni"_s,
+                                      u"juli"_s,   u"august"_s,  u"september"_s, u"oktober"_s, u"november"_s, u"dezember"_s};
+    QString word = name.toLower();
+    if (word.endsWith(u'.'))
+        word.chop(1);
+    word.replace(u"ae"_s, u"ä"_s);
+    for (int i = 0; i < 12; ++i) {
+        if (word == names.at(i) || (word.size() >= 3 && names.at(i).startsWith(word) && word.startsWith(stems.at(i))))
+            return i + 1;
+    }
+    return 0;
+}
+
 } // namespace
+
+QString DateForms::englishDate(const QString &typed, bool american) const
+{
+    static const QRegularExpression numeric(u"^(\\d{1,2})\\.\\s*(\\d{1,2})\\.\\s*(\\d{2}|\\d{4})$"_s);
+    static const QRegularExpression named(u"^(?:(\\d{1,2})\\.?\\s*)?(\\p{L}+\\.?)\\s+(\\d{4})$"_s);
+    static const QRegularExpression monthYear(u"^(\\d{1,2})\\s*[./]\\s*(\\d{4})$"_s);
+    const QString text = typed.trimmed();
+    int day = 0;
+    int month = 0;
+    int year = 0;
+    if (const QRegularExpressionMatch m = numeric.match(text); m.hasMatch()) {
+        day = m.captured(1).toInt();
+        month = m.captured(2).toInt();
+        year = m.captured(3).toInt();
+        if (m.captured(3).size() == 2)
+            year = fullYear(year, m_today().year());
+    } else if (const QRegularExpressionMatch m = named.match(text); m.hasMatch()) {
+        day = m.captured(1).toInt();
+        month = monthNumber(m.captured(2));
+        year = m.captured(3).toInt();
+    } else if (const QRegularExpressionMatch m = monthYear.match(text); m.hasMatch()) {
+        month = m.captured(1).toInt();
+        year = m.captured(2).toInt();
+    }
+    if (month < 1 || month > 12 || year < 1000)
+        return {};
+    const QString mm = u"%1"_s.arg(month, 2, 10, QChar(u'0'));
+    if (day == 0)
+        return mm + u'/' + QString::number(year);
+    if (!QDate(year, month, day).isValid())
+        return {};
+    const QString dd = u"%1"_s.arg(day, 2, 10, QChar(u'0'));
+    return american ? QString(mm + u'/' + dd + u'/' + QString::number(year)) : QString(dd + u'/' + mm + u'/' + QString::number(year));
+}
 
 DateForms::DateForms(Clock today)
     : m_today(std::move(today))

@@ -1,5 +1,9 @@
 #include "record/TextRoutines.h"
 
+#include <QStringList>
+
+using namespace Qt::StringLiterals;
+
 namespace kd {
 
 QString TextRoutines::TextErsetzen(const QString &text, const QString &search, const QString &replacement,
@@ -29,6 +33,38 @@ QString TextRoutines::TextErsetzen(const QString &text, const QString &search, c
     }
     result.append(QStringView(text).sliced(copied));
     return result;
+}
+
+QString TextRoutines::ownSentence(const QString &typed)
+{
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return text;
+    text[0] = text.at(0).toUpper();
+    qsizetype end = text.size();
+    while (end > 0 && QStringView(u"\"'“”„«»)").contains(text.at(end - 1)))
+        --end;
+    if (end > 0 && QStringView(u".!?").contains(text.at(end - 1)))
+        return text;
+    return text + u'.';
+}
+
+QString TextRoutines::fragment(const QString &typed)
+{
+    QString text = typed.trimmed();
+    while (!text.isEmpty() && QStringView(u",;:!?").contains(text.back()))
+        text.chop(1);
+    if (text.endsWith(u'.')) {
+        // The last word with its full stop: an abbreviation has a full stop inside or is a
+        // common one.
+        const QString word = text.section(u' ', -1).toLower();
+        static const QStringList common = {u"usw."_s, u"etc."_s, u"bzw."_s, u"ca."_s,   u"str."_s,  u"nr."_s,   u"dr."_s,
+                                           u"inkl."_s, u"zzgl."_s, u"ggf."_s, u"evtl."_s, u"ing."_s, u"dipl."_s, u"mind."_s};
+        const bool abbreviation = word.chopped(1).contains(u'.') || common.contains(word);
+        if (!abbreviation)
+            text.chop(1);
+    }
+    return text.trimmed();
 }
 
 qint16 TextRoutines::LeerTextAbfrage(const QString &text)

@@ -16,6 +16,15 @@ public:
                                 qsizetype start = 1, qsizetype maxCount = 2147483647,
                                 bool caseInsensitive = false);
 
+    // The user's own sentence as a document prints it: trimmed, its first letter a capital, and
+    // closed with a full stop unless it ends with its own mark (also before a closing quote or
+    // bracket).
+    static QString ownSentence(const QString &typed);
+    // A piece the user typed that a phrase goes on after ("3 Monate.", "Logistik,"): trimmed and
+    // without the punctuation at its end; the full stop of an abbreviation ("Dipl.-Ing.", "usw.")
+    // stays.
+    static QString fragment(const QString &typed);
+
     // 1 when the text holds nothing but blanks (the empty text included), else 0. Tabs and line
     // breaks count as characters.
     static qint16 LeerTextAbfrage(const QString &text);

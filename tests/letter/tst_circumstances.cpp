@@ -118,7 +118,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("0") << u"j"_qs << 0 << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro, jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten."_qs;
         // VG 1 and 2 of the library lack their subject.
-        QTest::newRow("1") << u"j"_qs << 1 << u"Mein derzeitiges Gehalt liegt bei 45.000 Euro, und ich würde mich freuen, wenn ich mich verbessern könnte."_qs;
+        // The amount is the salary wished for, never the current one.
+        QTest::newRow("1") << u"j"_qs << 1 << u"Mein Gehaltswunsch liegt bei 45.000 Euro; im Vordergrund stehen für mich jedoch die Aufgabe und ihre Perspektiven."_qs;
         QTest::newRow("2") << u"j"_qs << 2 << u"Mein Wunschgehalt liegt bei 45.000 Euro, und ich hoffe, damit in Ihr Gehaltsgefüge zu passen."_qs;
         QTest::newRow("3") << u"j"_qs << 3
                            << u"Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich mich gerne mit Ihnen darüber austauschen."_qs;
@@ -158,7 +159,11 @@ private Q_SLOTS:
         // "aber das auf dieses" of the library is mended.
         QTest::newRow("5/2") << 5 << 2 << u"Der geplante Stellenwechsel hat zwar private Gründe, aber auf dieses interessante Stellenangebot hätte ich mich auch unter anderen Umständen beworben."_qs;
         QTest::newRow("6/0") << 6 << 0 << u"Wie Sie dem Lebenslauf entnehmen können, bewerbe ich mich hiermit um meinen ersten Arbeitsplatz."_qs;
-        QTest::newRow("7/1") << 7 << 1 << u"Auch wenn ich momentan arbeitssuchend bin, so habe ich die Zeit sinnvoll genutzt, indem ich diese für meine berufliche Orientierung und Weiterbildung genutzt habe."_qs;
+        // "genutzt, indem ich diese ... genutzt habe" of the library says it twice; "aus
+        // betriebsbedingten Gründen" and "längere Zeit" claim what "arbeitslos" does not say.
+        QTest::newRow("7/0") << 7 << 0 << u"Da ich derzeit arbeitssuchend bin, suche ich nach einer zu meiner Qualifikation passenden Arbeit. Ihr Angebot würde meinem Berufsziel entsprechen."_qs;
+        QTest::newRow("7/1") << 7 << 1 << u"Auch wenn ich momentan arbeitssuchend bin, habe ich die Zeit sinnvoll für meine berufliche Orientierung und Weiterbildung genutzt."_qs;
+        QTest::newRow("7/2") << 7 << 2 << u"Dass ich zurzeit ohne Beschäftigung bin, liegt auch daran, dass ich eine für beide Seiten optimale Arbeitsstelle suche. Ihr Angebot würde meinem Berufsziel entsprechen."_qs;
         QTest::newRow("8: no reason") << 8 << 0 << QString();
         QTest::newRow("1/3: none") << 1 << 3 << QString();
         QTest::newRow("9: own wording, any variant") << 9 << 4 << u"Ich möchte zurück in meine Heimat."_qs;
@@ -209,7 +214,8 @@ private Q_SLOTS:
         // "Arbeitaufnahme" of the library is mended.
         QTest::newRow("c 2") << de << 2 << u"j"_qs << QString() << QString()
                              << u"Ich bin in ungekündigter Stellung beschäftigt und würde die Arbeitsaufnahme direkt nach Ablauf der Kündigungsfrist sehr begrüßen."_qs;
-        QTest::newRow("b 3") << de << 3 << u"n"_qs << u"n"_qs << QString() << u"Zum genannten Arbeitsbeginn am 01.04.2027 stehe ich gerne zur Verfügung."_qs;
+        // The date is the applicant's, not one the employer named ("Zum genannten Arbeitsbeginn").
+        QTest::newRow("b 3") << de << 3 << u"n"_qs << u"n"_qs << QString() << u"Zum 01.04.2027 stehe ich Ihnen gerne zur Verfügung."_qs;
         QTest::newRow("a 4") << de << 4 << u"n"_qs << QString() << QString()
                              << u"Ich kann es kaum erwarten, die Arbeit bei Ihnen zu beginnen. Ich stehe jederzeit zur Verfügung."_qs;
         QTest::newRow("d 4") << de << 4 << u"j"_qs << QString() << u"sechs Wochen"_qs
@@ -231,6 +237,46 @@ private Q_SLOTS:
                                    << u"Since I am currently employed, I could start after the notice period. "_qs;
         QTest::newRow("English d") << u"EN"_qs << 0 << u"j"_qs << QString() << u"three months"_qs
                                    << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of three months. "_qs;
+        // A period typed in German is the program's to put into English; its full stop is no
+        // sentence's end.
+        QTest::newRow("English d, German period") << u"EN"_qs << 0 << u"j"_qs << QString() << u"vier Wochen zum Monatsende"_qs
+                                                  << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of four weeks to the end of the month. "_qs;
+        QTest::newRow("English d, one month") << u"EN"_qs << 0 << u"j"_qs << QString() << u"einen Monat"_qs
+                                              << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of one month. "_qs;
+        QTest::newRow("English d, in figures") << u"EN"_qs << 0 << u"j"_qs << QString() << u"3 Monate"_qs
+                                               << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of 3 months. "_qs;
+    }
+
+    // A start typed as words ("sofort", "nach Vereinbarung") stands in the sentence as typed; a
+    // date follows "zum".
+    void startAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("VA");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("at once 0") << u"sofort"_qs << 0 << u"Die Arbeit bei Ihnen könnte ich sofort aufnehmen."_qs;
+        QTest::newRow("at once 2") << u"sofort"_qs << 2 << u"Einen Arbeitsbeginn sofort würde ich sehr begrüßen."_qs;
+        QTest::newRow("arranged 3") << u"nach Vereinbarung"_qs << 3
+                                    << u"Ich stehe Ihnen nach Vereinbarung gerne zur Verfügung."_qs;
+        QTest::newRow("at once 4") << u"sofort"_qs << 4 << u"Mein Eintritt in Ihr Unternehmen wäre sofort möglich."_qs;
+        QTest::newRow("date 4") << u"01.04.2027"_qs << 4 << u"Mein Eintrittstermin in Ihr Unternehmen kann der 01.04.2027 sein."_qs;
+        QTest::newRow("month 5") << u"März 2027"_qs << 5
+                                 << u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit zum März 2027 beginnen."_qs;
+        QTest::newRow("from a month 1") << u"ab April"_qs << 1
+                                        << u"Es wäre schön, wenn ich die Arbeit bei Ihnen ab April aufnehmen könnte."_qs;
+    }
+
+    void startAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, VA);
+        Bewerbungsdaten r;
+        r.VarianteArbeitsBeginn = qint16(VA);
+        r.JetzigeStelle = u"n"_qs;
+        r.Frei = u"n"_qs;
+        r.Arbeitsbeginn = typed;
+        QTEST(CircumstancesParagraphs::startOfWork(r, LetterGeneratorState(), DateForms([] { return QDate(2026, 12, 14); })),
+              "expected");
     }
 
     void startOfWork()
@@ -263,9 +309,14 @@ private Q_SLOTS:
         QTest::newRow("date") << false << u"01.03.2027"_qs << u"I could start work on 01/03/2027. "_qs;
         QTest::newRow("date, American") << true << u"01.03.2027"_qs << u"I could start work on 03/01/2027. "_qs;
         QTest::newRow("month") << false << u"03.2027"_qs << u"I could start work in 03/2027. "_qs;
-        QTest::newRow("no date") << false << u"nach Vereinbarung"_qs << u"My earliest possible start date is EN[nach Vereinbarung]. "_qs;
-        QTest::newRow("date with a month's name") << false << u"1. März 2027"_qs
-                                                  << u"My earliest possible start date is EN[1. März 2027]. "_qs;
+        QTest::newRow("month, American, with a slash") << true << u"03/2027"_qs << u"I could start work in 03/2027. "_qs;
+        QTest::newRow("date with a month's name") << false << u"1. März 2027"_qs << u"I could start work on 01/03/2027. "_qs;
+        QTest::newRow("date with a month's name, American") << true << u"1. März 2027"_qs << u"I could start work on 03/01/2027. "_qs;
+        QTest::newRow("month's name") << false << u"März 2027"_qs << u"I could start work in 03/2027. "_qs;
+        QTest::newRow("date after \"ab\"") << false << u"ab 01.05.2027"_qs << u"I could start work on 01/05/2027. "_qs;
+        QTest::newRow("at once") << false << u"sofort"_qs << u"I could start work immediately. "_qs;
+        QTest::newRow("by arrangement") << false << u"nach Vereinbarung"_qs << u"I could start work at a time to be agreed. "_qs;
+        QTest::newRow("other words") << false << u"nach dem Studium"_qs << u"My earliest possible start date is EN[nach dem Studium]. "_qs;
     }
 
     void englishStart()
@@ -295,6 +346,9 @@ private Q_SLOTS:
                                     << u" Da ich mich in ungekündigter Stellung befinde, bitte ich um strikte Vertraulichkeit meiner Bewerbung."_qs;
         QTest::newRow("2 not employed") << 2 << u"n"_qs << false
                                         << u" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung bitten muss."_qs;
+        // The start of work said it already: the letter says it once.
+        QTest::newRow("2 employed, said before") << 2 << u"j said"_qs << false
+                                                 << u" Bitte haben Sie Verständnis, dass ich Sie um strikte Vertraulichkeit meiner Bewerbung bitten muss."_qs;
         QTest::newRow("3: none") << 3 << u"n"_qs << false << QString();
         QTest::newRow("English") << 3 << u"n"_qs << true << u"I should be grateful if you could keep this application confidential. "_qs;
     }
@@ -307,12 +361,13 @@ private Q_SLOTS:
         Bewerbungsdaten r;
         r.Vertraulich = u"j"_qs;
         r.VarianteSonstiges = qint16(VSo);
-        r.JetzigeStelle = jetzige;
+        r.JetzigeStelle = jetzige.section(u' ', 0, 0);
+        const bool said = jetzige.endsWith(u" said");
         LetterGeneratorState s;
         s.AusgabeSprache = english ? u"EN"_qs : QString();
-        QTEST(CircumstancesParagraphs::confidentiality(r, s), "expected");
+        QTEST(CircumstancesParagraphs::confidentiality(r, s, said), "expected");
         r.Vertraulich = u"n"_qs;
-        QCOMPARE(CircumstancesParagraphs::confidentiality(r, s), QString());
+        QCOMPARE(CircumstancesParagraphs::confidentiality(r, s, said), QString());
     }
 
     // In the letter: the licence alone after its paragraph mark; no travel in a short letter; the

@@ -30,14 +30,21 @@ private Q_SLOTS:
                                           << u"Die von Ihnen angebotene Stelle stellt für mich ein interessantes Arbeitsgebiet dar; deshalb würde ich gerne bei Ihnen mitarbeiten. Über eine Einladung zu einem persönlichen Gespräch würde ich mich freuen."_qs;
         QTest::newRow("komplett 1 offer") << 0 << 1 << u"j"_qs << 0 << 0
                                           << u"Da mir die angebotene Stelle sehr gefällt, würde ich gerne bei Ihnen mitarbeiten. Ich freue mich auf eine Einladung."_qs;
-        QTest::newRow("komplett 1 unsolicited") << 0 << 1 << u"n"_qs << 0 << 0 << positive;
+        // An unsolicited letter's second style has its own wording.
+        QTest::newRow("komplett 0 unsolicited") << 0 << 0 << u"n"_qs << 0 << 0 << positive;
+        QTest::newRow("komplett 1 unsolicited") << 0 << 1 << u"n"_qs << 0 << 0
+                                                << u"Gerne würde ich bei Ihnen mitarbeiten. Über eine Einladung zu einem persönlichen Gespräch würde ich mich sehr freuen."_qs;
+        QTest::newRow("mittel 1 unsolicited") << 1 << 1 << u"n"_qs << 0 << 0
+                                              << u"Über eine Einladung zu einem persönlichen Gespräch würde ich mich freuen."_qs;
         QTest::newRow("komplett 2 unsolicited") << 0 << 2 << u"n"_qs << 0 << 0
                                                 << QString(positive + u" Gerne würde ich Sie in einem persönlichen Gespräch von meiner Eignung und hohen Motivation überzeugen.");
-        // "kennenzulernen zu können" of the library is mended.
+        // "Um mich besser kennenzulernen zu können, stehe ich" of the library has no subject for
+        // its first clause.
         QTest::newRow("komplett 3") << 0 << 3 << u"n"_qs << 0 << 0
-                                    << u"Um mich besser kennenlernen zu können, stehe ich jederzeit gerne zu einem persönlichen Gespräch zur Verfügung. Ich freue mich darauf."_qs;
+                                    << u"Damit Sie mich besser kennenlernen können, stehe ich jederzeit gerne zu einem persönlichen Gespräch zur Verfügung. Ich freue mich darauf."_qs;
+        // The comma closes the clause "dass ...".
         QTest::newRow("komplett 4 unsolicited") << 0 << 4 << u"n"_qs << 0 << 0
-                                                << u"Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten und freue mich, wenn ich mich im Rahmen eines persönlichen Gesprächs bei Ihnen vorstellen darf."_qs;
+                                                << u"Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten, und freue mich, wenn ich mich im Rahmen eines persönlichen Gesprächs bei Ihnen vorstellen darf."_qs;
         QTest::newRow("mittel 0 offer") << 1 << 0 << u"j"_qs << 0 << 0
                                         << u"Da die von Ihnen angebotene Stelle für mich ein interessantes Arbeitsgebiet darstellt, freue ich mich auf eine Einladung."_qs;
         QTest::newRow("kurz 1 offer") << 2 << 1 << u"j"_qs << 0 << 0 << u"Da mir die angebotene Stelle sehr gefällt, freue ich mich auf Ihre Einladung."_qs;
@@ -45,7 +52,7 @@ private Q_SLOTS:
         QTest::newRow("kurz 2 unsolicited") << 2 << 2 << u"n"_qs << 0 << 0 << u"Ich freue mich darauf, Ihnen meine Fähigkeiten beweisen zu dürfen."_qs;
         QTest::newRow("mittel 3 unsolicited") << 1 << 3 << u"n"_qs << 0 << 0 << u"Über einen Termin zum Kennenlernen würde ich mich freuen."_qs;
         QTest::newRow("mittel 4") << 1 << 4 << u"n"_qs << 0 << 0
-                                  << u"Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten und freue mich darauf, mich bei Ihnen vorstellen zu dürfen."_qs;
+                                  << u"Ich hoffe, dass meine Unterlagen Ihr Interesse wecken konnten, und freue mich darauf, mich bei Ihnen vorstellen zu dürfen."_qs;
         QTest::newRow("5: none") << 0 << 5 << u"j"_qs << 0 << 0 << QString();
         QTest::newRow("never answered: none") << 0 << 0 << QString() << 0 << 0 << QString();
         QTest::newRow("pupil") << 2 << 5 << u"j"_qs << 1 << 0

@@ -159,6 +159,7 @@ void everyStep(Bewerbungsdaten &r)
     r.Sprache1 = u"Englisch"_qs;
     r.WerdegangSprache1 = u"f"_qs;
     r.FirmaForderung1 = u"teamfähig"_qs;
+    r.Reise = u"j"_qs;
     r.ReiseBereitschaft = u"j"_qs;
     r.Fuehrerschein = u"j"_qs;
     r.Fuehrerscheinklasse = u"B"_qs;
@@ -683,8 +684,8 @@ private Q_SLOTS:
         QCOMPARE(LetterHead::subject(r, s), expected);
     }
 
-    // Without telephone, mobile and e-mail the sender block ends after the town; a country is
-    // written in capitals when asked for.
+    // Without telephone, mobile and e-mail the sender block ends after the town, two empty lines
+    // above the company as after any last line; a country is written in capitals when asked for.
     void shortSenderAndCountry()
     {
         Window w;
@@ -695,7 +696,7 @@ private Q_SLOTS:
         w.state.record.FirmaLand = u"Österreich"_qs;
         QVERIFY(w.translatedOK());
         const QString text = w.finalText();
-        QVERIFY2(text.contains(u"40545 Düsseldorf\r\n\\par \r\n\\par \r\n\\par \r\n\\par \r\n\\{Müller"_qs), qPrintable(text));
+        QVERIFY2(text.contains(u"40545 Düsseldorf\r\n\\par \r\n\\par \r\n\\par \r\n\\{Müller"_qs), qPrintable(text));
         QVERIFY(text.contains(u"80331 MÜNCHEN\r\n\\par \r\nÖSTERREICH\r\n\\par "_qs));
     }
 

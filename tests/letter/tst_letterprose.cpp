@@ -11,6 +11,7 @@
 
 #include "FakeTranslator.h"
 #include "FixedWidthMeasurer.h"
+#include "GermanWords.h"
 #include "PreviewStandIn.h"
 #include "TestSupport.h"
 
@@ -109,25 +110,9 @@ QString withUserTextsMarked(QString text, const Bewerbungsdaten &r)
     return text;
 }
 
-// German words of the program's phrases; an English letter shows none of them outside the
-// applicant's own texts.
-bool germanWord(const QString &word)
-{
-    static const QSet<QString> words = {
-        u"und"_qs,     u"ich"_qs,       u"mich"_qs,     u"mir"_qs,      u"meine"_qs,    u"meiner"_qs,  u"meines"_qs,
-        u"meinen"_qs,  u"Ihnen"_qs,     u"Ihre"_qs,     u"Ihrer"_qs,    u"der"_qs,      u"die"_qs,     u"das"_qs,
-        u"dem"_qs,     u"für"_qs,       u"bei"_qs,      u"bin"_qs,      u"habe"_qs,     u"Grund"_qs,   u"Sehr"_qs,
-        u"geehrte"_qs, u"geehrter"_qs,  u"Damen"_qs,    u"Herren"_qs,   u"Herrn"_qs,    u"Frau"_qs,    u"Fräulein"_qs,
-        u"Guten"_qs,   u"Lebenslauf"_qs, u"Anlagen"_qs, u"freundlichen"_qs, u"Grüßen"_qs, u"heute"_qs, u"Telefon"_qs,
-        u"Bewerbung"_qs, u"Stelle"_qs,  u"vom"_qs,      u"zum"_qs,      u"nicht"_qs,    u"sowie"_qs,   u"bereits"_qs,
-        u"Tätigkeit"_qs, u"Qualifikation"_qs, u"Ausbildung"_qs, u"Studiums"_qs, u"Werdeganges"_qs, u"Branche"_qs,
-    };
-    return words.contains(word);
-}
-
 // The object of "dass Sie ... suchen" and "Sie suchen ...!" for the job titles of the tests, as a
-// careful writer writes it: the head noun decides article and ending; a title whose gender cannot
-// be told takes no article.
+// careful writer writes it: the head noun decides article and ending; a title that names both
+// genders takes no article.
 QString soughtTitle(const QString &Beruf)
 {
     static const QHash<QString, QString> objects = {
@@ -143,7 +128,8 @@ QString soughtTitle(const QString &Beruf)
         {u"Praktikant im Einkauf"_qs, u"einen Praktikanten im Einkauf"_qs},
         {u"Kaufmännischer Angestellter"_qs, u"einen Kaufmännischen Angestellten"_qs},
         {u"Koch/Köchin"_qs, u"einen Koch/eine Köchin"_qs},
-        {u"Software Engineer"_qs, u"Verstärkung als Software Engineer"_qs},
+        {u"Software Engineer"_qs, u"einen Software Engineer"_qs},
+        {u"Verkäufer/in"_qs, u"Verstärkung als Verkäufer/in"_qs},
     };
     return objects.value(Beruf);
 }
@@ -325,7 +311,7 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
                 const bool mobile = before.startsWith(u"Mobil-Nr.:") || before.startsWith(u"mobile:");
                 if (blanks == 1 && !mobile)
                     found << u"empty line in an address before: "_qs + line;
-                if (blanks > 3 || (blanks == 3 && !mobile))
+                if (blanks > 2)
                     found << u"too much space in the addresses before: "_qs + line;
                 blanks = 0;
                 before = line;
@@ -472,7 +458,7 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         static const QRegularExpression word(QStringLiteral("\\p{L}+"));
         for (auto it = word.globalMatch(text); it.hasNext();) {
             const auto m = it.next();
-            if (germanWord(m.captured()) || m.captured().contains(QRegularExpression(QStringLiteral("[äöüßÄÖÜ]")))) {
+            if (isGermanWordOfTheProgram(m.captured())) {
                 report(u"German word of the program \"" + m.captured() + u"\" in an English letter", m);
                 break;
             }
@@ -608,7 +594,8 @@ private Q_SLOTS:
             {"weak masculine head with place", {u"Beruf=Praktikant im Einkauf"_qs}},
             {"adjective and masculine head", {u"Beruf=Kaufmännischer Angestellter"_qs}},
             {"both forms", {u"Beruf=Koch/Köchin"_qs}},
-            {"gender unknown", {u"Beruf=Software Engineer"_qs}},
+            {"English compound", {u"Beruf=Software Engineer"_qs}},
+            {"both genders", {u"Beruf=Verkäufer/in"_qs}},
             {"notice period in the dative", {u"Frist=drei Monaten"_qs}},
             {"notice period of one month", {u"Frist=einen Monat"_qs}},
             {"two requirement fields", {u"FirmaFachwissen2=Staplerfahren"_qs}},

@@ -127,22 +127,31 @@ private Q_SLOTS:
                                 << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und verfüge über Fachwissen auf dem Gebiet Küche."_qs;
         QTest::newRow("1 B F1 F2 F3") << 1 << u"Gastronomie|Küche|Service|Einkauf"_qs
                                       << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und verfüge über Fachwissen auf den Gebieten Küche, Service und Einkauf."_qs;
-        QTest::newRow("2 B") << 2 << u"Gastronomie|||"_qs << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil."_qs;
+        QTest::newRow("2 B") << 2 << u"Gastronomie|||"_qs << u"Meine Branchenkenntnisse in der Gastronomie sind sicher von Vorteil."_qs;
+        // The sector with its article, as the box's own examples name sectors; one whose gender
+        // the endings do not tell is named as the sector's.
+        QTest::newRow("2 B, -wesen") << 2 << u"Bankwesen|||"_qs << u"Meine Branchenkenntnisse im Bankwesen sind sicher von Vorteil."_qs;
+        QTest::newRow("3 B, -wesen") << 3 << u"Krankenhauswesen|||"_qs
+                                     << u"Meine Branchenkenntnisse im Krankenhauswesen sehe ich für die neue Stelle als sehr wichtig an."_qs;
+        QTest::newRow("2 B, masculine") << 2 << u"Einzelhandel|||"_qs << u"Meine Branchenkenntnisse im Einzelhandel sind sicher von Vorteil."_qs;
+        QTest::newRow("2 B, abbreviation") << 2 << u"IT|||"_qs << u"Meine Branchenkenntnisse in der IT sind sicher von Vorteil."_qs;
+        QTest::newRow("2 B, unknown") << 2 << u"Automotive|||"_qs
+                                      << u"Meine Branchenkenntnisse in der Branche Automotive sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1") << 2 << u"|Küche||"_qs << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1 F2 F3") << 2 << u"|Küche|Service|Einkauf"_qs
                                     << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche, Service und Einkauf sind sicher von Vorteil."_qs;
         QTest::newRow("2 B F1") << 2 << u"Gastronomie|Küche||"_qs
-                                << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf dem Gebiet Küche ein."_qs;
+                                << u"Meine Branchenkenntnisse in der Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf dem Gebiet Küche ein."_qs;
         QTest::newRow("2 B F1 F2") << 2 << u"Gastronomie|Küche|Service|"_qs
-                                   << u"Meine Branchenkenntnisse in Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf den Gebieten Küche und Service ein."_qs;
+                                   << u"Meine Branchenkenntnisse in der Gastronomie sind sicher von Vorteil, und ich bringe Erfahrungen auf den Gebieten Küche und Service ein."_qs;
         QTest::newRow("3 B") << 3 << u"Gastronomie|||"_qs
-                             << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an."_qs;
+                             << u"Meine Branchenkenntnisse in der Gastronomie sehe ich für die neue Stelle als sehr wichtig an."_qs;
         QTest::newRow("3 F1 F2") << 3 << u"|Küche|Service|"_qs
                                  << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche und Service sehe ich für die neue Stelle als sehr wichtig an."_qs;
         QTest::newRow("3 B F1") << 3 << u"Gastronomie|Küche||"_qs
-                                << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf dem Gebiet Küche ein."_qs;
+                                << u"Meine Branchenkenntnisse in der Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf dem Gebiet Küche ein."_qs;
         QTest::newRow("3 B F1 F2 F3") << 3 << u"Gastronomie|Küche|Service|Einkauf"_qs
-                                      << u"Meine Branchenkenntnisse in Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf den Gebieten Küche, Service und Einkauf ein."_qs;
+                                      << u"Meine Branchenkenntnisse in der Gastronomie sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich Erfahrungen auf den Gebieten Küche, Service und Einkauf ein."_qs;
         // A field that names several itself is several.
         QTest::newRow("2 F1 of two") << 2 << u"|Küche und Service||"_qs
                                      << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche und Service sind sicher von Vorteil."_qs;
@@ -270,9 +279,9 @@ private Q_SLOTS:
         r.AusbildungBezeichnung4 = u"Gärtner"_qs;
         r.Ausbildungsstelle4 = u"Gärtnerei"_qs;
         QCOMPARE(QualificationParagraphs::pupilInternships(r),
-                 u"Einen Eindruck von der Berufspraxis konnte ich mir bereits bei folgenden \\par Praktika verschaffen:\\par "
+                 u"Einen Eindruck von der Berufspraxis konnte ich mir bereits bei folgenden Praktika verschaffen:\\par "
                  u"- Verkäufer bei Kaufhaus \\{Nord\\}\\par - Koch bei Hotel\\par - Gärtner bei Gärtnerei\\par "
-                 u"Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen,\\par mich für diesen Berufszweig zu entscheiden."_qs);
+                 u"Diese Tätigkeiten haben mir sehr gut gefallen und haben mir geholfen, mich für diesen Berufszweig zu entscheiden."_qs);
     }
 
     void keyStrengths_data()

@@ -60,40 +60,46 @@ private Q_SLOTS:
         QTest::addColumn<int>("leitend");
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("expected");
+        // "war auch bisher unabdingbare Voraussetzung" of the library gets its article.
         QTest::newRow("skill, 0") << u"g"_qs << 0 << 0 << 0 << false
-                                  << QString(kSkill + u"Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. ");
+                                  << QString(kSkill + u"Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung. ");
         QTest::newRow("negotiation and appearance, 0") << u"va"_qs << 0 << 0 << 0 << false << kSkill;
         QTest::newRow("skill, 1") << u"g"_qs << 1 << 0 << 0 << false
                                   << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
         QTest::newRow("skill, 2") << u"g"_qs << 2 << 0 << 0 << false
                                   << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Tätigkeit erfolgreich ausüben zu können. Diese Eigenschaft bringe ich mit. "_qs;
-        // Outside management the styles 4 to 6 say it as 1 to 3 do: no style leaves the answer unsaid.
+        // Outside management the styles 4 and 6 say it as 1 and 3 do: no style leaves the answer
+        // unsaid; style 5 has its own words.
         QTest::newRow("skill, 3") << u"g"_qs << 3 << 0 << 0 << false
-                                  << QString(kSkill + u"Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. ");
-        QTest::newRow("skill, 4") << u"g"_qs << 4 << 0 << 0 << false
-                                  << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
+                                  << QString(kSkill + u"Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung. ");
+        QTest::newRow("skill, 4") << u"g"_qs << 4 << 0 << 0 << false << u"Mit Menschen gehe ich gerne und geschickt um. "_qs;
         // Without a leading position no leading task is claimed: the style's sentence for every kind.
         QTest::newRow("management, never led, 1") << u"g"_qs << 1 << 3 << 2 << false
                                                   << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
-        QTest::newRow("assertive management, unanswered, 4") << u"d"_qs << 4 << 3 << 0 << false
+        QTest::newRow("assertive management, unanswered, 1") << u"d"_qs << 1 << 3 << 0 << false
                                                              << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
+        QTest::newRow("assertive management, unanswered, 4")
+            << u"d"_qs << 4 << 3 << 0 << false
+            << u"Mit Menschen gehe ich gerne und geschickt um und kann mich, wo es nötig ist, auch durchsetzen. "_qs;
         QTest::newRow("management, 3") << u"g"_qs << 3 << 3 << 0 << false
-                                       << u"Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können. Diese Eigenschaft war auch bisher unabdingbare Voraussetzung."_qs;
+                                       << u"Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können. Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung."_qs;
         QTest::newRow("management, leading, 0") << u"g"_qs << 0 << 3 << 1 << false
                                                 << u"Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen Vorgesetztenfunktion voraussetzen. "_qs;
         // "für meine bisherigen, langjährigen Vorgesetztenfunktion" of the library is mended.
-        QTest::newRow("management, leading, 4") << u"g"_qs << 4 << 3 << 1 << false
+        QTest::newRow("management, leading, 1") << u"g"_qs << 1 << 3 << 1 << false
                                                 << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine bisherige, langjährige Vorgesetztenfunktion. "_qs;
+        QTest::newRow("management, leading, 4") << u"g"_qs << 4 << 3 << 1 << false
+                                                << u"In meiner langjährigen Vorgesetztenfunktion habe ich Führungskompetenz und Organisationsstärke bewiesen. "_qs;
         QTest::newRow("management, 5") << u"g"_qs << 5 << 3 << 0 << false
                                        << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
         QTest::newRow("assertive, 3") << u"gd"_qs << 3 << 0 << 0 << false
-                                      << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und Durchsetzungsvermögen zu haben. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzung. "_qs;
+                                      << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und Durchsetzungsvermögen zu haben. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzungen. "_qs;
         QTest::newRow("assertive and appearance, 0") << u"da"_qs << 0 << 0 << 0 << false
                                                      << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und Durchsetzungsvermögen zu haben. "_qs;
         QTest::newRow("assertive, 5") << u"d"_qs << 5 << 0 << 0 << false
                                       << u"Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich einbringen werde, um diese Tätigkeit erfolgreich ausüben zu können. "_qs;
         QTest::newRow("assertive management, leading, 2") << u"d"_qs << 2 << 3 << 1 << false
-                                                          << u"Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner langjährigen Vorgesetztenfunktion. Durchsetzungsvermögen sehe ich als Notwendigkeit an, muss jedoch im Einklang mit der Teamarbeit sein. "_qs;
+                                                          << u"Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner langjährigen Vorgesetztenfunktion. Durchsetzungsvermögen sehe ich als notwendig an; es muss jedoch im Einklang mit der Teamarbeit stehen. "_qs;
         // "wende diese immer ... ein" of the library is mended.
         QTest::newRow("assertive management, leading, 1") << u"d"_qs << 1 << 3 << 1 << false
                                                           << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine bisherige, langjährige Vorgesetztenfunktion. Durchsetzungsvermögen habe ich und setze es immer im Einklang mit Teamarbeit ein. "_qs;
@@ -122,8 +128,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("leitend");
         QTest::addColumn<QString>("expected");
         QTest::newRow("0") << 0 << 0 << 0
-                           << u"Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzung. "_qs;
-        QTest::newRow("4") << 4 << 0 << 0 << u"Sicheres Auftreten war auch bisher unabdingbare Voraussetzung. "_qs;
+                           << u"Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzungen. "_qs;
+        QTest::newRow("1") << 1 << 0 << 0 << u"Sicheres Auftreten war auch bisher eine unabdingbare Voraussetzung. "_qs;
+        QTest::newRow("4") << 4 << 0 << 0 << u"Auf ein sicheres Auftreten lege ich Wert. "_qs;
         QTest::newRow("3") << 3 << 0 << 0 << u"Ein sicheres Auftreten bringe ich mit. "_qs;
         // "Sicheres Auftreten bin ich gewohnt und war ..." of the library lacks a subject.
         QTest::newRow("management 5") << 5 << 3 << 0
@@ -132,7 +139,9 @@ private Q_SLOTS:
         QTest::newRow("management 3") << 3 << 3 << 0 << u"Adäquates Auftreten war natürlich auch bisher eine unerlässliche Eigenschaft. "_qs;
         QTest::newRow("management leading 0") << 0 << 3 << 1
                                               << u"Sicheres Auftreten bin ich gewohnt; es war natürlich auch in meinen bisherigen Leitungstätigkeiten unerlässlich. "_qs;
-        QTest::newRow("management leading 4") << 4 << 3 << 1 << u"Sicheres Auftreten erforderten auch meine bisherigen Leitungstätigkeiten. "_qs;
+        QTest::newRow("management leading 1") << 1 << 3 << 1 << u"Sicheres Auftreten erforderten auch meine bisherigen Leitungstätigkeiten. "_qs;
+        QTest::newRow("management leading 4") << 4 << 3 << 1
+                                              << u"Auf ein sicheres Auftreten habe ich auch in meinen bisherigen Leitungstätigkeiten Wert gelegt. "_qs;
         QTest::newRow("management leading 2") << 2 << 3 << 1
                                               << u"Das in dieser Leitungsfunktion erforderliche adäquate Auftreten war natürlich auch bisher unerlässlich. "_qs;
     }
@@ -157,8 +166,12 @@ private Q_SLOTS:
         QTest::newRow("engagement and reliability, 0") << u"ez"_qs << 5 << u"Engagement bringe ich mit und Zuverlässigkeit ist für mich selbstverständlich."_qs;
         QTest::newRow("both and both, 0") << u"erzf"_qs << 0
                                           << u"Engagement und Eigenverantwortung bringe ich mit. Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich Ihnen zusichern."_qs;
-        QTest::newRow("responsibility and flexibility, 4") << u"rf"_qs << 4
+        // Style 5 names the qualities in the applicant's own words.
+        QTest::newRow("responsibility and flexibility, 4") << u"rf"_qs << 4 << u"Ich arbeite eigenverantwortlich und flexibel."_qs;
+        QTest::newRow("responsibility and flexibility, 1") << u"rf"_qs << 1
                                                            << u"Eigenverantwortung bringe ich mit und Flexibilität ist erforderliche Basis meiner Arbeit."_qs;
+        QTest::newRow("all four, 4") << u"erzf"_qs << 4 << u"Ich arbeite engagiert, eigenverantwortlich, zuverlässig und flexibel."_qs;
+        QTest::newRow("none, 4") << u"g"_qs << 4 << QString();
         QTest::newRow("both, reliability, 1") << u"erz"_qs << 1
                                               << u"Engagement bringe ich immer ein und Eigenverantwortung bin ich gewohnt und Zuverlässigkeit ist die Basis meiner Arbeit."_qs;
         QTest::newRow("flexibility alone, 1") << u"f"_qs << 1 << u" Flexibilität ist erforderliche Basis meiner Arbeit."_qs;
@@ -236,8 +249,9 @@ private Q_SLOTS:
                                           << u"Da ich Französisch fließend spreche, ist der Kontakt zu ausländischen Gesprächspartnern eine meiner Stärken."_qs;
         QTest::newRow("only good, 2") << u"Englisch=g"_qs << 2 << 0
                                       << u"Da ich Englisch solide kann, sind auch Kontakte zu ausländischen Gesprächspartnern möglich."_qs;
+        // "beherrsche und weiter ausbauen möchte" of the library has no object for its second verb.
         QTest::newRow("French fluent, 3") << u"Französisch=f"_qs << 3 << 0
-                                          << u"Für einen Aufenthalt im Ausland bin ich offen, zumal ich Französisch fließend in Wort und Schrift beherrsche und weiter ausbauen möchte."_qs;
+                                          << u"Für einen Aufenthalt im Ausland bin ich offen, zumal ich Französisch fließend in Wort und Schrift beherrsche und diese Kenntnisse weiter ausbauen möchte."_qs;
         QTest::newRow("English fluent, 4") << u"Englisch=f"_qs << 4 << 0
                                            << u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen, und ich beherrsche Englisch fließend in Wort und Schrift."_qs;
         QTest::newRow("variant 5") << u"Englisch=f"_qs << 5 << 0 << QString();
@@ -327,8 +341,8 @@ private Q_SLOTS:
         r.FirmaForderung1 = u"teamfähig"_qs;
         QVERIFY(w.window.OK());
         QVERIFY2(w.finalText().contains(
-                     QString(u"\\par \r\n" + kSkill + u"Diese Eigenschaft war auch bisher unabdingbare Voraussetzung. \r\n"
-                             u"Gute Umgangsformen sowie ein gepflegtes Erscheinungsbild kann ich vorweisen. \r\n"
+                     QString(u"\\par \r\n" + kSkill + u"Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung.\r\n"
+                             u" Gute Umgangsformen sowie ein gepflegtes Erscheinungsbild kann ich vorweisen. \r\n"
                              u"Engagement bringe ich mit.\r\n\\par \r\n\\par \r\n"
                              u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche.\r\n"
                              u"\\par \r\n\\par \r\nIch bin teamfähig.\r\n\\par \r\n")),

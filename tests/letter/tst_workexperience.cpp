@@ -100,7 +100,7 @@ private Q_SLOTS:
             << u" Bereits früher war ich als Geselle, als Lehrling und als Aushilfe tätig."_qs;
         QTest::newRow("U3 variant 2")
             << u"Koch/A/j;Lehrling/B/j;Aushilfe/C/j;Koch/D/j"_qs << u"j"_qs << 2 << 0 << 0 << Situation::S2
-            << QString(kOrdinary + u" habe ich mir angeeignet. Heute bin ich als Koch bei D tätig.")
+            << u"Solide Berufserfahrung und Praxis auf diesem Gebiet habe ich mir angeeignet. Heute bin ich als Koch bei D tätig."_qs
             << u" Bei meinen früheren Beschäftigungen war ich tätig als Koch, als Aushilfe und als Lehrling."_qs;
         QTest::newRow("U4 variant 0")
             << u"Koch/A/j;Lehrling/B/j;Koch/C/j"_qs << u"j"_qs << 0 << 0 << 0 << Situation::S2
@@ -123,9 +123,10 @@ private Q_SLOTS:
             << u"Leiter/A/j;Kellner/B/"_qs << u"j"_qs << 0 << 3 << 2 << Situation::S1
             << u"Ausreichende fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion habe ich mir angeeignet. So war ich bereits als Leiter bei A tätig."_qs
             << QString();
+        // "bringe ich mit": the education sentence before it may already say "vorweisen".
         QTest::newRow("management, no leading position, S2")
             << u"Leiter/A/j"_qs << u"j"_qs << 0 << 3 << 2 << Situation::S2
-            << u"Ausreichende fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion kann ich vorweisen. Heute bin ich als Leiter bei A tätig."_qs
+            << u"Ausreichende fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion bringe ich mit. Heute bin ich als Leiter bei A tätig."_qs
             << QString();
         QTest::newRow("management, no leading position, S7, variant 1")
             << u"Koch/A/j;Koch/B/j;Koch/C/j"_qs << u"n"_qs << 1 << 3 << 2 << Situation::S7
@@ -137,7 +138,7 @@ private Q_SLOTS:
             << QString();
         QTest::newRow("management, leading position, S2")
             << u"Leiter/A/j"_qs << u"j"_qs << 0 << 3 << 1 << Situation::S2
-            << u"Ausreichende Berufserfahrung auf diesem Gebiet und Erfahrung in leitender Funktion kann ich vorweisen. Heute bin ich als Leiter bei A tätig."_qs
+            << u"Ausreichende Berufserfahrung auf diesem Gebiet und Erfahrung in leitender Funktion bringe ich mit. Heute bin ich als Leiter bei A tätig."_qs
             << QString();
         QTest::newRow("management, leading position unanswered: ordinary set")
             << u"Leiter/A/j"_qs << u"j"_qs << 0 << 3 << 0 << Situation::S2

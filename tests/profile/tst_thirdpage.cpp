@@ -371,6 +371,26 @@ private Q_SLOTS:
         QVERIFY(text.endsWith(u"\\par \r\n\\plain\\f2\\fs22 \r\n}\r\n"));
     }
 
+    // The applicant's own reason is a sentence of the page, however it was typed.
+    void ownReasonIsASentence_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lower case, no stop") << u"die Arbeit auf einer größeren Intensivstation reizt mich"_s
+                                             << u"Die Arbeit auf einer größeren Intensivstation reizt mich."_s;
+        QTest::newRow("whole") << u"Ich suche neue Aufgaben!"_s << u"Ich suche neue Aufgaben!"_s;
+    }
+    void ownReasonIsASentence()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        Bewerbungsdaten r;
+        r.GrundEigeneFormulierung = typed;
+        Generator t(r);
+        const QString text = t.finalText(ThirdPageMode::FinalGerman);
+        QVERIFY2(text.contains(shown), qPrintable(text.right(300)));
+    }
+
     void proposedName_data()
     {
         QTest::addColumn<QString>("vorname");

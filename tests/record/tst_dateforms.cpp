@@ -89,6 +89,33 @@ private Q_SLOTS:
         QFETCH(int, expected);
         QCOMPARE(DateForms::fullYear(twoDigits, currentYear), expected);
     }
+
+    // A German date in its English numeric form, as the CV writes English dates.
+    void englishDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("american");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("day") << u"01.03.2027"_s << false << u"01/03/2027"_s;
+        QTest::newRow("day, American") << u"1.3.2027"_s << true << u"03/01/2027"_s;
+        QTest::newRow("two-digit year") << u"01.03.27"_s << false << u"01/03/2027"_s;
+        QTest::newRow("month's name") << u"1. März 2027"_s << false << u"01/03/2027"_s;
+        QTest::newRow("month's name, American") << u"14. März 2026"_s << true << u"03/14/2026"_s;
+        QTest::newRow("short name") << u"Sept. 2027"_s << false << u"09/2027"_s;
+        QTest::newRow("month") << u"März 2027"_s << true << u"03/2027"_s;
+        QTest::newRow("month with a slash") << u"03/2027"_s << true << u"03/2027"_s;
+        QTest::newRow("month with a dot") << u"3.2027"_s << false << u"03/2027"_s;
+        QTest::newRow("no such day") << u"31.02.2027"_s << false << QString();
+        QTest::newRow("words") << u"nach Vereinbarung"_s << false << QString();
+        QTest::newRow("other word with a year") << u"Ende 2027"_s << false << QString();
+    }
+    void englishDate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, american);
+        const DateForms forms([] { return QDate(2026, 12, 14); });
+        QTEST(forms.englishDate(typed, american), "expected");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDateForms)

@@ -76,6 +76,44 @@ private Q_SLOTS:
         QFETCH(int, expected);
         QCOMPARE(TextRoutines::LeerTextAbfrage(text), qint16(expected));
     }
+
+    // The user's own sentence starts with a capital and ends with its mark.
+    void ownSentence_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("lower case, no stop") << u" die Arbeit auf einer größeren Intensivstation reizt mich "_s
+                                             << u"Die Arbeit auf einer größeren Intensivstation reizt mich."_s;
+        QTest::newRow("whole") << u"Ich ziehe nach Köln."_s << u"Ich ziehe nach Köln."_s;
+        QTest::newRow("exclamation") << u"endlich wieder im Norden!"_s << u"Endlich wieder im Norden!"_s;
+        QTest::newRow("quote after the stop") << u"„Ich will.“"_s << u"„Ich will.“"_s;
+        QTest::newRow("umlaut first") << u"überstunden sind kein Problem"_s << u"Überstunden sind kein Problem."_s;
+        QTest::newRow("empty") << u"  "_s << QString();
+    }
+    void ownSentence()
+    {
+        QFETCH(QString, typed);
+        QTEST(TextRoutines::ownSentence(typed), "expected");
+    }
+
+    // A piece typed into a phrase that goes on loses the punctuation at its end; an
+    // abbreviation keeps its full stop.
+    void fragment_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("full stop") << u"3 Monate."_s << u"3 Monate"_s;
+        QTest::newRow("comma and blanks") << u" Logistik, "_s << u"Logistik"_s;
+        QTest::newRow("two marks") << u"46.000 EUR.!"_s << u"46.000 EUR"_s;
+        QTest::newRow("inner full stops") << u"Dipl.-Ing."_s << u"Dipl.-Ing."_s;
+        QTest::newRow("common abbreviation") << u"Planung, Einkauf usw."_s << u"Planung, Einkauf usw."_s;
+        QTest::newRow("nothing to drop") << u"drei Monate"_s << u"drei Monate"_s;
+    }
+    void fragment()
+    {
+        QFETCH(QString, typed);
+        QTEST(TextRoutines::fragment(typed), "expected");
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTextRoutines)

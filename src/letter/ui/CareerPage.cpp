@@ -137,8 +137,8 @@ CareerPage::CareerPage(QWidget &window, AppContext &ctx, LetterWizardForm &form,
     missing->setObjectName(str(u"FehlendeLLEingabenLabel"));
     missing->hide();
     g->addWidget(missing, 4, 0);
-    m_form.variantBar(p, g, 5, 31, str(u"Formulierung des Werdegangs:"));
-    m_form.variantBar(p, g, 6, 32, str(u"Formulierung der Stellenbeschreibung:"));
+    m_form.variantBar(p, g, 5, 31);
+    m_form.variantBar(p, g, 6, 32);
     g->setRowStretch(3, 1);
     connect(m_tabs, &WrappingTabBar::currentChanged, this, [this](int tab) { tabChanged(tab); });
 }

@@ -114,7 +114,7 @@ JobOfferPage::JobOfferPage(QWidget &window, LetterWizardForm &form, std::functio
     amount->setText(str(u" EUR"));
     sa->addWidget(amount, 1, 1, 1, 2);
     cg->addWidget(salary, 1, 0, 1, 3);
-    m_form.variantBar(conditions, cg, 2, 3, str(u"Formulierung zum Gehaltswunsch:"));
+    m_form.variantBar(conditions, cg, 2, 3);
 }
 
 } // namespace kd

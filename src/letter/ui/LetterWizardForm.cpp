@@ -5,13 +5,14 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QToolBar>
+#include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,38 +84,42 @@ QWidget *LetterWizardForm::page(const QString &name)
     return p;
 }
 
-void LetterWizardForm::variantBar(QWidget *page, QGridLayout *g, int row, int bar, const QString &section)
+void LetterWizardForm::variantBar(QWidget *page, QGridLayout *g, int row, int bar)
 {
-    // A step with two bars names the part of the letter each one words.
-    QWidget *holder = page;
-    if (!section.isEmpty()) {
-        holder = new QWidget(page);
-        auto *line = new QVBoxLayout(holder);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(0);
-        auto *name = new QLabel(section, holder);
-        name->setObjectName(QStringLiteral("CoolbarTextVarianten_%1Label").arg(bar));
-        line->addWidget(name);
-    }
-    auto *toolBar = new QToolBar(holder);
-    toolBar->setObjectName(QStringLiteral("CoolbarTextVarianten_%1").arg(bar));
-    auto *group = new QButtonGroup(toolBar);
+    // The part of the letter the bar words above it, the bar itself beginning with its title.
+    auto *holder = new QWidget(page);
+    auto *line = new QVBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(0);
+    line->addWidget(caption(holder, QStringLiteral("CoolbarTextVarianten_%1Label").arg(bar)));
+    // A row of its own rather than a tool bar, which would fold buttons away in a narrow window.
+    auto *buttonRow = new QWidget(holder);
+    buttonRow->setObjectName(QStringLiteral("CoolbarTextVarianten_%1").arg(bar));
+    auto *buttonsLine = new QHBoxLayout(buttonRow);
+    buttonsLine->setContentsMargins(4, 2, 0, 2);
+    buttonsLine->setSpacing(2);
+    QLabel *title = caption(buttonRow, QStringLiteral("CoolbarTextVarianten_%1Titel").arg(bar));
+    title->setWordWrap(false);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    title->setContentsMargins(0, 0, 6, 0);
+    buttonsLine->addWidget(title);
+    auto *group = new QButtonGroup(buttonRow);
     // Exactly the wordings the section has: a button beyond them would drop the section.
     const int buttons = LetterVariantBars::bar(bar).variants;
     for (int key = 1; key <= buttons; ++key) {
-        auto *b = new QToolButton(toolBar);
+        auto *b = new QToolButton(buttonRow);
         b->setObjectName(QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(key));
         b->setText(QStringLiteral("Stil %1").arg(key));
         b->setCheckable(true);
+        b->setAutoRaise(true);
         group->addButton(b);
-        toolBar->addWidget(b);
+        buttonsLine->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, bar, key] { m_answers.variantChosen(bar, key); });
     }
-    if (holder == page) {
-        g->addWidget(toolBar, row, 0, 1, 4);
-        return;
-    }
-    holder->layout()->addWidget(toolBar);
+    buttonsLine->addStretch();
+    line->addWidget(buttonRow);
     g->addWidget(holder, row, 0, 1, 4);
 }
 

@@ -54,8 +54,8 @@ public:
                             QButtonGroup *group = nullptr);
     QLabel *caption(QWidget *parent, const QString &name);
     QGroupBox *frame(QWidget *parent, const QString &name);
-    // The bar of variants `bar` in row `row`; `section`, where given, labels it.
-    void variantBar(QWidget *page, QGridLayout *grid, int row, int bar, const QString &section = {});
+    // The bar of variants `bar` in row `row`, under the name of the part of the letter it words.
+    void variantBar(QWidget *page, QGridLayout *grid, int row, int bar);
     // The window handles the control's events (labels acting on a click, the drag).
     void watch(QObject *control);
 

@@ -61,7 +61,7 @@ void start(LetterWizardForm &form)
     sl->addWidget(form.choice(senior, str(u"LeitendtaetigOptionNein"), str(u"LeitendTätigFlag"), str(u"2"), seniorGroup));
     senior->hide();
     g->addWidget(senior, 3, 0);
-    form.variantBar(p, g, 4, 2, str(u"Formulierung zum Arbeitsbeginn:"));
+    form.variantBar(p, g, 4, 2);
     g->setRowStretch(5, 1);
 }
 
@@ -184,16 +184,21 @@ void miscellaneous(LetterWizardForm &form)
     lg->addWidget(form.caption(licence, str(u"FuehrerscheinLabel")), 1, 0);
     lg->addWidget(form.box(licence, str(u"FuehrerscheinKlasseBox"), str(u"Führerscheinklasse")), 1, 1);
     og->addWidget(licence, 0, 0);
+    // The request for confidentiality with its wordings, and the closing sentence's in a frame
+    // of its own.
     QGroupBox *confidential = form.frame(outer, str(u"Frame16"));
-    auto *cl = new QHBoxLayout(confidential);
+    QGridLayout *cl = grid(confidential);
     auto *confidentialGroup = new QButtonGroup(confidential);
-    cl->addWidget(form.choice(confidential, str(u"VertraulichOptionJa"), str(u"Vertraulich"), str(u"j"), confidentialGroup));
-    cl->addWidget(form.choice(confidential, str(u"VertraulichOptionNein"), str(u"Vertraulich"), str(u"n"), confidentialGroup));
+    cl->addWidget(form.choice(confidential, str(u"VertraulichOptionJa"), str(u"Vertraulich"), str(u"j"), confidentialGroup), 0, 0);
+    cl->addWidget(form.choice(confidential, str(u"VertraulichOptionNein"), str(u"Vertraulich"), str(u"n"), confidentialGroup), 0, 1);
+    cl->setColumnStretch(2, 1);
+    form.variantBar(confidential, cl, 1, 9);
     og->addWidget(confidential, 1, 0);
     g->addWidget(outer, 0, 0);
-    form.variantBar(p, g, 1, 9);
-    form.variantBar(p, g, 2, 10);
-    g->setRowStretch(3, 1);
+    QGroupBox *closing = form.frame(p, str(u"AbschlusssatzFrame"));
+    form.variantBar(closing, grid(closing), 0, 10);
+    g->addWidget(closing, 1, 0);
+    g->setRowStretch(2, 1);
 }
 
 void enclosures(LetterWizardForm &form)

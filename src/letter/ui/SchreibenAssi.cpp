@@ -90,6 +90,7 @@ void SchreibenAssi::build()
     QuestionPages::enclosures(*m_form);
     QuestionPages::end(*m_form);
     m_preview = new LetterPreviewPanel(*this, m_ctx);
+    m_preview->pane()->onShown([this] { updateStyleButtons(); });
     m_requirements = new RequirementsPanel(*this, m_ctx, *m_form, [this] {
         changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:"));
     });

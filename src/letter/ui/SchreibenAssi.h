@@ -96,6 +96,11 @@ private:
     // `TextBoxFarbeSub`: the highlight follows the focus from box to box.
     void TextBoxFarbeSub();
     void variantChosen(int bar, int key);
+    // A variant bar with the name of its part of the letter.
+    void showVariantBar(int bar, bool visible);
+    // The style buttons of the bars in sight, after each letter shown: a button that would not
+    // change the letter is not offered, with the reason in its tool tip.
+    void updateStyleButtons();
     void kindChosen(int index);
     void countryChosen();
     void repairMainCaption();

@@ -2,7 +2,9 @@
 // answers back with the frames that follow them and the preview they update.
 #include "letter/ui/SchreibenAssi.h"
 
+#include "letter/LetterGeneratorInput.h"
 #include "letter/LetterJobView.h"
+#include "letter/LetterStyles.h"
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardFields.h"
 #include "letter/LetterWizardTexts.h"
@@ -25,8 +27,10 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QToolButton>
 
 #include <functional>
+#include <optional>
 
 namespace kd {
 
@@ -335,6 +339,35 @@ void SchreibenAssi::variantChosen(int bar, int key)
     if (key >= 1 && key <= 6)
         setField(variant.tag, QString::number(key - 1));
     changed(variant.anchor);
+}
+
+void SchreibenAssi::showVariantBar(int bar, bool visible)
+{
+    showControl(QStringLiteral("CoolbarTextVarianten_%1").arg(bar), visible);
+    showControl(QStringLiteral("CoolbarTextVarianten_%1Label").arg(bar), visible);
+}
+
+void SchreibenAssi::updateStyleButtons()
+{
+    std::optional<LetterGeneratorState> state;
+    for (const int bar : LetterWizardAnchors::variantBars()) {
+        auto *toolBar = findChild<QWidget *>(QStringLiteral("CoolbarTextVarianten_%1").arg(bar));
+        if (!toolBar || !toolBar->isVisibleTo(this))
+            continue;
+        if (!state)
+            state = letterState(m_ctx.state, QDate::currentDate());
+        const QList<LetterStyles::Button> buttons = LetterStyles::buttons(bar, m_ctx.state.record, *state);
+        // The stored style keeps its mark, also when it is not offered now.
+        const int stored = field(LetterVariantBars::bar(bar).tag).toInt();
+        for (qsizetype i = 0; i < buttons.size(); ++i) {
+            if (auto *button = toolBar->findChild<QToolButton *>(QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(i + 1))) {
+                button->setEnabled(buttons.at(i).enabled);
+                button->setToolTip(buttons.at(i).toolTip);
+                if (i == stored)
+                    button->setChecked(true);
+            }
+        }
+    }
 }
 
 void SchreibenAssi::kindChosen(int index)

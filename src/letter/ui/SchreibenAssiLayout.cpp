@@ -3,6 +3,7 @@
 // version change of it.
 #include "letter/ui/SchreibenAssi.h"
 
+#include "letter/LetterWizardAnchors.h"
 #include "letter/ui/LetterWizardWidgets.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -137,8 +138,8 @@ void SchreibenAssi::applyPupilLayout(bool pupil)
     if (!pupil)
         return;
     setCaptionText(QStringLiteral("Label16_8"), QStringLiteral("Wann können Sie beginnen?"));
-    for (int bar : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 31, 32})
-        showControl(QStringLiteral("CoolbarTextVarianten_%1").arg(bar), false);
+    for (int bar : LetterWizardAnchors::variantBars())
+        showVariantBar(bar, false);
     showControl(QStringLiteral("ModernCheck"), false);
     for (int i = 0; i < 4; ++i) {
         QWidget *cover = widget(indexed(u"SchulversionAbdeckung", i));

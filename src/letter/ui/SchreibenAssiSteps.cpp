@@ -585,9 +585,7 @@ void SchreibenAssi::applyStepDependents()
     const ProgramState &s = m_ctx.state;
     const bool pupil = s.SchuelerversionFlag == 1;
     const bool english = s.language.englishCaptions();
-    const auto bar = [this, pupil](int index, bool visible) {
-        showControl(QStringLiteral("CoolbarTextVarianten_%1").arg(index), visible && !pupil);
-    };
+    const auto bar = [this, pupil](int index, bool visible) { showVariantBar(index, visible && !pupil); };
 
     // Step 1.
     const bool offer = checked(QStringLiteral("StellenangebotOptionJa"));

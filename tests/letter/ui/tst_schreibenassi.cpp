@@ -593,8 +593,9 @@ private Q_SLOTS:
         QCOMPARE(previewText(w), first);
     }
 
-    // Every button of every variant bar stores its style and keeps the section in the letter: a
-    // bar offers exactly the wordings its section has.
+    // Every button of every variant bar is shown; each one offered stores its style, keeps the
+    // section in the letter and gives a wording of its own; one that would not change the
+    // letter is not offered and says why. A bar has exactly the wordings its section has.
     void everyVariantKeepsItsSection_data()
     {
         QTest::addColumn<int>("bar");
@@ -643,7 +644,7 @@ private Q_SLOTS:
         if (!panel.isEmpty())
             QTest::mouseClick(w->findChild<QWidget *>(panel), Qt::LeftButton);
 
-        const QList<QToolButton *> buttons = w->findChild<QToolBar *>(u"CoolbarTextVarianten_%1"_s.arg(bar))
+        const QList<QToolButton *> buttons = w->findChild<QWidget *>(u"CoolbarTextVarianten_%1"_s.arg(bar))
                                                  ->findChildren<QToolButton *>(QRegularExpression(u"^CoolbarTextVarianten_\\d+_\\d$"_s));
         QCOMPARE(buttons.size(), wordings);
         const QRegularExpression says(section);
@@ -652,14 +653,17 @@ private Q_SLOTS:
             auto *button = w->findChild<QToolButton *>(u"CoolbarTextVarianten_%1_%2"_s.arg(bar).arg(key));
             QVERIFY2(button && button->isVisible(), qPrintable(u"Stil %1 not shown"_s.arg(key)));
             QCOMPARE(button->text(), u"Stil %1"_s.arg(key));
+            if (!button->isEnabled()) {
+                QVERIFY2(!button->toolTip().isEmpty(), qPrintable(u"Stil %1 not offered without a reason"_s.arg(key)));
+                continue;
+            }
             QTest::mouseClick(button, Qt::LeftButton);
             QCOMPARE(LetterWizardFields::text(r, tag), QString::number(key - 1));
             const QString text = previewText(w);
             QVERIFY2(says.match(text).hasMatch(), qPrintable(u"Stil %1 leaves the section out:\n"_s.arg(key) + text));
+            QVERIFY2(!texts.contains(text), qPrintable(u"Stil %1 reads as a style before it"_s.arg(key)));
             texts << text;
         }
-        // The styles are wordings of their own (a few coincide for some answers, as their phrases do).
-        texts.removeDuplicates();
         QVERIFY(texts.size() > 1);
     }
 

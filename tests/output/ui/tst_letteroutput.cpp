@@ -80,6 +80,7 @@ private Q_SLOTS:
         QVERIFY(!firma.isEmpty());
         // Answers that only the complete letter carries: people skills and travel.
         p.state.record.Geschick = u"j"_qs;
+        p.state.record.Reise = u"j"_qs;
         p.state.record.ReiseBereitschaft = u"j"_qs;
         w->pressControl(u"OK"_qs);
         const QString komplett = w->editor()->plainText();
