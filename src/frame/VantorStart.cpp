@@ -153,11 +153,16 @@ void VantorStart::readConfiguration()
         MainWindow(m_ctx.windows).showRecentFiles(s.vantorCfg);
     }
 
+    UserChange::finishInterruptedRename(m_ctx);
+
     waitBar(2);
     waitBar(5);
     if (s.vantorCfg.TextprogrammSuchLaufwerk.isEmpty())
         s.vantorCfg.TextprogrammSuchLaufwerk = QStringLiteral("c:");
     settings.write(s.vantorCfg, paths.vantorCfg());
+    // Every damaged settings file is told now, once, not only when the end would write it.
+    for (const QString &read : {paths.mainCfg(), paths.userCfg(), paths.vantorCfg(), paths.versionDat()})
+        settings.noteDamage(read);
     settings.report();
     waitBar(9);
     waitBar(13);
@@ -276,6 +281,11 @@ void VantorStart::startBlock()
     chooseUser();
     // The user's own settings, whichever window comes next.
     UserChange::readSettings(m_ctx);
+    if (!s.AktuellerBenutzer.isEmpty()) {
+        SettingsWrites settings(m_ctx);
+        settings.noteDamage(m_ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
+        settings.noteDamage(m_ctx.paths().letzteDateien(s.AktuellerBenutzer));
+    }
     if (offerRecovery())
         return;
 

@@ -18,10 +18,14 @@ public:
     QQueue<Prompt::Answer> answers;
     QList<Prompt> asked;
     int unexpected = 0;
+    // Runs while a question is open, before it is answered (e.g. to make room on a full disk).
+    std::function<void(const Prompt &)> whileOpen;
 
     Prompt::Answer ask(const Prompt &prompt) override
     {
         asked.append(prompt);
+        if (whileOpen)
+            whileOpen(prompt);
         if (!answers.isEmpty())
             return answers.dequeue();
         if (prompt.buttons == Prompt::Buttons::Ok)

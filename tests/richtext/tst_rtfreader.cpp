@@ -372,13 +372,13 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
     }
 
-    // A long table is read whole: all 6 500 rows (58 KB) are kept, and the text after it stays
+    // A long table is read whole: all 4 000 rows (35 KB) are kept, and the text after it stays
     // outside it. Its time per row (reading was quadratic when every row made the table and the
     // document be laid out anew) lives in bench_richtext's importTable, not in a test.
     void longTableReadsWhole()
     {
         QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
-        for (int i = 0; i < 6500; ++i)
+        for (int i = 0; i < 4000; ++i)
             rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
         rtf += "\\pard Ende\\par}";
         RichDocument doc;
@@ -389,17 +389,17 @@ private Q_SLOTS:
         for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
             t = qobject_cast<QTextTable *>(frame) ? qobject_cast<QTextTable *>(frame) : t;
         QVERIFY(t);
-        QCOMPARE(t->rows(), 6500);
-        QCOMPARE(t->cellAt(6499, 0).firstCursorPosition().block().text(), QStringLiteral("6499"));
+        QCOMPARE(t->rows(), 4000);
+        QCOMPARE(t->cellAt(3999, 0).firstCursorPosition().block().text(), QStringLiteral("3999"));
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
     }
 
-    // A table stops at 10 000 rows: the rows after them follow it as paragraphs, one per row
+    // A table stops at 2 000 rows: the rows after them follow it as paragraphs, one per row
     // with the cells apart by tabs, instead of all piling into its last row (where every
     // further cell made the reader look the growing row up again, and the editor lay it out).
     void rowsAboveTheCapFollowAsParagraphs()
     {
-        constexpr int cap = 10000;
+        constexpr int cap = 2000;
         constexpr int rows = cap + 40;
         QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
         for (int i = 0; i < rows; ++i)
@@ -451,16 +451,16 @@ private Q_SLOTS:
         QTest::newRow("tabs") << document(3000, [&](int i) -> QByteArray { return number(i) + "\\tab "; }) << 3000 << 0 << 0;
         QTest::newRow("one-row tables apart") << document(3000, [&](int i) -> QByteArray {
             return "\\pard\\trowd\\cellx2000\\intbl " + number(i) + "\\cell\\row\\pard x\\par\r\n";
-        }) << 3000 << 2000 << 40000;
+        }) << 3000 << 2000 << 6000;
         QByteArray grid = "\\trowd";
         for (int c = 1; c <= 64; ++c)
             grid += "\\cellx" + QByteArray::number(c * 150);
-        QTest::newRow("wide grid") << document(1000, [&](int i) -> QByteArray {
+        QTest::newRow("wide grid") << document(120, [&](int i) -> QByteArray {
             QByteArray row = (i == 0 ? grid : QByteArray()) + "\\intbl " + number(i) + "\\cell";
             for (int c = 1; c < 64; ++c)
                 row += " x\\cell";
             return row + "\\row\r\n";
-        }) << 1000 << 1 << 40000;
+        }) << 120 << 1 << 6000;
     }
     void tableBombsAreBounded()
     {
@@ -486,6 +486,43 @@ private Q_SLOTS:
         for (int i = 0; i < rows; ++i)
             QVERIFY2(text.contains(u'r' + QString::number(i) + u'r'), qPrintable(QString::number(i)));
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
+    }
+
+    // A text with more paragraphs, cells or tabs than lay out in about a second is refused with
+    // the reason, before its layout, whatever its shape, and the document keeps what it had
+    // (a 64-column grid of 10 000 rows took 17 s, 100 000 one-row tables 4.5 s, 200 000 bare
+    // cells 5 s, 100 000 rows 4.8 s, 2 000 pages of text 7.3 s and 580 MB).
+    void textsBeyondTheBudgetAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        const auto document = [](int count, const QByteArray &piece) {
+            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
+            for (int i = 0; i < count; ++i)
+                rtf += QByteArray(piece).replace("%1", QByteArray::number(i));
+            return rtf + "\\pard Ende\\par}";
+        };
+        QByteArray grid = "\\trowd";
+        for (int c = 1; c <= 64; ++c)
+            grid += "\\cellx" + QByteArray::number(c * 150);
+        grid += "\\intbl";
+        for (int c = 0; c < 64; ++c)
+            grid += " %1\\cell";
+        QTest::newRow("wide grid") << document(400, grid + "\\row\r\n");
+        QTest::newRow("one-row tables") << document(30000, "\\trowd\\cellx2000\\cellx4000 a%1\\cell b\\cell\\row\r\n");
+        QTest::newRow("bare cells") << document(30000, "c%1\\cell ");
+        QTest::newRow("long table") << document(15000, "\\trowd\\cellx1000\\cellx2000\\intbl %1\\cell b\\cell\\row\r\n");
+        QTest::newRow("pages of text") << document(30000, "\\pard Ein Absatz, Nummer %1.\\par\r\n");
+        QTest::newRow("line breaks") << document(30000, "Zeile %1\\line ");
+    }
+    void textsBeyondTheBudgetAreRefused()
+    {
+        QFETCH(QByteArray, rtf);
+        RichDocument doc;
+        QVERIFY(doc.setRtf("{\\rtf1\\ansi Vorher\\par}"));
+        QString error;
+        QVERIFY(!doc.setRtf(rtf, &error));
+        QVERIFY2(error.startsWith(u"Der Text ist zu umfangreich"), qPrintable(error));
+        QCOMPARE(doc.body()->toPlainText(), QStringLiteral("Vorher"));
     }
 
     // Pictures count against the pixels a document may decode: a large one is kept at the size

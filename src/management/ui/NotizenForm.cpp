@@ -1,13 +1,16 @@
 #include "management/ui/NotizenForm.h"
 
+#include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "record/NotesFile.h"
 #include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
+#include "session/UnsavedAtEnd.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -137,7 +140,10 @@ void NotizenForm::buildUi()
     QPushButton *print = button(QStringLiteral("xpButton1"), QStringLiteral("Drucken"));
     QPushButton *close = button(QStringLiteral("Abbrechen"), QStringLiteral("Beenden"));
     connect(print, &QPushButton::clicked, this, [this] { xpButton1Click(); });
-    connect(close, &QPushButton::clicked, this, [this] { requestUnload(); });
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (closeRequested())
+            requestUnload();
+    });
     buttons->addWidget(print);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -261,7 +267,7 @@ void NotizenForm::xpButton1Click()
         message(QStringLiteral("Bitte Drucker überprüfen!\r\n") + error, Prompt::Icon::Exclamation);
 }
 
-bool NotizenForm::saveNotes()
+bool NotizenForm::saveNotes(QString *failure)
 {
     if (m_unreadable)
         return true;
@@ -275,8 +281,44 @@ bool NotizenForm::saveNotes()
     QString error;
     if (NotesFile::write(m_ctx.paths().notizenDatei(m_dataFile), notes, &error))
         return true;
-    message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + error, Prompt::Icon::Exclamation);
+    if (failure)
+        *failure = error;
+    else
+        message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + error, Prompt::Icon::Exclamation);
     return false;
+}
+
+bool NotizenForm::closeRequested()
+{
+    m_saved = saveNotes();
+    return m_saved;
+}
+
+bool NotizenForm::mayClose()
+{
+    if (m_saved)
+        return true;
+    m_saved = true;
+    QString error;
+    if (saveNotes(&error))
+        return true;
+    const QString path = m_ctx.paths().notizenDatei(m_dataFile);
+    const QString notes = Cp1252Codec::decode(m_editor->rtfText());
+    bool again = false;
+    UnsavedAtEnd::Work work;
+    work.failed = QStringLiteral("Die Notizen zu dieser Bewerbung konnten nicht gespeichert werden:");
+    work.path = path;
+    work.fileName = QStringLiteral("Notizen %1.rtf").arg(QFileInfo(m_dataFile).completeBaseName());
+    work.filter = QStringLiteral("Notizen (*.rtf)|*.rtf");
+    work.writeAgain = [&](QString *why) { return again = NotesFile::write(path, notes, why); };
+    work.writeTo = [&notes](const QString &elsewhere, QString *why) {
+        return AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(notes + u"\r\n")), why);
+    };
+    UnsavedAtEnd::keep(m_ctx, work, error);
+    // Written elsewhere or given up: a save for the end leaves the notes file as it is.
+    if (!again && m_ctx.state.app.file.AktuelleDatenDatei == m_dataFile)
+        m_ctx.state.app.notizenGeladen = false;
+    return true;
 }
 
 void NotizenForm::closing()
