@@ -25,7 +25,9 @@ bool samePath(const QString &a, const QString &b)
 QString sideFileError(const QString &what, const QString &path, const QString &error)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    return error.contains(shown) || error.contains(path) ? what + u": " + error : what + u" „" + shown + u"“: " + error;
+    if (error.contains(shown) || error.contains(path))
+        return what + u": " + error;
+    return what + u" „" + shown + u"“: " + error;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct Prompt
     Icon icon = Icon::None;
     // Captions of the buttons in their order, where "Ja", "Nein" and "Abbrechen" would not say
     // what they do; Escape then answers as the first button, never as the last.
-    QStringList labels;
+    QStringList labels = {};
 };
 
 // Shows a prompt and returns the user's answer.

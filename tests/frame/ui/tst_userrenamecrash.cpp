@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 
+#include "management/ApplicationTable.h"
 #include "management/ui/Verwaltung.h"
 #include "record/UserCfg.h"
 #include "session/ApplicationLog.h"
