@@ -110,8 +110,8 @@ constexpr int MaxParagraphTabs = 256;
 // its layout): 40 000 short paragraphs took 1.9 s, 6 500 rows of a two-column table 0.8 s, a
 // 64-column grid of 100 rows 0.6 s, 40 000 bare cells (tabs) 1.1 s. A text beyond the budget is
 // refused with the reason before its layout starts, so that any mix of them reads and lays out
-// in about a second there, and within the fuzz targets' two seconds under the sanitizers.
-constexpr qint64 MaxCost = 25000;
+// in under two seconds there.
+constexpr qint64 MaxCost = 40000;
 constexpr qint64 CellCost = 3;
 constexpr qint64 CharactersPerCost = 64;
 

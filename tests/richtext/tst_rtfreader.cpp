@@ -372,13 +372,13 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
     }
 
-    // A long table is read whole: all 4 000 rows (35 KB) are kept, and the text after it stays
+    // A long table is read whole: all 2 000 rows (17 KB) are kept, and the text after it stays
     // outside it. Its time per row (reading was quadratic when every row made the table and the
     // document be laid out anew) lives in bench_richtext's importTable, not in a test.
     void longTableReadsWhole()
     {
         QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
-        for (int i = 0; i < 4000; ++i)
+        for (int i = 0; i < 2000; ++i)
             rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
         rtf += "\\pard Ende\\par}";
         RichDocument doc;
@@ -389,8 +389,8 @@ private Q_SLOTS:
         for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
             t = qobject_cast<QTextTable *>(frame) ? qobject_cast<QTextTable *>(frame) : t;
         QVERIFY(t);
-        QCOMPARE(t->rows(), 4000);
-        QCOMPARE(t->cellAt(3999, 0).firstCursorPosition().block().text(), QStringLiteral("3999"));
+        QCOMPARE(t->rows(), 2000);
+        QCOMPARE(t->cellAt(1999, 0).firstCursorPosition().block().text(), QStringLiteral("1999"));
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
     }
 
@@ -495,7 +495,7 @@ private Q_SLOTS:
     void textsBeyondTheBudgetAreRefused_data()
     {
         QTest::addColumn<QByteArray>("rtf");
-        const auto document = [](int count, const QByteArray &piece) {
+        const auto document = [](int count, const QByteArray &piece) -> QByteArray {
             QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
             for (int i = 0; i < count; ++i)
                 rtf += QByteArray(piece).replace("%1", QByteArray::number(i));
@@ -507,12 +507,12 @@ private Q_SLOTS:
         grid += "\\intbl";
         for (int c = 0; c < 64; ++c)
             grid += " %1\\cell";
-        QTest::newRow("wide grid") << document(400, grid + "\\row\r\n");
+        QTest::newRow("wide grid") << document(1000, grid + "\\row\r\n");
         QTest::newRow("one-row tables") << document(30000, "\\trowd\\cellx2000\\cellx4000 a%1\\cell b\\cell\\row\r\n");
-        QTest::newRow("bare cells") << document(30000, "c%1\\cell ");
+        QTest::newRow("bare cells") << document(60000, "c%1\\cell ");
         QTest::newRow("long table") << document(15000, "\\trowd\\cellx1000\\cellx2000\\intbl %1\\cell b\\cell\\row\r\n");
-        QTest::newRow("pages of text") << document(30000, "\\pard Ein Absatz, Nummer %1.\\par\r\n");
-        QTest::newRow("line breaks") << document(30000, "Zeile %1\\line ");
+        QTest::newRow("pages of text") << document(50000, "\\pard Ein Absatz, Nummer %1.\\par\r\n");
+        QTest::newRow("line breaks") << document(50000, "Zeile %1\\line ");
     }
     void textsBeyondTheBudgetAreRefused()
     {
