@@ -107,7 +107,8 @@ QString DataRestore::Result::summary() const
 namespace {
 
 // The progress of a restore: every file counts twice its size, once for the comparison and once
-// for the copy, whichever of them it takes.
+// for the copy, whichever of them it takes. What it tells never goes back (a data file kept
+// beside a newer one for its notes is copied on top of its share).
 class Meter
 {
 public:
@@ -128,7 +129,8 @@ public:
 private:
     bool tell(qint64 at)
     {
-        if (!m_stopped && m_progress && !m_progress(std::min(at, m_total), m_total))
+        m_told = std::clamp(at, m_told, m_total);
+        if (!m_stopped && m_progress && !m_progress(m_told, m_total))
             m_stopped = true;
         return !m_stopped;
     }
@@ -136,6 +138,7 @@ private:
     const DataRestore::Progress &m_progress;
     qint64 m_total = 0;
     qint64 m_done = 0;
+    qint64 m_told = 0;
     bool m_stopped = false;
 };
 

@@ -45,6 +45,13 @@ void readSettings(AppContext &ctx)
         s.benutzerCfg = BenutzerCfg{};
     (void)s.benutzerCfg.read(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
     s.benutzerCfgBenutzer = s.AktuellerBenutzer;
+    // The user's damaged files are told now, at the start or the switch to the user, not only
+    // when the end would write them.
+    if (!s.AktuellerBenutzer.isEmpty()) {
+        SettingsWrites settings(ctx);
+        settings.noteDamage(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
+        settings.noteDamage(ctx.paths().letzteDateien(s.AktuellerBenutzer));
+    }
 }
 
 void writeSettings(AppContext &ctx, SettingsWrites &writes)

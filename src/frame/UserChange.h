@@ -19,6 +19,7 @@ bool change(AppContext &ctx, const QString &to);
 
 // Reads the current user's settings file into the program state. When the state held another
 // user's settings (or none yet), it starts from the defaults, so a missing file gives defaults.
+// The user's settings and recent list, where damaged, are told (once a run).
 void readSettings(AppContext &ctx);
 
 // Writes the current user's settings file, but only when the state holds that user's settings.

@@ -10,8 +10,6 @@
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/FileCommands.h"
 #include "frame/SettingsWrites.h"
-#include "record/AtomicFile.h"
-#include "record/Cp1252Codec.h"
 #include "record/NotesFile.h"
 #include "session/UnsavedAtEnd.h"
 
@@ -44,16 +42,7 @@ void keepNotes(AppContext &ctx)
     QString error;
     if (!a.notizenGeladen || path.isEmpty() || NotesFile::write(path, a.NotizenText, &error))
         return;
-    UnsavedAtEnd::Work work;
-    work.failed = QStringLiteral("Die Notizen zu dieser Bewerbung konnten nicht gespeichert werden:");
-    work.path = path;
-    work.fileName = QStringLiteral("Notizen %1.rtf").arg(QFileInfo(a.file.AktuelleDatenDatei).completeBaseName());
-    work.filter = QStringLiteral("Notizen (*.rtf)|*.rtf");
-    work.writeAgain = [&](QString *why) { return NotesFile::write(path, a.NotizenText, why); };
-    work.writeTo = [&](const QString &elsewhere, QString *why) {
-        return AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(a.NotizenText + u"\r\n")), why);
-    };
-    UnsavedAtEnd::keep(ctx, work, error);
+    UnsavedAtEnd::keepNotes(ctx, a.file.AktuelleDatenDatei, a.NotizenText, error);
     a.notizenGeladen = false;
 }
 

@@ -281,11 +281,6 @@ void VantorStart::startBlock()
     chooseUser();
     // The user's own settings, whichever window comes next.
     UserChange::readSettings(m_ctx);
-    if (!s.AktuellerBenutzer.isEmpty()) {
-        SettingsWrites settings(m_ctx);
-        settings.noteDamage(m_ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
-        settings.noteDamage(m_ctx.paths().letzteDateien(s.AktuellerBenutzer));
-    }
     if (offerRecovery())
         return;
 

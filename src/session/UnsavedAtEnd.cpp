@@ -1,5 +1,8 @@
 #include "session/UnsavedAtEnd.h"
 
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "record/NotesFile.h"
 #include "session/AppContext.h"
 
 #include <QDir>
@@ -38,6 +41,25 @@ bool keep(AppContext &ctx, const Work &work, QString error)
         if (work.writeAgain(&error))
             return true;
     }
+}
+
+bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, const QString &error)
+{
+    const QString path = ctx.paths().notizenDatei(dataFile);
+    bool inPlace = false;
+    Work work;
+    work.failed = QStringLiteral("Die Notizen zu dieser Bewerbung konnten nicht gespeichert werden:");
+    work.path = path;
+    work.fileName = QStringLiteral("Notizen %1.rtf").arg(QFileInfo(dataFile).completeBaseName());
+    work.filter = QStringLiteral("Notizen (*.rtf)|*.rtf");
+    work.writeAgain = [&](QString *why) { return inPlace = NotesFile::write(path, notes, why); };
+    // Elsewhere in the notes file's own form, without its size limit: notes refused as too long
+    // are kept whole there.
+    work.writeTo = [&notes](const QString &elsewhere, QString *why) {
+        return AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(notes + u"\r\n")), why);
+    };
+    keep(ctx, work, error);
+    return inPlace;
 }
 
 } // namespace kd::UnsavedAtEnd

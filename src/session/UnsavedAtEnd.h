@@ -27,6 +27,9 @@ struct Work
 // Asks, with `error` as the first write's reason, until the work is written (true) or the user
 // ends without it (false).
 bool keep(AppContext &ctx, const Work &work, QString error);
+// keep() for the notes of data file `dataFile`, whose write failed with `error`. True when they
+// are in their own file now, false when written to another place or left.
+bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, const QString &error);
 
 } // namespace UnsavedAtEnd
 

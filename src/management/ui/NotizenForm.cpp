@@ -1,6 +1,5 @@
 #include "management/ui/NotizenForm.h"
 
-#include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "record/NotesFile.h"
 #include "richtext/PageRenderer.h"
@@ -10,7 +9,6 @@
 #include "session/UnsavedAtEnd.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -302,21 +300,9 @@ bool NotizenForm::mayClose()
     QString error;
     if (saveNotes(&error))
         return true;
-    const QString path = m_ctx.paths().notizenDatei(m_dataFile);
-    const QString notes = Cp1252Codec::decode(m_editor->rtfText());
-    bool again = false;
-    UnsavedAtEnd::Work work;
-    work.failed = QStringLiteral("Die Notizen zu dieser Bewerbung konnten nicht gespeichert werden:");
-    work.path = path;
-    work.fileName = QStringLiteral("Notizen %1.rtf").arg(QFileInfo(m_dataFile).completeBaseName());
-    work.filter = QStringLiteral("Notizen (*.rtf)|*.rtf");
-    work.writeAgain = [&](QString *why) { return again = NotesFile::write(path, notes, why); };
-    work.writeTo = [&notes](const QString &elsewhere, QString *why) {
-        return AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(notes + u"\r\n")), why);
-    };
-    UnsavedAtEnd::keep(m_ctx, work, error);
+    const bool inPlace = UnsavedAtEnd::keepNotes(m_ctx, m_dataFile, Cp1252Codec::decode(m_editor->rtfText()), error);
     // Written elsewhere or given up: a save for the end leaves the notes file as it is.
-    if (!again && m_ctx.state.app.file.AktuelleDatenDatei == m_dataFile)
+    if (!inPlace && m_ctx.state.app.file.AktuelleDatenDatei == m_dataFile)
         m_ctx.state.app.notizenGeladen = false;
     return true;
 }
