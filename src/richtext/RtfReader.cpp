@@ -105,15 +105,18 @@ constexpr qint64 MaxCells = 6000;
 // these stand as spaces.
 constexpr int MaxParagraphTabs = 256;
 // What a text may cost to read and lay out, in the time of one short paragraph: a paragraph or
-// a line break costs one, a tab one, a table cell three, 64 characters one. Measured in a
+// a line break costs one, a table cell three, 64 characters one, and a paragraph's n-th tab
+// 1 + n / TabsPerCost (tabs cost with the square of their number in a paragraph). Measured in a
 // Release build on the developers' machines while other builds ran (CPU time of the import and
 // its layout): 40 000 short paragraphs took 1.9 s, 6 500 rows of a two-column table 0.8 s, a
-// 64-column grid of 100 rows 0.6 s, 40 000 bare cells (tabs) 1.1 s. A text beyond the budget is
-// refused with the reason before its layout starts, so that any mix of them reads and lays out
-// in under two seconds there.
+// 64-column grid of 100 rows 0.6 s, 40 000 bare cells (tabs) 1.1 s, 150 paragraphs of 256 tabs
+// 2.3 s, one paragraph of 2.5 MB 2.4 s. A text beyond the budget is refused with the reason
+// before its layout starts, so that any mix of them reads and lays out in about two seconds
+// there at most (a letter or CV of ten pages costs some hundreds).
 constexpr qint64 MaxCost = 40000;
 constexpr qint64 CellCost = 3;
 constexpr qint64 CharactersPerCost = 64;
+constexpr qint64 TabsPerCost = 16;
 
 // Every control word the reader acts on; anything else is skipped.
 enum class Word {
@@ -530,8 +533,8 @@ void Parser::spend(qint64 cost)
     m_cost += cost;
     if (m_cost <= MaxCost || !m_refusal.isEmpty())
         return;
-    m_refusal = QStringLiteral("Der Text ist zu umfangreich: Er hat mehr Absätze, Tabellenzellen oder Tabulatoren, als das "
-                               "Programm ohne lange Wartezeit darstellen kann (etwa %1 Seiten gewöhnlichen Textes).")
+    m_refusal = QStringLiteral("Der Text ist zu umfangreich, um ohne lange Wartezeit dargestellt zu werden: Er entspricht "
+                               "mehr als etwa %1 Seiten gewöhnlichen Textes (Tabellenzellen und Tabulatoren zählen mehrfach).")
                     .arg(MaxCost / 50);
     m_pos = m_in.size();
 }
@@ -962,7 +965,7 @@ void Parser::flush(Sink &s)
         s.afterPar = false;
         return;
     }
-    spend(s.pending.count(u'\t') + s.pending.count(QChar::LineSeparator) + s.pending.size() / CharactersPerCost);
+    qint64 cost = s.pending.count(QChar::LineSeparator) + s.pending.size() / CharactersPerCost;
     if (s.pending.contains(u'\t')) {
         const int block = s.cursor.block().position();
         if (block != s.tabsBlock) {
@@ -970,10 +973,15 @@ void Parser::flush(Sink &s)
             s.tabs = 0;
         }
         for (QChar &c : s.pending) {
-            if (c == u'\t' && ++s.tabs > MaxParagraphTabs)
+            if (c != u'\t')
+                continue;
+            if (++s.tabs > MaxParagraphTabs)
                 c = u' ';
+            else
+                cost += 1 + s.tabs / TabsPerCost;
         }
     }
+    spend(cost);
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
     s.used = true;

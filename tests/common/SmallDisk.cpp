@@ -1,7 +1,11 @@
 #include "SmallDisk.h"
 
+#include "QueuedAnswers.h"
+#include "record/Prompt.h"
+
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,6 +16,8 @@
 namespace kd::test {
 
 namespace {
+
+bool ownMounts = false;
 
 bool writeProcFile(const char *path, const QByteArray &text)
 {
@@ -24,9 +30,7 @@ QString fillerOf(const QString &folder)
     return folder + QStringLiteral("/.voll");
 }
 
-} // namespace
-
-bool enterOwnMounts()
+bool enterMounts()
 {
     const uid_t uid = ::geteuid();
     const gid_t gid = ::getegid();
@@ -44,6 +48,27 @@ bool enterOwnMounts()
     }
     // Mounts made here stay here.
     return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+} // namespace
+
+bool enterOwnMounts()
+{
+    ownMounts = enterMounts();
+    return ownMounts;
+}
+
+bool hasOwnMounts()
+{
+    return ownMounts;
+}
+
+void addAnswersAtTheEnd()
+{
+    QTest::addColumn<Prompt::Answer>("answer");
+    QTest::newRow("retry") << Prompt::Answer::Yes;
+    QTest::newRow("another place") << Prompt::Answer::No;
+    QTest::newRow("end anyway") << Prompt::Answer::Cancel;
 }
 
 SmallDisk::SmallDisk(const QString &folder, qint64 bytes)
@@ -79,6 +104,15 @@ bool SmallDisk::fill()
 void SmallDisk::makeRoom()
 {
     QFile::remove(fillerOf(m_folder));
+}
+
+void SmallDisk::makeRoomWhenAsked(QueuedAsker &asker)
+{
+    // The end's question is the one with buttons of its own.
+    asker.whileOpen = [this](const Prompt &prompt) {
+        if (!prompt.labels.isEmpty())
+            makeRoom();
+    };
 }
 
 } // namespace kd::test

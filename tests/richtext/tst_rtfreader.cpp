@@ -2,9 +2,9 @@
 #include "richtext/RtfReader.h"
 #include "richtext/TabStops.h"
 
+#include "CostlyRtf.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -488,31 +488,39 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
     }
 
+    // Long texts of everyday kinds stay far within the budget: a hundred pages of paragraphs, a
+    // list of a thousand two-column rows, fifty pages of CV lines with tabs.
+    void longOrdinaryTextsRead_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("a hundred pages") << test::repeatedRtf(5000, "\\pard Ein gew\\'f6hnlicher Absatz mit etwas Text und einer Zahl, Nummer %1.\\par\r\n");
+        QTest::newRow("a thousand rows") << test::repeatedRtf(1000, "\\trowd\\cellx2000\\cellx6000\\intbl %1\\cell Eintrag\\cell\\row\r\n");
+        QTest::newRow("fifty pages of CV lines") << test::repeatedRtf(2500, "\\pard\\tx3500 03/2015 - 12/2019\\tab Sachbearbeiterin, Nummer %1\\par\r\n");
+    }
+    void longOrdinaryTextsRead()
+    {
+        QFETCH(QByteArray, rtf);
+        RichDocument doc;
+        QString error;
+        QVERIFY2(doc.setRtf(rtf, &error), qPrintable(error));
+        QVERIFY(doc.body()->toPlainText().endsWith(u"Ende"));
+    }
+
     // A text with more paragraphs, cells or tabs than lay out in about a second is refused with
     // the reason, before its layout, whatever its shape, and the document keeps what it had
     // (a 64-column grid of 10 000 rows took 17 s, 100 000 one-row tables 4.5 s, 200 000 bare
-    // cells 5 s, 100 000 rows 4.8 s, 2 000 pages of text 7.3 s and 580 MB).
+    // cells 5 s, 100 000 rows 4.8 s, 2 000 pages of text 7.3 s and 580 MB,
+    // 150 paragraphs of 256 tabs 2.3 s).
     void textsBeyondTheBudgetAreRefused_data()
     {
         QTest::addColumn<QByteArray>("rtf");
-        const auto document = [](int count, const QByteArray &piece) -> QByteArray {
-            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
-            for (int i = 0; i < count; ++i)
-                rtf += QByteArray(piece).replace("%1", QByteArray::number(i));
-            return rtf + "\\pard Ende\\par}";
-        };
-        QByteArray grid = "\\trowd";
-        for (int c = 1; c <= 64; ++c)
-            grid += "\\cellx" + QByteArray::number(c * 150);
-        grid += "\\intbl";
-        for (int c = 0; c < 64; ++c)
-            grid += " %1\\cell";
-        QTest::newRow("wide grid") << document(1000, grid + "\\row\r\n");
-        QTest::newRow("one-row tables") << document(30000, "\\trowd\\cellx2000\\cellx4000 a%1\\cell b\\cell\\row\r\n");
-        QTest::newRow("bare cells") << document(60000, "c%1\\cell ");
-        QTest::newRow("long table") << document(15000, "\\trowd\\cellx1000\\cellx2000\\intbl %1\\cell b\\cell\\row\r\n");
-        QTest::newRow("pages of text") << document(50000, "\\pard Ein Absatz, Nummer %1.\\par\r\n");
-        QTest::newRow("line breaks") << document(50000, "Zeile %1\\line ");
+        QTest::newRow("wide grid") << test::repeatedRtf(1000, test::wideGridRow());
+        QTest::newRow("one-row tables") << test::repeatedRtf(30000, "\\trowd\\cellx2000\\cellx4000 a%1\\cell b\\cell\\row\r\n");
+        QTest::newRow("bare cells") << test::repeatedRtf(60000, "c%1\\cell ");
+        QTest::newRow("long table") << test::repeatedRtf(15000, "\\trowd\\cellx1000\\cellx2000\\intbl %1\\cell b\\cell\\row\r\n");
+        QTest::newRow("pages of text") << test::repeatedRtf(50000, "\\pard Ein Absatz, Nummer %1.\\par\r\n");
+        QTest::newRow("line breaks") << test::repeatedRtf(50000, "Zeile %1\\line ");
+        QTest::newRow("paragraphs full of tabs") << test::repeatedRtf(150, "\\pard " + QByteArray("a\\tab ").repeated(255) + "%1\\par\r\n");
     }
     void textsBeyondTheBudgetAreRefused()
     {
@@ -532,12 +540,7 @@ private Q_SLOTS:
     void pictureBombIsRefused()
     {
         const auto pictures = [](int count, int width, int height) -> QByteArray {
-            QImage white(width, height, QImage::Format_Grayscale8);
-            white.fill(255);
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            white.save(&buffer, "PNG");
+            const QByteArray png = test::whitePng(width, height);
             QByteArray rtf = "{\\rtf1\\ansi ";
             for (int i = 0; i < count; ++i)
                 rtf += "{\\pict\\pngblip\\picwgoal9000\\pichgoal2000 " + png.toHex() + "}\\par\r\n";

@@ -21,11 +21,7 @@ using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(kd::Prompt::Answer)
-
 namespace {
-
-bool ownMounts = false;
 
 QString notesIn(const QString &file)
 {
@@ -130,17 +126,11 @@ private Q_SLOTS:
 
     // Notes typed, the program's disk full, the end: the user is asked before the notes go, and
     // each answer keeps them where the user says, or lets them go.
-    void fullDiskAtTheEndAsks_data()
-    {
-        QTest::addColumn<Prompt::Answer>("answer");
-        QTest::newRow("retry") << Prompt::Answer::Yes;
-        QTest::newRow("another place") << Prompt::Answer::No;
-        QTest::newRow("end anyway") << Prompt::Answer::Cancel;
-    }
+    void fullDiskAtTheEndAsks_data() { addAnswersAtTheEnd(); }
     void fullDiskAtTheEndAsks()
     {
         QFETCH(Prompt::Answer, answer);
-        if (!ownMounts)
+        if (!hasOwnMounts())
             QSKIP("no mounts of its own: no small disk to fill");
         QTemporaryDir root;
         QTemporaryDir elsewhere;
@@ -160,10 +150,7 @@ private Q_SLOTS:
         QVERIFY(disk.fill());
         const QString other = elsewhere.filePath(u"Notizen.rtf"_s);
         p.asker.answers << answer;
-        p.asker.whileOpen = [&disk](const Prompt &prompt) {
-            if (!prompt.labels.isEmpty())
-                disk.makeRoom();
-        };
+        disk.makeRoomWhenAsked(p.asker);
         p.dialogs.paths << other;
         p.asker.asked.clear();
         p.vantor()->pressControl(u"MenueEnde"_s);
@@ -339,7 +326,7 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    ownMounts = enterOwnMounts(); // while the process has one thread
+    enterOwnMounts(); // while the process has one thread
     QApplication app(argc, argv);
     TestNotizenForm test;
     return QTest::qExec(&test, argc, argv);

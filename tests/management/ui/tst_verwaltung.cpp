@@ -23,11 +23,7 @@ using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(kd::Prompt::Answer)
-
 namespace {
-
-bool ownMounts = false;
 
 using Cells = ApplicationTable::Cells;
 
@@ -184,17 +180,11 @@ private Q_SLOTS:
     // The program's files on a full disk, the table window open, a cell typed that could not be
     // written: the end asks before anything is lost, and each answer keeps what was typed where
     // the user says (again in its place once there is room, in another place), or lets it go.
-    void fullDiskAtTheEndAsks_data()
-    {
-        QTest::addColumn<Prompt::Answer>("answer");
-        QTest::newRow("retry") << Prompt::Answer::Yes;
-        QTest::newRow("another place") << Prompt::Answer::No;
-        QTest::newRow("end anyway") << Prompt::Answer::Cancel;
-    }
+    void fullDiskAtTheEndAsks_data() { addAnswersAtTheEnd(); }
     void fullDiskAtTheEndAsks()
     {
         QFETCH(Prompt::Answer, answer);
-        if (!ownMounts)
+        if (!hasOwnMounts())
             QSKIP("no mounts of its own: no small disk to fill");
         QTemporaryDir root;
         QTemporaryDir elsewhere;
@@ -216,10 +206,7 @@ private Q_SLOTS:
 
         const QString other = elsewhere.filePath(u"Liste.dat"_s);
         p.asker.answers << answer;
-        p.asker.whileOpen = [&disk](const Prompt &prompt) {
-            if (!prompt.labels.isEmpty())
-                disk.makeRoom(); // the user frees the disk before answering
-        };
+        disk.makeRoomWhenAsked(p.asker);
         p.dialogs.paths << other;
         const int before = int(p.asker.asked.size());
         p.vantor()->pressControl(u"MenueEnde"_s);
@@ -370,7 +357,7 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
-    ownMounts = enterOwnMounts(); // while the process has one thread
+    enterOwnMounts(); // while the process has one thread
     QApplication app(argc, argv);
     TestVerwaltung test;
     return QTest::qExec(&test, argc, argv);
