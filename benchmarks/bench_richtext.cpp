@@ -3,9 +3,9 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 
-#include <QBuffer>
+#include "CostlyRtf.h"
+
 #include <QElapsedTimer>
-#include <QImage>
 #include <QTest>
 #include <QTextFrame>
 #include <QTextTable>
@@ -50,44 +50,23 @@ QByteArray tableRows(int rows)
     return rtf;
 }
 
-// `count` repetitions of `piece` (numbered where it holds "%1") in a document.
-QByteArray repeated(int count, const QByteArray &piece)
-{
-    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
-    rtf.reserve(rtf.size() + qsizetype(count) * (piece.size() + 6));
-    for (int i = 0; i < count; ++i)
-        rtf += QByteArray(piece).replace("%1", QByteArray::number(i));
-    return rtf + "\\pard Ende\\par}";
-}
+using test::repeatedRtf;
 
 // What costs the most per byte: many tables, bare cells, a wide grid, large pictures.
 QByteArray costlyShape(const QByteArray &shape)
 {
     if (shape == "paragraphs")
-        return repeated(50000, "\\pard Ein gew\\'f6hnlicher Absatz mit etwas Text, Nummer %1.\\par\r\n");
+        return repeatedRtf(50000, "\\pard Ein gew\\'f6hnlicher Absatz mit etwas Text, Nummer %1.\\par\r\n");
     if (shape == "one-row tables without intbl")
-        return repeated(50000, "\\trowd\\cellx2000\\cellx4000 a%1\\cell b\\cell\\row\r\n");
+        return repeatedRtf(50000, "\\trowd\\cellx2000\\cellx4000 a%1\\cell b\\cell\\row\r\n");
     if (shape == "bare cells")
-        return repeated(200000, "c%1\\cell ");
+        return repeatedRtf(200000, "c%1\\cell ");
     if (shape == "one-row tables apart")
-        return repeated(20000, "\\pard\\trowd\\cellx2000\\intbl t%1\\cell\\row\\pard x\\par\r\n");
-    if (shape == "wide grid") {
-        QByteArray row = "\\trowd";
-        for (int c = 1; c <= 64; ++c)
-            row += "\\cellx" + QByteArray::number(c * 150);
-        row += "\\intbl";
-        for (int c = 0; c < 64; ++c)
-            row += " %1\\cell";
-        return repeated(10000, row + "\\row\r\n");
-    }
+        return repeatedRtf(20000, "\\pard\\trowd\\cellx2000\\intbl t%1\\cell\\row\\pard x\\par\r\n");
+    if (shape == "wide grid")
+        return repeatedRtf(10000, test::wideGridRow());
     // sixteen white pictures of 5 600 x 5 600 pixels
-    QImage white(5600, 5600, QImage::Format_Grayscale8);
-    white.fill(255);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    white.save(&buffer, "PNG");
-    return repeated(16, "{\\pict\\pngblip\\picwgoal9000\\pichgoal9000 " + png.toHex() + "}\\par\r\n");
+    return repeatedRtf(16, "{\\pict\\pngblip\\picwgoal9000\\pichgoal9000 " + test::whitePng(5600, 5600).toHex() + "}\\par\r\n");
 }
 
 } // namespace

@@ -32,17 +32,14 @@ bool BackupFiles::holdsApplications(const QString &folder, bool pupilMode)
     return pupilMode ? count >= 1 : count > 1;
 }
 
-bool BackupFiles::copyFile(const QString &source, const QString &target, QString *error)
+bool BackupFiles::copyFile(const QString &source, const QString &target, QString *error, const Progress &progress)
 {
-    const auto bytes = AtomicFile::read(source, MaxCopiedFileBytes, error);
-    if (!bytes)
-        return false;
     if (!QDir().mkpath(QFileInfo(target).path())) {
         if (error)
-            *error = QStringLiteral("folder cannot be created");
+            *error = QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(QFileInfo(target).path());
         return false;
     }
-    if (!AtomicFile::write(target, *bytes, error))
+    if (!AtomicFile::copy(source, target, error, progress))
         return false;
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))
@@ -50,15 +47,27 @@ bool BackupFiles::copyFile(const QString &source, const QString &target, QString
     return true;
 }
 
-bool BackupFiles::sameContent(const QString &a, const QString &b)
+bool BackupFiles::sameContent(const QString &a, const QString &b, const Progress &progress)
 {
-    const QFileInfo infoA(a);
-    const QFileInfo infoB(b);
-    if (infoA.size() != infoB.size())
+    if (QFileInfo(a).size() != QFileInfo(b).size() || !AtomicFile::isRegularFile(a) || !AtomicFile::isRegularFile(b))
         return false;
-    const auto bytesA = AtomicFile::read(a, MaxCopiedFileBytes);
-    const auto bytesB = AtomicFile::read(b, MaxCopiedFileBytes);
-    return bytesA && bytesB && *bytesA == *bytesB;
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 piece = 1024 * 1024;
+    qint64 done = 0;
+    for (;;) {
+        const QByteArray x = first.read(piece);
+        const QByteArray y = second.read(piece);
+        if (x != y)
+            return false;
+        if (x.isEmpty())
+            return !first.error() && !second.error();
+        done += x.size();
+        if (progress && !progress(done))
+            return false;
+    }
 }
 
 QStringList BackupFiles::filesBelow(const QString &folder, const QStringList &skip)

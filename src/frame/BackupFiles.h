@@ -30,11 +30,19 @@ public:
     static int dataFileCount(const QString &folder);
     static bool holdsApplications(const QString &folder, bool pupilMode);
 
-    // A file of the data folder above this is not copied (and reported): it is read whole.
-    static constexpr qint64 MaxCopiedFileBytes = 512 * 1024 * 1024;
-    // Copies one file over a temporary file and gives it the source's modification time.
-    [[nodiscard]] static bool copyFile(const QString &source, const QString &target, QString *error = nullptr);
-    static bool sameContent(const QString &a, const QString &b);
+    // Told the bytes of a file done so far; false stops the work on the file.
+    using Progress = std::function<bool(qint64 bytes)>;
+    // Copies one file over a temporary file, a piece at a time, and gives it the source's
+    // modification time.
+    [[nodiscard]] static bool copyFile(const QString &source, const QString &target, QString *error = nullptr,
+                                       const Progress &progress = {});
+    // Whether two files hold the same bytes, compared a piece at a time.
+    static bool sameContent(const QString &a, const QString &b, const Progress &progress = {});
+    // Whether a file of a backup is the notes of one of its data files.
+    static bool isNotesInBackup(const QString &path)
+    {
+        return path.contains(u'/' + notesFolderName() + u'/') && path.endsWith(u".kvf.rtf", Qt::CaseInsensitive);
+    }
 
     // The files below a folder (relative paths, "/" separated), without links and without the
     // folders named in `skip` (absolute paths).

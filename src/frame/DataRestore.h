@@ -28,26 +28,37 @@ public:
         int unchanged = 0; // same content in the target already
         int keptBoth = 0;
         int keptTarget = 0;
+        QStringList restored;      // the files the backup brought back, relative to the target
+        QStringList notesRestored; // the data files whose notes it brought back
         QStringList failures; // German, one line per failed step
-        bool ok() const { return failures.isEmpty(); }
+        bool cancelled = false; // the user stopped it: what was restored so far stays
+        bool ok() const { return failures.isEmpty() && !cancelled; }
+        // What the restore brought back, in German, for the message that ends it.
+        QString summary() const;
     };
+    // Told the bytes done and the bytes in all; false stops the restore after the file it is at,
+    // which stays as it was.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
 
     // The folder of a backup in or at `folder`: its "Bewerbungs-Daten" when that lists data
     // files (this wins), else the folder itself when it does; empty when neither does.
     static QString findBackup(const QString &folder);
 
     // The backup's notes ("Notizen zu den Bewerbungen") go to the notes of the data files where
-    // they land (`paths`), also under a kept-both name; notes of a data file that stays as it
-    // was in the target are kept.
-    static Result restore(const QString &source, const QString &target, const Paths &paths, const ConflictQuestion &ask);
+    // they land (`paths`), also under a kept-both name. Notes of a data file that stays as it
+    // is in the target are restored like a file of their own: where they differ, the backup's
+    // replace older ones, and newer ones are asked about (`ask` with the data file in the
+    // target and the notes in the backup). Files are compared and copied a piece at a time.
+    static Result restore(const QString &source, const QString &target, const Paths &paths, const ConflictQuestion &ask,
+                          const Progress &progress = {});
 
     // The free name beside `target` under which the backup's copy is kept:
     // "Name (Sicherung).kvf", "Name (Sicherung 2).kvf", ...
     static QString keepBothName(const QString &target);
 
     // The conflict question as the window asks it: Yes replaces, No keeps both, Cancel keeps
-    // the newer file.
-    static Prompt conflictPrompt(const QString &target, const QString &backup);
+    // the newer file (for notes: the newer notes).
+    static Prompt conflictPrompt(const QString &target, const QString &backup, const Paths &paths);
     static Conflict conflictFromAnswer(Prompt::Answer answer);
 };
 

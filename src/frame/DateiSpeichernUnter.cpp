@@ -21,6 +21,15 @@ bool samePath(const QString &a, const QString &b)
     return !a.isEmpty() && !b.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
+// A side file that failed, named with the reason.
+QString sideFileError(const QString &what, const QString &path, const QString &error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    if (error.contains(shown) || error.contains(path))
+        return what + u": " + error;
+    return what + u" „" + shown + u"“: " + error;
+}
+
 } // namespace
 
 DateiSpeichernUnter::DateiSpeichernUnter(AppContext &ctx)
@@ -101,6 +110,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     }
 
     Result result;
+    bool notesLeft = false;
     if (autosave) {
         result.path = ctx.paths().sicherungKvs();
         result.outcome = writeAutosave(ctx, &result.error) ? Outcome::Autosaved : Outcome::Failed;
@@ -121,8 +131,11 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
             // The notes go with the file only when this application has notes of its own.
             if (a.notizenGeladen) {
                 QString error;
-                if (!NotesFile::write(ctx.paths().notizenDatei(result.path), a.NotizenText, &error))
-                    result.sideFileErrors << error;
+                const QString notes = ctx.paths().notizenDatei(result.path);
+                if (!NotesFile::write(notes, a.NotizenText, &error)) {
+                    result.sideFileErrors << sideFileError(QStringLiteral("Notizen"), notes, error);
+                    notesLeft = true;
+                }
             }
             RecentDataFiles::enter(s.vantorCfg, s.saveLoad.GewaehlteDateiPfad);
             main.showRecentFiles(s.vantorCfg);
@@ -146,17 +159,18 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     const bool saved = result.outcome == Outcome::Saved;
     if (saved) {
         QString error;
-        if (!DataFileWriter::write(ctx.paths().grunddatenDatei(s.AktuellerBenutzer), s.record,
-                                   DataFileLayout::BasicData, &error))
-            result.sideFileErrors << error;
+        const QString basicData = ctx.paths().grunddatenDatei(s.AktuellerBenutzer);
+        if (!DataFileWriter::write(basicData, s.record, DataFileLayout::BasicData, &error))
+            result.sideFileErrors << sideFileError(QStringLiteral("Grunddaten"), basicData, error);
         main.setCaption(main.captionBase(s) + u" - " + a.file.AktuelleDatenDateiName);
-        a.file.DatenGeaendertFlag = 0;
+        // Notes that are not on disk keep the application unsaved: nothing replaces them unasked.
+        a.file.DatenGeaendertFlag = notesLeft ? -1 : 0;
     }
 
     if (!autosave && s.saveLoad.NeueBewerbungNachSpeichernFlag == 1) {
         s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
-        // A new application starts only once the old one is safe on disk.
-        if (saved) {
+        // A new application starts only once the old one is safe on disk, its notes too.
+        if (saved && a.file.DatenGeaendertFlag == 0) {
             a.file.DateinameEingabe = QStringLiteral("*.kvf");
             main.setCaption(main.captionBase(s));
             Neudatei(ctx);
@@ -185,6 +199,19 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
 
     s.saveLoad.DateinameVorgebenFlag = 0;
     return result;
+}
+
+Prompt DateiSpeichernUnter::sideFileMessage(const Result &result)
+{
+    Prompt prompt;
+    if (result.sideFileErrors.isEmpty())
+        return prompt;
+    prompt.icon = Prompt::Icon::Exclamation;
+    prompt.title = QStringLiteral("Speicherfehler!");
+    prompt.text = u"Die Bewerbungsdaten wurden gespeichert:\r\n" + result.path
+        + u"\r\n\r\nDiese zugehörigen Dateien konnten nicht gespeichert werden:\r\n- "
+        + result.sideFileErrors.join(QStringLiteral("\r\n- "));
+    return prompt;
 }
 
 Prompt DateiSpeichernUnter::failureMessage(const Result &result, const InterfaceLanguage &language)

@@ -23,7 +23,8 @@ public:
     explicit DateiSpeichernUnter(AppContext &ctx);
 
     enum class Outcome {
-        Saved,          // the data file was written (side files may have failed, see sideFileErrors)
+        Saved,          // the data file was written (side files may have failed, see sideFileErrors;
+                        // failed notes leave the application marked unsaved)
         Autosaved,      // "Sicherung.kvs" was written
         NothingWritten, // a direct save without a current file name
         NeedsFileName,  // the current file is the autosave or a basic-data file: ask for a name
@@ -72,6 +73,9 @@ public:
 
     // The message a caller shows for a failed save.
     static Prompt failureMessage(const Result &result, const InterfaceLanguage &language);
+    // The message for the side files of a save that failed (each named with its reason); an
+    // empty text when none did.
+    static Prompt sideFileMessage(const Result &result);
 };
 
 } // namespace kd

@@ -32,9 +32,12 @@ void setCurrentFile(ApplicationState &a, const QString &path)
     a.file.AktuelleDatenDateiOrdner = slash < 0 ? QString() : path.left(slash);
 }
 
-// A failed save says why; nothing else of the writer's results is shown here.
+// A failed save says why, and so does each side file that failed; nothing else of the writer's
+// results is shown here.
 void report(AppContext &ctx, DateiSpeichernUnter::Result result)
 {
+    if (const Prompt sideFiles = DateiSpeichernUnter::sideFileMessage(result); !sideFiles.text.isEmpty())
+        ctx.asker.ask(sideFiles);
     if (result.ok() || result.outcome == DateiSpeichernUnter::Outcome::NothingWritten)
         return;
     if (result.outcome == DateiSpeichernUnter::Outcome::NeedsFileName && result.error.isEmpty())
@@ -210,7 +213,8 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
     s.saveLoad.SpeichernDialogDateiname = QFileInfo(path).fileName();
     setCurrentFile(a, path);
     const DateiSpeichernUnter::Result result = directSave(ctx);
-    return result.outcome == DateiSpeichernUnter::Outcome::Saved ? SaveStep::Saved : SaveStep::Failed;
+    const bool whole = result.outcome == DateiSpeichernUnter::Outcome::Saved && a.file.DatenGeaendertFlag == 0;
+    return whole ? SaveStep::Saved : SaveStep::Failed;
 }
 
 bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow)

@@ -32,7 +32,8 @@ public:
     static void letzterText(AppContext &ctx, int textArt);
 
     enum class SaveStep { Cancelled, Saved, Failed };
-    // The common save dialog, then the writer on the chosen file.
+    // The common save dialog, then the writer on the chosen file; Saved once the application is
+    // on disk whole, its notes included.
     static SaveStep saveDialogStep(AppContext &ctx, const QString &title, const QString &proposedName = {});
     // Asks whether to save unsaved changes and saves on Yes; true when the command may go on
     // (no unsaved changes remain or the user chose not to keep them).

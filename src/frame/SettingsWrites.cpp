@@ -16,13 +16,17 @@ QString entry(const QString &path, const QString &why)
 
 void SettingsWrites::failed(const QString &path, const QString &error)
 {
-    const QString damage = configFileDamage(path);
-    if (damage.isEmpty()) {
+    if (configFileDamage(path).isEmpty())
         m_failures << entry(path, error);
-        return;
-    }
+    else
+        noteDamage(path);
+}
+
+void SettingsWrites::noteDamage(const QString &path)
+{
+    const QString damage = configFileDamage(path);
     QStringList &told = m_ctx.state.start.damagedSettingsTold;
-    if (told.contains(path))
+    if (damage.isEmpty() || told.contains(path))
         return;
     told << path;
     m_damaged << entry(path, damage);

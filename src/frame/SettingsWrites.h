@@ -26,6 +26,8 @@ public:
         if (!file.write(path, &error))
             failed(path, error);
     }
+    // Notes a damaged file that was read (not written), so that its damage is told as well.
+    void noteDamage(const QString &path);
     // Shows the failures so far (nothing when there were none) and forgets them.
     void report();
 

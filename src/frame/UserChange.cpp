@@ -49,6 +49,13 @@ void readSettings(AppContext &ctx)
         s.benutzerCfg = BenutzerCfg{};
     (void)s.benutzerCfg.read(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
     s.benutzerCfgBenutzer = s.AktuellerBenutzer;
+    // The user's damaged files are told now, at the start or the switch to the user, not only
+    // when the end would write them.
+    if (!s.AktuellerBenutzer.isEmpty()) {
+        SettingsWrites settings(ctx);
+        settings.noteDamage(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
+        settings.noteDamage(ctx.paths().letzteDateien(s.AktuellerBenutzer));
+    }
 }
 
 void writeSettings(AppContext &ctx, SettingsWrites &writes)
@@ -62,18 +69,40 @@ void writeSettings(AppContext &ctx, SettingsWrites &writes)
 bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &to, QString *error)
 {
     ProgramState &s = ctx.state;
-    if (!from.isEmpty() && from != to) {
-        if (!UserSlots::moveUserFiles(ctx.paths(), from, to, error))
-            return false;
+    UserSlots users(s);
+    const bool moving = !from.isEmpty() && from != to;
+    if (moving && !UserSlots::moveUserFiles(ctx.paths(), from, to, error))
+        return false;
+    if (moving)
         AutosaveFiles::renameOwner(ctx, from, to);
+    users.setName(slot, to);
+    // The rename holds once the names on disk say so: until then it is undone, here or, after a
+    // crash, at the next start.
+    QString why;
+    if (!s.userCfg.write(ctx.paths().userCfg(), &why) && moving) {
+        users.setName(slot, from);
+        AutosaveFiles::renameOwner(ctx, to, from);
+        UserSlots::undoMove(ctx.paths(), from, to);
+        if (error)
+            *error = QStringLiteral("Der neue Name konnte nicht gespeichert werden (%1). Der Name bleibt „%2“.").arg(why, from);
+        return false;
+    }
+    if (moving) {
+        UserSlots::endMove(ctx.paths());
         if (s.benutzerCfgBenutzer == from)
             s.benutzerCfgBenutzer = to;
         if (s.AktuellerBenutzer == from)
             s.AktuellerBenutzer = to;
     }
-    UserSlots(s).setName(slot, to);
     writeUserNames(ctx);
     return true;
+}
+
+void finishInterruptedRename(AppContext &ctx)
+{
+    const std::optional<UserSlots::Move> done = UserSlots::finishInterruptedMove(ctx.paths(), UserSlots(ctx.state).names());
+    if (done)
+        AutosaveFiles::renameOwner(ctx, done->from, done->to);
 }
 
 void writeUserNames(AppContext &ctx)

@@ -19,6 +19,7 @@ bool change(AppContext &ctx, const QString &to);
 
 // Reads the current user's settings file into the program state. When the state held another
 // user's settings (or none yet), it starts from the defaults, so a missing file gives defaults.
+// The user's settings and recent list, where damaged, are told (once a run).
 void readSettings(AppContext &ctx);
 
 // Writes the current user's settings file, but only when the state holds that user's settings.
@@ -26,9 +27,14 @@ void writeSettings(AppContext &ctx, SettingsWrites &writes);
 
 // Gives user `slot` (1 to 5), now called `from` (empty for a new user), the name `to`: the
 // user's files and the autosave go with the name, and so do the current user and the settings
-// held; the names are written at once. False when the files cannot move: then nothing changed
-// and `error` says why. The caller has checked the name against the users' rule.
+// held; the names are written at once. False when the files cannot move or the names cannot be
+// written: then nothing changed and `error` says why. A crash midway leaves the rename to the
+// next start, which finishes or undoes it (finishInterruptedRename). The caller has checked the
+// name against the users' rule.
 [[nodiscard]] bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &to, QString *error);
+// At start, once the user names are read: a rename a killed program left half done ends as the
+// names on disk have it, so that every file of the user, the autosave's owner too, has one name.
+void finishInterruptedRename(AppContext &ctx);
 // Writes the five user names as they stand ("user.cfg", and their copy in "vantor.cfg"), so that
 // a crash or a killed program keeps every user made or renamed.
 void writeUserNames(AppContext &ctx);

@@ -1,13 +1,13 @@
 #include "frame/UserSlots.h"
 
+#include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "session/ProgramState.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <utility>
-#include <vector>
+#include <algorithm>
 
 namespace kd {
 
@@ -153,11 +153,33 @@ QString UserSlots::duplicateMessage(const QString &name, bool german)
                   : QStringLiteral("The user \"%1\" exists already. Please choose another name.").arg(name);
 }
 
+namespace {
+
+// Moves each file of user `from` whose name under user `to` is free; false at the first file that
+// does not move, which *failed names.
+bool moveFree(const Paths &paths, const QString &from, const QString &to, QString *failed)
+{
+    const QStringList sources = paths.perUserFiles(from);
+    const QStringList targets = paths.perUserFiles(to);
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        const QFileInfo target(targets[i]);
+        if (sources[i] == targets[i] || !QFileInfo::exists(sources[i]) || target.exists() || target.isSymLink())
+            continue;
+        if (!QFile::rename(sources[i], targets[i])) {
+            if (failed)
+                *failed = sources[i];
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool UserSlots::moveUserFiles(const Paths &paths, const QString &from, const QString &to, QString *error)
 {
     const QStringList sources = paths.perUserFiles(from);
     const QStringList targets = paths.perUserFiles(to);
-    std::vector<std::pair<QString, QString>> moves;
     for (qsizetype i = 0; i < sources.size(); ++i) {
         if (sources[i] == targets[i] || !QFileInfo::exists(sources[i]))
             continue;
@@ -168,19 +190,61 @@ bool UserSlots::moveUserFiles(const Paths &paths, const QString &from, const QSt
                              .arg(to, QFileInfo(targets[i]).fileName());
             return false;
         }
-        moves.emplace_back(sources[i], targets[i]);
     }
-    for (size_t i = 0; i < moves.size(); ++i) {
-        if (QFile::rename(moves[i].first, moves[i].second))
-            continue;
-        for (size_t back = 0; back < i; ++back)
-            QFile::rename(moves[back].second, moves[back].first);
+    QString why;
+    if (!AtomicFile::write(paths.benutzerUmbenennung(), Cp1252Codec::encode(QString(from + u"\r\n" + to + u"\r\n")), &why)) {
         if (error)
-            *error = QStringLiteral("Die Datei „%1“ konnte nicht umbenannt werden. Der Name bleibt „%2“.")
-                         .arg(QFileInfo(moves[i].first).fileName(), from);
+            *error = QStringLiteral("Die Umbenennung kann nicht begonnen werden (%1). Der Name bleibt „%2“.").arg(why, from);
         return false;
     }
-    return true;
+    QString failed;
+    if (moveFree(paths, from, to, &failed))
+        return true;
+    undoMove(paths, from, to);
+    if (error)
+        *error = QStringLiteral("Die Datei „%1“ konnte nicht umbenannt werden. Der Name bleibt „%2“.")
+                     .arg(QFileInfo(failed).fileName(), from);
+    return false;
+}
+
+void UserSlots::undoMove(const Paths &paths, const QString &from, const QString &to)
+{
+    if (moveFree(paths, to, from, nullptr))
+        endMove(paths);
+}
+
+void UserSlots::endMove(const Paths &paths)
+{
+    QFile::remove(paths.benutzerUmbenennung());
+}
+
+std::optional<UserSlots::Move> UserSlots::interruptedMove(const Paths &paths)
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(paths.benutzerUmbenennung(), 4096);
+    if (!bytes)
+        return std::nullopt;
+    const QStringList lines = Cp1252Codec::decode(*bytes).split(QStringLiteral("\r\n"));
+    if (lines.size() < 2 || lines[0].isEmpty() || lines[1].isEmpty() || lines[0] == lines[1])
+        return std::nullopt;
+    return Move{lines[0], lines[1]};
+}
+
+std::optional<UserSlots::Move> UserSlots::finishInterruptedMove(const Paths &paths, const std::array<QString, Count> &namesOnDisk)
+{
+    const std::optional<Move> cut = interruptedMove(paths);
+    if (!cut) {
+        endMove(paths); // an unreadable journal names no move
+        return std::nullopt;
+    }
+    // The names on disk decide: the files go where the next start looks for them.
+    const bool renamed = std::find(namesOnDisk.begin(), namesOnDisk.end(), cut->to) != namesOnDisk.end();
+    const Move done = renamed ? *cut : Move{cut->to, cut->from};
+    QString failed;
+    if (moveFree(paths, done.from, done.to, &failed))
+        endMove(paths);
+    else
+        qWarning("Benutzer: %s kann nicht umbenannt werden", qUtf8Printable(failed));
+    return done;
 }
 
 } // namespace kd

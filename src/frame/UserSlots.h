@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace kd {
 
@@ -46,8 +47,24 @@ public:
 
     // Moves every file of user `from` to the names of user `to`. Nothing moves when one of the
     // target files exists already or a move fails (the moved ones are moved back); `error`
-    // then says why in German.
+    // then says why in German. The move is all or nothing across a crash as well: a journal
+    // naming both names is written first and stays until the caller has the new names on disk
+    // (endMove) or has moved the files back (undoMove); the next start finishes or undoes a
+    // move that the journal still names (finishInterruptedMove).
     [[nodiscard]] static bool moveUserFiles(const Paths &paths, const QString &from, const QString &to, QString *error);
+    static void undoMove(const Paths &paths, const QString &from, const QString &to);
+    static void endMove(const Paths &paths);
+    // The move a killed program left half done, as its journal names it; none when there is none.
+    struct Move
+    {
+        QString from;
+        QString to;
+    };
+    static std::optional<Move> interruptedMove(const Paths &paths);
+    // Finishes the interrupted move when `namesOnDisk` give the user the new name, else moves the
+    // files back; the journal goes once every file belongs to that one name. The move that was
+    // cut off, for the caller's own part (the autosave's owner).
+    static std::optional<Move> finishInterruptedMove(const Paths &paths, const std::array<QString, Count> &namesOnDisk);
 
 private:
     ProgramState &m_state;

@@ -10,6 +10,8 @@
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/FileCommands.h"
 #include "frame/SettingsWrites.h"
+#include "record/NotesFile.h"
+#include "session/UnsavedAtEnd.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +33,19 @@ bool refusedWhileBusy(AppContext &ctx)
     return true;
 }
 
+// The notes of the application saved for the end: written to their file first, or, where that
+// fails, kept as the user says (again, another place, without them); the save then leaves them.
+void keepNotes(AppContext &ctx)
+{
+    ApplicationState &a = ctx.state.app;
+    const QString path = ctx.paths().notizenDatei(a.file.AktuelleDatenDatei);
+    QString error;
+    if (!a.notizenGeladen || path.isEmpty() || NotesFile::write(path, a.NotizenText, &error))
+        return;
+    UnsavedAtEnd::keepNotes(ctx, a.file.AktuelleDatenDatei, a.NotizenText, error);
+    a.notizenGeladen = false;
+}
+
 } // namespace
 
 Outcome closeRequest(AppContext &ctx, bool ending)
@@ -42,6 +57,12 @@ Outcome closeRequest(AppContext &ctx, bool ending)
     // The output window asks about its unsaved text first; cancelling there keeps the program.
     if (!ending && !ctx.windows.close(WindowNames::TextausgabeForm))
         return Outcome::Cancelled;
+    // What was typed into the notes and the table and cannot be written is not dropped unasked.
+    if (!ending) {
+        ctx.windows.close(WindowNames::NotizenForm);
+        if (ctx.applicationLog)
+            ctx.applicationLog->keepBeforeEnd();
+    }
     ctx.windows.unload(UnloadLists::vantorSchliessen());
     SettingsWrites settings(ctx);
     UserChange::writeSettings(ctx, settings);
@@ -154,8 +175,11 @@ bool endeJa(AppContext &ctx)
     a.file.AktuelleDatenDatei = path;
     a.file.AktuelleDatenDateiName = info.fileName();
     a.file.AktuelleDatenDateiOrdner = info.absolutePath();
+    keepNotes(ctx);
 
     const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
+    if (const Prompt sideFiles = DateiSpeichernUnter::sideFileMessage(result); !sideFiles.text.isEmpty())
+        ctx.asker.ask(sideFiles);
     if (result.ok()) {
         // The last-file pair names the file only once it was written.
         s.letzteDateien.LetzteDatenDateiName = info.fileName();

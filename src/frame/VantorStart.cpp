@@ -154,11 +154,16 @@ void VantorStart::readConfiguration()
         MainWindow(m_ctx.windows).showRecentFiles(s.vantorCfg);
     }
 
+    UserChange::finishInterruptedRename(m_ctx);
+
     waitBar(2);
     waitBar(5);
     if (s.vantorCfg.TextprogrammSuchLaufwerk.isEmpty())
         s.vantorCfg.TextprogrammSuchLaufwerk = QStringLiteral("c:");
     settings.write(s.vantorCfg, paths.vantorCfg());
+    // Every damaged settings file is told now, once, not only when the end would write it.
+    for (const QString &read : {paths.mainCfg(), paths.userCfg(), paths.vantorCfg(), paths.versionDat()})
+        settings.noteDamage(read);
     settings.report();
     waitBar(9);
     waitBar(13);

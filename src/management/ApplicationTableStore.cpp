@@ -7,6 +7,7 @@
 #include "richtext/FontTextMeasurer.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/UnsavedAtEnd.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -81,6 +82,7 @@ void ApplicationTableStore::load()
         for (int i = 0; i < 3; ++i)
             m_table.appendEmptyRow();
     }
+    m_loadedWithoutFile = !QFileInfo::exists(path);
     m_loaded = true;
     m_loadedPath = path;
     m_loadedUser = s.AktuellerBenutzer;
@@ -107,23 +109,62 @@ bool ApplicationTableStore::save(bool withHeader)
 {
     if (!m_loaded || m_keepFile)
         return false;
-    const QString path = m_loadedPath;
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QString error;
-    const QByteArray bytes = ApplicationTableFile::format(m_table.allCells(), withHeader);
-    // A table the reader would refuse is not written: the file keeps the rows it could read.
-    const bool fits = bytes.size() <= ApplicationTableFile::MaxFileBytes;
-    if (!fits)
-        error = QStringLiteral("Die Liste ist zu groß (mehr als %1 MB).").arg(ApplicationTableFile::MaxFileBytes / (1024 * 1024));
-    if (!fits || !AtomicFile::write(path, bytes, &error)) {
+    if (!write(m_loadedPath, withHeader, &error)) {
         // Reported once per series of failures, not at every keystroke.
         if (!m_lastWriteFailed)
-            report(path, error);
+            report(m_loadedPath, error);
         m_lastWriteFailed = true;
         return false;
     }
     m_lastWriteFailed = false;
+    m_loadedWithoutFile = false;
     return true;
+}
+
+bool ApplicationTableStore::write(const QString &path, bool withHeader, QString *error) const
+{
+    // A table that exists is never replaced by the rows of a load that found none (another
+    // user's table, say, moved to this name meanwhile).
+    if (path == m_loadedPath && m_loadedWithoutFile && QFileInfo::exists(path)) {
+        *error = QStringLiteral("Die Datei wurde erst nach dem Öffnen der Liste angelegt und wird nicht überschrieben.");
+        return false;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray bytes = ApplicationTableFile::format(m_table.allCells(), withHeader);
+    // A table the reader would refuse is not written: the file keeps the rows it could read.
+    if (bytes.size() > ApplicationTableFile::MaxFileBytes) {
+        *error = QStringLiteral("Die Liste ist zu groß (mehr als %1 MB).").arg(ApplicationTableFile::MaxFileBytes / (1024 * 1024));
+        return false;
+    }
+    return AtomicFile::write(path, bytes, error);
+}
+
+void ApplicationTableStore::keepBeforeEnd()
+{
+    if (!m_loaded || m_keepFile || !m_lastWriteFailed)
+        return;
+    QString error;
+    if (write(m_loadedPath, false, &error)) {
+        m_lastWriteFailed = m_loadedWithoutFile = false;
+        return;
+    }
+    bool again = false;
+    UnsavedAtEnd::Work work;
+    work.failed = QStringLiteral("Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:");
+    work.path = m_loadedPath;
+    work.fileName = QFileInfo(m_loadedPath).fileName();
+    work.filter = QStringLiteral("Bewerbungsliste (*.dat)|*.dat|alle (*.*)|*.*");
+    work.writeAgain = [this, &again](QString *why) { return again = write(m_loadedPath, false, why); };
+    work.writeTo = [this](const QString &path, QString *why) { return write(path, false, why); };
+    UnsavedAtEnd::keep(m_ctx, work, error);
+    m_lastWriteFailed = m_loadedWithoutFile = false;
+    if (again)
+        return;
+    // Written elsewhere or given up: the rows go, and a later load reads the file as it is.
+    m_loaded = false;
+    m_loadedPath.clear();
+    m_table.setAllCells({});
 }
 
 bool ApplicationTableStore::writeSettings()
@@ -151,8 +192,8 @@ void ApplicationTableStore::report(const QString &path, const QString &error) co
     prompt.title = kTitle;
     prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path)
         + u"\r\n" + error
-        + u"\r\n\r\nDie Einträge seit dem letzten Speichern sind nur im Programm und gehen beim Beenden verloren; "
-          u"beim nächsten Schließen der Verwaltung wird das Speichern wiederholt.";
+        + u"\r\n\r\nDie Einträge seit dem letzten Speichern sind nur im Programm; beim nächsten Schließen der "
+          u"Verwaltung und beim Beenden wird das Speichern wiederholt.";
     prompt.icon = Prompt::Icon::Exclamation;
     m_ctx.asker.ask(prompt);
 }

@@ -68,6 +68,7 @@ public:
     std::optional<QString> writeReport(QString *error) const;
 
     bool BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry) override;
+    void keepBeforeEnd() override;
 
     std::function<QDate()> today = &QDate::currentDate;
 
@@ -81,6 +82,7 @@ public:
 private:
     QString datPath() const;
     QString cfgPath() const;
+    bool write(const QString &path, bool withHeader, QString *error) const;
     void report(const QString &path, const QString &error) const;
     bool writeSettings();
 
@@ -92,6 +94,8 @@ private:
     QString m_loadedUser; // whose table and settings are loaded
     // The table file exists but could not be read: never replace it in this session.
     bool m_keepFile = false;
+    // The load found no table file: one that turns up meanwhile is not written over.
+    bool m_loadedWithoutFile = false;
     bool m_lastWriteFailed = false;
 };
 

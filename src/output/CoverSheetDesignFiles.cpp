@@ -62,7 +62,7 @@ std::optional<QSize> pictureSize(const QString &path, QString *error)
     // wait for a writer.
     if (error)
         error->clear();
-    if (!AtomicFile::isRegularFile(path))
+    if (!AtomicFile::isRegularFile(path, error))
         return std::nullopt;
     const std::optional<QByteArray> bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes, error);
     if (!bytes)

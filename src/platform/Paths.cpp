@@ -121,6 +121,11 @@ QString Paths::sicherungBenutzer() const
     return m_programData + u"Sicherung-Benutzer.dat";
 }
 
+QString Paths::benutzerUmbenennung() const
+{
+    return m_programData + u"Benutzer-Umbenennung.dat";
+}
+
 QString Paths::heldAutosave(const QString &user, int number) const
 {
     const QString first = m_programData + u"Sicherung-" + userStem(user) + u".kvs";

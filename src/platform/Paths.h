@@ -65,6 +65,7 @@ public:
     QString updateTempFile() const;          // "temp/UpdateTemp.txt"
     QString sicherungKvs() const;            // the autosave file
     QString sicherungBenutzer() const;       // the user the autosave file belongs to
+    QString benutzerUmbenennung() const;     // the user rename under way (UserSlots::moveUserFiles)
     QString reportHtm() const;
     QString hauptseiteBewerbung() const;
     QString tempDocument(TempDocument document) const;

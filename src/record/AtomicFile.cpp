@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <vector>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -111,15 +112,58 @@ QString AtomicFile::temporaryPrefix(const QString &path)
 
 bool AtomicFile::write(const QString &path, QByteArrayView bytes, QString *error)
 {
-    return replace(path, bytes, error, true);
+    return replace(path, [bytes](int fd) { return writeAll(fd, bytes); }, error, true);
 }
 
 bool AtomicFile::writeScratch(const QString &path, QByteArrayView bytes, QString *error)
 {
-    return replace(path, bytes, error, false);
+    return replace(path, [bytes](int fd) { return writeAll(fd, bytes); }, error, false);
 }
 
-bool AtomicFile::replace(const QString &path, QByteArrayView bytes, QString *error, bool durable)
+bool AtomicFile::copy(const QString &source, const QString &target, QString *error,
+                      const std::function<bool(qint64 copied)> &progress)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        return fail(error, missingOrDenied(source));
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(source));
+    }
+    QString why;
+    const bool copied = replace(
+        target,
+        [&](int out) {
+            std::vector<char> piece(1024 * 1024);
+            qint64 done = 0;
+            for (;;) {
+                const ssize_t n = ::read(in, piece.data(), piece.size());
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    why = QStringLiteral("%1: %2").arg(source, systemError());
+                    return false;
+                }
+                if (n == 0)
+                    return true;
+                if (!writeAll(out, QByteArrayView(piece.data(), n)))
+                    return false;
+                done += n;
+                if (progress && !progress(done)) {
+                    why = QStringLiteral("abgebrochen");
+                    return false;
+                }
+            }
+        },
+        error, true);
+    ::close(in);
+    if (!copied && !why.isEmpty() && error)
+        *error = why;
+    return copied;
+}
+
+bool AtomicFile::replace(const QString &path, const std::function<bool(int fd)> &fill, QString *error, bool durable)
 {
     const QString target = finalPath(path);
     struct stat existing;
@@ -143,7 +187,7 @@ bool AtomicFile::replace(const QString &path, QByteArrayView bytes, QString *err
     ::flock(fd, LOCK_EX);
 
     bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
-    ok = ok && writeAll(fd, bytes) && (!durable || ::fsync(fd) == 0);
+    ok = ok && fill(fd) && (!durable || ::fsync(fd) == 0);
     // Renamed while the lock is held, so no other writer takes the temporary for a stale one.
     const QByteArray targetName = QFile::encodeName(target);
     bool exchanged = false;

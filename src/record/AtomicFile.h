@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace kd {
 
 // A file's bytes, or why they could not be read.
@@ -20,6 +22,11 @@ public:
     // regular file (a folder, a pipe, a device). Temporaries that an earlier killed write of the
     // same file left behind are removed first.
     [[nodiscard]] static bool write(const QString &path, QByteArrayView bytes, QString *error = nullptr);
+    // Copies a file over `target` as write() replaces it, a piece at a time, so that a file of
+    // any size needs no more memory than a piece. `progress` is told the bytes copied after each
+    // piece; false from it stops the copy and leaves the target as it was.
+    [[nodiscard]] static bool copy(const QString &source, const QString &target, QString *error = nullptr,
+                                   const std::function<bool(qint64 copied)> &progress = {});
     // For the program's own throwaway files (previews): replaced whole as well, but not forced
     // to disk first, which a user's file needs and a file rewritten at every keystroke does not.
     [[nodiscard]] static bool writeScratch(const QString &path, QByteArrayView bytes, QString *error = nullptr);
@@ -44,7 +51,7 @@ public:
     static QString temporaryPrefix(const QString &path);
 
 private:
-    static bool replace(const QString &path, QByteArrayView bytes, QString *error, bool durable);
+    static bool replace(const QString &path, const std::function<bool(int fd)> &fill, QString *error, bool durable);
 };
 
 } // namespace kd

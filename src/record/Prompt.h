@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -18,6 +19,9 @@ struct Prompt
     QString text;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    // Captions of the buttons in their order, where "Ja", "Nein" and "Abbrechen" would not say
+    // what they do; Escape then answers as the first button, never as the last.
+    QStringList labels = {};
 };
 
 // Shows a prompt and returns the user's answer.

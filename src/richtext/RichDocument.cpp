@@ -446,6 +446,15 @@ bool RichDocument::save(const QString &path, QString *error) const
                          .arg(MaxFileBytes / (1024 * 1024));
         return false;
     }
+    // Nor a text beyond what the reader lays out without a long wait (a few MB of text in one
+    // paragraph fit into the file but not into that budget).
+    RichDocument readBack(Layout::None);
+    QString refused;
+    if (!RtfReader::read(rtf, readBack, &refused)) {
+        if (error)
+            *error = refused + QStringLiteral(" Er wird nicht gespeichert.");
+        return false;
+    }
     return AtomicFile::write(path, rtf, error);
 }
 

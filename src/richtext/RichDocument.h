@@ -157,10 +157,14 @@ public:
     // A picture larger than this on either side is decoded at this size, which still prints
     // sharp on a full page: Qt would refuse to hold some at their own.
     static constexpr int MaxPictureSide = 4096;
-    // The most pixels the pictures of one document may have together (eight camera photos of
-    // 12 megapixels): decoding costs time and memory for every pixel of the file, however small
-    // the picture is shown, and a file of a few kilobytes can claim billions.
-    static constexpr qint64 MaxPicturePixels = 100'000'000;
+    // The most pixels the pictures of one document may have together (two camera photos of
+    // 12 megapixels, or one of 24, beside a page-sized background): decoding costs time and
+    // memory for every pixel of the file, however small the picture is shown, and a file of a
+    // few kilobytes can claim billions. Pictures larger than MaxPictureSide decode at 30 to 60 ns
+    // a pixel in a Release build on the developers' machines (16 PNGs of 5 600 x 5 600 took 3 s
+    // up to the earlier limit of 100 million; one of them 1.9 s while other builds ran), so these
+    // decode in about a second.
+    static constexpr qint64 MaxPicturePixels = 30'000'000;
     // The picture in `data` as the document shows it, at most MaxPictureSide on either side; a
     // null image when it is no picture, or when it would take the document's pixels beyond
     // MaxPicturePixels: then *error says so in German.

@@ -95,15 +95,28 @@ constexpr int MaxDepth = 1000;      // deeper groups are read as if flat
 constexpr int MaxFontNumber = 4095;
 constexpr int MaxColors = 4096;
 constexpr int MaxTableColumns = 64;
-constexpr int MaxTableRows = 10000;
+constexpr int MaxTableRows = 2000;
 // Every table and every cell costs the editor far more than a paragraph of the same bytes: the
 // tables of one document have at most these, and what comes after follows as paragraphs.
 constexpr int MaxTables = 2000;
-constexpr qint64 MaxCells = 40000;
+constexpr qint64 MaxCells = 6000;
 // Qt lays out each tab of a paragraph by measuring the rest of it, so a paragraph's tabs cost
 // time with the square of their number (20 000 tabs, 120 KB, took 100 s): the tabs beyond
 // these stand as spaces.
 constexpr int MaxParagraphTabs = 256;
+// What a text may cost to read and lay out, in the time of one short paragraph: a paragraph or
+// a line break costs one, a table cell three, 64 characters one, and a paragraph's n-th tab
+// 1 + n / TabsPerCost (tabs cost with the square of their number in a paragraph). Measured in a
+// Release build on the developers' machines while other builds ran (CPU time of the import and
+// its layout): 40 000 short paragraphs took 1.9 s, 6 500 rows of a two-column table 0.8 s, a
+// 64-column grid of 100 rows 0.6 s, 40 000 bare cells (tabs) 1.1 s, 150 paragraphs of 256 tabs
+// 2.3 s, one paragraph of 2.5 MB 2.4 s. A text beyond the budget is refused with the reason
+// before its layout starts, so that any mix of them reads and lays out in about two seconds
+// there at most (a letter or CV of ten pages costs some hundreds).
+constexpr qint64 MaxCost = 40000;
+constexpr qint64 CellCost = 3;
+constexpr qint64 CharactersPerCost = 64;
+constexpr qint64 TabsPerCost = 16;
 
 // Every control word the reader acts on; anything else is skipped.
 enum class Word {
@@ -508,7 +521,23 @@ private:
     QString m_refusal;
     qint64 m_cells = 0; // the cells of the document's tables
     int m_tables = 0;
+    qint64 m_cost = 0; // see MaxCost
+
+    void spend(qint64 cost);
 };
+
+// Counts what the text costs to read and lay out; a text beyond MaxCost is refused, and the
+// reading ends there.
+void Parser::spend(qint64 cost)
+{
+    m_cost += cost;
+    if (m_cost <= MaxCost || !m_refusal.isEmpty())
+        return;
+    m_refusal = QStringLiteral("Der Text ist zu umfangreich, um ohne lange Wartezeit dargestellt zu werden: Er entspricht "
+                               "mehr als etwa %1 Seiten gewöhnlichen Textes (Tabellenzellen und Tabulatoren zählen mehrfach).")
+                    .arg(MaxCost / 50);
+    m_pos = m_in.size();
+}
 
 void Parser::run()
 {
@@ -936,6 +965,7 @@ void Parser::flush(Sink &s)
         s.afterPar = false;
         return;
     }
+    qint64 cost = s.pending.count(QChar::LineSeparator) + s.pending.size() / CharactersPerCost;
     if (s.pending.contains(u'\t')) {
         const int block = s.cursor.block().position();
         if (block != s.tabsBlock) {
@@ -943,10 +973,15 @@ void Parser::flush(Sink &s)
             s.tabs = 0;
         }
         for (QChar &c : s.pending) {
-            if (c == u'\t' && ++s.tabs > MaxParagraphTabs)
+            if (c != u'\t')
+                continue;
+            if (++s.tabs > MaxParagraphTabs)
                 c = u' ';
+            else
+                cost += 1 + s.tabs / TabsPerCost;
         }
     }
+    spend(cost);
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
     s.used = true;
@@ -991,6 +1026,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
         }
         ++m_tables;
         m_cells += columns;
+        spend(columns * CellCost);
         flush(s);
         if (s.cursor.positionInBlock() > 0)
             s.cursor.setBlockFormat(blockFormat(s.lastPara)); // the table opens behind this text
@@ -1029,11 +1065,14 @@ void Parser::prepareContent(Sink &s, bool inTable)
         }
         if (s.col >= columns && columns < MaxTableColumns && m_cells + s.table->rows() <= MaxCells) {
             m_cells += s.table->rows();
+            spend(s.rowsUsed * CellCost);
             s.table->appendColumns(1);
         }
         const int row = std::min(s.row, s.table->rows() - 1);
         const int col = std::min(s.col, s.table->columns() - 1);
         s.cursor = s.table->cellAt(row, col).lastCursorPosition();
+        if (row + 1 > s.rowsUsed)
+            spend(qint64(row + 1 - s.rowsUsed) * s.table->columns() * CellCost);
         s.rowsUsed = std::max(s.rowsUsed, row + 1);
         s.positioned = true;
         s.list = nullptr;
@@ -1176,6 +1215,7 @@ void Parser::endParagraph(bool pageBreakAfter)
         s.listBlock = blockNumber;
     }
     s.cursor.insertBlock(QTextBlockFormat(), charFormat(s, g.chr));
+    spend(1);
     s.used = true;
     s.finalized = false;
     s.afterPar = true;

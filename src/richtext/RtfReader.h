@@ -13,8 +13,9 @@ class RichDocument;
 
 // Reads RTF into a RichDocument. Tolerant of what other word processors write: unknown
 // control words and {\*...} destinations are skipped, binary data jumped over and unbalanced
-// groups survived. Fails only when the bytes do not start as RTF or their pictures hold more
-// pixels than a document may (RichDocument::MaxPicturePixels).
+// groups survived. Fails only when the bytes do not start as RTF, their pictures hold more
+// pixels than a document may (RichDocument::MaxPicturePixels), or the text (its paragraphs,
+// characters, cells and tabs) is more than lays out without a long wait.
 class RtfReader
 {
 public:

@@ -34,6 +34,9 @@ class ApplicationLog
 public:
     virtual ~ApplicationLog() = default;
     virtual bool BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry) = 0;
+    // The program ends: rows whose write failed are written now; where that fails again the
+    // user chooses to try again, to write them to another place, or to end without them.
+    virtual void keepBeforeEnd() = 0;
 };
 
 } // namespace kd

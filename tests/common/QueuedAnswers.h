@@ -23,10 +23,14 @@ public:
     std::function<std::optional<Prompt::Answer>(const Prompt &)> responder;
     // Answers what the queue does not: the program's message box, for a question left open.
     Asker *delegate = nullptr;
+    // Runs while a question is open, before it is answered (e.g. to make room on a full disk).
+    std::function<void(const Prompt &)> whileOpen;
 
     Prompt::Answer ask(const Prompt &prompt) override
     {
         asked.append(prompt);
+        if (whileOpen)
+            whileOpen(prompt);
         if (responder) {
             if (const std::optional<Prompt::Answer> answer = responder(prompt))
                 return *answer;

@@ -1,6 +1,7 @@
 #include "frame/BackupFiles.h"
 #include "frame/DataBackup.h"
 #include "frame/DataRestore.h"
+#include "frame/RestoreRun.h"
 
 #include "FakePlatform.h"
 #include "LocalHttpServer.h"
@@ -14,7 +15,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <optional>
 
 using namespace kd;
@@ -208,6 +211,98 @@ private Q_SLOTS:
         QCOMPARE(NotesFile::read(there.notizenDatei(other.data + u"Firma B (Sicherung).kvf")).value_or(QString()), u"{\\rtf1 Absage}"_s);
         QCOMPARE(NotesFile::read(there.notizenDatei(other.data + u"Firma B.kvf")).value_or(QString()), u"{\\rtf1 eigene Notiz}"_s);
         QVERIFY(!QFileInfo::exists(other.data + u"Notizen zu den Bewerbungen"));
+    }
+
+    // The notes of an application deleted after the backup, its data file unchanged: the restore
+    // offers the backup's notes (they differ and are older), "Ja" brings them back, and the
+    // summary says so; a data file and notes alike in both places count as unchanged.
+    void restoreBringsBackNotesOfAnUnchangedDataFile()
+    {
+        Setup s;
+        const Paths &paths = s.platform.paths;
+        QVERIFY(QDir().mkpath(paths.dtOrdner()));
+        const QString a = s.data + u"Firma A.kvf";
+        const QString b = s.data + u"Firma B.kvf";
+        QVERIFY(NotesFile::write(paths.notizenDatei(a), u"{\\rtf1 Anruf am Montag}"_s));
+        QVERIFY(NotesFile::write(paths.notizenDatei(b), u"{\\rtf1 Absage}"_s));
+        DataBackup::Request request;
+        request.source = s.data;
+        request.targetFolder = s.dir.filePath(u"Stick"_s);
+        QVERIFY(runBackup(s.platform, request).ok());
+        QVERIFY(NotesFile::write(paths.notizenDatei(a), u"{\\rtf1 }"_s));
+        QFile notes(paths.notizenDatei(a));
+        QVERIFY(notes.open(QIODevice::ReadWrite));
+        QVERIFY(notes.setFileTime(QDateTime::currentDateTimeUtc().addSecs(60), QFileDevice::FileModificationTime));
+        notes.close();
+
+        QStringList asked;
+        const DataRestore::Result restored = DataRestore::restore(
+            request.targetFolder + u"/Bewerbungs-Daten", s.data, paths, [&](const QString &to, const QString &from) {
+                asked << QFileInfo(to).fileName() + u" / " + QFileInfo(from).fileName();
+                const Prompt prompt = DataRestore::conflictPrompt(to, from, paths);
+                asked << prompt.text.section(u'(', 0, 0).trimmed();
+                return DataRestore::Conflict::Replace;
+            });
+        QVERIFY2(restored.ok(), qPrintable(restored.failures.join(u'\n')));
+        QCOMPARE(asked, (QStringList{u"Firma A.kvf / Firma A.kvf.rtf"_s, u"Die Notizen zu „Firma A.kvf“ sind im Zielordner neuer als in der Sicherung"_s}));
+        QCOMPARE(NotesFile::read(paths.notizenDatei(a)).value_or(QString()), u"{\\rtf1 Anruf am Montag}"_s);
+        QCOMPARE(restored.notesRestored, QStringList{u"Firma A.kvf"_s});
+        QVERIFY(restored.restored.isEmpty());
+        QVERIFY2(restored.summary().contains(u"Notizen wiederhergestellt zu (1):\n- Firma A.kvf"_s), qPrintable(restored.summary()));
+        QVERIFY(restored.unchanged >= 4);
+    }
+
+    // A restore goes a piece at a time: its progress rises to the whole, and a stop leaves the
+    // file it was at as it was. Run beside the window's thread, it asks its questions there.
+    void restoreInPiecesWithProgress()
+    {
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(u"Bewerbungs-Daten"_s);
+        const QString target = dir.filePath(u"Daten"_s);
+        const QByteArray big(5 * 1024 * 1024 + 17, 'b');
+        put(backup + u"/gross.kvf", big, monday);
+        put(backup + u"/klein.kvf", "Sicherung", monday);
+        put(target + u"/klein.kvf", "Ziel", wednesday);
+        QList<qint64> seen;
+        qint64 whole = 0;
+        const auto result = DataRestore::restore(
+            backup, target, Paths::underRoot(dir.path()), [](const QString &, const QString &) { return DataRestore::Conflict::KeepTarget; },
+            [&](qint64 done, qint64 total) {
+                seen << done;
+                whole = total;
+                return true;
+            });
+        QVERIFY(result.ok());
+        QCOMPARE(content(target + u"/gross.kvf"), big);
+        QVERIFY2(seen.size() > 5, qPrintable(QString::number(seen.size())));
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QCOMPARE(seen.last(), whole);
+
+        // Stopped in the middle of the large file: the target keeps what it had.
+        put(target + u"/gross.kvf", "alt", monday.addDays(-7));
+        const auto stopped = DataRestore::restore(
+            backup, target, Paths::underRoot(dir.path()), [](const QString &, const QString &) { return DataRestore::Conflict::KeepTarget; },
+            [](qint64 done, qint64) { return done < 2 * 1024 * 1024; });
+        QVERIFY(stopped.cancelled);
+        QCOMPARE(content(target + u"/gross.kvf"), QByteArray("alt"));
+        QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), (QStringList{u"gross.kvf"_s, u"klein.kvf"_s}));
+
+        RestoreRun run;
+        QThread *asking = nullptr;
+        std::optional<DataRestore::Result> ended;
+        qint64 shown = 0;
+        QObject::connect(&run, &RestoreRun::progressed, &run, [&shown](qint64 done, qint64) { shown = done; });
+        QObject::connect(&run, &RestoreRun::finished, &run, [&ended](const DataRestore::Result &r) { ended = r; });
+        QVERIFY(run.start(backup, target, Paths::underRoot(dir.path()), [&asking](const QString &, const QString &) {
+            asking = QThread::currentThread();
+            return DataRestore::Conflict::Replace;
+        }));
+        QVERIFY(QTest::qWaitFor([&ended] { return ended.has_value(); }, 30000));
+        QVERIFY(ended->ok());
+        QCOMPARE(asking, QThread::currentThread());
+        QVERIFY(shown > 0);
+        QCOMPARE(content(target + u"/klein.kvf"), QByteArray("Sicherung"));
+        QCOMPARE(content(target + u"/gross.kvf"), big);
     }
 
     // A second backup into the same folder brings the backup up to date in its place.

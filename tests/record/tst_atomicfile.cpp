@@ -229,32 +229,37 @@ private Q_SLOTS:
 
     // Every writer of a file with a reader's limit keeps to it: what the reader would refuse is
     // not written, the file keeps what it held (and stays readable), and the reason is given.
+    // A document's reader refuses a text beyond the size of its file, and one beyond what lays
+    // out without a long wait (here a few MB of text in one paragraph).
     void everyWriterKeepsToItsReadersLimit()
     {
+        const auto document = [](const QString &path, qint64 bytes, QString *error) {
+            RichDocument doc(RichDocument::Layout::None);
+            QTextCursor(doc.body()).insertText(QString(bytes, u'd'));
+            return doc.save(path, error);
+        };
+        const auto readsDocument = [](const QString &path) { return RichDocument(RichDocument::Layout::None).load(path); };
         const struct
         {
             const char *writer;
-            qint64 limit;
+            qint64 fits;    // written and read
+            qint64 refused; // not written
+            const char16_t *reason;
             std::function<bool(const QString &, qint64, QString *)> write; // writes about `bytes` bytes
             std::function<bool(const QString &)> reads;
         } writers[] = {
-            {"notes", NotesFile::MaxFileBytes,
+            {"notes", NotesFile::MaxFileBytes / 2, NotesFile::MaxFileBytes, u"MB",
              [](const QString &path, qint64 bytes, QString *error) {
                  return NotesFile::write(path, QString(bytes, u'n'), error);
              },
              [](const QString &path) { return NotesFile::read(path).has_value(); }},
-            {"word list", PersonalWordList::MaxFileBytes,
+            {"word list", PersonalWordList::MaxFileBytes / 2, PersonalWordList::MaxFileBytes, u"MB",
              [](const QString &path, qint64 bytes, QString *error) {
                  return PersonalWordList(path).add(QString(bytes, u'w'), error);
              },
              [](const QString &path) { return PersonalWordList(path).contains(u"Wort"_s); }},
-            {"document", RichDocument::MaxFileBytes,
-             [](const QString &path, qint64 bytes, QString *error) {
-                 RichDocument doc(RichDocument::Layout::None);
-                 QTextCursor(doc.body()).insertText(QString(bytes, u'd'));
-                 return doc.save(path, error);
-             },
-             [](const QString &path) { return RichDocument(RichDocument::Layout::None).load(path); }},
+            {"document", 1024 * 1024, RichDocument::MaxFileBytes, u"MB", document, readsDocument},
+            {"document beyond the reading time", 1024 * 1024, 4 * 1024 * 1024, u"zu umfangreich", document, readsDocument},
         };
         QTemporaryDir dir;
         for (const auto &w : writers) {
@@ -263,9 +268,9 @@ private Q_SLOTS:
             QVERIFY2(w.write(file, 6, &error), qPrintable(error));
             if (QByteArray(w.writer) == "word list")
                 QVERIFY(PersonalWordList(file).add(u"Wort"_s));
-            QVERIFY2(w.write(file, w.limit / 2, &error), qPrintable(error));
-            QVERIFY2(!w.write(file, w.limit, &error), w.writer);
-            QVERIFY2(error.contains(u"MB"), qPrintable(error));
+            QVERIFY2(w.write(file, w.fits, &error), qPrintable(error));
+            QVERIFY2(!w.write(file, w.refused, &error), w.writer);
+            QVERIFY2(error.contains(QStringView(w.reason)), qPrintable(error));
             QVERIFY2(w.reads(file), w.writer);
         }
     }

@@ -2,9 +2,9 @@
 #include "richtext/RtfReader.h"
 #include "richtext/TabStops.h"
 
+#include "CostlyRtf.h"
 #include "TestSupport.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -372,13 +372,13 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Mit freundlichen"))).currentTable());
     }
 
-    // A long table is read whole: all 6 500 rows (58 KB) are kept, and the text after it stays
+    // A long table is read whole: all 2 000 rows (17 KB) are kept, and the text after it stays
     // outside it. Its time per row (reading was quadratic when every row made the table and the
     // document be laid out anew) lives in bench_richtext's importTable, not in a test.
     void longTableReadsWhole()
     {
         QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
-        for (int i = 0; i < 6500; ++i)
+        for (int i = 0; i < 2000; ++i)
             rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
         rtf += "\\pard Ende\\par}";
         RichDocument doc;
@@ -389,17 +389,17 @@ private Q_SLOTS:
         for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
             t = qobject_cast<QTextTable *>(frame) ? qobject_cast<QTextTable *>(frame) : t;
         QVERIFY(t);
-        QCOMPARE(t->rows(), 6500);
-        QCOMPARE(t->cellAt(6499, 0).firstCursorPosition().block().text(), QStringLiteral("6499"));
+        QCOMPARE(t->rows(), 2000);
+        QCOMPARE(t->cellAt(1999, 0).firstCursorPosition().block().text(), QStringLiteral("1999"));
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
     }
 
-    // A table stops at 10 000 rows: the rows after them follow it as paragraphs, one per row
+    // A table stops at 2 000 rows: the rows after them follow it as paragraphs, one per row
     // with the cells apart by tabs, instead of all piling into its last row (where every
     // further cell made the reader look the growing row up again, and the editor lay it out).
     void rowsAboveTheCapFollowAsParagraphs()
     {
-        constexpr int cap = 10000;
+        constexpr int cap = 2000;
         constexpr int rows = cap + 40;
         QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n";
         for (int i = 0; i < rows; ++i)
@@ -451,16 +451,16 @@ private Q_SLOTS:
         QTest::newRow("tabs") << document(3000, [&](int i) -> QByteArray { return number(i) + "\\tab "; }) << 3000 << 0 << 0;
         QTest::newRow("one-row tables apart") << document(3000, [&](int i) -> QByteArray {
             return "\\pard\\trowd\\cellx2000\\intbl " + number(i) + "\\cell\\row\\pard x\\par\r\n";
-        }) << 3000 << 2000 << 40000;
+        }) << 3000 << 2000 << 6000;
         QByteArray grid = "\\trowd";
         for (int c = 1; c <= 64; ++c)
             grid += "\\cellx" + QByteArray::number(c * 150);
-        QTest::newRow("wide grid") << document(1000, [&](int i) -> QByteArray {
+        QTest::newRow("wide grid") << document(120, [&](int i) -> QByteArray {
             QByteArray row = (i == 0 ? grid : QByteArray()) + "\\intbl " + number(i) + "\\cell";
             for (int c = 1; c < 64; ++c)
                 row += " x\\cell";
             return row + "\\row\r\n";
-        }) << 1000 << 1 << 40000;
+        }) << 120 << 1 << 6000;
     }
     void tableBombsAreBounded()
     {
@@ -488,6 +488,51 @@ private Q_SLOTS:
         QVERIFY(!QTextCursor(blockOf(doc.body(), QStringLiteral("Ende"))).currentTable());
     }
 
+    // Long texts of everyday kinds stay far within the budget: a hundred pages of paragraphs, a
+    // list of a thousand two-column rows, fifty pages of CV lines with tabs.
+    void longOrdinaryTextsRead_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("a hundred pages") << test::repeatedRtf(5000, "\\pard Ein gew\\'f6hnlicher Absatz mit etwas Text und einer Zahl, Nummer %1.\\par\r\n");
+        QTest::newRow("a thousand rows") << test::repeatedRtf(1000, "\\trowd\\cellx2000\\cellx6000\\intbl %1\\cell Eintrag\\cell\\row\r\n");
+        QTest::newRow("fifty pages of CV lines") << test::repeatedRtf(2500, "\\pard\\tx3500 03/2015 - 12/2019\\tab Sachbearbeiterin, Nummer %1\\par\r\n");
+    }
+    void longOrdinaryTextsRead()
+    {
+        QFETCH(QByteArray, rtf);
+        RichDocument doc;
+        QString error;
+        QVERIFY2(doc.setRtf(rtf, &error), qPrintable(error));
+        QVERIFY(doc.body()->toPlainText().endsWith(u"Ende"));
+    }
+
+    // A text with more paragraphs, cells or tabs than lay out in about a second is refused with
+    // the reason, before its layout, whatever its shape, and the document keeps what it had
+    // (a 64-column grid of 10 000 rows took 17 s, 100 000 one-row tables 4.5 s, 200 000 bare
+    // cells 5 s, 100 000 rows 4.8 s, 2 000 pages of text 7.3 s and 580 MB,
+    // 150 paragraphs of 256 tabs 2.3 s).
+    void textsBeyondTheBudgetAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("wide grid") << test::repeatedRtf(1000, test::wideGridRow());
+        QTest::newRow("one-row tables") << test::repeatedRtf(30000, "\\trowd\\cellx2000\\cellx4000 a%1\\cell b\\cell\\row\r\n");
+        QTest::newRow("bare cells") << test::repeatedRtf(60000, "c%1\\cell ");
+        QTest::newRow("long table") << test::repeatedRtf(15000, "\\trowd\\cellx1000\\cellx2000\\intbl %1\\cell b\\cell\\row\r\n");
+        QTest::newRow("pages of text") << test::repeatedRtf(50000, "\\pard Ein Absatz, Nummer %1.\\par\r\n");
+        QTest::newRow("line breaks") << test::repeatedRtf(50000, "Zeile %1\\line ");
+        QTest::newRow("paragraphs full of tabs") << test::repeatedRtf(150, "\\pard " + QByteArray("a\\tab ").repeated(255) + "%1\\par\r\n");
+    }
+    void textsBeyondTheBudgetAreRefused()
+    {
+        QFETCH(QByteArray, rtf);
+        RichDocument doc;
+        QVERIFY(doc.setRtf("{\\rtf1\\ansi Vorher\\par}"));
+        QString error;
+        QVERIFY(!doc.setRtf(rtf, &error));
+        QVERIFY2(error.startsWith(u"Der Text ist zu umfangreich"), qPrintable(error));
+        QCOMPARE(doc.body()->toPlainText(), QStringLiteral("Vorher"));
+    }
+
     // Pictures count against the pixels a document may decode: a large one is kept at the size
     // the document can show, and a document whose pictures claim more pixels in all is refused
     // with the reason and changes nothing (16 white PNGs of 5 600 x 5 600, 3.3 MB, took 27 s
@@ -495,12 +540,7 @@ private Q_SLOTS:
     void pictureBombIsRefused()
     {
         const auto pictures = [](int count, int width, int height) -> QByteArray {
-            QImage white(width, height, QImage::Format_Grayscale8);
-            white.fill(255);
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            white.save(&buffer, "PNG");
+            const QByteArray png = test::whitePng(width, height);
             QByteArray rtf = "{\\rtf1\\ansi ";
             for (int i = 0; i < count; ++i)
                 rtf += "{\\pict\\pngblip\\picwgoal9000\\pichgoal2000 " + png.toHex() + "}\\par\r\n";

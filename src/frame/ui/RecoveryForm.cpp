@@ -4,13 +4,13 @@
 #include "frame/BackupFiles.h"
 #include "frame/ui/FolderTree.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -42,7 +42,15 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
     left->addWidget(other);
     left->addWidget(label(QStringLiteral("VerzeichnisLabelZiel"), QString()));
     left->addStretch();
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("WiederherstellungFortschritt"));
+    m_progress->setRange(0, 1000);
+    m_progress->hide();
+    left->addWidget(m_progress);
     left->addWidget(boldLabel(QStringLiteral("EndeLabel"), QStringLiteral("Wiederherstellung erfolgreich abgeschlossen")));
+    QLabel *restored = label(QStringLiteral("ErgebnisLabel"), QString());
+    restored->setWordWrap(true);
+    left->addWidget(restored);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(button(QStringLiteral("xpButton1"), QStringLiteral("Wiederherstellen")));
@@ -64,8 +72,14 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
     m_file2->hide();
 
     for (const QString &hidden : {QStringLiteral("Label2"), QStringLiteral("GefundenLabel"), QStringLiteral("EndeLabel"),
-                                  QStringLiteral("xpButton1"), QStringLiteral("Tree2")})
+                                  QStringLiteral("ErgebnisLabel"), QStringLiteral("xpButton1"), QStringLiteral("Tree2")})
         setVisibleControl(hidden, false);
+
+    m_run = new RestoreRun(this);
+    connect(m_run, &RestoreRun::progressed, this, [this](qint64 done, qint64 total) {
+        m_progress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    });
+    connect(m_run, &RestoreRun::finished, this, &RecoveryForm::finished);
 
     driveChosen(0);
 
@@ -84,8 +98,13 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
         m_controls.set(QStringLiteral("VerzeichnisLabelZiel"), ControlProperty::Text, path);
     });
     connect(findChild<QPushButton *>(QStringLiteral("xpButton1")), &QPushButton::clicked, this, [this] { start(); });
-    connect(findChild<QPushButton *>(QStringLiteral("AbbrechenButton")), &QPushButton::clicked, this,
-            [this] { requestUnload(); });
+    // While the restore runs, "Abbrechen" stops it after the piece it is at.
+    connect(findChild<QPushButton *>(QStringLiteral("AbbrechenButton")), &QPushButton::clicked, this, [this] {
+        if (m_run->isRunning())
+            m_run->stop();
+        else
+            requestUnload();
+    });
 }
 
 void RecoveryForm::driveChosen(int index)
@@ -124,7 +143,7 @@ void RecoveryForm::sourceSelected(const QString &path)
 
 void RecoveryForm::start()
 {
-    if (m_backup.isEmpty())
+    if (m_backup.isEmpty() || m_run->isRunning())
         return;
     QString target;
     if (m_controls.get(QStringLiteral("StandardVerzeichnisOption"), ControlProperty::Value).toBool())
@@ -135,22 +154,38 @@ void RecoveryForm::start()
         message(QStringLiteral("Bitte wählen Sie, wohin die Daten kopiert werden sollen."));
         return;
     }
-    setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const DataRestore::Result result = DataRestore::restore(m_backup, target, m_ctx.paths(), [this](const QString &to, const QString &from) {
-        QApplication::restoreOverrideCursor();
-        const auto answer = m_ctx.asker.ask(DataRestore::conflictPrompt(to, from));
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        return DataRestore::conflictFromAnswer(answer);
+    // Nothing but "Abbrechen" takes input while the restore runs.
+    const auto *stop = findChild<QPushButton *>(QStringLiteral("AbbrechenButton"));
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != stop && child != m_progress && !child->isAncestorOf(stop))
+            child->setEnabled(false);
+    }
+    setVisibleControl(QStringLiteral("xpButton1"), false);
+    setVisibleControl(QStringLiteral("EndeLabel"), false);
+    setVisibleControl(QStringLiteral("ErgebnisLabel"), false);
+    m_progress->setValue(0);
+    m_progress->show();
+    (void)m_run->start(m_backup, target, m_ctx.paths(), [this](const QString &to, const QString &from) {
+        return DataRestore::conflictFromAnswer(m_ctx.asker.ask(DataRestore::conflictPrompt(to, from, m_ctx.paths())));
     });
-    QApplication::restoreOverrideCursor();
-    setEnabled(true);
+}
+
+void RecoveryForm::finished(const DataRestore::Result &result)
+{
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->setEnabled(true);
+    m_progress->hide();
     if (!result.ok()) {
-        message(u"Die Wiederherstellung wurde nicht vollständig durchgeführt:\n\n- "
-                + result.failures.join(QStringLiteral("\n- ")));
+        setVisibleControl(QStringLiteral("xpButton1"), true);
+        const QString what = result.cancelled ? QStringLiteral("Die Wiederherstellung wurde abgebrochen.")
+                                              : u"Die Wiederherstellung wurde nicht vollständig durchgeführt:\n\n- "
+                + result.failures.join(QStringLiteral("\n- "));
+        message(what + u"\n\n" + result.summary());
         return;
     }
     setVisibleControl(QStringLiteral("EndeLabel"), true);
+    m_controls.set(QStringLiteral("ErgebnisLabel"), ControlProperty::Text, result.summary());
+    setVisibleControl(QStringLiteral("ErgebnisLabel"), true);
     for (const QString &hidden : {QStringLiteral("Tree1"), QStringLiteral("xpButton1"), QStringLiteral("GefundenLabel"),
                                   QStringLiteral("VerzeichnisLabelQuelle")})
         setVisibleControl(hidden, false);

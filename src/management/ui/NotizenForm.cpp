@@ -6,6 +6,7 @@
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
+#include "session/UnsavedAtEnd.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -137,7 +138,10 @@ void NotizenForm::buildUi()
     QPushButton *print = button(QStringLiteral("xpButton1"), QStringLiteral("Drucken"));
     QPushButton *close = button(QStringLiteral("Abbrechen"), QStringLiteral("Beenden"));
     connect(print, &QPushButton::clicked, this, [this] { xpButton1Click(); });
-    connect(close, &QPushButton::clicked, this, [this] { requestUnload(); });
+    connect(close, &QPushButton::clicked, this, [this] {
+        if (closeRequested())
+            requestUnload();
+    });
     buttons->addWidget(print);
     buttons->addStretch(1);
     buttons->addWidget(close);
@@ -261,7 +265,7 @@ void NotizenForm::xpButton1Click()
         message(QStringLiteral("Bitte Drucker überprüfen!\r\n") + error, Prompt::Icon::Exclamation);
 }
 
-bool NotizenForm::saveNotes()
+bool NotizenForm::saveNotes(QString *failure)
 {
     if (m_unreadable)
         return true;
@@ -275,8 +279,32 @@ bool NotizenForm::saveNotes()
     QString error;
     if (NotesFile::write(m_ctx.paths().notizenDatei(m_dataFile), notes, &error))
         return true;
-    message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + error, Prompt::Icon::Exclamation);
+    if (failure)
+        *failure = error;
+    else
+        message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + error, Prompt::Icon::Exclamation);
     return false;
+}
+
+bool NotizenForm::closeRequested()
+{
+    m_saved = saveNotes();
+    return m_saved;
+}
+
+bool NotizenForm::mayClose()
+{
+    if (m_saved)
+        return true;
+    m_saved = true;
+    QString error;
+    if (saveNotes(&error))
+        return true;
+    const bool inPlace = UnsavedAtEnd::keepNotes(m_ctx, m_dataFile, Cp1252Codec::decode(m_editor->rtfText()), error);
+    // Written elsewhere or given up: a save for the end leaves the notes file as it is.
+    if (!inPlace && m_ctx.state.app.file.AktuelleDatenDatei == m_dataFile)
+        m_ctx.state.app.notizenGeladen = false;
+    return true;
 }
 
 void NotizenForm::closing()

@@ -27,6 +27,9 @@ public:
     static QString name() { return WindowNames::NotizenForm; }
 
     void closing() override;
+    // The program ends: notes that cannot be written are not dropped without the user's word
+    // (try again, another place, end without them).
+    bool mayClose() override;
 
     // How printing chooses its printer: the program shows the print dialog; tests prepare the
     // printer themselves. False cancels the print.
@@ -36,6 +39,9 @@ public:
 protected:
     // The notes open at their beginning.
     void showEvent(QShowEvent *event) override;
+    // Notes that cannot be written keep the window open, so that nothing typed is lost and notes
+    // refused as too long can be shortened.
+    bool closeRequested() override;
 
 private:
     void buildUi();
@@ -45,7 +51,7 @@ private:
     void chooseColour(const QString &key);
     void btnNewClick();
     void xpButton1Click();
-    bool saveNotes();
+    bool saveNotes(QString *error = nullptr);
 
     RichTextEditor *m_editor = nullptr;
     QComboBox *m_sizes = nullptr;

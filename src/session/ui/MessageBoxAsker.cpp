@@ -69,27 +69,36 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
         box.setIcon(QMessageBox::Critical);
         break;
     }
+    using B = QMessageBox::StandardButton;
+    QList<B> order;
     switch (prompt.buttons) {
     case Prompt::Buttons::Ok:
-        box.setStandardButtons(QMessageBox::Ok);
+        order = {B::Ok};
         break;
     case Prompt::Buttons::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        order = {B::Yes, B::No};
         break;
     case Prompt::Buttons::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        order = {B::Yes, B::No, B::Cancel};
         break;
     case Prompt::Buttons::OkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        order = {B::Ok, B::Cancel};
         break;
     }
+    QMessageBox::StandardButtons shown;
+    for (const B which : order)
+        shown |= which;
+    box.setStandardButtons(shown);
     // Labelled here, not by Qt's translations, so they read German even where those are missing.
-    const std::pair<QMessageBox::StandardButton, const char16_t *> labels[] = {
-        {QMessageBox::Ok, u"OK"}, {QMessageBox::Yes, u"Ja"}, {QMessageBox::No, u"Nein"}, {QMessageBox::Cancel, u"Abbrechen"}};
+    const std::pair<B, const char16_t *> labels[] = {{B::Ok, u"OK"}, {B::Yes, u"Ja"}, {B::No, u"Nein"}, {B::Cancel, u"Abbrechen"}};
     for (const auto &[which, label] : labels) {
         if (QAbstractButton *button = box.button(which))
             button->setText(QString::fromUtf16(label));
     }
+    for (qsizetype i = 0; i < prompt.labels.size() && i < order.size(); ++i)
+        box.button(order[i])->setText(prompt.labels[i]);
+    if (!prompt.labels.isEmpty())
+        box.setEscapeButton(box.button(order.first()));
 }
 
 } // namespace kd

@@ -131,7 +131,8 @@ private Q_SLOTS:
         QVERIFY(p.visible(w, u"Drive"_s) && !p.visible(w, u"QuellverzeichnisCommand"_s));
     }
 
-    // A newer file in the data folder: the window asks, and "No" keeps both.
+    // A newer file in the data folder: the window asks, and "No" keeps both; the end of the
+    // restore says what came back.
     void restoreKeepsBothOnRequest()
     {
         Program p;
@@ -153,10 +154,15 @@ private Q_SLOTS:
         p.press(w, u"StandardVerzeichnisOption"_s);
         p.fx.asker.answers << Prompt::Answer::No;
         p.press(w, u"xpButton1"_s);
+        QTRY_VERIFY(p.visible(w, u"EndeLabel"_s));
         QCOMPARE(p.fx.asker.asked.size(), 2);
         QVERIFY(p.fx.asker.asked.last().text.contains(u"„Firma.kvf“"));
         QCOMPARE(p.fx.asker.asked.last().buttons, Prompt::Buttons::YesNoCancel);
-        QVERIFY(p.visible(w, u"EndeLabel"_s) && !p.visible(w, u"Tree1"_s));
+        QVERIFY(!p.visible(w, u"Tree1"_s) && !p.visible(w, u"WiederherstellungFortschritt"_s));
+        const QString restored = p.text(w, u"ErgebnisLabel"_s);
+        QVERIFY2(p.visible(w, u"ErgebnisLabel"_s) && restored.contains(u"Firma (Sicherung).kvf"_s)
+                     && restored.contains(u"Verloren.kvf"_s),
+                 qPrintable(restored));
         QCOMPARE(p.text(w, u"AbbrechenButton"_s), u"Beenden"_s);
         QCOMPARE(content(p.fx.dataFile(u"Firma.kvf"_s)), QByteArray("neuer"));
         QCOMPARE(content(p.fx.dataFile(u"Firma (Sicherung).kvf"_s)), QByteArray("aus der Sicherung"));

@@ -118,44 +118,55 @@ private Q_SLOTS:
         QCOMPARE(p.state.vantorCfg.LetzteDatei1, file);
     }
 
-    // A damaged settings file at the start: the program starts on the defaults, takes nothing
-    // from the file into another, and leaves the file and the user's data as they were. The
-    // user is told once in the run, at start or at the end, in German and that the defaults
-    // apply.
+    // Damaged settings files at the start: the program starts on the defaults, takes nothing
+    // from them into another file, and leaves them and the user's data as they were. Every
+    // damaged file is named once in the run, at the start, in German and that the defaults apply;
+    // the end names none again.
     void damagedConfigFilesAtStart_data()
     {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("vantor.cfg a pipe") << u"vantor.cfg"_s << u"pipe"_s;
-        QTest::newRow("user.cfg a folder") << u"user.cfg"_s << u"folder"_s;
-        QTest::newRow("main.cfg huge") << u"main.cfg"_s << u"huge"_s;
-        QTest::newRow("version.dat binary") << u"version.dat"_s << u"binary"_s;
-        QTest::newRow("vantor.cfg with a huge user name") << u"vantor.cfg"_s << u"long name"_s;
+        QTest::addColumn<QStringList>("damaged"); // "file=kind"
+        QTest::newRow("vantor.cfg a pipe") << QStringList{u"vantor.cfg=pipe"_s};
+        QTest::newRow("user.cfg a folder") << QStringList{u"user.cfg=folder"_s};
+        QTest::newRow("main.cfg huge") << QStringList{u"main.cfg=huge"_s};
+        QTest::newRow("version.dat binary") << QStringList{u"version.dat=binary"_s};
+        QTest::newRow("vantor.cfg with a huge user name") << QStringList{u"vantor.cfg=long name"_s};
+        QTest::newRow("the user's own settings binary") << QStringList{u"Benutzer1.cfg=binary"_s};
+        QTest::newRow("every settings file at once")
+            << QStringList{u"main.cfg=huge"_s,      u"user.cfg=binary"_s,      u"vantor.cfg=pipe"_s,
+                           u"version.dat=folder"_s, u"Benutzer1.cfg=huge"_s, u"LetzteDateien-Benutzer1.dat=binary"_s};
     }
     void damagedConfigFilesAtStart()
     {
-        QFETCH(QString, file);
-        QFETCH(QString, kind);
+        QFETCH(QStringList, damaged);
         ProgramFixture p;
-        const QString path = p.paths().programmDatenOrdner() + file;
-        QByteArray bytes;
-        if (kind == u"pipe") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == u"folder") {
-            QVERIFY(QDir().mkpath(path));
-        } else {
-            if (kind == u"huge")
-                bytes = "\"EN\"," + QByteArray(3 * 1024 * 1024, '1');
-            else if (kind == u"binary")
-                bytes = QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10).repeated(100);
-            else
-                bytes = AtomicFile::read(dataPath(u"config/vantor.cfg"_s), test::AnyFileBytes)
-                            .value_or(QByteArray())
-                            .replace("\"Anna\"", QByteArray("\"" + QByteArray(100000, 'A') + "\""));
-            QVERIFY(AtomicFile::write(path, bytes));
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        const auto pathOf = [&p](const QString &entry) -> QString {
+            const QString file = entry.section(u'=', 0, 0);
+            return (file.startsWith(u"LetzteDateien") ? p.paths().datenOrdner() : p.paths().programmDatenOrdner()) + file;
+        };
+        QHash<QString, QByteArray> written; // the files' bytes, for the damaged files that are files
+        for (const QString &entry : std::as_const(damaged)) {
+            const QString kind = entry.section(u'=', 1);
+            const QString path = pathOf(entry);
+            if (kind == u"pipe") {
+                QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            } else if (kind == u"folder") {
+                QVERIFY(QDir().mkpath(path));
+            } else {
+                QByteArray bytes;
+                if (kind == u"huge")
+                    bytes = "\"EN\"," + QByteArray(3 * 1024 * 1024, '1');
+                else if (kind == u"binary")
+                    bytes = QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10).repeated(100);
+                else
+                    bytes = AtomicFile::read(dataPath(u"config/vantor.cfg"_s), test::AnyFileBytes)
+                                .value_or(QByteArray())
+                                .replace("\"Anna\"", QByteArray("\"" + QByteArray(100000, 'A') + "\""));
+                QVERIFY(AtomicFile::write(path, bytes));
+                written.insert(path, bytes);
+            }
         }
         const QString data = p.paths().datenOrdner() + u"Bewerbung.kvf";
-        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
         QVERIFY(ProgramFixture::writeDataFile(data, u"Erika"_s));
         const std::optional<QByteArray> dataBefore = AtomicFile::read(data, test::AnyFileBytes);
         const QDateTime dataModified = QFileInfo(data).lastModified();
@@ -164,27 +175,37 @@ private Q_SLOTS:
         QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
         QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
         QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
-        QVERIFY(!QFile::exists(p.paths().userCfg()) || QFileInfo(p.paths().userCfg()).isDir());
+        QVERIFY(!QFile::exists(p.paths().userCfg()) || !written.value(p.paths().userCfg()).isEmpty()
+                || QFileInfo(p.paths().userCfg()).isDir());
         QCOMPARE(AtomicFile::read(data, test::AnyFileBytes), dataBefore);
         QCOMPARE(QFileInfo(data).lastModified(), dataModified);
-        const QFileInfo info(path);
-        if (kind == u"pipe")
-            QVERIFY(!info.isFile() && info.exists());
-        else if (kind == u"folder")
-            QVERIFY(info.isDir());
-        else
-            QCOMPARE(AtomicFile::read(path, test::AnyFileBytes), bytes);
+        const qsizetype atStart = p.asker.asked.size();
 
         VantorClose::closeRequest(p.ctx, true);
-        QStringList told;
-        for (const Prompt &prompt : std::as_const(p.asker.asked)) {
-            if (prompt.text.contains(file))
-                told << prompt.text;
+        for (const QString &entry : std::as_const(damaged)) {
+            const QString file = entry.section(u'=', 0, 0);
+            QList<qsizetype> told;
+            for (qsizetype i = 0; i < p.asker.asked.size(); ++i) {
+                if (p.asker.asked[i].text.contains(u"„" + file + u"“"))
+                    told << i;
+            }
+            QVERIFY2(told.size() == 1, qPrintable(file));
+            QVERIFY2(told[0] < atStart, qPrintable(file + u" told only at the end"));
+            const QString text = p.asker.asked[told[0]].text;
+            QVERIFY2(text.contains(u"beschädigt"_s) && text.contains(u"Standardeinstellungen"_s)
+                         && !text.contains(u"zuletzt gespeicherten"_s) && !text.contains(u"The file"_s),
+                     qPrintable(text));
         }
-        QCOMPARE(told.size(), 1);
-        QVERIFY2(told[0].contains(u"beschädigt"_s) && told[0].contains(u"Standardeinstellungen"_s)
-                     && !told[0].contains(u"zuletzt gespeicherten"_s) && !told[0].contains(u"The file"_s),
-                 qPrintable(told[0]));
+        // The damaged files stay as they were.
+        for (auto it = written.cbegin(); it != written.cend(); ++it)
+            QCOMPARE(AtomicFile::read(it.key(), test::AnyFileBytes), it.value());
+        for (const QString &entry : std::as_const(damaged)) {
+            const QFileInfo info(pathOf(entry));
+            if (entry.endsWith(u"=pipe"))
+                QVERIFY(info.exists() && !info.isFile() && !info.isDir());
+            else if (entry.endsWith(u"=folder"))
+                QVERIFY(info.isDir());
+        }
     }
 
     // After an unclean end the user is chosen first, and only the user whose application the

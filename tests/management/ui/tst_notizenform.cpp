@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "SmallDisk.h"
 #include "TestSupport.h"
 
 #include "frame/FileCommands.h"
@@ -7,10 +8,12 @@
 #include "record/NotesFile.h"
 #include "richtext/ui/RichTextEditor.h"
 
+#include <QApplication>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -19,6 +22,11 @@ using namespace kd::test;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+QString notesIn(const QString &file)
+{
+    return NotesFile::read(file).value_or(QString());
+}
 
 struct Notes
 {
@@ -116,6 +124,116 @@ private Q_SLOTS:
         QCOMPARE(n.p.asker.unexpected, 0);
     }
 
+    // Notes typed, the program's disk full, the end: the user is asked before the notes go, and
+    // each answer keeps them where the user says, or lets them go.
+    void fullDiskAtTheEndAsks_data() { addAnswersAtTheEnd(); }
+    void fullDiskAtTheEndAsks()
+    {
+        QFETCH(Prompt::Answer, answer);
+        if (!hasOwnMounts())
+            QSKIP("no mounts of its own: no small disk to fill");
+        QTemporaryDir root;
+        QTemporaryDir elsewhere;
+        SmallDisk disk(root.path(), 4 * 1024 * 1024);
+        QVERIFY(disk.mounted());
+        ProgramFixture p(root.path());
+        p.start();
+        const QString a = folderFile(p, u"Firma A"_s);
+        QVERIFY(ProgramFixture::writeDataFile(a, u"Anna"_s));
+        p.dialogs.paths << a;
+        FileCommands::DatenOeffnenSub(p.ctx);
+        p.vantor()->pressControl(u"MenueNotizen"_s);
+        auto *editor = p.windows.find<NotizenForm>(NotizenForm::name())->findChild<RichTextEditor *>(u"NotizenRTFBox"_s);
+        editor->setFocus();
+        QTest::keyClicks(editor, u"Anruf bei Frau Meier"_s);
+
+        QVERIFY(disk.fill());
+        const QString other = elsewhere.filePath(u"Notizen.rtf"_s);
+        p.asker.answers << answer;
+        disk.makeRoomWhenAsked(p.asker);
+        p.dialogs.paths << other;
+        p.asker.asked.clear();
+        p.vantor()->pressControl(u"MenueEnde"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(!p.asker.asked.isEmpty());
+        const Prompt asked = p.asker.asked.first();
+        QCOMPARE(asked.labels.size(), 3);
+        QVERIFY2(asked.text.contains(QDir::toNativeSeparators(p.paths().notizenDatei(a))) && asked.text.contains(u"Kein Speicherplatz"_s),
+                 qPrintable(asked.text));
+        QVERIFY(!p.windows.isLoaded(NotizenForm::name()));
+        if (answer == Prompt::Answer::Yes)
+            QVERIFY(notesIn(p.paths().notizenDatei(a)).contains(u"Anruf bei Frau Meier"_s));
+        else if (answer == Prompt::Answer::No)
+            QVERIFY(AtomicFile::read(other, test::AnyFileBytes).value_or(QByteArray()).contains("Anruf bei Frau Meier"));
+        else
+            QVERIFY(!QFileInfo::exists(other));
+        // The typed notes made the application unsaved: the exit dialog asks about it next.
+        QVERIFY(p.shown(u"Ende"_s));
+    }
+
+    // Notes typed before the first save, their folder unusable: "Speichern unter" writes the
+    // application and names the notes with the reason; the application stays unsaved, so the
+    // end asks, and its save keeps the notes where the user says.
+    void notesThatCannotBeWrittenAreNamedAndKept()
+    {
+        Notes n;
+        n.show();
+        n.editor()->setFocus();
+        QTest::keyClicks(n.editor(), u"Vorstellung am Montag"_s);
+        n.close();
+        QVERIFY(n.p.state.app.NotizenText.contains(u"Montag"_s));
+        // A file where the notes' folder belongs.
+        QDir().rmdir(n.p.paths().dtOrdner());
+        QVERIFY(AtomicFile::write(n.p.paths().dtOrdner().chopped(1), "kein Ordner"));
+
+        const QString file = n.p.dataFile(u"Erste.kvf"_s);
+        n.p.dialogs.paths << file;
+        n.p.asker.asked.clear();
+        FileCommands::speichernUnter(n.p.ctx);
+        QVERIFY(QFileInfo::exists(file));
+        QCOMPARE(n.p.asker.asked.size(), 1);
+        const QString said = n.p.asker.asked.first().text;
+        QVERIFY2(said.contains(u"Notizen"_s) && said.contains(QDir::toNativeSeparators(n.p.paths().notizenDatei(file))),
+                 qPrintable(said));
+        QCOMPARE(n.p.state.app.file.DatenGeaendertFlag, qint16(-1));
+
+        n.p.vantor()->pressControl(u"MenueEnde"_s);
+        QCoreApplication::processEvents();
+        QVERIFY(n.p.shown(u"Ende"_s));
+        const QString other = n.p.dir.filePath(u"Notizen gerettet.rtf"_s);
+        n.p.asker.answers << Prompt::Answer::No;
+        n.p.dialogs.paths << other;
+        n.p.window(u"Ende"_s)->pressControl(u"Ja"_s);
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QVERIFY(AtomicFile::read(other, test::AnyFileBytes).value_or(QByteArray()).contains("Vorstellung am Montag"));
+        QCOMPARE(n.p.endProgramCalls, 1);
+        QCOMPARE(n.p.asker.unexpected, 0);
+    }
+
+    // Notes refused as too long keep the window open, so that the pasted text can be shortened;
+    // shortened, they close and are written.
+    void tooLongNotesStayToBeShortened()
+    {
+        Notes n;
+        const QString a = folderFile(n.p, u"Firma A"_s);
+        QVERIFY(ProgramFixture::writeDataFile(a, u"Anna"_s));
+        n.open(a);
+        n.show();
+        n.editor()->insertText(QString(int(NotesFile::MaxFileBytes), u'x'));
+        n.p.asker.asked.clear();
+        n.close();
+        QVERIFY(n.window());
+        QCOMPARE(n.p.asker.asked.size(), 1);
+        QVERIFY(n.p.asker.asked.first().text.contains(u"zu lang"_s));
+        n.editor()->setFocus();
+        QTest::keyClick(n.editor(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(n.editor(), u"kurz"_s);
+        n.close();
+        QVERIFY(!n.window());
+        QVERIFY(notesIn(n.p.paths().notizenDatei(a)).contains(u"kurz"_s));
+    }
+
     // Notes of an earlier version, kept under the data file's name only, are taken over by the
     // first data file of that name that is opened.
     void earlierNotesFileIsTakenOver()
@@ -206,5 +324,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNotizenForm)
+int main(int argc, char *argv[])
+{
+    enterOwnMounts(); // while the process has one thread
+    QApplication app(argc, argv);
+    TestNotizenForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_notizenform.moc"

@@ -6,6 +6,7 @@
 #include "record/Cp1252Codec.h"
 #include "output/ui/TextausgabeForm.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "SmallDisk.h"
 #include "TestSupport.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
@@ -175,6 +177,62 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // The program's files on a full disk, the table window open, a cell typed that could not be
+    // written: the end asks before anything is lost, and each answer keeps what was typed where
+    // the user says (again in its place once there is room, in another place), or lets it go.
+    void fullDiskAtTheEndAsks_data() { addAnswersAtTheEnd(); }
+    void fullDiskAtTheEndAsks()
+    {
+        QFETCH(Prompt::Answer, answer);
+        if (!hasOwnMounts())
+            QSKIP("no mounts of its own: no small disk to fill");
+        QTemporaryDir root;
+        QTemporaryDir elsewhere;
+        SmallDisk disk(root.path(), 4 * 1024 * 1024);
+        QVERIFY(disk.mounted());
+        ProgramFixture p(root.path());
+        p.start();
+        Table t(p);
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        QVERIFY(t.window() && t.window()->isVisible());
+        t.type(0, Spalte::SpalteArbeitgeber, u"Muster GmbH"_s);
+        QCOMPARE(t.onDisk().at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+
+        QVERIFY(disk.fill());
+        t.type(1, Spalte::SpalteArbeitgeber, u"Zweite AG"_s);
+        QVERIFY(p.asker.asked.last().text.contains(u"Kein Speicherplatz"_s));
+        QCOMPARE(t.onDisk().size(), 3);
+        QCOMPARE(t.onDisk().at(1)[Spalte::SpalteArbeitgeber - 1], QString());
+
+        const QString other = elsewhere.filePath(u"Liste.dat"_s);
+        p.asker.answers << answer;
+        disk.makeRoomWhenAsked(p.asker);
+        p.dialogs.paths << other;
+        const int before = int(p.asker.asked.size());
+        p.vantor()->pressControl(u"MenueEnde"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.asker.asked.size(), before + 1);
+        const Prompt asked = p.asker.asked.last();
+        QCOMPARE(asked.labels, (QStringList{u"Wiederholen"_s, u"Anderer Ort …"_s, u"Trotzdem beenden"_s}));
+        QVERIFY2(asked.text.contains(QDir::toNativeSeparators(t.file())) && asked.text.contains(u"Kein Speicherplatz"_s),
+                 qPrintable(asked.text));
+        QVERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+        const auto rows = [](const QString &file) {
+            return ApplicationTableFile::parse(AtomicFile::read(file, test::AnyFileBytes).value_or(QByteArray()));
+        };
+        if (answer == Prompt::Answer::Yes) {
+            QCOMPARE(rows(t.file()).at(1)[Spalte::SpalteArbeitgeber - 1], u"Zweite AG"_s);
+        } else if (answer == Prompt::Answer::No) {
+            QCOMPARE(rows(other).size(), 3);
+            QCOMPARE(rows(other).at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+            QCOMPARE(rows(other).at(1)[Spalte::SpalteArbeitgeber - 1], u"Zweite AG"_s);
+        } else {
+            QVERIFY(!QFileInfo::exists(other));
+            QCOMPARE(rows(t.file()).at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+        }
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
     // A due follow-up, reminders switched on: the start's hidden load of the table shows the
     // main window's notice; opening the window shows its own hint and the mark.
     void dueFollowUpShowsItsNoticeAtStart()
@@ -297,5 +355,12 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestVerwaltung)
+int main(int argc, char *argv[])
+{
+    enterOwnMounts(); // while the process has one thread
+    QApplication app(argc, argv);
+    TestVerwaltung test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_verwaltung.moc"

@@ -376,7 +376,7 @@ private Q_SLOTS:
     }
 
     // A named pipe chosen as photo, signature or own background is refused at once, before
-    // anything opens it (which would wait for a writer), and changes nothing.
+    // anything opens it (which would wait for a writer), as no ordinary file, and changes nothing.
     void pipeChosenAsPicture_data()
     {
         QTest::addColumn<QString>("button");
@@ -407,7 +407,8 @@ private Q_SLOTS:
         p.dialogs.paths << pipe;
         QVERIFY(leavesPipeUnopened(pipe, [&] { w->pressControl(button); }));
         QCOMPARE(p.asker.asked.size(), 1);
-        QVERIFY2(p.asker.asked.first().text.contains(u"bild.png"_qs), qPrintable(p.asker.asked.first().text));
+        const QString said = p.asker.asked.first().text;
+        QVERIFY2(said.contains(u"bild.png"_qs) && said.contains(u"keine gewöhnliche Datei"_qs), qPrintable(said));
         QVERIFY(p.state.record == record);
         QCOMPARE(p.state.app.handOver.HintergrundBildPfad, background);
         QCOMPARE(w->editor()->rtfText(), before);

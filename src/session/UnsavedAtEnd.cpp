@@ -1,0 +1,65 @@
+#include "session/UnsavedAtEnd.h"
+
+#include "record/AtomicFile.h"
+#include "record/Cp1252Codec.h"
+#include "record/NotesFile.h"
+#include "session/AppContext.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kd::UnsavedAtEnd {
+
+bool keep(AppContext &ctx, const Work &work, QString error)
+{
+    for (;;) {
+        Prompt prompt;
+        prompt.title = QStringLiteral("Beenden");
+        prompt.icon = Prompt::Icon::Exclamation;
+        prompt.buttons = Prompt::Buttons::YesNoCancel;
+        prompt.labels = {QStringLiteral("Wiederholen"), QStringLiteral("Anderer Ort …"), QStringLiteral("Trotzdem beenden")};
+        prompt.text = work.failed + u"\r\n" + QDir::toNativeSeparators(work.path) + u"\r\n" + error
+            + u"\r\n\r\nWiederholen: noch einmal speichern, etwa nachdem Sie Platz auf dem Datenträger geschaffen haben."
+              u"\r\nAnderer Ort: an einem Ort Ihrer Wahl speichern."
+              u"\r\nTrotzdem beenden: ohne zu speichern beenden; die Eingaben gehen verloren.";
+        const Prompt::Answer answer = ctx.asker.ask(prompt);
+        if (answer == Prompt::Answer::Cancel)
+            return false;
+        if (answer == Prompt::Answer::No) {
+            FileDialogs::Request request;
+            request.caption = QStringLiteral("Speichern unter");
+            request.folder = QFileInfo(ctx.paths().eigeneDateienPfad()).absoluteFilePath();
+            request.fileName = work.fileName;
+            request.filter = work.filter;
+            const QString elsewhere = ctx.fileDialogs.saveFile(request);
+            if (elsewhere.isEmpty())
+                continue;
+            if (work.writeTo(elsewhere, &error))
+                return true;
+            continue;
+        }
+        if (work.writeAgain(&error))
+            return true;
+    }
+}
+
+bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, const QString &error)
+{
+    const QString path = ctx.paths().notizenDatei(dataFile);
+    bool inPlace = false;
+    Work work;
+    work.failed = QStringLiteral("Die Notizen zu dieser Bewerbung konnten nicht gespeichert werden:");
+    work.path = path;
+    work.fileName = QStringLiteral("Notizen %1.rtf").arg(QFileInfo(dataFile).completeBaseName());
+    work.filter = QStringLiteral("Notizen (*.rtf)|*.rtf");
+    work.writeAgain = [&](QString *why) { return inPlace = NotesFile::write(path, notes, why); };
+    // Elsewhere in the notes file's own form, without its size limit: notes refused as too long
+    // are kept whole there.
+    work.writeTo = [&notes](const QString &elsewhere, QString *why) {
+        return AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(notes + u"\r\n")), why);
+    };
+    keep(ctx, work, error);
+    return inPlace;
+}
+
+} // namespace kd::UnsavedAtEnd

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace kd::test {
+
+class QueuedAsker;
+
+// Gives the test process mounts of its own (a mount namespace, within a user namespace where it
+// is not root), so that it can mount a small file system without touching the system's. Call it
+// first in main, while the process has one thread. False where the system allows neither.
+bool enterOwnMounts();
+// Whether enterOwnMounts() succeeded.
+bool hasOwnMounts();
+
+// The rows of a test over the three answers to the question of an end that cannot write what was
+// typed ("answer"): again, another place, end anyway.
+void addAnswersAtTheEnd();
+
+// A small file system (tmpfs) mounted over a folder for the life of the object: a disk that
+// can be filled up. mounted() is false where the process has no mounts of its own.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, qint64 bytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+
+    bool mounted() const { return m_mounted; }
+    // Takes every byte left with a file of its own; makeRoom() removes it again.
+    bool fill();
+    void makeRoom();
+    // The user makes room while the end's question is open, before answering it.
+    void makeRoomWhenAsked(QueuedAsker &asker);
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+} // namespace kd::test
