@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QList>
 
@@ -16,6 +17,14 @@ inline double machineLoad()
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     return file.readAll().split(' ').value(0).toDouble();
+}
+
+// Whether this process is the one that QTest runs under callgrind (the benchmark started with
+// -callgrind): it counts the instructions of the QBENCHMARK blocks, and rounds timed by the
+// clock would only slow it down fifty-fold.
+inline bool countingInstructions()
+{
+    return QCoreApplication::arguments().contains(QStringLiteral("-callgrindchild"));
 }
 
 // The median and the 90th percentile of samples.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/WindowSetup.h"
+#include "platform/PlatformServices.h"
 #include "session/AppContext.h"
 
 #include <QDir>
@@ -9,8 +10,10 @@
 
 namespace kdbench {
 
-// The program's windows registered over a temporary folder: every question is answered OK and
-// every file dialog cancelled.
+// The program's windows registered over a temporary folder, with the services its start makes
+// (the desktop, the online state, the file types, autostart, the secret store): every question
+// is answered OK and every file dialog cancelled. The file types are written into the folder
+// without the desktop's caches updated, as on every start after the first.
 struct BenchProgram
 {
     class NoAsker : public kd::Asker
@@ -29,8 +32,8 @@ struct BenchProgram
 
     static kd::PlatformServices servicesUnder(const QString &root)
     {
-        kd::PlatformServices platform;
-        platform.paths = kd::Paths::underRoot(root);
+        kd::PlatformServices platform = kd::PlatformServices::forSystem(kd::Paths::underRoot(root));
+        platform.fileTypeRegistration = std::make_unique<kd::XdgFileTypeRegistration>(platform.paths.dataHome(), false);
         QDir().mkpath(platform.paths.tempOrdner());
         return platform;
     }

@@ -93,4 +93,10 @@ inline void fillRealistic(kd::Bewerbungsdaten &r, int jobs, int keyPointLength =
     r.FlagFreizeit = 1;
 }
 
+// The largest record of the kind a data file holds: fillRealistic's record with 20 jobs (so
+// that every section shows), then every text field (not the options) filled alike with as much
+// text as the data file takes, as the program reads it back from a file just within
+// DataFileReader::MaxFileBytes. Returns the file's size.
+qint64 fillLargest(kd::Bewerbungsdaten &r);
+
 } // namespace kdbench

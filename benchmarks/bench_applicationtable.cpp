@@ -1,4 +1,5 @@
 #include "BenchLoad.h"
+#include "BenchTable.h"
 #include "ProgramFixture.h"
 
 #include "management/ApplicationTable.h"
@@ -20,36 +21,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Rows as a user's table holds them: every shown column filled, the short ones (salutation,
-// postcode, town, dates, distances, status) with texts that repeat and that vary.
-QList<ApplicationTable::Cells> applications(int rowCount)
-{
-    QList<ApplicationTable::Cells> rows;
-    const QDate first(2024, 1, 2);
-    const auto date = [&first](int days) { return first.addDays(days).toString(u"dd.MM.yyyy"_s); };
-    for (int row = 0; row < rowCount; ++row) {
-        ApplicationTable::Cells cells;
-        const auto set = [&cells](int spalte, const QString &text) { cells[size_t(spalte - 1)] = text; };
-        set(Spalte::SpalteBewerbungAls, u"Buchhalterin"_s);
-        set(Spalte::SpalteArbeitgeber, u"Firma "_s + QString::number(row) + u" GmbH"_s);
-        set(Spalte::SpalteAbteilung, u"Rechnungswesen"_s);
-        set(Spalte::SpalteAnrede, row % 3 == 0 ? u"Herr"_s : u"Frau"_s);
-        set(Spalte::SpalteAnsprechpartner, u"Meier-"_s + QString::number(row % 500));
-        set(Spalte::SpaltePLZ, QString::number(40000 + row % 997));
-        set(Spalte::SpalteOrt, row % 4 == 0 ? u"Köln"_s : u"Düsseldorf"_s);
-        set(Spalte::SpalteStrasse, u"Hauptstraße "_s + QString::number(row % 200 + 1));
-        set(Spalte::SpalteBeworbenAm, date(row % 700));
-        set(Spalte::SpalteTerminNachfrage, date(row % 700 + 14));
-        set(Spalte::SpalteNachfrageErledigt, row % 2 == 0 ? u"ja"_s : QString());
-        set(Spalte::SpalteArbeitsagentur, u"ja"_s);
-        set(Spalte::SpalteFahrtstrecke, QString::number(row % 80 + 1) + u" km"_s);
-        set(Spalte::SpalteFahrtkosten, QString::number(row % 80 + 1) + u",60"_s);
-        set(Spalte::SpalteStatusBewerbung, row % 5 == 0 ? u"Absage am"_s : u"offen"_s);
-        set(Spalte::SpalteStatusDatum, date(row % 700 + 30));
-        rows << cells;
-    }
-    return rows;
-}
+using kdbench::applications;
 
 // Every second row, as the user selects them with Ctrl and a click each.
 void selectEverySecondRow(QItemSelectionModel &selection)
@@ -63,11 +35,13 @@ void selectEverySecondRow(QItemSelectionModel &selection)
 
 } // namespace
 
-// Opening the table of applications' window, and deleting selected rows of the table, once on the model with a grid showing
-// it and once through the table's window (its selection read, the question answered, the
-// table saved). Every second row selected is the worst case: no two removed rows are
-// neighbours. The 1,000-row table is the reference: a linear deletion takes ten times as long
-// at 10,000 rows. Run under valgrind --tool=callgrind for instruction counts.
+// Opening the table of applications' window as the user pays for it (the table file read, the
+// window built, shown and painted; nothing of it done by the start), and deleting selected rows
+// of the table, once on the model with a grid showing it and once through the table's window
+// (its selection read, the question answered, the table saved). Every second row selected is
+// the worst case: no two removed rows are neighbours. The 1,000-row table is the reference: a
+// linear deletion takes ten times as long at 10,000 rows. `bench_applicationtable -callgrind
+// openTableOnce` counts the opening's instructions.
 class BenchApplicationTable : public QObject
 {
     Q_OBJECT
@@ -98,10 +72,7 @@ private:
     // The program started over a table file of `rowCount` rows.
     static void startOverTable(ProgramFixture &p, int rowCount)
     {
-        QDir().mkpath(p.paths().datenOrdner());
-        if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
-                               ApplicationTableFile::format(applications(rowCount), false)))
-            qFatal("the table file could not be written");
+        kdbench::writeTable(p.paths().verwaltungDatDatei(u"Benutzer1"_s), rowCount);
         p.start();
     }
 
@@ -111,20 +82,43 @@ private:
         double paint = 0; // the events that follow, up to the first paint
     };
 
+    // The program started over a table of `rowCount` rows, its table window not loaded: the
+    // start's reminder may load the window hidden, which bench_start counts with the start.
+    struct Started
+    {
+        explicit Started(int rowCount)
+            : rows(rowCount)
+        {
+            startOverTable(p, rowCount);
+            p.windows.unload(u"Verwaltung"_s);
+            QCoreApplication::processEvents();
+            if (p.windows.isLoaded(u"Verwaltung"_s))
+                qFatal("the table's window stays loaded");
+        }
+
+        // The table's window opened from the main window's tool bar.
+        void open() { p.vantor()->pressControl(u"btnVerwaltung"_s); }
+        void check() const
+        {
+            auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
+            auto *grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
+            if (!grid || !grid->isVisible() || grid->model()->rowCount() != rows)
+                qFatal("the table's window does not show the %d rows", rows);
+        }
+
+        int rows;
+        mutable ProgramFixture p;
+    };
+
     static OpenTimes openWindow(int rowCount)
     {
-        ProgramFixture p;
-        startOverTable(p, rowCount);
-        QCoreApplication::processEvents();
+        Started started(rowCount);
         OpenTimes times;
         QElapsedTimer clock;
         clock.start();
-        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        started.open();
         times.load = double(clock.nsecsElapsed()) / 1e6;
-        auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
-        auto *grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
-        if (!grid || !grid->isVisible() || grid->model()->rowCount() != rowCount)
-            qFatal("the table's window does not show the %d rows", rowCount);
+        started.check();
         clock.start();
         QCoreApplication::processEvents();
         times.paint = double(clock.nsecsElapsed()) / 1e6;
@@ -157,6 +151,8 @@ private Q_SLOTS:
     // 1,000-row table is the reference: the time grows with the rows at most linearly.
     void openTable()
     {
+        if (kdbench::countingInstructions())
+            QSKIP("timed by the clock");
         openWindow(1000); // the first window pays for the style and the fonts
         const auto medians = [](int rows) {
             QList<double> load, paint, all;
@@ -176,8 +172,29 @@ private Q_SLOTS:
               large[0], large[1], large[2], small[0], small[1], small[2], large[2] / small[2], kdbench::machineLoad());
     }
 
+    // The same opening, load and first paint, once: what callgrind counts.
+    void openTableOnce_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("1,000 rows") << 1000;
+        QTest::newRow("10,000 rows") << 10000;
+    }
+    void openTableOnce()
+    {
+        QFETCH(int, rows);
+        openWindow(1000);
+        Started started(rows);
+        QBENCHMARK_ONCE {
+            started.open();
+            QCoreApplication::processEvents();
+        }
+        started.check();
+    }
+
     void deleteHalf()
     {
+        if (kdbench::countingInstructions())
+            QSKIP("timed by the clock");
         deleteEverySecondRow(1000); // the first view pays for the style and the fonts
         const double reference = deleteEverySecondRow(1000);
         const double figure = deleteEverySecondRow(10000);
@@ -187,6 +204,8 @@ private Q_SLOTS:
 
     void deleteHalfInWindow()
     {
+        if (kdbench::countingInstructions())
+            QSKIP("timed by the clock");
         const double reference = deleteEverySecondRowInWindow(1000);
         const double figure = deleteEverySecondRowInWindow(10000);
         qInfo("every second row deleted in the table's window: 10,000 rows %.2f ms; reference 1,000 rows %.2f ms "

@@ -1,6 +1,7 @@
 #include "BenchLoad.h"
 #include "BenchProgram.h"
 #include "BenchRecord.h"
+#include "BenchWizard.h"
 
 #include "record/AtomicFile.h"
 #include "richtext/RichDocument.h"
@@ -30,16 +31,12 @@ class BenchCvWizard : public QObject
 {
     Q_OBJECT
 
-private Q_SLOTS:
-    // A record whose every text field holds 5 800 characters (a data file of about 4 MB): the
-    // wizard's opening with its first preview, then keystrokes in the town box.
-    void hugeRecord()
+private:
+    // The CV boxes' every text field (346) with 5 800 characters, a data file of about 4 MB:
+    // the largest the wizard's own fields can be.
+    static int fillCvBoxes(Bewerbungsdaten &record)
     {
-        kdbench::BenchProgram program;
-        ProgramState &state = program.state;
-        WindowRegistry &windows = program.windows;
-        state.language.setEingabeSprache(u"DE"_s);
-        kdbench::fillRealistic(state.record, 20);
+        kdbench::fillRealistic(record, 20);
         int fields = 0;
         QSet<QString Bewerbungsdaten::*> filled;
         for (const CvEntryBoxes::BoxRule &rule : CvEntryBoxes::all()) {
@@ -48,34 +45,69 @@ private Q_SLOTS:
                     QString Bewerbungsdaten::*field = CvEntryBoxes::field(rule, slot, internship);
                     if (field && !filled.contains(field)) {
                         filled.insert(field);
-                        state.record.*field = u"Lagerlogistik "_s.repeated(414);
+                        record.*field = u"Lagerlogistik "_s.repeated(414);
                         ++fields;
                     }
                 }
             }
         }
+        return fields;
+    }
+
+    // The wizard opened from the main window's status panel, as the user does, with its first
+    // preview and the events that follow.
+    static LebenAssi *open(WindowRegistry &windows)
+    {
+        kdbench::WizardOpening opening(windows, 0, u"AssistentStatusLeben_0"_s, u"Leben_Assi"_s);
+        return static_cast<LebenAssi *>(opening.open(kdbench::WizardOpening::Until::Preview));
+    }
+
+private Q_SLOTS:
+    // A record whose CV boxes are full (fillCvBoxes), or whose every text field is (the largest
+    // data file, BenchRecord.h): the wizard's opening with its first preview, then keystrokes in
+    // the town box.
+    void hugeRecord_data()
+    {
+        QTest::addColumn<bool>("everyField");
+        QTest::newRow("CV boxes") << false;
+        QTest::newRow("every text field") << true;
+    }
+    void hugeRecord()
+    {
+        QFETCH(bool, everyField);
+        kdbench::BenchProgram program;
+        ProgramState &state = program.state;
+        WindowRegistry &windows = program.windows;
+        state.language.setEingabeSprache(u"DE"_s);
+        const QString filled = everyField
+            ? u"every text field filled (a data file of %1 bytes)"_s.arg(kdbench::fillLargest(state.record))
+            : u"%1 text fields of 5800 characters"_s.arg(fillCvBoxes(state.record));
         windows.load(u"Vantor"_s);
-        const MainWindow main(windows);
-        QElapsedTimer clock;
-        clock.start();
-        main.set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
-        main.set(u"AssistentStatusLeben_0"_s, ControlProperty::Value, true);
-        auto *wizard = windows.find<LebenAssi>(u"Leben_Assi"_s);
+        kdbench::WizardOpening opening(windows, 0, u"AssistentStatusLeben_0"_s, u"Leben_Assi"_s);
+        LebenAssi *wizard = nullptr;
+        QBENCHMARK_ONCE {
+            wizard = static_cast<LebenAssi *>(opening.open(kdbench::WizardOpening::Until::Preview));
+        }
         QVERIFY(wizard);
-        QCoreApplication::processEvents();
-        const double open = double(clock.nsecsElapsed()) / 1e6;
         auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);
         QVERIFY(box && box->isVisible());
+        if (kdbench::countingInstructions()) {
+            windows.unloadAll();
+            return;
+        }
         box->setFocus();
         QList<double> times;
+        QElapsedTimer clock;
         for (int i = 0; i < 8; ++i) {
             clock.start();
             QTest::keyClick(box, i % 2 ? Qt::Key_Backspace : Qt::Key_N);
             QCoreApplication::processEvents();
             times << double(clock.nsecsElapsed()) / 1e6;
         }
-        qInfo("%d text fields of 5800 characters: the wizard opens in %.0f ms, a keystroke median %.0f ms (load %.1f)",
-              fields, open, kdbench::spread(times).median, kdbench::machineLoad());
+        qInfo("%s: the wizard is painted after %.0f ms (goal 1000 ms), its preview shown after %.0f ms; a keystroke "
+              "median %.0f ms (load %.1f)",
+              qPrintable(filled), opening.paintedMs(), opening.previewMs(), kdbench::spread(times).median,
+              kdbench::machineLoad());
         windows.unloadAll();
     }
 
@@ -98,36 +130,17 @@ private Q_SLOTS:
         state.language.setEingabeSprache(u"DE"_s);
         kdbench::fillRealistic(state.record, jobs, keyPointLength);
         windows.load(u"Vantor"_s);
-        const MainWindow main(windows);
-        main.set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
-        main.set(u"AssistentStatusLeben_0"_s, ControlProperty::Value, true);
-        auto *wizard = windows.find<LebenAssi>(u"Leben_Assi"_s);
+        LebenAssi *wizard = open(windows);
         QVERIFY(wizard);
         auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);
         QVERIFY(box && box->isVisible());
-        box->setFocus();
         RichTextEditor *pane = wizard->previewEditor();
         QVERIFY(pane->isVisible());
 
         // Typing in a row: a word typed letter by letter, then taken back the same way.
-        const QList<Qt::Key> keys = {Qt::Key_N, Qt::Key_O, Qt::Key_R, Qt::Key_D, Qt::Key_Backspace,
-                                     Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace};
-        qsizetype next = 0;
-        const auto keystroke = [&] {
-            QTest::keyClick(box, keys.at(next));
-            next = (next + 1) % keys.size();
-            QCoreApplication::processEvents();
-        };
-        for (int i = 0; i < keys.size(); ++i)
-            keystroke();
-        QList<double> times;
-        QElapsedTimer clock;
-        for (int i = 0; i < 60; ++i) {
-            clock.start();
-            keystroke();
-            times << double(clock.nsecsElapsed()) / 1e6;
-        }
-        const kdbench::Spread t = kdbench::spread(times);
+        kdbench::Typing typing(box);
+        const bool counting = kdbench::countingInstructions();
+        const kdbench::Spread t = typing.timed(counting ? 1 : 60);
         const QString file = platform.paths.tempDocument(Paths::TempDocument::TXTLeben);
         QFile preview(file);
         QVERIFY(preview.open(QIODevice::ReadOnly));
@@ -137,18 +150,22 @@ private Q_SLOTS:
               jobs, keyPointLength, double(rtf.size()) / 1024, pane->pageCount(), t.median, t.p90,
               kdbench::machineLoad());
         QBENCHMARK_ONCE {
-            keystroke();
+            typing.keystroke();
         }
-        while (next != 0)
-            keystroke();
+        typing.finish();
         QVERIFY(pane->plainText().contains(u"Düsseldorf"_s));
+        if (counting) {
+            windows.unloadAll();
+            return;
+        }
 
         // Where the time goes: the pane's paint, the first pass counted for the caret and the
         // scratch file written; for comparison, the preview imported and laid out anew, which a
         // keystroke spares by changing only the paragraphs that differ. The rest is the
         // generator, the import and the event.
-        const auto median = [&clock](const std::function<void()> &step) {
+        const auto median = [](const std::function<void()> &step) {
             QList<double> t;
+            QElapsedTimer clock;
             for (int i = 0; i < 20; ++i) {
                 clock.start();
                 step();

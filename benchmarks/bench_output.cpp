@@ -63,8 +63,9 @@ class BenchOutput : public QObject
 private:
     struct SpellTimes
     {
-        double open = 0; // the dictionary opened and the check's window shown
-        double walk = 0; // the walk over the text up to its end
+        double open = 0;   // the dictionary opened and the check's window shown
+        double walk = 0;   // the check's window walking the text up to its end
+        double words = 0;  // the walk alone: the text's words looked up, without the window
     };
 
     // The whole check as the user starts it, every word known: no stop for an answer.
@@ -78,14 +79,20 @@ private:
         if (!dictionary)
             qFatal("scripts/install-deps installs hunspell-de-de");
         const PersonalWordList list(p.paths().woerterbuch());
+        const auto text = SpellCheck::documentText(p.editor()->document());
         SpellCheckRun known(*dictionary, list);
-        for (SpellCheckRun::Step step = known.advance(SpellCheck::documentText(p.editor()->document()), 1 << 30);
-             step != SpellCheckRun::Step::Finished; step = known.advance(1 << 30)) {
+        for (SpellCheckRun::Step step = known.advance(text, 1 << 30); step != SpellCheckRun::Step::Finished;
+             step = known.advance(1 << 30)) {
             list.add(known.current().word);
             known.passed();
         }
         SpellTimes times;
         QElapsedTimer clock;
+        clock.start();
+        SpellCheckRun walk(*dictionary, list);
+        if (walk.advance(text, 1 << 30) != SpellCheckRun::Step::Finished)
+            qFatal("a word is not known");
+        times.words = double(clock.nsecsElapsed()) / 1e6;
         clock.start();
         p.output()->pressControl(u"RechtschreibungCommand"_s);
         auto *check = p.windows.find<RechtschreibpruefungForm>(RechtschreibpruefungForm::name());
@@ -98,21 +105,32 @@ private:
     }
 
 private Q_SLOTS:
-    // The walk is timed apart from the dictionary's opening, which would hide its growth.
+    // The walk over the words is timed on its own, and apart from the window's run, whose
+    // opening and paints would hide its growth.
     void spellCheck()
     {
-        QList<double> open, walk6, walk100;
+        if (kdbench::countingInstructions())
+            QSKIP("timed by the clock");
+        QList<double> open, walk6, walk100, words6, words100;
         for (int round = 0; round < 3; ++round) {
             const SpellTimes reference = spellCheckMs(6);
             open << reference.open;
             walk6 << reference.walk;
-            walk100 << spellCheckMs(100).walk;
+            words6 << reference.words;
+            const SpellTimes figure = spellCheckMs(100);
+            walk100 << figure.walk;
+            words100 << figure.words;
         }
         const double reference = kdbench::spread(walk6).median;
         const double figure = kdbench::spread(walk100).median;
-        qInfo("spell check's walk: 100 pages %.1f ms; reference 6 pages %.1f ms (ratio %.1f, linear 16.7); "
-              "the dictionary opened and the window shown %.1f ms (medians of 3, load %.1f)",
-              figure, reference, figure / reference, kdbench::spread(open).median, kdbench::machineLoad());
+        const double wordsReference = kdbench::spread(words6).median;
+        const double words = kdbench::spread(words100).median;
+        qInfo("spell check's walk over the words: 100 pages %.1f ms; reference 6 pages %.1f ms (ratio %.1f, linear "
+              "16.7); medians of 3, load %.1f",
+              words, wordsReference, words / wordsReference, kdbench::machineLoad());
+        qInfo("the check's window walking the text: 100 pages %.1f ms; reference 6 pages %.1f ms (ratio %.1f); the "
+              "dictionary opened and the window shown %.1f ms",
+              figure, reference, figure / reference, kdbench::spread(open).median);
     }
 
     // The PDF of the CV the output window shows, from the editor's laid-out document, before the
@@ -127,7 +145,7 @@ private Q_SLOTS:
         const int pages = editor->pageCount();
         QList<qint64> times;
         QElapsedTimer clock;
-        for (int i = 0; i < 11; ++i) {
+        for (int i = 0; i < (kdbench::countingInstructions() ? 1 : 11); ++i) {
             QByteArray pdf;
             clock.start();
             QVERIFY(RtfPdfConverter::toPdf(editor->document(), &pdf));
@@ -138,6 +156,8 @@ private Q_SLOTS:
             QByteArray pdf;
             RtfPdfConverter::toPdf(editor->document(), &pdf);
         }
+        if (kdbench::countingInstructions())
+            return;
         QList<qint64> saves;
         for (int i = 0; i < 5; ++i) {
             clock.start();

@@ -4,6 +4,7 @@
 #include "cv/CvWizardView.h"
 #include "cv/DruckenLeben.h"
 #include "cv/DruckenLebenWindow.h"
+#include "record/FieldTable.h"
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
 
@@ -15,8 +16,23 @@ CvPreviews::CvPreviews(AppContext &ctx)
 {
 }
 
+bool CvPreviews::largeRecord(const Bewerbungsdaten &record)
+{
+    qsizetype characters = 0;
+    for (const FieldInfo &field : fieldTable()) {
+        if (field.kind == FieldKind::Text && field.text)
+            characters += (record.*field.text).size();
+    }
+    return characters > LargeRecordCharacters;
+}
+
 void CvPreviews::cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
+    if (auto *wizard = dynamic_cast<CvWizardView *>(m_ctx.windows.find(WindowNames::Leben_Assi));
+        wizard && wizard->previewWaits()) {
+        wizard->previewLater(TXTPoint, TXTSelstartWort);
+        return;
+    }
     m_translation.show([this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort, false); },
                        [this, TXTPoint, TXTSelstartWort] { run(TXTPoint, TXTSelstartWort, true); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/Bewerbungsdaten.h"
 #include "session/DocumentPreviews.h"
 #include "session/PreviewTranslation.h"
 
@@ -13,6 +14,11 @@ class CvPreviews : public DocumentPreviews
 {
 public:
     explicit CvPreviews(AppContext &ctx);
+
+    // A record whose texts make a CV of some hundred pages, whose preview takes a second or
+    // more to lay out: the wizard opens first and makes the preview when its window shows.
+    static constexpr qsizetype LargeRecordCharacters = 300'000;
+    static bool largeRecord(const Bewerbungsdaten &record);
 
     void cvPreview(const QString &TXTPoint, const QString &TXTSelstartWort) override;
     void letterPreview(const QString &, const QString &) override {}

@@ -19,10 +19,19 @@ void CvRun::headingRule()
 {
     // Bounded, so that a measurer that reports nothing cannot grow the rule without end.
     constexpr int kLongestRule = 400;
-    QString rule(22, u'_');
-    while (measurer.width(rule) < writer.ZeilenBreite + TabPosition && rule.size() < kLongestRule)
-        rule += u'_';
-    drucken(RtfSegment::fixed(rule));
+    constexpr int kShortestRule = 22;
+    const qreal reach = writer.ZeilenBreite + TabPosition;
+    if (m_headingRule.isNull() || m_headingRuleReach != reach) {
+        // The shortest rule that reaches the width: every length measured in one walk, once a run.
+        static const QString longest(kLongestRule, u'_');
+        const QList<qreal> widths = measurer.prefixWidths(longest);
+        qsizetype length = kShortestRule;
+        while (widths.at(length) < reach && length < kLongestRule)
+            ++length;
+        m_headingRule = longest.first(length);
+        m_headingRuleReach = reach;
+    }
+    drucken(RtfSegment::fixed(m_headingRule));
 }
 
 QString CvRun::translated(const QString &text, int block) const

@@ -59,6 +59,11 @@ struct CvRun
     {
         return s.VorschauFlag != 1 && (s.LebenslaufMitLinienFlag == 1 || s.LebenslaufOhneLinienFlag == 1);
     }
+
+private:
+    // The heading rule of this run and the width it reaches (the font is the run's).
+    QString m_headingRule;
+    qreal m_headingRuleReach = -1;
 };
 
 } // namespace kd

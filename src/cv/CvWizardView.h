@@ -27,6 +27,10 @@ public:
     virtual PreviewTarget *previewTarget() = 0;
     // 1 while the wizard loads and until its first activation: previews write nothing.
     virtual int ErstellungAussetzenFlag() const = 0;
+    // While the first preview of a large record waits for the opened window to show, a preview
+    // asked for is kept for then (the last one asked for counts) and not made now.
+    virtual bool previewWaits() const = 0;
+    virtual void previewLater(const QString &TXTPoint, const QString &TXTSelstartWort) = 0;
 };
 
 } // namespace kd

@@ -44,8 +44,13 @@ bool keyPointFilled(const QString &text)
 {
     if (text.isEmpty())
         return false;
+    // A number starts with a digit, a sign or a point: most key points start with a letter and
+    // need no conversion.
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (!trimmed.isEmpty() && !trimmed.front().isDigit() && !QStringView(u"+-.").contains(trimmed.front()))
+        return true;
     bool number = false;
-    const double value = text.trimmed().toDouble(&number);
+    const double value = trimmed.toDouble(&number);
     return !(number && value == 0.0);
 }
 

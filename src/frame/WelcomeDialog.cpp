@@ -268,8 +268,9 @@ bool WelcomeDialog::online() const
 
 void WelcomeDialog::runUpdateCheck()
 {
-    // Without an update server there is nothing to ask, and no failure to report.
-    if (!m_ctx.platform.settings.isEnabled(InstallationSettings::Key::UpdateServerAdresse))
+    // Without an update server there is nothing to ask, and no failure to report; nor a need to
+    // ask the system for the connection, which loads its network information.
+    if (!m_ctx.platform.settings.isEnabled(InstallationSettings::Key::UpdateServerAdresse) || !online())
         return;
     if (ManagedWindow *update = m_ctx.windows.load(WindowNames::VersionUpdateForm))
         update->pressControl(QStringLiteral("command1"));
@@ -301,11 +302,11 @@ void WelcomeDialog::load()
             set(QString::fromUtf16(control), ControlProperty::Enabled, false);
     }
 
-    if (QFileInfo(paths.verwaltungDatDatei(s.AktuellerBenutzer)).isFile()) {
-        s.menus.VerwaltungImHintergrundFlag = -1;
-        m_ctx.windows.load(WindowNames::Verwaltung);
-    }
+    // The table's window is built when the user opens it: the start loads it, hidden, only for
+    // the follow-up reminder, which reads the table's rows.
     if (s.vantorCfg.NachfrageErinnerungFlag == -1) {
+        if (QFileInfo(paths.verwaltungDatDatei(s.AktuellerBenutzer)).isFile())
+            s.menus.VerwaltungImHintergrundFlag = -1;
         if (ManagedWindow *verwaltung = m_ctx.windows.load(WindowNames::Verwaltung))
             verwaltung->pressControl(QStringLiteral("ErinnerungsCommand"));
     }
@@ -338,15 +339,14 @@ void WelcomeDialog::load()
     set(QStringLiteral("NeueBewerbungPicture"), ControlProperty::Top, 160);
     set(QStringLiteral("VorhandeneBewerbungPicture"), ControlProperty::Left, 2800);
 
-    if (s.vantorCfg.AutomatischerUpdateCheckFlag == 1 && s.vantorCfg.ErsterStartErledigtFlag == -1 && online())
+    if (s.vantorCfg.AutomatischerUpdateCheckFlag == 1 && s.vantorCfg.ErsterStartErledigtFlag == -1)
         runUpdateCheck();
     if (s.vantorCfg.ErsterStartErledigtFlag == 0) {
         s.vantorCfg.AutomatischerUpdateCheckFlag = 1;
         set(kCheck1, ControlProperty::Value, true);
         removeAutostart();
         s.vantorCfg.ErsterStartErledigtFlag = -1;
-        if (online())
-            runUpdateCheck();
+        runUpdateCheck();
     }
 
     main.setVisible(QStringLiteral("PictureWarten"), false);

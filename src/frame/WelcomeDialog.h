@@ -54,6 +54,7 @@ private:
     void startGuided();
     void showNote(const QString &panel, const QString &label, bool twoBreaks);
     void updateCheckSwitched();
+    // The automatic update check, where an update server is set and the computer is online.
     void runUpdateCheck();
     void removeAutostart();
     bool online() const;

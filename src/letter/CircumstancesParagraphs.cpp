@@ -338,20 +338,40 @@ QString CircumstancesParagraphs::noticePeriod(const QString &typed, bool dative)
         {u"einem Monat", u"einen Monat"}, {u"ein Monat", u"einen Monat"},  {u"einem Tag", u"einen Tag"},
         {u"ein Tag", u"einen Tag"},       {u"einem Jahr", u"ein Jahr"},    {u"einer Woche", u"eine Woche"},
     };
-    const auto capitalized = [](QString words) {
-        words[0] = words.at(0).toUpper();
-        return words;
+    struct Rule
+    {
+        QString from;
+        QRegularExpression word;
+        QString to;
     };
-    QString text = typed.trimmed();
-    for (const Change &change : dative ? std::span(toDative) : std::span(toAccusative)) {
-        const QString from = QString::fromUtf16(change.from);
-        const QString to = QString::fromUtf16(change.to);
-        // An article also at the start of the answer, with its capital.
-        for (const bool capital : {false, true}) {
-            const QRegularExpression word(u"(?<![\\p{L}])" + QRegularExpression::escape(capital ? capitalized(from) : from)
-                                          + u"(?![\\p{L}])");
-            text.replace(word, capital ? capitalized(to) : to);
+    // Compiled once: the letter's preview asks at every keystroke.
+    const auto compile = [](std::span<const Change> changes) {
+        const auto capitalized = [](QString words) {
+            words[0] = words.at(0).toUpper();
+            return words;
+        };
+        QList<Rule> rules;
+        for (const Change &change : changes) {
+            const QString from = QString::fromUtf16(change.from);
+            const QString to = QString::fromUtf16(change.to);
+            // An article also at the start of the answer, with its capital.
+            for (const bool capital : {false, true}) {
+                const QString words = capital ? capitalized(from) : from;
+                rules.append({words,
+                              QRegularExpression(u"(?<![\\p{L}])" + QRegularExpression::escape(words) + u"(?![\\p{L}])"),
+                              capital ? capitalized(to) : to});
+            }
         }
+        return rules;
+    };
+    static const QList<Rule> dativeRules = compile(toDative);
+    static const QList<Rule> accusativeRules = compile(toAccusative);
+    QString text = typed.trimmed();
+    if (text.isEmpty())
+        return text;
+    for (const Rule &rule : dative ? dativeRules : accusativeRules) {
+        if (text.contains(rule.from))
+            text.replace(rule.word, rule.to);
     }
     return text;
 }

@@ -32,7 +32,7 @@ bool isPupilHidden(int spalte)
 
 bool isEmptyCell(const QString &text)
 {
-    return text.trimmed().isEmpty();
+    return QStringView(text).trimmed().isEmpty();
 }
 
 } // namespace
@@ -72,13 +72,20 @@ QList<ApplicationTable::Cells> ApplicationTable::allCells() const
 
 void ApplicationTable::setAllCells(const QList<Cells> &rows)
 {
+    setAllCells(QList<Cells>(rows));
+}
+
+void ApplicationTable::setAllCells(QList<Cells> &&rows)
+{
     beginResetModel();
     m_rows.clear();
-    for (Cells cells : rows) {
-        for (QString &cell : cells)
-            cell = cellText(cell);
-        m_rows.append(Row{cells, {}});
+    m_rows.reserve(rows.size());
+    for (Cells &cells : rows) {
+        Row &row = m_rows.emplace_back();
+        for (size_t spalte = 0; spalte < cells.size(); ++spalte)
+            row.cells[spalte] = cellText(std::move(cells[spalte]));
     }
+    rows.clear();
     endResetModel();
 }
 
@@ -207,15 +214,34 @@ std::pair<QString, QString> ApplicationTable::splitPostcodeTown(const QString &t
 
 int ApplicationTable::Nachfrageerinnerung(const QDate &today)
 {
+    // The rows' marks change in place and the views learn of them once: a signal per cell of a
+    // long table would cost more than the marking.
     int due = 0;
+    int firstChanged = -1;
+    int lastChanged = -1;
     for (int row = 0; row < rows(); ++row) {
-        const bool isDueRow = isDue(m_rows.at(row).cells, today);
-        setText(row, Spalte::Marke, isDueRow ? kDueMark : QString());
-        for (const int spalte : {Spalte::Marke, Spalte::SpalteTerminNachfrage, Spalte::SpalteNachfrageErledigt})
-            setRed(row, spalte, isDueRow);
+        Row &r = m_rows[row];
+        const bool isDueRow = isDue(r.cells, today);
+        bool changedRow = false;
+        QString &mark = r.cells[Spalte::Marke - 1];
+        if (mark != (isDueRow ? kDueMark : QString())) {
+            mark = isDueRow ? kDueMark : QString();
+            changedRow = true;
+        }
+        for (const int spalte : {Spalte::Marke, Spalte::SpalteTerminNachfrage, Spalte::SpalteNachfrageErledigt}) {
+            bool &red = r.red[size_t(spalte - 1)];
+            changedRow = changedRow || red != isDueRow;
+            red = isDueRow;
+        }
+        if (changedRow) {
+            firstChanged = firstChanged < 0 ? row : firstChanged;
+            lastChanged = row;
+        }
         if (isDueRow)
             ++due;
     }
+    if (firstChanged >= 0)
+        Q_EMIT dataChanged(cellIndex(firstChanged, Spalte::Marke), cellIndex(lastChanged, Spalte::SpalteNachfrageErledigt));
     return due;
 }
 
@@ -234,14 +260,27 @@ bool ApplicationTable::isDue(const Cells &cells, const QDate &today)
 
 std::optional<QDate> ApplicationTable::readDate(const QString &text)
 {
-    static const QRegularExpression form(QStringLiteral("^(\\d{1,2})\\.(\\d{1,2})\\.(\\d{4}|\\d{2})$"));
-    const QRegularExpressionMatch m = form.match(text.trimmed());
-    if (!m.hasMatch())
+    // Day, month and year: digits apart by two points, read by hand as the reminder reads
+    // every row's date.
+    std::array<int, 3> value{};
+    std::array<int, 3> digits{};
+    size_t part = 0;
+    for (const QChar c : QStringView(text).trimmed()) {
+        if (c == u'.') {
+            if (++part == value.size())
+                return std::nullopt;
+        } else if (c >= u'0' && c <= u'9' && digits[part] < 4) {
+            value[part] = value[part] * 10 + (c.unicode() - u'0');
+            ++digits[part];
+        } else {
+            return std::nullopt;
+        }
+    }
+    const bool dayAndMonth = digits[0] >= 1 && digits[0] <= 2 && digits[1] >= 1 && digits[1] <= 2;
+    if (part != 2 || !dayAndMonth || (digits[2] != 4 && digits[2] != 2))
         return std::nullopt;
-    int year = m.captured(3).toInt();
-    if (m.captured(3).size() == 2)
-        year = DateForms::fullYear(year, QDate::currentDate().year());
-    const QDate date(year, m.captured(2).toInt(), m.captured(1).toInt());
+    const int year = digits[2] == 2 ? DateForms::fullYear(value[2], QDate::currentDate().year()) : value[2];
+    const QDate date(year, value[1], value[0]);
     if (!date.isValid())
         return std::nullopt;
     return date;
@@ -254,14 +293,13 @@ bool ApplicationTable::isMarkedRed(int row, int spalte) const
     return m_rows.at(row).red[size_t(spalte - 1)];
 }
 
-QString ApplicationTable::cellText(const QString &text)
+QString ApplicationTable::cellText(QString text)
 {
-    QString out = text;
-    for (QChar &c : out) {
-        if (c == u'\t' || c == u'\r' || c == u'\n')
-            c = u' ';
-    }
-    return out;
+    // Copied only where a character changes: a table's cells seldom hold one.
+    const auto breaks = [](QChar c) { return c == u'\t' || c == u'\r' || c == u'\n'; };
+    if (std::any_of(text.cbegin(), text.cend(), breaks))
+        std::replace_if(text.begin(), text.end(), breaks, QChar(u' '));
+    return text;
 }
 
 QString ApplicationTable::caption(int spalte)

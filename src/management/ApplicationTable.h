@@ -58,6 +58,8 @@ public:
     const Cells &cells(int row) const { return m_rows.at(row).cells; }
     QList<Cells> allCells() const;
     void setAllCells(const QList<Cells> &rows);
+    // As above, taking the texts over: a long table's rows are not copied.
+    void setAllCells(QList<Cells> &&rows);
 
     // `HinzuCommand`: an empty row with "offen" as its status; returns its number.
     int appendEmptyRow();
@@ -91,7 +93,7 @@ public:
     bool isMarkedRed(int row, int spalte) const;
 
     // A cell's text as it may stand in the table file: TAB, CR and LF become blanks.
-    static QString cellText(const QString &text);
+    static QString cellText(QString text);
     // The header captions of the columns.
     static QString caption(int spalte);
     // In pupil mode the travel and agency columns have no caption (their cells stay).

@@ -51,14 +51,13 @@ QList<ApplicationTable::Cells> parse(QByteArrayView bytes)
             continue;
         }
         first = false;
-        ApplicationTable::Cells cells;
+        ApplicationTable::Cells &cells = rows.emplace_back();
         qsizetype column = 0;
         for (const QStringView cell : line.tokenize(u'\t')) {
             if (column == Spalte::Count)
                 break;
             cells[size_t(column++)] = cell.toString();
         }
-        rows.append(cells);
     }
     return rows;
 }

@@ -46,8 +46,13 @@ class FixedOnlineState : public OnlineState
 {
 public:
     explicit FixedOnlineState(bool online) : m_online(online) {}
-    bool isOnline() override { return m_online; }
+    bool isOnline() override
+    {
+        ++asked;
+        return m_online;
+    }
     bool m_online;
+    int asked = 0;
 };
 
 class CountingFileTypeRegistration : public FileTypeRegistration

@@ -267,6 +267,39 @@ private Q_SLOTS:
         QCOMPARE(ApplicationTable::isDue(cells, kToday), due);
     }
 
+    // The table's dates: day and month of one or two digits, a year of four or two, apart by
+    // points; blanks around are no part of it. Anything else is no date.
+    void dateForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("full") << u"09.03.2026"_s << QDate(2026, 3, 9);
+        QTest::newRow("one-digit day and month") << u"9.3.2026"_s << QDate(2026, 3, 9);
+        QTest::newRow("two-digit year") << u"09.03.26"_s << QDate(2026, 3, 9);
+        QTest::newRow("blanks around") << u" 9.03.2026\t"_s << QDate(2026, 3, 9);
+        QTest::newRow("leap day") << u"29.2.2028"_s << QDate(2028, 2, 29);
+        QTest::newRow("impossible day") << u"31.02.2026"_s << QDate();
+        QTest::newRow("three-digit year") << u"09.03.202"_s << QDate();
+        QTest::newRow("five-digit year") << u"09.03.20260"_s << QDate();
+        QTest::newRow("three-digit day") << u"009.03.2026"_s << QDate();
+        QTest::newRow("no day") << u".03.2026"_s << QDate();
+        QTest::newRow("no year") << u"09.03."_s << QDate();
+        QTest::newRow("two parts") << u"09.2026"_s << QDate();
+        QTest::newRow("four parts") << u"9.3.20.26"_s << QDate();
+        QTest::newRow("dashes") << u"09-03-2026"_s << QDate();
+        QTest::newRow("blank inside") << u"09. 03.2026"_s << QDate();
+        QTest::newRow("sign") << u"+9.3.2026"_s << QDate();
+        QTest::newRow("other digits") << u"\u0669.\u0663.2026"_s << QDate();
+        QTest::newRow("word") << u"bald"_s << QDate();
+        QTest::newRow("empty") << QString() << QDate();
+    }
+    void dateForms()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDate, date);
+        QCOMPARE(ApplicationTable::readDate(text).value_or(QDate()), date);
+    }
+
     // The reminder marks due rows and takes the marks of the others; editing the follow-up
     // column takes a row's mark at once.
     void reminderMarksRows()

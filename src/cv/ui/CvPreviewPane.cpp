@@ -13,7 +13,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <utility>
 
 namespace kd {
 
@@ -179,6 +183,39 @@ void CvPreviewPane::previewClicked()
     m_noticeTimer->start(5000);
 }
 
+void CvPreviewPane::showWaiting(std::function<void()> painted)
+{
+    if (!m_waiting) {
+        // Over the top of the empty preview: a layout of the editor's viewport keeps it centred.
+        auto *waiting = new QFrame(m_toc1->viewport());
+        waiting->setObjectName(QStringLiteral("VorschauWartenPicture"));
+        waiting->setFrameShape(QFrame::Box);
+        waiting->setAutoFillBackground(true);
+        m_waiting = waiting;
+        auto *note = new QVBoxLayout(m_waiting);
+        auto *text = new QLabel(QStringLiteral("Die Vorschau wird erstellt …"), m_waiting);
+        text->setObjectName(QStringLiteral("VorschauWartenLabel"));
+        note->addWidget(text);
+        auto *progress = new QProgressBar(m_waiting);
+        progress->setObjectName(QStringLiteral("VorschauWartenProgressBar"));
+        progress->setRange(0, 0);
+        note->addWidget(progress);
+        auto *place = new QVBoxLayout(m_toc1->viewport());
+        place->addWidget(m_waiting, 0, Qt::AlignHCenter | Qt::AlignTop);
+        place->addStretch();
+        m_waiting->installEventFilter(this);
+    }
+    m_waitingPainted = std::move(painted);
+    m_waiting->show();
+}
+
+void CvPreviewPane::hideWaiting()
+{
+    m_waitingPainted = nullptr;
+    if (m_waiting)
+        m_waiting->hide();
+}
+
 bool CvPreviewPane::eventFilter(QObject *watched, QEvent *event)
 {
     // A click on the notice closes it.
@@ -186,6 +223,8 @@ bool CvPreviewPane::eventFilter(QObject *watched, QEvent *event)
         show(QStringLiteral("TXTInfo"), false);
         return true;
     }
+    if (watched == m_waiting && event->type() == QEvent::Paint && m_waitingPainted)
+        std::exchange(m_waitingPainted, nullptr)();
     return false;
 }
 

@@ -45,6 +45,10 @@ public:
     void showTextOptions(bool bold, bool shortText);
     // `DruckenButton`: the preview on a printer the user chooses.
     void print();
+    // The note "Die Vorschau wird erstellt …" over the preview until hideWaiting(); `painted`
+    // runs once the note is first painted.
+    void showWaiting(std::function<void()> painted);
+    void hideWaiting();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -68,6 +72,8 @@ private:
     QButtonGroup *m_chronology = nullptr;
     QCheckBox *m_bold = nullptr;
     QCheckBox *m_short = nullptr;
+    QWidget *m_waiting = nullptr;
+    std::function<void()> m_waitingPainted;
 };
 
 } // namespace kd

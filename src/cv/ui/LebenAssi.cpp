@@ -1,5 +1,6 @@
 #include "cv/ui/LebenAssi.h"
 
+#include "cv/CvPreviews.h"
 #include "cv/CvWizardTexts.h"
 #include "cv/ui/CvPageHandlers.h"
 #include "cv/ui/CvPreviewPane.h"
@@ -16,9 +17,11 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace kd {
 
@@ -459,12 +462,39 @@ void LebenAssi::activate()
     for (const char16_t *name : {u"Textausgabe", u"PictureWarten", u"AssistentSchreibenPicture", u"BerufsSegmentPicture"})
         main.setVisible(QString::fromUtf16(name), false);
     if (s.app.LebenAssiAktiviertFlag == 0) {
+        if (!m_waitingPreview && CvPreviews::largeRecord(r))
+            previewOnceShown();
         preview(QString(), QStringLiteral("0"));
         setFocus();
     }
     if (auto *name = findChild<QLineEdit *>(QStringLiteral("NameBox")); name && name->isVisible())
         findChild<QLineEdit *>(QStringLiteral("VornameBox"))->setFocus();
     s.app.LebenAssiAktiviertFlag = -1;
+}
+
+void LebenAssi::previewOnceShown()
+{
+    m_waitingPreview = WaitingPreview();
+    // Made right after the note is on the screen; should the window not be painted (hidden
+    // behind another), the preview does not wait for it.
+    m_preview->showWaiting([this] {
+        QMetaObject::invokeMethod(this, [this] { makeWaitingPreview(); }, Qt::QueuedConnection);
+    });
+    QTimer::singleShot(1000, this, [this] { makeWaitingPreview(); });
+}
+
+void LebenAssi::previewLater(const QString &TXTPoint, const QString &TXTSelstartWort)
+{
+    m_waitingPreview = WaitingPreview{TXTPoint, TXTSelstartWort};
+}
+
+void LebenAssi::makeWaitingPreview()
+{
+    if (!m_waitingPreview)
+        return;
+    const WaitingPreview asked = *std::exchange(m_waitingPreview, std::nullopt);
+    preview(asked.TXTPoint, asked.TXTSelstartWort);
+    m_preview->hideWaiting();
 }
 
 void LebenAssi::closing()

@@ -5,6 +5,8 @@
 #include "session/StepWizard.h"
 #include "session/ui/AppWindow.h"
 
+#include <optional>
+
 namespace kd {
 
 class CvPageHandlers;
@@ -34,6 +36,8 @@ public:
     CvWizardPage wizardPage() const override;
     PreviewTarget *previewTarget() override;
     int ErstellungAussetzenFlag() const override { return m_ErstellungAussetzenFlag; }
+    bool previewWaits() const override { return m_waitingPreview.has_value(); }
+    void previewLater(const QString &TXTPoint, const QString &TXTSelstartWort) override;
 
     // `DruckenLeben.KlassischMit` for this wizard's preview.
     void preview(const QString &TXTPoint, const QString &TXTSelstartWort);
@@ -56,6 +60,10 @@ private:
 
     void load();
     void activate();
+    // The first preview of a large record: made once the window has been painted, with a note
+    // over the preview meanwhile, so that the window opens without waiting for the whole CV.
+    void previewOnceShown();
+    void makeWaitingPreview();
     void placeWindow(int downTwips);
     // The main window's CV step entries and the wizard's captions of the two modes.
     void applyPupilLayout(bool pupil);
@@ -80,6 +88,12 @@ private:
     CvWizardBoxes *m_boxes = nullptr; // the boxes and options as the record's view
     int m_ErstellungAussetzenFlag = 0;
     bool m_activatedOnce = false;
+    struct WaitingPreview
+    {
+        QString TXTPoint;
+        QString TXTSelstartWort;
+    };
+    std::optional<WaitingPreview> m_waitingPreview;
     CvWizardPages *m_entryPages = nullptr; // the welcome panel and the entry pages
     CvPreviewPane *m_preview = nullptr; // the preview with its order and text options
     JobsPage *m_jobs = nullptr; // the jobs page's own behaviour and its grid

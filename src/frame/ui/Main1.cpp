@@ -177,8 +177,8 @@ void Main1::showMainWindow(AppContext &ctx, const std::function<void(int)> &paus
         ProgramStart::registerFileTypes(ctx, options.kommandozeile, options.programPath);
     });
     main->placeWaitPanel();
-    if (ctx.platform.onlineState)
-        s.app.OnlineStatusFlag = qint16(ctx.platform.onlineState->onlineStatusFlag());
+    // The online state is asked where a web feature needs it: asking here would load the
+    // system's network information before the window shows.
     main->raise();
     main->activateWindow();
     main->activate(pause);

@@ -4,6 +4,7 @@
 #include "session/ui/ProgramIcons.h"
 #include "frame/ui/OutputSelectorPanel.h"
 #include "session/ui/StandardKeys.h"
+#include "session/ui/WidgetControls.h"
 
 #include <QAction>
 #include <QEvent>
@@ -267,11 +268,12 @@ void VantorMenus::applyLanguage(QMainWindow &vantor, const InterfaceLanguage &la
 {
     const bool english = language.englishCaptions();
     const bool german = language.EingabeSprache() == u"DE" || language.EingabeSprache().isEmpty();
+    const WidgetControls controls(&vantor);
     for (const QList<Row> *rows : {&MenuCommands::menuBar(), &MenuCommands::contextMenu()}) {
         for (const Row &row : *rows) {
             if (row.name.isEmpty())
                 continue;
-            auto *action = vantor.findChild<QAction *>(row.name);
+            QAction *action = controls.action(row.name);
             if (!action)
                 continue;
             if (!row.english.isEmpty())
@@ -283,11 +285,12 @@ void VantorMenus::applyLanguage(QMainWindow &vantor, const InterfaceLanguage &la
     auto *toolBar = vantor.findChild<QToolBar *>(QStringLiteral("Toolbar"));
     if (!toolBar)
         return;
+    const WidgetControls tools(toolBar);
     for (const MenuCommands::ToolRow &row : MenuCommands::toolBar()) {
         if (row.key.isEmpty())
             continue;
         if (row.kind == MenuCommands::ToolRow::Kind::Button) {
-            auto *button = toolBar->findChild<QToolButton *>(row.key);
+            auto *button = qobject_cast<QToolButton *>(tools.find(row.key));
             if (!button)
                 continue;
             if (!row.english.isEmpty())
@@ -299,7 +302,7 @@ void VantorMenus::applyLanguage(QMainWindow &vantor, const InterfaceLanguage &la
                 }
             }
         } else if (row.hiddenInEnglish) {
-            if (auto *action = toolBar->findChild<QAction *>(row.key))
+            if (QAction *action = tools.action(row.key))
                 action->setVisible(row.visible && !english);
         }
     }

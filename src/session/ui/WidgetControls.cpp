@@ -13,12 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -174,13 +176,105 @@ QColor colour(const QVariant &value, bool background)
 
 } // namespace
 
+namespace {
+
+// The named widgets and actions under one window, as findChild finds them: a window's controls
+// are looked up by name thousands of times, and findChild walks the window's whole tree at each.
+// The index is made in one walk at the first look-up. A name found is trusted while its object
+// lives under the window with that name; a name not found (a control made since, or one renamed
+// or deleted) makes the index again. A window's names are its own: none stands twice.
+class NameIndex
+{
+public:
+    QObject *find(QWidget *root, const QString &name)
+    {
+        if (QObject *known = valid(root, name, m_objects.value(name)))
+            return known;
+        build(root);
+        return m_objects.value(name);
+    }
+
+    QAction *action(QWidget *root, const QString &name)
+    {
+        if (QObject *known = valid(root, name, m_actions.value(name)))
+            return static_cast<QAction *>(known);
+        build(root);
+        return static_cast<QAction *>(m_actions.value(name).data());
+    }
+
+private:
+    static QObject *valid(const QWidget *root, const QString &name, QObject *object)
+    {
+        if (!object || object->objectName() != name)
+            return nullptr;
+        for (const QObject *up = object->parent(); up; up = up->parent()) {
+            if (up == root)
+                return object;
+        }
+        return nullptr;
+    }
+
+    void build(const QWidget *root)
+    {
+        m_objects.clear();
+        m_actions.clear();
+        note(root);
+    }
+
+    // In findChild's order: an object's children first, then their children, child by child.
+    // A widget of a name comes before an action of the same name, as in WidgetControls::find.
+    void note(const QObject *parent)
+    {
+        const QObjectList &children = parent->children();
+        for (QObject *child : children) {
+            const QString &name = child->objectName();
+            if (name.isEmpty())
+                continue;
+            if (child->isWidgetType()) {
+                QPointer<QObject> &known = m_objects[name];
+                if (!known || !known->isWidgetType())
+                    known = child;
+            } else if (auto *action = qobject_cast<QAction *>(child)) {
+                if (!m_actions.contains(name))
+                    m_actions.insert(name, action);
+                if (!m_objects.contains(name))
+                    m_objects.insert(name, action);
+            }
+        }
+        for (const QObject *child : children)
+            note(child);
+    }
+
+    QHash<QString, QPointer<QObject>> m_objects; // the widget of the name, else the action
+    QHash<QString, QPointer<QObject>> m_actions;
+};
+
+// The index of every window that was asked for a name, until the window is gone.
+NameIndex &nameIndex(QWidget *root)
+{
+    static QHash<const QWidget *, NameIndex> indexes;
+    auto it = indexes.find(root);
+    if (it == indexes.end()) {
+        it = indexes.insert(root, NameIndex());
+        QObject::connect(root, &QObject::destroyed, qApp, [root] { indexes.remove(root); });
+    }
+    return *it;
+}
+
+} // namespace
+
 QObject *WidgetControls::find(const QString &name) const
 {
     if (name.isEmpty())
         return nullptr;
-    if (QWidget *widget = m_root->findChild<QWidget *>(name))
-        return widget;
-    return m_root->findChild<QAction *>(name);
+    return nameIndex(m_root).find(m_root, name);
+}
+
+QAction *WidgetControls::action(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    return nameIndex(m_root).action(m_root, name);
 }
 
 QObject *WidgetControls::findOrNote(const QString &name) const

@@ -7,6 +7,7 @@
 #include <QVariant>
 
 class QAbstractButton;
+class QAction;
 class QMenu;
 class QObject;
 class QToolBar;
@@ -22,7 +23,10 @@ class WidgetControls
 public:
     explicit WidgetControls(QWidget *root) : m_root(root) {}
 
+    // The widget of the name, else the action; looked up in the window's index of names.
     QObject *find(const QString &name) const;
+    // The action of the name, also where a widget has the same name (a menu and its action).
+    QAction *action(const QString &name) const;
     bool has(const QString &name) const { return find(name) != nullptr; }
     // get, set and press note a name the window lacks (UnknownNames) and do nothing else with it.
     QVariant get(const QString &name, ControlProperty property) const;

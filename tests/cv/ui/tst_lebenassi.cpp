@@ -387,6 +387,37 @@ private Q_SLOTS:
         QVERIFY(notice->isHidden());
     }
 
+    // A record of the largest kind (here its size lies in a letter's field, so that the CV stays
+    // short): the wizard opens at once with the note "Die Vorschau wird erstellt …" over its
+    // empty preview, and shows the preview once its window is painted, with the step's caret, as
+    // for a small record.
+    void largeRecordShowsTheWindowBeforeThePreview()
+    {
+        Program small;
+        small.state.record.Vorname = u"Anna"_s;
+        small.state.record.Flagschule1 = 1;
+        small.state.record.Schule1 = u"Gymnasium am Markt"_s;
+        LebenAssi *reference = small.openStep(2);
+        QVERIFY(reference && reference->isVisible());
+        const QString text = reference->previewEditor()->plainText();
+        const int caret = reference->previewEditor()->caretPosition();
+        QVERIFY(text.contains(u"Gymnasium am Markt"_s));
+        QVERIFY(!child(reference, u"VorschauWartenPicture"_s));
+
+        Program large;
+        large.state.record = small.state.record;
+        large.state.record.Einleitungssatz1 = QString(310'000, u'x');
+        LebenAssi *w = large.openStep(2);
+        QVERIFY(w && w->isVisible());
+        QWidget *note = child(w, u"VorschauWartenPicture"_s);
+        QVERIFY(note && note->isVisible());
+        QCOMPARE(child<QLabel>(note, u"VorschauWartenLabel"_s)->text(), u"Die Vorschau wird erstellt …"_s);
+        QVERIFY(w->previewEditor()->plainText().isEmpty());
+        QTRY_COMPARE(w->previewEditor()->plainText(), text);
+        QVERIFY(!note->isVisible());
+        QCOMPARE(w->previewEditor()->caretPosition(), caret);
+    }
+
     // Up and Down move the focus by the box's rule; Enter moves on without a preview of its own.
     void arrowKeysMoveTheFocus()
     {

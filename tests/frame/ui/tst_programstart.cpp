@@ -86,6 +86,34 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(p.paths().mainCfg()));
     }
 
+    // The online state is asked by the web features that need it, never by the start, first or
+    // later: the answer loads the system's network information. Without an update server the
+    // automatic update check needs none either.
+    void startAsksNoOnlineState()
+    {
+        for (const bool firstStart : {true, false}) {
+            ProgramFixture p;
+            auto *online = new FixedOnlineState(true);
+            p.platform.onlineState.reset(online);
+            if (!firstStart) {
+                VantorCfg cfg;
+                cfg.ErsterStartErledigtFlag = -1;
+                cfg.AutomatischerUpdateCheckFlag = 1;
+                cfg.VersionsHinweisDatum = QDateTime::currentDateTime();
+                QDir().mkpath(p.paths().programmDatenOrdner());
+                QVERIFY(cfg.write(p.paths().vantorCfg()));
+            }
+            p.start();
+            QCoreApplication::processEvents();
+            QVERIFY(p.vantor()->isVisible());
+            QCOMPARE(online->asked, 0);
+
+            p.vantor()->pressControl(u"UebersetzungCommand"_s);
+            QCOMPARE(online->asked, 1);
+            QCOMPARE(p.state.app.OnlineStatusFlag, qint16(-1));
+        }
+    }
+
     void englishFromMainCfg()
     {
         ProgramFixture p;

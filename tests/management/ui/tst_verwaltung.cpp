@@ -233,6 +233,26 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // Without the follow-up reminder the start leaves the table's window unbuilt: it is built
+    // when the user opens it, with the rows and their marks.
+    void startLeavesTheTableWindowToTheUser()
+    {
+        ProgramFixture p;
+        Table t(p);
+        QVERIFY(t.write({application(u"Fällig GmbH"_s, ApplicationTable::dateText(QDate::currentDate())),
+                         application(u"Später AG"_s, ApplicationTable::dateText(QDate::currentDate().addDays(1)))}));
+        p.start();
+        QVERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+        QVERIFY(!p.vantor()->controlProperty(u"NachfragebriefHinweis"_s, ControlProperty::Visible).toBool());
+
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        QVERIFY(t.window() && t.window()->isVisible());
+        QCOMPARE(t.grid()->model()->rowCount(), 2);
+        QCOMPARE(t.grid()->model()->index(0, Spalte::Marke - 1).data().toString(), u">>"_s);
+        QCOMPARE(t.grid()->model()->index(1, Spalte::Marke - 1).data().toString(), QString());
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
     // A due follow-up, reminders switched on: the start's hidden load of the table shows the
     // main window's notice; opening the window shows its own hint and the mark.
     void dueFollowUpShowsItsNoticeAtStart()
