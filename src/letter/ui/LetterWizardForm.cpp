@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +17,33 @@
 #include <QVBoxLayout>
 
 namespace kd {
+
+namespace {
+
+// A bar's name shows while its bar does: the steps show and hide the bars by their names.
+class NameFollowsBar : public QObject
+{
+public:
+    NameFollowsBar(QWidget *bar, QWidget *name)
+        : QObject(bar)
+        , m_name(name)
+    {
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            m_name->setVisible(!static_cast<QWidget *>(watched)->isHidden());
+        return false;
+    }
+
+private:
+    QWidget *m_name;
+};
+
+} // namespace
 
 LetterWizardForm::LetterWizardForm(QWidget &window, Answers answers)
     : QObject(&window)
@@ -115,6 +143,7 @@ void LetterWizardForm::variantBar(QWidget *page, QGridLayout *g, int row, int ba
         return;
     }
     holder->layout()->addWidget(toolBar);
+    new NameFollowsBar(toolBar, holder->findChild<QLabel *>());
     g->addWidget(holder, row, 0, 1, 4);
 }
 

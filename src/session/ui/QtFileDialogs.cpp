@@ -29,7 +29,10 @@ QString run(const FileDialogs::Request &request, FileDialogs::Kind kind)
 
 void QtFileDialogs::prepare(QFileDialog &dialog, const Request &request, Kind kind)
 {
-    dialog.setWindowTitle(request.caption);
+    // Without a title of the program's, the desktop would show the executable's name.
+    static const QString untitled[] = {QStringLiteral("Öffnen"), QStringLiteral("Speichern unter"),
+                                       QStringLiteral("Ordner auswählen")};
+    dialog.setWindowTitle(request.caption.isEmpty() ? untitled[int(kind)] : request.caption);
     switch (kind) {
     case Kind::Open:
         dialog.setFileMode(QFileDialog::ExistingFile);
