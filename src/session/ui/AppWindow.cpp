@@ -56,9 +56,11 @@ private:
     {
         if (!m_ownMinimum)
             m_ownMinimum = window.minimumWidth();
-        // The frame the window manager draws beside the window (none before it framed it).
+        // The frame the window manager draws beside the window (none before it framed it). While
+        // the window manager reparents the window, the margins Qt reports can be negative for a
+        // moment: a window sized by those would stay too wide.
         const QMargins margins = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-        const int frame = margins.left() + margins.right();
+        const int frame = std::max(0, margins.left()) + std::max(0, margins.right());
         const int title = window.windowTitle().isEmpty() ? 0 : titleBarWidth(window.windowTitle()) - frame;
         if (window.minimumWidth() == window.maximumWidth()) {
             if (title > window.width())
