@@ -93,6 +93,7 @@ private Q_SLOTS:
             // The window manager frames the box once it maps it.
             if (WindowFit::onDesktop())
                 QVERIFY2(QTest::qWaitFor([&box] { return box.windowHandle()->frameMargins().top() > 0; }), qPrintable(title));
+            WindowFit::saveShot(&box, u"box "_s + title);
             for (const QString &fault : WindowFit::faults(&box))
                 found << title + u": "_s + fault;
         }
