@@ -424,6 +424,9 @@ void StatusSwitch::thirdPageStepSwitch(int i)
               QStringLiteral("Hinweis zum 'persönlichem Profil'"));
         s.wizards.DritteSeiteHinweisGezeigtFlag = -1;
         s.wizards.DritteSeiteSchritt = -1;
+        // "Weiter" leads from the notice to the first step; back only in the guided mode.
+        setNavigation(w, QStringLiteral("OK"), 0, 7);
+        m_hooks.focus(kDritteSeite, QString());
         // The wizard's load shows the done marks, whether the notice or a page comes first.
         refreshDoneMarks(PanelArray::DritteSeite);
         return;
@@ -434,8 +437,8 @@ void StatusSwitch::thirdPageStepSwitch(int i)
     s.wizards.DritteSeiteSchritt = qint16(i);
     m_hooks.thirdPagePreview(step.anchor, QString());
     setIf(w, QStringLiteral("KopfzeileLinksLabel"), ControlProperty::Text, step.header);
-    if (!step.focus.isEmpty())
-        m_hooks.focus(kDritteSeite, step.focus);
+    // A step without a first box (the motivation) takes the keyboard into the window itself.
+    m_hooks.focus(kDritteSeite, step.focus);
     if (step.relevantNotice)
         show(w, QStringLiteral("InfoRelevantLabel"), true);
     setNavigation(w, QStringLiteral("OK"), i, 7);

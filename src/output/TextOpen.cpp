@@ -83,6 +83,9 @@ Opened TextOeffnenSub(AppContext &ctx)
     a.handOver.AusgabeTextArt = qint16(kind);
     ctx.windows.unload(QStringLiteral("DateiGeladenInfo"));
     TextFiles::noteWritten(ctx, path);
+    // Set before the text's application loads: the loader then loads it quietly, without the
+    // navigator of a loaded file over the text.
+    s.TextGeoeffnetFlag = -1;
 
     if (design) {
         DesignValues::applyAll(*design, s);
@@ -93,7 +96,6 @@ Opened TextOeffnenSub(AppContext &ctx)
         if (!a.file.AktuelleDatenDatei.isEmpty() && ctx.dataFiles)
             ctx.dataFiles->openDataFile(a.file.AktuelleDatenDatei);
     }
-    s.TextGeoeffnetFlag = -1;
     result.outcome = Opened::Outcome::Opened;
     result.kind = kind;
     result.folder = boxes.folder;

@@ -57,6 +57,13 @@ void HintLine::backgroundHovered()
     m_infoTextHinweisGezeigtFlag = 0;
 }
 
+void HintLine::windowClosed()
+{
+    if (m_infoTextStehendFlag != 1 && m_view)
+        m_view->showInfoText(QString());
+    m_infoTextHinweisGezeigtFlag = 0;
+}
+
 void HintLine::buttonHovered(const QString &text)
 {
     m_infoTextHinweisGezeigtFlag = 0;

@@ -36,6 +36,9 @@ public:
     void backgroundHovered();
     // What a skinned button's hover does: its hint replaces the previous control's.
     void buttonHovered(const QString &text);
+    // A window closed: a hover hint of its controls leaves the info line wholly (the line's
+    // caption too, not only its status panel); a standing text stays.
+    void windowClosed();
 
     qint16 InfoTextStehendFlag() const { return m_infoTextStehendFlag; }
     qint16 InfoTextHinweisGezeigtFlag() const { return m_infoTextHinweisGezeigtFlag; }

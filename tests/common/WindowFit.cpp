@@ -1,5 +1,6 @@
 #include "WindowFit.h"
 
+#include "richtext/ui/RichTextEditor.h"
 #include "session/ui/ElidingButton.h"
 #include "session/ui/ElidingLabel.h"
 
@@ -30,10 +31,12 @@
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTabBar>
+#include <QTest>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -41,8 +44,10 @@ namespace kd::test::WindowFit {
 
 namespace {
 
-// The room a title bar gives its icon and its buttons beside the title.
-constexpr int kTitleButtons = 100;
+// The room a title bar gives its icon, its buttons and its paddings beside the title, in bar
+// heights; and the bar's height where no window manager draws one.
+constexpr int kTitleBarHeights = 6;
+constexpr int kTitleBar = 22;
 
 // A caption as the user reads it: "&&" shows one "&", a single "&" marks the shortcut.
 QString withoutShortcutMarks(const QString &text)
@@ -68,7 +73,8 @@ bool isRichLabel(const QLabel *label)
 bool isEntryBox(const QWidget *w)
 {
     if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w))
+        || qobject_cast<const QTextEdit *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+        || qobject_cast<const RichTextEditor *>(w))
         return true;
     // The line edit inside a combo or spin box is part of that box.
     if (qobject_cast<const QLineEdit *>(w))
@@ -340,11 +346,40 @@ QStringList tableFaults(const QTableView *view)
     return found;
 }
 
+// The window with the frame the window manager drew around it, as the window system reports the
+// frame now (QWidget keeps a frame it learned before the window manager framed the window).
+QRect framed(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle ? window->geometry().marginsAdded(handle->frameMargins()) : window->frameGeometry();
+}
+
 } // namespace
 
 bool onDesktop()
 {
     return qEnvironmentVariable("QT_QPA_PLATFORM") == u"xcb";
+}
+
+void waitUntilSettled(QWidget *window)
+{
+    if (!onDesktop())
+        return;
+    (void)QTest::qWaitForWindowExposed(window);
+    (void)QTest::qWaitFor([window] { return framed(window).top() < window->geometry().top(); });
+    // Qt learns the frame before the window manager's placement: until that arrives the window
+    // seems to lie at the screen's corner with its title bar above the screen.
+    if (const QScreen *screen = window->screen())
+        (void)QTest::qWaitFor([window, screen] { return screen->availableGeometry().contains(framed(window)); }, 3000);
+    // A window that sizes or places itself after its show asks the window manager for the new
+    // geometry, which arrives later on a busy machine: it is looked at once it holds.
+    QRect last = framed(window);
+    for (int unchanged = 0, tries = 0; unchanged < 4 && tries < 60; ++tries) {
+        QTest::qWait(50);
+        unchanged = framed(window) == last ? unchanged + 1 : 0;
+        last = framed(window);
+    }
+    QCoreApplication::processEvents();
 }
 
 void useLaptopScreen()
@@ -406,6 +441,17 @@ QStringList textFaults(QWidget *root)
             continue;
         if (const auto *table = qobject_cast<const QTableView *>(w))
             found << tableFaults(table);
+        // A box the user is not typing in shows the beginning of a text longer than the box, as
+        // the user reads it, not the end where filling it left the cursor.
+        if (const auto *line = qobject_cast<const QLineEdit *>(w); line && !line->hasFocus() && line->cursorPosition() > 0
+            && line->fontMetrics().horizontalAdvance(line->displayText()) > line->contentsRect().width() - 8)
+            found << u"%1: shows the end of its text"_s.arg(describe(w));
+        // A page view shows its page's whole width: no line of the page is cut at the view's edge.
+        if (const auto *pages = qobject_cast<const RichTextEditor *>(w)) {
+            const double page = RichDocument::toUnits(pages->document().pageSetup().paperWidth) * pages->zoom() / 100.0;
+            if (page > pages->viewport()->width() + 1)
+                found << u"%1: page %2 px wide, view %3 px"_s.arg(describe(w)).arg(qRound(page)).arg(pages->viewport()->width());
+        }
         // A tool bar too short for its commands hides the rest behind its extension button.
         if (const auto *bar = qobject_cast<const QToolBar *>(w)) {
             const auto *extension = bar->findChild<QToolButton *>(u"qt_toolbar_ext_button"_s, Qt::FindDirectChildrenOnly);
@@ -456,7 +502,7 @@ QStringList faults(QWidget *window)
     QStringList found;
     if (QScreen *screen = window->screen(); screen && window->isVisible()) {
         const QRect available = screen->availableGeometry();
-        const QRect frame = window->frameGeometry();
+        const QRect frame = framed(window);
         if (!available.contains(frame))
             found << u"window %1x%2 at (%3, %4) outside the screen's %5x%6"_s.arg(frame.width())
                          .arg(frame.height())
@@ -465,16 +511,36 @@ QStringList faults(QWidget *window)
                          .arg(available.width())
                          .arg(available.height());
     }
-    // The title bar holds the title beside the window's buttons, in the desktop's bold title font.
-    QFont titleFont = QApplication::font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() + 1);
-    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(window->windowTitle()) + kTitleButtons;
-    if (window->isWindow() && titleWidth > window->frameGeometry().width())
-        found << u"title „%1“ needs %2 px, window %3 px"_s.arg(window->windowTitle()).arg(titleWidth).arg(
-            window->frameGeometry().width());
+    if (const QString title = titleFault(window); !title.isEmpty())
+        found << title;
     found << textFaults(window);
     return found;
+}
+
+QString titleFault(const QWidget *window)
+{
+    if (!window->isWindow() || window->windowTitle().isEmpty())
+        return {};
+    // On the desktop run openbox draws the title in the font the run names; offscreen the
+    // program's font, bold and a point larger, stands in.
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() + 1);
+    if (const QString named = qEnvironmentVariable("KD_DESKTOP_TITLE_FONT"); !named.isEmpty()) {
+        font = QFont(named.section(u' ', 0, -2));
+        font.setPointSizeF(named.section(u' ', -1).toDouble());
+    }
+    font.setBold(true);
+    const QRect frame = framed(window);
+    const int bar = window->geometry().top() - frame.top();
+    // Measured with openbox's Clearlooks theme at 8 and 10 pt: its text engine lays a title out
+    // up to 5 % wider than Qt measures it, and the icon, the three buttons and the paddings take
+    // 5.2 to 5.7 times the bar's height.
+    const int needed = QFontMetrics(font).horizontalAdvance(window->windowTitle()) * 21 / 20
+                       + kTitleBarHeights * (bar > 0 ? bar : kTitleBar);
+    const int width = frame.width();
+    if (needed <= width)
+        return {};
+    return u"title „%1“ needs %2 px, window %3 px"_s.arg(window->windowTitle()).arg(needed).arg(width);
 }
 
 QStringList ampersandFaults(QWidget *root, const QString &typed)
@@ -520,7 +586,7 @@ void saveShot(QWidget *window, const QString &name)
     // On the desktop run the screen's picture shows the title bar the window manager draws.
     QPixmap picture;
     if (onDesktop() && window->isWindow() && window->screen()) {
-        const QRect frame = window->frameGeometry();
+        const QRect frame = framed(window);
         picture = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     } else {
         picture = window->grab();

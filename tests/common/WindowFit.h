@@ -11,6 +11,10 @@ namespace kd::test::WindowFit {
 // True on the desktop run: an X server with a window manager (tests/on-desktop).
 bool onDesktop();
 
+// On the desktop run the window manager maps and frames a window after its show: waits until
+// it has, and the window's place and size hold. Offscreen nothing to wait for.
+void waitUntilSettled(QWidget *window);
+
 // The screen of the tests' offscreen platform becomes a common laptop's: 1366x768 at 96 dpi.
 // Call before the QApplication is made; on the desktop run the X server's screen is used.
 void useLaptopScreen();
@@ -28,8 +32,11 @@ QRect textRect(const QWidget *w, const QWidget *root);
 // entry boxes) lying over one another or under a picture.
 QStringList textFaults(QWidget *root);
 
-// As textFaults, and the window lies outside the screen's available geometry.
+// As textFaults and titleFault, and the window lies outside the screen's available geometry.
 QStringList faults(QWidget *window);
+
+// Why the window manager's title bar cannot show the window's whole title, or nothing.
+QString titleFault(const QWidget *window);
 
 // Texts of `root` (captions, labels, menu entries, tabs, titles) that hold the user's `typed`
 // text (one with an "&") but show it otherwise: the "&" taken as a shortcut mark.

@@ -15,11 +15,30 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QTabBar>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace kd::test::WindowSteps {
+
+namespace {
+
+// The shown control `name` of any shown window (of the last such window).
+template<typename T>
+T *shownControl(const QString &name)
+{
+    T *control = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (auto *found = top->findChild<T *>(name); found && found->isVisible())
+            control = found;
+    }
+    return control;
+}
+
+} // namespace
 
 QString typedName()
 {
@@ -47,13 +66,7 @@ void take(ProgramFixture &p, const QString &step)
         p.state.app.file.AktuelleDatenDatei = path;
         QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
     } else if (what == u"click") {
-        QAbstractButton *button = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible())
-                continue;
-            if (auto *found = top->findChild<QAbstractButton *>(arg); found && found->isVisible())
-                button = found;
-        }
+        QAbstractButton *button = shownControl<QAbstractButton>(arg);
         QVERIFY2(button, qPrintable(u"no shown control "_s + arg));
         button->click();
     } else if (what == u"recent") {
@@ -104,14 +117,15 @@ void take(ProgramFixture &p, const QString &step)
         QVERIFY2(action, qPrintable(u"no menu entry "_s + arg));
         action->trigger();
     } else if (what == u"type") {
-        QWidget *box = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (auto *found = top->findChild<QWidget *>(arg.section(u':', 0, 0)); found && found->isVisible())
-                box = found;
-        }
+        QWidget *box = shownControl<QWidget>(arg.section(u':', 0, 0));
         QVERIFY2(box, qPrintable(u"no shown box "_s + arg));
         box->setFocus();
         QTest::keyClicks(box, arg.section(u':', 1));
+    } else if (what == u"tab") {
+        // A click on a tab: the tab bars switch on their current index.
+        QTabBar *tabs = shownControl<QTabBar>(arg.section(u':', 0, 0));
+        QVERIFY2(tabs, qPrintable(u"no shown tab bar "_s + arg));
+        tabs->setCurrentIndex(arg.section(u':', 1).toInt());
     } else if (what == u"answer") {
         p.dialogs.paths.enqueue(QStringLiteral(KD_TEST_DATA_DIR "/") + arg);
     } else if (what == u"show") {
@@ -148,21 +162,7 @@ QWidget *reach(ProgramFixture &p, const QString &window, const Steps &steps)
         QTest::qFail(qPrintable(u"%1 closed itself or stayed hidden%2"_s.arg(window, asked)), __FILE__, __LINE__);
         return nullptr;
     }
-    // On a desktop the window manager maps the window and frames it after the show; the user
-    // looks at it once it is there.
-    if (WindowFit::onDesktop()) {
-        (void)QTest::qWaitForWindowExposed(widget);
-        (void)QTest::qWaitFor([widget] { return widget->frameGeometry().top() < widget->geometry().top(); });
-        // A window that sizes or places itself after its show asks the window manager for the
-        // new geometry, which arrives later on a busy machine: it is looked at once it holds.
-        QRect last = widget->frameGeometry();
-        for (int unchanged = 0, tries = 0; unchanged < 4 && tries < 60; ++tries) {
-            QTest::qWait(50);
-            unchanged = widget->frameGeometry() == last ? unchanged + 1 : 0;
-            last = widget->frameGeometry();
-        }
-        QCoreApplication::processEvents();
-    }
+    WindowFit::waitUntilSettled(widget);
     return widget;
 }
 

@@ -19,6 +19,7 @@ struct ProgramFixture;
 //   "visible:Window:Name" shows the control `Name` of a window, as the window's own handling does
 //   "click:Name"        clicks the button, option or check box `Name` of any shown window
 //   "type:Name:text"    types `text` into the shown box `Name` of any window
+//   "tab:Name:i"        chooses tab `i` of the shown tab bar `Name` of any window
 //   "show:Window"       loads and shows a registered window
 //   "answer:path"       the next file dialog answers with the file `path` of tests/data
 using Steps = QStringList;

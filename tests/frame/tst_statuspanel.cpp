@@ -321,13 +321,13 @@ private Q_SLOTS:
         for (const auto &r : rows) {
             QTest::addRow("standard %d", r.step)
                 << false << r.step << QString::fromUtf16(r.page) << QString::fromUtf16(r.header)
-                << QString::fromUtf16(r.anchor) << (r.focus ? u"DritteSeite."_s + QString::fromUtf16(r.focus) : QString())
+                << QString::fromUtf16(r.anchor) << u"DritteSeite."_s + (r.focus ? QString::fromUtf16(r.focus) : QString())
                 << (r.step == 5 || r.step == 6) << (r.step != 7) << (r.step != 0);
         }
         QTest::addRow("guided 0") << true << 0 << u"QualifikationPicture"_s << u"Persönliches Profil - Qualifikationen"_s
                                   << u"DS1010"_s << u"DritteSeite.AbschlussBox_0"_s << false << true << true;
         QTest::addRow("guided 7") << true << 7 << u"GrundPicture"_s << u"Persönliches Profil - Bewerbungs-Motivation"_s
-                                  << u"DS8010"_s << QString() << false << true << true;
+                                  << u"DS8010"_s << u"DritteSeite."_s << false << true << true;
     }
     void thirdPageStepSwitch()
     {
@@ -349,7 +349,8 @@ private Q_SLOTS:
         QCOMPARE(p.shownPages(w, thirdPagePages()), QStringList{page});
         QCOMPARE(p.wizard(w, u"KopfzeileLinksLabel"_s, ControlProperty::Text).toString(), header);
         QCOMPARE(p.hooks.previews, QStringList{u"third|"_s + anchor + u'|'});
-        QCOMPARE(p.hooks.focused, focus.isEmpty() ? QStringList() : QStringList{focus});
+        // A step without a first box gives the keyboard to the window ("DritteSeite.").
+        QCOMPARE(p.hooks.focused, QStringList{focus});
         QCOMPARE(p.visible(w, u"InfoRelevantLabel"_s), relevant);
         QCOMPARE(p.visible(w, u"OK"_s), ok);
         QCOMPARE(p.visible(w, u"Zurueck"_s), zurueck);
@@ -369,6 +370,9 @@ private Q_SLOTS:
                  u"Hinweis zum 'persönlichem Profil'"_s);
         QVERIFY(p.hooks.previews.isEmpty());
         QVERIFY(p.shownPages(u"DritteSeite"_s, thirdPagePages()).isEmpty());
+        // Outside the guided mode the notice, before the first step, has "Weiter" and no way back.
+        QVERIFY(p.visible(u"DritteSeite"_s, u"OK"_s));
+        QVERIFY(!p.visible(u"DritteSeite"_s, u"Zurueck"_s));
         // The wizard's OK on the notice opens step 0; the notice does not come back.
         p.panel.weiter(DokumentDritteSeite);
         QVERIFY(!p.visible(u"DritteSeite"_s, u"InfoPicture"_s));

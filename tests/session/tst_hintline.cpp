@@ -72,6 +72,24 @@ private Q_SLOTS:
         QCOMPARE(view.panel, QString());
     }
 
+    // A window that closes takes its hover hint with it, from the caption too; a standing text
+    // stays.
+    void closedWindowTakesItsHint()
+    {
+        FakeInfoLine view;
+        HintLine hints(nullptr, &view);
+        hints.buttonHovered(u" Klicken, um den Eingabe-Assistenten zu beenden."_s);
+        hints.windowClosed();
+        QCOMPARE(view.label, QString());
+        QCOMPARE(view.panel, QString());
+        QCOMPARE(hints.InfoTextHinweisGezeigtFlag(), qint16(0));
+
+        hints.InfoTextZeigenSub(u" Daten gespeichert"_s);
+        hints.windowClosed();
+        QCOMPARE(view.label, u" Daten gespeichert"_s);
+        QCOMPARE(view.panel, u" Daten gespeichert"_s);
+    }
+
     void hoverClearWithHintShownOnlyEndsTheStandingMark()
     {
         FakeInfoLine view;

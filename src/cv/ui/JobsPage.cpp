@@ -242,6 +242,8 @@ void JobsPage::boxChanged(QLineEdit *b)
     Bewerbungsdaten &r = m_ctx.state.record;
     JobSlots::flag(r, Flag::FlagStelle, m_current) = JobSlots::text(r, Text::Stelle, m_current).isEmpty() ? 0 : 1;
     refreshSlotButton(m_current);
+    // The key points' button names the employer as it is typed.
+    SchwerpunktCommandCaptionSub();
 }
 
 bool JobsPage::boxKeyRelease(QLineEdit *b)
@@ -289,8 +291,10 @@ void JobsPage::boxFocusIn(QLineEdit *b)
 
 void JobsPage::SchwerpunktCommandCaptionSub()
 {
-    if (auto *b = m_window.findChild<QPushButton *>(QStringLiteral("SchwerpunkteCommand")))
-        b->setText(JobSlots::keyPointCaption(m_ctx.state.record, m_current));
+    // Through the named-control access, which shows an "&" of the employer's name as typed.
+    WidgetControls(&m_window)
+        .set(QStringLiteral("SchwerpunkteCommand"), ControlProperty::Text,
+             JobSlots::keyPointCaption(m_ctx.state.record, m_current));
 }
 
 void JobsPage::keyPointsOpened()

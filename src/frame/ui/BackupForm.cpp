@@ -4,6 +4,7 @@
 #include "frame/BackupFiles.h"
 #include "session/UnloadLists.h"
 #include "frame/ui/FolderTree.h"
+#include "session/ui/ElidingLabel.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -50,7 +51,14 @@ BackupForm::BackupForm(AppContext &ctx)
     left->addWidget(label(QStringLiteral("VerzeichnisWaehlenLabel"), QStringLiteral("Bitte das Verzeichnis rechts wählen")));
     left->addWidget(label(QStringLiteral("QuelleUeberschriftLabel"),
                           QStringLiteral("Diese Daten werden gesichert (Quell-Verzeichnis):")));
-    left->addWidget(label(QStringLiteral("VerzeichnisLabelQuelle"), QString()));
+    // A folder's path is one long word: where it is wider than the window it ends in "…" and
+    // shows whole under the pointer.
+    const auto pathLabel = [this](const QString &name) {
+        auto *path = new ElidingLabel(this);
+        path->setObjectName(name);
+        return path;
+    };
+    left->addWidget(pathLabel(QStringLiteral("VerzeichnisLabelQuelle")));
     left->addWidget(button(QStringLiteral("QuellverzeichnisCommand"), QStringLiteral("Quellverzeichnis übernehmen")), 0,
                     Qt::AlignLeft);
 
@@ -70,7 +78,7 @@ BackupForm::BackupForm(AppContext &ctx)
     kinds->addStretch();
     left->addLayout(kinds);
     left->addWidget(label(QStringLiteral("ZielUeberschriftLabel"), QStringLiteral("Zielverzeichnis für Ihre Daten")));
-    left->addWidget(label(QStringLiteral("VerzeichnisLabelZiel"), QString()));
+    left->addWidget(pathLabel(QStringLiteral("VerzeichnisLabelZiel")));
     left->addWidget(button(QStringLiteral("NeuerOrdnerCommand"), QStringLiteral("Neuen Ordner erstellen")), 0, Qt::AlignLeft);
     left->addWidget(label(QStringLiteral("Label5"), QStringLiteral("Es wird auf CDROM gesichert")));
     left->addWidget(label(QStringLiteral("Label6"),
@@ -91,6 +99,14 @@ BackupForm::BackupForm(AppContext &ctx)
     buttons->addWidget(button(QStringLiteral("xpButton1"), QStringLiteral("Sicherung starten")));
     buttons->addWidget(button(QStringLiteral("AbbrechenButton"), QStringLiteral("Abbrechen")));
     left->addLayout(buttons);
+
+    // The headings and notes keep to their lines: the window widens for them as they show,
+    // instead of breaking them onto lines it has no height for.
+    for (const QString &line : {QStringLiteral("QuelleFrageLabel"), QStringLiteral("VerzeichnisWaehlenLabel"),
+                                QStringLiteral("QuelleUeberschriftLabel"), QStringLiteral("ZielFrageLabel"),
+                                QStringLiteral("ZielUeberschriftLabel"), QStringLiteral("Label5"),
+                                QStringLiteral("HinweisLabel"), QStringLiteral("EndeLabel")})
+        findChild<QLabel *>(line)->setWordWrap(false);
 
     m_tree = new FolderTree(QStringLiteral("Tree"), this);
     m_columns->addWidget(m_tree, 1);

@@ -26,6 +26,13 @@ FolderTree::FolderTree(const QString &name, QWidget *parent)
         if (current.isValid())
             Q_EMIT folderSelected(m_model->filePath(current));
     });
+    // The chosen folder renamed in place (a new folder the user names) is chosen under its name.
+    connect(m_model, &QFileSystemModel::fileRenamed, this, [this](const QString &folder, const QString &, const QString &name) {
+        const QString renamed = QDir(folder).filePath(name);
+        const QString chosen = selectedFolder();
+        if (chosen == renamed || chosen.startsWith(renamed + u'/'))
+            Q_EMIT folderSelected(chosen);
+    });
 }
 
 void FolderTree::openAt(const QString &root)

@@ -287,11 +287,17 @@ void StatusPanel::thirdPagePreview(const QString &TXTPoint, const QString &TXTSe
 
 void StatusPanel::focus(const QString &window, const QString &control)
 {
-    auto *target = dynamic_cast<QWidget *>(m_ctx.windows.find(window));
-    if (target && !control.isEmpty())
-        target = target->findChild<QWidget *>(control);
-    if (target)
-        target->setFocus();
+    auto *wizard = dynamic_cast<QWidget *>(m_ctx.windows.find(window));
+    QWidget *target = wizard && !control.isEmpty() ? wizard->findChild<QWidget *>(control) : wizard;
+    if (!target)
+        return;
+    // A step chosen in this panel leaves the main window active: the keyboard goes over to the
+    // wizard, where the step's box waits for it.
+    if (wizard->isVisible() && !wizard->isActiveWindow()) {
+        wizard->raise();
+        wizard->activateWindow();
+    }
+    target->setFocus();
 }
 
 } // namespace kd

@@ -185,8 +185,14 @@ void buildToolBar(QMainWindow &vantor, AppContext &ctx)
                 button->setPopupMode(QToolButton::MenuButtonPopup);
             }
             const Command command = MenuCommands::commandOfKey(row.commandKey);
-            QObject::connect(button, &QToolButton::clicked, &vantor,
-                             [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+            if (command == Command::None && button->menu()) {
+                // A drop-down button without a command of its own ("PDF") opens its list.
+                QObject::connect(button, &QToolButton::clicked, button,
+                                 [button] { button->menu()->popup(button->mapToGlobal(QPoint(0, button->height()))); });
+            } else {
+                QObject::connect(button, &QToolButton::clicked, &vantor,
+                                 [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+            }
             button->installEventFilter(focus);
             action = toolBar->addWidget(button);
             break;

@@ -102,11 +102,15 @@ void SchreibenAssi::fill()
                          : r.StellenAngebotZ == u"n" ? r.Quelle
                                                       : QString();
     findChild<QLineEdit *>(QStringLiteral("QuelleBox"))->setText(source);
-    for (const char16_t *name : {u"AufgabeBox", u"GebietBox", u"BereichBox"})
-        findChild<QLineEdit *>(str(name))->setCursorPosition(0);
     // The country in proper case; the record keeps its own spelling.
     const QString land = LetterWizardTexts::properCase(r.FirmaLand);
     m_company->country()->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
+    // Every box shows the beginning of its text (the opening sentences are longer than their
+    // boxes), not the end where filling it left the cursor.
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    }
 
     for (auto it = m_form->options().cbegin(); it != m_form->options().cend(); ++it) {
         const LetterWizardForm::OptionBinding &b = it.value();
@@ -375,6 +379,7 @@ void SchreibenAssi::kindChosen(int index)
     if (m_filling || index < 0 || index > 3)
         return;
     m_ctx.state.record.BerufsArt = qint16(index);
+    applyKindLayout();
     changed(QString(), QStringLiteral("0"));
 }
 

@@ -117,6 +117,9 @@ void SchreibenAssi::applyKindLayout()
             showControl(indexed(u"BerufstypOption", i), false);
     }
     showControl(QStringLiteral("LeitendTaetigFrame"), kind == 3);
+    // The options show the application's kind, however it was chosen.
+    if (kind >= 0 && kind <= 3)
+        m_controls.set(indexed(u"BerufstypOption", kind), ControlProperty::Value, true);
 }
 
 void SchreibenAssi::applyPupilLayout(bool pupil)

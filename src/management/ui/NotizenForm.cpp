@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace kd {
 
@@ -121,8 +122,12 @@ void NotizenForm::buildUi()
 
     m_editor = new RichTextEditor(this);
     m_editor->setObjectName(QStringLiteral("NotizenRTFBox"));
-    m_editor->setMinimumSize(480, 360);
-    m_editor->setZoom(80);
+    // The page shows its whole width: at 80 % where the window gives the room for it, smaller
+    // where not, never with lines cut at the edge.
+    m_editor->setZoomFollowsWidth();
+    const double page = RichDocument::toUnits(m_editor->document().pageSetup().paperWidth) * 0.8;
+    m_editor->setMinimumSize(qCeil(page) + m_editor->verticalScrollBar()->sizeHint().width() + 2 * m_editor->frameWidth(),
+                             360);
     connect(m_editor, &RichTextEditor::modified, this, [this] {
         if (m_loading)
             return;

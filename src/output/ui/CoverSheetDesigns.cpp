@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFrame>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -109,6 +108,15 @@ CoverSheetDesigns::CoverSheetDesigns(AppContext &ctx, QWidget &window, RichTextE
         const int design = i + 1;
         connect(o, &QRadioButton::clicked, this, [this, design] { showDesign(design); });
     }
+    // The miniature of the chosen design, the whole page however small, beside the main editor
+    // under the designs: over the editor it would hide the page being edited.
+    m_toc2 = new RichTextEditor(m_designOptions);
+    m_toc2->setObjectName(QStringLiteral("Toc2"));
+    m_toc2->setReadOnly(true);
+    m_toc2->setZoomFollowsWidth();
+    m_toc2->setFixedSize(Twips::toPixels(3300), Twips::toPixels(4500));
+    designs->addWidget(m_toc2);
+    m_toc2->hide();
     layout->addWidget(m_designOptions);
 
     m_photo = new QPushButton(QStringLiteral("Lichtbild einfügen"), m_panel);
@@ -131,15 +139,6 @@ CoverSheetDesigns::CoverSheetDesigns(AppContext &ctx, QWidget &window, RichTextE
     m_signature->setToolTip(QStringLiteral("Digitale Unterschrift als Bild einfügen"));
     connect(m_signature, &QPushButton::clicked, this, [this] { insertSignature(); });
     layout->addWidget(m_signature);
-
-    // The miniature lies over the main editor's area and is moved by the user.
-    m_toc2 = new RichTextEditor(&window);
-    m_toc2->setObjectName(QStringLiteral("Toc2"));
-    m_toc2->setReadOnly(true);
-    m_toc2->setZoomFollowsWidth(); // the whole page, however small
-    m_toc2->resize(Twips::toPixels(3300), Twips::toPixels(4500));
-    m_toc2->hide();
-    m_toc2->viewport()->installEventFilter(this);
 
     QtTimerSource qtTimers;
     m_timer = m_ctx.timers ? m_ctx.timers->create(QStringLiteral("DeckblattTOCTimer"))
@@ -187,19 +186,8 @@ void CoverSheetDesigns::documentLoaded()
     m_design[design - 1]->setChecked(true);
     if (design == 3)
         drawDesign3Lines();
-    placeToc2();
     m_toc2->loadFile(chosenFile());
     m_toc2->show();
-    m_toc2->raise();
-}
-
-void CoverSheetDesigns::placeToc2()
-{
-    if (m_toc2->property("placed").toBool())
-        return;
-    m_toc2->setProperty("placed", true);
-    const QRect frame = m_toc1.geometry();
-    m_toc2->move(frame.left(), std::max(0, frame.bottom() - m_toc2->height() - Twips::toPixels(60)));
 }
 
 void CoverSheetDesigns::showDesign(int design)
@@ -440,37 +428,6 @@ bool CoverSheetDesigns::insertSignature()
     m_ctx.state.app.output.TextGeaendertFlag = -1;
     m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
     return true;
-}
-
-bool CoverSheetDesigns::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_toc2->viewport())
-        return QObject::eventFilter(watched, event);
-    // The miniature is dragged about; it stays at least 100 twips inside the window.
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_dragging = true;
-        m_pressed = static_cast<QMouseEvent *>(event)->position().toPoint();
-        return true;
-    case QEvent::MouseMove:
-        if (m_dragging) {
-            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-            QPoint to = m_toc2->pos() + (at - m_pressed);
-            if (to.x() < Twips::toPixels(100))
-                to.setX(Twips::toPixels(200));
-            if (to.y() < Twips::toPixels(100))
-                to.setY(Twips::toPixels(200));
-            m_toc2->move(to);
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        return true;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace kd

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -49,15 +48,11 @@ public:
     bool insertPhoto();
     bool insertSignature();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     bool coverSheetShown() const;
     QString chosenFile() const;
     void drawDesign3Lines();
     void restartTimer();
-    void placeToc2();
     QString choosePicture(const QString &caption);
     // The picture's size in pixels, or nothing after a message saying why it cannot be taken.
     std::optional<QSize> readablePicture(const QString &path);
@@ -79,8 +74,6 @@ private:
     QPushButton *m_signature = nullptr;
     RichTextEditor *m_toc2 = nullptr;
     std::unique_ptr<IntervalTimer> m_timer;
-    bool m_dragging = false;
-    QPoint m_pressed;
 };
 
 } // namespace kd

@@ -4,6 +4,7 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
+#include "session/ui/PrinterChoice.h"
 #include "session/ui/Twips.h"
 
 #include <QFrame>
@@ -57,6 +58,21 @@ QString &field(Bewerbungsdaten &r, QStringView box)
 
 const char16_t *kLineNames[] = {u"TXTAbsender", u"TXTFirma", u"TXTAbteilung", u"TXTAnsprechpartner", u"TXTStrasse",
                                 u"TXTOrt"};
+
+// A preview is the print made small: each line shows whole in its room, the long sender line
+// in a smaller font than the others.
+void showWhole(QLabel *line, const QString &text)
+{
+    line->setText(text);
+    QFont font = line->parentWidget()->font();
+    for (qreal size = font.pointSizeF(); size >= 6; size -= 0.5) {
+        font.setPointSizeF(size);
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) <= line->width() && metrics.height() <= line->height())
+            break;
+    }
+    line->setFont(font);
+}
 
 } // namespace
 
@@ -175,7 +191,10 @@ void DruckenAdresseForm::build()
     // The two previews, each with its six lines at their fixed places.
     auto *previews = new QHBoxLayout;
     root->addLayout(previews);
-    auto makePreview = [this](const QString &name, int suffix, std::array<QLabel *, 6> &lines, int width, int height) {
+    // `pitch`: the least distance of two lines in the preview, in twips; a line is no higher, so
+    // that none lies over the next.
+    auto makePreview = [this](const QString &name, int suffix, std::array<QLabel *, 6> &lines, int width, int height,
+                              int pitch) {
         auto *frame = new QFrame(this);
         frame->setObjectName(name);
         frame->setFrameShape(QFrame::Box);
@@ -184,7 +203,7 @@ void DruckenAdresseForm::build()
         for (int i = 0; i < 6; ++i) {
             auto *line = new QLabel(frame);
             line->setObjectName(QString::fromUtf16(kLineNames[i]) + QString::number(suffix));
-            line->setGeometry(Twips::toPixels(300), 0, Twips::toPixels(width - 400), Twips::toPixels(200));
+            line->setGeometry(Twips::toPixels(300), 0, Twips::toPixels(width - 400), pitch / Twips::perPixel);
             line->setAttribute(Qt::WA_TransparentForMouseEvents);
             lines[size_t(i)] = line;
         }
@@ -194,14 +213,14 @@ void DruckenAdresseForm::build()
     sheetColumn->addWidget(label(QStringLiteral("Label1"), QStringLiteral(" Zum Druck auf normalem Papier")));
     sheetColumn->addWidget(label(QStringLiteral("Label6"),
                                  QStringLiteral("Als Beilegeblatt im Kuvert oder zum Ausschneiden und Aufkleben")));
-    m_sheet = makePreview(QStringLiteral("Picture2"), 1, m_sheetLines, 4200, 1500);
+    m_sheet = makePreview(QStringLiteral("Picture2"), 1, m_sheetLines, 4200, 1500, 160);
     sheetColumn->addWidget(m_sheet);
     sheetColumn->addWidget(label(QStringLiteral("Label4"), QStringLiteral("(gewünschtes Feld anklicken)")));
     sheetColumn->addWidget(label(QStringLiteral("BackLabel1"), QStringLiteral("▲")));
     previews->addLayout(sheetColumn);
     auto *envelopeColumn = new QVBoxLayout;
     envelopeColumn->addWidget(label(QStringLiteral("Label2"), QStringLiteral(" Direkt auf Kuvert drucken")));
-    m_envelope = makePreview(QStringLiteral("Picture1"), 2, m_envelopeLines, 4800, 2700);
+    m_envelope = makePreview(QStringLiteral("Picture1"), 2, m_envelopeLines, 4800, 2700, 240);
     envelopeColumn->addWidget(m_envelope);
     envelopeColumn->addWidget(label(QStringLiteral("Label5"), QStringLiteral("(gewünschtes Feld anklicken)")));
     m_a4 = option(QStringLiteral("DINA4Option"), QStringLiteral("DIN A4"));
@@ -266,8 +285,11 @@ void DruckenAdresseForm::fillFromRecord()
 {
     Bewerbungsdaten &r = m_ctx.state.record;
     const QScopedValueRollback filling(m_filling, true);
-    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it)
+    // Each box shows the beginning of its text.
+    for (auto it = m_boxes.cbegin(); it != m_boxes.cend(); ++it) {
         it.value()->setText(field(r, it.key()));
+        it.value()->setCursorPosition(0);
+    }
     if (r.Ansprech == u"j")
         m_ja->setChecked(true);
     for (QRadioButton *o : m_salutation) {
@@ -309,8 +331,8 @@ void DruckenAdresseForm::AdresseAusfuellenSub()
     const QString sheet[] = {l.absender, l.firma, l.abteilung, l.ansprechpartner1, l.strasse, l.ort};
     const QString envelope[] = {l.absender, l.firma, l.abteilung, l.ansprechpartner2, l.strasse, l.ort};
     for (int i = 0; i < 6; ++i) {
-        m_sheetLines[size_t(i)]->setText(sheet[i]);
-        m_envelopeLines[size_t(i)]->setText(envelope[i]);
+        showWhole(m_sheetLines[size_t(i)], sheet[i]);
+        showWhole(m_envelopeLines[size_t(i)], envelope[i]);
     }
 }
 
@@ -402,10 +424,13 @@ bool DruckenAdresseForm::DruckenCommandClick()
     lines.strasse = m_sheetLines[4]->text();
     lines.ort = m_sheetLines[5]->text();
     QPrinter printer(QPrinter::HighResolution);
-    bool ok = !m_printerSetup || m_printerSetup(printer);
-    if (ok)
-        ok = printLayout(printer, *layout, lines, m_ctx.state.record.Ansprech);
-    if (!ok) {
+    // The printer is chosen as for every print of the program, PDF included: without a
+    // default printer there would be nothing to print on.
+    if (!(m_printerSetup ? m_printerSetup(printer) : choosePrinter(printer, this))) {
+        m_progress->hide();
+        return false;
+    }
+    if (!printLayout(printer, *layout, lines, m_ctx.state.record.Ansprech)) {
         m_progress->hide();
         message(QStringLiteral("Beim Drucken ist ein Fehler aufgetreten.\r\nBitte Drucker überprüfen!"),
                 Prompt::Icon::Exclamation);

@@ -87,12 +87,10 @@ QWidget *TextausgabeBars::buildMenuBar()
         dropDown->setPopupMode(QToolButton::InstantPopup);
         auto *popup = new QMenu(dropDown);
         for (const EditorCommandTable::Key &key : menu.items) {
-            QAction *action = popup->addAction(key.text);
+            QAction *action = key.action == Action::Separator ? popup->addSeparator() : popup->addAction(key.text);
             action->setObjectName(EditorCommandTable::objectName(key.key));
-            if (key.action == Action::Separator) {
-                action->setEnabled(false);
+            if (key.action == Action::Separator)
                 continue;
-            }
             connect(action, &QAction::triggered, this, [this, key] { m_host.runKey(key, true); });
             giveStandardKey(action, key.key);
         }

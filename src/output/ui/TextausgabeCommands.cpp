@@ -8,6 +8,7 @@
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
+#include "session/ui/PrinterChoice.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -50,10 +51,7 @@ TextausgabeCommands::TextausgabeCommands(AppContext &ctx, Host host)
     , m_host(std::move(host))
     , m_editor(*m_host.editor)
 {
-    m_printerSetup = [this](QPrinter &printer) {
-        QPrintDialog dialog(&printer, m_host.window);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    m_printerSetup = [this](QPrinter &printer) { return choosePrinter(printer, m_host.window); };
     m_pageSetupDialog = [this](QPrinter &printer) {
         QPageSetupDialog dialog(&printer, m_host.window);
         return dialog.exec() == QDialog::Accepted;

@@ -97,11 +97,8 @@ TextausgabeDesignPanel::TextausgabeDesignPanel(AppContext &ctx, QWidget &window,
     // The separation and colour choices keep their room while a design hides them: the controls
     // below stay where the user's next click expects them.
     for (QWidget *w : std::initializer_list<QWidget *>{separationLabel, m_separation[0], m_separation[1],
-                                                       m_separation[2], colours}) {
-        QSizePolicy policy = w->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(policy);
-    }
+                                                       m_separation[2], colours})
+        NamedWidgets::keepPlaceWhenHidden(w);
     m_coverSheet = new CoverSheetDesigns(ctx, window, editor, std::move(command));
     layout->addWidget(m_coverSheet->panel());
     layout->addStretch(1);

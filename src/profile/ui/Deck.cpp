@@ -6,6 +6,7 @@
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
+#include "session/ui/NamedWidgets.h"
 #include "session/ui/Twips.h"
 
 #include <QCheckBox>
@@ -172,7 +173,12 @@ void Deck::build()
         return edit;
     };
 
-    m_frame1 = new QFrame(this);
+    // Both pages lie in one place and keep their room while hidden: the window keeps its size
+    // on a tab switch.
+    auto *pages = new QWidget(this);
+    auto *place = new QGridLayout(pages);
+    place->setContentsMargins(0, 0, 0, 0);
+    m_frame1 = new QFrame(pages);
     m_frame1->setObjectName(QStringLiteral("Frame1"));
     auto *grid = new QGridLayout(m_frame1);
     int row = 0;
@@ -182,9 +188,9 @@ void Deck::build()
         grid->addWidget(makeBox(i, m_frame1), row, 1);
         ++row;
     }
-    left->addWidget(m_frame1);
+    place->addWidget(m_frame1, 0, 0);
 
-    m_frame2 = new QFrame(this);
+    m_frame2 = new QFrame(pages);
     m_frame2->setObjectName(QStringLiteral("Frame2"));
     auto *page2 = new QVBoxLayout(m_frame2);
     QLabel *question = label(QStringLiteral("FrageLabel"), QStringLiteral("Wo sollen die  Anlagen aufgelistet sein?"));
@@ -242,11 +248,10 @@ void Deck::build()
     for (const BoxInfo &i : kEnclosures)
         page2->addWidget(makeBox(i, m_frame2));
     page2->addStretch();
-    left->addWidget(m_frame2);
-    // Both pages take the wider one's width, so that the window keeps its size on a tab switch.
-    const int pageWidth = std::max(m_frame1->sizeHint().width(), m_frame2->sizeHint().width());
-    m_frame1->setMinimumWidth(pageWidth);
-    m_frame2->setMinimumWidth(pageWidth);
+    place->addWidget(m_frame2, 0, 0);
+    NamedWidgets::keepPlaceWhenHidden(m_frame1);
+    NamedWidgets::keepPlaceWhenHidden(m_frame2);
+    left->addWidget(pages);
 
     m_assiEnde = new QFrame(this);
     m_assiEnde->setObjectName(QStringLiteral("AssiEnde"));
@@ -277,6 +282,20 @@ void Deck::build()
     m_weiter = button(QStringLiteral("weiter"), QStringLiteral("weiter"));
     QPushButton *ok = button(QStringLiteral("OK"), QStringLiteral("OK"));
     QPushButton *print = button(QStringLiteral("DruckenButton"), QStringLiteral("Entwurf drucken"));
+    // Outside the guided mode the enclosures page hides the two; the other buttons keep their
+    // places.
+    NamedWidgets::keepPlaceWhenHidden(m_zurueck);
+    NamedWidgets::keepPlaceWhenHidden(m_weiter);
+    // "weiter" becomes "Ende Assistent" on the last page: one width for all its captions keeps
+    // the buttons beside it in place.
+    int widest = Twips::toPixels(1294);
+    for (const QString &caption : {QStringLiteral("Ende Assistent"), QStringLiteral("End of assistant"),
+                                   QStringLiteral("Next/Continue")}) {
+        m_weiter->setText(caption);
+        widest = std::max(widest, m_weiter->sizeHint().width());
+    }
+    m_weiter->setText(QStringLiteral("weiter"));
+    m_weiter->setMinimumWidth(widest);
     buttons->addWidget(m_zurueck);
     buttons->addWidget(m_weiter);
     buttons->addWidget(ok);
@@ -351,7 +370,8 @@ void Deck::showWindow()
     AppWindow::showWindow();
     ProgramState &st = m_ctx.state;
     const bool guided = st.wizards.AssistentModusFlag != 0;
-    m_toc1->setZoom(50);
+    // The preview shows the whole page's width, about half its size.
+    m_toc1->setZoomFollowsWidth();
     const bool page1 = !onEnclosurePage();
     m_tab2->setVisible(page1);
     if (page1)
@@ -461,7 +481,6 @@ void Deck::weiterClick()
         m_weiter->setText(st.language.englishCaptions() ? QStringLiteral("End of assistant")
                                                         : QStringLiteral("Ende Assistent"));
         m_weiter->setProperty("ende", true);
-        m_weiter->setMinimumWidth(Twips::toPixels(3980));
     } else {
         showPage(1);
         if (!guided) {
@@ -479,7 +498,6 @@ void Deck::ZurueckClick()
     const bool guided = st.wizards.AssistentModusFlag != 0;
     m_weiter->setText(st.language.englishCaptions() ? QStringLiteral("Next/Continue") : QStringLiteral("weiter"));
     m_weiter->setProperty("ende", false);
-    m_weiter->setMinimumWidth(Twips::toPixels(1294));
     m_weiter->show();
     const bool pupil = st.SchuelerversionFlag == 1;
     if (m_assiEnde->isVisible()) {

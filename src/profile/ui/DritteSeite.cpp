@@ -9,6 +9,7 @@
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
+#include "session/ui/NamedWidgets.h"
 #include "session/ui/ProgramIcons.h"
 
 #include <QButtonGroup>
@@ -245,7 +246,11 @@ void DritteSeite::build()
     };
     QPushButton *back = make(s(u"Zurueck"), QString(), &DritteSeite::zurueckClick);
     back->setIcon(ProgramIcons::icon(s(u"go-previous")));
-    make(s(u"OK"), s(u"Weiter"), &DritteSeite::weiterClick);
+    QPushButton *next = make(s(u"OK"), s(u"Weiter"), &DritteSeite::weiterClick);
+    // The steps show and hide the two; the buttons keep their places, so that a quick second
+    // click never lands on another button.
+    NamedWidgets::keepPlaceWhenHidden(back);
+    NamedWidgets::keepPlaceWhenHidden(next);
     make(s(u"DruckenButton"), s(u"Entwurf drucken"), &DritteSeite::druckenClick);
     QPushButton *help = make(s(u"DritteSeiteInfoCommand"), s(u"Informationen zur dritten Seite"), nullptr);
     help->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "session/ProgramState.h"
 #include "session/WindowNames.h"
 #include "session/ui/NamedWidgets.h"
+#include "session/ui/ProgramKeys.h"
 #include "session/ui/TitleBar.h"
 #include "session/ui/Twips.h"
 
@@ -15,6 +16,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -29,9 +31,10 @@ namespace kd {
 
 namespace {
 
-// A window narrower than its title grows when it shows or its title changes, so that the title
-// bar shows the whole title ("Vielen Dank für die Weiterempfehlung!").
-class TitleFit : public QObject
+// A window is as wide as its title needs, so that the title bar shows it whole ("Vielen Dank für
+// die Weiterempfehlung!"), and as wide as its controls need when more of them show later: it
+// grows when it shows, when its title changes and when its layout asks for more room.
+class WindowRoom : public QObject
 {
 public:
     using QObject::QObject;
@@ -40,26 +43,41 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         auto *window = qobject_cast<QWidget *>(watched);
-        if (window && (event->type() == QEvent::Show || (event->type() == QEvent::WindowTitleChange && window->isVisible())))
+        if (!window || !window->isWindow())
+            return false;
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Show
+            || ((type == QEvent::WindowTitleChange || type == QEvent::LayoutRequest) && window->isVisible()))
             fit(*window);
         return false;
     }
 
 private:
-    static void fit(QWidget &window)
+    void fit(QWidget &window)
     {
-        if (!window.isWindow() || window.windowTitle().isEmpty())
+        if (!m_ownMinimum)
+            m_ownMinimum = window.minimumWidth();
+        // The frame the window manager draws beside the window (none before it framed it). While
+        // the window manager reparents the window, the margins Qt reports can be negative for a
+        // moment: a window sized by those would stay too wide.
+        const QMargins margins = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+        const int frame = std::max(0, margins.left()) + std::max(0, margins.right());
+        const int title = window.windowTitle().isEmpty() ? 0 : titleBarWidth(window.windowTitle()) - frame;
+        if (window.minimumWidth() == window.maximumWidth()) {
+            if (title > window.width())
+                window.setFixedWidth(title);
             return;
-        const int frame = window.frameGeometry().width() - window.width();
-        const int needed = titleBarWidth(window.windowTitle()) - frame;
-        if (window.minimumWidth() >= needed)
-            return;
-        // As a minimum, so that a later fit of the window to its layout keeps it.
-        if (window.minimumWidth() == window.maximumWidth())
-            window.setFixedWidth(std::max(needed, window.width()));
-        else
-            window.setMinimumWidth(needed);
+        }
+        // A minimum width set here would keep the layout from widening the window by itself: it
+        // takes the layout's need in.
+        QLayout *layout = window.layout();
+        const bool follows = layout && layout->sizeConstraint() == QLayout::SetDefaultConstraint;
+        const int width = std::max({*m_ownMinimum, title, follows ? layout->totalMinimumSize().width() : 0});
+        if (window.minimumWidth() != width)
+            window.setMinimumWidth(width);
     }
+
+    std::optional<int> m_ownMinimum;
 };
 
 } // namespace
@@ -75,7 +93,7 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
 {
     setObjectName(name);
     setWindowTitle(caption);
-    installEventFilter(new TitleFit(this));
+    installEventFilter(new WindowRoom(this));
     // Dialogs carry only a title and a close button, no minimise or maximise. Every window of
     // the program is such a dialog for the desktop: on X11 only a dialog names its transient
     // parent (WM_TRANSIENT_FOR), which keeps it above the main window. The windows of the updater
@@ -95,7 +113,7 @@ AppWindow::~AppWindow()
 {
     // A hover hint of the window's controls goes with the window; a standing text stays.
     if (m_shown)
-        m_ctx.state.hintLine.backgroundHovered();
+        m_ctx.state.hintLine.windowClosed();
 }
 
 void AppWindow::stayOverMainWindow()
@@ -175,6 +193,8 @@ void AppWindow::showEvent(QShowEvent *event)
 {
     // However a window is shown, it stays over the main window and never drops behind it.
     stayOverMainWindow();
+    if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(WindowNames::Vantor)))
+        ProgramKeys::lend(*this, *main);
     m_shown = true;
     WidgetWindow<QWidget>::showEvent(event);
     if (m_placement.wanted && (m_placement.everyShow || !m_placement.done)) {

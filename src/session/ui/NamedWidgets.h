@@ -39,4 +39,13 @@ inline QLineEdit *lineBox(QWidget *parent, const QString &name)
     return edit;
 }
 
+// A control that shows and hides keeps its room in its layout: the controls beside it stay
+// where the user's next click expects them.
+inline void keepPlaceWhenHidden(QWidget *w)
+{
+    QSizePolicy policy = w->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(policy);
+}
+
 } // namespace kd::NamedWidgets

@@ -20,7 +20,10 @@ QString startPath(const FileDialogs::Request &request)
 
 void QtFileDialogs::prepare(QFileDialog &dialog, const Request &request, Kind kind)
 {
-    dialog.setWindowTitle(request.caption);
+    // Without a title of the program's, the desktop would show the executable's name.
+    static const QString untitled[] = {QStringLiteral("Öffnen"), QStringLiteral("Speichern unter"),
+                                       QStringLiteral("Ordner auswählen")};
+    dialog.setWindowTitle(request.caption.isEmpty() ? untitled[int(kind)] : request.caption);
     switch (kind) {
     case Kind::Open:
         dialog.setFileMode(QFileDialog::ExistingFile);

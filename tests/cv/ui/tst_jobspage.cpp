@@ -193,6 +193,11 @@ private Q_SLOTS:
         QCOMPARE(r.Schwerpunkt1Stelle1, u"Planung, Steuerung von 1.5 t"_s);
         child<QLineEdit>(w, u"StelleBox"_s)->setFocus();
         QCOMPARE(child<QPushButton>(w, u"SchwerpunkteCommand"_s)->text(), u"Schwerpunkte 'Werft Kiel' bearbeiten"_s);
+        // Retyped, the button names the employer as typed, "&" and all ("&&" is Qt's way to
+        // show one).
+        type(w, u"StelleBox"_s, u"Mueller & Soehne GmbH & Co."_s);
+        QCOMPARE(child<QPushButton>(w, u"SchwerpunkteCommand"_s)->text(),
+                 u"Schwerpunkte 'Mueller && Soehne GmbH && Co.' bearbeiten"_s);
     }
 
     // Three jobs with key points and a gap in the single view; in the grid: sorted, a cell

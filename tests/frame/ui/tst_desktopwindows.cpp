@@ -3,10 +3,17 @@
 #include "WindowSteps.h"
 
 #include "app/ProgramMain.h"
+#include "frame/StatusPanelTables.h"
 #include "session/WindowNames.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QShortcutEvent>
+#include <QSignalSpy>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -72,6 +79,22 @@ std::optional<QPoint> freeTitlePoint(const QWidget *main)
     return std::nullopt;
 }
 
+// A click of the pointer, as the user's hand makes it: the window manager activates the window
+// under it first.
+void clickWithPointer(const QWidget *w)
+{
+    const QPoint centre = w->mapToGlobal(w->rect().center());
+    xTool(u"xdotool"_s, {u"mousemove"_s, QString::number(centre.x()), QString::number(centre.y()), u"click"_s, u"1"_s});
+}
+
+// The window a widget belongs to; a menu's is the window whose menu bar holds it.
+const QWidget *windowOf(const QWidget *w)
+{
+    while (w && qobject_cast<const QMenu *>(w->window()) && w->window()->parentWidget())
+        w = w->window()->parentWidget();
+    return w ? w->window() : nullptr;
+}
+
 // The entry boxes a wizard paints as the one being typed into.
 QList<QLineEdit *> paintedBoxes(QWidget *window)
 {
@@ -83,6 +106,27 @@ QList<QLineEdit *> paintedBoxes(QWidget *window)
     }
     return painted;
 }
+
+// Catches the shortcut events the keys raise, so that a command is named without running it.
+class ShortcutCatcher : public QObject
+{
+public:
+    QPointer<QAction> reached;
+    bool ambiguous = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        if (auto *action = qobject_cast<QAction *>(watched)) {
+            reached = action;
+            ambiguous = static_cast<QShortcutEvent *>(event)->isAmbiguous();
+            return true;
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -100,14 +144,7 @@ private Q_SLOTS:
 
     // Every window is transient for the main window from its first show, and stays above it when
     // the user clicks the main window.
-    void staysOverMainWindow_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString &name : WindowNames::all()) {
-            if (name != WindowNames::Vantor && !proceduresWithoutWindow().contains(name))
-                QTest::newRow(qPrintable(name)) << name;
-        }
-    }
+    void staysOverMainWindow_data() { windowRows(false); }
     void staysOverMainWindow()
     {
         QFETCH(QString, window);
@@ -148,8 +185,80 @@ private Q_SLOTS:
         QVERIFY2(order.indexOf(id) > order.indexOf(main->winId()), "the window went behind the main window");
     }
 
-    // On every step of the wizards the box painted as the one being typed into has the keyboard
-    // focus: a key pressed at once lands in it.
+    // The program's keys answer in every window the user types in, as in the main window: with
+    // the focus inside the window, each reaches a command of that window, and only one.
+    void standardKeysAnswered_data() { windowRows(true); }
+    void standardKeysAnswered()
+    {
+        QFETCH(QString, window);
+        ProgramFixture p;
+        QWidget *shown = WindowSteps::reach(p, window, WindowSteps::showing(window));
+        if (!shown)
+            return;
+        // A modal window waits for its answer; the program's commands wait with it.
+        if (shown->isModal())
+            return;
+        // The user closes the welcome dialog that comes up over the main window at the start,
+        // and turns to the window.
+        if (window == WindowNames::Vantor) {
+            QTest::qWait(200);
+            p.windows.unload(WindowNames::NeuAlt);
+        }
+        if (!shown->isActiveWindow())
+            xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(shown->winId())});
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        for (QWidget *w : shown->findChildren<QWidget *>()) {
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus();
+                break;
+            }
+        }
+        ShortcutCatcher catcher;
+        qApp->installEventFilter(&catcher);
+        for (const QString &key : {u"ctrl+s"_s, u"ctrl+o"_s, u"ctrl+n"_s, u"ctrl+q"_s}) {
+            catcher.reached = nullptr;
+            catcher.ambiguous = false;
+            QVERIFY2(QApplication::activeWindow() == shown,
+                     qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : u"none"_s));
+            xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, key});
+            QTRY_VERIFY2_WITH_TIMEOUT(catcher.reached, qPrintable(key + u" does nothing"_s), 3000);
+            QVERIFY2(!catcher.ambiguous, qPrintable(key + u" is taken twice"_s));
+            bool inWindow = false;
+            for (const QObject *object : catcher.reached->associatedObjects())
+                inWindow = inWindow || windowOf(qobject_cast<const QWidget *>(object)) == shown;
+            QVERIFY2(inWindow, qPrintable(key + u" reached a command of another window"_s));
+        }
+    }
+
+    // Saving by its key in a wizard saves what was typed there, as the main window's menu does.
+    void saveKeyInWizardSaves()
+    {
+        ProgramFixture p;
+        const Steps steps{u"file:absolvent"_s,
+                          u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf),
+                          u"click:"_s + StatusPanelTables::entryName(PanelArray::Leben, 0)};
+        QWidget *wizard = WindowSteps::reach(p, WindowNames::Leben_Assi, steps);
+        if (!wizard)
+            return;
+        QVERIFY(QTest::qWaitForWindowActive(wizard));
+        auto *box = wizard->findChild<QLineEdit *>(u"VornameBox"_s);
+        QVERIFY(box && box->isVisible());
+        box->setFocus();
+        box->selectAll();
+        xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"0"_s, u"Jonte"_s});
+        QTRY_COMPARE(box->text(), u"Jonte"_s);
+        const QString file = p.state.app.file.AktuelleDatenDatei;
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+s"_s});
+        const auto saved = [&file] {
+            QFile data(file);
+            return data.open(QIODevice::ReadOnly) && data.readAll().contains("Jonte");
+        };
+        QTRY_VERIFY2(saved(), qPrintable(file));
+    }
+
+    // On every step of the wizards, chosen with the pointer in the main window's step list, the
+    // box painted as the one being typed into has the keyboard focus: a key pressed at once
+    // lands in it.
     void focusedBoxHasFocus_data()
     {
         QTest::addColumn<QString>("window");
@@ -162,10 +271,32 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(Steps, steps);
         ProgramFixture p;
+        const QString entry = steps.takeLast().section(u':', 1);
         QWidget *wizard = WindowSteps::reach(p, window, steps);
         if (!wizard)
             return;
-        QVERIFY(QTest::qWaitForWindowActive(wizard));
+        auto *main = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Vantor));
+        QVERIFY(main);
+        auto *choice = main->findChild<QAbstractButton *>(entry);
+        QVERIFY2(choice && choice->isVisible(), qPrintable(entry));
+        // A click on the step chosen already chooses nothing: the user comes from another step.
+        if (choice->isChecked()) {
+            const QString other = entry.section(u'_', 0, -2) + (entry.endsWith(u"_1") ? u"_2"_s : u"_1"_s);
+            WindowSteps::take(p, u"click:"_s + other);
+            QVERIFY(!choice->isChecked());
+        }
+        // The pointer goes where the main window lies on the screen, once the window manager
+        // has placed it.
+        WindowFit::waitUntilSettled(main);
+        QSignalSpy clicked(choice, &QAbstractButton::clicked);
+        clickWithPointer(choice);
+        QTRY_COMPARE(clicked.count(), 1);
+        QVERIFY(choice->isChecked());
+        // The window manager activates the main window for the click, the program the wizard
+        // after it: the wizard is looked at once that is over.
+        QTRY_VERIFY(wizard->isActiveWindow());
+        QTest::qWait(200);
+        QTRY_VERIFY(wizard->isActiveWindow());
         const QList<QLineEdit *> painted = paintedBoxes(wizard);
         QVERIFY2(painted.size() <= 1, "more than one box painted as focused");
         if (painted.isEmpty())
@@ -176,6 +307,17 @@ private Q_SLOTS:
         box->end(false);
         xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"0"_s, u"q"_s});
         QTRY_COMPARE(box->text(), before + u'q');
+    }
+
+private:
+    // A row for every window of the program, the main window's as asked.
+    static void windowRows(bool withMain)
+    {
+        QTest::addColumn<QString>("window");
+        for (const QString &name : WindowNames::all()) {
+            if ((withMain || name != WindowNames::Vantor) && !proceduresWithoutWindow().contains(name))
+                QTest::newRow(qPrintable(name)) << name;
+        }
     }
 };
 

@@ -139,6 +139,10 @@ private Q_SLOTS:
         shown.folder = folder.path();
         QtFileDialogs::prepare(dialog, shown, p.dialogs.kinds.constLast());
         dialog.show();
+        // A dialog the program gives no title of its own says what it does, never shows the
+        // executable's name.
+        const QString title = p.dialogs.kinds.constLast() == FileDialogs::Kind::Save ? u"Speichern unter"_s : u"Öffnen"_s;
+        QCOMPARE(dialog.windowTitle(), caption.isEmpty() && request.caption.isEmpty() ? title : request.caption);
         QCOMPARE(dialog.nameFilters().size(), entries.size());
         for (qsizetype i = 0; i < entries.size(); ++i) {
             QStringList expected;

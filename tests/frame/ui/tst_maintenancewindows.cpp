@@ -75,6 +75,17 @@ struct Program
         return texts;
     }
     QString documents(const QString &relative) const { return fx.paths().eigeneDateienPfad() + u'/' + relative; }
+    // Two applications in the data folder, a folder "Stick" beside it, and the backup window for
+    // the data; the folder's path.
+    QString backupOfTwoApplications()
+    {
+        put(fx.dataFile(u"Firma A.kvf"_s), "A");
+        put(fx.dataFile(u"Firma B.kvf"_s), "B");
+        const QString stick = documents(u"Stick"_s);
+        QDir().mkpath(stick);
+        FrameDialogs::openBackupForm(fx.ctx, FrameDialogs::BackupKind::Data);
+        return stick;
+    }
 
     FlowFixture fx;
 };
@@ -89,11 +100,7 @@ private Q_SLOTS:
     void backupOfTheDataFolderIntoAFolder()
     {
         Program p;
-        put(p.fx.dataFile(u"Firma A.kvf"_s), "A");
-        put(p.fx.dataFile(u"Firma B.kvf"_s), "B");
-        const QString stick = p.documents(u"Stick"_s);
-        QVERIFY(QDir().mkpath(stick));
-        FrameDialogs::openBackupForm(p.fx.ctx, FrameDialogs::BackupKind::Data);
+        const QString stick = p.backupOfTwoApplications();
         const QString w = BackupForm::name();
         QVERIFY(p.fx.shown(w));
         QVERIFY(p.fx.control(w, u"DatenOption"_s, ControlProperty::Value).toBool());
@@ -129,6 +136,26 @@ private Q_SLOTS:
         QVERIFY(p.select(w, u"Tree"_s, p.fx.paths().datenOrdner()));
         p.press(w, u"QuellverzeichnisCommand"_s);
         QVERIFY(p.visible(w, u"Drive"_s) && !p.visible(w, u"QuellverzeichnisCommand"_s));
+    }
+
+    // A new folder, named by the user as the tree makes it, is the target under its name.
+    void newFolderIsTheTargetUnderItsName()
+    {
+        Program p;
+        const QString stick = p.backupOfTwoApplications();
+        const QString w = BackupForm::name();
+        QVERIFY(p.select(w, u"Tree"_s, stick));
+        p.press(w, u"NeuerOrdnerCommand"_s);
+        QCOMPARE(p.text(w, u"VerzeichnisLabelZiel"_s), stick + u"/Neuer Ordner"_s);
+        auto *name = p.widget(w)->findChild<FolderTree *>(u"Tree"_s)->findChild<QLineEdit *>();
+        QVERIFY(name);
+        name->selectAll();
+        QTest::keyClicks(name, u"Sicherung 2026"_s);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(QFileInfo::exists(stick + u"/Sicherung 2026"_s));
+        QCOMPARE(p.text(w, u"VerzeichnisLabelZiel"_s), stick + u"/Sicherung 2026"_s);
+        p.press(w, u"xpButton1"_s);
+        QCOMPARE(content(stick + u"/Sicherung 2026/Bewerbungs-Daten/Firma A.kvf"), QByteArray("A"));
     }
 
     // A newer file in the data folder: the window asks, and "No" keeps both; the end of the

@@ -389,11 +389,15 @@ private Q_SLOTS:
         QVERIFY(p.shown(u"OnlineBewerbung"_s));
         p.windows.unload(u"OnlineBewerbung"_s);
 
-        // "btnPDF" itself does nothing; its items act.
+        // "btnPDF" has no command of its own: a click opens its list, whose items act.
         const QStringList before = p.windows.loadedNames();
+        vantor->show();
         p.vantor->pressControl(u"btnPDF"_s);
         QCOMPARE(p.windows.loadedNames(), before);
         QCOMPARE(p.asker.asked.size(), 0);
+        QMenu *list = vantor->findChild<QToolButton *>(u"btnPDF"_s)->menu();
+        QVERIFY(list->isVisible());
+        list->hide();
     }
 
     // The toolbar fits a 1600-pixel screen at 150 % (1066 device-independent pixels) with

@@ -5,9 +5,17 @@
 #include "app/ProgramMain.h"
 #include "frame/StatusPanelTables.h"
 #include "session/WindowNames.h"
+#include "session/ui/WrappingTabBar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
+#include <QMap>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTest>
+
+#include <functional>
 
 using namespace kd;
 using namespace kd::test;
@@ -31,8 +39,75 @@ private Q_SLOTS:
         if (!widget)
             return;
         WindowFit::saveShot(widget, QString::fromLatin1(QTest::currentDataTag()));
-        const QStringList found = WindowFit::faults(widget);
+        QStringList found = WindowFit::faults(widget);
+        // Another tab changes what the window shows, never its size: the window neither grows
+        // under the pointer nor reaches beyond the screen. Each tab shows its texts whole.
+        const QSize size = widget->size();
+        forEachTab(widget, [&](const QString &tab) {
+            if (widget->size() != size)
+                found << u"%1: %2x%3, was %4x%5"_s.arg(tab).arg(widget->width()).arg(widget->height()).arg(size.width()).arg(
+                    size.height());
+            for (const QString &fault : WindowFit::textFaults(widget))
+                found << tab + u": "_s + fault;
+        });
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
+    }
+
+    // A wizard's buttons stand where they stood on the step before, whichever shows: a quick
+    // second click lands on the button the first one hit. Outside the guided mode the first
+    // step, and the notice before it, have no way back.
+    void navigationKeepsPlaces_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<int>("opening"); // the steps up to the wizard's first page
+        QMap<QString, Steps> wizards;
+        QStringList order;
+        for (const WindowSteps::WizardStep &step : WindowSteps::wizardSteps()) {
+            const QString tag = step.tag.section(u' ', 0, 1);
+            if (!wizards.contains(tag)) {
+                order << tag;
+                wizards[tag] = step.steps.mid(0, step.steps.size() - 1);
+            }
+            wizards[tag] << step.steps.constLast();
+        }
+        // The data file, the document's entry.
+        for (const QString &tag : std::as_const(order))
+            QTest::newRow(qPrintable(tag)) << tag.section(u' ', 0, 0) << wizards.value(tag) << 2;
+        // The cover sheet of a new application opens on its first page.
+        QTest::newRow("DECK") << WindowNames::DECK << Steps{u"show:DECK"_s, u"click:weiter"_s, u"click:Zurueck"_s} << 1;
+    }
+    void navigationKeepsPlaces()
+    {
+        QFETCH(QString, window);
+        QFETCH(Steps, steps);
+        QFETCH(int, opening);
+        ProgramFixture p;
+        // Up to the wizard's first page; then one step after the other.
+        QWidget *wizard = reach(p, window, steps.mid(0, opening));
+        if (!wizard)
+            return;
+        // The cover sheet's first page leads back to the third page in any mode.
+        if (window != WindowNames::DECK) {
+            const auto *back = wizard->findChild<QWidget *>(u"Zurueck"_s);
+            QVERIFY2(!back || !back->isVisible(), "a way back from the wizard's first page");
+        }
+        QHash<QString, QRect> places;
+        QString where = u"the first page"_s;
+        for (qsizetype i = opening; i <= steps.size(); ++i) {
+            for (QPushButton *button : wizard->findChildren<QPushButton *>()) {
+                if (!button->isVisible() || button->objectName().isEmpty())
+                    continue;
+                const QRect place(button->mapTo(wizard, QPoint(0, 0)), button->size());
+                const QRect before = places.value(button->objectName(), place);
+                QVERIFY2(before == place, qPrintable(u"%1 moved on %2"_s.arg(button->objectName(), where)));
+                places.insert(button->objectName(), place);
+            }
+            if (i == steps.size())
+                break;
+            WindowSteps::take(p, steps.at(i));
+            where = steps.at(i);
+        }
     }
 
     // A name the user typed with an "&" shows as typed wherever it shows: in captions, labels,
@@ -63,6 +138,35 @@ private Q_SLOTS:
     }
 
 private:
+    // Chooses every tab of the window's shown tab strips, from the last to the first, and calls
+    // `check` with the tab's name once the window has settled.
+    static void forEachTab(QWidget *window, const std::function<void(const QString &)> &check)
+    {
+        const auto settled = [window] {
+            QCoreApplication::processEvents();
+            WindowFit::waitUntilSettled(window);
+        };
+        for (QTabBar *tabs : window->findChildren<QTabBar *>()) {
+            for (int i = tabs->count() - 1; i >= 0 && tabs->isVisible(); --i) {
+                if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                settled();
+                check(u"tab „%1“ of %2"_s.arg(tabs->tabText(i), tabs->objectName()));
+            }
+        }
+        for (WrappingTabBar *tabs : window->findChildren<WrappingTabBar *>()) {
+            for (int i = tabs->count() - 1; i >= 0 && tabs->isVisible(); --i) {
+                QAbstractButton *tab = tabs->tabButton(i);
+                if (!tab->isEnabled() || !tab->isVisible())
+                    continue;
+                tab->click();
+                settled();
+                check(u"tab „%1“ of %2"_s.arg(tabs->tabText(i), tabs->objectName()));
+            }
+        }
+    }
+
     // The windows' states: every registered window shown on its own, and the states the main
     // paths reach.
     static void states()
@@ -108,6 +212,23 @@ private:
             << Steps{u"file:muster"_s, u"show:NotizenForm"_s,
                      u"type:NotizenRTFBox:Frau Schneider anrufen, Unterlagen nachreichen, Gehalt klaeren"_s,
                      u"click:Abbrechen"_s, u"show:NotizenForm"_s};
+        // The backup window with each choice of what to save, and its end.
+        for (const QString &what : {u"SoftwareOption"_s, u"DatenOption"_s, u"SoftwareUndDatenOption"_s})
+            QTest::addRow("BackupForm %s", qPrintable(what)) << WindowNames::BackupForm
+                                                             << Steps{u"show:BackupForm"_s, u"click:"_s + what};
+        // Without applications in the data folder the user shows where they are first.
+        const Steps source{u"show:BackupForm"_s, u"click:DatenOption"_s, u"visible:BackupForm:QuellverzeichnisCommand"_s,
+                           u"click:QuellverzeichnisCommand"_s};
+        QTest::newRow("BackupForm source confirmed") << WindowNames::BackupForm << source;
+        QTest::newRow("BackupForm done") << WindowNames::BackupForm << (source + Steps{u"visible:BackupForm:EndeLabel"_s});
+        // The letter's opening sentences, offered when there is no job offer.
+        QTest::newRow("Schreiben_Assi opening sentences")
+            << WindowNames::Schreiben_Assi
+            << Steps{u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentAnschreiben),
+                     u"click:"_s + StatusPanelTables::entryName(PanelArray::Schreiben, 1), u"click:StellenangebotOptionNein"_s};
+        // The envelope window over an application, with its long sender line.
+        QTest::newRow("DruckenAdresseForm with an application")
+            << WindowNames::DruckenAdresseForm << Steps{u"file:muster"_s, u"show:DruckenAdresseForm"_s};
         // The users window while a new user is typed.
         QTest::newRow("BenutzerForm new user") << WindowNames::BenutzerForm
                                                << Steps{u"show:BenutzerForm"_s, u"click:Command2"_s};

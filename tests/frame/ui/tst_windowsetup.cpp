@@ -223,6 +223,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::newRow("CV wizard") << u"Leben_Assi"_s << u"ok"_s;
         QTest::newRow("letter wizard") << u"Schreiben_Assi"_s << u"OK"_s;
+        QTest::newRow("cover sheet") << u"DECK"_s << u"OK"_s;
     }
     void hoverHintGoesWithItsWindow()
     {
@@ -238,13 +239,16 @@ private Q_SLOTS:
         QVERIFY(ok);
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(ok, &enter);
-        // The status line: the first panel of the main window's status bar.
+        // The info line: its caption and the first panel of the main window's status bar.
         auto *statusBar = dynamic_cast<QWidget *>(main)->findChild<QStatusBar *>(u"InfoZeileStatusBar"_s);
-        QVERIFY(statusBar);
+        auto *caption = dynamic_cast<QWidget *>(main)->findChild<QLabel *>(u"InfoText"_s);
+        QVERIFY(statusBar && caption);
         const auto infoLine = [statusBar] { return statusBar->findChild<QLabel *>()->text(); };
-        QCOMPARE(infoLine(), u" Klicken, um den Eingabe-Assistenten zu beenden."_s);
+        QVERIFY(infoLine().contains(u"zu beenden."_s));
+        QCOMPARE(caption->text(), infoLine());
         p.windows.unload(name);
         QCOMPARE(infoLine(), QString());
+        QVERIFY2(caption->text().isEmpty() || !caption->isVisible(), qPrintable(caption->text()));
         // A standing text stays.
         p.state.hintLine.InfoTextZeigenSub(u"Daten gespeichert"_s);
         p.windows.load(name)->showWindow();

@@ -824,13 +824,14 @@ private Q_SLOTS:
                            u"click:EignungOptionJa"_s, u"click:GehaltOptionJa"_s, u"key:GehaltBox:Home"_s,
                            u"type:GehaltBox:45.000"_s}
             << QStringList{u"Eignung=j"_s, u"FlagAngaben=1"_s, u"Gehaltsvorstellung=j"_s, u"Gehalt=45.000 EUR"_s}
-            << QStringList{u"GehaltBox"_s, u"GehaltPfeil"_s, u"CoolbarTextVarianten_3"_s} << QStringList{}
+            << QStringList{u"GehaltBox"_s, u"GehaltPfeil"_s, u"CoolbarTextVarianten_3"_s, u"CoolbarTextVarianten_3Label"_s}
+            << QStringList{}
             << QStringList{u"GehaltOptionJa=ja (bitte eingeben:)"_s} << 2 << u"45.000 EUR"_s << 1;
         QTest::newRow("salary not asked")
             << fresh
             << QStringList{u"click:StellenangebotOptionJa"_s, u"click:GehaltOptionJa"_s, u"click:GehaltOptionNein"_s}
             << QStringList{u"Gehaltsvorstellung=n"_s} << QStringList{}
-            << QStringList{u"GehaltBox"_s, u"GehaltPfeil"_s, u"CoolbarTextVarianten_3"_s}
+            << QStringList{u"GehaltBox"_s, u"GehaltPfeil"_s, u"CoolbarTextVarianten_3"_s, u"CoolbarTextVarianten_3Label"_s}
             << QStringList{u"GehaltOptionJa=ja"_s} << 1 << QString() << 1;
         QTest::newRow("requirements panel")
             << fresh
@@ -871,7 +872,15 @@ private Q_SLOTS:
         QTest::newRow("management: senior position, no preview")
             << QStringList{u"BerufsArt=3"_s, u"FlagBeginn=0"_s} << QStringList{u"click:LeitendtaetigOptionNein"_s}
             << QStringList{u"LeitendTätigFlag=2"_s} << QStringList{u"LeitendTaetigFrame"_s} << QStringList{}
-            << QStringList{} << 0 << u"-"_s << 0;
+            << QStringList{u"BerufstypOption_3=1"_s} << 0 << u"-"_s << 0;
+        QTest::newRow("management chosen here: the senior position asked at once")
+            << QStringList{u"BerufsArt=0"_s, u"FlagBeginn=0"_s} << QStringList{u"click:BerufstypOption_3"_s}
+            << QStringList{u"BerufsArt=3"_s} << QStringList{u"LeitendTaetigFrame"_s} << QStringList{}
+            << QStringList{u"BerufstypOption_3=1"_s, u"BerufstypOption_0=0"_s} << 0 << QString() << -1;
+        QTest::newRow("standard chosen here: no senior position")
+            << QStringList{u"BerufsArt=3"_s, u"FlagBeginn=0"_s} << QStringList{u"click:BerufstypOption_0"_s}
+            << QStringList{u"BerufsArt=0"_s} << QStringList{} << QStringList{u"LeitendTaetigFrame"_s}
+            << QStringList{u"BerufstypOption_0=1"_s} << 0 << QString() << -1;
     }
     void step2Start() { answerStep(2); }
 

@@ -415,8 +415,8 @@ private Q_SLOTS:
     }
 
     // Typing in the main editor: the miniature and the design file follow 1.5 s after the last
-    // key; the miniature is dragged about but never leaves the window's edge.
-    void miniatureFollowsAndDrags()
+    // key; the miniature shows beside the editor, never over the page being edited.
+    void miniatureFollowsBesideTheEditor()
     {
         // The timers outlive the windows whose timers they hand out.
         ManualTimerSource timers;
@@ -438,18 +438,11 @@ private Q_SLOTS:
         QVERIFY(designs->toc2()->plainText().contains(u"Xqz"_qs));
         QVERIFY(AtomicFile::read(CoverSheetDesignFiles::designFile(p.paths(), 2), test::AnyFileBytes).value_or(QByteArray()).contains("Xqz"));
 
-        QWidget *toc2 = designs->toc2()->viewport();
-        designs->toc2()->move(100, 100);
-        QTest::mousePress(toc2, Qt::LeftButton, {}, QPoint(50, 50));
-        QMouseEvent move(QEvent::MouseMove, QPointF(30, 20), toc2->mapToGlobal(QPointF(30, 20)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(toc2, &move);
-        QCOMPARE(designs->toc2()->pos(), QPoint(80, 70));
-        QMouseEvent far(QEvent::MouseMove, QPointF(30, -200), toc2->mapToGlobal(QPointF(30, -200)), Qt::NoButton,
-                        Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(toc2, &far);
-        QCOMPARE(designs->toc2()->pos().y(), 13); // 200 twips
-        QTest::mouseRelease(toc2, Qt::LeftButton, {}, QPoint(30, 20));
+        const RichTextEditor *toc2 = designs->toc2();
+        QVERIFY(toc2->isVisible());
+        const QRect miniature(toc2->mapTo(w, QPoint(0, 0)), toc2->size());
+        const QRect editor(toc1->mapTo(w, QPoint(0, 0)), toc1->size());
+        QVERIFY2(!miniature.intersects(editor), qPrintable(u"miniature %1,%2 over the editor"_qs.arg(miniature.x()).arg(miniature.y())));
     }
 
     // The CV gets its photo at the very top, in a paragraph of its own.

@@ -2,11 +2,15 @@
 
 #include "output/ui/DruckenAdresseForm.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace kd;
 using namespace kd::test;
@@ -128,6 +132,50 @@ private Q_SLOTS:
         QCOMPARE(texts.last(), u"Hamburg"_qs);
         QVERIFY(!texts.contains(u"-"_qs));
         QCOMPARE(p.state.app.file.DatenGeaendertFlag, 0);
+    }
+
+    // Without a printer chosen before, the print offers the desktop's print dialog (its
+    // printers, and a PDF file where there is none), as every print of the program does; a
+    // cancel prints nothing and reports nothing.
+    void printOffersThePrinters()
+    {
+        OutputProgram p;
+        p.state.record.Vorname = u"Anna"_qs;
+        auto *w = p.windows.load<DruckenAdresseForm>(DruckenAdresseForm::name());
+        w->showWindow();
+        QTest::mouseClick(w->findChild<QWidget *>(u"Picture2"_qs), Qt::LeftButton);
+        bool offered = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &poll, [&offered] {
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                offered = true;
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        QVERIFY(!w->DruckenCommandClick());
+        QVERIFY(offered);
+        QVERIFY(p.asker.asked.isEmpty());
+    }
+
+    // The previews show every line whole, the long sender line too.
+    void previewShowsWholeLines()
+    {
+        OutputProgram p;
+        Bewerbungsdaten &r = p.state.record;
+        r.Vorname = u"Maximiliane"_qs;
+        r.NName = u"Hohenstein"_qs;
+        r.Strasse = u"Lindenallee 17"_qs;
+        r.Postleitzahl = u"66121"_qs;
+        r.Wohnort = u"Saarbrücken"_qs;
+        auto *w = p.windows.load<DruckenAdresseForm>(DruckenAdresseForm::name());
+        w->showWindow();
+        for (const QString &name : {u"TXTAbsender1"_qs, u"TXTAbsender2"_qs}) {
+            auto *line = w->findChild<QLabel *>(name);
+            QVERIFY(line && line->text().contains(u"Saarbrücken"_qs));
+            QVERIFY2(line->fontMetrics().horizontalAdvance(line->text()) <= line->width(),
+                     qPrintable(name + u" %1 > %2 at %3 pt"_qs.arg(line->fontMetrics().horizontalAdvance(line->text())).arg(line->width()).arg(line->font().pointSizeF())));
+        }
     }
 
     // Edits are the application's: the record and its changed mark; emptying the sender boxes

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
@@ -135,6 +136,9 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.handOver.AltesTextformatFlag, qint16(0));
         QCOMPARE(p.output()->controlProperty(u"OptionMitSchattierung"_qs, ControlProperty::Value).toBool(), true);
         QCOMPARE(p.asker.unexpected, 0);
+        // The text's application loads quietly: no navigator of a loaded file over the text.
+        const ManagedWindow *navigator = p.windows.find(u"DateiGeladenInfo"_qs);
+        QVERIFY(!navigator || !navigator->isWindowVisible());
     }
 
     // A new application, a load and the program's end go through the save question; "Abbrechen"
@@ -491,6 +495,11 @@ private Q_SLOTS:
         QVERIFY(w->editor()->plainText().contains(u"Wort"));
         QCOMPARE(p.asker.asked.last().text, EditorCommandTable::reloadQuestion(true));
         p.asker.answers << Prompt::Answer::No;
+        // The menus part their groups with lines, never with entries of dashes.
+        for (const QMenu *menu : w->findChildren<QMenu *>()) {
+            for (const QAction *action : menu->actions())
+                QVERIFY2(action->isSeparator() || !action->text().startsWith(u"--"), qPrintable(action->objectName()));
+        }
     }
 
     // "Suchen" finds the next occurrence from the caret on and says when there is none;

@@ -5,9 +5,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 using namespace kd;
 using namespace kd::test;
@@ -70,28 +74,70 @@ private Q_SLOTS:
         QCOMPARE(box.windowTitle(), shown);
     }
 
-    // A short question under a long title shows the whole title in the title bar.
-    void titleShowsWhole_data()
-    {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("text not saved") << u"Der Text ist noch nicht gespeichert"_s << u"Jetzt speichern?"_s;
-        QTest::newRow("program ends") << u"Der KARVOLIN-DEXAMORA wird beendet"_s << u"Ende?"_s;
-    }
+    // A short question under any title of the program's message boxes shows the whole title in
+    // the title bar, and its text and buttons whole.
     void titleShowsWhole()
     {
-        QFETCH(QString, title);
-        QFETCH(QString, text);
-        QMessageBox box;
-        Prompt prompt;
-        prompt.title = title;
-        prompt.text = text;
-        prompt.buttons = Prompt::Buttons::YesNo;
-        MessageBoxAsker::prepare(box, prompt);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const QStringList found = WindowFit::faults(&box);
+        const QStringList titles = promptTitles();
+        QVERIFY2(titles.size() > 40, qPrintable(titles.join(u", "_s)));
+        QStringList found;
+        for (const QString &title : titles) {
+            QMessageBox box;
+            Prompt prompt;
+            prompt.title = title;
+            prompt.text = u"Jetzt speichern?"_s;
+            prompt.buttons = Prompt::Buttons::YesNo;
+            MessageBoxAsker::prepare(box, prompt);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            // The window manager frames the box once it maps it.
+            if (WindowFit::onDesktop())
+                QVERIFY2(QTest::qWaitFor([&box] { return box.windowHandle()->frameMargins().top() > 0; }), qPrintable(title));
+            WindowFit::saveShot(&box, u"box "_s + title);
+            for (const QString &fault : WindowFit::faults(&box))
+                found << title + u": "_s + fault;
+        }
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
+    }
+
+private:
+    // The titles of the program's message boxes as its sources write them: the literals of a
+    // statement that sets a prompt's title (the German and the English one), the first of a
+    // Prompt{…}, those of a named title constant, of the save question and of the maintenance
+    // questions, and the English interface's titles.
+    static QStringList promptTitles()
+    {
+        // A string literal, u"…" or "…", with its escapes.
+        static const QRegularExpression literal(u"u?\"((?:[^\"\\\\]|\\\\.)*)\""_s);
+        static const QRegularExpression titled(u"\\b(?:title|k\\w*Title)\\s*=|saveQuestion\\(|\\bquestion\\("_s);
+        static const QRegularExpression prompt(u"Prompt\\{\\s*(?:QStringLiteral\\(|s\\()?u?\"((?:[^\"\\\\]|\\\\.)*)\""_s);
+        static const QRegularExpression englishTitle(u"KD_ENTRY\\(EnglischTitel\\w*,([^)]*)\\)"_s);
+        QStringList titles;
+        const auto take = [&titles](const QString &text) {
+            if (!text.isEmpty() && !text.contains(u'\\') && text.size() < 80 && !titles.contains(text))
+                titles << text;
+        };
+        QDirIterator sources(QStringLiteral(KD_TEST_DATA_DIR "/../../src"), {u"*.cpp"_s}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        while (sources.hasNext()) {
+            QFile file(sources.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString code = QString::fromUtf8(file.readAll());
+            for (const QString &statement : code.split(u';')) {
+                if (const QRegularExpressionMatch at = titled.match(statement); at.hasMatch()) {
+                    for (const QRegularExpressionMatch &m : literal.globalMatch(statement.mid(at.capturedEnd())))
+                        take(m.captured(1));
+                }
+                for (const QRegularExpressionMatch &m : prompt.globalMatch(statement))
+                    take(m.captured(1));
+                for (const QRegularExpressionMatch &entry : englishTitle.globalMatch(statement)) {
+                    for (const QRegularExpressionMatch &m : literal.globalMatch(entry.captured(1)))
+                        take(m.captured(1));
+                }
+            }
+        }
+        return titles;
     }
 };
 
