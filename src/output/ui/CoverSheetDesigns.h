@@ -22,7 +22,8 @@ class RichTextEditor;
 // The output window's cover-sheet designs, photo and signature: the three design options, the
 // miniature editor `Toc2` that shows the whole sheet (kept in step with the main editor by a
 // one-shot timer, dragged with the mouse), the two lines of design 3, and inserting the photo
-// (top of the CV, or the cover sheet's marker) and the signature (end of the CV or letter).
+// (top of the CV, or the cover sheet's marker) and the signature (end of the CV, or under the
+// letter's greeting).
 class CoverSheetDesigns : public QObject
 {
     Q_OBJECT
@@ -47,7 +48,12 @@ public:
     void timerTick();
     bool timerActive() const;
     bool insertPhoto();
+    // The signature picture: in a letter under its greeting, in the CV on a new last line.
     bool insertSignature();
+
+Q_SIGNALS:
+    // A signature was put in: the letter's signature options show it.
+    void signatureInserted();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -56,6 +62,7 @@ private:
     bool coverSheetShown() const;
     QString chosenFile() const;
     void drawDesign3Lines();
+    void offerDesignAlignment();
     void restartTimer();
     void placeToc2();
     QString choosePicture(const QString &caption);
