@@ -23,6 +23,7 @@ void CvRun::headingRule()
     while (measurer.width(rule) < writer.ZeilenBreite + TabPosition && rule.size() < kLongestRule)
         rule += u'_';
     drucken(RtfSegment::fixed(rule));
+    out.keepWithText();
 }
 
 QString CvRun::translated(const QString &text, int block) const

@@ -13,6 +13,8 @@ void SectionHeading::write(CvRun &run) const
         run.headingRule();
     if (hasContent) {
         run.write(QStringLiteral("\\par "));
+        if (!withRule)
+            run.out.keepWithText(); // the title keeps with its text all the same
         if (!beforeShading.isEmpty())
             run.write(beforeShading);
         run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\i\\cbpat3 "));
