@@ -12,9 +12,9 @@ void SectionHeading::write(CvRun &run) const
     if (hasContent && withRule)
         run.headingRule();
     if (hasContent) {
-        run.write(QStringLiteral("\\par "));
         if (!withRule)
             run.out.keepWithText(); // the title keeps with its text all the same
+        run.write(QStringLiteral("\\par "));
         if (!beforeShading.isEmpty())
             run.write(beforeShading);
         run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\i\\cbpat3 "));

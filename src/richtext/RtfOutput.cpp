@@ -56,14 +56,15 @@ void RtfOutput::write(const QString &piece)
         m_paragraphStart = m_text.size() + pard + 5;
     m_text += piece;
     m_text += QLatin1String("\r\n");
-    if (m_keeping && pard >= 0)
+    if (m_keeping && piece.contains(u"\\par"))
         m_text += QLatin1String("\\keepn \r\n");
 }
 
 void RtfOutput::keepWithText()
 {
+    // From the next paragraph on: the rule over a heading may stay at the foot of a page, as
+    // LibreOffice leaves it whatever it is told.
     m_keeping = true;
-    m_text += QLatin1String("\\keepn \r\n");
 }
 
 void RtfOutput::textFollows()

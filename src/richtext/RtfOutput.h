@@ -18,7 +18,7 @@ public:
         m_paragraphStart = 0;
     }
     void write(const QString &piece);
-    // A heading: the paragraph written now, and every one after it down to the paragraph of the
+    // A heading: the paragraphs after the one written now, down to the paragraph of the
     // next text (textFollows()), keep with the next paragraph ("\keepn"), also across the
     // paragraph resets written meanwhile.
     void keepWithText();

@@ -370,7 +370,8 @@ private Q_SLOTS:
         Generator t(r);
         const QString text = t.finalText(ThirdPageMode::FinalGerman);
         QVERIFY(text.contains(u"Warum ich mich um diese Stelle bewerbe"));
-        QVERIFY(text.endsWith(u"\\par \r\n\\plain\\f2\\fs22 \r\n}\r\n"));
+        // the heading keeps with what follows it, down to the end
+        QVERIFY(text.endsWith(u"\\par \r\n\\keepn \r\n\\plain\\f2\\fs22 \r\n}\r\n"));
     }
 
     void proposedName_data()
