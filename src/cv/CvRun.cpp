@@ -32,6 +32,7 @@ void CvRun::headingRule()
         m_headingRuleReach = reach;
     }
     drucken(RtfSegment::fixed(m_headingRule));
+    out.keepWithText();
 }
 
 QString CvRun::translated(const QString &text, int block) const

@@ -36,7 +36,8 @@ struct CvRun
     void write(const QString &piece) { out.write(piece); }
     void drucken(const RtfSegment &piece) { writer.drucken(piece); }
     void drucken(const QString &fixedText) { writer.drucken(RtfSegment().text(fixedText)); }
-    // The rule under a heading: underscores up to ZeilenBreite + TabPosition, through the line writer.
+    // The rule over a heading: underscores up to ZeilenBreite + TabPosition, through the line
+    // writer. From its paragraph on, the heading keeps with the first line of its section.
     void headingRule();
     // The English text of a block of the user's own text (`Uebersetzung` with its cache).
     QString translated(const QString &text, int block) const;

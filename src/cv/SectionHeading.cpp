@@ -12,6 +12,8 @@ void SectionHeading::write(CvRun &run) const
     if (hasContent && withRule)
         run.headingRule();
     if (hasContent) {
+        if (!withRule)
+            run.out.keepWithText(); // the title keeps with its text all the same
         run.write(QStringLiteral("\\par "));
         if (!beforeShading.isEmpty())
             run.write(beforeShading);

@@ -2,6 +2,7 @@
 
 #include "letter/LetterHead.h"
 #include "letter/LetterRun.h"
+#include "session/LetterGreetings.h"
 
 #include <algorithm>
 #include <iterator>
@@ -112,14 +113,13 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
 
 QString ClosingParagraph::greeting(const LetterGeneratorState &s, int BerufsSegment)
 {
-    QString text = QStringLiteral("Mit freundlichen Grüßen");
+    QString text = LetterGreetings::gruessen();
     if (s.TextvarianteSelbstsicher == 1)
-        text = QStringLiteral("Mit freundlichem Gruß");
+        text = LetterGreetings::gruss();
     if (s.SchuelerversionFlag == 1)
-        text = BerufsSegment >= 3 && BerufsSegment <= 5 ? QStringLiteral("Mit freundlichem Gruß")
-                                                        : QStringLiteral("Mit freundlichen Grüßen");
+        text = BerufsSegment >= 3 && BerufsSegment <= 5 ? LetterGreetings::gruss() : LetterGreetings::gruessen();
     if (s.AusgabeSprache == u"EN")
-        text = QStringLiteral("Sincerely, ");
+        text = LetterGreetings::sincerely();
     return text;
 }
 

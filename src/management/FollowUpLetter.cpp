@@ -1,7 +1,6 @@
 #include "management/FollowUpLetter.h"
 
 #include "record/AtomicFile.h"
-#include "record/Cp1252Codec.h"
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
@@ -88,7 +87,7 @@ QString FollowUpLetter::rtf(const Input &in, const TextMeasurer &measurer)
 {
     Pieces p;
     // The colour table is always written: the shaded line of the third design refers to it.
-    p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red230\\green230\\blue230;}\\ansi\\ansicpg1252"
+    p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red196\\green196\\blue196;}\\ansi\\ansicpg1252"
                           "\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}}"));
     p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907 "));
 
@@ -114,7 +113,9 @@ QString FollowUpLetter::rtf(const Input &in, const TextMeasurer &measurer)
     } else if (in.design == Design::MitSchattierung) {
         p.code(QStringLiteral("\\pard\\fs8 "));
         p.par();
-        p.code(QStringLiteral("\\plain\\f2\\fs8\\b\\i\\shading1500\\cfpat1\\cbpat2 "));
+        // The band's grey is 15 % black over light grey, written as the colour it makes: readers
+        // mix a shading pattern each in their own way.
+        p.code(QStringLiteral("\\plain\\f2\\fs8\\b\\i\\cbpat2 "));
         p.code(QStringLiteral("\\par\\pard\\fs12 "));
         p.par();
         p.code(QStringLiteral("\\plain\\f2\\fs22 "));
@@ -211,7 +212,7 @@ QString FollowUpLetter::rtf(const Input &in, const TextMeasurer &measurer)
 bool FollowUpLetter::write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error)
 {
     // Written as a whole, so a failed write leaves no part of a letter behind.
-    return AtomicFile::write(path, Cp1252Codec::encode(rtf(input, measurer)), error);
+    return AtomicFile::write(path, rtfBytes(rtf(input, measurer)), error);
 }
 
 } // namespace kd

@@ -52,7 +52,8 @@ public:
 
     // The letter as RTF text; user text is escaped. Widths in twips of Arial at 11 points.
     static QString rtf(const Input &input, const TextMeasurer &measurer);
-    // Writes the letter as a whole (Windows-1252); false with the reason when it could not be.
+    // Writes the letter as a whole (ASCII, its other characters escaped); false with the reason
+    // when it could not be.
     static bool write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error);
 
     // The application kind of the row: the whole number its kind mark starts with, else 0.

@@ -1,7 +1,6 @@
 #include "management/JobAgencyList.h"
 
 #include "record/AtomicFile.h"
-#include "record/Cp1252Codec.h"
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
@@ -176,7 +175,7 @@ QString JobAgencyList::rtf(const Input &in, const TextMeasurer &measurer)
 
 bool JobAgencyList::write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error)
 {
-    return AtomicFile::write(path, Cp1252Codec::encode(rtf(input, measurer)), error);
+    return AtomicFile::write(path, rtfBytes(rtf(input, measurer)), error);
 }
 
 bool JobAgencyList::output(ApplicationTable &table, const QString &path, Input input, const TextMeasurer &measurer,

@@ -31,7 +31,8 @@ public:
 
     // The list as RTF; user text escaped. Widths are those of Arial at 9 points, in twips.
     static QString rtf(const Input &input, const TextMeasurer &measurer);
-    // Writes it as a whole (Windows-1252); false with the reason when it could not be written.
+    // Writes it as a whole (ASCII, its other characters escaped); false with the reason when it
+    // could not be written.
     static bool write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error);
     // Writes the list of the table's rows and then, only once the file is on disk, marks the
     // listed rows "Liste gedruckt"; `listed` is their number. A failed write marks nothing.

@@ -3,7 +3,6 @@
 #include "management/CostAmount.h"
 #include "management/VerwaltungCfg.h"
 #include "record/AtomicFile.h"
-#include "record/Cp1252Codec.h"
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
@@ -56,7 +55,9 @@ void letterhead(Pieces &p, const TaxCostList::Input &in, const TextMeasurer &mea
     } else {
         p.code(QStringLiteral("\\pard\\fs8 "));
         p.par();
-        p.code(QStringLiteral("\\plain\\f2\\fs8\\b\\i\\shading1500\\cfpat1\\cbpat2 "));
+        // The band's grey is 15 % black over light grey, written as the colour it makes: readers
+        // mix a shading pattern each in their own way.
+        p.code(QStringLiteral("\\plain\\f2\\fs8\\b\\i\\cbpat2 "));
         p.code(QStringLiteral("\\par\\pard\\fs12 "));
         p.par();
         p.code(QStringLiteral("\\plain\\f2\\fs22\\qj "));
@@ -135,7 +136,7 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
         p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
         p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
     } else {
-        p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red230\\green230\\blue230;}\\ansi\\ansicpg1252\\deff0"
+        p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red196\\green196\\blue196;}\\ansi\\ansicpg1252\\deff0"
                               "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
         p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
     }
@@ -286,7 +287,7 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
 bool TaxCostList::write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
                         QString *error)
 {
-    return AtomicFile::write(path, Cp1252Codec::encode(rtf(input, measurer, totals)), error);
+    return AtomicFile::write(path, rtfBytes(rtf(input, measurer, totals)), error);
 }
 
 } // namespace kd

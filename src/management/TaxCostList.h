@@ -51,7 +51,8 @@ public:
 
     // The list as RTF; user text escaped, every amount with two decimals after a comma.
     static QString rtf(const Input &input, const TextMeasurer &measurer, Totals *totals = nullptr);
-    // Writes it as a whole (Windows-1252); false with the reason when it could not be written.
+    // Writes it as a whole (ASCII, its other characters escaped); false with the reason when it
+    // could not be written.
     static bool write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
                       QString *error);
 };

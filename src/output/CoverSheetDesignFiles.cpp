@@ -8,6 +8,8 @@
 #include "richtext/RichDocument.h"
 
 #include <QBuffer>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace kd::CoverSheetDesignFiles {
 
@@ -44,6 +46,16 @@ QByteArray withoutPhotoPlaceholder(const QByteArray &rtf)
     // The placeholder is plain ASCII in the file; the marker before it stays.
     QByteArray text = rtf;
     return text.replace(QString::fromUtf16(LichtbildPlatzhalter).toLatin1(), QByteArray());
+}
+
+void removePhotoMarks(RichDocument &document)
+{
+    QTextDocument *body = document.body();
+    for (const char16_t *mark : {LichtbildPlatzhalter, LichtbildMarke}) {
+        const QString text = QString::fromUtf16(mark);
+        for (QTextCursor found = body->find(text); !found.isNull(); found = body->find(text, found))
+            found.removeSelectedText();
+    }
 }
 
 bool removePhotoPlaceholder(const QString &path, QString *error)

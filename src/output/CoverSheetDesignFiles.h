@@ -9,6 +9,7 @@
 namespace kd {
 
 class Paths;
+class RichDocument;
 struct BenutzerCfg;
 
 // The cover sheet's three design files in the temporary folder and what the output window does
@@ -28,6 +29,11 @@ QString designFile(const Paths &paths, int design);
 // The RTF text without the placeholder "[ Bild ]": it marks the photo's place on screen and is
 // never printed or converted to PDF.
 QByteArray withoutPhotoPlaceholder(const QByteArray &rtf);
+
+// Takes the photo's marker and placeholder out of the sheet as it goes to the recipient: the
+// marker is white and the placeholder hidden, but text all the same for readers that take the
+// text out of a file or a PDF, or show hidden text.
+void removePhotoMarks(RichDocument &document);
 
 // Removes every placeholder "[ Bild ]" from the RTF file. False, with the reason, when the file
 // could not be read or written; the file is then unchanged.

@@ -34,6 +34,11 @@ bool ThirdPageRun::english() const
     return s.AusgabeSprache == u"EN";
 }
 
+QString ThirdPageRun::shading() const
+{
+    return mode == ThirdPageMode::EmbeddedInCv ? QStringLiteral("\\cbpat3 ") : QStringLiteral("\\cfpat1\\cbpat2 ");
+}
+
 void ThirdPageRun::write(const QString &piece)
 {
     out.write(piece);
@@ -46,8 +51,10 @@ void ThirdPageRun::drucken(const QString &text)
 
 void ThirdPageRun::writeText(const QString &text)
 {
-    if (!text.isEmpty())
-        out.write(rtfEscaped(text));
+    if (text.isEmpty())
+        return;
+    out.textFollows();
+    out.write(rtfEscaped(text));
 }
 
 void ThirdPageRun::highlight(int step)
@@ -83,12 +90,13 @@ void ThirdPageRun::sectionRule()
     while (rule.size() > 1 && measurer.width(rule) > GeneratorHeader::kTextWidth)
         rule.chop(1);
     drucken(rule);
+    out.keepWithText();
 }
 
 void ThirdPageRun::headingBand()
 {
     if (shaded()) {
-        write(QStringLiteral("\\plain\\f2\\fs22\\b\\i\\cfpat1\\cbpat2 "));
+        write(QStringLiteral("\\plain\\f2\\fs22\\b\\i") + shading());
         drucken(QStringLiteral(" "));
     }
     write(QStringLiteral("\\par\\pard "));
@@ -100,12 +108,19 @@ void ThirdPageRun::tabStop()
     write(u"\\tx" + QString::number(kTabPosition) + u" ");
 }
 
+void ThirdPageRun::entryDash()
+{
+    out.textFollows(); // the entry's line starts here
+    // Eight fixed blanks: word processors do not all give a run of plain blanks their width.
+    write(QStringLiteral("\\~\\~\\~\\~\\~\\~\\~\\~-"));
+    write(QStringLiteral("\\tab "));
+}
+
 void ThirdPageRun::entryLine(const QString &text)
 {
     if (text.isEmpty())
         return;
-    write(QStringLiteral("        -"));
-    write(QStringLiteral("\\tab "));
+    entryDash();
     drucken(text);
     write(QStringLiteral("\\par"));
 }

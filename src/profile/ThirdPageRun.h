@@ -49,6 +49,9 @@ struct ThirdPageRun
     bool finalText() const { return !preview(); }
     bool english() const;
     bool shaded() const { return style == ThirdPageStyle::Shading; }
+    // The code of a shaded band: the third page's shading (colour 2), or inside the CV the CV's
+    // own (colour 3; its colour 2 is black).
+    QString shading() const;
     // The stop rule, the same at every anchor.
     bool stopsAt(QStringView code) const
     {
@@ -61,13 +64,16 @@ struct ThirdPageRun
     void highlightUnderlined(int step);
     void highlightBold(int step);
 
-    // The rule under a section heading (final texts only): underscores up to 9350 twips, in
-    // English up to 7550, in colour 1.
+    // The rule over a section heading (final texts only): underscores up to 9350 twips, in
+    // English up to 7550, in colour 1. From its paragraph on, the heading keeps with the first
+    // line of its section.
     void sectionRule();
     // The band under a heading: two shaded blanks when the page is shaded, then the paragraph end.
     void headingBand();
     // "\tx800 ": the tab stop of the entry lists.
     void tabStop();
+    // "        -" and a tab: the start of an entry line.
+    void entryDash();
     // `Listenzeile`: "        -", tab, the text through the line writer, paragraph end; nothing
     // for an empty text.
     void entryLine(const QString &text);

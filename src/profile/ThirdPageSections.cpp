@@ -41,8 +41,7 @@ void translatedEntryLine(ThirdPageRun &run, const QString &field, int block)
 {
     if (field.isEmpty())
         return;
-    run.write(QStringLiteral("        -"));
-    run.write(QStringLiteral("\\tab "));
+    run.entryDash();
     const QString text = entryText(run, field, block, true);
     if (text.isEmpty())
         return;
@@ -64,7 +63,7 @@ void writeNameLine(ThirdPageRun &run)
 void writeTitle(ThirdPageRun &run)
 {
     if (run.shaded()) {
-        run.write(QStringLiteral("\\plain\\f2\\fs6\\b\\i\\cfpat1\\cbpat2 "));
+        run.write(QStringLiteral("\\plain\\f2\\fs6\\b\\i") + run.shading());
         run.drucken(QStringLiteral(" "));
         run.write(QStringLiteral("\\par\\pard "));
     }
@@ -161,7 +160,7 @@ bool writeExperience(ThirdPageRun &run)
         run.write(QStringLiteral("\\plain\\f2\\fs22\\b "));
         run.write(QStringLiteral("Meine wichtigsten beruflichen Erfahrungen"));
         if (run.shaded()) {
-            run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\i\\cfpat1\\cbpat2 "));
+            run.write(QStringLiteral("\\plain\\f2\\fs22\\b\\i") + run.shading());
             run.drucken(QStringLiteral(" "));
         }
         run.write(kPar);

@@ -2,6 +2,7 @@
 
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/RtfCharacters.h"
 
 #include <QFileInfo>
 
@@ -19,11 +20,6 @@ const QList<TextKindMarkers::Marker> &TextKindMarkers::markers()
         {QStringLiteral("Staatsangehörigkeit:"), false, 1},
         {QStringLiteral("Geburtsort:"), false, 1},
         {QStringLiteral("Geburtstag:"), false, 1},
-        // The English CV's personal data; its title stands behind the RTF's tables, never in
-        // the first 50 characters.
-        {QStringLiteral("Date of birth:"), false, 1},
-        {QStringLiteral("Place of birth:"), false, 1},
-        {QStringLiteral("Nationality:"), false, 1},
         {QStringLiteral("Sehr geehrte"), false, 2},
         {QStringLiteral("Dear Sir or Madam"), false, 2},
         {QStringLiteral("Dear Mr."), false, 2},
@@ -36,6 +32,14 @@ const QList<TextKindMarkers::Marker> &TextKindMarkers::markers()
         {QStringLiteral("wichtigsten Voraussetzungen"), false, 3},
         {QStringLiteral("meine Stärken:"), false, 3},
         {QStringLiteral("Meine wichtigsten beruflichen Erfahrungen:"), false, 3},
+        {QStringLiteral("Personal Profile"), false, 3},
+        // The English and American CVs' personal data; their titles stand behind the RTF's
+        // tables, never in the first 50 characters. They come after the English third page's
+        // title: an English CV may hold the profile, and stays a CV.
+        {QStringLiteral("Date of birth:"), false, 1},
+        {QStringLiteral("Place of birth:"), false, 1},
+        {QStringLiteral("Nationality:"), false, 1},
+        {QStringLiteral("Personal details:"), false, 1},
         {QStringLiteral("B E W E R B U N G"), false, 4},
     };
     return list;
@@ -43,8 +47,9 @@ const QList<TextKindMarkers::Marker> &TextKindMarkers::markers()
 
 int TextKindMarkers::recognise(QByteArrayView content)
 {
-    // The texts are written in the ANSI code page, so the phrases are looked for in its bytes.
-    const QString text = Cp1252Codec::decode(content);
+    // The phrases are looked for in the file's text with its escaped characters read back, as
+    // the file holds them in any other respect.
+    const QString text = RtfCharacters::decode(content);
     const QStringView head = QStringView(text).left(50);
     int kind = 0;
     for (const Marker &marker : markers()) {

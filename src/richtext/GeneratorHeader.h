@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,13 @@ public:
 
     static QString PlatzhalterfarbeTrennlinien() { return QStringLiteral("\\red253\\green255\\blue255 ;"); }
     static QString PlatzhalterfarbeSchattierung() { return QStringLiteral("\\red254\\green255\\blue255 ;"); }
+    // Whether the colour is one of the two placeholders: a slot that the chosen style leaves
+    // without colour. A paragraph shaded in it is drawn without shading.
+    static bool isPlaceholder(const QColor &colour)
+    {
+        return colour.isValid() && colour.green() == 255 && colour.blue() == 255
+               && (colour.red() == 253 || colour.red() == 254);
+    }
     // The entries of the lines and the shading for the style flags and `FarbSchema`: the chosen
     // style gets the scheme's colour, the other its placeholder. Scheme 5 (individual colour)
     // keeps the placeholders; the output window puts its colour in.

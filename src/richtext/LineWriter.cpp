@@ -103,6 +103,12 @@ LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer, Form form)
 
 void LineWriter::drucken(const RtfSegment &nm)
 {
+    for (const RtfSegment::Segment &segment : nm.segments()) {
+        if (!segment.code && !isBlank(segment.text)) {
+            m_out.textFollows();
+            break;
+        }
+    }
     if (m_form == Form::RunOn) {
         druckenLine(nm);
         return;

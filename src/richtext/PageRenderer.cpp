@@ -88,20 +88,29 @@ bool hasDoubleUnderline(const QTextDocument *doc)
     });
 }
 
-void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRectF &clip)
+// Calls `visit(block, rectangle)` for the blocks from the top of the clip on, until one starts
+// below it: a page does not walk the whole document.
+template <typename Visit>
+void forBlocksIn(const QTextDocument *doc, const QRectF &clip, Visit visit)
 {
-    if (!hasDoubleUnderline(doc))
-        return;
     const QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    // Only the blocks from the top of the clip on, and only until one starts below it: a page
-    // does not walk the whole document.
     const int top = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
     for (QTextBlock block = top >= 0 ? doc->findBlock(top) : doc->begin(); block.isValid(); block = block.next()) {
         const QRectF blockRect = layout->blockBoundingRect(block);
         if (blockRect.top() > clip.bottom())
             break;
+        visit(block, blockRect);
+    }
+}
+
+void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRectF &clip)
+{
+    if (!hasDoubleUnderline(doc))
+        return;
+    const QAbstractTextDocumentLayout *layout = doc->documentLayout();
+    forBlocksIn(doc, clip, [&](const QTextBlock &block, const QRectF &blockRect) {
         if (!blockRect.intersects(clip) || !block.layout())
-            continue;
+            return;
         const QTextLayout *text = block.layout();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -127,7 +136,7 @@ void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRe
                                   QPointF(blockRect.left() + line.cursorToX(to), y));
             }
         }
-    }
+    });
 }
 
 bool isEmpty(const QTextDocument *doc)
@@ -135,25 +144,52 @@ bool isEmpty(const QTextDocument *doc)
     return doc->blockCount() <= 1 && doc->firstBlock().length() <= 1;
 }
 
-// Hidden text (\v) keeps its place on paper but is not drawn: it is drawn as a selection in
-// no colour.
+// A piece of text drawn in another colour than its own: as a selection of that colour.
+QAbstractTextDocumentLayout::Selection drawnIn(QTextDocument *doc, const QTextFragment &fragment, const QColor &colour)
+{
+    QAbstractTextDocumentLayout::Selection selection;
+    selection.cursor = QTextCursor(doc);
+    selection.cursor.setPosition(fragment.position());
+    selection.cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+    selection.format.setForeground(colour);
+    return selection;
+}
+
+// Hidden text (\v) keeps its place on paper but is not drawn: it is drawn in no colour.
 QList<QAbstractTextDocumentLayout::Selection> hiddenText(QTextDocument *doc)
 {
     QList<QAbstractTextDocumentLayout::Selection> hidden;
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().boolProperty(RichProperty::Hidden))
-                continue;
-            QAbstractTextDocumentLayout::Selection selection;
-            selection.cursor = QTextCursor(doc);
-            selection.cursor.setPosition(fragment.position());
-            selection.cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            selection.format.setForeground(Qt::transparent);
-            hidden.append(selection);
+            if (it.fragment().charFormat().boolProperty(RichProperty::Hidden))
+                hidden.append(drawnIn(doc, it.fragment(), Qt::transparent));
         }
     }
     return hidden;
+}
+
+// Whether word processors take a shading for dark: text of the automatic colour is painted
+// white on it (their luminance, 0..255, of at most 62).
+bool isDark(const QColor &colour)
+{
+    return (colour.red() * 76 + colour.green() * 151 + colour.blue() * 29) >> 8 <= 62;
+}
+
+// Text of the automatic colour on a paragraph's dark shading is painted white, as word
+// processors paint it: selections of the paragraphs within `clip` that need it.
+QList<QAbstractTextDocumentLayout::Selection> lightOnDark(QTextDocument *doc, const QRectF &clip)
+{
+    QList<QAbstractTextDocumentLayout::Selection> light;
+    forBlocksIn(doc, clip, [&](const QTextBlock &block, const QRectF &) {
+        const QTextBlockFormat f = block.blockFormat();
+        if (f.background().style() == Qt::NoBrush || !isDark(f.background().color()))
+            return;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                light.append(drawnIn(doc, it.fragment(), Qt::white));
+        }
+    });
+    return light;
 }
 
 } // namespace
@@ -206,7 +242,7 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
     if (!w.isNull()) {
         painter->save();
         if (w.washedOut)
-            painter->setOpacity(0.3);
+            painter->setOpacity(Drawing::WashoutOpacity);
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
         if (w.widthTwips > 0 && w.heightTwips > 0)
             painter->drawImage(QRectF(0, 0, RichDocument::toUnits(w.widthTwips), RichDocument::toUnits(w.heightTwips)),
@@ -230,7 +266,7 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
         context.clip = slice;
-        context.selections = overlays;
+        context.selections = lightOnDark(m_document.body(), slice) + overlays;
         context.cursorPosition = cursorPosition;
         m_document.body()->documentLayout()->draw(painter, context);
         drawDoubleUnderlines(painter, m_document.body(), context.clip);

@@ -10,10 +10,13 @@
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QUrl>
+
+#include <cmath>
 
 namespace kd {
 
@@ -63,6 +66,22 @@ bool withinLayout(QTextDocument *doc)
 }
 
 } // namespace
+
+QImage Watermark::asDrawn() const
+{
+    if (!washedOut)
+        return image;
+    QImage drawn = image.convertToFormat(QImage::Format_RGB32);
+    const auto wash = [](int channel) {
+        return qRound(channel * Drawing::WashoutOpacity + 255 * (1 - Drawing::WashoutOpacity));
+    };
+    for (int y = 0; y < drawn.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(drawn.scanLine(y));
+        for (int x = 0; x < drawn.width(); ++x)
+            line[x] = qRgb(wash(qRed(line[x])), wash(qGreen(line[x])), wash(qBlue(line[x])));
+    }
+    return drawn;
+}
 
 RichDocument::RichDocument(Layout layout)
     : m_layout(layout)
@@ -171,7 +190,7 @@ void RichDocument::placeAnchoredLines()
     const double pageHeight = toUnits(m_pageSetup.paperHeight);
     for (AnchoredLine &a : m_anchoredLines) {
         const QTextBlock block = m_body->findBlock(a.anchor);
-        const double top = block.isValid() ? fromLayout(m_body->documentLayout()->blockBoundingRect(block).top()) : 0;
+        const double top = block.isValid() ? fromLayout(firstLineTop(block)) : 0;
         const int page = std::max(0, int(top / pageHeight));
         LineObject line = a.line;
         line.page = page;
@@ -183,6 +202,117 @@ void RichDocument::placeAnchoredLines()
         m_lines.append(line);
     }
     m_anchoredLines.clear();
+}
+
+double RichDocument::firstLineTop(const QTextBlock &block)
+{
+    const double top = block.document()->documentLayout()->blockBoundingRect(block).top();
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return top;
+    return layout->position().y() + layout->lineAt(0).y();
+}
+
+namespace {
+
+bool keepsNext(const QTextBlock &block)
+{
+    return block.blockFormat().boolProperty(RichProperty::KeepNext)
+           && block.document()->frameAt(block.position()) == block.document()->rootFrame();
+}
+
+// The bottom of a laid-out paragraph's last line, in layout pixels; of a table, the table's.
+double lastLineBottom(const QTextBlock &block)
+{
+    const QTextDocument *doc = block.document();
+    QTextFrame *frame = doc->frameAt(block.position());
+    if (frame != doc->rootFrame()) {
+        while (frame->parentFrame() != doc->rootFrame())
+            frame = frame->parentFrame();
+        return doc->documentLayout()->frameBoundingRect(frame).bottom();
+    }
+    const QRectF rect = doc->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return rect.bottom();
+    const QTextLine line = layout->lineAt(layout->lineCount() - 1);
+    return layout->position().y() + line.y() + line.height();
+}
+
+// The bottom of a paragraph's first line.
+double firstLineBottom(const QTextBlock &block)
+{
+    const double top = RichDocument::firstLineTop(block);
+    const QTextLayout *layout = block.layout();
+    return layout && layout->lineCount() > 0 ? top + layout->lineAt(0).height() : top;
+}
+
+} // namespace
+
+bool RichDocument::keepWithNext(bool undoable)
+{
+    if (m_layout != Layout::Pages)
+        return false;
+    QTextDocument *doc = m_body.get();
+    const double sheet = toLayout(toUnits(m_pageSetup.paperHeight));
+    const double textBottom = sheet - twipsToLayout(m_pageSetup.marginBottom); // within a sheet
+    const auto pageOf = [sheet](double y) { return int(std::floor(y / sheet)); };
+    bool changed = false;
+    const auto setBreak = [&](const QTextBlock &block, bool on) {
+        QTextCursor cursor(block);
+        if (undoable)
+            cursor.joinPreviousEditBlock();
+        else
+            cursor.beginEditBlock();
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+        if (on)
+            format.setProperty(RichProperty::KeepBreak, true);
+        else
+            format.clearProperty(RichProperty::KeepBreak);
+        cursor.setBlockFormat(format);
+        cursor.endEditBlock(); // the layout follows here, for the paragraphs below
+        changed = true;
+    };
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const bool derived = block.blockFormat().boolProperty(RichProperty::KeepBreak);
+        if (!keepsNext(block)) {
+            if (derived)
+                setBreak(block, false);
+            continue;
+        }
+        // A run of paragraphs that keep with the next one, and the one they keep with.
+        QTextBlock last = block;
+        while (last.next().isValid() && keepsNext(last.next())) {
+            last = last.next();
+            if (last.blockFormat().boolProperty(RichProperty::KeepBreak))
+                setBreak(last, false); // only the run's first paragraph moves
+        }
+        const QTextBlock next = last.next();
+        const QTextBlock previous = block.previous();
+        if (!next.isValid() || doc->frameAt(next.position()) != doc->rootFrame() || !previous.isValid()) {
+            if (derived)
+                setBreak(block, false);
+            block = last;
+            continue;
+        }
+        const double top = firstLineTop(block);
+        const double end = firstLineBottom(next);
+        if (derived) {
+            // Still needed while the run and the next paragraph's first line would not fit
+            // below the paragraph before on its page.
+            const double from = lastLineBottom(previous) + previous.blockFormat().bottomMargin()
+                                + block.blockFormat().topMargin();
+            const int page = pageOf(from);
+            if (from + (end - top) < page * sheet + textBottom - 1)
+                setBreak(block, false);
+        } else if (pageOf(top) != pageOf(firstLineTop(next)) && pageOf(lastLineBottom(previous)) == pageOf(top)
+                   && !(block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+            setBreak(block, true);
+        }
+        block = last;
+    }
+    return changed;
 }
 
 int RichDocument::layoutPages() const
@@ -323,6 +453,7 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             loaded.fitTabStops(doc); // before the layout exists, so that it lays out once
         if (kept && takeChangedParagraphs(loaded)) {
             *kept = true;
+            keepWithNext();
             keepTrail(std::move(trail));
             m_changedAreas = {QRectF(0, 0, 1e9, 1e9)};
             return true;
@@ -344,6 +475,7 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             return false;
         }
         loaded.m_layout = Layout::Pages;
+        loaded.keepWithNext();
         loaded.placeAnchoredLines();
     }
     swap(loaded);
@@ -412,6 +544,8 @@ bool RichDocument::takeChangedText(QByteArrayView rtf, const std::function<PageS
                                                               : end;
         m_changedAreas.append(QRectF(0, start, Below, bottom - start));
     }
+    if (keepWithNext())
+        m_changedAreas = {QRectF(0, 0, Below, Below)};
     keepTrail(std::move(changes->trail));
     return true;
 }

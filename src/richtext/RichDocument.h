@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QTextBlock;
 class QTextDocument;
 class QTextCursor;
 
@@ -49,6 +50,8 @@ struct Watermark
     int heightTwips = 0;
 
     bool isNull() const { return image.isNull(); }
+    // The picture as the page shows it: washed out over the white sheet where it is.
+    QImage asDrawn() const;
 };
 
 // A straight line anchored to a page, coordinates in twips from the sheet's top left corner.
@@ -65,12 +68,12 @@ struct LineObject
     bool operator==(const LineObject &) const = default;
 };
 
-// Word processors' drawing objects: line widths in EMU, and the picture settings of their
-// "washout" (contrast and brightness in 65536ths), which our washed-out background stands for.
+// Word processors' drawing objects: line widths in EMU. A washed-out background is its picture
+// at this opacity over the white sheet; the file gets the picture washed out so (readers differ
+// on the drawings' own washout settings).
 namespace Drawing {
 constexpr int EmuPerTwip = 635;
-constexpr int WashoutGain = 19661;
-constexpr int WashoutBlacklevel = 22938;
+constexpr double WashoutOpacity = 0.3;
 }
 
 // The bytes behind a picture in the text, kept so that writing it again loses nothing.
@@ -90,6 +93,8 @@ enum : int {
     Shading,                                 // int 0..10000 on a block format
     OwnTabs,                                 // QVariantList of the paragraph's own tab stops (TabStops)
     Hidden,                                  // bool on a character format (\v): shown on screen, never on paper
+    KeepNext,                                // bool on a block format (\keepn): on the page of the next paragraph
+    KeepBreak,                               // bool on a block format: its page break is the layout's, for KeepNext
 };
 }
 
@@ -209,11 +214,22 @@ public:
     // width; for blocks whose indents or stops changed. Loading and page-setup changes fit all.
     void fitTabStops(QTextDocument *doc, int from = 0, int to = -1);
 
+    // Moves paragraphs that keep with the next one (KeepNext) to the next page where the page
+    // would part them from it, as word processors do, by page breaks of the layout's own
+    // (KeepBreak, never written); takes back those no longer needed. With `undoable` the
+    // changes join the last undo step of the edit that made them. True when it changed the
+    // layout.
+    bool keepWithNext(bool undoable = false);
+
     // Page layout of the body: page size and margins applied; returns the number of pages.
     int layoutPages() const;
     bool laysOut() const { return m_layout == Layout::Pages; }
     // Places the anchored lines on their pages; without a layout, where it was read.
     void placeAnchoredLines();
+
+    // The top of a laid-out paragraph's first line, in layout pixels: a paragraph that did not
+    // fit at a page's end starts on the next page, while its rectangle starts on the one before.
+    static double firstLineTop(const QTextBlock &block);
 
     static QFont defaultFont();
     // Gives a text document the engine's layout settings (the 1440 dpi layout device with design

@@ -1,13 +1,84 @@
 #include "richtext/RtfOutput.h"
 
 #include "record/AtomicFile.h"
-#include "record/Cp1252Codec.h"
+#include "richtext/RtfSegment.h"
+
+#include <QSet>
 
 namespace kd {
 
+namespace {
+
+bool isLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// The paragraph's own properties among the control words of `code`, in their order (tab kinds
+// before their stops): what a "\pard" would reset.
+QString paragraphProperties(QStringView code)
+{
+    static const QSet<QString> properties = {
+        QStringLiteral("tx"),  QStringLiteral("tqr"), QStringLiteral("tqc"), QStringLiteral("tqdec"),
+        QStringLiteral("li"),  QStringLiteral("ri"),  QStringLiteral("fi"),  QStringLiteral("ql"),
+        QStringLiteral("qc"),  QStringLiteral("qr"),  QStringLiteral("qj"),  QStringLiteral("sb"),
+        QStringLiteral("sa"),  QStringLiteral("sl"),  QStringLiteral("slmult"), QStringLiteral("cbpat"),
+        QStringLiteral("cfpat"), QStringLiteral("shading"), QStringLiteral("intbl")};
+    QString out;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (code.at(i) != u'\\')
+            continue;
+        if (i + 1 < code.size() && !isLetter(code.at(i + 1))) {
+            ++i; // an escaped character, "\\" among them
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < code.size() && isLetter(code.at(end)))
+            ++end;
+        const QStringView word = code.mid(i + 1, end - i - 1);
+        if (end < code.size() && code.at(end) == u'-')
+            ++end;
+        while (end < code.size() && code.at(end).isDigit())
+            ++end;
+        if (properties.contains(word.toString()))
+            out += code.mid(i, end - i);
+        i = end - 1;
+    }
+    return out;
+}
+
+} // namespace
+
+void RtfOutput::write(const QString &piece)
+{
+    const qsizetype pard = piece.lastIndexOf(u"\\pard");
+    if (pard >= 0 && (pard + 5 >= piece.size() || !isLetter(piece.at(pard + 5))))
+        m_paragraphStart = m_text.size() + pard + 5;
+    m_text += piece;
+    m_text += QLatin1String("\r\n");
+    if (m_keeping && piece.contains(u"\\par"))
+        m_text += QLatin1String("\\keepn \r\n");
+}
+
+void RtfOutput::keepWithText()
+{
+    // From the next paragraph on: the rule over a heading may stay at the foot of a page, as
+    // LibreOffice leaves it whatever it is told.
+    m_keeping = true;
+}
+
+void RtfOutput::textFollows()
+{
+    if (!m_keeping)
+        return;
+    m_keeping = false;
+    const QString properties = paragraphProperties(QStringView(m_text).mid(m_paragraphStart));
+    m_paragraphStart = m_text.size() + 5;
+    m_text += QLatin1String("\\pard") + properties + QLatin1String(" \r\n");
+}
 QByteArray RtfOutput::bytes() const
 {
-    return Cp1252Codec::encode(m_text);
+    return rtfBytes(m_text);
 }
 
 bool RtfOutput::writeTo(const QString &path, const QString &document, QString *error, Kind kind) const

@@ -1,6 +1,7 @@
 #include "richtext/RtfReader.h"
 
 #include "record/Cp1252Codec.h"
+#include "richtext/GeneratorHeader.h"
 #include "richtext/RichDocument.h"
 
 #include <QDate>
@@ -47,6 +48,7 @@ struct RtfReader::Trail
         bool slmult = false;
         bool intbl = false;
         bool pageBreakBefore = false;
+        bool keepNext = false;
         int listKind = 0; // 1 bullet, 2 decimal
         int cbpat = -1, cfpat = -1, shading = 0;
         int pendingTabType = 0;
@@ -123,7 +125,7 @@ enum class Word {
     Rtf, Ansicpg, Uc, U, Bin, Deff, Fonttbl, Colortbl, Red, Green, Blue, F, Fs, Plain,
     B, I, Ul, Uldb, Ulnone, Strike, Cf, Highlight, Cb, Chcbpat, Super, Sub, Nosupersub, V,
     Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Tx, Tqr, Tqc, Tqdec, Tab, Par, Line,
-    Page, Sect, Pagebb, Cbpat, Cfpat, Shading, Pntext, Listtext, Pn, Pnlvlblt, Pnlvlbody, Pndec,
+    Page, Sect, Pagebb, Keepn, Cbpat, Cfpat, Shading, Pntext, Listtext, Pn, Pnlvlblt, Pnlvlbody, Pndec,
     Ls, Trowd, Cellx, Intbl, Cell, Row, Nestcell, Paperw, Paperh, Margl, Margr, Margt, Margb,
     Headery, Footery, Deftab, Header, Footer, HeaderSkip, FooterSkip, Field, Fldinst, Fldrslt, Pict,
     Pngblip, Jpegblip, OtherBlip, Picw, Pich, Picwgoal, Pichgoal, Picscalex, Picscaley,
@@ -151,7 +153,8 @@ const std::unordered_map<std::string_view, Word> &words()
         {"sb", Word::Sb}, {"sa", Word::Sa}, {"sl", Word::Sl}, {"slmult", Word::Slmult},
         {"tx", Word::Tx}, {"tqr", Word::Tqr}, {"tqc", Word::Tqc}, {"tqdec", Word::Tqdec},
         {"tab", Word::Tab}, {"par", Word::Par}, {"line", Word::Line}, {"page", Word::Page},
-        {"sect", Word::Sect}, {"pagebb", Word::Pagebb}, {"cbpat", Word::Cbpat},
+        {"sect", Word::Sect}, {"pagebb", Word::Pagebb}, {"keepn", Word::Keepn},
+        {"cbpat", Word::Cbpat},
         {"cfpat", Word::Cfpat}, {"shading", Word::Shading}, {"pntext", Word::Pntext},
         {"listtext", Word::Listtext}, {"pn", Word::Pn}, {"pnlvlblt", Word::Pnlvlblt},
         {"pnlvlbody", Word::Pnlvlbody}, {"pndec", Word::Pndec}, {"ls", Word::Ls},
@@ -937,8 +940,10 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p) const
         f.setProperty(RichProperty::PatternFore, fore);
     if (p.shading)
         f.setProperty(RichProperty::Shading, p.shading);
-    if (back.isValid() || (fore.isValid() && p.shading > 0)) {
-        const QColor base = back.isValid() ? back : QColor(Qt::white);
+    // A placeholder colour keeps its slot for the output window's colour choice and paints
+    // nothing: over a background it would show as a white strip.
+    if ((back.isValid() && !GeneratorHeader::isPlaceholder(back)) || (fore.isValid() && p.shading > 0)) {
+        const QColor base = back.isValid() && !GeneratorHeader::isPlaceholder(back) ? back : QColor(Qt::white);
         if (fore.isValid() && p.shading > 0) {
             const double t = std::clamp(p.shading, 0, 10000) / 10000.0;
             f.setBackground(QColor::fromRgbF(float(fore.redF() * t + base.redF() * (1 - t)),
@@ -950,6 +955,8 @@ QTextBlockFormat Parser::blockFormat(const ParaState &p) const
     }
     if (p.pageBreakBefore)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.keepNext)
+        f.setProperty(RichProperty::KeepNext, true);
     return f;
 }
 
@@ -1737,6 +1744,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     case Word::Pagebb:
         p.pageBreakBefore = on != 0;
+        break;
+    case Word::Keepn:
+        p.keepNext = on != 0;
         break;
     case Word::Cbpat:
         p.cbpat = std::clamp(param, -1, MaxColors);

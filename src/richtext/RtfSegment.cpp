@@ -2,7 +2,31 @@
 
 #include "record/Cp1252Codec.h"
 
+#include <cstdio>
+
 namespace kd {
+
+namespace {
+
+// A character beyond ASCII as RTF writes it, into `buf` (at least 12 characters); returns its
+// length: the Windows-1252 byte as "\'xx", or "\uN?" where the code page lacks the character.
+// Raw bytes beyond ASCII are read by each reader in a code page of its own choice; the escapes
+// read alike everywhere.
+qsizetype escape(char16_t u, char *buf)
+{
+    static const char digits[] = "0123456789abcdef";
+    const int byte = Cp1252Codec::byteFor(u);
+    if (byte >= 0x80) {
+        buf[0] = '\\';
+        buf[1] = '\'';
+        buf[2] = digits[byte >> 4];
+        buf[3] = digits[byte & 15];
+        return 4;
+    }
+    return std::snprintf(buf, 12, "\\u%d?", int(static_cast<qint16>(u)));
+}
+
+} // namespace
 
 QString rtfEscaped(QStringView text)
 {
@@ -14,11 +38,26 @@ QString rtfEscaped(QStringView text)
             out += u'\\';
             out += c;
         } else if (Cp1252Codec::byteFor(u) < 0) {
-            out += QStringLiteral("\\u");
-            out += QString::number(static_cast<qint16>(u));
-            out += u'?';
+            char buf[12];
+            out += QLatin1String(buf, escape(u, buf));
         } else {
-            out += c;
+            out += c; // rtfBytes() escapes it in the file
+        }
+    }
+    return out;
+}
+
+QByteArray rtfBytes(QStringView rtf)
+{
+    QByteArray out;
+    out.reserve(rtf.size() + rtf.size() / 8);
+    for (const QChar c : rtf) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            out += char(u);
+        } else {
+            char buf[12];
+            out.append(buf, escape(u, buf));
         }
     }
     return out;

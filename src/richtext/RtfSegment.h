@@ -8,8 +8,13 @@ namespace kd {
 
 // Escapes a user's text for RTF: "\", "{" and "}" get a backslash, characters that
 // Windows-1252 lacks become "\uN?" (N the signed UTF-16 unit, "?" the fallback for readers
-// without Unicode).
+// without Unicode). Its other characters stay for rtfBytes().
 QString rtfEscaped(QStringView text);
+// RTF (code and escaped text) as the bytes of its file: every character beyond ASCII escaped,
+// as "\'xx" (its Windows-1252 byte) or "\uN?", so that no reader meets a raw byte of a code
+// page it may not share. Every RTF the program writes goes through it or the editor's writer,
+// which escapes alike.
+QByteArray rtfBytes(QStringView rtf);
 
 // One piece of generated RTF: fixed RTF code and the user's text, kept apart so that the line
 // writer measures and breaks the text as typed and escapes it only when writing.

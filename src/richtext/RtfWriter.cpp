@@ -1,7 +1,8 @@
 #include "richtext/RtfWriter.h"
 
-#include "record/Cp1252Codec.h"
+#include "richtext/GeneratorHeader.h"
 #include "richtext/RichDocument.h"
+#include "richtext/RtfSegment.h"
 #include "richtext/TabStops.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -47,6 +48,7 @@ private:
     QByteArray watermarkShape(bool inHeader) const;
     QByteArray lineShape(const LineObject &line, bool inHeader) const;
     QByteArray barShape(const QTextBlock &block, const QColor &colour) const;
+    QByteArray washedOutPicture(QSize goalTwips) const;
     int anchorOfPage(int page) const;
 
     const RichDocument &m_doc;
@@ -56,6 +58,7 @@ private:
     QHash<int, QByteArray> m_anchors;
     const QTextDocument *m_anchorDoc = nullptr;
     mutable int m_shapeId = 1025;
+    mutable QByteArray m_washedOut; // the washed-out background's file, made once
 };
 
 void appendNumber(QByteArray &out, const char *word, qint64 value)
@@ -117,16 +120,7 @@ void Writer::writeText(QByteArray &out, QStringView text)
         } else if (u < 0x80) {
             out += char(u);
         } else {
-            const int byte = Cp1252Codec::byteFor(u);
-            if (byte >= 0x80) {
-                static const char digits[] = "0123456789abcdef";
-                out += "\\'";
-                out += digits[byte >> 4];
-                out += digits[byte & 15];
-            } else {
-                appendNumber(out, "\\u", u > 32767 ? int(u) - 65536 : int(u));
-                out += '?';
-            }
+            out += rtfBytes(QStringView(&ch, 1));
         }
     }
 }
@@ -242,8 +236,10 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
         appendNumber(out, "\\cfpat", colorIndex(fore.value<QColor>()));
     if (bf.hasProperty(RichProperty::Shading))
         appendNumber(out, "\\shading", bf.intProperty(RichProperty::Shading));
-    if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+    if ((bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !bf.boolProperty(RichProperty::KeepBreak))
         out += "\\pagebb";
+    if (bf.boolProperty(RichProperty::KeepNext))
+        out += "\\keepn";
     if (QTextList *list = block.textList()) {
         const bool numbered = list->format().style() == QTextListFormat::ListDecimal;
         if (numbered) {
@@ -263,7 +259,7 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
                            : bf.hasProperty(QTextFormat::BackgroundBrush) && bf.background().style() != Qt::NoBrush
                                ? bf.background().color()
                                : QColor();
-        if (bar.isValid())
+        if (bar.isValid() && !GeneratorHeader::isPlaceholder(bar))
             out += barShape(block, bar);
     }
 
@@ -431,17 +427,27 @@ QByteArray Writer::watermarkShape(bool inHeader) const
     QByteArray out = shapeStart(0, 0, size.width(), size.height(), true, m_shapeId++, inHeader);
     appendProperty(out, "shapeType", "75");
     appendProperty(out, "fBehindDocument", "1");
-    if (w.washedOut) {
-        // the word processors' "washout": contrast and brightness of the picture
-        appendProperty(out, "pictureGain", QByteArray::number(Drawing::WashoutGain));
-        appendProperty(out, "pictureBlacklevel", QByteArray::number(Drawing::WashoutBlacklevel));
-    }
-    const QByteArray picture = RtfWriter::pictureGroup(w.data, w.kind, w.image.size(), size);
+    const QByteArray picture =
+        w.washedOut ? washedOutPicture(size) : RtfWriter::pictureGroup(w.data, w.kind, w.image.size(), size);
     appendProperty(out, "pib", picture);
     // Readers without drawings get the picture in the header; in the text a sheet-sized
     // picture on every page would push the text off it.
     appendResult(out, inHeader ? picture : QByteArray());
     return out;
+}
+
+// The washed-out background as its picture shows it: word processors read the drawings' own
+// washout settings each in its own way, or not at all.
+QByteArray Writer::washedOutPicture(QSize goalTwips) const
+{
+    const Watermark &w = m_doc.watermark();
+    const bool jpeg = w.kind == "jpeg";
+    if (m_washedOut.isEmpty()) {
+        QBuffer buffer(&m_washedOut);
+        buffer.open(QIODevice::WriteOnly);
+        w.asDrawn().save(&buffer, jpeg ? "JPEG" : "PNG", jpeg ? 90 : -1);
+    }
+    return RtfWriter::pictureGroup(m_washedOut, jpeg ? "jpeg" : "png", w.image.size(), goalTwips);
 }
 
 QByteArray Writer::lineShape(const LineObject &line, bool inHeader) const
@@ -516,8 +522,9 @@ QByteArray Writer::barShape(const QTextBlock &block, const QColor &colour) const
     return out;
 }
 
-// The position of the paragraph that holds the top of the page: drawings of one page are
-// anchored there.
+// The position of the first paragraph whose text starts on the page: drawings of one page are
+// anchored there. (A paragraph the layout pushed to the page keeps its rectangle's top on the
+// page before: its first line tells.)
 int Writer::anchorOfPage(int page) const
 {
     const QTextDocument *body = m_doc.body();
@@ -532,8 +539,7 @@ int Writer::anchorOfPage(int page) const
             anchor = block.position();
         if (page <= 0 || !m_doc.laysOut())
             break;
-        const double top = body->documentLayout()->blockBoundingRect(block).top();
-        if (int(top / pageHeight) >= page) {
+        if (int(RichDocument::firstLineTop(block) / pageHeight) >= page) {
             anchor = block.position();
             break;
         }

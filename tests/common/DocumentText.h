@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <memory>
 #include <unistd.h>
 
 // A generated document's text as readers see it, for comparing the own engine with LibreOffice.
@@ -53,37 +54,61 @@ inline QString ownEngineText(const QString &rtfPath, QList<QColor> *colours = nu
     return document.plainText();
 }
 
-// LibreOffice's conversion of the file into `filter` ("pdf", "txt:Text (encoded):UTF8") in
-// `outDir`, with a profile of its own there. False when it failed.
+// A LibreOffice conversion of many files in one run (its start costs seconds), running beside
+// the test until finish(): the results are named after the files, with the filter's extension
+// ("pdf", "docx", "rtf:Rich Text Format"), in `outDir`. Each run has a profile of its own in
+// `profileDir`, so that runs side by side and parallel tests do not share one.
+class LibreOfficeRun
+{
+public:
+    void start(const QString &soffice, const QStringList &files, const QString &filter, const QString &outDir,
+               const QString &profileDir)
+    {
+        m_process = std::make_unique<QProcess>();
+        m_process->setChildProcessModifier([] { ::setsid(); });
+        m_process->start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + profileDir,
+                                              QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
+                                              QStringLiteral("--outdir"), outDir}
+                                      + files);
+    }
+    // Waits for the run; one that takes longer than `boundMs` is ended with all the processes
+    // it started (the launcher leaves the office process behind) and counts as failed.
+    bool finish(int boundMs)
+    {
+        if (!m_process)
+            return false;
+        // (waitForFinished() is false for a process that has ended already)
+        if (m_process->state() != QProcess::NotRunning && !m_process->waitForFinished(boundMs)) {
+            if (m_process->processId() > 0)
+                ::kill(-pid_t(m_process->processId()), SIGKILL);
+            m_process->waitForFinished(10000);
+            return false;
+        }
+        if (m_process->exitStatus() == QProcess::NormalExit && m_process->exitCode() == 0)
+            return true;
+        qWarning("LibreOffice ended with %d: %s", m_process->exitCode(),
+                 QByteArray(m_process->readAllStandardOutput() + m_process->readAllStandardError()).constData());
+        return false;
+    }
+
+private:
+    std::unique_ptr<QProcess> m_process;
+};
+
+// LibreOffice's conversion of the files into `filter` in `outDir`, with a profile of its own
+// there, waited for. False when it failed.
 inline bool libreOfficeConvertAll(const QString &soffice, const QStringList &rtfPaths, const QString &filter,
-                                  const QTemporaryDir &outDir, int boundMs = 600000);
+                                  const QTemporaryDir &outDir, int boundMs = 600000)
+{
+    LibreOfficeRun run;
+    run.start(soffice, rtfPaths, filter, outDir.path(), outDir.filePath(QStringLiteral("profile")));
+    return run.finish(boundMs);
+}
+
 inline bool libreOfficeConvert(const QString &soffice, const QString &rtfPath, const QString &filter,
                                const QTemporaryDir &outDir)
 {
     return libreOfficeConvertAll(soffice, {rtfPath}, filter, outDir);
-}
-
-// LibreOffice's conversion of many files in one run (its start costs seconds), with a profile of
-// its own in `outDir` so that parallel tests do not share one. The results are named after the
-// files, with the filter's extension, in `outDir`. A run that takes longer than `boundMs` is
-// ended with all the processes it started (the launcher leaves the office process behind) and
-// counts as failed.
-inline bool libreOfficeConvertAll(const QString &soffice, const QStringList &rtfPaths, const QString &filter,
-                                  const QTemporaryDir &outDir, int boundMs)
-{
-    QProcess process;
-    process.setChildProcessModifier([] { ::setsid(); });
-    process.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + outDir.filePath(QStringLiteral("profile")),
-                                       QStringLiteral("--headless"), QStringLiteral("--convert-to"), filter,
-                                       QStringLiteral("--outdir"), outDir.path()}
-                               + rtfPaths);
-    if (!process.waitForFinished(boundMs)) {
-        if (process.processId() > 0)
-            ::kill(-pid_t(process.processId()), SIGKILL);
-        process.waitForFinished(10000);
-        return false;
-    }
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 } // namespace kd::test

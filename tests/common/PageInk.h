@@ -108,6 +108,22 @@ struct PageInk
     }
 };
 
+// The pages of a PDF as pictures at `dpi` (pdftoppm), in page order; empty when that failed.
+inline QList<QImage> pageImages(const QString &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("p"))});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return {};
+    QList<QImage> pages;
+    // pdftoppm pads the page numbers to one width, so the names sort in page order
+    for (const QString &file : QDir(dir.path()).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name))
+        pages.append(QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32));
+    return pages;
+}
+
 // The pages of a PDF at 50 dpi as a grid of mean colours, each cell about a quarter inch wide and
 // a line of text high, with the text's dark pixels left out: a comparison that finds a coloured
 // bar, a background or a picture that one rendering lacks or has elsewhere, not the small
@@ -128,18 +144,13 @@ struct PageColours
     QList<Page> pages;
 
     // Renders the PDF with pdftoppm; empty when that failed.
-    static PageColours of(const QString &pdf)
+    static PageColours of(const QString &pdf) { return of(pageImages(pdf, Dpi)); }
+
+    // The grid of pages rendered at Dpi, in page order; empty when one of them is null.
+    static PageColours of(const QList<QImage> &pages)
     {
         PageColours colours;
-        QTemporaryDir dir;
-        QProcess process;
-        process.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-                      {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-png"), pdf, dir.filePath(QStringLiteral("p"))});
-        if (!process.waitForFinished(120000) || process.exitCode() != 0)
-            return colours;
-        const QStringList files = QDir(dir.path()).entryList({QStringLiteral("p-*.png")}, QDir::Files, QDir::Name);
-        for (const QString &file : files) {
-            const QImage image = QImage(dir.filePath(file)).convertToFormat(QImage::Format_RGB32);
+        for (const QImage &image : pages) {
             if (image.isNull())
                 return PageColours();
             Page page;

@@ -2,6 +2,7 @@
 
 #include "session/PreviewTarget.h"
 #include "record/Cp1252Codec.h"
+#include "record/RtfCharacters.h"
 
 #include <QStringList>
 
@@ -28,7 +29,7 @@ public:
 
     static QString toPlainText(const QByteArray &rtf)
     {
-        const QString in = kd::Cp1252Codec::decode(rtf);
+        const QString in = kd::RtfCharacters::decode(rtf);
         QString out;
         int depth = 0;
         int skipDepth = -1; // inside a font or colour table

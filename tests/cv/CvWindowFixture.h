@@ -6,6 +6,7 @@
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/RtfCharacters.h"
 #include "record/DataFileReader.h"
 
 #include "CvFixtures.h"
@@ -110,7 +111,7 @@ struct Window
     }
     QString finalText() const
     {
-        return Cp1252Codec::decode(AtomicFile::read(paths.tempDocument(Paths::TempDocument::LebenslaufTMP), test::AnyFileBytes).value_or(QByteArray()));
+        return RtfCharacters::decode(AtomicFile::read(paths.tempDocument(Paths::TempDocument::LebenslaufTMP), test::AnyFileBytes).value_or(QByteArray()));
     }
 
     QTemporaryDir root;

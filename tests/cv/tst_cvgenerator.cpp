@@ -1,5 +1,6 @@
 #include "cv/DruckenLeben.h"
 #include "cv/PersonalDataSection.h"
+#include "record/RtfCharacters.h"
 #include "richtext/RtfOutput.h"
 #include "cv/ThirdPageWriter.h"
 #include "record/AtomicFile.h"
@@ -61,8 +62,8 @@ struct WizardPreview
         s.VorschauFlag = 1;
         return generator.KlassischMit(anchor, word);
     }
-    QString firstPass() const { return Cp1252Codec::decode(pane.passes.value(0)); }
-    QString secondPass() const { return Cp1252Codec::decode(pane.passes.value(1)); }
+    QString firstPass() const { return RtfCharacters::decode(pane.passes.value(0)); }
+    QString secondPass() const { return RtfCharacters::decode(pane.passes.value(1)); }
 
     QTemporaryDir dir;
     Bewerbungsdaten r;
@@ -384,7 +385,7 @@ private Q_SLOTS:
         WizardPreview preview(r);
         QVERIFY(preview.run(QString(), u"0"_qs));
         const QByteArray bytes = readFile(preview.pane.shownPath);
-        const QString rtf = Cp1252Codec::decode(bytes);
+        const QString rtf = QString::fromLatin1(bytes); // ASCII: its other characters escaped
 
         int depth = 0;
         for (qsizetype i = 0; i < rtf.size(); ++i) {
@@ -399,7 +400,7 @@ private Q_SLOTS:
             QVERIFY2(depth > 0 || i == rtf.size() - 3, qPrintable(rtf.mid(i - 40, 80)));
         }
         QCOMPARE(depth, 0);
-        QVERIFY(rtf.contains(u"\\u321?\u00f3d\\u378?"));
+        QVERIFY(rtf.contains(u"\\u321?\\'f3d\\u378?"));
         QVERIFY(rtf.contains(u"\\u-10179?\\u-8704?")); // a surrogate pair, unit by unit
 
         const QString plain = PreviewStandIn::toPlainText(bytes);
@@ -452,7 +453,7 @@ private Q_SLOTS:
         QTest::newRow("school 2 certificate") << int(WizardPage::AssiSchulbildung) << 2 << 2
                                               << u"\\cf0 Abschluss: \\b Allgemeine Hochschulreife "_qs << QString();
         QTest::newRow("empty school slot") << int(WizardPage::AssiSchulbildung) << 2 << 3
-                                           << u"Schulbildung\r\n\\par\\pard\\tx3500 \r\n\\plain\\f2\\fs22 \r\n\\plain\\f3\\fs22 \r\n\\plain\\f3\\fs22\\cf0 "_qs
+                                           << u"Schulbildung\r\n\\par\\pard\\tx3500 \r\n\\keepn \r\n\\plain\\f2\\fs22 \r\n\\plain\\f3\\fs22 \r\n\\plain\\f3\\fs22\\cf0 "_qs
                                            << u"\\cf0 Städtisches"_qs;
         QTest::newRow("apprenticeship 2") << int(WizardPage::AssiAusbildung) << 4 << 2
                                           << u"\\cf0 2007 - 2009 \r\n\\tab \r\n\\cf0 Ausbildung als \\b Fachinformatiker\\plain\\f2\\fs22\\cf0  bei "_qs
@@ -540,7 +541,7 @@ private Q_SLOTS:
         // On step 1 the title and the personal data are there.
         preview.s.AssistentStatusLeben = 1;
         QVERIFY(preview.run(QString(), u"0"_qs));
-        QVERIFY(Cp1252Codec::decode(readFile(preview.pane.shownPath)).contains(u"L E B E N S L A U F"));
+        QVERIFY(RtfCharacters::decode(readFile(preview.pane.shownPath)).contains(u"L E B E N S L A U F"));
     }
 
     void thirdPageInFinalEnglishRun_data()
@@ -569,7 +570,7 @@ private Q_SLOTS:
         generator.setThirdPageWriter(&thirdPage);
         generator.beginFinalOutput(dir.filePath(u"LebenslaufTMP.rtf"_qs), kFinalHeader);
         QVERIFY(generator.KlassischMit(u"0"_qs, u"0"_qs));
-        const QString text = Cp1252Codec::decode(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
+        const QString text = RtfCharacters::decode(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
         QVERIFY2(text.contains(expected), qPrintable(text));
         QCOMPARE(text.count(u"THIRD PAGE"), 1);
 
@@ -577,7 +578,7 @@ private Q_SLOTS:
         thirdPage.content = false;
         generator.beginFinalOutput(dir.filePath(u"LebenslaufTMP.rtf"_qs), kFinalHeader);
         QVERIFY(generator.KlassischMit(u"0"_qs, u"0"_qs));
-        const QString without = Cp1252Codec::decode(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
+        const QString without = RtfCharacters::decode(readFile(dir.filePath(u"LebenslaufTMP.rtf"_qs)));
         QVERIFY(!without.contains(u"THIRD PAGE"));
         QVERIFY(!without.contains(u"3) Education"));
     }

@@ -5,6 +5,7 @@
 #include "cv/WorkExperienceSection.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/RtfCharacters.h"
 #include "record/DateForms.h"
 
 #include "CvFixtures.h"
@@ -37,7 +38,7 @@ struct Built
 {
     QByteArray bytes;
     bool stopped = false;
-    QString text() const { return Cp1252Codec::decode(bytes); }
+    QString text() const { return RtfCharacters::decode(bytes); }
 };
 
 // Runs one builder as the generator does: a preview's first pass when an anchor is given.

@@ -405,6 +405,17 @@ private Q_SLOTS:
         QTest::newRow("profile") << u"Sehr geehrte ... meine Stärken: viele"_s << 3;
         QTest::newRow("cover sheet last") << u"B E W E R B U N G Sehr geehrte"_s << 4;
         QTest::newRow("case sensitive") << u"sehr geehrte"_s << 0;
+        // Characters beyond ASCII as RTF escapes them: a byte of the code page, or Unicode with
+        // its fallback.
+        QTest::newRow("escaped profile") << u"{\\rtf1 meine St\\'e4rken: viele}"_s << 3;
+        QTest::newRow("escaped upper-case hex") << u"{\\rtf1 Pers\\'F6nliches Profil}"_s << 3;
+        QTest::newRow("unicode escape") << u"{\\rtf1 Staatsangeh\\u246\\'f6rigkeit: deutsch}"_s << 1;
+        QTest::newRow("unicode escape, blank fallback") << u"{\\rtf1 K\\u252 ?ndigungsfrist}"_s << 2;
+        QTest::newRow("escaped backslash is text") << u"{\\rtf1 meine St\\\\'e4rken:}"_s << 0;
+        QTest::newRow("american cv") << u"{\\rtf1 RESUME Personal details: Name: Eva}"_s << 1;
+        QTest::newRow("english third page") << u"{\\rtf1 1) Personal Profile Essential prerequisites}"_s << 3;
+        QTest::newRow("english cv with its profile")
+            << u"{\\rtf1 Curriculum Vitae 1) Personal data Personal details: 2) Personal Profile}"_s << 1;
     }
     void markers()
     {

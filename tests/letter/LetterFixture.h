@@ -4,6 +4,7 @@
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/RtfCharacters.h"
 #include "session/DocumentOutput.h"
 #include "session/ProgramState.h"
 
@@ -105,7 +106,7 @@ struct Window
     {
         return AtomicFile::read(paths.tempDocument(Paths::TempDocument::AnschreibenTMP), test::AnyFileBytes).value_or(QByteArray());
     }
-    QString finalText() const { return Cp1252Codec::decode(finalBytes()); }
+    QString finalText() const { return RtfCharacters::decode(finalBytes()); }
 
     QTemporaryDir root;
     Paths paths;

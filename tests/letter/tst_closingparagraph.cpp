@@ -1,4 +1,5 @@
 #include "letter/ClosingParagraph.h"
+#include "record/RtfCharacters.h"
 
 #include "DocumentText.h"
 #include "LetterFixture.h"
@@ -185,7 +186,7 @@ private Q_SLOTS:
         QVERIFY(w.translatedOK());
         const qsizetype finalMarks = w.finalText().count(u"\\par "_qs);
         QVERIFY(w.window.preview(QString(), QString()));
-        const QString preview = Cp1252Codec::decode(
+        const QString preview = RtfCharacters::decode(
             AtomicFile::read(w.paths.tempDocument(Paths::TempDocument::TXTSchreiben), test::AnyFileBytes).value_or(QByteArray()));
         QCOMPARE(preview.count(u"\\par "_qs), finalMarks - 7);
     }

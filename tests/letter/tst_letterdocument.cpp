@@ -1,6 +1,7 @@
 #include "frame/SampleApplication.h"
 #include "letter/DruckenSchreibenWindow.h"
 #include "letter/LetterPreviews.h"
+#include "record/RtfCharacters.h"
 #include "session/WindowNames.h"
 
 #include "DocumentText.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
         f.state.record = newspaperApplication();
         LetterPreviews previews(f.ctx);
         previews.letterPreview(QString(), u"Stellenangebot:"_qs);
-        const QString text = Cp1252Codec::decode(
+        const QString text = RtfCharacters::decode(
             AtomicFile::read(f.paths().tempDocument(Paths::TempDocument::TXTSchreiben), test::AnyFileBytes).value_or(QByteArray()));
         QVERIFY(text.startsWith(u"{\\rtf1"_qs));
         QVERIFY(text.contains(u"Diese Stelle interessiert mich sehr. "_qs));

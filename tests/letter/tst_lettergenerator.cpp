@@ -3,6 +3,7 @@
 #include "letter/LetterJobOrder.h"
 #include "letter/QualificationParagraphs.h"
 #include "platform/BlockTranslation.h"
+#include "record/RtfCharacters.h"
 #include "session/PlainWindow.h"
 #include "session/WindowNames.h"
 #include "session/WindowRegistry.h"
@@ -47,11 +48,11 @@ struct WizardPreview : Window
         window.setPreviewTarget(&pane);
     }
     bool run(const QString &anchor, const QString &word) { return window.preview(anchor, word); }
-    QString firstPass() const { return Cp1252Codec::decode(pane.passes.value(0)); }
-    QString secondPass() const { return Cp1252Codec::decode(pane.passes.value(1)); }
+    QString firstPass() const { return RtfCharacters::decode(pane.passes.value(0)); }
+    QString secondPass() const { return RtfCharacters::decode(pane.passes.value(1)); }
     QString previewFile() const
     {
-        return Cp1252Codec::decode(readFile(paths.tempDocument(Paths::TempDocument::TXTSchreiben)));
+        return RtfCharacters::decode(readFile(paths.tempDocument(Paths::TempDocument::TXTSchreiben)));
     }
 
     WindowRegistry windows;

@@ -82,6 +82,9 @@ TaxCostList::Input taxInput()
 void compareGolden(const QString &path, const QString &golden)
 {
     const QByteArray actual = AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
+    // KD_UPDATE_GOLDEN=1 rewrites the golden files from the output (check them before committing).
+    if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)
+        QVERIFY(AtomicFile::write(dataPath(golden), actual));
     const QByteArray expected = AtomicFile::read(dataPath(golden), test::AnyFileBytes).value_or(QByteArray());
     const QString difference = firstDifference(expected, actual);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

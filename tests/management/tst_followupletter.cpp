@@ -80,6 +80,9 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(FollowUpLetter::write(path, in, FixedWidthMeasurer(), &error), qPrintable(error));
         const QByteArray actual = AtomicFile::read(path, test::AnyFileBytes).value();
+        // KD_UPDATE_GOLDEN=1 rewrites the golden files from the output (check them before committing).
+        if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)
+            QVERIFY(AtomicFile::write(dataPath(golden), actual));
         const QByteArray expected = AtomicFile::read(dataPath(golden), test::AnyFileBytes).value_or(QByteArray());
         const QString difference = firstDifference(expected, actual);
         QVERIFY2(difference.isEmpty(), qPrintable(difference));

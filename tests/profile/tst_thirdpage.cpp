@@ -6,6 +6,8 @@
 #include "profile/ThirdPageRun.h"
 #include "profile/ThirdPageSections.h"
 #include "record/DataFileReader.h"
+#include "record/RtfCharacters.h"
+#include "richtext/RtfSegment.h"
 #include "richtext/RtfOutput.h"
 
 #include "FakeTranslator.h"
@@ -53,13 +55,13 @@ struct Generator
         g.beginFinalOutput(path, DruckenDritteSeite::finalHeader(lines, shading));
         if (!g.klassisch(mode, QString(), QString()))
             return QStringLiteral("not written");
-        return Cp1252Codec::decode(readBytes(path));
+        return RtfCharacters::decode(readBytes(path));
     }
     QString preview(const QString &anchor, const QString &word = QString())
     {
         if (!g.klassisch(ThirdPageMode::Preview, anchor, word))
             return QStringLiteral("not written");
-        return Cp1252Codec::decode(readBytes(dir.filePath(QStringLiteral("TXTDritteSeite.tmp"))));
+        return RtfCharacters::decode(readBytes(dir.filePath(QStringLiteral("TXTDritteSeite.tmp"))));
     }
     static QString GeneratorHeaderLines() { return QStringLiteral("\\red253\\green255\\blue255 ;"); }
 
@@ -95,7 +97,7 @@ public:
     void klassisch(RtfOutput &out, const QString &, const QString &) override { out.write(QStringLiteral("PROFILE")); }
 };
 
-const QString kEntry = QStringLiteral("        -\r\n\\tab \r\n");
+const QString kEntry = QStringLiteral("\\~\\~\\~\\~\\~\\~\\~\\~-\r\n\\tab \r\n");
 
 } // namespace
 
@@ -141,7 +143,7 @@ private Q_SLOTS:
             text = t.preview(anchor);
         else
             text = t.finalText(ThirdPageMode(mode));
-        compareGolden(golden, Cp1252Codec::encode(text));
+        compareGolden(golden, rtfBytes(text));
     }
 
     // The English CV with the profile inside: no header, name line or closing brace of its own,
@@ -180,7 +182,7 @@ private Q_SLOTS:
             generator.beginFinalOutput(path, DruckenLeben::finalHeader(kBlue, kBlue));
             if (!generator.KlassischMit(QStringLiteral("0"), QStringLiteral("0")))
                 return QString();
-            return Cp1252Codec::decode(readBytes(path));
+            return RtfCharacters::decode(readBytes(path));
         };
         Generator t(record);
         t.s.AusgabeSprache = QStringLiteral("EN");
@@ -202,7 +204,7 @@ private Q_SLOTS:
         // One closing brace: the CV's.
         QCOMPARE(withProfile.count(QStringLiteral("\r\n}\r\n")), 1);
         QVERIFY(!withProfile.mid(start).contains(QStringLiteral("Jörg")));
-        compareGolden(golden, Cp1252Codec::encode(withProfile));
+        compareGolden(golden, rtfBytes(withProfile));
     }
 
     // The line writer at 7600 twips: the continuation starts at the list's tab stop.
@@ -368,7 +370,8 @@ private Q_SLOTS:
         Generator t(r);
         const QString text = t.finalText(ThirdPageMode::FinalGerman);
         QVERIFY(text.contains(u"Warum ich mich um diese Stelle bewerbe"));
-        QVERIFY(text.endsWith(u"\\par \r\n\\plain\\f2\\fs22 \r\n}\r\n"));
+        // the heading keeps with what follows it, down to the end
+        QVERIFY(text.endsWith(u"\\par \r\n\\keepn \r\n\\plain\\f2\\fs22 \r\n}\r\n"));
     }
 
     // The applicant's own reason is a sentence of the page, however it was typed.

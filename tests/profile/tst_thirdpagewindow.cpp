@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 #include "profile/DruckenDritteSeiteWindow.h"
 #include "profile/ThirdPageGeneratorWindow.h"
+#include "record/RtfCharacters.h"
 #include "session/DocumentOutput.h"
 #include "session/ProgramState.h"
 #include "session/WindowNames.h"
@@ -32,7 +33,7 @@ public:
     };
     void loadDocument(const QString &rtfPath, const QString &proposedName, const QString &proposedFolder) override
     {
-        loaded.append({rtfPath, proposedName, proposedFolder, Cp1252Codec::decode(readBytes(rtfPath))});
+        loaded.append({rtfPath, proposedName, proposedFolder, RtfCharacters::decode(readBytes(rtfPath))});
     }
     void setSaveName(const QString &, const QString &) override {}
     void showOutput() override { ++shown; }
@@ -240,7 +241,7 @@ private Q_SLOTS:
         Window w;
         w.state.wizards.DritteSeiteSchritt = 3;
         QVERIFY(w.window.preview(u"DS1010"_s, QString(), nullptr));
-        const QString text = Cp1252Codec::decode(readBytes(w.paths.tempDocument(Paths::TempDocument::TXTDritteSeite)));
+        const QString text = RtfCharacters::decode(readBytes(w.paths.tempDocument(Paths::TempDocument::TXTDritteSeite)));
         QVERIFY(text.contains(u"Fachinformatiker Anwendungsentwicklung"));
         QVERIFY(!text.contains(u"Projektmanagement"));
         QVERIFY(text.endsWith(u"}\r\n"));

@@ -174,6 +174,17 @@ private Q_SLOTS:
         QCOMPARE(out.text(), expected);
     }
 
+    // The output's file holds no byte beyond ASCII: characters of Windows-1252 as "\\'xx",
+    // others as "\\uN?", in the user's text and in fixed code alike.
+    void fileIsAscii()
+    {
+        FixedWidthMeasurer measurer;
+        RtfOutput out;
+        LineWriter writer(out, measurer);
+        writer.drucken(RtfSegment().code(u"\\b \u00dcber "_qs).text(u"Größe 5 € \u03a9"_qs));
+        QCOMPARE(out.bytes(), QByteArray("\\b \\'dcber Gr\\'f6\\'dfe 5 \\'80 \\u937? \r\n"));
+    }
+
     // A long paragraph is measured about once, not once per blank or line: a key point of
     // 10,000 characters froze the preview when every break measured the text again.
     void measuresLongParagraphOnce_data()

@@ -239,6 +239,61 @@ private Q_SLOTS:
         QVERIFY2(blues > 45 * 45, qPrintable(QString::number(blues)));
     }
 
+    // What the page shows of a shaded paragraph, as word processors show it: text of the
+    // automatic colour is white on a dark shading and black on a light one; text of its own
+    // colour keeps it; a placeholder shading (a colour slot the style leaves empty) paints
+    // nothing, over a background neither.
+    void shading_data()
+    {
+        QTest::addColumn<QByteArray>("colour"); // the shading's colour table entry
+        QTest::addColumn<QByteArray>("text");   // the text's colour code
+        QTest::addColumn<QColor>("shading");    // expected behind the text
+        QTest::addColumn<QColor>("ink");        // expected of the text
+        QTest::newRow("dark, automatic") << QByteArray("\\red0\\green0\\blue0;") << QByteArray("\\cf0")
+                                         << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("dark blue, automatic") << QByteArray("\\red20\\green40\\blue140;") << QByteArray()
+                                              << QColor(20, 40, 140) << QColor(255, 255, 255);
+        QTest::newRow("light, automatic") << QByteArray("\\red210\\green210\\blue210;") << QByteArray()
+                                          << QColor(210, 210, 210) << QColor(0, 0, 0);
+        QTest::newRow("dark, own colour") << QByteArray("\\red0\\green0\\blue0;") << QByteArray("\\cf2")
+                                          << QColor(0, 0, 0) << QColor(250, 200, 0);
+        QTest::newRow("placeholder") << QByteArray("\\red254\\green255\\blue255;") << QByteArray()
+                                     << QColor(0, 0, 230) << QColor(0, 0, 0);
+    }
+    void shading()
+    {
+        QFETCH(QByteArray, colour);
+        QFETCH(QByteArray, text);
+        QFETCH(QColor, shading);
+        QFETCH(QColor, ink);
+        QImage blue(20, 28, QImage::Format_RGB32);
+        blue.fill(QColor(0, 0, 230));
+        // a background only under the placeholder: it must show through
+        const QByteArray background = shading == QColor(0, 0, 230)
+                                          ? "{\\*\\kdwatermark\\kdwashout0{\\pict\\pngblip " + hexOf(blue) + "}}"
+                                          : QByteArray();
+        RichDocument doc;
+        const QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;" + colour + "\\red250\\green200\\blue0;}"
+                               + background + "\\pard\\cbpat1\\plain\\f0\\fs96\\b " + text + " MMMM\\par}";
+        QVERIFY(doc.setRtf(rtf));
+        QImage image(794, 1123, QImage::Format_RGB32);
+        QPainter painter(&image);
+        PageRenderer(doc).paintPage(&painter, 0, QRectF(image.rect()));
+        painter.end();
+        // the first line of the text: 1440 twips (96 pixels) from the top and 1800 twips (120
+        // pixels) in from the left, 48 points high
+        QHash<QRgb, int> counts;
+        for (int y = 100; y < 160; ++y) {
+            for (int x = 130; x < 600; ++x)
+                ++counts[image.pixel(x, y)];
+        }
+        QList<QRgb> colours = counts.keys();
+        std::sort(colours.begin(), colours.end(), [&counts](QRgb a, QRgb b) { return counts[a] > counts[b]; });
+        QVERIFY(colours.size() >= 2);
+        QCOMPARE(QColor(colours.at(0)), shading);
+        QCOMPARE(QColor(colours.at(1)), ink);
+    }
+
     // A page dialog works in whole points: the text's own twips survive a dialog left as it was,
     // a value moved by more than a point is taken.
     void pageLayoutRoundTrip_data()

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
@@ -78,8 +79,11 @@ QString wholeSignature(const RichDocument &doc)
     parts << QStringLiteral("page %1 %2 %3 %4 %5 %6 %7 %8 %9")
                  .arg(p.paperWidth).arg(p.paperHeight).arg(p.marginLeft).arg(p.marginRight)
                  .arg(p.marginTop).arg(p.marginBottom).arg(p.headerY).arg(p.footerY).arg(p.defaultTab);
-    parts << QStringLiteral("watermark %1 %2 %3").arg(doc.watermark().washedOut)
-                 .arg(qHash(doc.watermark().data)).arg(QString::fromLatin1(doc.watermark().kind));
+    // the background as the page shows it: a washed-out one is written washed out
+    const QImage background = doc.watermark().asDrawn().convertToFormat(QImage::Format_RGB32);
+    parts << QStringLiteral("watermark %1 %2")
+                 .arg(qHash(QByteArrayView(background.constBits(), background.sizeInBytes())))
+                 .arg(QString::fromLatin1(doc.watermark().kind));
     QStringList lines; // in any order: all are drawn over the text
     for (const LineObject &l : doc.lines())
         lines << QStringLiteral("line %1 %2 %3 %4 %5 %6 %7").arg(l.page).arg(l.x1).arg(l.y1).arg(l.x2).arg(l.y2)
@@ -225,6 +229,92 @@ private Q_SLOTS:
         // without a background the shading is the paragraph's alone
         doc.setWatermark(Watermark());
         QVERIFY(!doc.toRtf().contains("\\picw1\\pich1\\"));
+    }
+
+    // Every page carries the background, also a last page that holds only a paragraph pushed
+    // there whole (a signature too tall for the end of the page before); a placeholder shading
+    // gets no bar over the background.
+    void backgroundOnEveryPage_data()
+    {
+        QTest::addColumn<int>("lines"); // lines of text before the picture
+        QTest::addColumn<int>("pages");
+        QTest::newRow("picture on the first page") << 5 << 1;
+        QTest::newRow("picture pushed to the second page") << 47 << 2;
+        QTest::newRow("picture pushed to the third page") << 47 + 55 << 3;
+    }
+    void backgroundOnEveryPage()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, pages);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(0, 120, 0));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red254\\green255\\blue255;}"
+                         "{\\*\\kdwatermark\\kdwashout0{\\pict\\pngblip " + png.toHex() + "}}"
+                         "\\pard\\cbpat1\\plain\\f0\\fs22 Kopf\\par\\pard ";
+        for (int i = 0; i < lines; ++i)
+            rtf += "Zeile " + QByteArray::number(i) + "\\par ";
+        rtf += "{\\pict\\pngblip\\picwgoal3000\\pichgoal2250 " + png.toHex() + "}\\par}";
+        RichDocument doc;
+        QVERIFY(doc.setRtf(rtf));
+        QCOMPARE(doc.layoutPages(), pages);
+        const QByteArray written = doc.toRtf();
+        QCOMPARE(written.count("\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt1"), pages);
+        QVERIFY(!written.contains("\\shpbypara")); // no bar of the placeholder
+        RichDocument back;
+        QVERIFY(back.setRtf(written));
+        QCOMPARE(back.layoutPages(), pages);
+    }
+
+    // A paragraph that keeps with the next one ("\\keepn", a heading) goes to the next page
+    // with it, by a page break of the layout's own that is never written; editing takes the
+    // break back where the heading fits again.
+    void headingKeepsWithItsText()
+    {
+        const auto text = [](int lines, bool keep) -> QByteArray {
+            QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\pard\\plain\\f0\\fs22 ";
+            for (int i = 0; i < lines; ++i)
+                rtf += "Zeile " + QByteArray::number(i) + "\\par ";
+            return rtf + (keep ? "\\keepn " : "") + "Praktikum\\par\\pard Erste Zeile des Abschnitts\\par Zweite\\par}";
+        };
+        const auto pageOf = [](const RichDocument &doc, const QString &text) {
+            for (QTextBlock b = doc.body()->begin(); b.isValid(); b = b.next()) {
+                if (b.text() == text)
+                    return int(RichDocument::firstLineTop(b) / RichDocument::twipsToLayout(doc.pageSetup().paperHeight));
+            }
+            return -1;
+        };
+        // As many lines above as put the heading last on the first page.
+        int lines = 30;
+        for (RichDocument doc; lines < 80; ++lines) {
+            QVERIFY(doc.setRtf(text(lines, false)));
+            if (pageOf(doc, u"Erste Zeile des Abschnitts"_qs) == 1)
+                break;
+        }
+        RichDocument doc;
+        QVERIFY(doc.setRtf(text(lines, true)));
+        QCOMPARE(pageOf(doc, u"Praktikum"_qs), 1);
+        QCOMPARE(pageOf(doc, u"Erste Zeile des Abschnitts"_qs), 1);
+        QCOMPARE(pageOf(doc, u"Zeile %1"_qs.arg(lines - 1)), 0);
+        const QByteArray written = doc.toRtf();
+        QCOMPARE(written.count("\\keepn"), 1);
+        QVERIFY(!written.contains("\\pagebb"));
+        RichDocument back;
+        QVERIFY(back.setRtf(written));
+        QCOMPARE(back.toRtf(), written);
+        QCOMPARE(pageOf(back, u"Praktikum"_qs), 1);
+
+        // A line less above: the heading fits with its text on the first page again.
+        QTextCursor cursor(doc.body());
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        QVERIFY(doc.keepWithNext());
+        QCOMPARE(pageOf(doc, u"Praktikum"_qs), 0);
+        QCOMPARE(pageOf(doc, u"Erste Zeile des Abschnitts"_qs), 0);
+        QVERIFY(!doc.keepWithNext());
     }
 
     // Content made through the model (not read from RTF) survives as well.

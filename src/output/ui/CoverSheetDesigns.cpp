@@ -8,6 +8,7 @@
 #include "session/DocumentOutput.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
+#include "session/LetterGreetings.h"
 #include "session/ui/Twips.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -186,6 +187,7 @@ void CoverSheetDesigns::documentLoaded()
     m_design[design - 1]->setChecked(true);
     if (design == 3)
         drawDesign3Lines();
+    offerDesignAlignment();
     m_toc2->loadFile(chosenFile());
     m_toc2->show();
 }
@@ -214,6 +216,18 @@ void CoverSheetDesigns::showDesign(int design)
     m_toc2->loadFile(file);
     if (design == 3)
         drawDesign3Lines();
+    offerDesignAlignment();
+}
+
+void CoverSheetDesigns::offerDesignAlignment()
+{
+    // The photo is offered the alignment of its line in the design: centred over a centred
+    // block, else right.
+    const QTextCursor marker = m_toc1.document().body()->find(QString::fromUtf16(Files::LichtbildMarke));
+    if (marker.isNull())
+        return;
+    const bool centred = (marker.block().blockFormat().alignment() & Qt::AlignHCenter) != 0;
+    m_align[centred ? 1 : 2]->setChecked(true);
 }
 
 void CoverSheetDesigns::drawDesign3Lines()
@@ -304,11 +318,20 @@ std::optional<QSize> CoverSheetDesigns::readablePicture(const QString &path)
 
 namespace {
 
-// The position of the photo's marker in the cover sheet's body, or -1.
+// The position of the photo's marker in the cover sheet's body; in a sheet saved for the
+// recipient, which lacks it, that of the photo there; -1 without either.
 int markerPosition(const RichDocument &document)
 {
     const QTextCursor found = document.body()->find(QString::fromUtf16(Files::LichtbildMarke));
-    return found.isNull() ? -1 : found.selectionStart();
+    if (!found.isNull())
+        return found.selectionStart();
+    for (QTextBlock block = document.body()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().isImageFormat())
+                return it.fragment().position();
+        }
+    }
+    return -1;
 }
 
 // Height in twips of the laid-out paragraph.
@@ -329,13 +352,14 @@ void CoverSheetDesigns::makeRoomForPhoto(int marker, int lineHeight)
 {
     // The design keeps empty lines below the photo's marker for the photo: as many of them as
     // the photo is taller than the marker's line go, so that the sheet keeps its page and what
-    // follows stands where it stood.
+    // follows stands where it stood. The last empty line above each text or bar stays: a title
+    // never moves up against the bar above it.
     const QTextDocument *body = m_toc1.document().body();
     const QTextBlock photoLine = body->findBlock(marker);
     int room = heightOf(photoLine) - lineHeight;
     QList<QPair<int, int>> ranges;
     for (QTextBlock block = photoLine.next(); block.isValid() && room > 0; block = block.next()) {
-        if (!isEmptyParagraph(block))
+        if (!isEmptyParagraph(block) || !block.next().isValid() || !isEmptyParagraph(block.next()))
             continue;
         const int height = heightOf(block);
         if (height > room)
@@ -350,9 +374,10 @@ void CoverSheetDesigns::makeRoomForPhoto(int marker, int lineHeight)
 
 void CoverSheetDesigns::endLineAtMarker(int marker)
 {
-    // What follows the marker on its line is blanks and tabs (and what is left of the hidden
-    // placeholder): word processors let trailing blanks hang past an aligned line's edge, our
-    // layout counts them; without them the photo stands at the same place in both.
+    // What stands around the photo on the marker's line is blanks and tabs (and what is left of
+    // the hidden placeholder): word processors let trailing blanks hang past an aligned line's
+    // edge, our layout counts them, and a tab in front of a centred photo moves it off the
+    // middle; without them the photo stands at the same place in both.
     const QTextBlock line = m_toc1.document().body()->findBlock(marker);
     const QString text = line.text();
     qsizetype end = text.size();
@@ -360,6 +385,11 @@ void CoverSheetDesigns::endLineAtMarker(int marker)
         --end;
     if (end < text.size())
         m_toc1.removeRange(line.position() + int(end), line.position() + int(text.size()));
+    qsizetype start = 0;
+    while (start < end && text.at(start).isSpace())
+        ++start;
+    if (start > 0)
+        m_toc1.removeRange(line.position(), line.position() + int(start));
 }
 
 bool CoverSheetDesigns::insertPhoto()
@@ -412,6 +442,20 @@ bool CoverSheetDesigns::insertPhoto()
     return false;
 }
 
+namespace {
+
+// The letter's greeting paragraph, the last one of the text; invalid when there is none.
+QTextBlock greetingOf(const RichDocument &document)
+{
+    for (QTextBlock block = document.body()->lastBlock(); block.isValid(); block = block.previous()) {
+        if (LetterGreetings::isGreeting(block.text()))
+            return block;
+    }
+    return {};
+}
+
+} // namespace
+
 bool CoverSheetDesigns::insertSignature()
 {
     const QString path = choosePicture(QStringLiteral("Unterschrift einfügen"));
@@ -420,13 +464,36 @@ bool CoverSheetDesigns::insertSignature()
     const std::optional<QSize> pixels = readablePicture(path);
     if (!pixels)
         return false;
-    m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
-    m_toc1.insertText(QStringLiteral("\r\n"));
+    ProgramState &s = m_ctx.state;
+    const bool letter = OutputDocuments::currentKind(s.app) == DocumentKind::Anschreiben;
+    const QTextBlock greeting = letter ? greetingOf(m_toc1.document()) : QTextBlock();
+    const bool underGreeting = greeting.isValid();
+    if (underGreeting) {
+        // Under the greeting, where the letter generator puts the signature: in the empty line
+        // below it, or in a new one.
+        const QTextBlock below = greeting.next();
+        if (below.isValid() && below.length() <= 1) {
+            m_toc1.setCaretPosition(below.position() + 1);
+        } else {
+            m_toc1.setCaretPosition(greeting.position() + greeting.length());
+            m_toc1.insertText(QStringLiteral("\r\n"));
+        }
+    } else {
+        // The CV's, or a letter's whose greeting is gone: a new last line.
+        m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
+        m_toc1.insertText(QStringLiteral("\r\n"));
+    }
     if (!insertPicture(kSignatureWidth, path, *pixels))
         return false;
-    m_ctx.state.record.UnterschriftPfadUndName = path;
-    m_ctx.state.app.output.TextGeaendertFlag = -1;
-    m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
+    s.record.UnterschriftPfadUndName = path;
+    s.UnterschriftVorhandenFlag = -1;
+    // The letter made again (by its options) keeps the signature the user put in.
+    if (letter)
+        s.UnterschriftAnschreibenAktivFlag = -1;
+    s.app.output.TextGeaendertFlag = -1;
+    if (!underGreeting)
+        m_toc1.setCaretPosition(m_toc1.plainText().size() + 1);
+    Q_EMIT signatureInserted();
     return true;
 }
 

@@ -21,7 +21,8 @@ class RichTextEditor;
 // The output window's cover-sheet designs, photo and signature: the three design options, the
 // miniature editor `Toc2` that shows the whole sheet (kept in step with the main editor by a
 // one-shot timer, dragged with the mouse), the two lines of design 3, and inserting the photo
-// (top of the CV, or the cover sheet's marker) and the signature (end of the CV or letter).
+// (top of the CV, or the cover sheet's marker) and the signature (end of the CV, or under the
+// letter's greeting).
 class CoverSheetDesigns : public QObject
 {
     Q_OBJECT
@@ -46,12 +47,18 @@ public:
     void timerTick();
     bool timerActive() const;
     bool insertPhoto();
+    // The signature picture: in a letter under its greeting, in the CV on a new last line.
     bool insertSignature();
+
+Q_SIGNALS:
+    // A signature was put in: the letter's signature options show it.
+    void signatureInserted();
 
 private:
     bool coverSheetShown() const;
     QString chosenFile() const;
     void drawDesign3Lines();
+    void offerDesignAlignment();
     void restartTimer();
     QString choosePicture(const QString &caption);
     // The picture's size in pixels, or nothing after a message saying why it cannot be taken.

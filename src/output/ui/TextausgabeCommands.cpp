@@ -105,12 +105,14 @@ void TextausgabeCommands::runKey(const EditorCommandTable::Key &key, bool fromMe
     case Action::Save:
         m_host.save();
         break;
-    case Action::SaveAs:
-        TextSave::speichernUnter(m_ctx, m_editor.rtfText());
+    case Action::SaveAs: {
+        const std::unique_ptr<RichDocument> paper = m_host.paper();
+        TextSave::speichernUnter(m_ctx, paper ? paper->toRtf() : m_editor.rtfText());
         break;
+    }
     case Action::SaveAsPdf: {
         const std::unique_ptr<RichDocument> paper = m_host.paper();
-        TextSave::speichernAlsPdf(m_ctx, paper ? *paper : m_editor.document(), m_editor.rtfText());
+        TextSave::speichernAlsPdf(m_ctx, paper ? *paper : m_editor.document(), paper ? paper->toRtf() : m_editor.rtfText());
         break;
     }
     case Action::Print:

@@ -7,6 +7,7 @@
 #include "output/TextOpen.h"
 #include "output/TextSave.h"
 #include "output/ui/OutputDesign.h"
+#include "output/ui/OutputOptionsPanel.h"
 #include "output/ui/TextausgabeBars.h"
 #include "output/ui/TextausgabeBottomPanel.h"
 #include "output/ui/TextausgabeChoicePanel.h"
@@ -78,6 +79,9 @@ TextausgabeForm::TextausgabeForm(AppContext &ctx)
     m_design = std::make_unique<OutputDesign>(
         ctx, OutputDesign::Host{this, m_designPanel->panel(), m_toc1, [this] { return shownKind(); }, [this] { OKClick(); },
                                 [this] { return mayRegenerate(); }});
+    // A signature put into the letter shows in its options at once.
+    connect(m_designPanel->coverSheet(), &CoverSheetDesigns::signatureInserted, this,
+            [this] { m_design->options()->activated(shownKind()); });
     m_caption->setText(OutputDocuments::caption(OutputDocuments::currentKind(s.app)));
     m_bottom->setFolder(ctx.paths().datenOrdner());
     m_toc1->executeCommand(EditorCommand::Initialize);
@@ -197,8 +201,9 @@ std::unique_ptr<RichDocument> TextausgabeForm::coverSheetOnPaper() const
     if (shownKind() != DocumentKind::Deckblatt)
         return nullptr;
     auto paper = std::make_unique<RichDocument>();
-    if (!paper->setRtf(CoverSheetDesignFiles::withoutPhotoPlaceholder(m_toc1->rtfText())))
+    if (!paper->setRtf(m_toc1->rtfText()))
         return nullptr;
+    CoverSheetDesignFiles::removePhotoMarks(*paper);
     return paper;
 }
 
@@ -368,14 +373,15 @@ bool TextausgabeForm::SpeichernButtonClick()
     m_bottom->startProgress();
     TextSave::Request request;
     request.kind = shownKind();
-    request.rtf = m_toc1->rtfText();
+    // The text and its PDF as the recipient gets them: the cover sheet's without the photo's
+    // marker and placeholder.
+    const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
+    request.document = paper ? paper.get() : &m_toc1->document();
+    request.rtf = request.document->toRtf();
     request.folder = m_bottom->folder();
     request.name = m_bottom->name();
     request.trennungsstil = m_designPanel->selectedSeparation();
     request.pdf = m_bottom->pdf();
-    // The PDF is drawn from the shown document; the cover sheet's without its photo placeholder.
-    const std::unique_ptr<RichDocument> paper = coverSheetOnPaper();
-    request.document = paper ? paper.get() : &m_toc1->document();
     const TextSave::Outcome outcome = TextSave::speichern(m_ctx, request);
     if (outcome == TextSave::Outcome::Saved) {
         m_bottom->setFolder(m_ctx.state.app.handOver.FruehererTextPfad);

@@ -75,8 +75,8 @@ private:
     void handOver(int kind);
     void selectSeparationOption(int kind);
     int shownKind() const;
-    // The shown cover sheet as it goes on paper (print, PDF): without the photo's placeholder,
-    // which only marks its place on screen; null for other texts.
+    // The shown cover sheet as it goes to the recipient (saved text, PDF, print): without the
+    // photo's marker and placeholder, which only mark its place on screen; null for other texts.
     std::unique_ptr<RichDocument> coverSheetOnPaper() const;
     bool loadText(const QString &path);
     void showLoadFailure(const QString &path, const QString &error);

@@ -387,6 +387,9 @@ void RichTextEditor::afterEdit()
     // there; other paragraphs have them since the load.
     if (!m_readOnly && m_cursor.block().text().contains(u'\t'))
         m_document.fitTabStops(m_cursor.document(), m_cursor.position(), m_cursor.position());
+    // Headings move to the page of their text again where the edit parted them.
+    if (m_part == Part::Body)
+        m_document.keepWithNext(true);
     updateScrollBars();
     ensureCaretVisible();
     viewport()->update();
@@ -947,6 +950,7 @@ bool RichTextEditor::executeCommand(int id)
         if (!m_readOnly && m_part == Part::Body) {
             QTextBlockFormat f = m_cursor.blockFormat();
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            f.clearProperty(RichProperty::KeepBreak); // the user's own
             m_cursor.insertBlock(f);
             afterEdit();
         }

@@ -206,13 +206,27 @@ private Q_SLOTS:
                  qPrintable(after.at(marker)));
         QCOMPARE(after.join(u'\n').count(QChar::ObjectReplacementCharacter), 1);
         QCOMPARE(words(after.mid(marker + 1).join(u' ')), words(before.mid(marker + 1).join(u' ')));
+        // What had an empty line above it keeps one: the title never moves up against the bar.
+        const auto spaced = [](const QStringList &list) {
+            QStringList out;
+            for (qsizetype i = 1; i < list.size(); ++i) {
+                if (!list.at(i).isEmpty() && list.at(i - 1).isEmpty())
+                    out << list.at(i);
+            }
+            return out;
+        };
+        QCOMPARE(spaced(after.mid(marker + 1)), spaced(before.mid(marker + 1)));
+        // The photo stands as the design puts its line: centred over design 2's centred block.
+        const QTextBlock photo = toc1->document().body()->findBlockByNumber(int(marker));
+        QCOMPARE((photo.blockFormat().alignment() & Qt::AlignHCenter) != 0, design == 2);
         QCOMPARE(toc1->pageCount(), 1);
         QCOMPARE(linesLeavingTheirBlock(toc1->document()), QStringList());
 
         const QString pdf = p.saveAsPdf(w, u"Deckblatt_Foto"_qs);
         QCOMPARE(pdfPages(pdf), 1);
         const QString text = pdfText(pdf);
-        QVERIFY2(text.contains(kFiveEnclosures.last()) && !text.contains(u"Bild"_qs), qPrintable(text));
+        QVERIFY2(text.contains(kFiveEnclosures.last()) && !text.contains(u"Bild"_qs) && !text.contains(u".:."_qs),
+                 qPrintable(text));
     }
 
     // Design 3's decoration lines never cross its title block: from "B E W E R B U N G" down to
@@ -278,8 +292,8 @@ private Q_SLOTS:
         p.asker.answers << Prompt::Answer::No;
     }
 
-    // Without a photo the sheet shows the placeholder "[ Bild ]" where the photo goes; the PDF
-    // and the print leave it out.
+    // Without a photo the sheet shows the placeholder "[ Bild ]" where the photo goes; the saved
+    // text, the PDF and the print leave it out, and the photo's white marker too.
     void placeholderStaysOffPaper()
     {
         OutputProgram p;
@@ -289,7 +303,12 @@ private Q_SLOTS:
         const QString pdf = p.saveAsPdf(w, u"Deckblatt_ohne_Foto"_qs);
         const QString text = pdfText(pdf);
         QVERIFY2(text.contains(u"Mustermann"_qs), qPrintable(text));
-        QVERIFY2(!text.contains(u"Bild"_qs), qPrintable(text));
+        QVERIFY2(!text.contains(u"Bild"_qs) && !text.contains(u".:."_qs), qPrintable(text));
+        RichDocument saved(RichDocument::Layout::None);
+        QVERIFY(saved.load(pdf.chopped(4) + u".rtf"));
+        QVERIFY(saved.plainText().contains(u"Mustermann"_qs));
+        QVERIFY2(!saved.plainText().contains(u"Bild"_qs) && !saved.plainText().contains(u".:."_qs),
+                 qPrintable(saved.plainText()));
         QVERIFY(w->editor()->plainText().contains(u"[ Bild ]"_qs));
 
         const QString printed = p.dir.path() + u"/druck.pdf"_qs;

@@ -9,6 +9,7 @@
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QFileInfo>
+#include <QImage>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -17,13 +18,14 @@ using namespace kd::test;
 
 namespace {
 
-// A generated document designed in the output window: a gallery background, the photo at the
-// cover sheet's marker, the two lines of cover-sheet design 3, a signature below a letter.
+// A generated document designed in the output window: a gallery background or an own picture
+// washed out, the photo at the cover sheet's marker, the two lines of cover-sheet design 3, a
+// signature below a letter.
 struct Case
 {
     QString name;
     QString file;      // under tests/data
-    int background = 0; // gallery number; 0 none
+    int background = 0; // gallery number; 0 none; -1 an own dark picture, washed out
     bool photo = false;
     bool lines = false;
     bool signature = false;
@@ -36,8 +38,18 @@ QList<Case> cases()
         {u"deckblatt2"_qs, u"coversheet/design2.rtf"_qs, 203, true, false, false},
         {u"deckblatt3"_qs, u"coversheet/design3.rtf"_qs, 201, true, true, false},
         {u"lebenslauf"_qs, u"cv/final_de.rtf"_qs, 204, false, false, false},
+        {u"lebenslauf_verwaschen"_qs, u"cv/final_de.rtf"_qs, -1, false, false, false},
         {u"anschreiben"_qs, u"letter/de_final.rtf"_qs, 0, false, false, true},
     };
+}
+
+// An own background picture: dark, so that at full strength it would hide the text.
+QString ownPicture(const QString &folder)
+{
+    QImage picture(210, 297, QImage::Format_RGB32);
+    picture.fill(QColor(20, 60, 140));
+    const QString path = folder + u"/eigenes_bild.jpg";
+    return picture.save(path) ? path : QString();
 }
 
 bool insertPicture(RichTextEditor &editor, const QString &path, int widthPixels)
@@ -54,8 +66,8 @@ bool insertPicture(RichTextEditor &editor, const QString &path, int widthPixels)
 bool design(RichTextEditor &editor, const Case &c, const QString &folder)
 {
     if (c.background != 0) {
-        const QString picture = DesignPictures::ensureFile(folder + u"/", c.background);
-        if (picture.isEmpty() || !editor.setWatermarkFile(picture, false))
+        const QString picture = c.background > 0 ? DesignPictures::ensureFile(folder + u"/", c.background) : ownPicture(folder);
+        if (picture.isEmpty() || !editor.setWatermarkFile(picture, c.background < 0))
             return false;
     }
     if (c.photo) {
@@ -137,13 +149,17 @@ private Q_SLOTS:
         const PageInk &designed = m_designed.value(name);
         QVERIFY(!designed.pages.isEmpty());
         QVERIFY2(!designed.differences(m_plain.value(name), 0.02).isEmpty(), "the design shows on no page");
-        const QStringList changed = m_reread.value(name).differences(designed, 0.002);
+        // A washed-out background is saved as the picture washed out: its colours may come back
+        // a level off the page's own blend of the picture with the sheet.
+        const double tolerance = name.endsWith(u"_verwaschen") ? 0.015 : 0.002;
+        const QStringList changed = m_reread.value(name).differences(designed, tolerance);
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
     }
 
     void sameInLibreOffice_data() { designShowsAndReadsBack_data(); }
 
-    // LibreOffice shows the background, the lines and the pictures where our PDF has them.
+    // LibreOffice shows the background (washed out where it is), the lines and the pictures
+    // where our PDF has them.
     void sameInLibreOffice()
     {
         QFETCH(QString, name);

@@ -229,6 +229,39 @@ private Q_SLOTS:
         QVERIFY(!w->controlProperty(u"UnterschriftHintergrundLabel"_qs, ControlProperty::Visible).toBool());
         p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
     }
+
+    // "Unterschrift einfügen" puts the picture under the greeting, where the letter made with a
+    // signature has it, and marks the letter's signature as there and active: no option that
+    // makes the letter again loses it, and the letter keeps its one page.
+    void insertedSignatureStays_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("none") << QString();
+        QTest::newRow("signature active") << u"UnterschriftAktivOption"_qs;
+        QTest::newRow("classic wording") << u"SchreibenKlassisch"_qs;
+        QTest::newRow("length") << u"TextlaengeOption1"_qs;
+        QTest::newRow("kind of job") << u"BerufstypOption_2"_qs;
+    }
+    void insertedSignatureStays()
+    {
+        QFETCH(QString, option);
+        OutputProgram p;
+        TextausgabeForm *w = sampleLetter(p);
+        QVERIFY(w);
+        QCOMPARE(w->editor()->pageCount(), 1);
+        p.dialogs.paths << dataPath(u"coversheet/unterschrift.png"_qs);
+        w->pressControl(u"UnterschriftEinfuegenButton"_qs);
+        QCOMPARE(pictures(w->editor()), 1);
+        QCOMPARE(pictureBlock(w->editor()).previous().text().trimmed(), u"Mit freundlichen Grüßen"_qs);
+        QCOMPARE(p.state.UnterschriftVorhandenFlag, qint16(-1));
+        QVERIFY(w->controlProperty(u"UnterschriftAktivOption"_qs, ControlProperty::Value).toBool());
+        if (!option.isEmpty())
+            w->pressControl(option);
+        QCOMPARE(pictures(w->editor()), 1);
+        QCOMPARE(pictureBlock(w->editor()).previous().text().trimmed(), u"Mit freundlichen Grüßen"_qs);
+        QCOMPARE(w->editor()->pageCount(), 1);
+        p.asker.answers << Prompt::Answer::No << Prompt::Answer::No;
+    }
 };
 
 QTEST_MAIN(TestLetterOutput)

@@ -277,7 +277,8 @@ private Q_SLOTS:
         QCOMPARE(washed.heightTwips, 80 * 15);
         RichDocument written;
         QVERIFY(written.setRtf(w->editor()->rtfText()));
-        QVERIFY(written.watermark().washedOut);
+        // written as the page shows it, washed out: readers differ on a picture's own washout
+        QCOMPARE(written.watermark().image.pixelColor(0, 0), QColor(239, 209, 194));
         QCOMPARE(written.watermark().widthTwips, 60 * 15);
         QCOMPARE(written.watermark().heightTwips, 80 * 15);
         QCOMPARE(p.state.app.handOver.HintergrundBildID, qint16(id + 2)); // once per option click

@@ -86,7 +86,7 @@ private Q_SLOTS:
         type(deck, "EmailAdresseBox", u"anna@example.org"_qs);
         type(deck, "BerufBox", u"Floristin"_qs);
         QVERIFY(preview(p).contains("Floristin "));
-        QVERIFY(preview(p).contains("Hauptstra\xdf" "e 5 "));
+        QVERIFY(preview(p).contains("Hauptstra\\'dfe 5 "));
 
         // The next button's hover hint names what it does.
         QEvent enter(QEvent::Enter);

@@ -371,7 +371,8 @@ private Q_SLOTS:
         editor.insertLineObject(100, 200, 3000, 200);
         RichDocument back;
         QVERIFY(back.setRtf(editor.rtfText()));
-        QVERIFY(back.watermark().washedOut);
+        // written as the page shows it, washed out: readers differ on a picture's own washout
+        QCOMPARE(back.watermark().image.pixelColor(0, 0), QColor(179, 255, 179));
         QCOMPARE(back.watermark().image.size(), QSize(30, 20));
         QCOMPARE(back.lines().size(), 1);
         QCOMPARE(back.lines().at(0).x2, 3000);
