@@ -62,7 +62,11 @@ private:
         // moment: a window sized by those would stay too wide.
         const QMargins margins = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
         const int frame = std::max(0, margins.left()) + std::max(0, margins.right());
-        const int title = window.windowTitle().isEmpty() ? 0 : titleBarWidth(window.windowTitle()) - frame;
+        int title = window.windowTitle().isEmpty() ? 0 : titleBarWidth(window.windowTitle()) - frame;
+        // Never wider than the screen: a title cut short there is better than a window whose
+        // edge and buttons lie beyond it.
+        if (const QScreen *screen = window.screen())
+            title = std::min(title, screen->availableGeometry().width() - frame);
         if (window.minimumWidth() == window.maximumWidth()) {
             if (title > window.width())
                 window.setFixedWidth(title);
