@@ -23,6 +23,10 @@ char32_t referenceAt(QStringView text, qsizetype at, qsizetype *length)
         return 0;
     if (value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
         return 0;
+    // No file holds control characters, so none is ever written as a reference: one read as a
+    // character would be dropped by the next write.
+    if ((value < 0x20 && value != U'\t' && value != U'\n' && value != U'\r') || value == 0x7F)
+        return 0;
     *length = end + 1 - at;
     return value;
 }
