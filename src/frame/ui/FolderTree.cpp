@@ -5,6 +5,8 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 
+#include <utility>
+
 namespace kd {
 
 FolderTree::FolderTree(const QString &name, QWidget *parent)
@@ -26,13 +28,33 @@ FolderTree::FolderTree(const QString &name, QWidget *parent)
         if (current.isValid())
             Q_EMIT folderSelected(m_model->filePath(current));
     });
-    // The chosen folder renamed in place (a new folder the user names) is chosen under its name.
-    connect(m_model, &QFileSystemModel::fileRenamed, this, [this](const QString &folder, const QString &, const QString &name) {
-        const QString renamed = QDir(folder).filePath(name);
-        const QString chosen = selectedFolder();
-        if (chosen == renamed || chosen.startsWith(renamed + u'/'))
-            Q_EMIT folderSelected(chosen);
+    // The model renames a folder by taking its row out and putting a new one in: the chosen
+    // folder, which the view then leaves for another, is remembered first.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &parent, int first, int last) {
+        for (QModelIndex i = currentIndex(); i.isValid(); i = i.parent()) {
+            if (i.parent() == parent && i.row() >= first && i.row() <= last) {
+                m_chosenBeforeRemoval = m_model->filePath(currentIndex());
+                return;
+            }
+        }
     });
+    // The chosen folder renamed in place (a new folder the user names) is chosen under its name.
+    connect(m_model, &QFileSystemModel::fileRenamed, this,
+            [this](const QString &folder, const QString &oldName, const QString &name) {
+                const QString before = QDir(folder).filePath(oldName);
+                const QString renamed = QDir(folder).filePath(name);
+                QString chosen = selectedFolder();
+                const QString removed = std::exchange(m_chosenBeforeRemoval, QString());
+                if (removed == before || removed.startsWith(before + u'/'))
+                    chosen = renamed + removed.mid(before.size());
+                if (chosen != renamed && !chosen.startsWith(renamed + u'/'))
+                    return;
+                const QModelIndex index = m_model->index(chosen);
+                if (index.isValid() && index != currentIndex())
+                    setCurrentIndex(index); // says so through currentChanged
+                else
+                    Q_EMIT folderSelected(chosen);
+            });
 }
 
 void FolderTree::openAt(const QString &root)

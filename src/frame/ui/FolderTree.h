@@ -31,6 +31,7 @@ Q_SIGNALS:
 private:
     QFileSystemModel *m_model;
     QString m_root;
+    QString m_chosenBeforeRemoval; // while the model renames the chosen folder
 };
 
 } // namespace kd
