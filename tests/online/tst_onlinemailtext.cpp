@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(OnlineMailText::betreff(current, kept, u"Koch"_s, mode >= 1, mode == 2), subject);
     }
 
-    // The whole text: optional lines only where the Part allows them, the salutation by the
+    // The whole text: optional lines only where the window asks for them, the salutation by the
     // contact, no line break at the end.
     void wholeText()
     {
