@@ -47,6 +47,15 @@ struct BenchProgram
     NoFileDialogs dialogs;
     kd::PlatformServices platform = servicesUnder(dir.path());
     kd::AppContext ctx{state, windows, asker, dialogs, platform};
+
+private:
+    // Declared last, so destroyed first: the windows go while the context and the services
+    // they use still exist, whether or not the benchmark unloaded them.
+    struct UnloadFirst
+    {
+        kd::WindowRegistry &windows;
+        ~UnloadFirst() { windows.unloadAll(); }
+    } m_unloadFirst{windows};
 };
 
 } // namespace kdbench

@@ -26,6 +26,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QSessionManager>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace kd {
@@ -120,6 +121,9 @@ int runProgram(QApplication &app)
     MessageBoxAsker asker;
     QtFileDialogs fileDialogs;
     AppContext ctx{state, windows, asker, fileDialogs, platform, [] { QCoreApplication::quit(); }};
+    // The windows go first, however the program ends: they use the context and the services
+    // declared above, which outlive them only when the windows are unloaded before.
+    const auto unloadWindowsFirst = qScopeGuard([&windows] { windows.unloadAll(); });
     // The generators translate English documents through the installation's translation page.
     platform.translation = std::make_unique<WebTranslation>(
         std::make_unique<HttpTranslationBackend>(),
@@ -151,9 +155,7 @@ int runProgram(QApplication &app)
     if (!options.animate)
         QTimer::singleShot(0, &app, [&ctx, pause = options.pause] { Main1::showMainWindow(ctx, pause); });
 
-    const int result = QApplication::exec();
-    windows.unloadAll();
-    return result;
+    return QApplication::exec();
 }
 
 } // namespace kd
