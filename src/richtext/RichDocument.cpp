@@ -357,8 +357,30 @@ QString RichDocument::addPicture(QTextDocument *target, const QByteArray &data, 
     return registerPicture(target, PictureData{data, kind}, image);
 }
 
+qint64 RichDocument::picturePixelsInUse() const
+{
+    qint64 pixels = m_watermark.isNull() ? 0 : qint64(m_watermark.image.width()) * m_watermark.image.height();
+    for (const QTextDocument *doc : {m_body.get(), m_header.get(), m_footer.get()}) {
+        if (!doc)
+            continue;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (!format.isImageFormat())
+                    continue;
+                const QImage image =
+                    doc->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name())).value<QImage>();
+                pixels += qint64(image.width()) * image.height();
+            }
+        }
+    }
+    return pixels;
+}
+
 QString RichDocument::addPicture(QTextDocument *target, const PictureData &picture, const QImage &image, QString *error)
 {
+    // Counted anew: a picture the user took out again no longer counts against the next one.
+    m_picturePixels = picturePixelsInUse();
     const qint64 pixels = qint64(image.width()) * image.height();
     if (image.isNull() || pixels > MaxPicturePixels - m_picturePixels) {
         if (error && !image.isNull())

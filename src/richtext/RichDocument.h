@@ -241,6 +241,9 @@ private:
               bool *kept);
     bool takeChangedParagraphs(RichDocument &loaded);
     QString registerPicture(QTextDocument *target, const PictureData &picture, const QImage &image);
+    // The pixels of the pictures the text holds now (its own, its header's and footer's, the
+    // page background).
+    qint64 picturePixelsInUse() const;
     bool takeChangedText(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup);
     void keepTrail(std::shared_ptr<const RtfReader::Trail> trail);
     static bool bare(const RichDocument &d);

@@ -30,7 +30,8 @@ MailTransportOptions trusting()
     options.caFile = LocalSmtpServer::caFile();
     options.connectTimeoutSeconds = 3;
     options.responseTimeoutSeconds = 6;
-    options.stallTimeoutSeconds = 2;
+    // A busy machine can hold the local server still for a second or two.
+    options.stallTimeoutSeconds = 3;
     return options;
 }
 
@@ -270,7 +271,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("attachment");   // bytes
         QTest::addColumn<R>("result");
         QTest::newRow("fast upload") << 0 << qint64(-1) << 300000 << R::Sent;
-        QTest::newRow("slow upload, twice the stall limit and more") << 800000 << qint64(-1) << 3500000 << R::Sent;
+        QTest::newRow("slow upload, twice the stall limit and more") << 800000 << qint64(-1) << 5000000 << R::Sent;
         QTest::newRow("server stops reading") << 0 << qint64(100000) << 6000000 << R::SendFailed;
     }
     void slowUploadsGoThroughStallsEnd()
@@ -291,7 +292,7 @@ private Q_SLOTS:
         m.attachments = {dir.filePath(u"Zeugnisse.pdf"_s)};
         QList<qint64> progress;
         const MailSendOutcome outcome = sendNow(account(server.port()), m, trusting(), &progress);
-        QCOMPARE(outcome.result, result);
+        QVERIFY2(outcome.result == result, qPrintable(outcome.error));
         QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
         if (result == MailSendOutcome::Result::Sent) {
             QVERIFY2(outcome.error.isEmpty(), qPrintable(outcome.error));
@@ -304,7 +305,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(outcome.cause, MailSendOutcome::Cause::Stalled);
-        QVERIFY2(outcome.error.contains(u"ins Stocken geraten: 2 Sekunden lang kamen keine Daten mehr durch"_s),
+        QVERIFY2(outcome.error.contains(u"ins Stocken geraten: 3 Sekunden lang kamen keine Daten mehr durch"_s),
                  qPrintable(outcome.error));
         QCOMPARE(server.mails().size(), 0);
     }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,10 +110,20 @@ bool VersionUpdateForm::event(QEvent *event)
     // Placed over a main window that is small, hidden or not yet shown, or grown by a panel,
     // the window stays whole on the screen, its title bar included.
     if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && isVisible()) {
-        const QRect frame = frameGeometry();
+        QRect frame = frameGeometry();
+        // Until the window manager has framed the window, Qt counts no frame: room is kept for a
+        // title bar and borders, and the window itself is placed, so that the title bar cannot
+        // land above the screen whichever way the window manager reads the position.
+        const bool unframed = frame == geometry() && QGuiApplication::platformName() == u"xcb";
+        if (unframed)
+            frame = frame.marginsAdded(QMargins(8, 32, 8, 8));
         const QRect inside = withinScreen(frame, this);
-        if (inside.topLeft() != frame.topLeft())
-            move(inside.topLeft());
+        if (inside.topLeft() != frame.topLeft()) {
+            if (unframed)
+                setGeometry(QRect(geometry().topLeft() + (inside.topLeft() - frame.topLeft()), size()));
+            else
+                move(inside.topLeft());
+        }
     }
     return handled;
 }

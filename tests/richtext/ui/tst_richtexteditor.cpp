@@ -343,6 +343,30 @@ private Q_SLOTS:
         QCOMPARE(stored.pixelColor(stored.width() / 2, 0), QColor(Qt::blue));
     }
 
+    // A picture taken out again no longer counts: a large picture inserted and removed ten
+    // times leaves room for the next, and two held at once are still too many.
+    void removedPicturesFreeTheirRoom()
+    {
+        QTemporaryDir dir;
+        const QString big = dir.filePath(QStringLiteral("gross.png"));
+        QImage image(4000, 4000, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(big, "PNG"));
+        RichTextEditor editor;
+        QVERIFY(editor.setRtf("{\\rtf1 Text\\par}"));
+        QString error;
+        for (int i = 0; i < 10; ++i) {
+            editor.setCaretPosition(0);
+            QVERIFY2(editor.insertPictureFile(big, &error) > 0, qPrintable(QString::number(i) + u": " + error));
+            editor.removeRange(0, 1);
+            QVERIFY(!formatAt(editor.document().body(), 0).isImageFormat());
+        }
+        editor.setCaretPosition(0);
+        QVERIFY2(editor.insertPictureFile(big, &error) > 0, qPrintable(error));
+        QCOMPARE(editor.insertPictureFile(big, &error), -1);
+        QVERIFY2(error.contains(QStringLiteral("Bildpunkte")), qPrintable(error));
+    }
+
     void picturesWatermarkLinesZoom()
     {
         QTemporaryDir dir;
