@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,24 +109,35 @@ bool VersionUpdateForm::event(QEvent *event)
             resize(width, height);
     }
     // Placed over a main window that is small, hidden or not yet shown, or grown by a panel,
-    // the window stays whole on the screen, its title bar included.
-    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && isVisible()) {
-        QRect frame = frameGeometry();
-        // Until the window manager has framed the window, Qt counts no frame: room is kept for a
-        // title bar and borders, and the window itself is placed, so that the title bar cannot
-        // land above the screen whichever way the window manager reads the position.
-        const bool unframed = frame == geometry() && QGuiApplication::platformName() == u"xcb";
-        if (unframed)
-            frame = frame.marginsAdded(QMargins(8, 32, 8, 8));
-        const QRect inside = withinScreen(frame, this);
-        if (inside.topLeft() != frame.topLeft()) {
-            if (unframed)
-                setGeometry(QRect(geometry().topLeft() + (inside.topLeft() - frame.topLeft()), size()));
-            else
-                move(inside.topLeft());
-        }
+    // the window stays whole on the screen, its title bar included. The window manager frames
+    // the window some time after the show: the place is looked at again once it has.
+    if ((event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) && isVisible())
+        keepOnScreen();
+    if (event->type() == QEvent::Show) {
+        for (const int ms : {300, 1500})
+            QTimer::singleShot(ms, this, [this] { keepOnScreen(); });
     }
     return handled;
+}
+
+void VersionUpdateForm::keepOnScreen()
+{
+    if (!isVisible())
+        return;
+    QRect frame = frameGeometry();
+    // Until the window manager has framed the window, Qt counts no frame: room is kept for a
+    // title bar and borders, and the window itself is placed, so that the title bar cannot land
+    // above the screen whichever way the window manager reads the position.
+    const bool unframed = frame == geometry() && QGuiApplication::platformName() == u"xcb";
+    if (unframed)
+        frame = frame.marginsAdded(QMargins(8, 32, 8, 8));
+    const QRect inside = withinScreen(frame, this);
+    if (inside.topLeft() == frame.topLeft())
+        return;
+    if (unframed)
+        setGeometry(QRect(geometry().topLeft() + (inside.topLeft() - frame.topLeft()), size()));
+    else
+        move(inside.topLeft());
 }
 
 std::unique_ptr<IntervalTimer> VersionUpdateForm::timer(const QString &timerName)

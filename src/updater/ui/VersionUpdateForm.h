@@ -40,6 +40,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    void keepOnScreen();
     void build();
     QFrame *panel(const QString &name, const QStringList &lines);
     std::unique_ptr<IntervalTimer> timer(const QString &name);
