@@ -14,6 +14,7 @@
 #include "letter/ui/KnowledgePage.h"
 #include "letter/ui/LetterPreviewPane.h"
 #include "letter/ui/LetterPreviewPanel.h"
+#include "letter/ui/LetterStepPage.h"
 #include "letter/ui/LetterWizardForm.h"
 #include "letter/ui/LetterWizardWidgets.h"
 #include "letter/ui/QuestionPages.h"
@@ -72,6 +73,15 @@ QAbstractButton *SchreibenAssi::optionNamed(const QString &name) const
     return findChild<QAbstractButton *>(name);
 }
 
+template<typename Page>
+Page *SchreibenAssi::addPage(Page *page)
+{
+    m_pages << page;
+    connect(page, &LetterStepPage::answered, this, [this](const QString &anchor, const QString &word) { changed(anchor, word); });
+    connect(page, &LetterStepPage::dependentsChanged, this, &SchreibenAssi::applyDependents);
+    return page;
+}
+
 void SchreibenAssi::build()
 {
     // Building sets the controls' first texts: nothing of that is an answer.
@@ -80,9 +90,14 @@ void SchreibenAssi::build()
                                 {[this](const QString &text) { message(text); }, [this] { countryChosen(); }});
     new JobOfferPage(*this, *m_form, [this] { m_requirements->open(); });
     QuestionPages::start(*m_form);
-    m_career = new CareerPage(*this, m_ctx, *m_form, [this] { return m_jobOffset; });
+    m_career = addPage(new CareerPage(*this, m_ctx, *m_form, [this] { return m_jobOffset; }));
+    connect(m_career, &CareerPage::cvEntryPressed, this, [this] {
+        // The CV's entries are changed in the CV wizard: a short note says so.
+        showControl(QStringLiteral("InfoZeile"), true);
+        m_preview->hideNoticesAfter(3000);
+    });
     QuestionPages::languages(*m_form);
-    m_knowledge = new KnowledgePage(*this, *m_form);
+    m_knowledge = addPage(new KnowledgePage(*this, m_ctx, *m_form));
     QuestionPages::qualities(*m_form);
     QuestionPages::trips(*m_form);
     QuestionPages::reason(*m_form);
@@ -339,11 +354,6 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    // The parts are built one after the other; their controls have events meanwhile.
-    if (m_knowledge && watched == m_knowledge->tabs() && type == QEvent::FocusIn) {
-        m_knowledge->tabsFocused();
-        return false;
-    }
     const QString name = watched->objectName();
     if (name == u"FormCaption" || name == u"Label16_17" || name == u"Label2")
         return dragWizardByLabel(event);
@@ -365,8 +375,6 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     if (stepLabelPressed(name))
-        return true;
-    if (m_knowledge && m_knowledge->movePressed(name))
         return true;
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && name.startsWith(u"Assi")) {
         popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());

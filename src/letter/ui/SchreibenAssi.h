@@ -18,6 +18,7 @@ class CareerPage;
 class CompanyPage;
 class KnowledgePage;
 class LetterPreviewPane;
+class LetterStepPage;
 class LetterPreviewPanel;
 class LetterWizardForm;
 class RequirementsPanel;
@@ -66,6 +67,8 @@ protected:
 private:
     // The pages, panels and the window's own controls.
     void build();
+    // A step page: its answers update the preview and the frames that follow them.
+    template<typename Page> Page *addPage(Page *page);
     void buildWindowControls();
 
     // The load (SchreibenAssi.cpp) and the layout (SchreibenAssiLayout.cpp).
@@ -80,7 +83,6 @@ private:
     void activate();
     // The record shown and the answers written back (SchreibenAssiAnswers.cpp).
     void fill();
-    void fillCareer();
     void markTabs();
     void applyEnglishCaptions();
 
@@ -118,7 +120,6 @@ private:
     bool stepTextEdited(QLineEdit *box);
     std::optional<bool> stepKeyPress(QLineEdit *box, QKeyEvent *event);
     void stepFocusIn(QLineEdit *box);
-    void stepFocusOut(QLineEdit *box);
     bool stepLabelPressed(const QString &name);
     // Hover hints and the note under a clicked CV entry; true when the event was one of them.
     bool stepPointerEvent(QObject *watched, QEvent *event);
@@ -126,9 +127,6 @@ private:
     void applyStepDependents();
     // Sets a box's text from code: no answer of the user.
     void showText(const QString &box, const QString &text);
-    // The main window's career bar: the button of `key` as rated or not.
-    void markCareerBar(const QString &key, bool rated);
-    void careerRated(QAbstractButton *option, const QString &stem, int slot);
 
     // Moving between steps (SchreibenAssiMoves.cpp). What moving on or back starts from; shows the
     // step buttons again.
@@ -153,6 +151,7 @@ private:
     CompanyPage *m_company = nullptr;
     CareerPage *m_career = nullptr;
     KnowledgePage *m_knowledge = nullptr;
+    QList<LetterStepPage *> m_pages;
     LetterPreviewPanel *m_preview = nullptr;
     RequirementsPanel *m_requirements = nullptr;
     QHash<QLineEdit *, QString> m_entered; // text when the box got the focus

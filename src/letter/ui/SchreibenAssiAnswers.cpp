@@ -10,7 +10,7 @@
 #include "letter/LetterWizardTexts.h"
 #include "letter/ui/CareerPage.h"
 #include "letter/ui/CompanyPage.h"
-#include "letter/ui/KnowledgePage.h"
+#include "letter/ui/LetterStepPage.h"
 #include "letter/ui/LetterWizardForm.h"
 #include "record/StreetSpelling.h"
 #include "session/ui/WidgetControls.h"
@@ -132,7 +132,6 @@ void SchreibenAssi::fill()
         setChecked(QStringLiteral("StellenangebotOptionNein"), true);
     setChecked(s.benutzerCfg.AnlagenAufDeckblattFlag == 1 ? QStringLiteral("AnlagenOrtOption_2") : QStringLiteral("AnlagenOrtOption_1"),
                true);
-    fillCareer();
     // The stored variant of the job-offer section.
     const int variant = r.VarianteStellenangebot;
     if (variant >= 0 && variant <= 5)
@@ -140,59 +139,10 @@ void SchreibenAssi::fill()
     applyDependents();
 }
 
-void SchreibenAssi::fillCareer()
-{
-    const Bewerbungsdaten &r = m_ctx.state.record;
-    const auto fillSlots = [this](const char16_t *boxStem, const char16_t *important, const char16_t *unimportant, int count,
-                              const std::function<QString(int)> &entry) {
-        for (int n = 1; n <= count; ++n) {
-            const QString text = entry(n);
-            // The read-only box shows the beginning of a long title, and the whole under the pointer.
-            auto *slotBox = findChild<QLineEdit *>(str(boxStem).arg(n));
-            slotBox->setText(text);
-            slotBox->setCursorPosition(0);
-            slotBox->setToolTip(text);
-            // A slot without an entry cannot be rated.
-            for (const char16_t *stem : {important, unimportant})
-                optionNamed(indexed(stem, n))->setEnabled(!text.isEmpty());
-        }
-    };
-    fillSlots(u"BerufsPraktikum%1Box", u"BerufsPraktikumWichtig", u"BerufsPraktikumUnwichtig", 4, [this](int n) {
-        return field(QStringLiteral("BerufsPraktikumStelle%1").arg(n));
-    });
-    // Whether an internship can be rated follows its job title, as in the CV.
-    for (int n = 1; n <= 4; ++n) {
-        const bool titled = !field(QStringLiteral("BerufsPraktikumBezeichnung%1").arg(n)).isEmpty();
-        for (const char16_t *stem : {u"BerufsPraktikumWichtig", u"BerufsPraktikumUnwichtig"})
-            optionNamed(indexed(stem, n))->setEnabled(titled);
-    }
-    fillSlots(u"Studium%1Box", u"studiumWichtig", u"StudiumUnwichtig", 2,
-          [this](int n) { return field(QStringLiteral("Studium%1").arg(n)); });
-    fillSlots(u"Ausbildung%1Box", u"AusbildungWichtig", u"AusbildungUnwichtig", 4,
-          [this](int n) { return field(QStringLiteral("AusbildungBezeichnung%1").arg(n)); });
-    fillSlots(u"Stelle%1Box", u"StelleWichtig", u"StelleUnwichtig", 10,
-          [this, &r](int n) { return LetterJobView::employer(r, LetterJobView::slot(n, m_jobOffset)); });
-    fillSlots(u"Weiterbildung%1Box", u"WeiterbildungWichtig", u"WeiterbildungUnwichtig", 10,
-          [this](int n) { return field(QStringLiteral("Weiterbildung%1").arg(n)); });
-}
-
 void SchreibenAssi::markTabs()
 {
-    const Bewerbungsdaten &r = m_ctx.state.record;
-    const QIcon tick = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    const qint16 knowledge[] = {r.FlagSonstigekenntnisse1, r.FlagSonstigekenntnisse2, r.FlagSonstigekenntnisse3,
-                                r.FlagSonstigekenntnisse4};
-    for (int n = 0; n < 4; ++n)
-        m_knowledge->tabs()->setTabIcon(n, knowledge[n] == 1 ? tick : QIcon());
-    m_knowledge->tabs()->setCurrentIndex(0);
-    const qint16 career[] = {r.FlagWerdegangBerufspraktikum, r.FlagWerdegangStudium,     r.FlagWerdegangAusbildung,
-                             r.FlagWerdegangTaetigkeit,      r.FlagWerdegangTaetigkeit,  r.FlagWerdegangWeiterbildung};
-    for (int n = 0; n < 6; ++n)
-        m_career->tabs()->setTabIcon(n, career[n] == 1 ? tick : QIcon());
-    if (m_career->tabs()->currentIndex() == 2)
-        m_career->tabChanged(2);
-    else
-        m_career->tabs()->setCurrentIndex(2);
+    for (LetterStepPage *page : std::as_const(m_pages))
+        page->fill();
 }
 
 void SchreibenAssi::applyEnglishCaptions()
@@ -201,8 +151,8 @@ void SchreibenAssi::applyEnglishCaptions()
         if (hasControl(c.control))
             setCaptionText(c.control, c.english);
     }
-    m_knowledge->tabs()->setTabText(m_knowledge->tabs()->currentIndex(), QStringLiteral("Other knowledge 1"));
-    m_career->tabs()->setTabText(4, QStringLiteral("Employment description"));
+    for (LetterStepPage *page : std::as_const(m_pages))
+        page->applyEnglishCaptions();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -222,6 +172,8 @@ void SchreibenAssi::applyDependents()
     showControl(QStringLiteral("Image5"), ownReason);
     showControl(QStringLiteral("BegruendungBox"), ownReason);
     applyStepDependents();
+    for (LetterStepPage *page : std::as_const(m_pages))
+        page->applyDependents();
 }
 
 void SchreibenAssi::textEdited(QLineEdit *box)
@@ -230,6 +182,8 @@ void SchreibenAssi::textEdited(QLineEdit *box)
         return;
     const LetterWizardForm::TextBinding binding = m_form->texts().value(box);
     if (binding.readOnly)
+        return;
+    if (LetterStepPage *page = LetterStepPage::holding(box); page && page->textEdited(box))
         return;
     if (stepTextEdited(box))
         return;
@@ -299,6 +253,8 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
     if (m_filling)
         return;
     TextBoxFarbeSub();
+    if (LetterStepPage *page = LetterStepPage::holding(option); page && page->optionChosen(option))
+        return;
     if (stepOptionChosen(option))
         return;
     const QString name = option->objectName();
@@ -414,6 +370,10 @@ bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
         box->setText(m_entered.value(box));
         return true;
     }
+    if (LetterStepPage *page = LetterStepPage::holding(box)) {
+        if (const std::optional<bool> handled = page->keyPress(box, event))
+            return *handled;
+    }
     if (const std::optional<bool> handled = stepKeyPress(box, event))
         return *handled;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -446,11 +406,14 @@ void SchreibenAssi::boxFocusIn(QLineEdit *box)
         m_ctx.state.hintLine.InfoTextZeigenSub(hint);
     TextBoxFarbeSub();
     stepFocusIn(box);
+    if (LetterStepPage *page = LetterStepPage::holding(box))
+        page->focusIn(box);
 }
 
 void SchreibenAssi::boxFocusOut(QLineEdit *box)
 {
-    stepFocusOut(box);
+    if (LetterStepPage *page = LetterStepPage::holding(box))
+        page->focusOut(box);
     const QString name = box->objectName();
     if (name == u"FirmenabteilungBox")
         m_ctx.state.hintLine.InfoZeileLeerenSub();

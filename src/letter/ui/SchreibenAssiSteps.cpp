@@ -6,9 +6,9 @@
 #include "letter/LetterWizardAnchors.h"
 #include "letter/LetterWizardFields.h"
 #include "letter/ui/CareerPage.h"
-#include "letter/ui/KnowledgePage.h"
 #include "letter/ui/LetterPreviewPanel.h"
 #include "letter/ui/LetterWizardForm.h"
+#include "letter/ui/LetterWizardWidgets.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/ui/WrappingTabBar.h"
@@ -52,16 +52,6 @@ int boxDigit(const QString &name, QStringView stem)
         return -1;
     const int n = name.at(stem.size()).digitValue();
     return n >= 1 && n <= 4 ? n : -1;
-}
-
-A::Key keyKind(const QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Backspace)
-        return A::Key::Backspace;
-    const QString text = event->text();
-    if (!text.isEmpty() && text.at(0).isPrint())
-        return A::Key::Character;
-    return A::Key::Other;
 }
 
 // The hover hints of the steps' controls.
@@ -109,20 +99,6 @@ const QStringList &menuFrames()
 bool clearsInfoLine(const QString &name)
 {
     return name == u"Frame18" || name == u"Frame20" || name.startsWith(u"Frame25_") || name == u"BeschreibungKeinFrame";
-}
-
-bool isCvBox(const QString &name)
-{
-    for (const char16_t *stem : {u"Stelle", u"Ausbildung", u"Studium", u"Weiterbildung"}) {
-        const QString s = QString::fromUtf16(stem);
-        if (name.startsWith(s) && name.endsWith(u"Box")) {
-            bool number = false;
-            name.mid(s.size(), name.size() - s.size() - 3).toInt(&number);
-            if (number)
-                return true;
-        }
-    }
-    return false;
 }
 
 const char16_t *const kSourceKinds[] = {u"j", u"i", u"n"};
@@ -175,12 +151,6 @@ bool SchreibenAssi::stepPointerEvent(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::MouseButtonPress && isCvBox(name) && m_form->texts().value(qobject_cast<QLineEdit *>(watched)).readOnly) {
-        // The CV's entries are changed in the CV wizard: a short note says so.
-        showControl(QStringLiteral("InfoZeile"), true);
-        m_preview->hideNoticesAfter(3000);
-        return true;
-    }
     return false;
 }
 
@@ -189,30 +159,6 @@ void SchreibenAssi::showText(const QString &box, const QString &text)
     const QScopedValueRollback<bool> filling(m_filling, true);
     if (auto *edit = findChild<QLineEdit *>(box))
         edit->setText(text);
-}
-
-void SchreibenAssi::markCareerBar(const QString &key, bool rated)
-{
-    // The main window's faces for a rated kind (its check-mark picture) and an unrated one.
-    const QVariant face = rated ? QVariant(QColor(0xC0, 0xE8, 0xC0)) : QVariant(QStringLiteral("ButtonFace"));
-    MainWindow(m_ctx.windows).set(key, ControlProperty::BackColor, face);
-}
-
-void SchreibenAssi::careerRated(QAbstractButton *option, const QString &stem, int slot)
-{
-    Bewerbungsdaten &r = m_ctx.state.record;
-    const bool important = !option->objectName().contains(u"Unwichtig");
-    if (A::rateCareer(r, stem, slot, important))
-        m_career->tabs()->setTabIcon(m_career->tabs()->currentIndex(), style()->standardIcon(QStyle::SP_DialogApplyButton));
-    if (stem == u"WerdegangTaetigkeit" && important) {
-        // The last job leads on to its description.
-        const bool last = slot == 10
-                       || field(QStringLiteral("Taetigkeit%1").arg(slot + 1 + m_jobOffset)).isEmpty();
-        if (last && isShownControl(QStringLiteral("StellenBeschreibungFrame")))
-            widget(QStringLiteral("AufgabeBox"))->setFocus();
-    }
-    markCareerBar(A::careerKey(stem), true);
-    changed(LetterWizardAnchors::anchor(option->objectName()));
 }
 
 bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
@@ -230,10 +176,6 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
             w->setFocus();
     };
 
-    if (const QString rating = A::ratingStem(stem); !rating.isEmpty() && index >= 1) {
-        careerRated(option, rating, index);
-        return true;
-    }
     if (name == u"StellenangebotOptionJa" || name == u"StellenangebotOptionNein") {
         const bool offer = name.endsWith(u"Ja");
         if (!offer && r.Einleitung == 0)
@@ -434,20 +376,6 @@ bool SchreibenAssi::stepTextEdited(QLineEdit *box)
         changed(anchor);
         return true;
     }
-    if (name == u"GebietBox" || name == u"BereichBox") {
-        setField(m_form->texts().value(box).tag, text);
-        markCareerBar(QStringLiteral("btnStellenbeschreibung"), A::described(r));
-        changed(anchor);
-        return true;
-    }
-    if (elementStem(name) == u"SonstigeKenntnisseBox") {
-        const int n = elementIndex(name);
-        if (n < 1 || n > 4)
-            return false;
-        A::knowledge(r, n, text);
-        changed(anchor);
-        return true;
-    }
     if (const int n = boxDigit(name, u"Anlage"); n > 0) {
         A::enclosure(r, n, text);
         changed(anchor);
@@ -458,7 +386,6 @@ bool SchreibenAssi::stepTextEdited(QLineEdit *box)
 
 std::optional<bool> SchreibenAssi::stepKeyPress(QLineEdit *box, QKeyEvent *event)
 {
-    Bewerbungsdaten &r = m_ctx.state.record;
     const QString name = box->objectName();
     const int key = event->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -492,37 +419,6 @@ std::optional<bool> SchreibenAssi::stepKeyPress(QLineEdit *box, QKeyEvent *event
         }
         return std::nullopt;
     }
-    if (name == u"AufgabeBox" || name == u"GebietBox" || name == u"BereichBox") {
-        if (name == u"AufgabeBox") {
-            // The task is the description's first answer: it counts and marks the tab.
-            const int delta = A::firstInput(box->text(), keyKind(event));
-            if (delta != 0) {
-                r.StatusSchreiben = qint16(r.StatusSchreiben + delta);
-                m_career->tabs()->setTabIcon(m_career->tabs()->currentIndex(),
-                                         delta > 0 ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
-            }
-        }
-        if (key == Qt::Key_Down && name != u"BereichBox") {
-            focusNextChild();
-            return true;
-        }
-        if (key == Qt::Key_Up && name != u"AufgabeBox") {
-            focusPreviousChild();
-            return true;
-        }
-    }
-    if (elementStem(name) == u"SonstigeKenntnisseBox") {
-        const int n = elementIndex(name);
-        if (n >= 1 && n <= 4) {
-            QStringList boxes;
-            for (int i = 1; i <= 4; ++i)
-                boxes << findChild<QLineEdit *>(QStringLiteral("SonstigeKenntnisseBox_%1").arg(i))->text();
-            const A::Mark mark = A::knowledgeKey(boxes, n - 1, keyKind(event));
-            if (mark.tab != 0)
-                m_knowledge->tabs()->setTabIcon(n - 1, mark.tab > 0 ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
-            r.StatusSchreiben = qint16(r.StatusSchreiben + mark.count);
-        }
-    }
     if (const int n = boxDigit(name, u"Anlage"); n > 0) {
         if ((enter || key == Qt::Key_Down) && n < 4) {
             widget(QStringLiteral("Anlage%1Box").arg(n + 1))->setFocus();
@@ -553,28 +449,13 @@ void SchreibenAssi::stepFocusIn(QLineEdit *box)
         palette.setColor(QPalette::Text, Qt::black);
         box->setPalette(palette);
     }
-    if (name == u"AufgabeBox" || elementStem(name) == u"SonstigeKenntnisseBox")
-        box->setCursorPosition(int(box->text().size()));
 }
 
-void SchreibenAssi::stepFocusOut(QLineEdit *box)
-{
-    if (box->objectName() == u"AufgabeBox")
-        markCareerBar(QStringLiteral("btnStellenbeschreibung"), A::described(m_ctx.state.record));
-}
 
 bool SchreibenAssi::stepLabelPressed(const QString &name)
 {
     if (name == u"Label16_24") {
         showControl(QStringLiteral("StellenprofilPicture"), false);
-        return true;
-    }
-    if (name == u"Label16_32") {
-        // To the jobs through the main window's career bar, as a click there would.
-        MainWindow(m_ctx.windows).press(QStringLiteral("btnStellen"));
-        if (m_career->tabs()->currentIndex() != 3)
-            m_career->tabs()->setCurrentIndex(3);
-        showControl(QStringLiteral("BeschreibungKeinFrame"), false);
         return true;
     }
     return false;
