@@ -3,7 +3,9 @@
 #include "letter/LetterWizardFields.h"
 #include "letter/ui/LetterWizardForm.h"
 #include "session/AppContext.h"
+#include "session/ui/WidgetControls.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -80,6 +82,37 @@ void LetterStepPage::showText(QLineEdit *box, const QString &text)
 QIcon LetterStepPage::tick() const
 {
     return style()->standardIcon(QStyle::SP_DialogApplyButton);
+}
+
+void LetterStepPage::focusShown(QWidget *control) const
+{
+    if (window()->isVisible() && control->isVisible())
+        control->setFocus();
+}
+
+void LetterStepPage::setChecked(QAbstractButton *option, bool on)
+{
+    WidgetControls::setOptionChecked(option, on);
+}
+
+QString LetterStepPage::valueOf(QAbstractButton *option) const
+{
+    return m_form.options().value(option).value;
+}
+
+void LetterStepPage::setCaption(const QString &name, const QString &text)
+{
+    WidgetControls(this).set(name, ControlProperty::Text, text);
+}
+
+void LetterStepPage::showBar(const LetterWizardForm::VariantBar &bar, bool visible) const
+{
+    bar.setVisible(visible && m_ctx.state.SchuelerversionFlag != 1);
+}
+
+bool LetterStepPage::english() const
+{
+    return m_ctx.state.language.englishCaptions();
 }
 
 } // namespace kd

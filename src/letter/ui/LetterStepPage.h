@@ -1,5 +1,7 @@
 #pragma once
 
+#include "letter/ui/LetterWizardForm.h"
+
 #include <QFrame>
 
 #include <optional>
@@ -12,7 +14,6 @@ namespace kd {
 
 struct AppContext;
 struct Bewerbungsdaten;
-class LetterWizardForm;
 
 // A step of the letter wizard as a page of its own: it holds its controls, keeps the rules an
 // answer on it follows beyond storing its record field, and says by signals what changed. The
@@ -47,6 +48,8 @@ Q_SIGNALS:
     void answered(const QString &anchor, const QString &word = QString());
     // An answer changed what the wizard's frames show.
     void dependentsChanged();
+    // The user entered data of the application (the main window's caption no longer says none).
+    void dataEntered();
 
 protected:
     Bewerbungsdaten &record() const;
@@ -56,6 +59,16 @@ protected:
     static void showText(QLineEdit *box, const QString &text);
     // The tick of a tab whose answers are given.
     QIcon tick() const;
+    // The focus goes to `control` when the window and the control show.
+    void focusShown(QWidget *control) const;
+    static void setChecked(QAbstractButton *option, bool on);
+    // The value the option stands for in its field.
+    QString valueOf(QAbstractButton *option) const;
+    // The caption of the page's control `name`, as the program's controls keep it.
+    void setCaption(const QString &name, const QString &text);
+    // A bar of variants in sight; never in the pupils' version.
+    void showBar(const LetterWizardForm::VariantBar &bar, bool visible) const;
+    bool english() const;
 
     AppContext &m_ctx;
     LetterWizardForm &m_form;

@@ -79,6 +79,7 @@ Page *SchreibenAssi::addPage(Page *page)
     m_pages << page;
     connect(page, &LetterStepPage::answered, this, [this](const QString &anchor, const QString &word) { changed(anchor, word); });
     connect(page, &LetterStepPage::dependentsChanged, this, &SchreibenAssi::applyDependents);
+    connect(page, &LetterStepPage::dataEntered, this, &SchreibenAssi::repairMainCaption);
     return page;
 }
 
@@ -89,21 +90,21 @@ void SchreibenAssi::build()
     m_company = new CompanyPage(*this, m_ctx, *m_form,
                                 {[this](const QString &text) { message(text); }, [this] { countryChosen(); }});
     new JobOfferPage(*this, *m_form, [this] { m_requirements->open(); });
-    QuestionPages::start(*m_form);
+    addPage(new StartPage(*this, m_ctx, *m_form));
     m_career = addPage(new CareerPage(*this, m_ctx, *m_form, [this] { return m_jobOffset; }));
     connect(m_career, &CareerPage::cvEntryPressed, this, [this] {
         // The CV's entries are changed in the CV wizard: a short note says so.
         showControl(QStringLiteral("InfoZeile"), true);
         m_preview->hideNoticesAfter(3000);
     });
-    QuestionPages::languages(*m_form);
+    addPage(new LanguagesPage(*this, m_ctx, *m_form));
     m_knowledge = addPage(new KnowledgePage(*this, m_ctx, *m_form));
-    QuestionPages::qualities(*m_form);
-    QuestionPages::trips(*m_form);
-    QuestionPages::reason(*m_form);
-    QuestionPages::miscellaneous(*m_form);
-    QuestionPages::enclosures(*m_form);
-    QuestionPages::end(*m_form);
+    addPage(new QualitiesPage(*this, m_ctx, *m_form));
+    addPage(new TripsPage(*this, m_ctx, *m_form));
+    addPage(new ReasonPage(*this, m_ctx, *m_form));
+    addPage(new MiscellaneousPage(*this, m_ctx, *m_form));
+    addPage(new EnclosuresPage(*this, m_ctx, *m_form));
+    addPage(new EndPage(*this, m_ctx, *m_form));
     m_preview = new LetterPreviewPanel(*this, m_ctx);
     m_preview->pane()->onShown([this] { updateStyleButtons(); });
     m_requirements = new RequirementsPanel(*this, m_ctx, *m_form, [this] {
@@ -225,7 +226,6 @@ void SchreibenAssi::load()
     m_ErstellungAussetzenFlag = 1;
     s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
     fill();
-    markTabs();
     s.language.SpracheEinstellenSub();
     if (s.wizards.AssistentModusFlag == -1) {
         showControl(QStringLiteral("weiter"), true);

@@ -83,7 +83,6 @@ private:
     void activate();
     // The record shown and the answers written back (SchreibenAssiAnswers.cpp).
     void fill();
-    void markTabs();
     void applyEnglishCaptions();
 
     // Frames and boxes that follow the choices shown, after a fill or a user's choice.

@@ -130,19 +130,14 @@ void SchreibenAssi::fill()
     // An unsolicited application shows the job-offer answer "nein".
     if (s.BlindbewerbungFlag == -1)
         setChecked(QStringLiteral("StellenangebotOptionNein"), true);
-    setChecked(s.benutzerCfg.AnlagenAufDeckblattFlag == 1 ? QStringLiteral("AnlagenOrtOption_2") : QStringLiteral("AnlagenOrtOption_1"),
-               true);
+    // What the pages show beyond their bound controls.
+    for (LetterStepPage *page : std::as_const(m_pages))
+        page->fill();
     // The stored variant of the job-offer section.
     const int variant = r.VarianteStellenangebot;
     if (variant >= 0 && variant <= 5)
         setChecked(QStringLiteral("CoolbarTextVarianten_0_%1").arg(variant + 1), true);
     applyDependents();
-}
-
-void SchreibenAssi::markTabs()
-{
-    for (LetterStepPage *page : std::as_const(m_pages))
-        page->fill();
 }
 
 void SchreibenAssi::applyEnglishCaptions()
@@ -161,16 +156,6 @@ void SchreibenAssi::applyEnglishCaptions()
 void SchreibenAssi::applyDependents()
 {
     showControl(QStringLiteral("NameFrame"), checked(QStringLiteral("AnsprechpartnerOptionJa")));
-    const bool employed = checked(QStringLiteral("JetzigeStelleOptionJa"));
-    const bool ended = checked(QStringLiteral("JetzigeStelleOptionNein"));
-    showControl(QStringLiteral("FristFrame"), employed);
-    showControl(QStringLiteral("FreiFrame"), ended);
-    showControl(QStringLiteral("ArbeitsbeginnBox"), ended && checked(QStringLiteral("FreiOptionNein")));
-    showControl(QStringLiteral("DienstreisenBereitFrame"), checked(QStringLiteral("DienstreisenOptionJa")));
-    showControl(QStringLiteral("UmzugBereitFrame"), checked(QStringLiteral("UmzugOptionJa")));
-    const bool ownReason = checked(QStringLiteral("GrundOption_9"));
-    showControl(QStringLiteral("Image5"), ownReason);
-    showControl(QStringLiteral("BegruendungBox"), ownReason);
     applyStepDependents();
     for (LetterStepPage *page : std::as_const(m_pages))
         page->applyDependents();

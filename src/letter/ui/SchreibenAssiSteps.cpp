@@ -45,15 +45,6 @@ QString elementStem(const QString &name)
     return elementIndex(name) < 0 ? name : name.left(underscore);
 }
 
-// The digit inside "Sprache2Box" or "Anlage3Box", -1 when the name is not of that form.
-int boxDigit(const QString &name, QStringView stem)
-{
-    if (!name.startsWith(stem) || !name.endsWith(u"Box") || name.size() != stem.size() + 4)
-        return -1;
-    const int n = name.at(stem.size()).digitValue();
-    return n >= 1 && n <= 4 ? n : -1;
-}
-
 // The hover hints of the steps' controls.
 const QHash<QString, QString> &hints()
 {
@@ -239,100 +230,6 @@ bool SchreibenAssi::stepOptionChosen(QAbstractButton *option)
         changed(anchor);
         return true;
     }
-    if (name == u"JetzigeStelleOptionJa" || name == u"JetzigeStelleOptionNein") {
-        A::currentJob(r, m_form->options().value(option).value);
-        applyDependents();
-        if (name.endsWith(u"Ja"))
-            focus(QStringLiteral("FristBox"));
-        changed(anchor);
-        repairMainCaption();
-        return true;
-    }
-    if (name == u"FreiOptionJa" || name == u"FreiOptionNein") {
-        r.Frei = m_form->options().value(option).value;
-        applyDependents();
-        if (name.endsWith(u"Nein"))
-            focus(QStringLiteral("ArbeitsbeginnBox"));
-        changed(anchor);
-        return true;
-    }
-    if (name.startsWith(u"LeitendtaetigOption")) {
-        // Steers the letter's wording only later: no preview.
-        r.LeitendTaetigFlag = name.endsWith(u"Ja") ? 1 : 2;
-        return true;
-    }
-    if (stem.startsWith(u"WerdegangSpracheOption") && index >= 1 && index <= 4) {
-        A::languageLevel(r, index, m_form->options().value(option).value);
-        changed(anchor);
-        return true;
-    }
-    static const QStringList qualities = {
-        QStringLiteral("Eigenverantwortung"), QStringLiteral("Engagement"),    QStringLiteral("Zuverlaessigkeit"),
-        QStringLiteral("Flexibilitaet"),      QStringLiteral("Umgangsformen"), QStringLiteral("Geschick"),
-        QStringLiteral("Verhandlung"),        QStringLiteral("Auftreten"),     QStringLiteral("Durchsetzung")};
-    if (m_form->options().contains(option) && qualities.contains(m_form->options().value(option).tag)) {
-        A::quality(r, m_form->options().value(option).tag, m_form->options().value(option).value);
-        changed(anchor);
-        return true;
-    }
-    if (name == u"DienstreisenOptionJa" || name == u"DienstreisenOptionNein") {
-        A::trips(r, m_form->options().value(option).value);
-        if (r.Reise == u"n") {
-            setChecked(QStringLiteral("DienstreisenBereitOptionJa"), false);
-            setChecked(QStringLiteral("DienstreisenBereitOptionNein"), false);
-        }
-        applyDependents();
-        changed(anchor);
-        return true;
-    }
-    if (name == u"UmzugOptionJa" || name == u"UmzugOptionNein") {
-        A::moving(r, m_form->options().value(option).value);
-        if (r.Umzug == u"n") {
-            setChecked(QStringLiteral("UmzugBereitJaOption"), false);
-            setChecked(QStringLiteral("UmzugBereitNeinOption"), false);
-        }
-        applyDependents();
-        changed(anchor);
-        return true;
-    }
-    if (stem == u"GrundOption" && index >= 1 && index <= 9) {
-        A::reason(r, index);
-        applyDependents();
-        if (index == 9)
-            focus(QStringLiteral("BegruendungBox"));
-        changed(anchor);
-        return true;
-    }
-    if (name == u"FuehrerscheinOptionJa" || name == u"FuehrerscheinOptionNein") {
-        r.Fuehrerschein = m_form->options().value(option).value;
-        applyDependents();
-        if (name.endsWith(u"Ja"))
-            focus(QStringLiteral("FuehrerscheinKlasseBox"));
-        changed(anchor);
-        return true;
-    }
-    if (name == u"VertraulichOptionJa" || name == u"VertraulichOptionNein") {
-        A::confidential(r, m_form->options().value(option).value);
-        applyDependents();
-        changed(anchor);
-        return true;
-    }
-    if (stem == u"AnlagenOrtOption") {
-        s.benutzerCfg.AnlagenAufDeckblattFlag = index == 2 ? 1 : 0;
-        applyDependents();
-        changed(anchor);
-        return true;
-    }
-    if (name == u"CheckLebenslauf") {
-        A::cvEnclosed(r, option->isChecked());
-        changed(anchor);
-        return true;
-    }
-    if (name == u"CheckAnschreiben") {
-        A::letterEnclosed(r, option->isChecked());
-        changed(anchor);
-        return true;
-    }
     return false;
 }
 
@@ -364,20 +261,6 @@ bool SchreibenAssi::stepTextEdited(QLineEdit *box)
     }
     if (name == u"EinleitungssatzBox") {
         r.Einleitungssatz = A::completedSentence(text);
-        changed(anchor);
-        return true;
-    }
-    if (const int n = boxDigit(name, u"Sprache"); n > 0) {
-        if (A::languageNamed(r, n, text)) {
-            for (const char16_t *level : {u"WerdegangSpracheOptionFliessend", u"WerdegangSpracheOptionGut",
-                                          u"WerdegangSpracheOptionGrund"})
-                setChecked(QString::fromUtf16(level) + u'_' + QString::number(n), false);
-        }
-        changed(anchor);
-        return true;
-    }
-    if (const int n = boxDigit(name, u"Anlage"); n > 0) {
-        A::enclosure(r, n, text);
         changed(anchor);
         return true;
     }
@@ -418,16 +301,6 @@ std::optional<bool> SchreibenAssi::stepKeyPress(QLineEdit *box, QKeyEvent *event
             return true;
         }
         return std::nullopt;
-    }
-    if (const int n = boxDigit(name, u"Anlage"); n > 0) {
-        if ((enter || key == Qt::Key_Down) && n < 4) {
-            widget(QStringLiteral("Anlage%1Box").arg(n + 1))->setFocus();
-            return true;
-        }
-        if (key == Qt::Key_Up && n > 1) {
-            widget(QStringLiteral("Anlage%1Box").arg(n - 1))->setFocus();
-            return true;
-        }
     }
     // The boxes of these pages come back from their field.
     if (key == Qt::Key_Escape) {
@@ -507,28 +380,6 @@ void SchreibenAssi::applyStepDependents()
     setCaptionText(QStringLiteral("GehaltOptionJa"),
                    salary ? (english ? QStringLiteral("yes (please enter:)") : QStringLiteral("ja (bitte eingeben:)")) : yes);
 
-    // Step 2.
-    const bool freeLater = checked(QStringLiteral("FreiOptionNein"));
-    const QString no = english ? QStringLiteral("no") : QStringLiteral("nein");
-    setCaptionText(QStringLiteral("FreiOptionNein"),
-                   freeLater ? (english ? QStringLiteral("no, available from -->") : QStringLiteral("nein, frei ab -->")) : no);
-
-    // Step 8.
-    int reason = 0;
-    for (int i = 1; i <= 9; ++i) {
-        if (checked(QStringLiteral("GrundOption_%1").arg(i)))
-            reason = i;
-    }
-    bar(8, reason != 0 && reason != 8);
-
-    // Step 9.
-    const bool licence = checked(QStringLiteral("FuehrerscheinOptionJa"));
-    showControl(QStringLiteral("FuehrerscheinLabel"), licence);
-    showControl(QStringLiteral("FuehrerscheinKlasseBox"), licence);
-    bar(9, checked(QStringLiteral("VertraulichOptionJa")));
-
-    // The enclosures.
-    showControl(QStringLiteral("CheckAnschreiben"), checked(QStringLiteral("AnlagenOrtOption_2")));
 }
 
 } // namespace kd
