@@ -89,7 +89,8 @@ void SchreibenAssi::build()
     const QScopedValueRollback<bool> filling(m_filling, true);
     m_company = new CompanyPage(*this, m_ctx, *m_form,
                                 {[this](const QString &text) { message(text); }, [this] { countryChosen(); }});
-    new JobOfferPage(*this, *m_form, [this] { m_requirements->open(); });
+    m_jobOffer = addPage(new JobOfferPage(*this, m_ctx, *m_form));
+    connect(m_jobOffer, &JobOfferPage::requirementsAsked, this, [this] { m_requirements->open(); });
     addPage(new StartPage(*this, m_ctx, *m_form));
     m_career = addPage(new CareerPage(*this, m_ctx, *m_form, [this] { return m_jobOffset; }));
     connect(m_career, &CareerPage::cvEntryPressed, this, [this] {
@@ -249,7 +250,7 @@ void SchreibenAssi::load()
     if (s.language.englishCaptions()) {
         applyEnglishCaptions();
         // The captions that follow the answers, in English too.
-        applyStepDependents();
+        applyDependents();
     }
     s.app.file.DatenGeaendertFlag = changedBefore;
     // The first preview follows once the window exists for the preview to find (first show).

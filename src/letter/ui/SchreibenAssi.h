@@ -16,6 +16,7 @@ namespace kd {
 
 class CareerPage;
 class CompanyPage;
+class JobOfferPage;
 class KnowledgePage;
 class LetterPreviewPane;
 class LetterStepPage;
@@ -105,8 +106,6 @@ private:
     void kindChosen(int index);
     void countryChosen();
     void repairMainCaption();
-    // The proposed opening sentences follow a changed job title (`before`) until edited.
-    void openingsFollowJobTitle(const QString &before);
 
     void frameButtonHovered(const QString &button);
     // The frame buttons (SchreibenAssiMoves.cpp). Selects a letter step in the main window's step list.
@@ -115,15 +114,11 @@ private:
 
     // The steps' own rules beside the plain field bindings (SchreibenAssiSteps.cpp): each
     // returns whether it handled the event.
-    bool stepOptionChosen(QAbstractButton *option);
-    bool stepTextEdited(QLineEdit *box);
-    std::optional<bool> stepKeyPress(QLineEdit *box, QKeyEvent *event);
     void stepFocusIn(QLineEdit *box);
     bool stepLabelPressed(const QString &name);
     // Hover hints and the note under a clicked CV entry; true when the event was one of them.
     bool stepPointerEvent(QObject *watched, QEvent *event);
     void installStepHints();
-    void applyStepDependents();
     // Sets a box's text from code: no answer of the user.
     void showText(const QString &box, const QString &text);
 
@@ -149,6 +144,7 @@ private:
     LetterWizardForm *m_form = nullptr;
     CompanyPage *m_company = nullptr;
     CareerPage *m_career = nullptr;
+    JobOfferPage *m_jobOffer = nullptr;
     KnowledgePage *m_knowledge = nullptr;
     QList<LetterStepPage *> m_pages;
     LetterPreviewPanel *m_preview = nullptr;

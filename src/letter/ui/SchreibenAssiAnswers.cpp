@@ -10,6 +10,7 @@
 #include "letter/LetterWizardTexts.h"
 #include "letter/ui/CareerPage.h"
 #include "letter/ui/CompanyPage.h"
+#include "letter/ui/JobOfferPage.h"
 #include "letter/ui/LetterStepPage.h"
 #include "letter/ui/LetterWizardForm.h"
 #include "record/StreetSpelling.h"
@@ -74,18 +75,15 @@ void SchreibenAssi::fill()
 {
     ProgramState &s = m_ctx.state;
     const Bewerbungsdaten &r = s.record;
-    const bool pupil = s.SchuelerversionFlag == 1;
     const QScopedValueRollback<bool> filling(m_filling, true);
 
     for (auto it = m_form->texts().cbegin(); it != m_form->texts().cend(); ++it) {
         if (!it.value().tag.isEmpty())
             it.key()->setText(field(it.value().tag));
     }
-    // Boxes with a rule of their own.
-    if (r.Gehalt.isEmpty())
-        findChild<QLineEdit *>(QStringLiteral("GehaltBox"))->setText(QStringLiteral(" EUR"));
-    if (r.Einleitungssatz.isEmpty())
-        findChild<QLineEdit *>(QStringLiteral("EinleitungssatzBox"))->setText(LetterWizardTexts::ownOpeningPrompt());
+    // What the pages show beyond their bound controls.
+    for (LetterStepPage *page : std::as_const(m_pages))
+        page->fill();
     if (r.ForderungFreieFormulierung.isEmpty()) {
         auto *free = findChild<QLineEdit *>(QStringLiteral("StellenprofilTextBox_8"));
         free->setText(LetterWizardTexts::freeRequirementPrompt());
@@ -93,15 +91,6 @@ void SchreibenAssi::fill()
         palette.setColor(QPalette::Text, Qt::gray);
         free->setPalette(palette);
     }
-    if (r.Einleitungssatz1.isEmpty())
-        findChild<QLineEdit *>(QStringLiteral("Einleitungssatz1Box"))->setText(LetterWizardTexts::defaultOpening1(pupil, r.Beruf));
-    if (r.Einleitungssatz2.isEmpty())
-        findChild<QLineEdit *>(QStringLiteral("Einleitungssatz2Box"))
-            ->setText(LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf));
-    const QString source = r.StellenAngebotZ == u"j" ? r.Zeitung : r.StellenAngebotZ == u"i" ? r.QuelleInternet
-                         : r.StellenAngebotZ == u"n" ? r.Quelle
-                                                      : QString();
-    findChild<QLineEdit *>(QStringLiteral("QuelleBox"))->setText(source);
     // The country in proper case; the record keeps its own spelling.
     const QString land = LetterWizardTexts::properCase(r.FirmaLand);
     m_company->country()->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
@@ -130,9 +119,6 @@ void SchreibenAssi::fill()
     // An unsolicited application shows the job-offer answer "nein".
     if (s.BlindbewerbungFlag == -1)
         setChecked(QStringLiteral("StellenangebotOptionNein"), true);
-    // What the pages show beyond their bound controls.
-    for (LetterStepPage *page : std::as_const(m_pages))
-        page->fill();
     // The stored variant of the job-offer section.
     const int variant = r.VarianteStellenangebot;
     if (variant >= 0 && variant <= 5)
@@ -156,7 +142,6 @@ void SchreibenAssi::applyEnglishCaptions()
 void SchreibenAssi::applyDependents()
 {
     showControl(QStringLiteral("NameFrame"), checked(QStringLiteral("AnsprechpartnerOptionJa")));
-    applyStepDependents();
     for (LetterStepPage *page : std::as_const(m_pages))
         page->applyDependents();
 }
@@ -170,8 +155,6 @@ void SchreibenAssi::textEdited(QLineEdit *box)
         return;
     if (LetterStepPage *page = LetterStepPage::holding(box); page && page->textEdited(box))
         return;
-    if (stepTextEdited(box))
-        return;
     const QString name = box->objectName();
     const QString tag = binding.tag;
     if (tag.isEmpty())
@@ -180,7 +163,7 @@ void SchreibenAssi::textEdited(QLineEdit *box)
     const QString jobBefore = r.Beruf;
     setField(tag, box->text());
     if (name == u"BerufBox")
-        openingsFollowJobTitle(jobBefore);
+        m_jobOffer->followJobTitle(jobBefore);
     if (name == u"FirmennameBox") {
         r.FlagFirmenadresse = r.Firmenname.isEmpty() ? 0 : 1;
         m_ctx.state.hintLine.InfoZeileLeerenSub();
@@ -193,35 +176,6 @@ void SchreibenAssi::textEdited(QLineEdit *box)
     changed(LetterWizardAnchors::anchor(name));
     if (name == u"BerufBox")
         repairMainCaption();
-}
-
-void SchreibenAssi::openingsFollowJobTitle(const QString &before)
-{
-    ProgramState &s = m_ctx.state;
-    Bewerbungsdaten &r = s.record;
-    const bool pupil = s.SchuelerversionFlag == 1;
-    const QScopedValueRollback<bool> filling(m_filling, true);
-    // A proposed opening the user never edited names the job the application is for; one the
-    // user wrote himself stays as written.
-    const struct
-    {
-        const char16_t *box;
-        QString &sentence;
-        QString proposedBefore;
-        QString proposedNow;
-    } openings[] = {
-        {u"Einleitungssatz1Box", r.Einleitungssatz1, LetterWizardTexts::defaultOpening1(pupil, before),
-         LetterWizardTexts::defaultOpening1(pupil, r.Beruf)},
-        {u"Einleitungssatz2Box", r.Einleitungssatz2, LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, before),
-         LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf)},
-    };
-    for (const auto &opening : openings) {
-        auto *box = findChild<QLineEdit *>(QString::fromUtf16(opening.box));
-        if (box && box->text() == opening.proposedBefore)
-            box->setText(opening.proposedNow);
-        if (opening.sentence == opening.proposedBefore)
-            opening.sentence = opening.proposedNow;
-    }
 }
 
 void SchreibenAssi::repairMainCaption()
@@ -239,8 +193,6 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
         return;
     TextBoxFarbeSub();
     if (LetterStepPage *page = LetterStepPage::holding(option); page && page->optionChosen(option))
-        return;
-    if (stepOptionChosen(option))
         return;
     const QString name = option->objectName();
     if (m_form->options().contains(option)) {
@@ -359,8 +311,14 @@ bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
         if (const std::optional<bool> handled = page->keyPress(box, event))
             return *handled;
     }
-    if (const std::optional<bool> handled = stepKeyPress(box, event))
-        return *handled;
+    // The boxes of the steps come back from their field.
+    if (key == Qt::Key_Escape) {
+        const LetterWizardForm::TextBinding binding = m_form->texts().value(box);
+        if (!binding.tag.isEmpty() && !binding.readOnly) {
+            box->setText(field(binding.tag));
+            return true;
+        }
+    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         focusNextChild();
         return true;
