@@ -108,9 +108,9 @@ void SchreibenAssi::build()
     addPage(new EndPage(*this, m_ctx, *m_form));
     m_preview = new LetterPreviewPanel(*this, m_ctx);
     m_preview->pane()->onShown([this] { updateStyleButtons(); });
-    m_requirements = new RequirementsPanel(*this, m_ctx, *m_form, [this] {
-        changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:"));
-    });
+    m_requirements = addPage(new RequirementsPanel(*this, m_ctx, *m_form));
+    connect(m_requirements, &RequirementsPanel::opened, this,
+            [this] { changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:")); });
     buildWindowControls();
     installStepHints();
     setMouseTracking(true);
@@ -326,13 +326,7 @@ void SchreibenAssi::activate()
 {
     if (QWidget *job = widget(QStringLiteral("BerufBox")); job && job->isVisible())
         job->setFocus();
-    // A box still showing its hint keeps the hint's colour.
-    if (auto *free = findChild<QLineEdit *>(QStringLiteral("StellenprofilTextBox_8"));
-        free && !free->text().contains(u"In diesem Feld bitte kompletten")) {
-        QPalette palette = free->palette();
-        palette.setColor(QPalette::Text, Qt::black);
-        free->setPalette(palette);
-    }
+    m_requirements->windowActivated();
     MainWindow(m_ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
 }
 
@@ -375,8 +369,6 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         showControl(QStringLiteral("EigeneAdressePicture"), false);
         return true;
     }
-    if (stepLabelPressed(name))
-        return true;
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && name.startsWith(u"Assi")) {
         popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;

@@ -114,13 +114,9 @@ private:
 
     // The steps' own rules beside the plain field bindings (SchreibenAssiSteps.cpp): each
     // returns whether it handled the event.
-    void stepFocusIn(QLineEdit *box);
-    bool stepLabelPressed(const QString &name);
     // Hover hints and the note under a clicked CV entry; true when the event was one of them.
     bool stepPointerEvent(QObject *watched, QEvent *event);
     void installStepHints();
-    // Sets a box's text from code: no answer of the user.
-    void showText(const QString &box, const QString &text);
 
     // Moving between steps (SchreibenAssiMoves.cpp). What moving on or back starts from; shows the
     // step buttons again.

@@ -84,13 +84,6 @@ void SchreibenAssi::fill()
     // What the pages show beyond their bound controls.
     for (LetterStepPage *page : std::as_const(m_pages))
         page->fill();
-    if (r.ForderungFreieFormulierung.isEmpty()) {
-        auto *free = findChild<QLineEdit *>(QStringLiteral("StellenprofilTextBox_8"));
-        free->setText(LetterWizardTexts::freeRequirementPrompt());
-        QPalette palette = free->palette();
-        palette.setColor(QPalette::Text, Qt::gray);
-        free->setPalette(palette);
-    }
     // The country in proper case; the record keeps its own spelling.
     const QString land = LetterWizardTexts::properCase(r.FirmaLand);
     m_company->country()->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
@@ -348,7 +341,6 @@ void SchreibenAssi::boxFocusIn(QLineEdit *box)
     if (!hint.isEmpty())
         m_ctx.state.hintLine.InfoTextZeigenSub(hint);
     TextBoxFarbeSub();
-    stepFocusIn(box);
     if (LetterStepPage *page = LetterStepPage::holding(box))
         page->focusIn(box);
 }

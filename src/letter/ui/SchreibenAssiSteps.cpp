@@ -145,32 +145,4 @@ bool SchreibenAssi::stepPointerEvent(QObject *watched, QEvent *event)
     return false;
 }
 
-void SchreibenAssi::showText(const QString &box, const QString &text)
-{
-    const QScopedValueRollback<bool> filling(m_filling, true);
-    if (auto *edit = findChild<QLineEdit *>(box))
-        edit->setText(text);
-}
-
-void SchreibenAssi::stepFocusIn(QLineEdit *box)
-{
-    const QString name = box->objectName();
-    if (name == u"StellenprofilTextBox_8" && box->text().contains(u"In diesem Feld bitte kompletten")) {
-        showText(name, QString());
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, Qt::black);
-        box->setPalette(palette);
-    }
-}
-
-
-bool SchreibenAssi::stepLabelPressed(const QString &name)
-{
-    if (name == u"Label16_24") {
-        showControl(QStringLiteral("StellenprofilPicture"), false);
-        return true;
-    }
-    return false;
-}
-
 } // namespace kd
