@@ -87,8 +87,9 @@ void SchreibenAssi::build()
 {
     // Building sets the controls' first texts: nothing of that is an answer.
     const QScopedValueRollback<bool> filling(m_filling, true);
-    m_company = new CompanyPage(*this, m_ctx, *m_form,
-                                {[this](const QString &text) { message(text); }, [this] { countryChosen(); }});
+    m_company = addPage(new CompanyPage(*this, m_ctx, *m_form));
+    connect(m_company, &CompanyPage::messageAsked, this, [this](const QString &text) { message(text); });
+    connect(m_company, &CompanyPage::jobTitleChanged, this, [this](const QString &before) { m_jobOffer->followJobTitle(before); });
     m_jobOffer = addPage(new JobOfferPage(*this, m_ctx, *m_form));
     connect(m_jobOffer, &JobOfferPage::requirementsAsked, this, [this] { m_requirements->open(); });
     addPage(new StartPage(*this, m_ctx, *m_form));
@@ -324,8 +325,7 @@ void SchreibenAssi::changeEvent(QEvent *event)
 
 void SchreibenAssi::activate()
 {
-    if (QWidget *job = widget(QStringLiteral("BerufBox")); job && job->isVisible())
-        job->setFocus();
+    m_company->windowActivated();
     m_requirements->windowActivated();
     MainWindow(m_ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
 }
@@ -363,10 +363,6 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
     }
     if (name == u"TXTInfo") {
         showControl(name, false);
-        return true;
-    }
-    if (name == u"EigeneAdresseSchliessenLabel") {
-        showControl(QStringLiteral("EigeneAdressePicture"), false);
         return true;
     }
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && name.startsWith(u"Assi")) {

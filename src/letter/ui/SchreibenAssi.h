@@ -104,7 +104,6 @@ private:
     // change the letter is not offered, with the reason in its tool tip.
     void updateStyleButtons();
     void kindChosen(int index);
-    void countryChosen();
     void repairMainCaption();
 
     void frameButtonHovered(const QString &button);
@@ -145,7 +144,6 @@ private:
     QList<LetterStepPage *> m_pages;
     LetterPreviewPanel *m_preview = nullptr;
     RequirementsPanel *m_requirements = nullptr;
-    QHash<QLineEdit *, QString> m_entered; // text when the box got the focus
     QLineEdit *m_LetzteFarbigeTextBox = nullptr;
     int m_jobOffset = 0;
     int m_height = 7450;

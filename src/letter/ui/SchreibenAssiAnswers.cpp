@@ -84,9 +84,6 @@ void SchreibenAssi::fill()
     // What the pages show beyond their bound controls.
     for (LetterStepPage *page : std::as_const(m_pages))
         page->fill();
-    // The country in proper case; the record keeps its own spelling.
-    const QString land = LetterWizardTexts::properCase(r.FirmaLand);
-    m_company->country()->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
     // Every box shows the beginning of its text (the opening sentences are longer than their
     // boxes), not the end where filling it left the cursor.
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
@@ -134,7 +131,6 @@ void SchreibenAssi::applyEnglishCaptions()
 
 void SchreibenAssi::applyDependents()
 {
-    showControl(QStringLiteral("NameFrame"), checked(QStringLiteral("AnsprechpartnerOptionJa")));
     for (LetterStepPage *page : std::as_const(m_pages))
         page->applyDependents();
 }
@@ -148,27 +144,10 @@ void SchreibenAssi::textEdited(QLineEdit *box)
         return;
     if (LetterStepPage *page = LetterStepPage::holding(box); page && page->textEdited(box))
         return;
-    const QString name = box->objectName();
-    const QString tag = binding.tag;
-    if (tag.isEmpty())
+    if (binding.tag.isEmpty())
         return;
-    Bewerbungsdaten &r = m_ctx.state.record;
-    const QString jobBefore = r.Beruf;
-    setField(tag, box->text());
-    if (name == u"BerufBox")
-        m_jobOffer->followJobTitle(jobBefore);
-    if (name == u"FirmennameBox") {
-        r.FlagFirmenadresse = r.Firmenname.isEmpty() ? 0 : 1;
-        m_ctx.state.hintLine.InfoZeileLeerenSub();
-    }
-    // The applicant's own address for the route: no preview.
-    if (name.startsWith(u"AdresseBox")) {
-        m_ctx.state.app.file.DatenGeaendertFlag = -1;
-        return;
-    }
-    changed(LetterWizardAnchors::anchor(name));
-    if (name == u"BerufBox")
-        repairMainCaption();
+    setField(binding.tag, box->text());
+    changed(LetterWizardAnchors::anchor(box->objectName()));
 }
 
 void SchreibenAssi::repairMainCaption()
@@ -187,29 +166,15 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
     TextBoxFarbeSub();
     if (LetterStepPage *page = LetterStepPage::holding(option); page && page->optionChosen(option))
         return;
-    const QString name = option->objectName();
-    if (m_form->options().contains(option)) {
-        const LetterWizardForm::OptionBinding b = m_form->options().value(option);
-        const bool box = qobject_cast<QCheckBox *>(option) != nullptr;
-        if (!box) {
-            setField(b.tag, b.value);
-        } else if (b.tag == u"LandInAdresseAngebenFlag") {
-            // The country goes with the tick, as the list shows it.
-            setField(QStringLiteral("FirmaLand"), m_company->country()->currentText().toUpper());
-            setField(b.tag, option->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
-        } else {
-            setField(b.tag, option->isChecked() ? QStringLiteral("j") : QStringLiteral("n"));
-        }
-    } else {
+    if (!m_form->options().contains(option))
         return;
-    }
+    const LetterWizardForm::OptionBinding b = m_form->options().value(option);
+    if (qobject_cast<QCheckBox *>(option))
+        setField(b.tag, option->isChecked() ? QStringLiteral("j") : QStringLiteral("n"));
+    else
+        setField(b.tag, b.value);
     applyDependents();
-    const bool salutation = name == u"HerrOption" || name == u"FrauOption" || name == u"FraeuleinOption";
-    if (salutation && isShownControl(QStringLiteral("AssiFirmenadresse")) && isShownControl(QStringLiteral("NameFrame")))
-        widget(QStringLiteral("AnredeBox"))->setFocus();
-    changed(LetterWizardAnchors::anchor(name));
-    if (name.startsWith(u"StellenangebotOption") || name.startsWith(u"StellenangebotQuelle"))
-        repairMainCaption();
+    changed(LetterWizardAnchors::anchor(option->objectName()));
 }
 
 void SchreibenAssi::changed(const QString &TXTPoint, const QString &TXTSelstartWort)
@@ -269,37 +234,9 @@ void SchreibenAssi::kindChosen(int index)
     changed(QString(), QStringLiteral("0"));
 }
 
-void SchreibenAssi::countryChosen()
-{
-    if (m_filling)
-        return;
-    setField(QStringLiteral("FirmaLand"), m_company->country()->currentText().toUpper());
-    changed(LetterWizardAnchors::anchor(QStringLiteral("LandCombo")));
-}
-
 bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
 {
-    const QString name = box->objectName();
     const int key = event->key();
-    static const QStringList restoring = {QStringLiteral("FirmennameBox"), QStringLiteral("FirmenstrasseBox"),
-                                          QStringLiteral("FirmenortBox"), QStringLiteral("FirmenabteilungBox"),
-                                          QStringLiteral("AnredeBox")};
-    if (name == u"FirmennameBox") {
-        // The first input of the company's name counts as one answer of the letter.
-        Bewerbungsdaten &r = m_ctx.state.record;
-        const QString text = event->text();
-        const bool character = !text.isEmpty() && text.at(0).isPrint();
-        if (key == Qt::Key_Backspace && box->text().size() == 1)
-            r.StatusSchreiben = qint16(r.StatusSchreiben - 1);
-        else if (key == Qt::Key_Escape && r.Firmenname.isEmpty())
-            r.StatusSchreiben = qint16(r.StatusSchreiben - 1);
-        else if (character && box->text().isEmpty())
-            r.StatusSchreiben = qint16(r.StatusSchreiben + 1);
-    }
-    if (key == Qt::Key_Escape && restoring.contains(name)) {
-        box->setText(m_entered.value(box));
-        return true;
-    }
     if (LetterStepPage *page = LetterStepPage::holding(box)) {
         if (const std::optional<bool> handled = page->keyPress(box, event))
             return *handled;
@@ -316,30 +253,11 @@ bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
         focusNextChild();
         return true;
     }
-    if (key == Qt::Key_Down && (name == u"BerufBox" || name == u"FirmennameBox" || name == u"FirmenstrasseBox"
-                                || name == u"FirmenortBox")) {
-        focusNextChild();
-        return true;
-    }
-    if (key == Qt::Key_Up && (name == u"FirmenstrasseBox" || name == u"FirmenortBox" || name == u"FirmenabteilungBox")) {
-        focusPreviousChild();
-        return true;
-    }
     return false;
 }
 
 void SchreibenAssi::boxFocusIn(QLineEdit *box)
 {
-    static const QHash<QString, QString> hints = {
-        {QStringLiteral("BerufBox"), QStringLiteral(" Bezeichnung des Berufs, für den Sie sich bewerben!")},
-        {QStringLiteral("FirmennameBox"), QStringLiteral(" Firmenname der Stelle, auf die Sie sich bewerben wollen.")},
-        {QStringLiteral("FirmenabteilungBox"),
-         QStringLiteral(" Eine genaue Abteilungsbezeichnung sichert eine schnelle und richtige Zustellung Ihrer Bewerbung.")},
-    };
-    m_entered.insert(box, box->text());
-    const QString hint = hints.value(box->objectName());
-    if (!hint.isEmpty())
-        m_ctx.state.hintLine.InfoTextZeigenSub(hint);
     TextBoxFarbeSub();
     if (LetterStepPage *page = LetterStepPage::holding(box))
         page->focusIn(box);
@@ -349,16 +267,6 @@ void SchreibenAssi::boxFocusOut(QLineEdit *box)
 {
     if (LetterStepPage *page = LetterStepPage::holding(box))
         page->focusOut(box);
-    const QString name = box->objectName();
-    if (name == u"FirmenabteilungBox")
-        m_ctx.state.hintLine.InfoZeileLeerenSub();
-    if (name != u"FirmenstrasseBox" || m_ctx.state.wizards.StrasseHinweisGezeigtFlag != 0)
-        return;
-    // The spelling of the company's street is questioned once a run.
-    const QString corrected = StreetSpelling::StrasseSchreibweisePruefenSub(
-        m_ctx.state.record.Firmenstrasse, m_ctx.state.wizards.StrasseHinweisGezeigtFlag, m_ctx.asker.function());
-    if (!corrected.isEmpty())
-        box->setText(corrected);
 }
 
 void SchreibenAssi::TextBoxFarbeSub()
