@@ -96,8 +96,7 @@ void SchreibenAssi::build()
     m_career = addPage(new CareerPage(*this, m_ctx, *m_form, [this] { return m_jobOffset; }));
     connect(m_career, &CareerPage::cvEntryPressed, this, [this] {
         // The CV's entries are changed in the CV wizard: a short note says so.
-        showControl(QStringLiteral("InfoZeile"), true);
-        m_preview->hideNoticesAfter(3000);
+        m_preview->showCvNote();
     });
     addPage(new LanguagesPage(*this, m_ctx, *m_form));
     m_knowledge = addPage(new KnowledgePage(*this, m_ctx, *m_form));
@@ -298,7 +297,7 @@ void SchreibenAssi::firstPreview()
 {
     ProgramState &s = m_ctx.state;
     m_previewBuilt = true;
-    showControl(QStringLiteral("TXT"), false);
+    m_preview->hideMeasuringBox();
     s.DateiOeffnenFlag = 0;
     m_ErstellungAussetzenFlag = 0;
     // Building the preview changes nothing of the application.
@@ -360,10 +359,6 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::MouseMove && name.startsWith(u"Assi"))
             restingColours();
         return AppWindow::eventFilter(watched, event);
-    }
-    if (name == u"TXTInfo") {
-        showControl(name, false);
-        return true;
     }
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && name.startsWith(u"Assi")) {
         popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
