@@ -74,16 +74,6 @@ QGroupBox *LetterWizardForm::frame(QWidget *parent, const QString &name)
     return g;
 }
 
-QWidget *LetterWizardForm::page(const QString &name)
-{
-    auto *p = new QFrame(&m_window);
-    p->setObjectName(name);
-    p->setMouseTracking(true);
-    watch(p);
-    p->hide();
-    return p;
-}
-
 void LetterWizardForm::VariantBar::setVisible(bool visible) const
 {
     label->setVisible(visible);

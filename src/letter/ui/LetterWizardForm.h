@@ -46,8 +46,6 @@ public:
 
     LetterWizardForm(QWidget &window, Answers answers);
 
-    // A page of the wizard, hidden until its step shows it.
-    QWidget *page(const QString &name);
     QLineEdit *box(QWidget *parent, const QString &name, const QString &tag = {}, bool readOnly = false);
     // An option of `group`, or a check box without one.
     QAbstractButton *choice(QWidget *parent, const QString &name, const QString &tag = {}, const QString &value = {},

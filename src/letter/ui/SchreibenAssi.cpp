@@ -1,7 +1,7 @@
 // The letter wizard's window: its parts and own controls, the load, the events and the close.
 // The layout lives in SchreibenAssiLayout.cpp, moving between steps in SchreibenAssiMoves.cpp,
-// the answers in SchreibenAssiAnswers.cpp and SchreibenAssiSteps.cpp, the pages and panels in
-// classes of their own.
+// the fill and the answers in SchreibenAssiAnswers.cpp, the steps' hints in
+// SchreibenAssiHints.cpp, the pages and panels in classes of their own.
 #include "letter/ui/SchreibenAssi.h"
 
 #include "letter/LetterJobView.h"

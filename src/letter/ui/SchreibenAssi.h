@@ -28,10 +28,11 @@ class RichTextEditor;
 // The letter wizard `Schreiben_Assi`: ten entry pages and the enclosures page beside a live
 // preview of the letter. The main window's step panel chooses the page. Loading only shows the
 // record: nothing is written back until the user changes a control. Closing records the
-// application in the table of applications. The pages and panels are parts of their own
-// (CompanyPage, JobOfferPage, CareerPage, KnowledgePage, QuestionPages, RequirementsPanel,
-// LetterPreviewPanel), built through the bindings of LetterWizardForm; the window keeps the
-// load, the answers and the steps' rules, moving between steps, and the close.
+// application in the table of applications. Each step is a page of its own (LetterStepPage:
+// CompanyPage, JobOfferPage, CareerPage, KnowledgePage, the pages of QuestionPages, and the
+// RequirementsPanel) that holds its controls and rules and says by signals what changed; the
+// preview is the LetterPreviewPanel. The window keeps the load and fill, the boxes' common keys
+// and highlight, the preview after each answer, moving between steps, and the close.
 class SchreibenAssi : public AppWindow, public LetterWizardView
 {
     Q_OBJECT
@@ -82,7 +83,8 @@ private:
     void applyPupilLayout(bool pupil);
     void firstPreview();
     void activate();
-    // The record shown and the answers written back (SchreibenAssiAnswers.cpp).
+    // The record shown and the answers written back (SchreibenAssiAnswers.cpp); the pages
+    // answer first for their controls.
     void fill();
     void applyEnglishCaptions();
 
@@ -111,9 +113,8 @@ private:
     void selectStep(int step);
     void afterMove();
 
-    // The steps' own rules beside the plain field bindings (SchreibenAssiSteps.cpp): each
-    // returns whether it handled the event.
-    // Hover hints and the note under a clicked CV entry; true when the event was one of them.
+    // The hover hints and context menus of the steps' controls (SchreibenAssiHints.cpp); true
+    // when the event was one of them.
     bool stepPointerEvent(QObject *watched, QEvent *event);
     void installStepHints();
 
@@ -128,7 +129,6 @@ private:
     QWidget *widget(const QString &name) const;
     QAbstractButton *optionNamed(const QString &name) const;
     void setChecked(const QString &name, bool on);
-    bool checked(const QString &name) const;
     void showControl(const QString &name, bool visible) { setVisibleControl(name, visible); }
     void setCaptionText(const QString &name, const QString &text);
     QString field(const QString &tag) const;

@@ -57,12 +57,6 @@ void SchreibenAssi::setChecked(const QString &name, bool on)
         WidgetControls::setOptionChecked(option, on);
 }
 
-bool SchreibenAssi::checked(const QString &name) const
-{
-    const QAbstractButton *option = optionNamed(name);
-    return option && option->isChecked();
-}
-
 void SchreibenAssi::setCaptionText(const QString &name, const QString &text)
 {
     m_controls.set(name, ControlProperty::Text, text);

@@ -1,5 +1,5 @@
-// The letter wizard's steps 1 to 9 and the enclosures page: what an answer does beyond storing
-// its value (counts, follow-up questions, focus), and which frames follow the answers shown.
+// The hover hints of the letter wizard's steps in the main window's hint line, and the context
+// menu on their frames. What an answer does lives in the step pages.
 #include "letter/ui/SchreibenAssi.h"
 
 #include "letter/LetterWizardAnswers.h"
