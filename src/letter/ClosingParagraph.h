@@ -11,16 +11,16 @@ struct LetterRun;
 
 // The end of every letter: the closing sentence, the greeting, the signature mark, the space for
 // the signature, the rule and the enclosures.
-class ClosingParagraph
-{
-public:
-    // The mark that the signature picture replaces.
-    static QString UnterschriftPlatzhalter() { return QStringLiteral("BBIILLDD"); }
+namespace ClosingParagraph {
 
-    static QString closingSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s);
-    static QString greeting(const LetterGeneratorState &s, int BerufsSegment);
+// The mark that the signature picture replaces.
+inline QString UnterschriftPlatzhalter() { return QStringLiteral("BBIILLDD"); }
 
-    static void write(LetterRun &run);
-};
+QString closingSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+QString greeting(const LetterGeneratorState &s, int BerufsSegment);
+
+void write(LetterRun &run);
+
+} // namespace ClosingParagraph
 
 } // namespace kd

@@ -7,15 +7,15 @@ namespace kd {
 // The grammar of a job title as the applicant typed it ("Fachkraft für Lagerlogistik (m/w/d)",
 // "Kaufmännischer Angestellter", "Assistent der Geschäftsführung", "Koch/Köchin"). Its head noun,
 // the first noun before "für", "im", "der", "(m/w/d)" and the like, decides article and ending.
-class JobTitle
-{
-public:
-    // The title as the object of "suchen", with its indefinite article and, when given, an
-    // adjective ("passend"): "einen Lageristen (m/w/d)", "eine passende Fachkraft für
-    // Lagerlogistik", "einen Koch/eine Köchin". A title whose gender cannot be told (an English
-    // or neuter title, a form such as "Verkäufer/in") needs no article: "Verstärkung als
-    // Software Engineer", and "Verstärkung" alone without a title.
-    static QString sought(const QString &title, const QString &adjective = QString());
-};
+namespace JobTitle {
+
+// The title as the object of "suchen", with its indefinite article and, when given, an
+// adjective ("passend"): "einen Lageristen (m/w/d)", "eine passende Fachkraft für
+// Lagerlogistik", "einen Koch/eine Köchin". A title whose gender cannot be told (an English
+// or neuter title, a form such as "Verkäufer/in") needs no article: "Verstärkung als
+// Software Engineer", and "Verstärkung" alone without a title.
+QString sought(const QString &title, const QString &adjective = QString());
+
+} // namespace JobTitle
 
 } // namespace kd

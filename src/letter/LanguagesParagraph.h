@@ -11,13 +11,13 @@ struct LetterRun;
 
 // The foreign languages (German letters only), by how many are spoken fluently ("f"), well ("g")
 // or a little ("k"), and whether English is among the fluent ones.
-class LanguagesParagraph
-{
-public:
-    static QString text(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+namespace LanguagesParagraph {
 
-    // Writes the section; true when the pass stopped at its anchor.
-    static bool write(LetterRun &run);
-};
+QString text(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+
+// Writes the section; true when the pass stopped at its anchor.
+bool write(LetterRun &run);
+
+} // namespace LanguagesParagraph
 
 } // namespace kd

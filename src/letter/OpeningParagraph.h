@@ -16,25 +16,25 @@ struct LetterRun;
 // and for which job, from a library of phrases by application kind, text variant, kind of
 // source and the job title's gender; for an unsolicited application the opening sentence the
 // applicant chose.
-class OpeningParagraph
-{
-public:
-    // The English text of one of the applicant's German words.
-    using Translate = std::function<QString(const QString &)>;
+namespace OpeningParagraph {
 
-    // The paragraph as the phrase rules choose it; empty when no rule applies. An English
-    // sentence has the applicant's words in it translated by `translate` (kept when none); the
-    // applicant's own opening sentence is translated as a whole by the section.
-    static QString text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
-                        const Translate &translate = {});
+// The English text of one of the applicant's German words.
+using Translate = std::function<QString(const QString &)>;
 
-    // Writes the section: the highlight, the paragraph marks and the paragraph; true when the pass
-    // stopped at its anchor.
-    static bool write(LetterRun &run);
+// The paragraph as the phrase rules choose it; empty when no rule applies. An English
+// sentence has the applicant's words in it translated by `translate` (kept when none); the
+// applicant's own opening sentence is translated as a whole by the section.
+QString text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
+                    const Translate &translate = {});
 
-    // Writes the paragraph mark and the paragraph (translated in an English letter when it is
-    // the applicant's own opening sentence).
-    static void StellenangebotSub(LetterRun &run);
-};
+// Writes the section: the highlight, the paragraph marks and the paragraph; true when the pass
+// stopped at its anchor.
+bool write(LetterRun &run);
+
+// Writes the paragraph mark and the paragraph (translated in an English letter when it is
+// the applicant's own opening sentence).
+void StellenangebotSub(LetterRun &run);
+
+} // namespace OpeningParagraph
 
 } // namespace kd

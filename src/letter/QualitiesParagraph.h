@@ -12,20 +12,20 @@ struct LetterRun;
 // The personal qualities (letters of the length "komplett" only): people skills and
 // assertiveness, appearance, manners, and reliability, flexibility, engagement and responsibility;
 // pupils their commitment. English letters get two fixed sentences at most.
-class QualitiesParagraph
-{
-public:
-    // People skills and assertiveness (English: the two fixed sentences).
-    static QString peopleSkills(const Bewerbungsdaten &r, bool english);
-    // The appearance text, appended to the people skills (`afterOthers` when they are written).
-    static QString appearance(const Bewerbungsdaten &r, bool afterOthers = true);
-    // "Gute Umgangsformen ..." when chosen.
-    static QString manners(const Bewerbungsdaten &r);
-    // Reliability, flexibility, engagement and responsibility; for pupils their commitment.
-    static QString commitment(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+namespace QualitiesParagraph {
 
-    // Writes the section; true when the pass stopped at one of its anchors.
-    static bool write(LetterRun &run);
-};
+// People skills and assertiveness (English: the two fixed sentences).
+QString peopleSkills(const Bewerbungsdaten &r, bool english);
+// The appearance text, appended to the people skills (`afterOthers` when they are written).
+QString appearance(const Bewerbungsdaten &r, bool afterOthers = true);
+// "Gute Umgangsformen ..." when chosen.
+QString manners(const Bewerbungsdaten &r);
+// Reliability, flexibility, engagement and responsibility; for pupils their commitment.
+QString commitment(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+
+// Writes the section; true when the pass stopped at one of its anchors.
+bool write(LetterRun &run);
+
+} // namespace QualitiesParagraph
 
 } // namespace kd

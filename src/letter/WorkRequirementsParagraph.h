@@ -11,13 +11,13 @@ struct LetterRun;
 // The employer's work-specific requirements that the applicant meets (German letters only):
 // adjectives ("teamfähig") read "Ich bin ...", noun phrases "Der Punkt '...' ist für mich
 // selbstverständlich", and the applicant's own wording follows.
-class WorkRequirementsParagraph
-{
-public:
-    static QString text(const Bewerbungsdaten &r);
+namespace WorkRequirementsParagraph {
 
-    // Writes the section; true when the pass stopped at its anchor.
-    static bool write(LetterRun &run);
-};
+QString text(const Bewerbungsdaten &r);
+
+// Writes the section; true when the pass stopped at its anchor.
+bool write(LetterRun &run);
+
+} // namespace WorkRequirementsParagraph
 
 } // namespace kd

@@ -1,33 +1,45 @@
 #pragma once
 
-#include <QObject>
+#include "letter/ui/LetterStepPage.h"
 
-class QWidget;
+#include <array>
+
+class QLabel;
 
 namespace kd {
 
-class LetterWizardForm;
 class WrappingTabBar;
 
 // The letter wizard's step `AssiKenntnisse`: four other kinds of knowledge, one tab each, with
-// the captions under each tab's box and the low labels that move between the tabs.
-class KnowledgePage : public QObject
+// the captions under each tab's box and the low labels that move between the tabs. A tab is
+// ticked while its box holds an answer.
+class KnowledgePage : public LetterStepPage
 {
     Q_OBJECT
 
 public:
-    KnowledgePage(QWidget &window, LetterWizardForm &form);
+    KnowledgePage(QWidget &window, AppContext &ctx, LetterWizardForm &form);
 
     WrappingTabBar *tabs() const { return m_tabs; }
-    // The tabs got the focus: it goes on to the box they show.
-    void tabsFocused();
-    // A press on `name`: true when it was one of the labels moving between the tabs.
-    bool movePressed(const QString &name);
+
+    bool textEdited(QLineEdit *box) override;
+    std::optional<bool> keyPress(QLineEdit *box, QKeyEvent *event) override;
+    void focusIn(QLineEdit *box) override;
+    // The ticks of the tabs answered, the first tab shown.
+    void fill() override;
+    void applyEnglishCaptions() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget &m_window;
-    LetterWizardForm &m_form;
+    // The box's number 1 to 4, 0 for none of the page's boxes.
+    int boxNumber(const QLineEdit *box) const;
+
     WrappingTabBar *m_tabs = nullptr;
+    std::array<QLineEdit *, 4> m_boxes{};
+    QLabel *m_back = nullptr;
+    QLabel *m_next = nullptr;
 };
 
 } // namespace kd

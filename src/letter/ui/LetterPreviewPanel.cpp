@@ -6,9 +6,8 @@
 #include "session/AppContext.h"
 #include "session/IntervalTimer.h"
 #include "session/ui/Twips.h"
-#include "session/ui/WidgetControls.h"
 
-#include <QFrame>
+#include <QEvent>
 #include <QLabel>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -18,15 +17,14 @@ namespace kd {
 using LetterWizardWidgets::str;
 
 LetterPreviewPanel::LetterPreviewPanel(QWidget &window, AppContext &ctx)
-    : QObject(&window)
+    : QFrame(&window)
     , m_window(window)
 {
-    auto *frame = new QFrame(&window);
-    frame->setObjectName(str(u"Picture11"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto *layout = new QVBoxLayout(frame);
+    setObjectName(str(u"Picture11"));
+    setFrameShape(QFrame::StyledPanel);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_toc1 = new RichTextEditor(frame);
+    m_toc1 = new RichTextEditor(this);
     m_toc1->setObjectName(str(u"Toc1"));
     m_toc1->setReadOnly(true);
     layout->addWidget(m_toc1);
@@ -39,54 +37,64 @@ LetterPreviewPanel::LetterPreviewPanel(QWidget &window, AppContext &ctx)
     connect(m_toc1, &RichTextEditor::mousePressed, this, [this](Qt::MouseButton button, int, int) {
         if (button != Qt::LeftButton)
             return;
-        if (WidgetControls(&m_window).get(QStringLiteral("TXTInfo"), ControlProperty::Visible).toBool()) {
-            show(QStringLiteral("TXTInfo"), false);
+        if (!m_info->isHidden()) {
+            m_info->hide();
             return;
         }
-        show(QStringLiteral("TXTInfo"), true);
+        m_info->show();
         m_noticeTimer->start(5000);
     });
 
     // The generator's measuring box and the two boxes that lie over it.
-    auto *txt = new QTextEdit(&window);
-    txt->setObjectName(str(u"TXT"));
-    txt->hide();
+    m_txt = new QTextEdit(&window);
+    m_txt->setObjectName(str(u"TXT"));
+    m_txt->hide();
     for (const char16_t *name : {u"TXTHintergrund", u"TXTAbdeckung"}) {
         auto *cover = new QLabel(&window);
         cover->setObjectName(str(name));
         cover->hide();
     }
-    auto *info = new QLabel(str(u"Hier in der Textvorschau sind keine Änderungen möglich.\n"
-                              u"Änderungen können später in der Textausgabe gemacht werden!"),
-                            &window);
-    info->setObjectName(str(u"TXTInfo"));
-    info->setFrameShape(QFrame::Box);
-    info->setAutoFillBackground(true);
-    // A click on the notice closes it (the window's events).
-    info->installEventFilter(&window);
-    info->hide();
+    m_info = new QLabel(str(u"Hier in der Textvorschau sind keine Änderungen möglich.\n"
+                            u"Änderungen können später in der Textausgabe gemacht werden!"),
+                        &window);
+    m_info->setObjectName(str(u"TXTInfo"));
+    m_info->setFrameShape(QFrame::Box);
+    m_info->setAutoFillBackground(true);
+    // A click on the notice closes it.
+    m_info->installEventFilter(this);
+    m_info->hide();
     m_noticeTimer = ctx.timers ? ctx.timers->create(QStringLiteral("TimerTXT")) : QtTimerSource().create(QStringLiteral("TimerTXT"));
     m_noticeTimer->onTimeout = [this] {
         m_noticeTimer->stop();
-        show(QStringLiteral("TXTInfo"), false);
-        show(QStringLiteral("InfoZeile"), false);
+        m_info->hide();
+        m_cvNote->hide();
     };
-    auto *line = new QLabel(&window);
-    line->setObjectName(str(u"InfoZeile"));
-    line->setText(str(u"Änderungen dieser Tätigkeitsfelder können Sie im Lebenslauf vornehmen"));
-    line->hide();
+    m_cvNote = new QLabel(&window);
+    m_cvNote->setObjectName(str(u"InfoZeile"));
+    m_cvNote->setText(str(u"Änderungen dieser Tätigkeitsfelder können Sie im Lebenslauf vornehmen"));
+    m_cvNote->hide();
 }
 
 LetterPreviewPanel::~LetterPreviewPanel() = default;
 
-void LetterPreviewPanel::show(const QString &name, bool visible)
+bool LetterPreviewPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    WidgetControls(&m_window).set(name, ControlProperty::Visible, visible);
+    if (watched == m_info && event->type() == QEvent::MouseButtonPress) {
+        m_info->hide();
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
-void LetterPreviewPanel::hideNoticesAfter(int ms)
+void LetterPreviewPanel::showCvNote()
 {
-    m_noticeTimer->start(ms);
+    m_cvNote->show();
+    m_noticeTimer->start(3000);
+}
+
+void LetterPreviewPanel::hideMeasuringBox()
+{
+    m_txt->hide();
 }
 
 void LetterPreviewPanel::print()

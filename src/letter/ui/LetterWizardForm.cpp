@@ -74,24 +74,21 @@ QGroupBox *LetterWizardForm::frame(QWidget *parent, const QString &name)
     return g;
 }
 
-QWidget *LetterWizardForm::page(const QString &name)
+void LetterWizardForm::VariantBar::setVisible(bool visible) const
 {
-    auto *p = new QFrame(&m_window);
-    p->setObjectName(name);
-    p->setMouseTracking(true);
-    watch(p);
-    p->hide();
-    return p;
+    label->setVisible(visible);
+    buttons->setVisible(visible);
 }
 
-void LetterWizardForm::variantBar(QWidget *page, QGridLayout *g, int row, int bar)
+LetterWizardForm::VariantBar LetterWizardForm::variantBar(QWidget *page, QGridLayout *g, int row, int bar)
 {
     // The part of the letter the bar words above it, the bar itself beginning with its title.
     auto *holder = new QWidget(page);
     auto *line = new QVBoxLayout(holder);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
-    line->addWidget(caption(holder, QStringLiteral("CoolbarTextVarianten_%1Label").arg(bar)));
+    QLabel *label = caption(holder, QStringLiteral("CoolbarTextVarianten_%1Label").arg(bar));
+    line->addWidget(label);
     // A row of its own rather than a tool bar, which would fold buttons away in a narrow window.
     auto *buttonRow = new QWidget(holder);
     buttonRow->setObjectName(QStringLiteral("CoolbarTextVarianten_%1").arg(bar));
@@ -121,6 +118,7 @@ void LetterWizardForm::variantBar(QWidget *page, QGridLayout *g, int row, int ba
     buttonsLine->addStretch();
     line->addWidget(buttonRow);
     g->addWidget(holder, row, 0, 1, 4);
+    return {label, buttonRow};
 }
 
 } // namespace kd

@@ -46,16 +46,22 @@ public:
 
     LetterWizardForm(QWidget &window, Answers answers);
 
-    // A page of the wizard, hidden until its step shows it.
-    QWidget *page(const QString &name);
     QLineEdit *box(QWidget *parent, const QString &name, const QString &tag = {}, bool readOnly = false);
     // An option of `group`, or a check box without one.
     QAbstractButton *choice(QWidget *parent, const QString &name, const QString &tag = {}, const QString &value = {},
                             QButtonGroup *group = nullptr);
     QLabel *caption(QWidget *parent, const QString &name);
     QGroupBox *frame(QWidget *parent, const QString &name);
+    // A bar of variants: the name of the part of the letter it words, and its buttons.
+    struct VariantBar
+    {
+        QLabel *label = nullptr;
+        QWidget *buttons = nullptr;
+
+        void setVisible(bool visible) const;
+    };
     // The bar of variants `bar` in row `row`, under the name of the part of the letter it words.
-    void variantBar(QWidget *page, QGridLayout *grid, int row, int bar);
+    VariantBar variantBar(QWidget *page, QGridLayout *grid, int row, int bar);
     // The window handles the control's events (labels acting on a click, the drag).
     void watch(QObject *control);
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "letter/LetterWizardAnswers.h"
 #include "session/ui/Twips.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QString>
 #include <QWidget>
 
@@ -36,6 +38,17 @@ inline QGridLayout *grid(QWidget *parent)
     g->setContentsMargins(4, 2, 4, 2);
     g->setVerticalSpacing(2);
     return g;
+}
+
+// What a key press does to a box's text, for the counts of first answers.
+inline LetterWizardAnswers::Key keyKind(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Backspace)
+        return LetterWizardAnswers::Key::Backspace;
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint())
+        return LetterWizardAnswers::Key::Character;
+    return LetterWizardAnswers::Key::Other;
 }
 
 } // namespace LetterWizardWidgets

@@ -1,7 +1,7 @@
 // The letter wizard's window: its parts and own controls, the load, the events and the close.
 // The layout lives in SchreibenAssiLayout.cpp, moving between steps in SchreibenAssiMoves.cpp,
-// the answers in SchreibenAssiAnswers.cpp and SchreibenAssiSteps.cpp, the pages and panels in
-// classes of their own.
+// the fill and the answers in SchreibenAssiAnswers.cpp, the steps' hints in
+// SchreibenAssiHints.cpp, the pages and panels in classes of their own.
 #include "letter/ui/SchreibenAssi.h"
 
 #include "letter/LetterJobView.h"
@@ -14,6 +14,7 @@
 #include "letter/ui/KnowledgePage.h"
 #include "letter/ui/LetterPreviewPane.h"
 #include "letter/ui/LetterPreviewPanel.h"
+#include "letter/ui/LetterStepPage.h"
 #include "letter/ui/LetterWizardForm.h"
 #include "letter/ui/LetterWizardWidgets.h"
 #include "letter/ui/QuestionPages.h"
@@ -72,28 +73,44 @@ QAbstractButton *SchreibenAssi::optionNamed(const QString &name) const
     return findChild<QAbstractButton *>(name);
 }
 
+template<typename Page>
+Page *SchreibenAssi::addPage(Page *page)
+{
+    m_pages << page;
+    connect(page, &LetterStepPage::answered, this, [this](const QString &anchor, const QString &word) { changed(anchor, word); });
+    connect(page, &LetterStepPage::dependentsChanged, this, &SchreibenAssi::applyDependents);
+    connect(page, &LetterStepPage::dataEntered, this, &SchreibenAssi::repairMainCaption);
+    return page;
+}
+
 void SchreibenAssi::build()
 {
     // Building sets the controls' first texts: nothing of that is an answer.
     const QScopedValueRollback<bool> filling(m_filling, true);
-    m_company = new CompanyPage(*this, m_ctx, *m_form,
-                                {[this](const QString &text) { message(text); }, [this] { countryChosen(); }});
-    new JobOfferPage(*this, *m_form, [this] { m_requirements->open(); });
-    QuestionPages::start(*m_form);
-    m_career = new CareerPage(*this, m_ctx, *m_form, [this] { return m_jobOffset; });
-    QuestionPages::languages(*m_form);
-    m_knowledge = new KnowledgePage(*this, *m_form);
-    QuestionPages::qualities(*m_form);
-    QuestionPages::trips(*m_form);
-    QuestionPages::reason(*m_form);
-    QuestionPages::miscellaneous(*m_form);
-    QuestionPages::enclosures(*m_form);
-    QuestionPages::end(*m_form);
+    m_company = addPage(new CompanyPage(*this, m_ctx, *m_form));
+    connect(m_company, &CompanyPage::messageAsked, this, [this](const QString &text) { message(text); });
+    connect(m_company, &CompanyPage::jobTitleChanged, this, [this](const QString &before) { m_jobOffer->followJobTitle(before); });
+    m_jobOffer = addPage(new JobOfferPage(*this, m_ctx, *m_form));
+    connect(m_jobOffer, &JobOfferPage::requirementsAsked, this, [this] { m_requirements->open(); });
+    addPage(new StartPage(*this, m_ctx, *m_form));
+    m_career = addPage(new CareerPage(*this, m_ctx, *m_form, [this] { return m_jobOffset; }));
+    connect(m_career, &CareerPage::cvEntryPressed, this, [this] {
+        // The CV's entries are changed in the CV wizard: a short note says so.
+        m_preview->showCvNote();
+    });
+    addPage(new LanguagesPage(*this, m_ctx, *m_form));
+    m_knowledge = addPage(new KnowledgePage(*this, m_ctx, *m_form));
+    addPage(new QualitiesPage(*this, m_ctx, *m_form));
+    addPage(new TripsPage(*this, m_ctx, *m_form));
+    addPage(new ReasonPage(*this, m_ctx, *m_form));
+    addPage(new MiscellaneousPage(*this, m_ctx, *m_form));
+    addPage(new EnclosuresPage(*this, m_ctx, *m_form));
+    addPage(new EndPage(*this, m_ctx, *m_form));
     m_preview = new LetterPreviewPanel(*this, m_ctx);
     m_preview->pane()->onShown([this] { updateStyleButtons(); });
-    m_requirements = new RequirementsPanel(*this, m_ctx, *m_form, [this] {
-        changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:"));
-    });
+    m_requirements = addPage(new RequirementsPanel(*this, m_ctx, *m_form));
+    connect(m_requirements, &RequirementsPanel::opened, this,
+            [this] { changed(QString(), QStringLiteral("StellenangebotArbeitgeberforderung:")); });
     buildWindowControls();
     installStepHints();
     setMouseTracking(true);
@@ -210,7 +227,6 @@ void SchreibenAssi::load()
     m_ErstellungAussetzenFlag = 1;
     s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
     fill();
-    markTabs();
     s.language.SpracheEinstellenSub();
     if (s.wizards.AssistentModusFlag == -1) {
         showControl(QStringLiteral("weiter"), true);
@@ -234,7 +250,7 @@ void SchreibenAssi::load()
     if (s.language.englishCaptions()) {
         applyEnglishCaptions();
         // The captions that follow the answers, in English too.
-        applyStepDependents();
+        applyDependents();
     }
     s.app.file.DatenGeaendertFlag = changedBefore;
     // The first preview follows once the window exists for the preview to find (first show).
@@ -281,7 +297,7 @@ void SchreibenAssi::firstPreview()
 {
     ProgramState &s = m_ctx.state;
     m_previewBuilt = true;
-    showControl(QStringLiteral("TXT"), false);
+    m_preview->hideMeasuringBox();
     s.DateiOeffnenFlag = 0;
     m_ErstellungAussetzenFlag = 0;
     // Building the preview changes nothing of the application.
@@ -308,15 +324,8 @@ void SchreibenAssi::changeEvent(QEvent *event)
 
 void SchreibenAssi::activate()
 {
-    if (QWidget *job = widget(QStringLiteral("BerufBox")); job && job->isVisible())
-        job->setFocus();
-    // A box still showing its hint keeps the hint's colour.
-    if (auto *free = findChild<QLineEdit *>(QStringLiteral("StellenprofilTextBox_8"));
-        free && !free->text().contains(u"In diesem Feld bitte kompletten")) {
-        QPalette palette = free->palette();
-        palette.setColor(QPalette::Text, Qt::black);
-        free->setPalette(palette);
-    }
+    m_company->windowActivated();
+    m_requirements->windowActivated();
     MainWindow(m_ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
 }
 
@@ -339,11 +348,6 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    // The parts are built one after the other; their controls have events meanwhile.
-    if (m_knowledge && watched == m_knowledge->tabs() && type == QEvent::FocusIn) {
-        m_knowledge->tabsFocused();
-        return false;
-    }
     const QString name = watched->objectName();
     if (name == u"FormCaption" || name == u"Label16_17" || name == u"Label2")
         return dragWizardByLabel(event);
@@ -356,18 +360,6 @@ bool SchreibenAssi::eventFilter(QObject *watched, QEvent *event)
             restingColours();
         return AppWindow::eventFilter(watched, event);
     }
-    if (name == u"TXTInfo") {
-        showControl(name, false);
-        return true;
-    }
-    if (name == u"EigeneAdresseSchliessenLabel") {
-        showControl(QStringLiteral("EigeneAdressePicture"), false);
-        return true;
-    }
-    if (stepLabelPressed(name))
-        return true;
-    if (m_knowledge && m_knowledge->movePressed(name))
-        return true;
     if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton && name.startsWith(u"Assi")) {
         popupContextMenu(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         return true;

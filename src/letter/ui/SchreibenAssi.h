@@ -16,8 +16,10 @@ namespace kd {
 
 class CareerPage;
 class CompanyPage;
+class JobOfferPage;
 class KnowledgePage;
 class LetterPreviewPane;
+class LetterStepPage;
 class LetterPreviewPanel;
 class LetterWizardForm;
 class RequirementsPanel;
@@ -26,10 +28,11 @@ class RichTextEditor;
 // The letter wizard `Schreiben_Assi`: ten entry pages and the enclosures page beside a live
 // preview of the letter. The main window's step panel chooses the page. Loading only shows the
 // record: nothing is written back until the user changes a control. Closing records the
-// application in the table of applications. The pages and panels are parts of their own
-// (CompanyPage, JobOfferPage, CareerPage, KnowledgePage, QuestionPages, RequirementsPanel,
-// LetterPreviewPanel), built through the bindings of LetterWizardForm; the window keeps the
-// load, the answers and the steps' rules, moving between steps, and the close.
+// application in the table of applications. Each step is a page of its own (LetterStepPage:
+// CompanyPage, JobOfferPage, CareerPage, KnowledgePage, the pages of QuestionPages, and the
+// RequirementsPanel) that holds its controls and rules and says by signals what changed; the
+// preview is the LetterPreviewPanel. The window keeps the load and fill, the boxes' common keys
+// and highlight, the preview after each answer, moving between steps, and the close.
 class SchreibenAssi : public AppWindow, public LetterWizardView
 {
     Q_OBJECT
@@ -66,6 +69,8 @@ protected:
 private:
     // The pages, panels and the window's own controls.
     void build();
+    // A step page: its answers update the preview and the frames that follow them.
+    template<typename Page> Page *addPage(Page *page);
     void buildWindowControls();
 
     // The load (SchreibenAssi.cpp) and the layout (SchreibenAssiLayout.cpp).
@@ -78,10 +83,9 @@ private:
     void applyPupilLayout(bool pupil);
     void firstPreview();
     void activate();
-    // The record shown and the answers written back (SchreibenAssiAnswers.cpp).
+    // The record shown and the answers written back (SchreibenAssiAnswers.cpp); the pages
+    // answer first for their controls.
     void fill();
-    void fillCareer();
-    void markTabs();
     void applyEnglishCaptions();
 
     // Frames and boxes that follow the choices shown, after a fill or a user's choice.
@@ -102,33 +106,17 @@ private:
     // change the letter is not offered, with the reason in its tool tip.
     void updateStyleButtons();
     void kindChosen(int index);
-    void countryChosen();
     void repairMainCaption();
-    // The proposed opening sentences follow a changed job title (`before`) until edited.
-    void openingsFollowJobTitle(const QString &before);
 
     void frameButtonHovered(const QString &button);
     // The frame buttons (SchreibenAssiMoves.cpp). Selects a letter step in the main window's step list.
     void selectStep(int step);
     void afterMove();
 
-    // The steps' own rules beside the plain field bindings (SchreibenAssiSteps.cpp): each
-    // returns whether it handled the event.
-    bool stepOptionChosen(QAbstractButton *option);
-    bool stepTextEdited(QLineEdit *box);
-    std::optional<bool> stepKeyPress(QLineEdit *box, QKeyEvent *event);
-    void stepFocusIn(QLineEdit *box);
-    void stepFocusOut(QLineEdit *box);
-    bool stepLabelPressed(const QString &name);
-    // Hover hints and the note under a clicked CV entry; true when the event was one of them.
+    // The hover hints and context menus of the steps' controls (SchreibenAssiHints.cpp); true
+    // when the event was one of them.
     bool stepPointerEvent(QObject *watched, QEvent *event);
     void installStepHints();
-    void applyStepDependents();
-    // Sets a box's text from code: no answer of the user.
-    void showText(const QString &box, const QString &text);
-    // The main window's career bar: the button of `key` as rated or not.
-    void markCareerBar(const QString &key, bool rated);
-    void careerRated(QAbstractButton *option, const QString &stem, int slot);
 
     // Moving between steps (SchreibenAssiMoves.cpp). What moving on or back starts from; shows the
     // step buttons again.
@@ -141,7 +129,6 @@ private:
     QWidget *widget(const QString &name) const;
     QAbstractButton *optionNamed(const QString &name) const;
     void setChecked(const QString &name, bool on);
-    bool checked(const QString &name) const;
     void showControl(const QString &name, bool visible) { setVisibleControl(name, visible); }
     void setCaptionText(const QString &name, const QString &text);
     QString field(const QString &tag) const;
@@ -152,10 +139,11 @@ private:
     LetterWizardForm *m_form = nullptr;
     CompanyPage *m_company = nullptr;
     CareerPage *m_career = nullptr;
+    JobOfferPage *m_jobOffer = nullptr;
     KnowledgePage *m_knowledge = nullptr;
+    QList<LetterStepPage *> m_pages;
     LetterPreviewPanel *m_preview = nullptr;
     RequirementsPanel *m_requirements = nullptr;
-    QHash<QLineEdit *, QString> m_entered; // text when the box got the focus
     QLineEdit *m_LetzteFarbigeTextBox = nullptr;
     int m_jobOffset = 0;
     int m_height = 7450;

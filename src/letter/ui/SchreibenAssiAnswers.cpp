@@ -10,7 +10,8 @@
 #include "letter/LetterWizardTexts.h"
 #include "letter/ui/CareerPage.h"
 #include "letter/ui/CompanyPage.h"
-#include "letter/ui/KnowledgePage.h"
+#include "letter/ui/JobOfferPage.h"
+#include "letter/ui/LetterStepPage.h"
 #include "letter/ui/LetterWizardForm.h"
 #include "record/StreetSpelling.h"
 #include "session/ui/WidgetControls.h"
@@ -56,12 +57,6 @@ void SchreibenAssi::setChecked(const QString &name, bool on)
         WidgetControls::setOptionChecked(option, on);
 }
 
-bool SchreibenAssi::checked(const QString &name) const
-{
-    const QAbstractButton *option = optionNamed(name);
-    return option && option->isChecked();
-}
-
 void SchreibenAssi::setCaptionText(const QString &name, const QString &text)
 {
     m_controls.set(name, ControlProperty::Text, text);
@@ -74,37 +69,15 @@ void SchreibenAssi::fill()
 {
     ProgramState &s = m_ctx.state;
     const Bewerbungsdaten &r = s.record;
-    const bool pupil = s.SchuelerversionFlag == 1;
     const QScopedValueRollback<bool> filling(m_filling, true);
 
     for (auto it = m_form->texts().cbegin(); it != m_form->texts().cend(); ++it) {
         if (!it.value().tag.isEmpty())
             it.key()->setText(field(it.value().tag));
     }
-    // Boxes with a rule of their own.
-    if (r.Gehalt.isEmpty())
-        findChild<QLineEdit *>(QStringLiteral("GehaltBox"))->setText(QStringLiteral(" EUR"));
-    if (r.Einleitungssatz.isEmpty())
-        findChild<QLineEdit *>(QStringLiteral("EinleitungssatzBox"))->setText(LetterWizardTexts::ownOpeningPrompt());
-    if (r.ForderungFreieFormulierung.isEmpty()) {
-        auto *free = findChild<QLineEdit *>(QStringLiteral("StellenprofilTextBox_8"));
-        free->setText(LetterWizardTexts::freeRequirementPrompt());
-        QPalette palette = free->palette();
-        palette.setColor(QPalette::Text, Qt::gray);
-        free->setPalette(palette);
-    }
-    if (r.Einleitungssatz1.isEmpty())
-        findChild<QLineEdit *>(QStringLiteral("Einleitungssatz1Box"))->setText(LetterWizardTexts::defaultOpening1(pupil, r.Beruf));
-    if (r.Einleitungssatz2.isEmpty())
-        findChild<QLineEdit *>(QStringLiteral("Einleitungssatz2Box"))
-            ->setText(LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf));
-    const QString source = r.StellenAngebotZ == u"j" ? r.Zeitung : r.StellenAngebotZ == u"i" ? r.QuelleInternet
-                         : r.StellenAngebotZ == u"n" ? r.Quelle
-                                                      : QString();
-    findChild<QLineEdit *>(QStringLiteral("QuelleBox"))->setText(source);
-    // The country in proper case; the record keeps its own spelling.
-    const QString land = LetterWizardTexts::properCase(r.FirmaLand);
-    m_company->country()->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
+    // What the pages show beyond their bound controls.
+    for (LetterStepPage *page : std::as_const(m_pages))
+        page->fill();
     // Every box shows the beginning of its text (the opening sentences are longer than their
     // boxes), not the end where filling it left the cursor.
     for (QLineEdit *box : findChildren<QLineEdit *>()) {
@@ -130,69 +103,11 @@ void SchreibenAssi::fill()
     // An unsolicited application shows the job-offer answer "nein".
     if (s.BlindbewerbungFlag == -1)
         setChecked(QStringLiteral("StellenangebotOptionNein"), true);
-    setChecked(s.benutzerCfg.AnlagenAufDeckblattFlag == 1 ? QStringLiteral("AnlagenOrtOption_2") : QStringLiteral("AnlagenOrtOption_1"),
-               true);
-    fillCareer();
     // The stored variant of the job-offer section.
     const int variant = r.VarianteStellenangebot;
     if (variant >= 0 && variant <= 5)
         setChecked(QStringLiteral("CoolbarTextVarianten_0_%1").arg(variant + 1), true);
     applyDependents();
-}
-
-void SchreibenAssi::fillCareer()
-{
-    const Bewerbungsdaten &r = m_ctx.state.record;
-    const auto fillSlots = [this](const char16_t *boxStem, const char16_t *important, const char16_t *unimportant, int count,
-                              const std::function<QString(int)> &entry) {
-        for (int n = 1; n <= count; ++n) {
-            const QString text = entry(n);
-            // The read-only box shows the beginning of a long title, and the whole under the pointer.
-            auto *slotBox = findChild<QLineEdit *>(str(boxStem).arg(n));
-            slotBox->setText(text);
-            slotBox->setCursorPosition(0);
-            slotBox->setToolTip(text);
-            // A slot without an entry cannot be rated.
-            for (const char16_t *stem : {important, unimportant})
-                optionNamed(indexed(stem, n))->setEnabled(!text.isEmpty());
-        }
-    };
-    fillSlots(u"BerufsPraktikum%1Box", u"BerufsPraktikumWichtig", u"BerufsPraktikumUnwichtig", 4, [this](int n) {
-        return field(QStringLiteral("BerufsPraktikumStelle%1").arg(n));
-    });
-    // Whether an internship can be rated follows its job title, as in the CV.
-    for (int n = 1; n <= 4; ++n) {
-        const bool titled = !field(QStringLiteral("BerufsPraktikumBezeichnung%1").arg(n)).isEmpty();
-        for (const char16_t *stem : {u"BerufsPraktikumWichtig", u"BerufsPraktikumUnwichtig"})
-            optionNamed(indexed(stem, n))->setEnabled(titled);
-    }
-    fillSlots(u"Studium%1Box", u"studiumWichtig", u"StudiumUnwichtig", 2,
-          [this](int n) { return field(QStringLiteral("Studium%1").arg(n)); });
-    fillSlots(u"Ausbildung%1Box", u"AusbildungWichtig", u"AusbildungUnwichtig", 4,
-          [this](int n) { return field(QStringLiteral("AusbildungBezeichnung%1").arg(n)); });
-    fillSlots(u"Stelle%1Box", u"StelleWichtig", u"StelleUnwichtig", 10,
-          [this, &r](int n) { return LetterJobView::employer(r, LetterJobView::slot(n, m_jobOffset)); });
-    fillSlots(u"Weiterbildung%1Box", u"WeiterbildungWichtig", u"WeiterbildungUnwichtig", 10,
-          [this](int n) { return field(QStringLiteral("Weiterbildung%1").arg(n)); });
-}
-
-void SchreibenAssi::markTabs()
-{
-    const Bewerbungsdaten &r = m_ctx.state.record;
-    const QIcon tick = style()->standardIcon(QStyle::SP_DialogApplyButton);
-    const qint16 knowledge[] = {r.FlagSonstigekenntnisse1, r.FlagSonstigekenntnisse2, r.FlagSonstigekenntnisse3,
-                                r.FlagSonstigekenntnisse4};
-    for (int n = 0; n < 4; ++n)
-        m_knowledge->tabs()->setTabIcon(n, knowledge[n] == 1 ? tick : QIcon());
-    m_knowledge->tabs()->setCurrentIndex(0);
-    const qint16 career[] = {r.FlagWerdegangBerufspraktikum, r.FlagWerdegangStudium,     r.FlagWerdegangAusbildung,
-                             r.FlagWerdegangTaetigkeit,      r.FlagWerdegangTaetigkeit,  r.FlagWerdegangWeiterbildung};
-    for (int n = 0; n < 6; ++n)
-        m_career->tabs()->setTabIcon(n, career[n] == 1 ? tick : QIcon());
-    if (m_career->tabs()->currentIndex() == 2)
-        m_career->tabChanged(2);
-    else
-        m_career->tabs()->setCurrentIndex(2);
 }
 
 void SchreibenAssi::applyEnglishCaptions()
@@ -201,8 +116,8 @@ void SchreibenAssi::applyEnglishCaptions()
         if (hasControl(c.control))
             setCaptionText(c.control, c.english);
     }
-    m_knowledge->tabs()->setTabText(m_knowledge->tabs()->currentIndex(), QStringLiteral("Other knowledge 1"));
-    m_career->tabs()->setTabText(4, QStringLiteral("Employment description"));
+    for (LetterStepPage *page : std::as_const(m_pages))
+        page->applyEnglishCaptions();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -210,18 +125,8 @@ void SchreibenAssi::applyEnglishCaptions()
 
 void SchreibenAssi::applyDependents()
 {
-    showControl(QStringLiteral("NameFrame"), checked(QStringLiteral("AnsprechpartnerOptionJa")));
-    const bool employed = checked(QStringLiteral("JetzigeStelleOptionJa"));
-    const bool ended = checked(QStringLiteral("JetzigeStelleOptionNein"));
-    showControl(QStringLiteral("FristFrame"), employed);
-    showControl(QStringLiteral("FreiFrame"), ended);
-    showControl(QStringLiteral("ArbeitsbeginnBox"), ended && checked(QStringLiteral("FreiOptionNein")));
-    showControl(QStringLiteral("DienstreisenBereitFrame"), checked(QStringLiteral("DienstreisenOptionJa")));
-    showControl(QStringLiteral("UmzugBereitFrame"), checked(QStringLiteral("UmzugOptionJa")));
-    const bool ownReason = checked(QStringLiteral("GrundOption_9"));
-    showControl(QStringLiteral("Image5"), ownReason);
-    showControl(QStringLiteral("BegruendungBox"), ownReason);
-    applyStepDependents();
+    for (LetterStepPage *page : std::as_const(m_pages))
+        page->applyDependents();
 }
 
 void SchreibenAssi::textEdited(QLineEdit *box)
@@ -231,58 +136,12 @@ void SchreibenAssi::textEdited(QLineEdit *box)
     const LetterWizardForm::TextBinding binding = m_form->texts().value(box);
     if (binding.readOnly)
         return;
-    if (stepTextEdited(box))
+    if (LetterStepPage *page = LetterStepPage::holding(box); page && page->textEdited(box))
         return;
-    const QString name = box->objectName();
-    const QString tag = binding.tag;
-    if (tag.isEmpty())
+    if (binding.tag.isEmpty())
         return;
-    Bewerbungsdaten &r = m_ctx.state.record;
-    const QString jobBefore = r.Beruf;
-    setField(tag, box->text());
-    if (name == u"BerufBox")
-        openingsFollowJobTitle(jobBefore);
-    if (name == u"FirmennameBox") {
-        r.FlagFirmenadresse = r.Firmenname.isEmpty() ? 0 : 1;
-        m_ctx.state.hintLine.InfoZeileLeerenSub();
-    }
-    // The applicant's own address for the route: no preview.
-    if (name.startsWith(u"AdresseBox")) {
-        m_ctx.state.app.file.DatenGeaendertFlag = -1;
-        return;
-    }
-    changed(LetterWizardAnchors::anchor(name));
-    if (name == u"BerufBox")
-        repairMainCaption();
-}
-
-void SchreibenAssi::openingsFollowJobTitle(const QString &before)
-{
-    ProgramState &s = m_ctx.state;
-    Bewerbungsdaten &r = s.record;
-    const bool pupil = s.SchuelerversionFlag == 1;
-    const QScopedValueRollback<bool> filling(m_filling, true);
-    // A proposed opening the user never edited names the job the application is for; one the
-    // user wrote himself stays as written.
-    const struct
-    {
-        const char16_t *box;
-        QString &sentence;
-        QString proposedBefore;
-        QString proposedNow;
-    } openings[] = {
-        {u"Einleitungssatz1Box", r.Einleitungssatz1, LetterWizardTexts::defaultOpening1(pupil, before),
-         LetterWizardTexts::defaultOpening1(pupil, r.Beruf)},
-        {u"Einleitungssatz2Box", r.Einleitungssatz2, LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, before),
-         LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf)},
-    };
-    for (const auto &opening : openings) {
-        auto *box = findChild<QLineEdit *>(QString::fromUtf16(opening.box));
-        if (box && box->text() == opening.proposedBefore)
-            box->setText(opening.proposedNow);
-        if (opening.sentence == opening.proposedBefore)
-            opening.sentence = opening.proposedNow;
-    }
+    setField(binding.tag, box->text());
+    changed(LetterWizardAnchors::anchor(box->objectName()));
 }
 
 void SchreibenAssi::repairMainCaption()
@@ -299,31 +158,17 @@ void SchreibenAssi::optionChosen(QAbstractButton *option)
     if (m_filling)
         return;
     TextBoxFarbeSub();
-    if (stepOptionChosen(option))
+    if (LetterStepPage *page = LetterStepPage::holding(option); page && page->optionChosen(option))
         return;
-    const QString name = option->objectName();
-    if (m_form->options().contains(option)) {
-        const LetterWizardForm::OptionBinding b = m_form->options().value(option);
-        const bool box = qobject_cast<QCheckBox *>(option) != nullptr;
-        if (!box) {
-            setField(b.tag, b.value);
-        } else if (b.tag == u"LandInAdresseAngebenFlag") {
-            // The country goes with the tick, as the list shows it.
-            setField(QStringLiteral("FirmaLand"), m_company->country()->currentText().toUpper());
-            setField(b.tag, option->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
-        } else {
-            setField(b.tag, option->isChecked() ? QStringLiteral("j") : QStringLiteral("n"));
-        }
-    } else {
+    if (!m_form->options().contains(option))
         return;
-    }
+    const LetterWizardForm::OptionBinding b = m_form->options().value(option);
+    if (qobject_cast<QCheckBox *>(option))
+        setField(b.tag, option->isChecked() ? QStringLiteral("j") : QStringLiteral("n"));
+    else
+        setField(b.tag, b.value);
     applyDependents();
-    const bool salutation = name == u"HerrOption" || name == u"FrauOption" || name == u"FraeuleinOption";
-    if (salutation && isShownControl(QStringLiteral("AssiFirmenadresse")) && isShownControl(QStringLiteral("NameFrame")))
-        widget(QStringLiteral("AnredeBox"))->setFocus();
-    changed(LetterWizardAnchors::anchor(name));
-    if (name.startsWith(u"StellenangebotOption") || name.startsWith(u"StellenangebotQuelle"))
-        repairMainCaption();
+    changed(LetterWizardAnchors::anchor(option->objectName()));
 }
 
 void SchreibenAssi::changed(const QString &TXTPoint, const QString &TXTSelstartWort)
@@ -383,50 +228,23 @@ void SchreibenAssi::kindChosen(int index)
     changed(QString(), QStringLiteral("0"));
 }
 
-void SchreibenAssi::countryChosen()
-{
-    if (m_filling)
-        return;
-    setField(QStringLiteral("FirmaLand"), m_company->country()->currentText().toUpper());
-    changed(LetterWizardAnchors::anchor(QStringLiteral("LandCombo")));
-}
-
 bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
 {
-    const QString name = box->objectName();
     const int key = event->key();
-    static const QStringList restoring = {QStringLiteral("FirmennameBox"), QStringLiteral("FirmenstrasseBox"),
-                                          QStringLiteral("FirmenortBox"), QStringLiteral("FirmenabteilungBox"),
-                                          QStringLiteral("AnredeBox")};
-    if (name == u"FirmennameBox") {
-        // The first input of the company's name counts as one answer of the letter.
-        Bewerbungsdaten &r = m_ctx.state.record;
-        const QString text = event->text();
-        const bool character = !text.isEmpty() && text.at(0).isPrint();
-        if (key == Qt::Key_Backspace && box->text().size() == 1)
-            r.StatusSchreiben = qint16(r.StatusSchreiben - 1);
-        else if (key == Qt::Key_Escape && r.Firmenname.isEmpty())
-            r.StatusSchreiben = qint16(r.StatusSchreiben - 1);
-        else if (character && box->text().isEmpty())
-            r.StatusSchreiben = qint16(r.StatusSchreiben + 1);
+    if (LetterStepPage *page = LetterStepPage::holding(box)) {
+        if (const std::optional<bool> handled = page->keyPress(box, event))
+            return *handled;
     }
-    if (key == Qt::Key_Escape && restoring.contains(name)) {
-        box->setText(m_entered.value(box));
-        return true;
+    // The boxes of the steps come back from their field.
+    if (key == Qt::Key_Escape) {
+        const LetterWizardForm::TextBinding binding = m_form->texts().value(box);
+        if (!binding.tag.isEmpty() && !binding.readOnly) {
+            box->setText(field(binding.tag));
+            return true;
+        }
     }
-    if (const std::optional<bool> handled = stepKeyPress(box, event))
-        return *handled;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         focusNextChild();
-        return true;
-    }
-    if (key == Qt::Key_Down && (name == u"BerufBox" || name == u"FirmennameBox" || name == u"FirmenstrasseBox"
-                                || name == u"FirmenortBox")) {
-        focusNextChild();
-        return true;
-    }
-    if (key == Qt::Key_Up && (name == u"FirmenstrasseBox" || name == u"FirmenortBox" || name == u"FirmenabteilungBox")) {
-        focusPreviousChild();
         return true;
     }
     return false;
@@ -434,33 +252,15 @@ bool SchreibenAssi::boxKeyPress(QLineEdit *box, QKeyEvent *event)
 
 void SchreibenAssi::boxFocusIn(QLineEdit *box)
 {
-    static const QHash<QString, QString> hints = {
-        {QStringLiteral("BerufBox"), QStringLiteral(" Bezeichnung des Berufs, für den Sie sich bewerben!")},
-        {QStringLiteral("FirmennameBox"), QStringLiteral(" Firmenname der Stelle, auf die Sie sich bewerben wollen.")},
-        {QStringLiteral("FirmenabteilungBox"),
-         QStringLiteral(" Eine genaue Abteilungsbezeichnung sichert eine schnelle und richtige Zustellung Ihrer Bewerbung.")},
-    };
-    m_entered.insert(box, box->text());
-    const QString hint = hints.value(box->objectName());
-    if (!hint.isEmpty())
-        m_ctx.state.hintLine.InfoTextZeigenSub(hint);
     TextBoxFarbeSub();
-    stepFocusIn(box);
+    if (LetterStepPage *page = LetterStepPage::holding(box))
+        page->focusIn(box);
 }
 
 void SchreibenAssi::boxFocusOut(QLineEdit *box)
 {
-    stepFocusOut(box);
-    const QString name = box->objectName();
-    if (name == u"FirmenabteilungBox")
-        m_ctx.state.hintLine.InfoZeileLeerenSub();
-    if (name != u"FirmenstrasseBox" || m_ctx.state.wizards.StrasseHinweisGezeigtFlag != 0)
-        return;
-    // The spelling of the company's street is questioned once a run.
-    const QString corrected = StreetSpelling::StrasseSchreibweisePruefenSub(
-        m_ctx.state.record.Firmenstrasse, m_ctx.state.wizards.StrasseHinweisGezeigtFlag, m_ctx.asker.function());
-    if (!corrected.isEmpty())
-        box->setText(corrected);
+    if (LetterStepPage *page = LetterStepPage::holding(box))
+        page->focusOut(box);
 }
 
 void SchreibenAssi::TextBoxFarbeSub()

@@ -4,6 +4,7 @@
 #include "letter/ui/SchreibenAssi.h"
 
 #include "letter/LetterWizardAnchors.h"
+#include "letter/ui/CareerPage.h"
 #include "letter/ui/LetterWizardWidgets.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -144,12 +145,7 @@ void SchreibenAssi::applyPupilLayout(bool pupil)
     for (int bar : LetterWizardAnchors::variantBars())
         showVariantBar(bar, false);
     showControl(QStringLiteral("ModernCheck"), false);
-    for (int i = 0; i < 4; ++i) {
-        QWidget *cover = widget(indexed(u"SchulversionAbdeckung", i));
-        m_controls.set(indexed(u"SchulversionAbdeckung", i), ControlProperty::Top, 600);
-        m_controls.set(indexed(u"SchulversionAbdeckung", i), ControlProperty::Left, 120);
-        cover->raise();
-    }
+    m_career->coverForPupils();
 }
 
 } // namespace kd
