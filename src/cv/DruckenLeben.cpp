@@ -2,6 +2,7 @@
 
 #include "cv/CvEnglishDates.h"
 #include "session/DocumentOutput.h"
+#include "session/GeneratorOutput.h"
 #include "session/PreviewTarget.h"
 #include "cv/CvRun.h"
 #include "platform/BlockTranslation.h"
@@ -89,15 +90,9 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
         m_translation->beginRun();
 
     const bool preview = s.VorschauFlag == 1;
-    const bool toWizard = preview && s.LebenAssiOffenFlag == 1 && m_target;
-    int base = 0;
-    m_VorschauDurchgang = 1;
-    while (true) {
-        if (preview) {
-            m_out.clear();
-            s.DokumentSchrift = QStringLiteral("arial");
-            m_out.write(previewHeader(s.DokumentSchrift));
-        }
+    PreviewTarget *wizard = preview && s.LebenAssiOffenFlag == 1 ? m_target : nullptr;
+    const int base = GeneratorOutput::writePasses({m_out, s.DokumentSchrift, m_VorschauDurchgang, preview, wizard},
+                                                  &DruckenLeben::previewHeader, true, [&] {
         m_measurer.setFamily(s.DokumentSchrift);
         CvRun run(record, s, m_out, m_measurer);
         run.translation = m_translation;
@@ -109,41 +104,16 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
         // The preview is always shaded; the document keeps its own style for the final run.
         run.LebenslaufMitSchattierungFlag = preview ? 1 : s.LebenslaufMitSchattierungFlag;
         writePass(run);
-
-        if (toWizard && m_VorschauDurchgang == 1) {
-            // The first pass only measures where the edited item ends.
-            const qsizetype firstPass = m_target->passLength(m_out.bytes());
-            if (TXTSelstartWort.isEmpty())
-                base = int(firstPass);
-            m_VorschauDurchgang = 0;
-            continue;
-        }
-        break;
-    }
+    });
 
     // A dry run only finds out which texts need translating: nothing is written or handed over.
     if (m_translation && m_translation->dryRun())
         return true;
 
-    const QString path = preview ? m_previewFile : m_finalFile;
-    QString writeError;
-    const bool written = m_out.writeTo(path, QStringLiteral("den Lebenslauf"), &writeError,
-                                        preview ? RtfOutput::Kind::Preview : RtfOutput::Kind::Document);
-    if (!written && error)
-        *error = writeError;
-    if (written)
-        KlassischMitFortsetzungSub(record, path);
-
-    if (toWizard) {
-        if (!written) {
-            m_target->previewFailed(writeError);
-            return false;
-        }
-        m_target->showPreview(path, m_out.bytes(), [&](const QString &plain) {
-            return caretPosition(TXTSelstartWort, base, plain);
-        });
-    }
-    return written;
+    return GeneratorOutput::finish(
+        {m_out, preview ? m_previewFile : m_finalFile, QStringLiteral("den Lebenslauf"), preview, wizard},
+        error, [&](const QString &path) { KlassischMitFortsetzungSub(record, path); },
+        [&](const QString &plain) { return caretPosition(TXTSelstartWort, base, plain); });
 }
 
 int DruckenLeben::caretPosition(const QString &TXTSelstartWort, int base, const QString &plainText) const

@@ -12,50 +12,50 @@ struct Bewerbungsdaten;
 // set the current-file state and the request flags, and call the loader, the writer or the reset.
 // Every command that replaces the application in memory asks first whether to save unsaved
 // changes; cancelling that question, or the save dialog it leads to, ends the command.
-class FileCommands
+namespace FileCommands {
+
+enum class Variant { Menu, Toolbar };
+
+void neueBewerbung(AppContext &ctx);
+void DatenOeffnenSub(AppContext &ctx, Variant variant = Variant::Menu);
+void speichern(AppContext &ctx, Variant variant);
+void speichernUnter(AppContext &ctx);
+// `SpeicherDatei1` .. `SpeicherDatei3`; `index` 1 to 3.
+void letzteDatei(AppContext &ctx, int index);
+// Opens an earlier application text: recognises its kind, reads its design side file, loads
+// its data file and hands the text to the output window. A text of no known kind goes to the
+// desktop's word processor when it is a document.
+void MenueDruckenvorhandenSub(AppContext &ctx);
+// Reopens a recent text of the per-user list (`textArt` 1 CV .. 4 cover sheet) from the
+// folder it was saved in.
+void letzterText(AppContext &ctx, int textArt);
+
+enum class SaveStep { Cancelled, Saved, Failed };
+// The common save dialog, then the writer on the chosen file; Saved once the application is
+// on disk whole, its notes included.
+SaveStep saveDialogStep(AppContext &ctx, const QString &title, const QString &proposedName = {});
+// Asks whether to save unsaved changes and saves on Yes; true when the command may go on
+// (no unsaved changes remain or the user chose not to keep them).
+bool saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow);
+
+// Closes the output window through its save question; false when the user kept it open,
+// which ends the command that wanted to replace the application.
+bool closeOutputWindow(AppContext &ctx);
+
+// "Bewerbungsdaten " + company, else + first name (each made a plain name by FileNames::stem),
+// else "Bewerbungsdaten".
+QString defaultFileName(const Bewerbungsdaten &record);
+// The current file has no name of its own yet (none, or the basic data's "Grunddaten ...").
+bool notYetNamed(const AppContext &ctx);
+// The per-user recent list "LetzteDateien-<user>.dat", written from the current values.
+void writeLetzteDateien(AppContext &ctx);
+// The data-file filter of the dialogs.
+inline QString dataFileFilter() { return QStringLiteral("Karvolindexamora (*.kvf)|*.kvf"); }
+inline QString textFileFilter()
 {
-public:
-    enum class Variant { Menu, Toolbar };
+    return QStringLiteral("Textdateien (*.doc;*.rtf;*.wps;*.odt)|*.doc;*.rtf;*.wps;*.odt|alle (*.*)|*.*");
+}
 
-    static void neueBewerbung(AppContext &ctx);
-    static void DatenOeffnenSub(AppContext &ctx, Variant variant = Variant::Menu);
-    static void speichern(AppContext &ctx, Variant variant);
-    static void speichernUnter(AppContext &ctx);
-    // `SpeicherDatei1` .. `SpeicherDatei3`; `index` 1 to 3.
-    static void letzteDatei(AppContext &ctx, int index);
-    // Opens an earlier application text: recognises its kind, reads its design side file, loads
-    // its data file and hands the text to the output window. A text of no known kind goes to the
-    // desktop's word processor when it is a document.
-    static void MenueDruckenvorhandenSub(AppContext &ctx);
-    // Reopens a recent text of the per-user list (`textArt` 1 CV .. 4 cover sheet) from the
-    // folder it was saved in.
-    static void letzterText(AppContext &ctx, int textArt);
-
-    enum class SaveStep { Cancelled, Saved, Failed };
-    // The common save dialog, then the writer on the chosen file; Saved once the application is
-    // on disk whole, its notes included.
-    static SaveStep saveDialogStep(AppContext &ctx, const QString &title, const QString &proposedName = {});
-    // Asks whether to save unsaved changes and saves on Yes; true when the command may go on
-    // (no unsaved changes remain or the user chose not to keep them).
-    static bool saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow);
-
-    // Closes the output window through its save question; false when the user kept it open,
-    // which ends the command that wanted to replace the application.
-    static bool closeOutputWindow(AppContext &ctx);
-
-    // "Bewerbungsdaten " + company, else + first name (each made a plain name by FileNames::stem),
-    // else "Bewerbungsdaten".
-    static QString defaultFileName(const Bewerbungsdaten &record);
-    // The current file has no name of its own yet (none, or the basic data's "Grunddaten ...").
-    static bool notYetNamed(const AppContext &ctx);
-    // The per-user recent list "LetzteDateien-<user>.dat", written from the current values.
-    static void writeLetzteDateien(AppContext &ctx);
-    // The data-file filter of the dialogs.
-    static QString dataFileFilter() { return QStringLiteral("Karvolindexamora (*.kvf)|*.kvf"); }
-    static QString textFileFilter()
-    {
-        return QStringLiteral("Textdateien (*.doc;*.rtf;*.wps;*.odt)|*.doc;*.rtf;*.wps;*.odt|alle (*.*)|*.*");
-    }
-};
+} // namespace FileCommands
 
 } // namespace kd

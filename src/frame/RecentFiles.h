@@ -21,33 +21,33 @@ struct RecentRow
 
 // The welcome dialog's recent data file and texts: reading the list, the rows, reopening an
 // entry, and opening any earlier text by its marker phrases.
-class RecentFiles
+namespace RecentFiles {
+
+// Empties the ten values and reads them from the user's list file; a missing or short file
+// leaves the values not read empty.
+void LetzteDateiNamenUndPfadOeffnenSub(AppContext &ctx);
+
+// The five rows from the values last read, in the area's order.
+QList<RecentRow> rows(const ProgramState &state);
+QString dateText(const QString &path);
+
+// The file a text row shows in the preview; empty when it does not exist.
+QString previewPath(const RecentRow &row);
+
+// Click on the data row.
+void reopenDataFile(AppContext &ctx);
+// Click on a text row: the text where the list recorded it (see FileCommands::letzterText).
+void reopenText(AppContext &ctx, const RecentRow &row);
+// `OeffnenMitTextProgrammButton`: an earlier text by its markers (FileCommands).
+void openTextByKeywords(AppContext &ctx);
+// The existing-data action of the welcome dialog: the open dialog and the load.
+void openExistingData(AppContext &ctx);
+
+inline QString missingFileMessage()
 {
-public:
-    // Empties the ten values and reads them from the user's list file; a missing or short file
-    // leaves the values not read empty.
-    static void LetzteDateiNamenUndPfadOeffnenSub(AppContext &ctx);
+    return QStringLiteral("Die gewählte Datei existiert nicht mehr. Sie werden in das Gesamtverzeichnis weitergeleitet.");
+}
 
-    // The five rows from the values last read, in the area's order.
-    static QList<RecentRow> rows(const ProgramState &state);
-    static QString dateText(const QString &path);
-
-    // The file a text row shows in the preview; empty when it does not exist.
-    static QString previewPath(const RecentRow &row);
-
-    // Click on the data row.
-    static void reopenDataFile(AppContext &ctx);
-    // Click on a text row: the text where the list recorded it (see FileCommands::letzterText).
-    static void reopenText(AppContext &ctx, const RecentRow &row);
-    // `OeffnenMitTextProgrammButton`: an earlier text by its markers (FileCommands).
-    static void openTextByKeywords(AppContext &ctx);
-    // The existing-data action of the welcome dialog: the open dialog and the load.
-    static void openExistingData(AppContext &ctx);
-
-    static QString missingFileMessage()
-    {
-        return QStringLiteral("Die gewählte Datei existiert nicht mehr. Sie werden in das Gesamtverzeichnis weitergeleitet.");
-    }
-};
+} // namespace RecentFiles
 
 } // namespace kd

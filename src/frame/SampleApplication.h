@@ -9,13 +9,13 @@ namespace kd {
 // The sample application the program ships: a complete fictional applicant with school,
 // training, five jobs with their key points, further training, hobbies and a cover-letter
 // recipient. The program writes it with its own data-file writer.
-class SampleApplication
-{
-public:
-    static QString fileName() { return QStringLiteral("muster.kvf"); }
-    static Bewerbungsdaten record();
-    // Writes the sample to `path` atomically.
-    [[nodiscard]] static bool install(const QString &path, QString *error = nullptr);
-};
+namespace SampleApplication {
+
+inline QString fileName() { return QStringLiteral("muster.kvf"); }
+Bewerbungsdaten record();
+// Writes the sample to `path` atomically.
+[[nodiscard]] bool install(const QString &path, QString *error = nullptr);
+
+} // namespace SampleApplication
 
 } // namespace kd

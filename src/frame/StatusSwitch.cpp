@@ -41,7 +41,7 @@ void show(ManagedWindow *w, const QString &control, bool visible)
     setIf(w, control, ControlProperty::Visible, visible);
 }
 
-bool visible(const ManagedWindow *w, const QString &control)
+bool visible(ManagedWindow *w, const QString &control)
 {
     return w && w->controlProperty(control, ControlProperty::Visible).toBool();
 }

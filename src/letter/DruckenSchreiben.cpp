@@ -20,6 +20,7 @@
 #include "richtext/GeneratorHeader.h"
 #include "richtext/TextMeasurer.h"
 #include "session/DocumentOutput.h"
+#include "session/GeneratorOutput.h"
 #include "session/PreviewTarget.h"
 
 namespace kd {
@@ -118,15 +119,10 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
         s.kept.WerdegangTaetigkeit[i] = view.*LetterFields::WerdegangTaetigkeit[i];
 
     const bool preview = s.VorschauFlag == 1;
-    const bool toWizard = preview && s.SchreibenAssiOffenFlag == 1 && m_target;
-    int base = 0;
-    m_VorschauDurchgang = 1;
-    while (true) {
-        if (preview) {
-            m_out.clear();
-            s.DokumentSchrift = QStringLiteral("arial");
-            m_out.write(GeneratorHeader::preview(s.DokumentSchrift));
-        }
+    PreviewTarget *wizard = preview && s.SchreibenAssiOffenFlag == 1 ? m_target : nullptr;
+    const auto header = [](const QString &font) { return GeneratorHeader::preview(font); };
+    int base = GeneratorOutput::writePasses({m_out, s.DokumentSchrift, m_VorschauDurchgang, preview, wizard}, header,
+                                            TXTSelstartWort.isEmpty(), [&] {
         m_measurer.setFamily(s.DokumentSchrift);
         LetterRun run(view, s, m_out, m_measurer, m_dateForms, s.kept);
         run.translation = m_translation;
@@ -137,17 +133,8 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
         // The preview is always shaded; the document keeps its own style for the final run.
         run.AnschreibenOhneLinienFlag = preview ? 0 : s.AnschreibenOhneLinienFlag;
         writePass(run);
-
-        if (toWizard && m_VorschauDurchgang == 1) {
-            // The first pass only measures where the edited item ends.
-            if (TXTSelstartWort.isEmpty())
-                base = int(m_target->passLength(m_out.bytes()));
-            base += TXTPoint == u"S9999" ? 800 : 500;
-            m_VorschauDurchgang = 0;
-            continue;
-        }
-        break;
-    }
+    });
+    base += TXTPoint == u"S9999" ? 800 : 500;
 
     // A dry run only finds out which texts need translating: nothing is written or handed over.
     if (m_translation && m_translation->dryRun())
@@ -158,25 +145,14 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
     if (!preview && m_out.text().contains(ClosingParagraph::UnterschriftPlatzhalter()))
         m_out.replace(ClosingParagraph::UnterschriftPlatzhalter(), SignaturePicture::rtfGroup(m_record.UnterschriftPfadUndName));
 
-    const QString path = preview ? m_previewFile : m_finalFile;
-    QString writeError;
-    const bool written = m_out.writeTo(path, QStringLiteral("das Anschreiben"), &writeError,
-                                        preview ? RtfOutput::Kind::Preview : RtfOutput::Kind::Document);
-    if (!written && error)
-        *error = writeError;
-    if (written && !preview && m_outputWindow)
-        m_outputWindow->loadDocument(path, proposedName(m_record.Firmenname), m_proposedFolder);
-
-    if (toWizard) {
-        if (!written) {
-            m_target->previewFailed(writeError);
-            return false;
-        }
-        m_target->showPreview(path, m_out.bytes(), [&](const QString &plain) {
-            return caretPosition(TXTSelstartWort, base, plain);
-        });
-    }
-    return written;
+    return GeneratorOutput::finish(
+        {m_out, preview ? m_previewFile : m_finalFile, QStringLiteral("das Anschreiben"), preview, wizard},
+        error,
+        [&](const QString &path) {
+            if (!preview && m_outputWindow)
+                m_outputWindow->loadDocument(path, proposedName(m_record.Firmenname), m_proposedFolder);
+        },
+        [&](const QString &plain) { return caretPosition(TXTSelstartWort, base, plain); });
 }
 
 int DruckenSchreiben::caretPosition(const QString &TXTSelstartWort, int base, const QString &plainText) const

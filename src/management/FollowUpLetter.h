@@ -12,52 +12,52 @@ class TextMeasurer;
 // The follow-up letter ("Nachfrage") to an employer who has not answered an application: a
 // German letter written as RTF from one row of the table of applications and the applicant's
 // address, with one of the cover letter's three letterhead designs.
-class FollowUpLetter
+namespace FollowUpLetter {
+
+enum class Design { OhneLinien, MitLinien, MitSchattierung };
+
+struct Input
 {
-public:
-    enum class Design { OhneLinien, MitLinien, MitSchattierung };
-
-    struct Input
-    {
-        // From the row.
-        QString jobTitle;
-        QString employer;
-        QString department;
-        QString salutationWord;
-        QString contactName;
-        QString postcode;
-        QString town;
-        QString street;
-        QString appliedOn;
-        QString kindMark; // column 19: "1" apprenticeship, "2" pupils' internship
-        // The applicant and the current application.
-        QString Vorname;
-        QString NName;
-        QString Strasse;
-        QString Postleitzahl;
-        QString Wohnort;
-        QString TelefonNr;
-        QString EmailAdresse;
-        QString StellenAngebot; // "n": unsolicited application
-        QString DatumText;
-        Design design = Design::MitSchattierung;
-        bool selbstsicher = false; // the self-confident wording
-        bool narrowRule = false;   // WordPad with the second text program: a shorter rule
-    };
-
-    // The input for a row of the table and the program's state.
-    static Input input(const ApplicationTable::Cells &row, const ProgramState &state);
-    // The design that the letter design flags choose (shading when none is set).
-    static Design design(const ProgramState &state);
-
-    // The letter as RTF text; user text is escaped. Widths in twips of Arial at 11 points.
-    static QString rtf(const Input &input, const TextMeasurer &measurer);
-    // Writes the letter as a whole (ASCII, its other characters escaped); false with the reason
-    // when it could not be.
-    static bool write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error);
-
-    // The application kind of the row: the whole number its kind mark starts with, else 0.
-    static int kind(const QString &kindMark);
+    // From the row.
+    QString jobTitle;
+    QString employer;
+    QString department;
+    QString salutationWord;
+    QString contactName;
+    QString postcode;
+    QString town;
+    QString street;
+    QString appliedOn;
+    QString kindMark; // column 19: "1" apprenticeship, "2" pupils' internship
+    // The applicant and the current application.
+    QString Vorname;
+    QString NName;
+    QString Strasse;
+    QString Postleitzahl;
+    QString Wohnort;
+    QString TelefonNr;
+    QString EmailAdresse;
+    QString StellenAngebot; // "n": unsolicited application
+    QString DatumText;
+    Design design = Design::MitSchattierung;
+    bool selbstsicher = false; // the self-confident wording
+    bool narrowRule = false;   // WordPad with the second text program: a shorter rule
 };
+
+// The input for a row of the table and the program's state.
+Input input(const ApplicationTable::Cells &row, const ProgramState &state);
+// The design that the letter design flags choose (shading when none is set).
+Design design(const ProgramState &state);
+
+// The letter as RTF text; user text is escaped. Widths in twips of Arial at 11 points.
+QString rtf(const Input &input, const TextMeasurer &measurer);
+// Writes the letter as a whole (ASCII, its other characters escaped); false with the reason
+// when it could not be.
+bool write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error);
+
+// The application kind of the row: the whole number its kind mark starts with, else 0.
+int kind(const QString &kindMark);
+
+} // namespace FollowUpLetter
 
 } // namespace kd

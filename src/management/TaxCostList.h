@@ -13,48 +13,48 @@ struct VerwaltungCfg;
 // The cost statement for the tax office `KostenerstattungFinanzamt`: for every application of
 // a tax year the fixed costs per application and the row's travel cost with a sum, then a
 // summary page with the totals; an RTF file built piece by piece.
-class TaxCostList
+namespace TaxCostList {
+
+struct Input
 {
-public:
-    struct Input
-    {
-        QList<ApplicationTable::Cells> rows;
-        // The cost rates per application, as the boxes hold them.
-        QString kopien, passbild, porto, mappe, sonstige, sonstigeBezeichnung, kilometerpauschale;
-        QString year; // tax year, "2012"
-        QString Vorname, NName, DatumText;
-        QString finanzamt, steuernummer;
-        bool summaryOnly = false; // `FinanzamtZusammenfassungFlag` -1
-        bool word = false;        // Word is the chosen text program
-        bool wordPad = false;     // WordPad is
-        bool narrowRule = false;  // `TextprogrammBFlag` 1: the WordPad rule is shorter
-    };
-    // The rates of the settings file.
-    static void setRates(Input &input, const VerwaltungCfg &cfg);
-
-    struct Totals
-    {
-        int entries = 0;
-        qint64 kopien = 0, passbild = 0, porto = 0, mappe = 0, sonstige = 0, fahrt = 0;
-        // Every kind of cost, the other costs included.
-        qint64 sum() const { return kopien + passbild + porto + mappe + sonstige + fahrt; }
-    };
-
-    // The row of the year: its application date ends with the year's last two digits and it
-    // names an employer.
-    static bool belongsToYear(const ApplicationTable::Cells &row, const QString &year);
-    // The first row (from 0) whose travel data are missing: an employer of more than one
-    // character and neither kilometres (column 16) nor travel cost (column 17); -1 for none.
-    static int rowLackingTravel(const QList<ApplicationTable::Cells> &rows);
-    // The travel cost of a row in cents: kilometres times the rate, else the travel cost.
-    static qint64 travelCents(const ApplicationTable::Cells &row, const QString &kilometerpauschale);
-
-    // The list as RTF; user text escaped, every amount with two decimals after a comma.
-    static QString rtf(const Input &input, const TextMeasurer &measurer, Totals *totals = nullptr);
-    // Writes it as a whole (ASCII, its other characters escaped); false with the reason when it
-    // could not be written.
-    static bool write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
-                      QString *error);
+    QList<ApplicationTable::Cells> rows;
+    // The cost rates per application, as the boxes hold them.
+    QString kopien, passbild, porto, mappe, sonstige, sonstigeBezeichnung, kilometerpauschale;
+    QString year; // tax year, "2012"
+    QString Vorname, NName, DatumText;
+    QString finanzamt, steuernummer;
+    bool summaryOnly = false; // `FinanzamtZusammenfassungFlag` -1
+    bool word = false;        // Word is the chosen text program
+    bool wordPad = false;     // WordPad is
+    bool narrowRule = false;  // `TextprogrammBFlag` 1: the WordPad rule is shorter
 };
+// The rates of the settings file.
+void setRates(Input &input, const VerwaltungCfg &cfg);
+
+struct Totals
+{
+    int entries = 0;
+    qint64 kopien = 0, passbild = 0, porto = 0, mappe = 0, sonstige = 0, fahrt = 0;
+    // Every kind of cost, the other costs included.
+    qint64 sum() const { return kopien + passbild + porto + mappe + sonstige + fahrt; }
+};
+
+// The row of the year: its application date ends with the year's last two digits and it
+// names an employer.
+bool belongsToYear(const ApplicationTable::Cells &row, const QString &year);
+// The first row (from 0) whose travel data are missing: an employer of more than one
+// character and neither kilometres (column 16) nor travel cost (column 17); -1 for none.
+int rowLackingTravel(const QList<ApplicationTable::Cells> &rows);
+// The travel cost of a row in cents: kilometres times the rate, else the travel cost.
+qint64 travelCents(const ApplicationTable::Cells &row, const QString &kilometerpauschale);
+
+// The list as RTF; user text escaped, every amount with two decimals after a comma.
+QString rtf(const Input &input, const TextMeasurer &measurer, Totals *totals = nullptr);
+// Writes it as a whole (ASCII, its other characters escaped); false with the reason when it
+// could not be written.
+bool write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
+           QString *error);
+
+} // namespace TaxCostList
 
 } // namespace kd

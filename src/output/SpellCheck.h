@@ -19,22 +19,22 @@ struct SpellWord
 };
 
 // The word walk of the spell check, without a window.
-class SpellCheck
-{
-public:
-    // The words of `text` in order. Words end at white space, at "/" and at pictures; the trim
-    // rule drops what surrounds a word (full stops, commas, colons, brackets, quotation marks),
-    // keeping a hyphen that joins it to a missing part ("Haus-", "-frau"). Pieces without a
-    // letter (numbers, dashes) are no words.
-    static QList<SpellWord> words(const QString &text);
-    // The text the walk runs over: the document's body with one character per position, so that
-    // a word's start and length select it in the editor whatever formatting, paragraphs or
-    // pictures stand before it.
-    static QString documentText(const RichDocument &document);
-    // Words the dictionary is not asked about: with a digit, or in capitals only.
-    static bool passesWithoutLookup(const QString &word);
-    // The dictionary of the output language: "de_DE", "en_GB" or "en_US".
-    static QString language(const QString &ausgabeSprache, qint16 amerikanischFlag);
-};
+namespace SpellCheck {
+
+// The words of `text` in order. Words end at white space, at "/" and at pictures; the trim
+// rule drops what surrounds a word (full stops, commas, colons, brackets, quotation marks),
+// keeping a hyphen that joins it to a missing part ("Haus-", "-frau"). Pieces without a
+// letter (numbers, dashes) are no words.
+QList<SpellWord> words(const QString &text);
+// The text the walk runs over: the document's body with one character per position, so that
+// a word's start and length select it in the editor whatever formatting, paragraphs or
+// pictures stand before it.
+QString documentText(const RichDocument &document);
+// Words the dictionary is not asked about: with a digit, or in capitals only.
+bool passesWithoutLookup(const QString &word);
+// The dictionary of the output language: "de_DE", "en_GB" or "en_US".
+QString language(const QString &ausgabeSprache, qint16 amerikanischFlag);
+
+} // namespace SpellCheck
 
 } // namespace kd

@@ -8,6 +8,7 @@
 #include "richtext/GeneratorRun.h"
 #include "richtext/TextMeasurer.h"
 #include "session/DocumentOutput.h"
+#include "session/GeneratorOutput.h"
 #include "session/PreviewTarget.h"
 
 namespace kd {
@@ -128,52 +129,25 @@ bool DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TXTPoint, c
     }
 
     const bool preview = mode == ThirdPageMode::Preview;
-    const bool toWizard = preview && m_state.DritteSeiteAssiOffenFlag == 1 && m_target;
-    int base = 0;
-    m_VorschauDurchgang = 1;
-    while (true) {
-        if (preview) {
-            m_out.clear();
-            m_state.DokumentSchrift = QStringLiteral("arial");
-            m_out.write(previewHeader(m_state.DokumentSchrift));
-        }
-        writePass(mode, m_out, preview ? TXTPoint : QString());
-        if (toWizard && m_VorschauDurchgang == 1) {
-            // The first pass only measures where the edited item ends.
-            const qsizetype firstPass = m_target->passLength(m_out.bytes());
-            if (TXTSelstartWort.isEmpty())
-                base = int(firstPass);
-            base += 100;
-            m_VorschauDurchgang = 0;
-            continue;
-        }
-        break;
-    }
+    PreviewTarget *wizard = preview && m_state.DritteSeiteAssiOffenFlag == 1 ? m_target : nullptr;
+    const int base = GeneratorOutput::writePasses({m_out, m_state.DokumentSchrift, m_VorschauDurchgang, preview, wizard},
+                                                  &DruckenDritteSeite::previewHeader, true,
+                                                  [&] { writePass(mode, m_out, preview ? TXTPoint : QString()); })
+                     + 100;
 
     // A dry run only finds out which texts need translating: nothing is written or handed over.
     if (m_translation && m_translation->dryRun())
         return true;
 
-    const QString path = preview ? m_previewFile : m_finalFile;
-    QString writeError;
-    const bool written = m_out.writeTo(path, QStringLiteral("die dritte Seite"), &writeError,
-                                        preview ? RtfOutput::Kind::Preview : RtfOutput::Kind::Document);
-    if (!written && error)
-        *error = writeError;
-    if (written && !preview && m_outputWindow)
-        m_outputWindow->loadDocument(path, proposedName(m_record.Vorname, m_record.NName, m_record.Firmenname),
-                                     m_proposedFolder);
-
-    if (toWizard) {
-        if (!written) {
-            m_target->previewFailed(writeError);
-            return false;
-        }
-        m_target->showPreview(path, m_out.bytes(), [&](const QString &plain) {
-            return caretPosition(TXTSelstartWort, base, plain);
-        });
-    }
-    return written;
+    return GeneratorOutput::finish(
+        {m_out, preview ? m_previewFile : m_finalFile, QStringLiteral("die dritte Seite"), preview, wizard},
+        error,
+        [&](const QString &path) {
+            if (!preview && m_outputWindow)
+                m_outputWindow->loadDocument(path, proposedName(m_record.Vorname, m_record.NName, m_record.Firmenname),
+                                             m_proposedFolder);
+        },
+        [&](const QString &plain) { return caretPosition(TXTSelstartWort, base, plain); });
 }
 
 int DruckenDritteSeite::caretPosition(const QString &TXTSelstartWort, int base, const QString &plainText) const

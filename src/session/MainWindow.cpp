@@ -19,7 +19,7 @@ VantorProcedures *MainWindow::procedures() const
 
 QVariant MainWindow::get(const QString &control, ControlProperty property) const
 {
-    const ManagedWindow *w = window();
+    ManagedWindow *w = window();
     return w ? w->controlProperty(control, property) : QVariant();
 }
 

@@ -52,8 +52,9 @@ public:
 
     virtual bool hasControl(const QString &control) const = 0;
     // An invalid QVariant when the window has no such control. Reaching a control the window
-    // lacks is a programming error: every implementation notes it (UnknownNames).
-    virtual QVariant controlProperty(const QString &control, ControlProperty property) const = 0;
+    // lacks is a programming error: every implementation notes it (UnknownNames). Not const: a
+    // window may first build a control it left out at its start.
+    virtual QVariant controlProperty(const QString &control, ControlProperty property) = 0;
     // Does nothing (but note the name) when the window has no such control.
     virtual void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) = 0;
     // Presses a button or chooses an option as the user would, running its handling.

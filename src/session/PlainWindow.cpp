@@ -16,7 +16,7 @@ bool PlainWindow::hasControl(const QString &control) const
     return m_controls.contains(control);
 }
 
-QVariant PlainWindow::controlProperty(const QString &control, ControlProperty property) const
+QVariant PlainWindow::controlProperty(const QString &control, ControlProperty property)
 {
     if (!hasControl(control)) {
         UnknownNames::noteControl(m_name, control);

@@ -27,7 +27,7 @@ public:
     void setCaption(const QString &caption) override { m_caption = caption; }
 
     bool hasControl(const QString &control) const override;
-    QVariant controlProperty(const QString &control, ControlProperty property) const override;
+    QVariant controlProperty(const QString &control, ControlProperty property) override;
     void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override;
     void pressControl(const QString &control) override;
 

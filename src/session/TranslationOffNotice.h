@@ -12,16 +12,16 @@ class WebTranslation;
 // address, or sending texts was refused): the program's own texts come out in English, the
 // user's own texts stay German and are translated in the editor. Said once for each document,
 // so that no document comes out mixed without a word; the caller keeps the mark.
-class TranslationOffNotice
-{
-public:
-    // documentKind: a `DocumentKind` (Lebenslauf, Anschreiben, DritteSeite, Deckblatt).
-    static QString text(int documentKind);
-    // Whether the web translation can translate the user's texts at all.
-    static bool translationOff(const WebTranslation *web);
-    // Shows the notice when the translation is off and `told` is not yet set, and sets it; true
-    // when it was shown now.
-    static bool tell(const WebTranslation *web, const AskFunction &ask, int documentKind, bool &told);
-};
+namespace TranslationOffNotice {
+
+// documentKind: a `DocumentKind` (Lebenslauf, Anschreiben, DritteSeite, Deckblatt).
+QString text(int documentKind);
+// Whether the web translation can translate the user's texts at all.
+bool translationOff(const WebTranslation *web);
+// Shows the notice when the translation is off and `told` is not yet set, and sets it; true
+// when it was shown now.
+bool tell(const WebTranslation *web, const AskFunction &ask, int documentKind, bool &told);
+
+} // namespace TranslationOffNotice
 
 } // namespace kd

@@ -48,7 +48,7 @@ FlowFixture::~FlowFixture()
 
 QVariant FlowFixture::control(const QString &window, const QString &control, ControlProperty property) const
 {
-    const ManagedWindow *w = windows.find(window);
+    ManagedWindow *w = windows.find(window);
     return w ? w->controlProperty(control, property) : QVariant();
 }
 

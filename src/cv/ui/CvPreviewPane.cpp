@@ -4,14 +4,12 @@
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/ui/FlowLayout.h"
-#include "session/ui/Twips.h"
-#include "session/ui/WidgetControls.h"
+#include "session/ui/WizardPreview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -38,56 +36,13 @@ PreviewTarget *CvPreviewPane::target() const
     return m_target.get();
 }
 
-void CvPreviewPane::show(const QString &name, bool visible)
-{
-    WidgetControls(&m_window).set(name, ControlProperty::Visible, visible);
-}
-
-bool CvPreviewPane::shown(const QString &name) const
-{
-    return WidgetControls(&m_window).get(name, ControlProperty::Visible).toBool();
-}
-
 void CvPreviewPane::buildPreview()
 {
-    auto *frame = new QFrame(&m_window);
-    frame->setObjectName(QStringLiteral("TXTRahmen"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto *layout = new QHBoxLayout(frame);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_toc1 = new RichTextEditor(frame);
-    m_toc1->setObjectName(QStringLiteral("Toc1"));
-    m_toc1->setReadOnly(true);
-    m_toc1->viewport()->setMouseTracking(true);
-    layout->addWidget(m_toc1);
+    m_pane = new WizardPreview(m_window, m_ctx, QStringLiteral("TXTRahmen"));
+    m_toc1 = m_pane->editor();
     m_target = std::make_unique<EditorPreviewTarget>(*m_toc1);
-    connect(m_toc1, &RichTextEditor::mousePressed, this, [this](Qt::MouseButton button, int, int) {
-        if (button == Qt::LeftButton)
-            previewClicked();
-    });
-    // The preview takes the focus only from the pointer over its right part, so that the boxes
-    // keep it while the pointer passes the page's edge.
-    connect(m_toc1, &RichTextEditor::mouseMoved, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
-        if (Twips::fromPixels(x) > 3000)
-            m_toc1->setFocus();
-    });
-
-    auto *info = new QLabel(QStringLiteral("Hier in der Textvorschau sind keine Änderungen möglich.\n"
-                                           "Änderungen können später in der Textausgabe gemacht werden!"),
-                            &m_window);
-    info->setObjectName(QStringLiteral("TXTInfo"));
-    info->setFrameShape(QFrame::Box);
-    info->setAutoFillBackground(true);
-    info->installEventFilter(this);
-    info->hide();
     auto *caption = new QLabel(QStringLiteral("              Vorschau für Lebenslauf:"), &m_window);
     caption->setObjectName(QStringLiteral("VorschauLabel"));
-
-    m_noticeTimer = m_ctx.timers ? m_ctx.timers->create(QStringLiteral("TimerTXT")) : QtTimerSource().create(QStringLiteral("TimerTXT"));
-    m_noticeTimer->onTimeout = [this] {
-        m_noticeTimer->stop();
-        show(QStringLiteral("TXTInfo"), false);
-    };
 }
 
 void CvPreviewPane::buildOptions()
@@ -173,16 +128,6 @@ void CvPreviewPane::textOptionClicked()
     m_preview(QStringLiteral("0"), QStringLiteral("0"));
 }
 
-void CvPreviewPane::previewClicked()
-{
-    if (shown(QStringLiteral("TXTInfo"))) {
-        show(QStringLiteral("TXTInfo"), false);
-        return;
-    }
-    show(QStringLiteral("TXTInfo"), true);
-    m_noticeTimer->start(5000);
-}
-
 void CvPreviewPane::showWaiting(std::function<void()> painted)
 {
     if (!m_waiting) {
@@ -218,11 +163,6 @@ void CvPreviewPane::hideWaiting()
 
 bool CvPreviewPane::eventFilter(QObject *watched, QEvent *event)
 {
-    // A click on the notice closes it.
-    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == u"TXTInfo") {
-        show(QStringLiteral("TXTInfo"), false);
-        return true;
-    }
     if (watched == m_waiting && event->type() == QEvent::Paint && m_waitingPainted)
         std::exchange(m_waitingPainted, nullptr)();
     return false;

@@ -13,9 +13,9 @@ namespace kd {
 
 struct AppContext;
 class EditorPreviewTarget;
-class IntervalTimer;
 class PreviewTarget;
 class RichTextEditor;
+class WizardPreview;
 
 // The CV wizard's preview beside its pages: the read-only editor `Toc1` in its frame
 // `TXTRahmen` with its caption, the notice `TXTInfo` a click on the preview shows, the draft
@@ -56,18 +56,15 @@ protected:
 private:
     void buildPreview();
     void buildOptions();
-    void previewClicked();
     void chronologyChosen(int index);
     void textOptionClicked();
-    void show(const QString &name, bool visible);
-    bool shown(const QString &name) const;
 
     QWidget &m_window;
     AppContext &m_ctx;
     Preview m_preview;
+    WizardPreview *m_pane = nullptr;
     RichTextEditor *m_toc1 = nullptr;
     std::unique_ptr<EditorPreviewTarget> m_target;
-    std::unique_ptr<IntervalTimer> m_noticeTimer;
     QWidget *m_options = nullptr;
     QButtonGroup *m_chronology = nullptr;
     QCheckBox *m_bold = nullptr;

@@ -157,7 +157,7 @@ void FrameDialog::coverPanels()
     }
 }
 
-QVariant FrameDialog::controlProperty(const QString &control, ControlProperty property) const
+QVariant FrameDialog::controlProperty(const QString &control, ControlProperty property)
 {
     // A panel hidden under another keeps its own visibility.
     if (property == ControlProperty::Visible) {

@@ -24,7 +24,7 @@ public:
     void closing() override;
     void showWindow() override;
 
-    QVariant controlProperty(const QString &control, ControlProperty property) const override;
+    QVariant controlProperty(const QString &control, ControlProperty property) override;
     void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override;
     // Runs the control's handling directly, as a click would.
     void pressControl(const QString &control) override;

@@ -550,12 +550,12 @@ void Vantor::layoutWindow()
         m_statusPanel->setMinimumWidth(std::max(0, bar->width() - 4));
 }
 
-void Vantor::buildDeferred() const
+void Vantor::buildDeferred()
 {
     m_jobFeed->ensureBuilt();
 }
 
-void Vantor::buildFor(const QString &control) const
+void Vantor::buildFor(const QString &control)
 {
     if (!m_jobFeed->isBuilt() && JobFeedPanel::isControlName(control))
         buildDeferred();
@@ -563,11 +563,11 @@ void Vantor::buildFor(const QString &control) const
 
 bool Vantor::hasControl(const QString &control) const
 {
-    buildFor(control);
-    return m_controls.has(control);
+    // The job-offer panel's controls are the window's whether it has built them yet or not.
+    return m_controls.has(control) || JobFeedPanel::isControlName(control);
 }
 
-QVariant Vantor::controlProperty(const QString &control, ControlProperty property) const
+QVariant Vantor::controlProperty(const QString &control, ControlProperty property)
 {
     buildFor(control);
     return m_controls.get(control, property);

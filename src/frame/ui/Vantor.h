@@ -36,7 +36,7 @@ public:
     void closing() override;
     // The named-control access builds the panels left for later before it looks a name up.
     bool hasControl(const QString &control) const override;
-    QVariant controlProperty(const QString &control, ControlProperty property) const override;
+    QVariant controlProperty(const QString &control, ControlProperty property) override;
     void setControlProperty(const QString &control, ControlProperty property, const QVariant &value) override;
     void pressControl(const QString &control) override;
 
@@ -77,8 +77,8 @@ private:
     void buildPanels(QWidget *area);
     // Builds the controls left out at the start (the job-offer panel's): after the first
     // paint, or before when one of them is asked for by name.
-    void buildDeferred() const;
-    void buildFor(const QString &control) const;
+    void buildDeferred();
+    void buildFor(const QString &control);
     void createTimers();
     void layoutWindow();
     void timerStartSchulversion();

@@ -18,16 +18,16 @@ class InterfaceLanguage;
 // `Mausmenue` and the output selector, built from MenuCommands' tables. Menu entries and
 // toolbar buttons are named as the tables name them; a menu's own entry in its parent menu
 // carries the menu's name.
-class VantorMenus
-{
-public:
-    // Builds everything onto the main window and connects it to the commands.
-    static void install(QMainWindow &vantor, AppContext &ctx);
-    // Captions and visibility for the interface language (German, English).
-    static void applyLanguage(QMainWindow &vantor, const InterfaceLanguage &language);
-    // Pops up `Mausmenue` at a global position; other windows call it on a right click.
-    static void popupMausmenue(QWidget &vantor, const QPoint &globalPos);
-    static QIcon icon(const QString &name);
-};
+namespace VantorMenus {
+
+// Builds everything onto the main window and connects it to the commands.
+void install(QMainWindow &vantor, AppContext &ctx);
+// Captions and visibility for the interface language (German, English).
+void applyLanguage(QMainWindow &vantor, const InterfaceLanguage &language);
+// Pops up `Mausmenue` at a global position; other windows call it on a right click.
+void popupMausmenue(QWidget &vantor, const QPoint &globalPos);
+QIcon icon(const QString &name);
+
+} // namespace VantorMenus
 
 } // namespace kd

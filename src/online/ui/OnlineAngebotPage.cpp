@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace kd {
@@ -153,7 +154,7 @@ void OnlineAngebotPage::fill()
 {
     const Bewerbungsdaten &r = m_ctx.state.record;
     const bool pupil = m_ctx.state.SchuelerversionFlag == 1;
-    ++m_flags.filling;
+    const QScopedValueRollback<int> filling(m_flags.filling, m_flags.filling + 1);
     const QString artikel = r.Artikel;
     const QString datum = r.Anzeigendatum;
     findChild<QLineEdit *>(s(u"ZeitungBox"))->setText(r.Zeitung);
@@ -187,15 +188,13 @@ void OnlineAngebotPage::fill()
     const char16_t *sentenceOptions[] = {u"Einleitung1Option", u"Einleitung2Option", u"EinleitungOption"};
     if (r.Einleitung >= 1 && r.Einleitung <= 3)
         findChild<QRadioButton *>(s(sentenceOptions[r.Einleitung - 1]))->setChecked(true);
-    --m_flags.filling;
 }
 
 void OnlineAngebotPage::followJobTitle(const QString &title)
 {
     if (auto *box = findChild<QTextEdit *>(s(u"Einleitungssatz1Box")); box && m_ctx.state.record.Einleitungssatz1.isEmpty()) {
-        ++m_flags.filling;
+        const QScopedValueRollback<int> filling(m_flags.filling, m_flags.filling + 1);
         setPlain(box, OnlineMailText::einleitungssatz1(title, m_ctx.state.SchuelerversionFlag == 1));
-        --m_flags.filling;
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QToolBar>
@@ -183,11 +184,12 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     layout->addLayout(buttons);
 
     // Load: the job offer from the record, the kept values from the settings file.
-    ++m_mailFlags.filling;
-    angebot->fill();
-    if (!st.record.Beruf.isEmpty())
-        m_boxes.value(s(u"BerufMailBox"))->setText(st.record.Beruf);
-    --m_mailFlags.filling;
+    {
+        const QScopedValueRollback<int> filling(m_mailFlags.filling, m_mailFlags.filling + 1);
+        angebot->fill();
+        if (!st.record.Beruf.isEmpty())
+            m_boxes.value(s(u"BerufMailBox"))->setText(st.record.Beruf);
+    }
     const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer);
     MailDispatch::moveOldPassword(ctx, settingsFile);
     OnlinebewerbungCfg cfg = keptSettings(st.online);
@@ -312,12 +314,25 @@ void OnlineBewerbung::changeEvent(QEvent *event)
 
 void OnlineBewerbung::fillFromKept()
 {
+    fillBoxesFromKept();
+    ProgramState &st = m_ctx.state;
+    const QString folder =
+        st.online.OnlineAnlagenOrdner.isEmpty() ? OnlineAnlagenPage::dataFolder(m_ctx) : st.online.OnlineAnlagenOrdner;
+    m_anlagen->showFolder(folder);
+    if (m_attachments->rowCount() == 0)
+        m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(st.AktuellerBenutzer));
+    m_attachments->refresh();
+    select(s(u"btnAdresse"));
+}
+
+void OnlineBewerbung::fillBoxesFromKept()
+{
     ProgramState &st = m_ctx.state;
     const Bewerbungsdaten &r = st.record;
     auto fill = [this](const char16_t *box, const QString &kept, const QString &fallback) {
         m_boxes.value(QString::fromUtf16(box))->setText(kept.isEmpty() ? fallback : kept);
     };
-    ++m_mailFlags.filling;
+    const QScopedValueRollback<int> filling(m_mailFlags.filling, m_mailFlags.filling + 1);
     fill(u"VornameBox", st.online.OnlineVorname, r.Vorname);
     fill(u"NameBox", st.online.OnlineName, r.NName);
     fill(u"StrasseBox", st.online.OnlineStrasse, r.Strasse);
@@ -348,15 +363,6 @@ void OnlineBewerbung::fillFromKept()
         m_text->subject()->setText(st.online.OnlineBetreff);
     if (!st.online.OnlineMailtext.isEmpty() && m_text->text()->toPlainText().isEmpty())
         setPlain(m_text->text(), st.online.OnlineMailtext);
-    --m_mailFlags.filling;
-
-    const QString folder =
-        st.online.OnlineAnlagenOrdner.isEmpty() ? OnlineAnlagenPage::dataFolder(m_ctx) : st.online.OnlineAnlagenOrdner;
-    m_anlagen->showFolder(folder);
-    if (m_attachments->rowCount() == 0)
-        m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(st.AktuellerBenutzer));
-    m_attachments->refresh();
-    select(s(u"btnAdresse"));
 }
 
 void OnlineBewerbung::select(const QString &key)

@@ -68,6 +68,8 @@ private:
     void weiter();
     void zurueck();
     void fillFromKept();
+    // The boxes from the kept values, as the program's own filling.
+    void fillBoxesFromKept();
     OnlineMailInput mailInput() const;
     bool mailTextChecks(bool preview);
 

@@ -7,6 +7,7 @@
 #include "session/AppContext.h"
 
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 namespace kd {
@@ -42,9 +43,10 @@ void OnlineTextPage::writeMail(const OnlineMailInput &in)
             m_flags.MailtextDatenGeaendertFlag = 0;
     }
     if (write) {
-        ++m_flags.filling;
-        setPlain(text(), mail);
-        --m_flags.filling;
+        {
+            const QScopedValueRollback<int> filling(m_flags.filling, m_flags.filling + 1);
+            setPlain(text(), mail);
+        }
         m_flags.MailtextManuellFlag = 0;
         m_flags.MailtextDatenGeaendertFlag = 0;
     }

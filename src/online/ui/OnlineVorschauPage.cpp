@@ -6,6 +6,7 @@
 #include "session/AppContext.h"
 
 #include <QDir>
+#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -74,9 +75,8 @@ void OnlineVorschauPage::mirror(QTextEdit *from, QTextEdit *to)
         m_flags.editedByHand();
         const QString text = from->toPlainText();
         if (to->toPlainText() != text) {
-            ++m_flags.filling;
+            const QScopedValueRollback<int> filling(m_flags.filling, m_flags.filling + 1);
             to->setPlainText(text);
-            --m_flags.filling;
         }
     });
 }

@@ -20,7 +20,7 @@ class RichTextEditor;
 
 // The output window's cover-sheet designs, photo and signature: the three design options, the
 // miniature editor `Toc2` that shows the whole sheet (kept in step with the main editor by a
-// one-shot timer, dragged with the mouse), the two lines of design 3, and inserting the photo
+// one-shot timer), the two lines of design 3, and inserting the photo
 // (top of the CV, or the cover sheet's marker) and the signature (end of the CV, or under the
 // letter's greeting).
 class CoverSheetDesigns : public QObject

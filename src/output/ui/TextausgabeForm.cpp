@@ -1,5 +1,6 @@
 #include "output/ui/TextausgabeForm.h"
 
+#include "output/ColourScheme.h"
 #include "output/CoverSheetDesignFiles.h"
 #include "output/HandOver.h"
 #include "output/ui/CoverSheetDesigns.h"
@@ -23,28 +24,12 @@
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 
 #include <array>
 
 namespace kd {
 
 namespace {
-
-// The three separation flags of a document (shading, lines, none) in the user's settings.
-std::array<qint16 *, 3> separationFlags(BenutzerCfg &cfg, int kind)
-{
-    switch (kind) {
-    case DocumentKind::Anschreiben:
-        return {&cfg.AnschreibenMitSchattierungFlag, &cfg.AnschreibenMitLinienFlag, &cfg.AnschreibenOhneLinienFlag};
-    case DocumentKind::DritteSeite:
-        return {&cfg.DritteSeiteMitSchattierungFlag, &cfg.DritteSeiteMitLinienFlag, &cfg.DritteSeiteOhneLinienFlag};
-    case DocumentKind::Deckblatt:
-        return {&cfg.DeckblattMitSchattierungFlag, &cfg.DeckblattMitLinienFlag, &cfg.DeckblattOhneLinienFlag};
-    default:
-        return {&cfg.LebenslaufMitSchattierungFlag, &cfg.LebenslaufMitLinienFlag, &cfg.LebenslaufOhneLinienFlag};
-    }
-}
 
 // The reload question: "Ja" throws away the user's edits of the shown text.
 bool reloadWanted(Asker &asker, bool fromMenu)
@@ -180,7 +165,7 @@ void TextausgabeForm::activate()
 
 void TextausgabeForm::selectSeparationOption(int kind)
 {
-    std::array<qint16 *, 3> flags = separationFlags(m_ctx.state.benutzerCfg, kind);
+    std::array<qint16 *, 3> flags = ColourScheme::styleFlags(m_ctx.state.benutzerCfg, kind);
     if (*flags[0] != 1 && *flags[1] != 1 && *flags[2] != 1)
         *flags[0] = 1;
     if (*flags[2] == 1)
@@ -301,7 +286,7 @@ void TextausgabeForm::Command2Click()
     // A new text starts grey with shading.
     m_designPanel->selectSeparation(0);
     m_designPanel->selectColour(0);
-    std::array<qint16 *, 3> flags = separationFlags(s.benutzerCfg, shownKind());
+    std::array<qint16 *, 3> flags = ColourScheme::styleFlags(s.benutzerCfg, shownKind());
     *flags[0] = 1;
     *flags[1] = 0;
     *flags[2] = 0;
@@ -541,33 +526,16 @@ bool TextausgabeForm::eventFilter(QObject *watched, QEvent *event)
 {
     const QString name = watched->objectName();
     if (name == u"Label5_0" || name == u"Label5_1" || name == u"Label17") {
-        // Cast only once the type says it is a mouse event.
-        const auto mouse = [event] { return static_cast<QMouseEvent *>(event); };
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            m_dragging = true;
-            m_dragStart = mouse()->globalPosition().toPoint();
-            return true;
-        case QEvent::MouseMove:
-            if (m_dragging) {
-                const QPoint now = mouse()->globalPosition().toPoint();
-                move(pos() + (now - m_dragStart));
-                m_dragStart = now;
-                // Remembered relative to the main window, in twips, as the placement reads it.
-                if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(WindowNames::Vantor))) {
-                    const QPoint offset = pos() - main->frameGeometry().topLeft();
-                    m_ctx.state.mainCfg.AusgabeLeft = qint16(std::clamp(Twips::fromPixels(offset.x()), -32768, 32767));
-                    m_ctx.state.mainCfg.AusgabeTop = qint16(std::clamp(Twips::fromPixels(offset.y()), -32768, 32767));
-                }
-                return true;
+        const bool dragged = dragByLabel(event, [this] {
+            // Remembered relative to the main window, in twips, as the placement reads it.
+            if (auto *main = dynamic_cast<QWidget *>(m_ctx.windows.find(WindowNames::Vantor))) {
+                const QPoint offset = pos() - main->frameGeometry().topLeft();
+                m_ctx.state.mainCfg.AusgabeLeft = qint16(std::clamp(Twips::fromPixels(offset.x()), -32768, 32767));
+                m_ctx.state.mainCfg.AusgabeTop = qint16(std::clamp(Twips::fromPixels(offset.y()), -32768, 32767));
             }
-            break;
-        case QEvent::MouseButtonRelease:
-            m_dragging = false;
+        });
+        if (dragged)
             return true;
-        default:
-            break;
-        }
     }
     return AppWindow::eventFilter(watched, event);
 }

@@ -109,8 +109,6 @@ private:
     TextausgabeBottomPanel *m_bottom = nullptr;
     TextausgabeDesignPanel *m_designPanel = nullptr;
     QMenu *m_popupMenu = nullptr;
-    bool m_dragging = false;
-    QPoint m_dragStart;
     bool m_placed = false;
     // A saved text is shown as it was kept (with the user's edits), not as generated.
     bool m_keptText = false;

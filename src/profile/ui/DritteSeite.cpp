@@ -4,13 +4,13 @@
 #include "richtext/ui/RichTextEditor.h"
 #include "session/ui/WidgetControls.h"
 #include "session/AppContext.h"
-#include "session/IntervalTimer.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 #include "session/ui/NamedWidgets.h"
 #include "session/ui/ProgramIcons.h"
+#include "session/ui/WizardPreview.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -198,40 +198,12 @@ void DritteSeite::build()
     connect(m_title, &QComboBox::editTextChanged, this, [this](const QString &text) { titleChanged(text); });
 
     // The preview: the editor `Toc1` in its frame, and `TXT`, the plain text of the last pass.
-    auto *frame = new QFrame(this);
-    frame->setObjectName(s(u"HintergrundPicture"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    auto *frameLayout = new QHBoxLayout(frame);
-    frameLayout->setContentsMargins(0, 0, 0, 0);
-    m_toc1 = new RichTextEditor(frame);
-    m_toc1->setObjectName(s(u"Toc1"));
-    m_toc1->setReadOnly(true);
-    frameLayout->addWidget(m_toc1);
+    m_preview = new WizardPreview(*this, m_ctx, s(u"HintergrundPicture"));
+    m_toc1 = m_preview->editor();
     m_pane = std::make_unique<ProfilePreviewPane>(*m_toc1);
-    connect(m_toc1, &RichTextEditor::mousePressed, this, [this](Qt::MouseButton button, int, int) {
-        if (button == Qt::LeftButton)
-            previewClicked();
-    });
-    connect(m_toc1, &RichTextEditor::mouseMoved, this, [this](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int) {
-        if (Twips::fromPixels(x) > 3000)
-            m_toc1->setFocus();
-    });
     auto *txt = new QLabel(this);
     txt->setObjectName(s(u"TXT"));
     txt->setFixedSize(0, 0);
-    auto *info = new QLabel(s(u"Hier in der Textvorschau sind keine Änderungen möglich.\n"
-                              u"Änderungen können später in der Textausgabe gemacht werden!\n"),
-                            this);
-    info->setObjectName(s(u"TXTInfo"));
-    info->setFrameShape(QFrame::Box);
-    info->setStyleSheet(s(u"background-color: #FFFFC0;"));
-    info->installEventFilter(this);
-    info->hide();
-    m_noticeTimer = m_ctx.timers ? m_ctx.timers->create(s(u"TimerTXT")) : QtTimerSource().create(s(u"TimerTXT"));
-    m_noticeTimer->onTimeout = [this] {
-        m_noticeTimer->stop();
-        setVisibleControl(s(u"TXTInfo"), false);
-    };
 
     auto *buttons = new QWidget(this);
     auto *buttonLayout = new QHBoxLayout(buttons);
@@ -275,8 +247,8 @@ void DritteSeite::build()
     left->addWidget(m_title);
     auto *right = new QVBoxLayout;
     right->addWidget(previewTitle);
-    right->addWidget(info);
-    right->addWidget(frame, 1);
+    right->addWidget(m_preview->notice());
+    right->addWidget(m_preview->frame(), 1);
     auto *columns = new QHBoxLayout;
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
@@ -703,10 +675,6 @@ bool DritteSeite::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::MouseButtonPress) {
         const QString name = watched->objectName();
-        if (name == u"TXTInfo") {
-            setVisibleControl(name, false);
-            return true;
-        }
         if (name == u"InfoPicture" || name == u"Label25" || name == u"Label27" || name == u"Label28"
             || name == u"Label29") {
             noticeLeft();
@@ -775,16 +743,6 @@ void DritteSeite::beendenClick()
 void DritteSeite::druckenClick()
 {
     m_toc1->printAsked(this);
-}
-
-void DritteSeite::previewClicked()
-{
-    if (isShownControl(s(u"TXTInfo"))) {
-        setVisibleControl(s(u"TXTInfo"), false);
-        return;
-    }
-    setVisibleControl(s(u"TXTInfo"), true);
-    m_noticeTimer->start(5000);
 }
 
 } // namespace kd

@@ -18,9 +18,9 @@ class QWidget;
 
 namespace kd {
 
-class IntervalTimer;
 class ProfilePreviewPane;
 class RichTextEditor;
+class WizardPreview;
 
 // The third-page wizard `DritteSeite`: eight entry pages beside a live preview of the third
 // page. The main window's step list chooses the page; every field writes its record field at
@@ -70,7 +70,6 @@ private:
     void beendenClick();
     void druckenClick();
     void noticeLeft();
-    void previewClicked();
 
 
     QWidget *widget(const QString &name) const;
@@ -80,10 +79,10 @@ private:
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;
     int m_LetzteFarbigeTextBoxFlag = 0;
     bool m_filling = false;
+    WizardPreview *m_preview = nullptr;
     RichTextEditor *m_toc1 = nullptr;
     QComboBox *m_title = nullptr;
     std::unique_ptr<ProfilePreviewPane> m_pane;
-    std::unique_ptr<IntervalTimer> m_noticeTimer;
 };
 
 } // namespace kd

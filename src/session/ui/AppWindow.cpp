@@ -284,7 +284,15 @@ void AppWindow::popupContextMenu(const QPoint &globalPos)
 
 bool AppWindow::dragWizardByLabel(QEvent *event)
 {
-    MainCfg &cfg = m_ctx.state.mainCfg;
+    return dragByLabel(event, [this] {
+        MainCfg &cfg = m_ctx.state.mainCfg;
+        cfg.AssistentLeft = qint16(std::clamp(Twips::fromPixels(x()), -32768, 32767));
+        cfg.AssistentTop = qint16(std::clamp(Twips::fromPixels(y()), -32768, 32767));
+    });
+}
+
+bool AppWindow::dragByLabel(QEvent *event, const std::function<void()> &moved)
+{
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
@@ -296,8 +304,7 @@ bool AppWindow::dragWizardByLabel(QEvent *event)
         if (!m_dragging)
             return false;
         move(static_cast<QMouseEvent *>(event)->globalPosition().toPoint() - m_dragStart);
-        cfg.AssistentLeft = qint16(std::clamp(Twips::fromPixels(x()), -32768, 32767));
-        cfg.AssistentTop = qint16(std::clamp(Twips::fromPixels(y()), -32768, 32767));
+        moved();
         return true;
     case QEvent::MouseButtonRelease:
         m_dragging = false;

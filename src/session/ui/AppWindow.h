@@ -84,6 +84,8 @@ protected:
     // each move moves the window and keeps its place as the wizards' place, the release ends
     // it. True when the event was the drag's.
     bool dragWizardByLabel(QEvent *event);
+    // The same drag for any window dragged by labels; `moved` keeps the place after each move.
+    bool dragByLabel(QEvent *event, const std::function<void()> &moved);
     // The main window's right-click menu, as the wizards show it over themselves.
     void popupContextMenu(const QPoint &globalPos);
 

@@ -28,7 +28,7 @@ public:
     void setCaption(const QString &caption) override { this->setWindowTitle(caption); }
 
     bool hasControl(const QString &control) const override { return m_controls.has(control); }
-    QVariant controlProperty(const QString &control, ControlProperty property) const override
+    QVariant controlProperty(const QString &control, ControlProperty property) override
     {
         return m_controls.get(control, property);
     }

@@ -47,7 +47,7 @@ struct Program : FlowFixture
     }
     bool wizardShows(const QString &window, const QString &control) const
     {
-        const ManagedWindow *w = windows.find(window);
+        ManagedWindow *w = windows.find(window);
         return w && w->controlProperty(control, ControlProperty::Visible).toBool();
     }
 

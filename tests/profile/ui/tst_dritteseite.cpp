@@ -1,4 +1,5 @@
 #include "../../output/ui/OutputProgram.h"
+#include "WindowFit.h"
 
 #include "profile/ui/DritteSeite.h"
 #include "richtext/RichDocument.h"
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -221,6 +223,28 @@ private Q_SLOTS:
         QVERIFY(last->hasFocus());
         QTest::keyClick(last, Qt::Key_Down);
         QVERIFY(!last->hasFocus());
+    }
+
+    // A click on the preview shows the notice that it cannot be edited; a click on the notice,
+    // or on the preview again, hides it.
+    void previewNotice()
+    {
+        OutputProgram p;
+        DritteSeite *w = openWizard(p);
+        QVERIFY(w);
+        auto *notice = w->findChild<QLabel *>(u"TXTInfo"_s);
+        QVERIFY(notice && notice->isHidden());
+        QVERIFY(notice->text().startsWith(u"Hier in der Textvorschau sind keine Änderungen möglich."_s));
+        QWidget *preview = w->previewEditor()->viewport();
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QVERIFY(!notice->isHidden());
+        WindowFit::saveShot(w, u"DritteSeite preview notice"_s);
+        QTest::mouseClick(notice, Qt::LeftButton);
+        QVERIFY(notice->isHidden());
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QVERIFY(!notice->isHidden());
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QVERIFY(notice->isHidden());
     }
 
     // After a text opened without data the main window's caption says so; the first box of a
