@@ -18,11 +18,70 @@ FieldKind FieldRecord::kind() const
     return FieldKind::None;
 }
 
+void FontTable::entry(int param)
+{
+    number = param >= 0 && param <= MaxFontNumber ? param : -1;
+    name.clear();
+}
+
+void FontTable::text(QChar c)
+{
+    if (c == u';') {
+        if (number >= 0) {
+            if (fonts.size() <= number)
+                fonts.resize(number + 1);
+            fonts[number] = name.trimmed();
+        }
+        name.clear();
+    } else if (name.size() < 256) {
+        name.append(c);
+    }
+}
+
+void FontTable::close()
+{
+    if (number < 0 || name.trimmed().isEmpty())
+        return;
+    if (fonts.size() <= number)
+        fonts.resize(number + 1);
+    fonts[number] = name.trimmed();
+    name.clear();
+}
+
+void ColorTable::start()
+{
+    colors.clear();
+}
+
+void ColorTable::text(QChar c)
+{
+    if (c != u';')
+        return;
+    if (colors.size() < MaxColors)
+        colors.append(seen ? QColor(red, green, blue) : QColor());
+    red = green = blue = 0;
+    seen = false;
+}
+
+void ColorTable::close()
+{
+    if (!seen)
+        return;
+    if (colors.size() < MaxColors)
+        colors.append(QColor(red, green, blue));
+    seen = false;
+}
+
+QColor ColorTable::at(int index) const
+{
+    if (index < 0 || index >= colors.size())
+        return {};
+    return colors.at(index);
+}
+
 QColor Parser::color(int index) const
 {
-    if (index < 0 || index >= m_colors.size())
-        return {};
-    return m_colors.at(index);
+    return m_colorTable.at(index);
 }
 
 QTextCharFormat Parser::charFormat(Sink &s, const CharState &c)
@@ -31,10 +90,10 @@ QTextCharFormat Parser::charFormat(Sink &s, const CharState &c)
         return s.cachedFormat;
     QTextCharFormat f;
     const int fontIndex = c.font >= 0 ? c.font : m_deff;
-    QString family = fontIndex < m_fonts.size() ? m_fonts.at(fontIndex) : QString();
+    const QStringList &fonts = m_fontTable.fonts;
+    QString family = fontIndex < fonts.size() ? fonts.at(fontIndex) : QString();
     if (family.isEmpty())
-        family = m_deff < m_fonts.size() && !m_fonts.at(m_deff).isEmpty() ? m_fonts.at(m_deff)
-                                                                          : QStringLiteral("Arial");
+        family = m_deff < fonts.size() && !fonts.at(m_deff).isEmpty() ? fonts.at(m_deff) : QStringLiteral("Arial");
     f.setFontFamilies(QStringList{family});
     f.setFontPointSize(c.fontSize / 2.0);
     if (c.bold)

@@ -60,8 +60,8 @@ void Parser::finish()
         trimTable(*s);
         QTextCursor(s->doc).endEditBlock();
     }
-    m_doc->setFontTable(m_fonts);
-    m_doc->setColorTable(m_colors);
+    m_doc->setFontTable(m_fontTable.fonts);
+    m_doc->setColorTable(m_colorTable.colors);
     m_doc->setPageSetup(sanePageSetup(m_page));
     m_doc->setWatermark(m_watermark);
     m_doc->setLines(m_lines);
@@ -129,24 +129,10 @@ void Parser::text(QChar c)
         break;
     }
     case Dest::FontTable:
-        if (c == u';') {
-            if (m_fontNumber >= 0) {
-                if (m_fonts.size() <= m_fontNumber)
-                    m_fonts.resize(m_fontNumber + 1);
-                m_fonts[m_fontNumber] = m_fontName.trimmed();
-            }
-            m_fontName.clear();
-        } else if (m_fontName.size() < 256) {
-            m_fontName.append(c);
-        }
+        m_fontTable.text(c);
         break;
     case Dest::ColorTable:
-        if (c == u';') {
-            if (m_colors.size() < MaxColors)
-                m_colors.append(m_colorSeen ? QColor(m_red, m_green, m_blue) : QColor());
-            m_red = m_green = m_blue = 0;
-            m_colorSeen = false;
-        }
+        m_colorTable.text(c);
         break;
     case Dest::Pict:
         m_pict.hexDigit(c.unicode());
@@ -360,24 +346,23 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     case Word::Colortbl:
         g.dest = Dest::ColorTable;
-        m_colors.clear();
+        m_colorTable.start();
         break;
     case Word::Red:
-        m_red = std::clamp(param, 0, 255);
-        m_colorSeen = true;
+        m_colorTable.red = std::clamp(param, 0, 255);
+        m_colorTable.seen = true;
         break;
     case Word::Green:
-        m_green = std::clamp(param, 0, 255);
-        m_colorSeen = true;
+        m_colorTable.green = std::clamp(param, 0, 255);
+        m_colorTable.seen = true;
         break;
     case Word::Blue:
-        m_blue = std::clamp(param, 0, 255);
-        m_colorSeen = true;
+        m_colorTable.blue = std::clamp(param, 0, 255);
+        m_colorTable.seen = true;
         break;
     case Word::F:
         if (g.dest == Dest::FontTable) {
-            m_fontNumber = param >= 0 && param <= MaxFontNumber ? param : -1;
-            m_fontName.clear();
+            m_fontTable.entry(param);
         } else if (param >= 0 && param <= MaxFontNumber) {
             c.font = param;
         }
@@ -617,33 +602,19 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         }
         break;
     case Word::Pngblip:
-        m_pict.kind = "png";
-        break;
     case Word::Jpegblip:
-        m_pict.kind = "jpeg";
+    case Word::Picw:
+    case Word::Pich:
+    case Word::Picwgoal:
+    case Word::Pichgoal:
+    case Word::Picscalex:
+    case Word::Picscaley:
+        m_pict.controlWord(w, param);
         break;
     case Word::OtherBlip:
         m_pict.kind.clear();
         if (g.dest == Dest::Pict)
             g.dest = Dest::Skip; // data of formats we cannot show is skipped, not decoded
-        break;
-    case Word::Picw:
-        m_pict.picw = param;
-        break;
-    case Word::Pich:
-        m_pict.pich = param;
-        break;
-    case Word::Picwgoal:
-        m_pict.goalw = std::clamp(param, 0, 200000);
-        break;
-    case Word::Pichgoal:
-        m_pict.goalh = std::clamp(param, 0, 200000);
-        break;
-    case Word::Picscalex:
-        m_pict.scalex = param;
-        break;
-    case Word::Picscaley:
-        m_pict.scaley = param;
         break;
     case Word::KdWatermark:
         g.dest = Dest::Watermark;
@@ -664,25 +635,13 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         m_line = LineObject();
         break;
     case Word::KdPage:
-        m_line.page = std::clamp(param, -1, 100000);
-        break;
     case Word::KdX1:
-        m_line.x1 = std::clamp(param, -100000, 100000);
-        break;
     case Word::KdY1:
-        m_line.y1 = std::clamp(param, -100000, 100000);
-        break;
     case Word::KdX2:
-        m_line.x2 = std::clamp(param, -100000, 100000);
-        break;
     case Word::KdY2:
-        m_line.y2 = std::clamp(param, -100000, 100000);
-        break;
     case Word::KdWidth:
-        m_line.width = std::clamp(param, 0, 10000);
-        break;
     case Word::KdColor:
-        m_line.color = QColor::fromRgb(QRgb(param & 0xffffff));
+        lineWord(m_line, w, param);
         break;
     case Word::Shp:
         if (!m_shape.open && g.dest == Dest::Body) {
@@ -695,34 +654,16 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         g.dest = m_shape.open && g.dest == Dest::Body ? Dest::Shape : Dest::Skip;
         break;
     case Word::Shpleft:
-        m_shape.left = std::clamp(param, -100000, 100000);
-        break;
     case Word::Shptop:
-        m_shape.top = std::clamp(param, -100000, 100000);
-        break;
     case Word::Shpright:
-        m_shape.right = std::clamp(param, -100000, 100000);
-        break;
     case Word::Shpbottom:
-        m_shape.bottom = std::clamp(param, -100000, 100000);
-        break;
     case Word::ShpbxPage:
-        m_shape.baseX = ShapeState::Page;
-        break;
     case Word::ShpbxMargin:
-        m_shape.baseX = ShapeState::Margin;
-        break;
     case Word::ShpbyPage:
-        m_shape.baseY = ShapeState::Page;
-        break;
     case Word::ShpbyMargin:
-        m_shape.baseY = ShapeState::Margin;
-        break;
     case Word::ShpbyPara:
-        m_shape.baseY = ShapeState::Paragraph;
-        break;
     case Word::Shpfblwtxt:
-        m_shape.behind = on != 0;
+        m_shape.controlWord(w, param, on);
         break;
     case Word::Sp:
         break;

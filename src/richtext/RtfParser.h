@@ -216,12 +216,8 @@ private:
     Sink m_body, m_header, m_footer;
     PageSetup m_page;
     int m_deff = 0;
-    QStringList m_fonts;
-    int m_fontNumber = -1;
-    QString m_fontName;
-    QList<QColor> m_colors;
-    int m_red = 0, m_green = 0, m_blue = 0;
-    bool m_colorSeen = false;
+    FontTable m_fontTable;
+    ColorTable m_colorTable;
     std::vector<FieldRecord> m_fields;
     PictState m_pict;
     Watermark m_watermark;

@@ -3,6 +3,38 @@
 // Pictures: their bytes in hexadecimal or binary, placed in the text or as the page's background.
 namespace kd::rtf {
 
+void PictState::controlWord(Word w, int param)
+{
+    switch (w) {
+    case Word::Pngblip:
+        kind = "png";
+        break;
+    case Word::Jpegblip:
+        kind = "jpeg";
+        break;
+    case Word::Picw:
+        picw = param;
+        break;
+    case Word::Pich:
+        pich = param;
+        break;
+    case Word::Picwgoal:
+        goalw = std::clamp(param, 0, 200000);
+        break;
+    case Word::Pichgoal:
+        goalh = std::clamp(param, 0, 200000);
+        break;
+    case Word::Picscalex:
+        scalex = param;
+        break;
+    case Word::Picscaley:
+        scaley = param;
+        break;
+    default:
+        break;
+    }
+}
+
 void PictState::hexDigit(char16_t u)
 {
     int v = -1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/RtfWords.h"
+
 #include <QByteArray>
 
 namespace kd::rtf {
@@ -9,6 +11,8 @@ struct PictState
 {
     // Takes one hexadecimal digit of the picture's bytes; anything else is no part of them.
     void hexDigit(char16_t u);
+    // Takes a word of the picture's kind and size.
+    void controlWord(Word w, int param);
 
     QByteArray kind;
     QByteArray data;

@@ -4,6 +4,73 @@
 // lines the document's.
 namespace kd::rtf {
 
+void ShapeState::controlWord(Word w, int param, int on)
+{
+    switch (w) {
+    case Word::Shpleft:
+        left = std::clamp(param, -100000, 100000);
+        break;
+    case Word::Shptop:
+        top = std::clamp(param, -100000, 100000);
+        break;
+    case Word::Shpright:
+        right = std::clamp(param, -100000, 100000);
+        break;
+    case Word::Shpbottom:
+        bottom = std::clamp(param, -100000, 100000);
+        break;
+    case Word::ShpbxPage:
+        baseX = ShapeState::Page;
+        break;
+    case Word::ShpbxMargin:
+        baseX = ShapeState::Margin;
+        break;
+    case Word::ShpbyPage:
+        baseY = ShapeState::Page;
+        break;
+    case Word::ShpbyMargin:
+        baseY = ShapeState::Margin;
+        break;
+    case Word::ShpbyPara:
+        baseY = ShapeState::Paragraph;
+        break;
+    case Word::Shpfblwtxt:
+        behind = on != 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void lineWord(LineObject &line, Word w, int param)
+{
+    switch (w) {
+    case Word::KdPage:
+        line.page = std::clamp(param, -1, 100000);
+        break;
+    case Word::KdX1:
+        line.x1 = std::clamp(param, -100000, 100000);
+        break;
+    case Word::KdY1:
+        line.y1 = std::clamp(param, -100000, 100000);
+        break;
+    case Word::KdX2:
+        line.x2 = std::clamp(param, -100000, 100000);
+        break;
+    case Word::KdY2:
+        line.y2 = std::clamp(param, -100000, 100000);
+        break;
+    case Word::KdWidth:
+        line.width = std::clamp(param, 0, 10000);
+        break;
+    case Word::KdColor:
+        line.color = QColor::fromRgb(QRgb(param & 0xffffff));
+        break;
+    default:
+        break;
+    }
+}
+
 void ShapeState::setProperty(const QString &name, const QString &value)
 {
     bool ok = false;

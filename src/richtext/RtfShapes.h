@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/RichDocument.h"
 #include "richtext/RtfPictures.h"
 
 #include <QColor>
@@ -29,6 +30,8 @@ struct ShapeState
     bool isLine() const { return type == 20; }
     bool isPicture() const { return !pict.data.isEmpty() && !pict.kind.isEmpty(); }
 
+    // Takes a word of the drawing's place ("\\shpleft" .. "\\shpfblwtxt").
+    void controlWord(Word w, int param, int on);
     void setProperty(const QString &name, const QString &value);
     // LibreOffice writes the drawings it keeps on the page as placed by the character, without a
     // vertical relation, at their page positions: read so, they stand where they stood.
@@ -38,5 +41,8 @@ struct ShapeState
             baseX = baseY = Page;
     }
 };
+
+// Takes a word of the program's own line objects ("\\kdpage" .. "\\kdcolor").
+void lineWord(LineObject &line, Word w, int param);
 
 } // namespace kd::rtf

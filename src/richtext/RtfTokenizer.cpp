@@ -119,20 +119,10 @@ void Parser::popGroup()
     m_stack.pop_back();
     Group &parent = top();
 
-    if (closed.dest == Dest::FontTable && m_fontNumber >= 0 && !m_fontName.trimmed().isEmpty()
-        && parent.dest != Dest::FontTable) {
-        // a font entry without its closing semicolon
-        if (m_fonts.size() <= m_fontNumber)
-            m_fonts.resize(m_fontNumber + 1);
-        m_fonts[m_fontNumber] = m_fontName.trimmed();
-        m_fontName.clear();
-    }
-    if (closed.dest == Dest::ColorTable && parent.dest != Dest::ColorTable && m_colorSeen) {
-        // the last entry may lack its semicolon
-        if (m_colors.size() < MaxColors)
-            m_colors.append(QColor(m_red, m_green, m_blue));
-        m_colorSeen = false;
-    }
+    if (closed.dest == Dest::FontTable && parent.dest != Dest::FontTable)
+        m_fontTable.close();
+    if (closed.dest == Dest::ColorTable && parent.dest != Dest::ColorTable)
+        m_colorTable.close();
     if (closed.ownsPict)
         insertPicture();
     if (closed.ownsField && closed.chr.field >= 0)

@@ -15,8 +15,8 @@ void Parser::beginChanges(const RtfReader::Trail &before)
     m_pastFirstStop = true;
     m_keepLastParagraph = before.keepLastParagraph;
     m_deff = before.deff;
-    m_fonts = before.fonts;
-    m_colors = before.colors;
+    m_fontTable.fonts = before.fonts;
+    m_colorTable.colors = before.colors;
     for (Sink *s : {&m_body, &m_header, &m_footer})
         QTextCursor(s->doc).beginEditBlock();
     // The text in front: a paragraph that the end of the text may drop its last empty one into,
