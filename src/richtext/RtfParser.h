@@ -155,6 +155,9 @@ public:
     }
     // Why the document is refused (its pictures hold too many pixels), or nothing.
     const QString &refusal() const { return m_refusal; }
+    // How often a table was made or grew: each time its grid of cells is built anew at the next
+    // cell looked up, so a long table has to grow in batches, not by a row at a time.
+    qint64 tableGrowths() const { return m_tableGrowths; }
 
 private:
     Group &top() { return m_stack.back(); }
@@ -232,6 +235,7 @@ private:
     qint64 m_cells = 0; // the cells of the document's tables
     int m_tables = 0;
     qint64 m_cost = 0; // see MaxCost
+    qint64 m_tableGrowths = 0;
 
     void spend(qint64 cost);
 };

@@ -61,6 +61,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
             format.setColumnWidthConstraints(widths);
         }
         s.table = s.cursor.insertTable(1, columns, format);
+        ++m_tableGrowths;
         s.row = s.col = 0;
         s.rowsUsed = 1;
         s.positioned = true;
@@ -77,12 +78,14 @@ void Parser::prepareContent(Sink &s, bool inTable)
         if (s.row >= rows) {
             const int added = int(std::min<qint64>({rows, MaxTableRows - rows, (MaxCells - m_cells) / columns}));
             s.table->appendRows(added);
+            ++m_tableGrowths;
             m_cells += qint64(added) * columns;
         }
         if (s.col >= columns && columns < MaxTableColumns && m_cells + s.table->rows() <= MaxCells) {
             m_cells += s.table->rows();
             spend(s.rowsUsed * CellCost);
             s.table->appendColumns(1);
+            ++m_tableGrowths;
         }
         const int row = std::min(s.row, s.table->rows() - 1);
         const int col = std::min(s.col, s.table->columns() - 1);
