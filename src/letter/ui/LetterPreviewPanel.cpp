@@ -20,6 +20,7 @@ using LetterWizardWidgets::str;
 LetterPreviewPanel::LetterPreviewPanel(QWidget &window, AppContext &ctx)
     : QObject(&window)
     , m_window(window)
+    , m_ctx(ctx)
 {
     auto *frame = new QFrame(&window);
     frame->setObjectName(str(u"Picture11"));
@@ -91,7 +92,7 @@ void LetterPreviewPanel::hideNoticesAfter(int ms)
 
 void LetterPreviewPanel::print()
 {
-    m_toc1->printAsked(&m_window);
+    m_toc1->printAsked(&m_window, m_ctx.asker.function());
 }
 
 } // namespace kd

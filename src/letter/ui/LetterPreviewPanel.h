@@ -35,6 +35,7 @@ private:
     void show(const QString &name, bool visible);
 
     QWidget &m_window;
+    AppContext &m_ctx;
     RichTextEditor *m_toc1 = nullptr;
     std::unique_ptr<LetterPreviewPane> m_pane;
     std::unique_ptr<IntervalTimer> m_noticeTimer;

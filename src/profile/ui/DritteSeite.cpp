@@ -774,7 +774,7 @@ void DritteSeite::beendenClick()
 
 void DritteSeite::druckenClick()
 {
-    m_toc1->printAsked(this);
+    m_toc1->printAsked(this, m_ctx.asker.function());
 }
 
 void DritteSeite::previewClicked()

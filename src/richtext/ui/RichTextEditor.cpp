@@ -5,7 +5,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -484,12 +483,12 @@ bool RichTextEditor::print(QPrinter *printer, QString *error) const
     return PageRenderer(m_document).print(printer, error);
 }
 
-void RichTextEditor::printAsked(QWidget *parent) const
+void RichTextEditor::printAsked(QWidget *parent, const AskFunction &ask) const
 {
     QPrinter printer;
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted)
-        print(&printer);
+    const Printing::Chooser dialog = [parent](QPrinter &chosen) { return Printing::choosePrinter(chosen, parent); };
+    Printing::print(printer, m_printerChooser ? m_printerChooser : dialog,
+                    [this](QPrinter *chosen, QString *error) { return print(chosen, error); }, ask);
 }
 
 bool RichTextEditor::executeCommand(int id)
