@@ -86,24 +86,7 @@ void replaceUndrawable(QTextDocument *doc, const QList<QPair<int, int>> &hits)
     }
 }
 
-} // namespace
-
-bool RtfPdfConverter::toPdf(const RichDocument &document, QByteArray *pdf, QString *error)
-{
-    const bool missing = !undrawable(document.body()).isEmpty() || !undrawable(document.header()).isEmpty()
-                         || !undrawable(document.footer()).isEmpty();
-    if (missing) {
-        RichDocument copy;
-        if (!copy.setRtf(document.toRtf(), error))
-            return false;
-        for (QTextDocument *doc : {copy.body(), copy.header(), copy.footer()})
-            replaceUndrawable(doc, undrawable(doc));
-        return print(copy, pdf, error);
-    }
-    return print(document, pdf, error);
-}
-
-bool RtfPdfConverter::print(const RichDocument &document, QByteArray *pdf, QString *error)
+bool print(const RichDocument &document, QByteArray *pdf, QString *error)
 {
     QBuffer buffer(pdf);
     if (!buffer.open(QIODevice::WriteOnly)) {
@@ -124,6 +107,23 @@ bool RtfPdfConverter::print(const RichDocument &document, QByteArray *pdf, QStri
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool RtfPdfConverter::toPdf(const RichDocument &document, QByteArray *pdf, QString *error)
+{
+    const bool missing = !undrawable(document.body()).isEmpty() || !undrawable(document.header()).isEmpty()
+                         || !undrawable(document.footer()).isEmpty();
+    if (missing) {
+        RichDocument copy;
+        if (!copy.setRtf(document.toRtf(), error))
+            return false;
+        for (QTextDocument *doc : {copy.body(), copy.header(), copy.footer()})
+            replaceUndrawable(doc, undrawable(doc));
+        return print(copy, pdf, error);
+    }
+    return print(document, pdf, error);
 }
 
 bool RtfPdfConverter::writePdf(const RichDocument &document, const QString &pdfPath, QString *error)

@@ -16,52 +16,52 @@ class RichDocument;
 // groups survived. Fails only when the bytes do not start as RTF, their pictures hold more
 // pixels than a document may (RichDocument::MaxPicturePixels), or the text (its paragraphs,
 // characters, cells and tabs) is more than lays out without a long wait.
-class RtfReader
+namespace RtfReader {
+
+// Where the body's paragraphs of a text ended and the reader's state at each end, so that a
+// text changed in a few paragraphs (the preview at the next keystroke) is read only where it
+// differs. A text has one only where it holds plain paragraphs (no table, list, field,
+// picture, drawing, header or footer) and sets its page and its tables of fonts and colours
+// before its first paragraph ends.
+struct Trail;
+
+// As word processors read it, "\par" ends a paragraph: nothing after the last one makes no
+// empty paragraph. A generator's pass up to a place keeps it (`keepLastParagraph`): its
+// last "\par" puts the caret at the start of the next line.
+bool read(QByteArrayView rtf, RichDocument &document, QString *error = nullptr,
+          bool keepLastParagraph = false);
+// As read(); *trail becomes the text's trail, or null where it has none.
+bool read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph,
+          std::shared_ptr<const Trail> *trail);
+// The length of the body's plain text as QTextDocument::toPlainText() gives it after read(),
+// found without building a document; none for bytes that are no RTF or whose body holds a
+// table or a picture, whose characters only the document knows. The last paragraph is kept.
+std::optional<qsizetype> plainTextLength(QByteArrayView rtf);
+
+// The body paragraphs in which a text differs from the one read before.
+struct Changes
 {
-public:
-    // Where the body's paragraphs of a text ended and the reader's state at each end, so that a
-    // text changed in a few paragraphs (the preview at the next keystroke) is read only where it
-    // differs. A text has one only where it holds plain paragraphs (no table, list, field,
-    // picture, drawing, header or footer) and sets its page and its tables of fonts and colours
-    // before its first paragraph ends.
-    struct Trail;
-
-    // As word processors read it, "\par" ends a paragraph: nothing after the last one makes no
-    // empty paragraph. A generator's pass up to a place keeps it (`keepLastParagraph`): its
-    // last "\par" puts the caret at the start of the next line.
-    static bool read(QByteArrayView rtf, RichDocument &document, QString *error = nullptr,
-                     bool keepLastParagraph = false);
-    // As read(); *trail becomes the text's trail, or null where it has none.
-    static bool read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph,
-                     std::shared_ptr<const Trail> *trail);
-    // The length of the body's plain text as QTextDocument::toPlainText() gives it after read(),
-    // found without building a document; none for bytes that are no RTF or whose body holds a
-    // table or a picture, whose characters only the document knows. The last paragraph is kept.
-    static std::optional<qsizetype> plainTextLength(QByteArrayView rtf);
-
-    // The body paragraphs in which a text differs from the one read before.
-    struct Changes
+    struct Range
     {
-        struct Range
-        {
-            int oldFirst = 0; // paragraphs oldFirst .. oldFirst + oldCount - 1 of the text before
-            int oldCount = 0;
-            int newFirst = 0; // give way to these paragraphs of `paragraphs`' body
-            int newCount = 0;
-        };
-        QList<Range> ranges; // in the text's order, apart from each other
-        // The new paragraphs of the ranges, read as read() reads them, each with its block
-        // format, its character format and its fragments; nothing else of it counts.
-        std::unique_ptr<RichDocument> paragraphs;
-        std::shared_ptr<const Trail> trail; // the new text's
-
-        Changes();
-        Changes(Changes &&) noexcept;
-        ~Changes();
+        int oldFirst = 0; // paragraphs oldFirst .. oldFirst + oldCount - 1 of the text before
+        int oldCount = 0;
+        int newFirst = 0; // give way to these paragraphs of `paragraphs`' body
+        int newCount = 0;
     };
-    // Reads of `rtf` only what differs from the text `before` was left by. None where the
-    // change reaches what a trail does not follow, or where `rtf` is no RTF: it is read whole.
-    static std::optional<Changes> readChanges(QByteArrayView rtf, const std::shared_ptr<const Trail> &before);
+    QList<Range> ranges; // in the text's order, apart from each other
+    // The new paragraphs of the ranges, read as read() reads them, each with its block
+    // format, its character format and its fragments; nothing else of it counts.
+    std::unique_ptr<RichDocument> paragraphs;
+    std::shared_ptr<const Trail> trail; // the new text's
+
+    Changes();
+    Changes(Changes &&) noexcept;
+    ~Changes();
 };
+// Reads of `rtf` only what differs from the text `before` was left by. None where the
+// change reaches what a trail does not follow, or where `rtf` is no RTF: it is read whole.
+std::optional<Changes> readChanges(QByteArrayView rtf, const std::shared_ptr<const Trail> &before);
+
+} // namespace RtfReader
 
 } // namespace kd

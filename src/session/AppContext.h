@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+
 namespace kd {
 
 // What every window and flow works with: the program's state, the windows, the user's answers
@@ -59,6 +61,9 @@ struct AppContext
     std::unique_ptr<DocumentOutputWindow> letterOutput = {};
     // The users window's renaming for other windows; null until the program wires the frame in.
     std::unique_ptr<UserRenaming> userRenaming = {};
+    // The printer chosen in an output window's "Druckereinstellung": the output windows of this
+    // run print with it. Made at the first print; it goes with the run.
+    std::shared_ptr<QPrinter> printer = {};
 
     const Paths &paths() const { return platform.paths; }
 };

@@ -1,4 +1,5 @@
 #include "richtext/RichDocument.h"
+#include "richtext/RtfParser.h"
 #include "richtext/RtfReader.h"
 #include "richtext/TabStops.h"
 
@@ -373,14 +374,28 @@ private Q_SLOTS:
     }
 
     // A long table is read whole: all 2 000 rows (17 KB) are kept, and the text after it stays
-    // outside it. Its time per row (reading was quadratic when every row made the table and the
-    // document be laid out anew) lives in bench_richtext's importTable, not in a test.
+    // outside it. Reading was quadratic when every row made the table rebuild its grid of cells
+    // and the document be laid out anew: the table grows in doubling batches (some eleven times
+    // for 2 000 rows) and the document hears of the read once. Its time per row lives in
+    // bench_richtext's importTable, not in a test.
     void longTableReadsWhole()
     {
         QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx2000\\cellx6000\r\n";
         for (int i = 0; i < 2000; ++i)
             rtf += "\\intbl " + QByteArray::number(i) + "\\cell x\\cell\\row\r\n";
         rtf += "\\pard Ende\\par}";
+        {
+            // The parser itself, on a document that stays, so that its notices can be counted.
+            RichDocument counted;
+            int notices = 0;
+            connect(counted.body(), &QTextDocument::contentsChange, counted.body(), [&notices] { ++notices; });
+            rtf::Parser parser(rtf, counted);
+            parser.run();
+            QVERIFY(parser.refusal().isEmpty());
+            QVERIFY2(parser.tableGrowths() >= 1 && parser.tableGrowths() <= 2 * 11,
+                     qPrintable(QString::number(parser.tableGrowths())));
+            QVERIFY2(notices >= 1 && notices <= 3, qPrintable(QString::number(notices)));
+        }
         RichDocument doc;
         QString error;
         QVERIFY2(RtfReader::read(rtf, doc, &error), qPrintable(error));

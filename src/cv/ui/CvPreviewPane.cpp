@@ -111,7 +111,7 @@ void CvPreviewPane::showTextOptions(bool bold, bool shortText)
 
 void CvPreviewPane::print()
 {
-    m_toc1->printAsked(&m_window);
+    m_toc1->printAsked(&m_window, m_ctx.asker.function());
 }
 
 void CvPreviewPane::chronologyChosen(int index)

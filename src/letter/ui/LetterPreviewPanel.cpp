@@ -19,6 +19,7 @@ using LetterWizardWidgets::str;
 LetterPreviewPanel::LetterPreviewPanel(QWidget &window, AppContext &ctx)
     : QFrame(&window)
     , m_window(window)
+    , m_ctx(ctx)
 {
     setObjectName(str(u"Picture11"));
     setFrameShape(QFrame::StyledPanel);
@@ -99,7 +100,7 @@ void LetterPreviewPanel::hideMeasuringBox()
 
 void LetterPreviewPanel::print()
 {
-    m_toc1->printAsked(&m_window);
+    m_toc1->printAsked(&m_window, m_ctx.asker.function());
 }
 
 } // namespace kd

@@ -39,6 +39,7 @@ protected:
 
 private:
     QWidget &m_window;
+    AppContext &m_ctx;
     RichTextEditor *m_toc1 = nullptr;
     QTextEdit *m_txt = nullptr;
     QLabel *m_info = nullptr;

@@ -1,10 +1,10 @@
 #include "output/ui/DruckenAdresseForm.h"
 
 #include "record/Prompt.h"
+#include "richtext/ui/Printing.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
-#include "session/ui/PrinterChoice.h"
 #include "session/ui/Twips.h"
 
 #include <QFrame>
@@ -426,7 +426,7 @@ bool DruckenAdresseForm::DruckenCommandClick()
     QPrinter printer(QPrinter::HighResolution);
     // The printer is chosen as for every print of the program, PDF included: without a
     // default printer there would be nothing to print on.
-    if (!(m_printerSetup ? m_printerSetup(printer) : choosePrinter(printer, this))) {
+    if (!(m_printerSetup ? m_printerSetup(printer) : Printing::choosePrinter(printer, this))) {
         m_progress->hide();
         return false;
     }

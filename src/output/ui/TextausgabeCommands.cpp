@@ -6,9 +6,9 @@
 #include "output/TextSave.h"
 #include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
+#include "richtext/ui/Printing.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
-#include "session/ui/PrinterChoice.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -17,7 +17,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -27,22 +26,6 @@ namespace {
 
 using EditorCommandTable::Action;
 
-// The printer of "Druckereinstellung": every output window of this run prints with it. It goes
-// with the application object, before the print system it holds is torn down.
-QPrinter *g_runPrinter = nullptr;
-
-QPrinter &runPrinter()
-{
-    if (!g_runPrinter) {
-        g_runPrinter = new QPrinter(QPrinter::HighResolution);
-        qAddPostRoutine([] {
-            delete g_runPrinter;
-            g_runPrinter = nullptr;
-        });
-    }
-    return *g_runPrinter;
-}
-
 } // namespace
 
 TextausgabeCommands::TextausgabeCommands(AppContext &ctx, Host host)
@@ -51,7 +34,7 @@ TextausgabeCommands::TextausgabeCommands(AppContext &ctx, Host host)
     , m_host(std::move(host))
     , m_editor(*m_host.editor)
 {
-    m_printerSetup = [this](QPrinter &printer) { return choosePrinter(printer, m_host.window); };
+    m_printerSetup = [this](QPrinter &printer) { return Printing::choosePrinter(printer, m_host.window); };
     m_pageSetupDialog = [this](QPrinter &printer) {
         QPageSetupDialog dialog(&printer, m_host.window);
         return dialog.exec() == QDialog::Accepted;
@@ -75,19 +58,18 @@ bool TextausgabeCommands::printText(QPrinter *printer, QString *error) const
     return PageRenderer(*paper).print(printer, error);
 }
 
+QPrinter &TextausgabeCommands::runPrinter() const
+{
+    if (!m_ctx.printer)
+        m_ctx.printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    return *m_ctx.printer;
+}
+
 void TextausgabeCommands::print()
 {
-    QPrinter &printer = runPrinter();
-    if (!m_printerSetup || !m_printerSetup(printer))
-        return;
-    QString error;
-    if (!printText(&printer, &error)) {
-        Prompt prompt;
-        prompt.title = QStringLiteral("Fehler beim Drucken");
-        prompt.text = QStringLiteral("Bitte Drucker überprüfen!") + (error.isEmpty() ? QString() : u"\r\n\r\n" + error);
-        prompt.icon = Prompt::Icon::Exclamation;
-        m_ctx.asker.ask(prompt);
-    }
+    Printing::print(runPrinter(), m_printerSetup,
+                    [this](QPrinter *printer, QString *error) { return printText(printer, error); },
+                    m_ctx.asker.function());
 }
 
 void TextausgabeCommands::runKey(const EditorCommandTable::Key &key, bool fromMenu)

@@ -63,6 +63,8 @@ public:
 private:
     // Prints the shown text as it goes on paper.
     bool printText(QPrinter *printer, QString *error) const;
+    // The printer of this run (AppContext::printer), made at its first use.
+    QPrinter &runPrinter() const;
 
     AppContext &m_ctx;
     Host m_host;

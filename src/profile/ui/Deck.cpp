@@ -16,8 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
@@ -528,12 +526,7 @@ void Deck::chooseStep(const QStringList &entries)
 
 void Deck::DruckenButtonClick()
 {
-    auto *printer = new QPrinter;
-    auto *dialog = new QPrintDialog(printer, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, printer] { m_toc1->print(printer); });
-    connect(dialog, &QObject::destroyed, this, [printer] { delete printer; });
-    dialog->open();
+    m_toc1->printAsked(this, m_ctx.asker.function());
 }
 
 bool Deck::eventFilter(QObject *watched, QEvent *event)

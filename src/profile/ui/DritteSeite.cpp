@@ -742,7 +742,7 @@ void DritteSeite::beendenClick()
 
 void DritteSeite::druckenClick()
 {
-    m_toc1->printAsked(this);
+    m_toc1->printAsked(this, m_ctx.asker.function());
 }
 
 } // namespace kd

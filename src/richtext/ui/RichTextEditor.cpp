@@ -2,28 +2,17 @@
 
 #include "record/AtomicFile.h"
 #include "richtext/PageRenderer.h"
-#include "richtext/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
-#include <QBuffer>
-#include <QClipboard>
-#include <QDate>
-#include <QDir>
-#include <QKeyEvent>
-#include <QMimeData>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextList>
-#include <QUrl>
 
 #include <cmath>
 
@@ -32,7 +21,6 @@ namespace kd {
 namespace {
 
 constexpr int PageGap = 16;
-constexpr int IndentStep = 720; // twips
 
 } // namespace
 
@@ -414,161 +402,6 @@ void RichTextEditor::insertText(const QString &text)
     afterEdit();
 }
 
-RichTextEditor::FontInfo RichTextEditor::fontAtCaret() const
-{
-    const QTextCharFormat f = m_cursor.charFormat();
-    FontInfo info;
-    info.name = f.fontFamilies().toStringList().value(0);
-    if (info.name.isEmpty())
-        info.name = RichDocument::defaultFont().family();
-    info.pointSize = f.fontPointSize() > 0 ? f.fontPointSize() : RichDocument::defaultFont().pointSizeF();
-    if (f.fontUnderline())
-        info.style += 1;
-    if (f.fontWeight() >= QFont::DemiBold)
-        info.style += 2;
-    if (f.fontItalic())
-        info.style += 4;
-    return info;
-}
-
-void RichTextEditor::mergeCharFormat(const QTextCharFormat &format)
-{
-    if (m_readOnly)
-        return;
-    m_cursor.mergeCharFormat(format);
-    afterEdit();
-}
-
-void RichTextEditor::setSelectionFont(const QString &family)
-{
-    QTextCharFormat f;
-    f.setFontFamilies({family});
-    mergeCharFormat(f);
-}
-
-void RichTextEditor::setSelectionPointSize(double points)
-{
-    if (points <= 0)
-        return;
-    QTextCharFormat f;
-    f.setFontPointSize(points);
-    mergeCharFormat(f);
-}
-
-void RichTextEditor::setSelectionColor(const QColor &color)
-{
-    QTextCharFormat f;
-    f.setForeground(color);
-    mergeCharFormat(f);
-}
-
-void RichTextEditor::setSelectionBackground(const QColor &color)
-{
-    QTextCharFormat f;
-    f.setBackground(color);
-    mergeCharFormat(f);
-}
-
-void RichTextEditor::toggleCharProperty(int command)
-{
-    const QTextCharFormat current = m_cursor.charFormat();
-    QTextCharFormat f;
-    switch (command) {
-    case EditorCommand::Bold:
-        f.setFontWeight(current.fontWeight() >= QFont::DemiBold ? QFont::Normal : QFont::Bold);
-        break;
-    case EditorCommand::Italic:
-        f.setFontItalic(!current.fontItalic());
-        break;
-    case EditorCommand::Underline: {
-        const bool on = current.fontUnderline() && !current.property(RichProperty::DoubleUnderline).toBool();
-        f.setFontUnderline(!on);
-        f.setProperty(RichProperty::DoubleUnderline, false);
-        break;
-    }
-    case EditorCommand::DoubleUnderline: {
-        const bool on = current.fontUnderline() && current.property(RichProperty::DoubleUnderline).toBool();
-        f.setFontUnderline(!on);
-        f.setProperty(RichProperty::DoubleUnderline, !on);
-        break;
-    }
-    case EditorCommand::StrikeOut:
-        f.setFontStrikeOut(!current.fontStrikeOut());
-        break;
-    default:
-        return;
-    }
-    mergeCharFormat(f);
-}
-
-void RichTextEditor::setAlignment(Qt::Alignment alignment)
-{
-    if (m_readOnly)
-        return;
-    QTextBlockFormat f;
-    f.setAlignment(alignment);
-    m_cursor.mergeBlockFormat(f);
-    afterEdit();
-}
-
-void RichTextEditor::changeParagraphIndent(bool increase)
-{
-    if (m_readOnly)
-        return;
-    QTextBlockFormat f = m_cursor.blockFormat();
-    const double step = RichDocument::twipsToLayout(IndentStep);
-    f.setLeftMargin(std::max(0.0, f.leftMargin() + (increase ? step : -step)));
-    m_cursor.setBlockFormat(f);
-    fitTabStops();
-    afterEdit();
-}
-
-void RichTextEditor::toggleList(QTextListFormat::Style style)
-{
-    if (m_readOnly)
-        return;
-    m_cursor.beginEditBlock();
-    if (QTextList *list = m_cursor.currentList(); list && list->format().style() == style) {
-        const QTextBlock block = m_cursor.block();
-        list->remove(block);
-        QTextBlockFormat f = m_cursor.blockFormat();
-        f.setObjectIndex(-1);
-        f.setLeftMargin(0);
-        f.setTextIndent(0);
-        m_cursor.setBlockFormat(f);
-    } else {
-        QTextBlockFormat f = m_cursor.blockFormat();
-        if (f.leftMargin() < RichDocument::twipsToLayout(360)) {
-            f.setLeftMargin(RichDocument::twipsToLayout(720));
-            f.setTextIndent(RichDocument::twipsToLayout(-360));
-            m_cursor.setBlockFormat(f);
-        }
-        QTextListFormat lf;
-        lf.setStyle(style);
-        lf.setIndent(0);
-        m_cursor.createList(lf);
-    }
-    fitTabStops();
-    m_cursor.endEditBlock();
-    afterEdit();
-}
-
-void RichTextEditor::insertField(FieldKind kind)
-{
-    if (m_readOnly)
-        return;
-    QTextCharFormat f = m_cursor.charFormat();
-    f.setProperty(RichProperty::Field, int(kind));
-    const QString value = kind == FieldKind::Page       ? QStringLiteral("1")
-                        : kind == FieldKind::NumPages ? QString::number(pageCount())
-                                                       : QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
-    m_cursor.insertText(value, f);
-    // text typed behind a field is ordinary text again
-    f.clearProperty(RichProperty::Field);
-    m_cursor.setCharFormat(f);
-    afterEdit();
-}
-
 void RichTextEditor::setMargins(int left, int right, int top, int bottom)
 {
     m_document.setPageSetup(withMargins(m_document.pageSetup(), left, right, top, bottom));
@@ -637,185 +470,6 @@ void RichTextEditor::editBody()
     afterEdit();
 }
 
-namespace {
-
-// A camera photo of 12 megapixels stays as it is; a larger picture is stored at the size the
-// document shows it at.
-constexpr int MaxPictureSide = RichDocument::MaxPictureSide;
-
-struct ChosenPicture
-{
-    PictureData picture;
-    QImage image; // decoded once, here
-};
-
-// A picture file's bytes as the document stores them: PNG and JPEG as they are, other formats
-// as PNG, the format RTF readers know best. Every picture is decoded before it is taken, so
-// a file that only looks like a picture (a bare header) is refused.
-std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
-{
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes, error);
-    if (!bytes)
-        return std::nullopt;
-    QBuffer buffer;
-    buffer.setData(*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    const PictureDecoder::Result decoded = PictureDecoder::decode(&buffer, MaxPictureSide);
-    const QByteArray &format = decoded.format;
-    const QImage &image = decoded.image;
-    const bool reduced = image.size() != decoded.fullSize;
-    if (image.isNull()) {
-        if (error)
-            *error = u"Die Datei \"" + QDir::toNativeSeparators(path) + u"\" ist kein lesbares Bild.";
-        return std::nullopt;
-    }
-    const bool jpeg = format == "jpeg" || format == "jpg";
-    PictureData picture{*bytes, jpeg ? QByteArray("jpeg") : QByteArray("png")};
-    if (reduced || (format != "png" && !jpeg)) {
-        picture.data.clear();
-        QBuffer out(&picture.data);
-        out.open(QIODevice::WriteOnly);
-        image.save(&out, jpeg ? "JPEG" : "PNG", jpeg ? 90 : -1);
-    }
-    return ChosenPicture{picture, image};
-}
-
-} // namespace
-
-int RichTextEditor::insertPictureFile(const QString &path, QString *error)
-{
-    if (m_readOnly)
-        return -1;
-    const std::optional<ChosenPicture> chosen = pictureFile(path, error);
-    if (!chosen)
-        return -1;
-    const QImage &image = chosen->image;
-    const QString name = m_document.addPicture(editedDocument(), chosen->picture, image, error);
-    if (name.isEmpty())
-        return -1;
-    const PageSetup &p = m_document.pageSetup();
-    const double maxWidth = RichDocument::toUnits(p.paperWidth - p.marginLeft - p.marginRight);
-    double width = image.width();
-    double height = image.height();
-    if (width > maxWidth) {
-        height = height * maxWidth / width;
-        width = maxWidth;
-    }
-    QTextImageFormat f;
-    f.setName(name);
-    f.setWidth(width);
-    f.setHeight(height);
-    m_cursor.insertImage(f);
-    const int id = m_nextPictureId++;
-    m_pictureIds.insert(id, name);
-    afterEdit();
-    return id;
-}
-
-namespace {
-
-// A cursor selecting the picture with the given resource name, or a null cursor.
-QTextCursor findPicture(QTextDocument *doc, const QString &name)
-{
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment f = it.fragment();
-            if (f.charFormat().isImageFormat() && f.charFormat().toImageFormat().name() == name) {
-                QTextCursor cursor(doc);
-                cursor.setPosition(f.position());
-                cursor.setPosition(f.position() + 1, QTextCursor::KeepAnchor);
-                return cursor;
-            }
-        }
-    }
-    return {};
-}
-
-} // namespace
-
-bool RichTextEditor::setPictureSize(int id, int widthTwips, int heightTwips)
-{
-    const QString name = m_pictureIds.value(id);
-    for (QTextDocument *doc : {m_document.body(), m_document.header(), m_document.footer()}) {
-        QTextCursor cursor = findPicture(doc, name);
-        if (cursor.isNull())
-            continue;
-        QTextImageFormat f = cursor.charFormat().toImageFormat();
-        f.setWidth(RichDocument::toUnits(std::max(15, widthTwips)));
-        f.setHeight(RichDocument::toUnits(std::max(15, heightTwips)));
-        cursor.setCharFormat(f);
-        afterEdit();
-        return true;
-    }
-    return false;
-}
-
-bool RichTextEditor::setWatermarkPicture(int id, bool washedOut)
-{
-    const QString name = m_pictureIds.value(id);
-    const PictureData *data = m_document.picture(name);
-    if (!data)
-        return false;
-    Watermark w;
-    w.data = data->data;
-    w.kind = data->kind;
-    w.image = QImage::fromData(w.data);
-    w.washedOut = washedOut;
-    if (w.image.isNull())
-        return false;
-    for (QTextDocument *doc : {m_document.body(), m_document.header(), m_document.footer()}) {
-        QTextCursor cursor = findPicture(doc, name);
-        if (!cursor.isNull())
-            cursor.removeSelectedText();
-    }
-    m_pictureIds.remove(id);
-    m_document.setWatermark(w);
-    Q_EMIT modified();
-    afterEdit();
-    return true;
-}
-
-bool RichTextEditor::setWatermarkFile(const QString &path, bool washedOut, int widthTwips, int heightTwips,
-                                      QString *error)
-{
-    const std::optional<ChosenPicture> chosen = pictureFile(path, error);
-    if (!chosen)
-        return false;
-    Watermark w;
-    w.data = chosen->picture.data;
-    w.kind = chosen->picture.kind;
-    w.image = chosen->image;
-    w.washedOut = washedOut;
-    w.widthTwips = std::max(0, widthTwips);
-    w.heightTwips = std::max(0, heightTwips);
-    m_document.setWatermark(w);
-    Q_EMIT modified();
-    afterEdit();
-    return true;
-}
-
-void RichTextEditor::clearWatermark()
-{
-    if (m_document.watermark().isNull())
-        return;
-    m_document.setWatermark(Watermark());
-    Q_EMIT modified();
-    afterEdit();
-}
-
-void RichTextEditor::insertLineObject(int x1, int y1, int x2, int y2)
-{
-    int page = 0;
-    if (m_part == Part::Body) {
-        const QTextBlock block = m_cursor.block();
-        const double y = m_document.body()->documentLayout()->blockBoundingRect(block).top();
-        page = std::max(0, int(RichDocument::fromLayout(y) / RichDocument::toUnits(m_document.pageSetup().paperHeight)));
-    }
-    m_document.addLine(LineObject{page, x1, y1, x2, y2, 15, QColor(Qt::black)});
-    Q_EMIT modified();
-    viewport()->update();
-}
-
 void RichTextEditor::setSpellMarks(const QList<QPair<int, int>> &ranges)
 {
     m_spellMarks = ranges;
@@ -829,51 +483,12 @@ bool RichTextEditor::print(QPrinter *printer, QString *error) const
     return PageRenderer(m_document).print(printer, error);
 }
 
-void RichTextEditor::printAsked(QWidget *parent) const
+void RichTextEditor::printAsked(QWidget *parent, const AskFunction &ask) const
 {
     QPrinter printer;
-    QPrintDialog dialog(&printer, parent);
-    if (dialog.exec() == QDialog::Accepted)
-        print(&printer);
-}
-
-void RichTextEditor::copy() const
-{
-    if (!m_cursor.hasSelection())
-        return;
-    auto *mime = new QMimeData;
-    const QTextDocumentFragment fragment = m_cursor.selection();
-    mime->setText(selectedText());
-    mime->setHtml(fragment.toHtml());
-    QGuiApplication::clipboard()->setMimeData(mime);
-}
-
-void RichTextEditor::cut()
-{
-    if (m_readOnly || !m_cursor.hasSelection())
-        return;
-    copy();
-    m_cursor.removeSelectedText();
-    afterEdit();
-}
-
-void RichTextEditor::insertFromMimeData(const QMimeData *mime)
-{
-    if (!mime || m_readOnly)
-        return;
-    const int start = m_cursor.selectionStart();
-    if (mime->hasHtml())
-        m_cursor.insertFragment(QTextDocumentFragment::fromHtml(mime->html()));
-    else if (mime->hasText())
-        insertText(mime->text());
-    // pasted paragraphs bring formats of their own
-    m_document.fitTabStops(m_cursor.document(), start, m_cursor.position());
-    afterEdit();
-}
-
-void RichTextEditor::paste()
-{
-    insertFromMimeData(QGuiApplication::clipboard()->mimeData());
+    const Printing::Chooser dialog = [parent](QPrinter &chosen) { return Printing::choosePrinter(chosen, parent); };
+    Printing::print(printer, m_printerChooser ? m_printerChooser : dialog,
+                    [this](QPrinter *chosen, QString *error) { return print(chosen, error); }, ask);
 }
 
 bool RichTextEditor::executeCommand(int id)
@@ -1050,148 +665,6 @@ void RichTextEditor::resizeEvent(QResizeEvent *event)
     updateScrollBars();
     if (m_followsWidth)
         zoomMayHaveChanged();
-}
-
-void RichTextEditor::focusInEvent(QFocusEvent *event)
-{
-    m_hasFocus = true;
-    viewport()->update();
-    QAbstractScrollArea::focusInEvent(event);
-}
-
-void RichTextEditor::focusOutEvent(QFocusEvent *event)
-{
-    m_hasFocus = false;
-    viewport()->update();
-    QAbstractScrollArea::focusOutEvent(event);
-}
-
-void RichTextEditor::keyPressEvent(QKeyEvent *event)
-{
-    Q_EMIT keyPressed(event->key(), event->modifiers());
-    const auto mode = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-    const bool word = event->modifiers() & Qt::ControlModifier;
-    QTextCursor::MoveOperation move = QTextCursor::NoMove;
-    switch (event->key()) {
-    case Qt::Key_Left:
-        move = word ? QTextCursor::PreviousWord : QTextCursor::Left;
-        break;
-    case Qt::Key_Right:
-        move = word ? QTextCursor::NextWord : QTextCursor::Right;
-        break;
-    case Qt::Key_Up:
-        move = QTextCursor::Up;
-        break;
-    case Qt::Key_Down:
-        move = QTextCursor::Down;
-        break;
-    case Qt::Key_Home:
-        move = word ? QTextCursor::Start : QTextCursor::StartOfLine;
-        break;
-    case Qt::Key_End:
-        move = word ? QTextCursor::End : QTextCursor::EndOfLine;
-        break;
-    default:
-        break;
-    }
-    if (move != QTextCursor::NoMove) {
-        m_cursor.movePosition(move, mode);
-        ensureCaretVisible();
-        viewport()->update();
-        Q_EMIT caretMoved();
-        return;
-    }
-    if (event->key() == Qt::Key_PageDown || event->key() == Qt::Key_PageUp) {
-        QScrollBar *bar = verticalScrollBar();
-        bar->setValue(bar->value() + (event->key() == Qt::Key_PageDown ? bar->pageStep() : -bar->pageStep()));
-        return;
-    }
-    if (event->matches(QKeySequence::Copy)) {
-        executeCommand(EditorCommand::Copy);
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        executeCommand(EditorCommand::SelectAll);
-        return;
-    }
-    if (m_readOnly) {
-        event->ignore();
-        return;
-    }
-    static const QList<QPair<QKeySequence::StandardKey, int>> shortcuts = {
-        {QKeySequence::Cut, EditorCommand::Cut},       {QKeySequence::Paste, EditorCommand::Paste},
-        {QKeySequence::Undo, EditorCommand::Undo},     {QKeySequence::Redo, EditorCommand::Redo},
-        {QKeySequence::Bold, EditorCommand::Bold},     {QKeySequence::Italic, EditorCommand::Italic},
-        {QKeySequence::Underline, EditorCommand::Underline},
-    };
-    for (const auto &[key, command] : shortcuts) {
-        if (event->matches(key)) {
-            executeCommand(command);
-            return;
-        }
-    }
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        m_cursor.deletePreviousChar();
-        break;
-    case Qt::Key_Delete:
-        m_cursor.deleteChar();
-        break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (event->modifiers() & Qt::ShiftModifier)
-            m_cursor.insertText(QString(QChar::LineSeparator));
-        else
-            m_cursor.insertBlock();
-        break;
-    case Qt::Key_Tab:
-        // an edit block of its own, which the tab stops fitted behind it join for undo
-        m_cursor.beginEditBlock();
-        m_cursor.insertText(QStringLiteral("\t"));
-        m_cursor.endEditBlock();
-        break;
-    default: {
-        const QString text = event->text();
-        if (text.isEmpty() || !text.at(0).isPrint()) {
-            event->ignore();
-            return;
-        }
-        m_cursor.insertText(text);
-        break;
-    }
-    }
-    afterEdit();
-    Q_EMIT caretMoved();
-}
-
-void RichTextEditor::mousePressEvent(QMouseEvent *event)
-{
-    setFocus(Qt::MouseFocusReason);
-    const QPoint at = event->position().toPoint();
-    Q_EMIT mousePressed(event->button(), at.x(), at.y());
-    if (event->button() == Qt::LeftButton) {
-        const auto mode = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
-        m_cursor.setPosition(hitTest(at), mode);
-        viewport()->update();
-    }
-}
-
-void RichTextEditor::mouseMoveEvent(QMouseEvent *event)
-{
-    const QPoint at = event->position().toPoint();
-    Q_EMIT mouseMoved(event->buttons(), event->modifiers(), at.x(), at.y());
-    if (event->buttons() & Qt::LeftButton) {
-        m_cursor.setPosition(hitTest(at), QTextCursor::KeepAnchor);
-        ensureCaretVisible();
-        viewport()->update();
-    }
-}
-
-void RichTextEditor::mouseReleaseEvent(QMouseEvent *event)
-{
-    const QPoint at = event->position().toPoint();
-    Q_EMIT mouseReleased(event->button(), at.x(), at.y());
-    Q_EMIT caretMoved();
 }
 
 } // namespace kd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "richtext/RichDocument.h"
+#include "richtext/ui/Printing.h"
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -123,8 +124,11 @@ public:
     void setSpellMarks(const QList<QPair<int, int>> &ranges);
 
     bool print(QPrinter *printer, QString *error = nullptr) const;
-    // The draft print of a preview: the print dialog over `parent`, then the pages on the chosen printer.
-    void printAsked(QWidget *parent) const;
+    // The draft print of a preview: the print dialog over `parent`, then the pages on the chosen
+    // printer; a failure is put to the user through `ask`.
+    void printAsked(QWidget *parent, const AskFunction &ask) const;
+    // The print dialog of printAsked(); tests choose without it.
+    void setPrinterChooser(Printing::Chooser chooser) { m_printerChooser = std::move(chooser); }
     int pageCount() const;
 
 Q_SIGNALS:
@@ -193,6 +197,7 @@ private:
     QList<QPair<int, int>> m_spellMarks;
     QHash<int, QString> m_pictureIds; // id → resource name in the body
     int m_nextPictureId = 1;
+    Printing::Chooser m_printerChooser;
 };
 
 } // namespace kd

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -565,6 +566,43 @@ private Q_SLOTS:
         w->pressControl(u"DruckenButton"_qs);
         QVERIFY(pdfText(chosen).contains(u"Kirsche"));
         p.asker.answers << Prompt::Answer::No;
+    }
+
+    // The printer chosen in "Druckereinstellung" belongs to its run: the next run starts with a
+    // printer of its own. A print that fails tells the user why.
+    void printerBelongsToItsRunAndFailuresAreTold()
+    {
+        const QTemporaryDir folder;
+        const QString chosen = folder.filePath(u"erster-lauf.pdf"_qs);
+        {
+            OutputProgram p;
+            p.state.app.handOver.AusgabeLebenslaufAktiv = -1;
+            auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
+            QVERIFY(w->editor()->setRtf("{\\rtf1\\pard Erster Lauf\\par}"));
+            w->setPrinterSetup([chosen](QPrinter &printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(chosen);
+                return true;
+            });
+            w->pressControl(u"popDruckereinstellung"_qs);
+        }
+        OutputProgram p;
+        p.state.app.handOver.AusgabeLebenslaufAktiv = -1;
+        auto *w = p.windows.load<TextausgabeForm>(TextausgabeForm::name());
+        QVERIFY(w->editor()->setRtf("{\\rtf1\\pard Zweiter Lauf\\par}"));
+        QString offered = u"-"_qs;
+        w->setPrinterSetup([&offered](QPrinter &printer) {
+            offered = printer.outputFileName();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(u"/kein-ordner-fuer-den-druck/druck.pdf"_qs);
+            return true;
+        });
+        w->pressControl(u"DruckenButton"_qs);
+        QCOMPARE(offered, QString());
+        QVERIFY(!QFile::exists(chosen));
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.first().title, u"Fehler beim Drucken"_qs);
+        QVERIFY(p.asker.asked.first().text.startsWith(u"Bitte Drucker überprüfen!"_qs));
     }
 };
 

@@ -9,7 +9,10 @@
 #include "TestSupport.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -249,6 +252,40 @@ private Q_SLOTS:
         QCOMPARE(p.state.record.Vorname, QString());
         QCOMPARE(p.state.record.StatusDeck, 0);
         QCOMPARE(p.state.record.Statusleben, 0);
+    }
+
+    // "Entwurf drucken" prints the preview on the printer chosen in the print dialog; a print
+    // that fails tells the user so, a cancelled dialog prints and tells nothing.
+    void draftPrintReportsFailure()
+    {
+        OutputProgram p;
+        Deck *deck = openDeck(p);
+        QVERIFY(deck);
+        auto *preview = deck->findChild<RichTextEditor *>(u"Toc1"_qs);
+        QVERIFY(preview);
+        const auto printTo = [&](const QString &file, bool chosen) {
+            preview->setPrinterChooser([file, chosen](QPrinter &printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(file);
+                return chosen;
+            });
+            deck->pressControl(u"DruckenButton"_qs);
+        };
+
+        const QString printed = p.dir.path() + u"/entwurf.pdf";
+        printTo(printed, true);
+        QVERIFY(QFileInfo(printed).size() > 0);
+        QVERIFY(p.asker.asked.isEmpty());
+
+        printTo(p.dir.path() + u"/abgebrochen.pdf", false);
+        QVERIFY(!QFile::exists(p.dir.path() + u"/abgebrochen.pdf"));
+        QVERIFY(p.asker.asked.isEmpty());
+
+        printTo(p.dir.path() + u"/kein-ordner/entwurf.pdf", true);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.first().title, u"Fehler beim Drucken"_qs);
+        QVERIFY(p.asker.asked.first().text.startsWith(u"Bitte Drucker überprüfen!"_qs));
+        QCOMPARE(p.asker.asked.first().icon, Prompt::Icon::Exclamation);
     }
 };
 

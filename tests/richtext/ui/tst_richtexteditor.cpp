@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
@@ -448,6 +449,39 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(text.contains(QStringLiteral("Seite eins")) && text.contains(QStringLiteral("Seite zwei")), qPrintable(text));
         QCOMPARE(text.count(u'\f'), 2);
+    }
+
+    // The draft print: the chosen printer gets the pages; a failure reaches the user with its
+    // reason, a cancel prints and tells nothing.
+    void printAskedTellsFailure()
+    {
+        RichTextEditor editor;
+        QVERIFY(editor.setRtf("{\\rtf1 Entwurf\\par}"));
+        QTemporaryDir dir;
+        QList<Prompt> told;
+        const AskFunction ask = [&told](const Prompt &prompt) {
+            told.append(prompt);
+            return Prompt::Answer::Ok;
+        };
+        const auto printTo = [&](const QString &file, bool chosen) {
+            editor.setPrinterChooser([file, chosen](QPrinter &printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(file);
+                return chosen;
+            });
+            editor.printAsked(nullptr, ask);
+        };
+        printTo(dir.filePath(QStringLiteral("druck.pdf")), true);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("druck.pdf"))).size() > 0);
+        printTo(dir.filePath(QStringLiteral("nicht.pdf")), false);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nicht.pdf"))));
+        QVERIFY(told.isEmpty());
+        printTo(dir.filePath(QStringLiteral("fehlt/druck.pdf")), true);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().title, QStringLiteral("Fehler beim Drucken"));
+        const QString check = QStringLiteral("Bitte Drucker überprüfen!");
+        QVERIFY2(told.first().text.startsWith(check) && told.first().text.size() > check.size() + 4,
+                 qPrintable(told.first().text)); // with the reason
     }
 
     void mouseSignals()

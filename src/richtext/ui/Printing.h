@@ -1,0 +1,36 @@
+#pragma once
+
+#include "record/Prompt.h"
+
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace kd {
+
+// Printing as every window of the program offers it: the desktop's print dialog (its printers,
+// and a PDF file where there is none), the pages on the chosen printer, and a failure told to
+// the user in German with its reason. The windows differ only in what they print.
+namespace Printing {
+
+// Chooses the printer, as the print dialog does; false when the user cancels. Tests put their own.
+using Chooser = std::function<bool(QPrinter &printer)>;
+// Puts the pages on `printer`; false, with the reason in *error where there is one, on failure.
+using Pages = std::function<bool(QPrinter *printer, QString *error)>;
+
+// The desktop's print dialog for `printer` over `parent`; false when the user cancels.
+bool choosePrinter(QPrinter &printer, QWidget *parent);
+
+// The message of a print that failed, with its reason where there is one.
+Prompt failure(const QString &error);
+
+// Lets `choose` pick the printer, then prints `pages` on it; a failure is put to the user
+// through `ask`. True when the pages were printed; false when cancelled or failed.
+bool print(QPrinter &printer, const Chooser &choose, const Pages &pages, const AskFunction &ask);
+
+} // namespace Printing
+
+} // namespace kd
