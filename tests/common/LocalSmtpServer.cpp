@@ -117,4 +117,14 @@ int LocalSmtpServer::dataCommands() const
     return countLines(QStringLiteral("data"));
 }
 
+int LocalSmtpServer::connections() const
+{
+    return countLines(QStringLiteral("connect"));
+}
+
+int LocalSmtpServer::endedConnections() const
+{
+    return countLines(QStringLiteral("close"));
+}
+
 } // namespace kd::test

@@ -44,6 +44,10 @@ public:
     int authAttempts() const;
     // How often the server was asked to take a mail's data.
     int dataCommands() const;
+    // The connections the server took, and those of them that have ended: once both are equal,
+    // nothing of those connections can arrive any more.
+    int connections() const;
+    int endedConnections() const;
 
 private:
     int countLines(const QString &name) const;

@@ -90,21 +90,4 @@ struct ProgramFixture : FlowFixture
     }
 };
 
-// The user window for the start: chooses a fixed user, as the user would in the dialog.
-class ChoosingUserWindow : public PlainWindow
-{
-public:
-    ChoosingUserWindow(ProgramState &state, QString user)
-        : PlainWindow(WindowNames::BenutzerForm, QStringLiteral("Benutzerverwaltung"), {})
-        , m_state(state)
-        , m_user(std::move(user))
-    {
-    }
-    void showModal() override { m_state.AktuellerBenutzer = m_user; }
-
-private:
-    ProgramState &m_state;
-    QString m_user;
-};
-
 } // namespace kd::test

@@ -47,6 +47,19 @@ QString expectedRecordFile(const QString &root)
     return root + u"/erwartet.kvf";
 }
 
+// The cover-sheet window on its enclosures page, as the user opens it from the menu.
+bool openEnclosurePage(ProgramFixture &p)
+{
+    p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
+    settle();
+    auto *tabs = control<QTabBar>(p, u"DECK"_s, u"SSTab1"_s);
+    if (!p.shown(u"DECK"_s) || !tabs)
+        return false;
+    tabs->setCurrentIndex(1);
+    settle();
+    return true;
+}
+
 // The child: the program over `root`, driven through a journey, then killed by the test.
 int runJourney(const QString &journey, const QString &root)
 {
@@ -65,14 +78,8 @@ int runJourney(const QString &journey, const QString &root)
     ok = ok && typeApplicant(p, u"Erika"_s, u"Mustermann"_s);
     if (journey == u"deckblatt") {
         // The enclosures listed on the cover sheet, with the letter among them.
-        p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
-        settle();
-        auto *tabs = control<QTabBar>(p, u"DECK"_s, u"SSTab1"_s);
-        ok = ok && tabs;
-        if (tabs)
-            tabs->setCurrentIndex(1);
-        settle();
-        ok = ok && click(p, u"DECK"_s, u"AnlagenOrtOption_2"_s) && p.state.record.DeckAnschreiben == u"j";
+        ok = ok && openEnclosurePage(p) && click(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)
+            && p.state.record.DeckAnschreiben == u"j";
     }
     QObject sessionWatch;
     if (journey == u"sitzungsende")
@@ -125,17 +132,35 @@ void compareFileFields(const Bewerbungsdaten &actual, const Bewerbungsdaten &exp
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-// The cover-sheet window shows the enclosures "auf dem Deckblatt" with "Anschreiben" ticked, and
-// nothing unticks the box while the window loads.
-void enclosurePlaceShown(ProgramFixture &p)
+// The cover-sheet window shows the enclosure place chosen (`option`, 1 "im Anschreiben" or 2 "auf
+// dem Deckblatt") and "Anschreiben" as the application holds it (`tick`, "j" or "n"); showing
+// them is no choice of the user's, so nothing ticks or unticks the box while the window loads.
+void enclosurePlaceShown(ProgramFixture &p, int option = 2, const QString &tick = u"j"_s)
 {
-    QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
+    QCOMPARE(p.state.record.DeckAnschreiben, tick);
     p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
     settle();
     QVERIFY(p.shown(u"DECK"_s));
-    QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)->isChecked());
-    QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"CheckAnschreiben"_s)->isChecked());
-    QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
+    QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"AnlagenOrtOption_%1"_s.arg(option))->isChecked());
+    QCOMPARE(control<QAbstractButton>(p, u"DECK"_s, u"CheckAnschreiben"_s)->isChecked(), tick == u"j");
+    QCOMPARE(p.state.record.DeckAnschreiben, tick);
+}
+
+// A first start, a new application, and the applicant typed into the CV wizard.
+bool startWithErika(ProgramFixture &p)
+{
+    p.start();
+    settle();
+    return newApplication(p) && typeApplicant(p, u"Erika"_s, u"Mustermann"_s);
+}
+
+// The menu's save, to the file the user names in the dialog.
+bool saveTo(ProgramFixture &p, const QString &file)
+{
+    p.dialogs.paths << file;
+    p.vantor()->pressControl(u"MenueSpeichern"_s);
+    settle();
+    return QFileInfo::exists(file);
 }
 
 } // namespace
@@ -147,19 +172,24 @@ class TestNothingLost : public QObject
 private Q_SLOTS:
     // A first start, a new application typed into the CV wizard (the first name renames user 1,
     // or a user made in the users window), the autosave, the process killed: the next start
-    // offers the autosave to that user and brings every field back; the menu's save then asks
-    // where and writes the file.
+    // chooses the user first and offers the autosave to that user; "Ja" brings every field back
+    // and the menu's save then asks where and writes the file, "Nein" starts empty and leaves
+    // the autosave where it was. The program runs: its running mark stays set either way.
     void killedProgramOffersItsAutosave_data()
     {
         QTest::addColumn<QString>("journey");
         QTest::addColumn<QStringList>("users");
-        QTest::newRow("first name renames user 1") << u"vorname"_s << QStringList{u"Erika"_s};
-        QTest::newRow("user made in the users window") << u"benutzerfenster"_s << QStringList{u"Benutzer1"_s, u"Anna"_s};
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("first name renames user 1, Ja") << u"vorname"_s << QStringList{u"Erika"_s} << true;
+        QTest::newRow("first name renames user 1, Nein") << u"vorname"_s << QStringList{u"Erika"_s} << false;
+        QTest::newRow("user made in the users window, Ja")
+            << u"benutzerfenster"_s << QStringList{u"Benutzer1"_s, u"Anna"_s} << true;
     }
     void killedProgramOffersItsAutosave()
     {
         QFETCH(QString, journey);
         QFETCH(QStringList, users);
+        QFETCH(bool, restore);
         QTemporaryDir root;
         QVERIFY2(journeyKilled(journey, root.path()), "the program did not reach the autosave");
 
@@ -167,7 +197,7 @@ private Q_SLOTS:
         std::unique_ptr<QTimer> poll;
         if (users.size() > 1)
             poll = chooseUserAtStart(p, users.last());
-        p.asker.answers << Prompt::Answer::Yes;
+        p.asker.answers << (restore ? Prompt::Answer::Yes : Prompt::Answer::No);
         p.start();
         settle();
         QVERIFY(crashNoticeAsked(p));
@@ -176,6 +206,17 @@ private Q_SLOTS:
         QVERIFY(names.read(p.paths().userCfg()).complete());
         QCOMPARE(names.Benutzer1Name, users.first());
         QCOMPARE(names.Benutzer2Name, users.value(1));
+        QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
+        QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
+        QVERIFY(QFileInfo::exists(p.paths().sicherungKvs()));
+        QVERIFY(!QFileInfo::exists(p.paths().heldAutosave(users.last())));
+        if (!restore) {
+            QVERIFY(p.state.record.Vorname.isEmpty());
+            QVERIFY(p.state.record.NName.isEmpty());
+            QCOMPARE(recordIn(p.paths().sicherungKvs()).NName, u"Mustermann"_s);
+            return;
+        }
+        QCOMPARE(p.state.app.file.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
         const Bewerbungsdaten typed = recordIn(expectedRecordFile(root.path()));
         QCOMPARE(typed.Vorname, u"Erika"_s);
         compareFileFields(p.state.record, typed);
@@ -205,6 +246,12 @@ private Q_SLOTS:
             other.start();
             settle();
             QVERIFY(!crashNoticeAsked(other));
+            QCOMPARE(other.state.AktuellerBenutzer, u"Benutzer1"_s);
+            QVERIFY(other.state.record.NName.isEmpty());
+            QCOMPARE(other.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
+            // Anna's autosave waits for her, out of reach of this run's autosave.
+            QVERIFY(QFileInfo::exists(other.paths().heldAutosave(u"Anna"_s)));
+            QVERIFY(!QFileInfo::exists(other.paths().sicherungKvs()));
             other.timers.advance(1000); // the welcome dialog after the users window
             settle();
             QVERIFY(newApplication(other));
@@ -265,16 +312,17 @@ private Q_SLOTS:
     void newUsersTableSettingsCarryTheName()
     {
         ProgramFixture p;
-        p.start();
-        settle();
-        QVERIFY(newApplication(p));
-        QVERIFY(typeApplicant(p, u"Erika"_s, u"Mustermann"_s));
+        QVERIFY(startWithErika(p));
         const QString file = p.dataFile(u"Erika.kvf"_s);
-        p.dialogs.paths << file;
-        p.vantor()->pressControl(u"MenueSpeichern"_s);
-        settle();
-        QVERIFY(QFileInfo::exists(file));
+        QVERIFY(saveTo(p, file));
         const QString first = p.state.AktuellerBenutzer;
+        // The first user's table, opened and closed: its settings carry that user's applicant.
+        p.vantor()->pressControl(u"MenueDatenbank"_s);
+        settle();
+        QVERIFY(p.shown(WindowNames::Verwaltung));
+        windowWidget(p, WindowNames::Verwaltung)->close();
+        QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Verwaltung));
+        QCOMPARE(VerwaltungCfg::readOverDefaults(p.paths().verwaltungCfgDatei(first)).Vorname, u"Erika"_s);
 
         QVERIFY(chooseUserInUsersWindow(p, u"Anna"_s));
         // The new user starts without the first user's file, and so does the main window's title.
@@ -292,23 +340,17 @@ private Q_SLOTS:
         const VerwaltungCfg anna = VerwaltungCfg::readOverDefaults(p.paths().verwaltungCfgDatei(u"Anna"_s));
         QCOMPARE(anna.Vorname, u"Erika"_s);
         QCOMPARE(anna.NName, u"Mustermann"_s);
-        if (QFileInfo::exists(p.paths().verwaltungCfgDatei(first)))
-            QCOMPARE(VerwaltungCfg::readOverDefaults(p.paths().verwaltungCfgDatei(first)).Vorname, u"Erika"_s);
+        QVERIFY(QFileInfo::exists(p.paths().verwaltungCfgDatei(first)));
+        QCOMPARE(VerwaltungCfg::readOverDefaults(p.paths().verwaltungCfgDatei(first)).Vorname, u"Erika"_s);
     }
 
     // An application built from the basic data is saved by the menu's save where the user says.
     void basicDataLoadThenMenuSave()
     {
         ProgramFixture p;
-        p.start();
-        settle();
-        QVERIFY(newApplication(p));
-        QVERIFY(typeApplicant(p, u"Erika"_s, u"Mustermann"_s));
+        QVERIFY(startWithErika(p));
         const QString first = p.dataFile(u"Erste.kvf"_s);
-        p.dialogs.paths << first;
-        p.vantor()->pressControl(u"MenueSpeichern"_s);
-        settle();
-        QVERIFY(QFileInfo::exists(first));
+        QVERIFY(saveTo(p, first));
 
         p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
         settle();
@@ -352,7 +394,7 @@ private Q_SLOTS:
         p.vantor()->pressControl(u"MenueSpeichern"_s);
         settle();
         QVERIFY(AtomicFile::read(file, AnyFileBytes).value_or(QByteArray()).contains("<*NName*>&#350;ahin\r\n"));
-        click(p, WindowNames::Leben_Assi, u"ok"_s);
+        QVERIFY(click(p, WindowNames::Leben_Assi, u"ok"_s));
         settle();
         p.dialogs.paths << file;
         p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
@@ -402,7 +444,7 @@ private Q_SLOTS:
             QCOMPARE(p.dialogs.requests.size(), 1);
             dataFile = p.state.app.file.AktuelleDatenDatei;
             QVERIFY2(dataFile.contains(u"Ayşe") && QFileInfo::exists(dataFile), qPrintable(dataFile));
-            click(p, WindowNames::Leben_Assi, u"ok"_s);
+            QVERIFY(click(p, WindowNames::Leben_Assi, u"ok"_s));
             settle();
             for (const QString &button : {u"AusgabeLebenslaufButton"_s, u"AusgabeDeckblattButton"_s}) {
                 p.vantor()->pressControl(button);
@@ -451,33 +493,31 @@ private Q_SLOTS:
         }
     }
 
-    // The enclosures "auf dem Deckblatt" with "Anschreiben" ticked, saved, the program ended and
-    // started again, the file opened: the cover-sheet window shows both as chosen, and nothing
-    // unticks the box while the window loads.
+    // The enclosures "auf dem Deckblatt" with "Anschreiben" ticked or unticked, saved, the
+    // program ended and started again, the file opened: the cover-sheet window shows both as
+    // chosen, and nothing ticks or unticks the box while the window loads.
+    void enclosurePlaceKeptAcrossARestart_data()
+    {
+        QTest::addColumn<QString>("tick");
+        QTest::newRow("Anschreiben ticked") << u"j"_s;
+        QTest::newRow("Anschreiben unticked") << u"n"_s;
+    }
     void enclosurePlaceKeptAcrossARestart()
     {
+        QFETCH(QString, tick);
         QTemporaryDir root;
         const QString file = Paths::underRoot(root.path()).datenOrdner() + u"Deckblatt.kvf";
         {
             ProgramFixture p(root.path());
-            p.start();
-            settle();
-            QVERIFY(newApplication(p));
-            QVERIFY(typeApplicant(p, u"Erika"_s, u"Mustermann"_s));
-            p.vantor()->pressControl(u"MenueEingabeDeckblatt"_s);
-            settle();
-            QVERIFY(p.shown(u"DECK"_s));
-            auto *tabs = control<QTabBar>(p, u"DECK"_s, u"SSTab1"_s);
-            QVERIFY(tabs);
-            tabs->setCurrentIndex(1);
-            settle();
+            QVERIFY(startWithErika(p));
+            QVERIFY(openEnclosurePage(p));
             QVERIFY(click(p, u"DECK"_s, u"AnlagenOrtOption_2"_s));
             QVERIFY(control<QAbstractButton>(p, u"DECK"_s, u"CheckAnschreiben"_s)->isChecked());
             QCOMPARE(p.state.record.DeckAnschreiben, u"j"_s);
-            p.dialogs.paths << file;
-            p.vantor()->pressControl(u"MenueSpeichern"_s);
-            settle();
-            QVERIFY(QFileInfo::exists(file));
+            if (tick == u"n")
+                QVERIFY(click(p, u"DECK"_s, u"CheckAnschreiben"_s));
+            QCOMPARE(p.state.record.DeckAnschreiben, tick);
+            QVERIFY(saveTo(p, file));
             p.vantor()->pressControl(u"MenueEnde"_s);
             settle();
         }
@@ -487,11 +527,35 @@ private Q_SLOTS:
         p.dialogs.paths << file;
         p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
         settle();
-        enclosurePlaceShown(p);
+        enclosurePlaceShown(p, 2, tick);
         if (QTest::currentTestFailed())
             return;
         p.timers.advance(30000);
-        QCOMPARE(recordIn(p.paths().sicherungKvs()).DeckAnschreiben, u"j"_s);
+        QCOMPARE(recordIn(p.paths().sicherungKvs()).DeckAnschreiben, tick);
+    }
+
+    // The enclosure place is the user's, the tick of "Anschreiben" the application's: an
+    // application saved with it ticked keeps the tick when the user has since chosen the
+    // enclosures "im Anschreiben" and the window opens on that place.
+    void enclosureTickStaysUnderTheUsersPlace()
+    {
+        ProgramFixture p;
+        QVERIFY(startWithErika(p));
+        QVERIFY(openEnclosurePage(p));
+        QVERIFY(click(p, u"DECK"_s, u"AnlagenOrtOption_2"_s));
+        const QString file = p.dataFile(u"Deckblatt.kvf"_s);
+        QVERIFY(saveTo(p, file));
+        QVERIFY(click(p, u"DECK"_s, u"AnlagenOrtOption_1"_s));
+        QCOMPARE(p.state.record.DeckAnschreiben, u"n"_s);
+        windowWidget(p, u"DECK"_s)->close();
+        QTRY_VERIFY(!p.windows.isLoaded(u"DECK"_s));
+
+        p.asker.answers << Prompt::Answer::No; // the unsaved change of place is no change of the file
+        p.dialogs.paths << file;
+        p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+        settle();
+        QCOMPARE(p.state.app.file.AktuelleDatenDatei, file);
+        enclosurePlaceShown(p, 1, u"j"_s);
     }
 };
 

@@ -82,8 +82,8 @@ bool openPersonalData(ProgramFixture &p)
             return false;
     }
     auto *box = control<QLineEdit>(p, cv, u"NameBox"_s);
-    if (box && !box->isVisible())
-        click(p, cv, u"Command3"_s);
+    if (box && !box->isVisible() && !click(p, cv, u"Command3"_s))
+        return false;
     return box && box->isVisible();
 }
 

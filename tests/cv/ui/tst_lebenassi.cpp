@@ -56,6 +56,23 @@ struct Program : ProgramFixture
         return closed ? wizard() : nullptr;
     }
 
+    // A new application's wizard walked by "Weiter" from the welcome page to a step, with the
+    // window active; null when it does not get there.
+    LebenAssi *newApplicationAtStep(int step)
+    {
+        LebenAssi *w = newApplication();
+        if (!w || !QTest::qWaitForWindowActive(w))
+            return nullptr;
+        QTest::mouseClick(w->findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
+        while (state.wizards.LebenslaufSchritt != step) {
+            QTest::mouseClick(w->findChild<QPushButton *>(u"weiter"_s), Qt::LeftButton);
+            if (state.wizards.LebenslaufSchritt > step)
+                return nullptr;
+        }
+        QCoreApplication::processEvents();
+        return w;
+    }
+
     // The CV entry of the status panel, then a step entry.
     LebenAssi *openStep(int step)
     {
@@ -202,15 +219,8 @@ private Q_SLOTS:
         QFETCH(QString, first);
         Program p;
         p.state.SchuelerversionFlag = pupil ? 1 : 0;
-        LebenAssi *w = p.newApplication();
+        LebenAssi *w = p.newApplicationAtStep(step);
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::mouseClick(child<QPushButton>(w, u"Command3"_s), Qt::LeftButton);
-        while (p.state.wizards.LebenslaufSchritt != step) {
-            QTest::mouseClick(child<QPushButton>(w, u"weiter"_s), Qt::LeftButton);
-            QVERIFY(p.state.wizards.LebenslaufSchritt <= step);
-        }
-        QCoreApplication::processEvents();
 
         QWidget *focused = QApplication::focusWidget();
         QVERIFY2(focused, "no keyboard focus");
@@ -230,6 +240,52 @@ private Q_SLOTS:
         const CvEntryBoxes::BoxRule *boxRule = CvEntryBoxes::find(first);
         QVERIFY(boxRule);
         QCOMPARE(p.state.record.*CvEntryBoxes::field(*boxRule, 1, step == 7), word);
+    }
+
+    // Only the box with the keyboard focus looks focused, on every step and for every box: each
+    // box clicked into is the one painted, and the box left for the wizard's button goes back
+    // to normal, so no box looks ready for typing that is not.
+    void onlyTheFocusedBoxLooksFocused_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("option"); // chosen first, for the boxes it shows
+        for (int step = 0; step <= 9; ++step)
+            QTest::addRow("step %d", step) << step << (step == 8 ? u"ErsatzdienstOption"_s : QString());
+    }
+    void onlyTheFocusedBoxLooksFocused()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, option);
+        Program p;
+        LebenAssi *w = p.newApplicationAtStep(step);
+        QVERIFY(w);
+        if (!option.isEmpty()) {
+            auto *choice = child<QRadioButton>(w, option);
+            QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+            QVERIFY(choice->isChecked());
+        }
+        const QColor plain = QApplication::palette().color(QPalette::Base);
+        const auto painted = [w, plain] {
+            QStringList names;
+            for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+                if (box->isVisible() && box->palette().color(QPalette::Base) != plain)
+                    names << box->objectName();
+            }
+            return names;
+        };
+
+        int boxes = 0;
+        for (QLineEdit *box : w->findChildren<QLineEdit *>()) {
+            if (!box->isVisible() || !box->isEnabled() || !CvEntryBoxes::find(box->objectName()))
+                continue;
+            QTest::mouseClick(box, Qt::LeftButton);
+            QCOMPARE(w->focusWidget(), box);
+            QCOMPARE(painted(), QStringList{box->objectName()});
+            ++boxes;
+        }
+        QVERIFY(boxes > 0);
+        child<QPushButton>(w, u"weiter"_s)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(painted(), QStringList());
     }
 
     // What the user types reaches the record at once and the preview on the key's release, with

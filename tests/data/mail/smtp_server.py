@@ -105,7 +105,19 @@ async def silent(reader, writer):
 
 
 class Server(SMTP):
-    """Notes every DATA command; in lax mode announces SIZE but takes any size."""
+    """Notes every connection made and ended and every DATA command; in lax mode announces
+    SIZE but takes any size."""
+
+    def connection_made(self, transport):
+        # STARTTLS hands the same session its encrypted transport: one connection still.
+        if not getattr(self, "counted", False):
+            self.counted = True
+            note("connect")
+        super().connection_made(transport)
+
+    def connection_lost(self, error):
+        super().connection_lost(error)
+        note("close")
 
     async def smtp_EHLO(self, arg):
         self.data_size_limit = args.size_limit or None

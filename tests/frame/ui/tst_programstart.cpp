@@ -9,7 +9,8 @@
 #include "record/VersionDat.h"
 #include "app/ProgramMain.h"
 #include "record/AtomicFile.h"
-#include "record/Cp1252Codec.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QDirIterator>
@@ -203,8 +204,12 @@ private Q_SLOTS:
         QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
         QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
         QCOMPARE(p.state.AktuellerBenutzer, u"Benutzer1"_s);
-        QVERIFY(!QFile::exists(p.paths().userCfg()) || !written.value(p.paths().userCfg()).isEmpty()
-                || QFileInfo(p.paths().userCfg()).isDir());
+        // Nothing from the damaged files reaches a user list of its own making; a damaged user
+        // list itself stays as it was (below).
+        const bool userCfgDamaged = std::any_of(damaged.cbegin(), damaged.cend(),
+                                                [](const QString &entry) { return entry.startsWith(u"user.cfg="); });
+        if (!userCfgDamaged)
+            QVERIFY(!QFile::exists(p.paths().userCfg()));
         QCOMPARE(AtomicFile::read(data, test::AnyFileBytes), dataBefore);
         QCOMPARE(QFileInfo(data).lastModified(), dataModified);
         const qsizetype atStart = p.asker.asked.size();
@@ -236,70 +241,33 @@ private Q_SLOTS:
         }
     }
 
-    // After an unclean end the user is chosen first, and only the user whose application the
-    // autosave holds is offered it.
-    void uncleanEndOffersTheUsersOwnAutosave_data()
+    // An unclean end of an earlier version, whose autosave names no user: it is offered rather
+    // than lost. (The autosaves this program writes are offered to their own user only: the
+    // journeys of tst_nothinglost kill the program and start it again.)
+    void uncleanEndOfAnEarlierVersionOffersItsAutosave()
     {
-        QTest::addColumn<QStringList>("users");
-        QTest::addColumn<QString>("chosen");   // by the user window when there are several users
-        QTest::addColumn<QString>("owner");    // of "Sicherung.kvs"
-        QTest::addColumn<int>("answer");       // to the crash notice
-        QTest::addColumn<bool>("asked");
-        QTest::addColumn<QString>("vorname");  // in the record after the start
-
-        const int yes = int(Prompt::Answer::Yes);
-        const int no = int(Prompt::Answer::No);
-        QTest::newRow("one user, Ja restores") << QStringList{u"Anna"_s} << QString() << u"Anna"_s << yes << true
-                                               << u"Gerettet"_s;
-        QTest::newRow("one user, Nein") << QStringList{u"Anna"_s} << QString() << u"Anna"_s << no << true << QString();
-        QTest::newRow("chosen user owns it") << QStringList{u"Anna"_s, u"Bert"_s} << u"Anna"_s << u"Anna"_s << yes
-                                             << true << u"Gerettet"_s;
-        QTest::newRow("another user's autosave") << QStringList{u"Anna"_s, u"Bert"_s} << u"Bert"_s << u"Anna"_s
-                                                 << yes << false << QString();
-        // An autosave of an earlier version names no user: it is offered rather than lost.
-        QTest::newRow("owner unknown") << QStringList{u"Anna"_s} << QString() << QString() << yes << true
-                                       << u"Gerettet"_s;
-    }
-    void uncleanEndOffersTheUsersOwnAutosave()
-    {
-        QFETCH(QStringList, users);
-        QFETCH(QString, chosen);
-        QFETCH(QString, owner);
-        QFETCH(int, answer);
-        QFETCH(bool, asked);
-        QFETCH(QString, vorname);
-
         ProgramFixture p;
         VantorCfg running;
         running.SitzungLaeuftFlag = 1;
         running.VersionsHinweisDatum = QDateTime(QDate::currentDate(), QTime(0, 0));
         QVERIFY(running.write(p.paths().vantorCfg()));
         UserCfg userCfg;
-        userCfg.Benutzer1Name = users.value(0);
-        userCfg.Benutzer2Name = users.value(1);
+        userCfg.Benutzer1Name = u"Anna"_s;
         QVERIFY(userCfg.write(p.paths().userCfg()));
         QVERIFY(ProgramFixture::writeDataFile(p.paths().sicherungKvs(), u"Gerettet"_s));
-        if (!owner.isEmpty())
-            QVERIFY(AtomicFile::write(p.paths().sicherungBenutzer(), Cp1252Codec::encode(owner)));
-        p.windows.add(u"BenutzerForm"_s, [&p, chosen] { return std::make_unique<ChoosingUserWindow>(p.state, chosen); });
-        p.asker.answers.enqueue(Prompt::Answer(answer));
+        QVERIFY(!QFileInfo::exists(p.paths().sicherungBenutzer()));
+        p.asker.answers.enqueue(Prompt::Answer::Yes);
 
         p.start();
 
-        const bool crashNoticeAsked = !p.asker.asked.isEmpty()
-            && p.asker.asked.first().text.startsWith(u"Der KARVOLINDEXAMORA wurde bei der letzten Benutzung");
-        QCOMPARE(crashNoticeAsked, asked);
-        QCOMPARE(p.state.AktuellerBenutzer, chosen.isEmpty() ? users.first() : chosen);
-        QCOMPARE(p.state.record.Vorname, vorname);
-        if (!vorname.isEmpty())
-            QCOMPARE(p.state.app.file.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
-        // The program runs: the mark stays set, whatever the answer.
+        QVERIFY(!p.asker.asked.isEmpty());
+        QVERIFY(p.asker.asked.first().text.startsWith(u"Der KARVOLINDEXAMORA wurde bei der letzten Benutzung"));
+        QCOMPARE(p.state.AktuellerBenutzer, u"Anna"_s);
+        QCOMPARE(p.state.record.Vorname, u"Gerettet"_s);
+        QCOMPARE(p.state.app.file.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
+        // The program runs: the mark stays set.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
         QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
-        // Another user's autosave waits for that user, out of reach of this run's autosave.
-        const bool othersAutosave = !owner.isEmpty() && owner != p.state.AktuellerBenutzer;
-        QCOMPARE(QFileInfo::exists(p.paths().heldAutosave(owner)), othersAutosave);
-        QCOMPARE(QFileInfo::exists(p.paths().sicherungKvs()), !othersAutosave);
     }
 
     // The file menu lists the recent data files as soon as the program runs; the kind list

@@ -216,11 +216,17 @@ private Q_SLOTS:
         QCOMPARE(report.icon, Prompt::Icon::Exclamation);
         QVERIFY(report.text.startsWith(u"Es ist ein Fehler beim Versenden aufgetreten.\r\n\r\nSie können alternativ "
                                        u"eine Mail an 'info@maker.example' schicken."_s));
-        QTest::qWait(500);
-        QCOMPARE(p.asker.asked.size(), 1);
         QVERIFY(p.windows.isLoaded(Feedback::name()));
         QVERIFY(w->controlProperty(u"Label6"_s, ControlProperty::Visible).toBool());
         QVERIFY(w->controlProperty(u"AbschickenButton"_s, ControlProperty::Enabled).toBool());
+
+        // The user's next press fails at once and says so: its report is the next message, so
+        // no repeat of the first press came in between.
+        w->pressControl(u"AbschickenButton"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(p.asker.asked.size() > 1, 15000);
+        QTRY_VERIFY(w->controlProperty(u"AbschickenButton"_s, ControlProperty::Enabled).toBool());
+        QCOMPARE(p.asker.asked.size(), 2);
+        QCOMPARE(p.asker.asked.last().text, p.asker.asked.first().text);
     }
 
     // A recommendation goes from the user's own address shown in the form; no notice mail
@@ -243,9 +249,22 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 1, 15000);
         QCOMPARE(p.asker.asked.first().text, u"*** Ihre Empfehlung wurde erfolgreich verschickt ***"_s);
         QTRY_VERIFY(!p.windows.isLoaded(Empfehlung::name()));
-        QTest::qWait(300);
-        const QList<QJsonObject> mails = server.mails();
-        QCOMPARE(mails.size(), 1);
+        // The user's next mail, a feedback, follows: once it is in and the server has seen every
+        // connection end, a notice of the recommendation would have come before it.
+        ManagedWindow *feedback = p.open(Feedback::name());
+        feedback->setControlProperty(u"Option2"_s, ControlProperty::Value, true);
+        feedback->setControlProperty(u"OptionGut"_s, ControlProperty::Value, true);
+        p.type(u"Text1"_s, u"Prima"_s);
+        p.type(u"MailFeedbackBox"_s, u"anna@example.org"_s);
+        feedback->pressControl(u"AbschickenButton"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 2, 15000);
+        QCOMPARE(p.asker.asked.last().text, u"*** Ihre Rückmeldung wurde erfolgreich verschickt ***"_s);
+        QTRY_VERIFY2_WITH_TIMEOUT(server.endedConnections() == server.connections(), qPrintable(QString::number(server.connections()) + u" " + QString::number(server.endedConnections())), 15000);
+        QCOMPARE(server.connections(), 2);
+        QList<QJsonObject> mails = server.mails();
+        QCOMPARE(mails.size(), 2);
+        QCOMPARE(mails.last()[u"from_name"].toString(), u"Feedback"_s);
+        mails.removeLast();
         QCOMPARE(mails.first()[u"from_address"].toString(), u"anna@example.org"_s);
         QCOMPARE(mails.first()[u"from_name"].toString(), u"Anna Groß"_s);
         QCOMPARE(mails.first()[u"subject"].toString(), u"Programmempfehlung"_s);

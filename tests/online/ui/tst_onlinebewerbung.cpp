@@ -376,10 +376,13 @@ private Q_SLOTS:
         QVERIFY(p.asker.asked.last().text.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"
                                                      u"Keine Verbindung zum Mailserver 127.0.0.1"_s));
         QVERIFY(p.asker.asked.last().text.endsWith(u"- u.s.w. "_s));
-        QTest::qWait(300);
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+        // A repeat would be queued with the report; once the queue is worked off, no attempt
+        // has started and nothing more was said.
+        QCoreApplication::processEvents();
+        QVERIFY(!p.control(u"VersandAbbrechenCommand"_s)->isVisibleTo(p.window()));
         QCOMPARE(p.asker.asked.size(), 3);
         QCOMPARE(p.asker.unexpected, 0);
-        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
     }
 
     // A server refused as unsafe is reported with the mail layer's own reason, not as a blocked
@@ -423,8 +426,8 @@ private Q_SLOTS:
         QVERIFY2(!report.contains(u"Firewall"_s), qPrintable(report));
         QCOMPARE(server.mails().size(), 0);
 
+        QVERIFY(!timers.find(u"TimeLimitTimer"_s)->isActive());
         timers.advance(60000);
-        QTest::qWait(50);
         QCOMPARE(p.asker.asked.size(), 3);
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
     }
@@ -557,7 +560,11 @@ private Q_SLOTS:
         WindowFit::saveShot(w, u"OnlineBewerbung sending "_s + QString::fromLatin1(QTest::currentDataTag()));
         p.click(u"VersandAbbrechenCommand"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!p.control(u"Frame5"_s)->isVisibleTo(w), 15000);
-        QTest::qWait(300);
+        // Once the server has seen every connection end, nothing of the send can arrive (a send
+        // cancelled while packing has made none).
+        QTRY_VERIFY_WITH_TIMEOUT((cancelWhile == u"packing" || server.connections() > 0)
+                                     && server.endedConnections() == server.connections(),
+                                 30000);
         QCOMPARE(p.asker.asked.size(), 1); // the confirmation before the send
         QVERIFY(p.control(u"SendenCommand"_s)->isEnabled());
         QVERIFY(p.tableRows(u"Bäckerei Korn"_s).isEmpty());
@@ -683,11 +690,12 @@ private Q_SLOTS:
     }
 
     // A missing attachment stops the send before any connection; nothing is reported as sent.
+    // The next press sends, and the server took that send's connection only.
     void missingAttachmentStopsBeforeConnecting()
     {
-        QTcpServer listener;
-        QVERIFY(listener.listen(QHostAddress::LocalHost));
-        Program p(listener.serverPort());
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p(server.port());
         p.state.record.Beruf = u"Koch"_s;
         p.open();
         p.click(u"btnEinstellungen"_s);
@@ -700,9 +708,15 @@ private Q_SLOTS:
         p.click(u"TestversandCommand"_s);
         QTRY_COMPARE(p.asker.asked.size(), 2);
         QVERIFY2(p.asker.asked.last().text.contains(u"Lebenslauf.pdf"_s), qPrintable(p.asker.asked.last().text));
-        QTest::qWait(200);
-        QVERIFY(!listener.hasPendingConnections());
         QVERIFY(p.control(u"TestversandCommand"_s)->isEnabled());
+
+        p.asker.answers.enqueue(Prompt::Answer::Ok); // no attachment
+        p.asker.answers.enqueue(Prompt::Answer::Ok); // confirmation
+        p.click(u"TestversandCommand"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 5, 15000);
+        QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+        QCOMPARE(server.mails().size(), 1);
+        QCOMPARE(server.connections(), 1);
     }
 
     // A hand-edited text survives showing the preview; after an input change the user is asked,
