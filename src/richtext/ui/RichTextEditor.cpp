@@ -1,6 +1,7 @@
 #include "richtext/ui/RichTextEditor.h"
 
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/PageRenderer.h"
 #include "richtext/PictureDecoder.h"
 
@@ -152,7 +153,9 @@ bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
 
 bool RichTextEditor::loadFile(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, RichDocument::MaxFileBytes, error);
+    const FileBytes bytes = AtomicFile::read(path, RichDocument::MaxFileBytes);
+    if (!bytes && error)
+        *error = fileErrorText(bytes.error());
     return bytes && setRtf(*bytes, error);
 }
 
@@ -654,9 +657,12 @@ struct ChosenPicture
 // a file that only looks like a picture (a bare header) is refused.
 std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes, error);
-    if (!bytes)
+    const FileBytes bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes);
+    if (!bytes) {
+        if (error)
+            *error = fileErrorText(bytes.error());
         return std::nullopt;
+    }
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
