@@ -4,6 +4,7 @@
 #include "BenchWizard.h"
 
 #include "letter/ui/SchreibenAssi.h"
+#include "record/FileErrorText.h"
 #include "record/DataFileReader.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/MainWindow.h"
@@ -38,9 +39,8 @@ private Q_SLOTS:
         WindowRegistry &windows = program.windows;
         state.AktuellerBenutzer = u"Benutzer1"_s;
         state.language.setEingabeSprache(u"DE"_s);
-        QString error;
-        DataFileReader::readFile(QStringLiteral(KD_TEST_DATA_DIR "/applications/muster.kvf"), state.record, {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const Expected<DataFileKind, ReadError> kind = DataFileReader::readFile(QStringLiteral(KD_TEST_DATA_DIR "/applications/muster.kvf"), state.record);
+        QVERIFY2(kind, qPrintable(kind ? QString() : fileErrorText(kind.error())));
         state.record.JetzigeStelle = u"j"_s;
         state.record.Frist = u"drei Monate"_s;
         windows.load(u"Vantor"_s);

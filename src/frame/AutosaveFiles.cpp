@@ -3,6 +3,7 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "session/AppContext.h"
+#include "session/WrittenOrReason.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -54,7 +55,7 @@ QString owner(const AppContext &ctx)
 
 bool setOwner(const AppContext &ctx, const QString &user, QString *error)
 {
-    return AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(user), error);
+    return writtenOrReason(AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(user)), error);
 }
 
 void holdOtherUsersAutosave(const AppContext &ctx)

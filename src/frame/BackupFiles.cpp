@@ -1,6 +1,7 @@
 #include "frame/BackupFiles.h"
 
 #include "record/AtomicFile.h"
+#include "session/WrittenOrReason.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -39,7 +40,7 @@ bool BackupFiles::copyFile(const QString &source, const QString &target, QString
             *error = QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(QFileInfo(target).path());
         return false;
     }
-    if (!AtomicFile::copy(source, target, error, progress))
+    if (!writtenOrReason(AtomicFile::copy(source, target, progress), error))
         return false;
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))

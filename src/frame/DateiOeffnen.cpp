@@ -5,6 +5,7 @@
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "record/Cp1252Codec.h"
 #include "frame/DateiSpeichernUnter.h"
 #include "record/FieldTable.h"
@@ -190,12 +191,11 @@ DateiOeffnen::Result Loader::run()
 
 bool Loader::read(DateiOeffnen::Result &result)
 {
-    const std::optional<QByteArray> bytes =
-        AtomicFile::read(m_state.saveLoad.GewaehlteDateiPfad, DataFileReader::MaxFileBytes, &m_readError);
+    const FileBytes bytes = AtomicFile::read(m_state.saveLoad.GewaehlteDateiPfad, DataFileReader::MaxFileBytes);
     if (!bytes) {
         // A missing file is answered as any file that is none of ours.
-        if (!QFileInfo::exists(m_state.saveLoad.GewaehlteDateiPfad))
-            m_readError.clear();
+        if (QFileInfo::exists(m_state.saveLoad.GewaehlteDateiPfad))
+            m_readError = fileErrorText(bytes.error());
         return false;
     }
     result.kind = DataFileReader::detect(Cp1252Codec::decode(*bytes));

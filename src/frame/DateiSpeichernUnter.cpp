@@ -3,6 +3,7 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/WrittenOrReason.h"
 #include "record/DataFileWriter.h"
 #include "record/NotesFile.h"
 #include "frame/AutosaveFiles.h"
@@ -73,7 +74,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
     // the autosave: a restore after a killed program meets them as they were.
     const ProgramState &s = ctx.state;
     if (result.outcome == Outcome::Autosaved && !s.AktuellerBenutzer.isEmpty() && s.benutzerCfgBenutzer == s.AktuellerBenutzer
-        && !s.benutzerCfg.write(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer), &error))
+        && !writtenOrReason(s.benutzerCfg.write(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer)), &error))
         qWarning("Sicherung: %s", qUtf8Printable(error));
     return result;
 }
@@ -81,7 +82,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 bool DateiSpeichernUnter::writeAutosave(AppContext &ctx, QString *error)
 {
     ctx.state.record.Dateikennung = kDateikennung.toString();
-    return DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data, error);
+    return writtenOrReason(DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data), error);
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
@@ -126,13 +127,13 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
         result.path = a.file.AktuelleDatenDatei;
         s.record.Dateikennung = kDateikennung.toString();
         // The data file first: when it cannot be written nothing else may claim it was saved.
-        if (DataFileWriter::write(result.path, s.record, DataFileLayout::Data, &result.error)) {
+        if (writtenOrReason(DataFileWriter::write(result.path, s.record, DataFileLayout::Data), &result.error)) {
             result.outcome = Outcome::Saved;
             // The notes go with the file only when this application has notes of its own.
             if (a.notizenGeladen) {
                 QString error;
                 const QString notes = ctx.paths().notizenDatei(result.path);
-                if (!NotesFile::write(notes, a.NotizenText, &error)) {
+                if (!writtenOrReason(NotesFile::write(notes, a.NotizenText), &error)) {
                     result.sideFileErrors << sideFileError(QStringLiteral("Notizen"), notes, error);
                     notesLeft = true;
                 }
@@ -160,7 +161,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     if (saved) {
         QString error;
         const QString basicData = ctx.paths().grunddatenDatei(s.AktuellerBenutzer);
-        if (!DataFileWriter::write(basicData, s.record, DataFileLayout::BasicData, &error))
+        if (!writtenOrReason(DataFileWriter::write(basicData, s.record, DataFileLayout::BasicData), &error))
             result.sideFileErrors << sideFileError(QStringLiteral("Grunddaten"), basicData, error);
         main.setCaption(main.captionBase(s) + u" - " + a.file.AktuelleDatenDateiName);
         // Notes that are not on disk keep the application unsaved: nothing replaces them unasked.

@@ -2,9 +2,11 @@
 
 #include "session/AppContext.h"
 #include "record/DesignDatei.h"
+#include "record/FileErrorText.h"
 #include "session/DesignValues.h"
 #include "session/MainWindow.h"
 #include "session/WindowNames.h"
+#include "session/WrittenOrReason.h"
 #include "frame/OutputSelector.h"
 #include "record/TextKindMarkers.h"
 #include "richtext/RichDocument.h"
@@ -184,7 +186,7 @@ bool FileCommands::notYetNamed(const AppContext &ctx)
 void FileCommands::writeLetzteDateien(AppContext &ctx)
 {
     QString error;
-    if (!ctx.state.letzteDateien.write(ctx.paths().letzteDateien(ctx.state.AktuellerBenutzer), &error))
+    if (!writtenOrReason(ctx.state.letzteDateien.write(ctx.paths().letzteDateien(ctx.state.AktuellerBenutzer)), &error))
         qWarning("LetzteDateien: %s", qUtf8Printable(error));
 }
 
@@ -349,10 +351,9 @@ void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
     if (path.isEmpty())
         return;
 
-    QString error;
-    const std::optional<int> recognised = TextKindMarkers::recogniseFile(path, RichDocument::MaxFileBytes, &error);
+    const Expected<int, ReadError> recognised = TextKindMarkers::recogniseFile(path, RichDocument::MaxFileBytes);
     if (!recognised) {
-        Prompt refusal = noticeOk(error);
+        Prompt refusal = noticeOk(unreadableFileText(recognised.error()));
         refusal.icon = Prompt::Icon::Exclamation;
         ctx.asker.ask(refusal);
         return;

@@ -1,6 +1,7 @@
 #include "frame/HelpPage.h"
 
 #include "session/AppContext.h"
+#include "session/WrittenOrReason.h"
 #include "record/AtomicFile.h"
 
 #include <QDir>
@@ -79,7 +80,7 @@ bool HelpPage::open(AppContext &ctx, QString *error)
     const QString folder = ctx.paths().tempOrdner();
     QDir().mkpath(folder);
     const QString path = folder + fileName();
-    if (!AtomicFile::write(path, content(), error))
+    if (!writtenOrReason(AtomicFile::write(path, content()), error))
         return false;
     if (ctx.platform.desktop && ctx.platform.desktop->openDocument(path))
         return true;

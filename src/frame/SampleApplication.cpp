@@ -1,6 +1,7 @@
 #include "frame/SampleApplication.h"
 
 #include "record/DataFileWriter.h"
+#include "session/WrittenOrReason.h"
 
 namespace kd {
 
@@ -119,7 +120,7 @@ Bewerbungsdaten SampleApplication::record()
 
 bool SampleApplication::install(const QString &path, QString *error)
 {
-    return DataFileWriter::write(path, record(), DataFileLayout::Data, error);
+    return writtenOrReason(DataFileWriter::write(path, record(), DataFileLayout::Data), error);
 }
 
 } // namespace kd

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/WrittenOrReason.h"
+
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -23,7 +25,7 @@ public:
     void write(const ConfigFileType &file, const QString &path)
     {
         QString error;
-        if (!file.write(path, &error))
+        if (!writtenOrReason(file.write(path), &error))
             failed(path, error);
     }
     // Notes a damaged file that was read (not written), so that its damage is told as well.

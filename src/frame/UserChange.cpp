@@ -7,6 +7,7 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/WindowNames.h"
+#include "session/WrittenOrReason.h"
 
 namespace kd::UserChange {
 
@@ -79,7 +80,7 @@ bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &t
     // The rename holds once the names on disk say so: until then it is undone, here or, after a
     // crash, at the next start.
     QString why;
-    if (!s.userCfg.write(ctx.paths().userCfg(), &why) && moving) {
+    if (!writtenOrReason(s.userCfg.write(ctx.paths().userCfg()), &why) && moving) {
         users.setName(slot, from);
         AutosaveFiles::renameOwner(ctx, to, from);
         UserSlots::undoMove(ctx.paths(), from, to);

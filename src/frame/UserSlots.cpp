@@ -3,6 +3,7 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "session/ProgramState.h"
+#include "session/WrittenOrReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -192,7 +193,7 @@ bool UserSlots::moveUserFiles(const Paths &paths, const QString &from, const QSt
         }
     }
     QString why;
-    if (!AtomicFile::write(paths.benutzerUmbenennung(), Cp1252Codec::encode(QString(from + u"\r\n" + to + u"\r\n")), &why)) {
+    if (!writtenOrReason(AtomicFile::write(paths.benutzerUmbenennung(), Cp1252Codec::encode(QString(from + u"\r\n" + to + u"\r\n"))), &why)) {
         if (error)
             *error = QStringLiteral("Die Umbenennung kann nicht begonnen werden (%1). Der Name bleibt „%2“.").arg(why, from);
         return false;

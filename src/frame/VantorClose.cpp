@@ -12,6 +12,7 @@
 #include "frame/SettingsWrites.h"
 #include "record/NotesFile.h"
 #include "session/UnsavedAtEnd.h"
+#include "session/WrittenOrReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,7 +41,7 @@ void keepNotes(AppContext &ctx)
     ApplicationState &a = ctx.state.app;
     const QString path = ctx.paths().notizenDatei(a.file.AktuelleDatenDatei);
     QString error;
-    if (!a.notizenGeladen || path.isEmpty() || NotesFile::write(path, a.NotizenText, &error))
+    if (!a.notizenGeladen || path.isEmpty() || writtenOrReason(NotesFile::write(path, a.NotizenText), &error))
         return;
     UnsavedAtEnd::keepNotes(ctx, a.file.AktuelleDatenDatei, a.NotizenText, error);
     a.notizenGeladen = false;

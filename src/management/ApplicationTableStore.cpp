@@ -4,10 +4,12 @@
 #include "management/ApplicationTableFile.h"
 #include "management/FollowUpLetter.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/FontTextMeasurer.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnsavedAtEnd.h"
+#include "session/WrittenOrReason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -64,8 +66,7 @@ void ApplicationTableStore::load()
     m_lastWriteFailed = false;
     const QString path = datPath();
     if (QFileInfo(path).isFile()) {
-        QString error;
-        if (const std::optional<QByteArray> bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes, &error)) {
+        if (const FileBytes bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes)) {
             m_table.setAllCells(ApplicationTableFile::parse(*bytes));
         } else {
             m_keepFile = true;
@@ -73,7 +74,7 @@ void ApplicationTableStore::load()
             Prompt prompt;
             prompt.title = kTitle;
             prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n"
-                + QDir::toNativeSeparators(path) + u"\r\n" + error;
+                + QDir::toNativeSeparators(path) + u"\r\n" + fileErrorText(bytes.error());
             prompt.icon = Prompt::Icon::Exclamation;
             m_ctx.asker.ask(prompt);
         }
@@ -137,7 +138,7 @@ bool ApplicationTableStore::write(const QString &path, bool withHeader, QString 
         *error = QStringLiteral("Die Liste ist zu groß (mehr als %1 MB).").arg(ApplicationTableFile::MaxFileBytes / (1024 * 1024));
         return false;
     }
-    return AtomicFile::write(path, bytes, error);
+    return writtenOrReason(AtomicFile::write(path, bytes), error);
 }
 
 void ApplicationTableStore::keepBeforeEnd()
@@ -179,7 +180,7 @@ bool ApplicationTableStore::writeSettings()
     }
     const QString path = m_ctx.paths().verwaltungCfgDatei(m_loadedUser);
     QString error;
-    if (!out.write(path, &error)) {
+    if (!writtenOrReason(out.write(path), &error)) {
         report(path, error);
         return false;
     }
@@ -245,7 +246,7 @@ std::optional<QString> ApplicationTableStore::writeReport(QString *error) const
 {
     const QString path = m_ctx.paths().reportHtm();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!AtomicFile::write(path, ApplicationReport::html(m_table, reportPage).toUtf8(), error))
+    if (!writtenOrReason(AtomicFile::write(path, ApplicationReport::html(m_table, reportPage).toUtf8()), error))
         return std::nullopt;
     return path;
 }

@@ -5,6 +5,7 @@
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
 #include "session/ProgramState.h"
+#include "session/WrittenOrReason.h"
 
 #include <cmath>
 
@@ -212,7 +213,7 @@ QString FollowUpLetter::rtf(const Input &in, const TextMeasurer &measurer)
 bool FollowUpLetter::write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error)
 {
     // Written as a whole, so a failed write leaves no part of a letter behind.
-    return AtomicFile::write(path, rtfBytes(rtf(input, measurer)), error);
+    return writtenOrReason(AtomicFile::write(path, rtfBytes(rtf(input, measurer))), error);
 }
 
 } // namespace kd

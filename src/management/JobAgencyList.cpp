@@ -4,6 +4,7 @@
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
+#include "session/WrittenOrReason.h"
 
 #include <string_view>
 
@@ -175,7 +176,7 @@ QString JobAgencyList::rtf(const Input &in, const TextMeasurer &measurer)
 
 bool JobAgencyList::write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error)
 {
-    return AtomicFile::write(path, rtfBytes(rtf(input, measurer)), error);
+    return writtenOrReason(AtomicFile::write(path, rtfBytes(rtf(input, measurer))), error);
 }
 
 bool JobAgencyList::output(ApplicationTable &table, const QString &path, Input input, const TextMeasurer &measurer,

@@ -6,6 +6,7 @@
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
+#include "session/WrittenOrReason.h"
 
 #include <cmath>
 
@@ -287,7 +288,7 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
 bool TaxCostList::write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
                         QString *error)
 {
-    return AtomicFile::write(path, rtfBytes(rtf(input, measurer, totals)), error);
+    return writtenOrReason(AtomicFile::write(path, rtfBytes(rtf(input, measurer, totals))), error);
 }
 
 } // namespace kd

@@ -4,6 +4,7 @@
 #include "platform/FolderRemoval.h"
 #include "platform/PrivateFolder.h"
 #include "record/AtomicFile.h"
+#include "session/WrittenOrReason.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -277,7 +278,7 @@ bool OnlineAttachments::writeFile(const QString &path, QString *error) const
     for (const OnlineAttachment &row : m_rows)
         text += row.name + u'\t' + QString::number(row.sizeKb) + u'\t' + (row.zip ? QStringLiteral("1") : QString())
                 + u'\t' + row.path + crlf;
-    return AtomicFile::write(path, text.toUtf8(), error);
+    return writtenOrReason(AtomicFile::write(path, text.toUtf8()), error);
 }
 
 QString OnlineAttachments::packedCopyPath(const OnlineAttachment &row)

@@ -1,6 +1,7 @@
 #include "output/AttachmentPdf.h"
 
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 
@@ -23,10 +24,10 @@ QString suffix(const QString &path)
 bool pictureToPdf(const QString &sourcePath, const QString &pdfPath, QString *error)
 {
     // Pictures of more than 50 MB are no scans of a certificate; reading them would only stall.
-    const std::optional<QByteArray> bytes = AtomicFile::read(sourcePath, 50 * 1024 * 1024, error);
+    const FileBytes bytes = AtomicFile::read(sourcePath, 50 * 1024 * 1024);
     if (!bytes) {
-        if (error && error->isEmpty())
-            *error = QStringLiteral("Die Datei ist zu groß.");
+        if (error)
+            *error = fileErrorText(bytes.error());
         return false;
     }
     QByteArray data = *bytes;

@@ -2,6 +2,7 @@
 
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "record/BenutzerCfg.h"
 #include "record/Cp1252Codec.h"
 #include "richtext/PictureDecoder.h"
@@ -60,10 +61,16 @@ void removePhotoMarks(RichDocument &document)
 
 bool removePhotoPlaceholder(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, RichDocument::MaxFileBytes, error);
-    if (!bytes)
+    const FileBytes bytes = AtomicFile::read(path, RichDocument::MaxFileBytes);
+    if (!bytes) {
+        if (error)
+            *error = fileErrorText(bytes.error());
         return false;
-    return AtomicFile::write(path, withoutPhotoPlaceholder(*bytes), error);
+    }
+    const FileWritten written = AtomicFile::write(path, withoutPhotoPlaceholder(*bytes));
+    if (!written && error)
+        *error = fileErrorText(written.error());
+    return written.has_value();
 }
 
 std::optional<QSize> pictureSize(const QString &path, QString *error)
@@ -74,11 +81,14 @@ std::optional<QSize> pictureSize(const QString &path, QString *error)
     // wait for a writer.
     if (error)
         error->clear();
-    if (!AtomicFile::isRegularFile(path, error))
+    const Expected<void, ReadError> regular = AtomicFile::isRegularFile(path);
+    const FileBytes bytes = regular ? AtomicFile::read(path, PictureDecoder::MaxFileBytes)
+                                    : FileBytes(Unexpected<ReadError>{regular.error()});
+    if (!bytes) {
+        if (error)
+            *error = fileErrorText(bytes.error());
         return std::nullopt;
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes, error);
-    if (!bytes)
-        return std::nullopt;
+    }
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -1,6 +1,7 @@
 #include "output/DesignPictures.h"
 
 #include "record/AtomicFile.h"
+#include "session/WrittenOrReason.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -248,7 +249,7 @@ QString ensureFile(const QString &folder, int DesignNummer, QString *error)
         return {};
     }
     QDir().mkpath(folder);
-    if (!AtomicFile::write(path, bytes, error))
+    if (!writtenOrReason(AtomicFile::write(path, bytes), error))
         return {};
     return path;
 }

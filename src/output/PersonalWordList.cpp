@@ -1,6 +1,7 @@
 #include "output/PersonalWordList.h"
 
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "record/Cp1252Codec.h"
 
 #include <QFileInfo>
@@ -28,9 +29,12 @@ bool PersonalWordList::add(const QString &word, QString *error) const
 {
     QByteArray bytes;
     if (QFileInfo::exists(m_path)) {
-        std::optional<QByteArray> old = AtomicFile::read(m_path, MaxFileBytes, error);
-        if (!old)
+        FileBytes old = AtomicFile::read(m_path, MaxFileBytes);
+        if (!old) {
+            if (error)
+                *error = fileErrorText(old.error());
             return false;
+        }
         bytes = std::move(*old);
         // An entry always starts a line of its own.
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
@@ -44,7 +48,10 @@ bool PersonalWordList::add(const QString &word, QString *error) const
                          .arg(MaxFileBytes / (1024 * 1024));
         return false;
     }
-    return AtomicFile::write(m_path, bytes, error);
+    const FileWritten written = AtomicFile::write(m_path, bytes);
+    if (!written && error)
+        *error = fileErrorText(written.error());
+    return written.has_value();
 }
 
 } // namespace kd

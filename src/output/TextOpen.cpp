@@ -4,6 +4,7 @@
 #include "output/TextFiles.h"
 #include "platform/Desktop.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "record/TextKindMarkers.h"
 #include "richtext/RichDocument.h"
 #include "session/AppContext.h"
@@ -39,10 +40,9 @@ Opened TextOeffnenSub(AppContext &ctx)
     if (path.isEmpty())
         return result;
 
-    QString error;
-    const std::optional<int> recognised = TextKindMarkers::recogniseFile(path, RichDocument::MaxFileBytes, &error);
+    const Expected<int, ReadError> recognised = TextKindMarkers::recogniseFile(path, RichDocument::MaxFileBytes);
     if (!recognised) {
-        Prompt refusal = notice(error);
+        Prompt refusal = notice(unreadableFileText(recognised.error()));
         refusal.icon = Prompt::Icon::Exclamation;
         ctx.asker.ask(refusal);
         result.outcome = Opened::Outcome::Refused;
@@ -103,10 +103,10 @@ Opened TextOeffnenSub(AppContext &ctx)
     return result;
 }
 
-std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const QString &name, QString *error)
+FileBytes readText(AppContext &ctx, const QString &folder, const QString &name)
 {
     ApplicationState &a = ctx.state.app;
-    std::optional<QByteArray> text = AtomicFile::read(folder + name + u".rtf", RichDocument::MaxFileBytes, error);
+    FileBytes text = AtomicFile::read(folder + name + u".rtf", RichDocument::MaxFileBytes);
     if (!text || a.handOver.AltesTextformatFlag != -1)
         return text;
     a.handOver.AltesTextformatFlag = 0;
@@ -128,7 +128,7 @@ std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const
     a.handOver.FarbeintragSchattierungAktuell = ctx.state.FarbeintragGrau;
     // Only a text that was brought to grey is told so: another writer's table stays as it is.
     if (std::optional<QByteArray> converted = TextFiles::oldFormatConverted(*text)) {
-        text = converted;
+        text = std::move(*converted);
         a.output.DesignNichtGespeichertFlag = -1;
         ctx.asker.ask(notice(TextFiles::oldFormatMessage()));
     }

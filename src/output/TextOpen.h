@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/AtomicFile.h"
 #include "record/DesignDatei.h"
 
 #include <QByteArray>
@@ -35,8 +36,8 @@ struct Opened
 Opened TextOeffnenSub(AppContext &ctx);
 
 // The text `folder` + `name` + ".rtf" as the editor should show it: a text of the older format
-// converted in memory (its message shown). Nothing, with the reason, when it cannot be read.
-std::optional<QByteArray> readText(AppContext &ctx, const QString &folder, const QString &name, QString *error);
+// converted in memory (its message shown), or why it cannot be read.
+FileBytes readText(AppContext &ctx, const QString &folder, const QString &name);
 
 // Values 3 to 11 of the text's side file into the program's design; false when it has none.
 bool applySideFile(AppContext &ctx, const QString &folder, const QString &name);

@@ -7,6 +7,7 @@
 #include "richtext/RtfPdfConverter.h"
 #include "session/AppContext.h"
 #include "session/DesignValues.h"
+#include "session/WrittenOrReason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ void failure(AppContext &ctx, const QString &text, const QString &error)
 bool writeText(AppContext &ctx, const QString &path, const QByteArray &bytes)
 {
     QString error;
-    if (!AtomicFile::write(path, bytes, &error)) {
+    if (!writtenOrReason(AtomicFile::write(path, bytes), &error)) {
         failure(ctx, u"Der Text konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path), error);
         return false;
     }
@@ -100,12 +101,12 @@ Outcome speichern(AppContext &ctx, const Request &r)
     const QString designFile = ctx.paths().designDatei(rtfPath);
     QDir().mkpath(ctx.paths().dtOrdner());
     if (designFile.isEmpty()
-        || !DesignValues::fromState(s, OutputDocuments::kindWord(r.kind)).write(designFile, &error)) {
+        || !writtenOrReason(DesignValues::fromState(s, OutputDocuments::kindWord(r.kind)).write(designFile), &error)) {
         failure(ctx, QStringLiteral("Die Design-Einstellungen des Textes konnten nicht gespeichert werden."), error);
         ok = false;
     }
     if (!s.AktuellerBenutzer.isEmpty()
-        && !s.letzteDateien.write(ctx.paths().letzteDateien(s.AktuellerBenutzer), &error)) {
+        && !writtenOrReason(s.letzteDateien.write(ctx.paths().letzteDateien(s.AktuellerBenutzer)), &error)) {
         failure(ctx, QStringLiteral("Die Liste der zuletzt gespeicherten Texte konnte nicht geschrieben werden."), error);
         ok = false;
     }

@@ -18,7 +18,7 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *ok)
         *ok = true;
         return false;
     }
-    *ok = QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes);
+    *ok = QDir().mkpath(QFileInfo(path).path()) && AtomicFile::write(path, bytes).has_value();
     return *ok;
 }
 

@@ -9,17 +9,17 @@ namespace kd {
 // Reads the text of one element out of an HTML page, as a browser shows it: tags removed,
 // runs of white space made one blank, line breaks at <br> and at the end of paragraphs and
 // blocks, character references decoded.
-class HtmlElementText
-{
-public:
-    // The inner text of the first element whose id is exactly `id`; nothing when there is none.
-    static std::optional<QString> innerTextById(const QString &html, const QString &id);
+namespace HtmlElementText {
 
-    // Turns an HTML fragment into its text.
-    static QString textOf(const QString &fragment);
+// The inner text of the first element whose id is exactly `id`; nothing when there is none.
+std::optional<QString> innerTextById(const QString &html, const QString &id);
 
-    // Decodes named and numeric character references ("&amp;", "&#228;", "&#xE4;").
-    static QString decodeEntities(const QString &text);
-};
+// Turns an HTML fragment into its text.
+QString textOf(const QString &fragment);
+
+// Decodes named and numeric character references ("&amp;", "&#228;", "&#xE4;").
+QString decodeEntities(const QString &text);
+
+} // namespace HtmlElementText
 
 } // namespace kd

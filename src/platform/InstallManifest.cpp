@@ -53,13 +53,17 @@ std::optional<QString> normalisedEntry(const QString &line)
     return parts.join(u'/');
 }
 
-bool add(const QString &prefix, const QStringList &entries, QString *error)
+FileWritten add(const QString &prefix, const QStringList &entries)
 {
     const Expected<QStringList, ReadError> lines = read(prefix);
     if (!lines) {
-        if (error)
-            *error = lines.error().text();
-        return false;
+        // A list that cannot be read is not written over: the write fails for the read's reason.
+        const ReadError &why = lines.error();
+        const WriteError::Code code = why.code == ReadError::Code::Missing      ? WriteError::Code::Missing
+                                      : why.code == ReadError::Code::NotRegular ? WriteError::Code::NotRegular
+                                      : why.code == ReadError::Code::TooLarge   ? WriteError::Code::Damaged
+                                                                                : WriteError::Code::Failed;
+        return Unexpected<WriteError>{WriteError{code, why.path, 0, why.systemError}};
     }
     QStringList all = *lines;
     QSet<QString> listed;
@@ -74,7 +78,9 @@ bool add(const QString &prefix, const QStringList &entries, QString *error)
         all << *entry;
         added = true;
     }
-    return !added || AtomicFile::write(path(prefix), (all.join(u'\n') + u'\n').toUtf8(), error);
+    if (!added)
+        return {};
+    return AtomicFile::write(path(prefix), (all.join(u'\n') + u'\n').toUtf8());
 }
 
 } // namespace kd::InstallManifest

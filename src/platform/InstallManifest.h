@@ -1,7 +1,6 @@
 #pragma once
 
-#include "record/Expected.h"
-#include "record/ReadError.h"
+#include "record/AtomicFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,9 +30,9 @@ Expected<QStringList, ReadError> read(const QString &prefix);
 // "bin/a". Nullopt for a line that leads outside or means nothing (absolute, "..", a backslash).
 std::optional<QString> normalisedEntry(const QString &line);
 
-// Adds the entries the manifest does not list yet. True when nothing had to be added, or the
-// manifest was written; false with the reason when it is missing or cannot be written.
-[[nodiscard]] bool add(const QString &prefix, const QStringList &entries, QString *error = nullptr);
+// Adds the entries the manifest does not list yet: done when nothing had to be added, or the
+// manifest was written; else why (missing, unreadable, cannot be written).
+[[nodiscard]] FileWritten add(const QString &prefix, const QStringList &entries);
 
 } // namespace InstallManifest
 

@@ -6,17 +6,17 @@
 namespace kd {
 
 // Checks a detached Ed25519 signature of a file against a public key (libsodium).
-class SignatureCheck
-{
-public:
-    // publicKey: 32 bytes as base64. signature: the 64 signature bytes, raw or as base64 text.
-    [[nodiscard]] static bool verifyFile(const QString &path, const QByteArray &signature, const QString &publicKey,
-                           QString *error = nullptr);
-    [[nodiscard]] static bool verify(QByteArrayView data, const QByteArray &signature, const QString &publicKey,
-                       QString *error = nullptr);
+namespace SignatureCheck {
 
-    // The 64 raw signature bytes of a raw or base64 signature; empty when it is neither.
-    static QByteArray decodeSignature(const QByteArray &signature);
-};
+// publicKey: 32 bytes as base64. signature: the 64 signature bytes, raw or as base64 text.
+[[nodiscard]] bool verifyFile(const QString &path, const QByteArray &signature, const QString &publicKey,
+                              QString *error = nullptr);
+[[nodiscard]] bool verify(QByteArrayView data, const QByteArray &signature, const QString &publicKey,
+                          QString *error = nullptr);
+
+// The 64 raw signature bytes of a raw or base64 signature; empty when it is neither.
+QByteArray decodeSignature(const QByteArray &signature);
+
+} // namespace SignatureCheck
 
 } // namespace kd

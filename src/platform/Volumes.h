@@ -17,15 +17,15 @@ struct Volume
     Kind kind = Kind::Fixed;
 };
 
-class Volumes
-{
-public:
-    // The given places (those that exist) first, then the mounted volumes.
-    static QList<Volume> list(const QList<Volume> &places);
-    // The user's documents folder and home folder as places.
-    static QList<Volume> userPlaces(const QString &documents);
-    // The entry of `list` that holds `path`: the longest root that contains it; -1 for none.
-    static int indexOf(const QList<Volume> &volumes, const QString &path);
-};
+namespace Volumes {
+
+// The given places (those that exist) first, then the mounted volumes.
+QList<Volume> list(const QList<Volume> &places);
+// The user's documents folder and home folder as places.
+QList<Volume> userPlaces(const QString &documents);
+// The entry of `list` that holds `path`: the longest root that contains it; -1 for none.
+int indexOf(const QList<Volume> &volumes, const QString &path);
+
+} // namespace Volumes
 
 } // namespace kd

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 #include <cerrno>
 #include <cstdio>
@@ -19,39 +20,9 @@ namespace kd {
 
 namespace {
 
-bool fail(QString *error, const QString &text)
+Unexpected<WriteError> writeFailure(WriteError::Code code, const QString &path, int systemError = 0)
 {
-    if (error)
-        *error = text;
-    return false;
-}
-
-// The reason in German, as every message of the program; the system's own text only for the
-// rare cases without one.
-QString systemError()
-{
-    switch (errno) {
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Zugriff verweigert");
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
-    case ENOENT:
-        return QStringLiteral("Der Ordner existiert nicht");
-    case EROFS:
-        return QStringLiteral("Der Datenträger ist schreibgeschützt");
-    case EISDIR:
-        return QStringLiteral("Hier steht ein Ordner");
-    default:
-        return QString::fromLocal8Bit(std::strerror(errno));
-    }
-}
-
-// Why a file could not be found or opened, from errno.
-QString missingOrDenied(const QString &path)
-{
-    return QStringLiteral("%1: %2").arg(path, errno == ENOENT ? QStringLiteral("Die Datei existiert nicht") : systemError());
+    return {WriteError{code, path, 0, systemError}};
 }
 
 // The file a chain of links ends at, so that writing through a link replaces its target.
@@ -102,78 +73,17 @@ bool writeAll(int fd, QByteArrayView bytes)
     return true;
 }
 
-} // namespace
-
-QString AtomicFile::temporaryPrefix(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.dir().filePath(u'.' + info.fileName() + u".kd-");
-}
-
-bool AtomicFile::write(const QString &path, QByteArrayView bytes, QString *error)
-{
-    return replace(path, [bytes](int fd) { return writeAll(fd, bytes); }, error, true);
-}
-
-bool AtomicFile::writeScratch(const QString &path, QByteArrayView bytes, QString *error)
-{
-    return replace(path, [bytes](int fd) { return writeAll(fd, bytes); }, error, false);
-}
-
-bool AtomicFile::copy(const QString &source, const QString &target, QString *error,
-                      const std::function<bool(qint64 copied)> &progress)
-{
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (in < 0)
-        return fail(error, missingOrDenied(source));
-    struct stat st;
-    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(in);
-        return fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(source));
-    }
-    QString why;
-    const bool copied = replace(
-        target,
-        [&](int out) {
-            std::vector<char> piece(1024 * 1024);
-            qint64 done = 0;
-            for (;;) {
-                const ssize_t n = ::read(in, piece.data(), piece.size());
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0) {
-                    why = QStringLiteral("%1: %2").arg(source, systemError());
-                    return false;
-                }
-                if (n == 0)
-                    return true;
-                if (!writeAll(out, QByteArrayView(piece.data(), n)))
-                    return false;
-                done += n;
-                if (progress && !progress(done)) {
-                    why = QStringLiteral("abgebrochen");
-                    return false;
-                }
-            }
-        },
-        error, true);
-    ::close(in);
-    if (!copied && !why.isEmpty() && error)
-        *error = why;
-    return copied;
-}
-
-bool AtomicFile::replace(const QString &path, const std::function<bool(int fd)> &fill, QString *error, bool durable)
+FileWritten replace(const QString &path, const std::function<bool(int fd)> &fill, bool durable)
 {
     const QString target = finalPath(path);
     struct stat existing;
     const bool exists = ::stat(QFile::encodeName(target).constData(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode))
-        return fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
+        return writeFailure(WriteError::Code::NotRegular, path);
 
     removeStaleTemporaries(target);
 
-    const QString prefix = temporaryPrefix(target);
+    const QString prefix = AtomicFile::temporaryPrefix(target);
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -183,7 +93,7 @@ bool AtomicFile::replace(const QString &path, const std::function<bool(int fd)> 
             break;
     }
     if (fd < 0)
-        return fail(error, QStringLiteral("%1: %2").arg(path, systemError()));
+        return writeFailure(WriteError::Code::Failed, path, errno);
     ::flock(fd, LOCK_EX);
 
     bool ok = !exists || ::fchmod(fd, existing.st_mode & 07777) == 0;
@@ -198,45 +108,101 @@ bool AtomicFile::replace(const QString &path, const std::function<bool(int fd)> 
         exchanged = ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, targetName.constData(), RENAME_EXCHANGE) == 0;
     }
     ok = ok && (exchanged || ::rename(temporary.constData(), targetName.constData()) == 0);
-    const QString why = systemError();
+    const int why = errno;
     if (exchanged)
         ::unlink(temporary.constData()); // the old file
     if (!ok)
         ::unlink(temporary.constData());
     ::close(fd);
-    return ok || fail(error, QStringLiteral("%1: %2").arg(path, why));
+    if (!ok)
+        return writeFailure(WriteError::Code::Failed, path, why);
+    return {};
 }
 
-QString AtomicFile::tooLargeText(const QString &path, qint64 maxBytes)
+} // namespace
+
+QString AtomicFile::temporaryPrefix(const QString &path)
 {
-    return ReadError{ReadError::Code::TooLarge, path, maxBytes, {}}.text();
+    const QFileInfo info(path);
+    return info.dir().filePath(u'.' + info.fileName() + u".kd-");
 }
 
-bool AtomicFile::isRegularFile(const QString &path, QString *error)
+FileWritten AtomicFile::write(const QString &path, QByteArrayView bytes)
+{
+    return replace(path, [bytes](int fd) { return writeAll(fd, bytes); }, true);
+}
+
+FileWritten AtomicFile::writeScratch(const QString &path, QByteArrayView bytes)
+{
+    return replace(path, [bytes](int fd) { return writeAll(fd, bytes); }, false);
+}
+
+FileWritten AtomicFile::copy(const QString &source, const QString &target,
+                             const std::function<bool(qint64 copied)> &progress)
+{
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0)
+        return writeFailure(errno == ENOENT ? WriteError::Code::Missing : WriteError::Code::Failed, source, errno);
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return writeFailure(WriteError::Code::NotRegular, source);
+    }
+    std::optional<WriteError> why;
+    const FileWritten copied = replace(
+        target,
+        [&](int out) {
+            std::vector<char> piece(1024 * 1024);
+            qint64 done = 0;
+            for (;;) {
+                const ssize_t n = ::read(in, piece.data(), piece.size());
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0) {
+                    why = WriteError{WriteError::Code::Failed, source, 0, errno};
+                    return false;
+                }
+                if (n == 0)
+                    return true;
+                if (!writeAll(out, QByteArrayView(piece.data(), n)))
+                    return false;
+                done += n;
+                if (progress && !progress(done)) {
+                    why = WriteError{WriteError::Code::Cancelled, target, 0, 0};
+                    return false;
+                }
+            }
+        },
+        true);
+    ::close(in);
+    if (!copied && why)
+        return Unexpected<WriteError>{*why};
+    return copied;
+}
+
+Expected<void, ReadError> AtomicFile::isRegularFile(const QString &path)
 {
     struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return fail(error, missingOrDenied(path));
-    return S_ISREG(st.st_mode) || fail(error, QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path));
-}
-
-FileBytes AtomicFile::read(const QString &path, qint64 maxBytes, QString *error)
-{
-    FileBytes bytes = read(path, maxBytes);
-    if (!bytes && error)
-        *error = bytes.error().text();
-    return bytes;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        const auto code = errno == ENOENT                    ? ReadError::Code::Missing
+                          : errno == EACCES || errno == EPERM ? ReadError::Code::Denied
+                                                              : ReadError::Code::Failed;
+        return Unexpected<ReadError>{ReadError{code, path, 0, errno}};
+    }
+    if (!S_ISREG(st.st_mode))
+        return Unexpected<ReadError>{ReadError{ReadError::Code::NotRegular, path, 0, 0}};
+    return {};
 }
 
 FileBytes AtomicFile::read(const QString &path, qint64 maxBytes)
 {
-    const auto failure = [&path](ReadError::Code code, QString reason = {}) {
-        return Unexpected<ReadError>{ReadError{code, path, 0, std::move(reason)}};
+    const auto failure = [&path](ReadError::Code code, int systemError = 0) {
+        return Unexpected<ReadError>{ReadError{code, path, 0, systemError}};
     };
     const auto failureOfErrno = [&failure] {
         return errno == ENOENT                    ? failure(ReadError::Code::Missing)
-               : errno == EACCES || errno == EPERM ? failure(ReadError::Code::Denied, systemError())
-                                                   : failure(ReadError::Code::Failed, systemError());
+               : errno == EACCES || errno == EPERM ? failure(ReadError::Code::Denied, errno)
+                                                   : failure(ReadError::Code::Failed, errno);
     };
     // Opened without blocking, so that a named pipe is seen for what it is instead of waiting
     // for a writer.
@@ -250,7 +216,7 @@ FileBytes AtomicFile::read(const QString &path, qint64 maxBytes)
     }
     maxBytes = std::max<qint64>(maxBytes, 0);
     const auto tooLarge = [&path, maxBytes] {
-        return Unexpected<ReadError>{ReadError{ReadError::Code::TooLarge, path, maxBytes, {}}};
+        return Unexpected<ReadError>{ReadError{ReadError::Code::TooLarge, path, maxBytes, 0}};
     };
     if (st.st_size > maxBytes) {
         ::close(fd);
@@ -271,7 +237,7 @@ FileBytes AtomicFile::read(const QString &path, qint64 maxBytes)
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            const auto why = failure(ReadError::Code::Failed, systemError());
+            const auto why = failure(ReadError::Code::Failed, errno);
             ::close(fd);
             return why;
         }

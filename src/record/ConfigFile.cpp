@@ -2,6 +2,7 @@
 
 #include "record/AtomicFile.h"
 #include "record/CharacterReferences.h"
+#include "record/FileErrorText.h"
 #include "record/SequentialReader.h"
 #include "record/SequentialWriter.h"
 
@@ -250,24 +251,22 @@ ConfigReadResult readConfigFile(const QString &path, const std::function<ConfigR
         r.error = fileDamage(path, info);
         return r;
     }
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxConfigFileBytes + 1, &r.error);
+    const FileBytes bytes = AtomicFile::read(path, MaxConfigFileBytes + 1);
     if (!bytes) {
         r.status = ConfigReadResult::Status::NotOpened;
+        r.error = fileErrorText(bytes.error());
         return r;
     }
     return parse(*bytes);
 }
 
-bool writeConfigFile(const QString &path, const QByteArray &bytes, QString *error)
+FileWritten writeConfigFile(const QString &path, const QByteArray &bytes)
 {
     // The settings a damaged file held are unknown, so it is kept for whoever wants to look at it
     // rather than replaced with the defaults.
-    if (const QString why = configFileDamage(path); !why.isEmpty()) {
-        if (error)
-            *error = why;
-        return false;
-    }
-    return AtomicFile::write(path, bytes, error);
+    if (!configFileDamage(path).isEmpty())
+        return Unexpected<WriteError>{WriteError{WriteError::Code::Damaged, path, 0, 0}};
+    return AtomicFile::write(path, bytes);
 }
 
 } // namespace kd

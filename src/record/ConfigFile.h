@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/AtomicFile.h"
 #include "record/SequentialValue.h"
 
 #include <QByteArray>
@@ -86,9 +87,9 @@ public:
         Derived copy = static_cast<const Derived &>(*this);
         return writeConfigValues([&copy](ConfigValues &v) { copy.values(v); });
     }
-    // Replaces the file as a whole; on failure the old file stays and `error` says why. A file
-    // found damaged (see ConfigReadResult::Status::Damaged) is left as it is and the write fails.
-    [[nodiscard]] bool write(const QString &path, QString *error = nullptr) const;
+    // Replaces the file as a whole; on failure the old file stays and the error says why. A file
+    // found damaged (see ConfigReadResult::Status::Damaged) is left as it is (Damaged).
+    [[nodiscard]] FileWritten write(const QString &path) const;
 
     bool operator==(const ConfigFile &) const = default;
 };
@@ -99,7 +100,7 @@ public:
 QString configFileDamage(const QString &path);
 
 ConfigReadResult readConfigFile(const QString &path, const std::function<ConfigReadResult(QByteArrayView)> &parse);
-[[nodiscard]] bool writeConfigFile(const QString &path, const QByteArray &bytes, QString *error);
+[[nodiscard]] FileWritten writeConfigFile(const QString &path, const QByteArray &bytes);
 
 template <class Derived>
 ConfigReadResult ConfigFile<Derived>::read(const QString &path)
@@ -108,9 +109,9 @@ ConfigReadResult ConfigFile<Derived>::read(const QString &path)
 }
 
 template <class Derived>
-bool ConfigFile<Derived>::write(const QString &path, QString *error) const
+FileWritten ConfigFile<Derived>::write(const QString &path) const
 {
-    return writeConfigFile(path, toBytes(), error);
+    return writeConfigFile(path, toBytes());
 }
 
 } // namespace kd

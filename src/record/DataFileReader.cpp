@@ -45,12 +45,12 @@ DataFileKind DataFileReader::read(QByteArrayView bytes, Bewerbungsdaten &record,
     return kind;
 }
 
-DataFileKind DataFileReader::readFile(const QString &path, Bewerbungsdaten &record, const DataFileReadOptions &options,
-                                      QString *error)
+Expected<DataFileKind, ReadError> DataFileReader::readFile(const QString &path, Bewerbungsdaten &record,
+                                                           const DataFileReadOptions &options)
 {
-    const auto bytes = AtomicFile::read(path, MaxFileBytes, error);
+    const FileBytes bytes = AtomicFile::read(path, MaxFileBytes);
     if (!bytes)
-        return DataFileKind::NotADataFile;
+        return Unexpected<ReadError>{bytes.error()};
     return read(*bytes, record, options);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "record/Bewerbungsdaten.h"
+#include "record/Expected.h"
+#include "record/ReadError.h"
 #include "record/SequentialValue.h"
 
 #include <QByteArrayView>
@@ -39,10 +41,10 @@ public:
 
     static DataFileKind read(QByteArrayView bytes, Bewerbungsdaten &record, const DataFileReadOptions &options = {});
 
-    // A file that cannot be opened or is larger than MaxFileBytes counts as not a data file;
-    // error says why.
-    static DataFileKind readFile(const QString &path, Bewerbungsdaten &record, const DataFileReadOptions &options = {},
-                                 QString *error = nullptr);
+    // The kind of the file read into the record, or why it could not be read (it cannot be
+    // opened or is larger than MaxFileBytes); then the record is as it was.
+    static Expected<DataFileKind, ReadError> readFile(const QString &path, Bewerbungsdaten &record,
+                                                      const DataFileReadOptions &options = {});
 };
 
 } // namespace kd

@@ -50,10 +50,9 @@ QByteArray DataFileWriter::toBytes(const Bewerbungsdaten &record, DataFileLayout
     return Cp1252Codec::encode(out);
 }
 
-bool DataFileWriter::write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout,
-                           QString *error)
+FileWritten DataFileWriter::write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout)
 {
-    return AtomicFile::write(path, toBytes(record, layout), error);
+    return AtomicFile::write(path, toBytes(record, layout));
 }
 
 } // namespace kd

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/AtomicFile.h"
 #include "record/Bewerbungsdaten.h"
 
 #include <QByteArray>
@@ -22,8 +23,7 @@ public:
     static QByteArray toBytes(const Bewerbungsdaten &record, DataFileLayout layout);
 
     // Writes the file atomically; on failure the old file stays whole and the error is returned.
-    [[nodiscard]] static bool write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout,
-                      QString *error = nullptr);
+    [[nodiscard]] static FileWritten write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout);
 };
 
 } // namespace kd

@@ -67,4 +67,26 @@ private:
     std::variant<T, E> m_data;
 };
 
+// Success, or the reason for the failure: the shape of a write and of any step that gives no
+// value. Like std::expected<void, E>, a default-constructed one is a success.
+template<typename E>
+class Expected<void, E>
+{
+public:
+    Expected() = default;
+    Expected(Unexpected<E> failure)
+        : m_error(std::move(failure.error))
+    {
+    }
+
+    bool has_value() const { return !m_error.has_value(); }
+    explicit operator bool() const { return has_value(); }
+
+    // The reason; only when it failed.
+    const E &error() const { return *m_error; }
+
+private:
+    std::optional<E> m_error;
+};
+
 } // namespace kd

@@ -1,5 +1,10 @@
 #include "record/FileErrorText.h"
 
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
+
 namespace kd {
 
 QString fileErrorText(QFileDevice::FileError error)
@@ -32,6 +37,83 @@ QString fileErrorText(QFileDevice::FileError error)
         break;
     }
     return QStringLiteral("Dateifehler");
+}
+
+QString systemErrorText(int systemError)
+{
+    switch (systemError) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Zugriff verweigert");
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("Kein Speicherplatz mehr auf dem Datenträger");
+    case ENOENT:
+        return QStringLiteral("Der Ordner existiert nicht");
+    case EROFS:
+        return QStringLiteral("Der Datenträger ist schreibgeschützt");
+    case EISDIR:
+        return QStringLiteral("Hier steht ein Ordner");
+    default:
+        return QString::fromLocal8Bit(std::strerror(systemError));
+    }
+}
+
+QString sizeText(qint64 bytes)
+{
+    constexpr qint64 kb = 1024;
+    constexpr qint64 mb = 1024 * kb;
+    return bytes >= mb ? QStringLiteral("%1 MB").arg(bytes / mb)
+           : bytes >= kb ? QStringLiteral("%1 KB").arg(bytes / kb)
+                         : QStringLiteral("%1 Bytes").arg(bytes);
+}
+
+QString fileErrorText(const ReadError &error)
+{
+    const QString &path = error.path;
+    switch (error.code) {
+    case ReadError::Code::Missing:
+        return QStringLiteral("%1: Die Datei existiert nicht").arg(path);
+    case ReadError::Code::NotRegular:
+        return QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path);
+    case ReadError::Code::TooLarge:
+        return QStringLiteral("Die Datei \"%1\" ist zu groß (mehr als %2) und wird nicht gelesen.")
+            .arg(QDir::toNativeSeparators(path), sizeText(error.limit));
+    case ReadError::Code::Denied:
+    case ReadError::Code::Failed:
+        break;
+    }
+    return QStringLiteral("%1: %2").arg(path, systemErrorText(error.systemError));
+}
+
+QString unreadableFileText(const ReadError &error)
+{
+    if (error.code == ReadError::Code::TooLarge)
+        return fileErrorText(error);
+    return u"Die Datei konnte nicht gelesen werden:\r\n" + fileErrorText(error);
+}
+
+QString fileErrorText(const WriteError &error)
+{
+    const QString &path = error.path;
+    switch (error.code) {
+    case WriteError::Code::NotRegular:
+        return QStringLiteral("%1 ist keine gewöhnliche Datei").arg(path);
+    case WriteError::Code::Missing:
+        return QStringLiteral("%1: Die Datei existiert nicht").arg(path);
+    case WriteError::Code::Damaged:
+        return QStringLiteral("%1 ist beschädigt und wird nicht überschrieben").arg(path);
+    case WriteError::Code::NoName:
+        return QStringLiteral("Es fehlt der Name der Datei, in die gespeichert wird.");
+    case WriteError::Code::TooLarge:
+        return QStringLiteral("Der Text ist zu lang (mehr als %1) und wird nicht gespeichert. Bitte kürzen Sie ihn.")
+            .arg(sizeText(error.limit));
+    case WriteError::Code::Cancelled:
+        return QStringLiteral("abgebrochen");
+    case WriteError::Code::Failed:
+        break;
+    }
+    return QStringLiteral("%1: %2").arg(path, systemErrorText(error.systemError));
 }
 
 } // namespace kd

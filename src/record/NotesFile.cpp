@@ -8,15 +8,13 @@
 
 namespace kd {
 
-std::optional<QString> NotesFile::read(const QString &path, QString *error)
+Expected<QString, ReadError> NotesFile::read(const QString &path)
 {
-    if (error)
-        error->clear();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return std::nullopt;
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxFileBytes, error);
+    if (path.isEmpty())
+        return Unexpected<ReadError>{ReadError{ReadError::Code::Missing, path, 0, 0}};
+    const FileBytes bytes = AtomicFile::read(path, MaxFileBytes);
     if (!bytes)
-        return std::nullopt;
+        return Unexpected<ReadError>{bytes.error()};
     QString text = Cp1252Codec::decode(*bytes);
     if (text.endsWith(u"\r\n"))
         text.chop(2);
@@ -30,22 +28,14 @@ void NotesFile::adopt(const QString &oldPath, const QString &path)
     QFile::rename(oldPath, path);
 }
 
-bool NotesFile::write(const QString &path, const QString &text, QString *error)
+FileWritten NotesFile::write(const QString &path, const QString &text)
 {
-    if (path.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("no notes file name");
-        return false;
-    }
+    if (path.isEmpty())
+        return Unexpected<WriteError>{WriteError{WriteError::Code::NoName, path, 0, 0}};
     const QByteArray bytes = Cp1252Codec::encode(QString(text + u"\r\n"));
-    if (bytes.size() > MaxFileBytes) {
-        if (error)
-            *error = QStringLiteral("Die Notizen sind zu lang (mehr als %1 MB) und werden nicht gespeichert. "
-                                    "Bitte kürzen Sie sie.")
-                         .arg(MaxFileBytes / (1024 * 1024));
-        return false;
-    }
-    return AtomicFile::write(path, bytes, error);
+    if (bytes.size() > MaxFileBytes)
+        return Unexpected<WriteError>{WriteError{WriteError::Code::TooLarge, path, MaxFileBytes, 0}};
+    return AtomicFile::write(path, bytes);
 }
 
 } // namespace kd

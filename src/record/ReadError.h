@@ -4,8 +4,8 @@
 
 namespace kd {
 
-// Why a file could not be read, as a code each window can put in its own words; text() is the
-// program's usual sentence.
+// Why a file could not be read, as a code: the window that reports it chooses the words
+// (fileErrorText in record/FileErrorText.h holds the usual ones).
 struct ReadError
 {
     enum class Code {
@@ -13,17 +13,32 @@ struct ReadError
         Denied,     // no permission
         NotRegular, // a folder, a pipe, a device
         TooLarge,   // more than the caller's limit
-        Failed,     // any other failure of the system; `reason` says which
+        Failed,     // any other failure of the system; `systemError` says which
     };
 
     Code code = Code::Failed;
     QString path;
-    qint64 limit = 0; // TooLarge: the most the caller reads
-    QString reason;   // the system's reason, in German
+    qint64 limit = 0;    // TooLarge: the most the caller reads
+    int systemError = 0; // Denied, Failed: the system's errno
+};
 
-    // "<path>: Die Datei existiert nicht", "<path> ist keine gewöhnliche Datei", "Die Datei
-    // "<path>" ist zu groß (mehr als 4 MB) und wird nicht gelesen.", "<path>: <reason>".
-    QString text() const;
+// Why a file could not be written (or copied), as a code; the words are the window's as well.
+struct WriteError
+{
+    enum class Code {
+        NotRegular, // the target (or a copy's source) is a folder, a pipe, a device
+        Missing,    // a copy's source does not exist
+        NoName,     // no file name to write to
+        Damaged,    // the file there is none the program wrote: it is kept for a look
+        TooLarge,   // more than the file's reader takes back: nothing was written
+        Cancelled,  // a copy stopped by its caller
+        Failed,     // the system refused; `systemError` says why (no space, no permission, ...)
+    };
+
+    Code code = Code::Failed;
+    QString path;
+    qint64 limit = 0;    // TooLarge: the most the file may hold
+    int systemError = 0; // Failed, Missing: the system's errno
 };
 
 } // namespace kd

@@ -60,20 +60,11 @@ int TextKindMarkers::recognise(QByteArrayView content)
     return kind;
 }
 
-std::optional<int> TextKindMarkers::recogniseFile(const QString &path, qint64 maxBytes, QString *error)
+Expected<int, ReadError> TextKindMarkers::recogniseFile(const QString &path, qint64 maxBytes)
 {
-    if (QFileInfo(path).size() > maxBytes) {
-        if (error)
-            *error = AtomicFile::tooLargeText(path, maxBytes);
-        return std::nullopt;
-    }
-    QString why;
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, maxBytes, &why);
-    if (!bytes) {
-        if (error)
-            *error = u"Die Datei konnte nicht gelesen werden:\r\n" + why;
-        return std::nullopt;
-    }
+    const FileBytes bytes = AtomicFile::read(path, maxBytes);
+    if (!bytes)
+        return Unexpected<ReadError>{bytes.error()};
     return recognise(*bytes);
 }
 

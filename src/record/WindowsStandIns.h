@@ -6,18 +6,18 @@ namespace kd {
 
 // Answers for the Windows-only queries that have nothing to read on this system: the registry
 // and the serial number of a drive. Callers get the neutral results they already handle.
-class WindowsStandIns
-{
-public:
-    // Always the empty text, the answer for a value that does not exist.
-    static QString RegistryLesen(const QString &valuePath);
+namespace WindowsStandIns {
 
-    // Always false: nothing is written.
-    static bool RegistrySchreiben(const QString &valuePath, const QString &value, const QString &typeName);
+// Always the empty text, the answer for a value that does not exist.
+QString RegistryLesen(const QString &valuePath);
 
-    // Always 0, the answer for a drive whose serial cannot be read, so that nothing sent from this
-    // computer identifies it.
-    static qint32 LaufwerkSeriennummerAbfrage(const QString &driveLetter);
-};
+// Always false: nothing is written.
+bool RegistrySchreiben(const QString &valuePath, const QString &value, const QString &typeName);
+
+// Always 0, the answer for a drive whose serial cannot be read, so that nothing sent from this
+// computer identifies it.
+qint32 LaufwerkSeriennummerAbfrage(const QString &driveLetter);
+
+} // namespace WindowsStandIns
 
 } // namespace kd

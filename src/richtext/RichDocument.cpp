@@ -1,6 +1,7 @@
 #include "richtext/RichDocument.h"
 
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/ParagraphUpdate.h"
 #include "richtext/PictureDecoder.h"
 #include "richtext/RtfReader.h"
@@ -586,9 +587,12 @@ bool RichDocument::takeChangedParagraphs(RichDocument &loaded)
 
 bool RichDocument::load(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, MaxFileBytes, error);
-    if (!bytes)
+    const FileBytes bytes = AtomicFile::read(path, MaxFileBytes);
+    if (!bytes) {
+        if (error)
+            *error = fileErrorText(bytes.error());
         return false;
+    }
     return setRtf(*bytes, error);
 }
 
@@ -611,7 +615,10 @@ bool RichDocument::save(const QString &path, QString *error) const
             *error = refused + QStringLiteral(" Er wird nicht gespeichert.");
         return false;
     }
-    return AtomicFile::write(path, rtf, error);
+    const FileWritten written = AtomicFile::write(path, rtf);
+    if (!written && error)
+        *error = fileErrorText(written.error());
+    return written.has_value();
 }
 
 } // namespace kd

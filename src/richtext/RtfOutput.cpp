@@ -1,6 +1,7 @@
 #include "richtext/RtfOutput.h"
 
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/RtfSegment.h"
 
 #include <QSet>
@@ -84,13 +85,14 @@ QByteArray RtfOutput::bytes() const
 bool RtfOutput::writeTo(const QString &path, const QString &document, QString *error, Kind kind) const
 {
     QString reason;
-    if (path.isEmpty())
+    if (path.isEmpty()) {
         reason = QStringLiteral("Kein Ausgabepfad für %1 festgelegt.").arg(document);
-    else if (kind == Kind::Preview ? AtomicFile::writeScratch(path, bytes(), &reason)
-                                   : AtomicFile::write(path, bytes(), &reason))
-        return true;
-    else
-        reason = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, reason);
+    } else {
+        const FileWritten written = kind == Kind::Preview ? AtomicFile::writeScratch(path, bytes()) : AtomicFile::write(path, bytes());
+        if (written)
+            return true;
+        reason = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, fileErrorText(written.error()));
+    }
     if (error)
         *error = reason;
     return false;

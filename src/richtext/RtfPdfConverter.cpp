@@ -1,6 +1,7 @@
 #include "richtext/RtfPdfConverter.h"
 
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
 
@@ -131,7 +132,10 @@ bool RtfPdfConverter::writePdf(const RichDocument &document, const QString &pdfP
     QByteArray pdf;
     if (!toPdf(document, &pdf, error))
         return false;
-    return AtomicFile::write(pdfPath, pdf, error);
+    const FileWritten written = AtomicFile::write(pdfPath, pdf);
+    if (!written && error)
+        *error = fileErrorText(written.error());
+    return written.has_value();
 }
 
 bool RtfPdfConverter::convertFile(const QString &rtfPath, const QString &pdfPath, QString *error)

@@ -4,6 +4,7 @@
 #include "record/Cp1252Codec.h"
 #include "record/NotesFile.h"
 #include "session/AppContext.h"
+#include "session/WrittenOrReason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,11 +53,11 @@ bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, c
     work.path = path;
     work.fileName = QStringLiteral("Notizen %1.rtf").arg(QFileInfo(dataFile).completeBaseName());
     work.filter = QStringLiteral("Notizen (*.rtf)|*.rtf");
-    work.writeAgain = [&](QString *why) { return inPlace = NotesFile::write(path, notes, why); };
+    work.writeAgain = [&](QString *why) { return inPlace = writtenOrReason(NotesFile::write(path, notes), why); };
     // Elsewhere in the notes file's own form, without its size limit: notes refused as too long
     // are kept whole there.
     work.writeTo = [&notes](const QString &elsewhere, QString *why) {
-        return AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(notes + u"\r\n")), why);
+        return writtenOrReason(AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(notes + u"\r\n"))), why);
     };
     keep(ctx, work, error);
     return inPlace;

@@ -1,6 +1,7 @@
 #include "uninstall/Uninstaller.h"
 
 #include "platform/FolderHandle.h"
+#include "record/FileErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,7 +63,7 @@ bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
         if (error)
             *error = lines.error().code == ReadError::Code::Missing
                          ? QString(u"Die Liste der installierten Dateien fehlt: " + manifest)
-                         : QString(u"Die Liste der installierten Dateien kann nicht gelesen werden: " + lines.error().text());
+                         : QString(u"Die Liste der installierten Dateien kann nicht gelesen werden: " + fileErrorText(lines.error()));
         return false;
     }
     const FolderHandle rootFolder = FolderHandle::open(root);

@@ -5,6 +5,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "record/VersionDat.h"
 #include "updater/TextRequest.h"
 #include "updater/UpdateServer.h"
@@ -241,9 +242,8 @@ bool UpdateRun::unpack(QString *error)
         QStringList entries;
         for (const QString &file : *files)
             entries << QDir::cleanPath(folder + u'/' + file);
-        QString manifestError;
-        if (!InstallManifest::add(prefix, entries, &manifestError))
-            qWarning("the installation's file list was not updated: %s", qPrintable(manifestError));
+        if (const FileWritten added = InstallManifest::add(prefix, entries); !added)
+            qWarning("the installation's file list was not updated: %s", qPrintable(fileErrorText(added.error())));
     }
     return true;
 }

@@ -86,7 +86,7 @@ struct ProgramFixture : FlowFixture
     {
         Bewerbungsdaten record;
         record.Vorname = vorname;
-        return DataFileWriter::write(path, record, DataFileLayout::Data);
+        return DataFileWriter::write(path, record, DataFileLayout::Data).has_value();
     }
 };
 

@@ -5,6 +5,7 @@
 #include "output/TextOpen.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/FileErrorText.h"
 #include "TestSupport.h"
 
 #include <QTest>
@@ -179,9 +180,8 @@ private Q_SLOTS:
         const TextOpen::Opened opened = TextOpen::TextOeffnenSub(f.ctx);
         QCOMPARE(opened.kind, 1);
         QCOMPARE(f.state.app.handOver.AltesTextformatFlag, qint16(-1));
-        QString error;
-        const std::optional<QByteArray> text = TextOpen::readText(f.ctx, opened.folder, opened.name, &error);
-        QVERIFY2(text.has_value(), qPrintable(error));
+        const FileBytes text = TextOpen::readText(f.ctx, opened.folder, opened.name);
+        QVERIFY2(text.has_value(), qPrintable(text ? QString() : fileErrorText(text.error())));
         QVERIFY(text->contains(TextFiles::farbtabelleGrauSchattierung()));
         QCOMPARE(AtomicFile::read(folder + u"Alt.rtf", test::AnyFileBytes).value(), kOldCv);
         QCOMPARE(f.asker.asked.size(), 1);
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(f.state.app.output.DesignNichtGespeichertFlag, qint16(-1));
         QCOMPARE(f.state.app.handOver.FarbeintragSchattierungAktuell, f.state.FarbeintragGrau);
         // The conversion happens once.
-        QVERIFY(TextOpen::readText(f.ctx, opened.folder, opened.name, &error).has_value());
+        QVERIFY(TextOpen::readText(f.ctx, opened.folder, opened.name).has_value());
         QCOMPARE(f.asker.asked.size(), 1);
     }
 
@@ -223,8 +223,7 @@ private Q_SLOTS:
         f.dialogs.paths << folder + u"Kopie.rtf";
         const TextOpen::Opened opened = TextOpen::TextOeffnenSub(f.ctx);
         QCOMPARE(opened.kind, 1);
-        QString error;
-        QCOMPARE(TextOpen::readText(f.ctx, opened.folder, opened.name, &error).value_or(QByteArray()), cv);
+        QCOMPARE(TextOpen::readText(f.ctx, opened.folder, opened.name).value_or(QByteArray()), cv);
         QCOMPARE(f.asker.asked.size(), 0);
         QCOMPARE(f.state.benutzerCfg.FarbSchema, qint16(scheme));
         QCOMPARE(f.state.app.output.FarbSchemaAusgabe, qint16(scheme));

@@ -1,4 +1,5 @@
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "record/FileRoutines.h"
 #include "record/NotesFile.h"
 #include "output/PersonalWordList.h"
@@ -117,13 +118,13 @@ private Q_SLOTS:
             QVERIFY(QDir().mkdir(path));
         else
             path = u"/dev/zero"_s;
-        QString error;
-        QVERIFY(!AtomicFile::read(path, test::AnyFileBytes, &error));
-        QVERIFY(!error.isEmpty());
+        const FileBytes read = AtomicFile::read(path, test::AnyFileBytes);
+        QVERIFY(!read);
+        QVERIFY(!fileErrorText(read.error()).isEmpty());
         if (kind != u"device") {
-            error.clear();
-            QVERIFY(!AtomicFile::write(path, "x", &error));
-            QVERIFY(!error.isEmpty());
+            const FileWritten written = AtomicFile::write(path, "x");
+            QVERIFY(!written);
+            QVERIFY(!fileErrorText(written.error()).isEmpty());
             QCOMPARE(entries(dir.path()), QStringList{u"vantor.cfg"_s});
         }
     }
@@ -133,10 +134,10 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString file = dir.filePath(u"a.kvf"_s);
         QVERIFY(AtomicFile::write(file, QByteArray(1000, 'x')));
-        QCOMPARE(AtomicFile::read(file, 1000, nullptr)->size(), 1000);
-        QString error;
-        QVERIFY(!AtomicFile::read(file, 999, &error));
-        QVERIFY(!error.isEmpty());
+        QCOMPARE(AtomicFile::read(file, 1000)->size(), 1000);
+        const FileBytes refused = AtomicFile::read(file, 999);
+        QVERIFY(!refused);
+        QVERIFY(!fileErrorText(refused.error()).isEmpty());
         // A file holding more than its stated size is read on to the limit.
         const std::optional<QByteArray> status = AtomicFile::read(u"/proc/self/status"_s, 1024 * 1024);
         QVERIFY(status && status->startsWith("Name:") && status->contains("\nPid:"));
@@ -182,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(!bytes);
         QCOMPARE(bytes.error().code, code);
         QCOMPARE(bytes.error().path, path);
-        QVERIFY(bytes.error().text().contains(path));
+        QVERIFY(fileErrorText(bytes.error()).contains(path));
     }
 
     // A file far larger than its limit is refused before a byte is read (2 GB read whole would
@@ -192,8 +193,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString file = dir.filePath(u"Bewerbung.rtf"_s);
         QVERIFY(sparse(file, qint64(2) * 1024 * 1024 * 1024));
-        QString error;
-        QVERIFY(!AtomicFile::read(file, 4 * 1024 * 1024, &error));
+        const FileBytes refused = AtomicFile::read(file, 4 * 1024 * 1024);
+        QVERIFY(!refused);
+        const QString error = fileErrorText(refused.error());
         QVERIFY2(error.contains(u"zu groß (mehr als 4 MB)"_s) && error.contains(u"Bewerbung.rtf"_s), qPrintable(error));
     }
 
@@ -250,7 +252,10 @@ private Q_SLOTS:
         } writers[] = {
             {"notes", NotesFile::MaxFileBytes / 2, NotesFile::MaxFileBytes, u"MB",
              [](const QString &path, qint64 bytes, QString *error) {
-                 return NotesFile::write(path, QString(bytes, u'n'), error);
+                 const FileWritten written = NotesFile::write(path, QString(bytes, u'n'));
+                 if (!written)
+                     *error = fileErrorText(written.error());
+                 return written.has_value();
              },
              [](const QString &path) { return NotesFile::read(path).has_value(); }},
             {"word list", PersonalWordList::MaxFileBytes / 2, PersonalWordList::MaxFileBytes, u"MB",

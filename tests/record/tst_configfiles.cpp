@@ -1,3 +1,4 @@
+#include "record/FileErrorText.h"
 #include "record/BenutzerCfg.h"
 #include "record/LetzteDateien.h"
 #include "record/MainCfg.h"
@@ -412,16 +413,16 @@ private Q_SLOTS:
     void failedWriteIsReportedAndKeepsTheOldFile()
     {
         QTemporaryDir dir;
-        QString error;
-        QVERIFY(!knownMain().write(dir.filePath(u"fehlt/main.cfg"_s), &error));
-        QVERIFY(!error.isEmpty());
+        const FileWritten noFolder = knownMain().write(dir.filePath(u"fehlt/main.cfg"_s));
+        QVERIFY(!noFolder);
+        QVERIFY(!fileErrorText(noFolder.error()).isEmpty());
 
         // A folder in the file's place cannot be replaced; whatever stood there stays.
         const QString blocked = dir.filePath(u"user.cfg"_s);
         QVERIFY(QDir().mkpath(blocked + u"/inhalt"_s));
-        error.clear();
-        QVERIFY(!knownUser().write(blocked, &error));
-        QVERIFY(!error.isEmpty());
+        const FileWritten folder = knownUser().write(blocked);
+        QVERIFY(!folder);
+        QVERIFY(!fileErrorText(folder.error()).isEmpty());
         QVERIFY(QFileInfo(blocked + u"/inhalt"_s).isDir());
     }
 
@@ -520,13 +521,13 @@ private Q_SLOTS:
         QVERIFY(!r.error.isEmpty());
         QVERIFY(cfg == before);
 
-        QString error;
-        QVERIFY(!cfg.write(path, &error));
-        QVERIFY(!error.isEmpty());
+        const FileWritten written = cfg.write(path);
+        QVERIFY(!written);
+        QVERIFY(!fileErrorText(written.error()).isEmpty());
         const QFileInfo info(path);
         QCOMPARE(info.isDir(), kind == u"folder");
         if (kind == u"file")
-            QCOMPARE(AtomicFile::read(path, bytes.size(), nullptr), bytes);
+            QCOMPARE(AtomicFile::read(path, bytes.size()), bytes);
     }
 
     // Whatever the program holds, it writes a file that it reads back whole at the next start.

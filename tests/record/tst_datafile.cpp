@@ -1,3 +1,4 @@
+#include "record/FileErrorText.h"
 #include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
@@ -359,9 +360,9 @@ private Q_SLOTS:
         file.close();
         Bewerbungsdaten record;
         record.Vorname = QStringLiteral("bleibt");
-        QString error;
-        QCOMPARE(DataFileReader::readFile(path, record, {}, &error), DataFileKind::NotADataFile);
-        QVERIFY(!error.isEmpty());
+        const Expected<DataFileKind, ReadError> kind = DataFileReader::readFile(path, record);
+        QVERIFY(!kind);
+        QCOMPARE(kind.error().code, ReadError::Code::TooLarge);
         QCOMPARE(DataFileReader::read(readBytes(path), record), DataFileKind::NotADataFile);
         QCOMPARE(record.Vorname, QStringLiteral("bleibt"));
     }
@@ -369,25 +370,24 @@ private Q_SLOTS:
     void missingFileIsNotADataFile()
     {
         Bewerbungsdaten record;
-        QString error;
-        QCOMPARE(DataFileReader::readFile(QStringLiteral("/nonexistent/x.kvf"), record, {}, &error),
-                 DataFileKind::NotADataFile);
-        QVERIFY(!error.isEmpty());
+        const Expected<DataFileKind, ReadError> kind = DataFileReader::readFile(QStringLiteral("/nonexistent/x.kvf"), record);
+        QVERIFY(!kind);
+        QCOMPARE(kind.error().code, ReadError::Code::Missing);
     }
 
     void failedWriteIsReported()
     {
         QTemporaryDir dir;
-        QString error;
-        QVERIFY(!DataFileWriter::write(dir.filePath(QStringLiteral("fehlt/x.kvf")), Bewerbungsdaten{},
-                                       DataFileLayout::Data, &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!DataFileWriter::write(dir.path(), Bewerbungsdaten{}, DataFileLayout::Data, &error));
+        const FileWritten noFolder =
+            DataFileWriter::write(dir.filePath(QStringLiteral("fehlt/x.kvf")), Bewerbungsdaten{}, DataFileLayout::Data);
+        QVERIFY(!noFolder);
+        QVERIFY(!fileErrorText(noFolder.error()).isEmpty());
+        QVERIFY(!DataFileWriter::write(dir.path(), Bewerbungsdaten{}, DataFileLayout::Data));
 
         const QString path = dir.filePath(QStringLiteral("ok.kvf"));
         Bewerbungsdaten record;
         record.Vorname = QStringLiteral("Jörg");
-        QVERIFY(DataFileWriter::write(path, record, DataFileLayout::Data, &error));
+        QVERIFY(DataFileWriter::write(path, record, DataFileLayout::Data));
         QCOMPARE(readBytes(path), DataFileWriter::toBytes(record, DataFileLayout::Data));
     }
 };

@@ -1,6 +1,7 @@
 #include "management/ui/NotizenForm.h"
 
 #include "record/Cp1252Codec.h"
+#include "record/FileErrorText.h"
 #include "record/NotesFile.h"
 #include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
@@ -172,11 +173,10 @@ void NotizenForm::loadNotes()
         const Paths &paths = m_ctx.paths();
         NotesFile::adopt(paths.alteNotizenDatei(a.file.AktuelleDatenDatei), paths.notizenDatei(a.file.AktuelleDatenDatei));
         // A data file without notes file has no notes yet; notes typed before it was saved stay.
-        QString error;
-        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(a.file.AktuelleDatenDatei), &error)) {
+        if (const Expected<QString, ReadError> notes = NotesFile::read(paths.notizenDatei(a.file.AktuelleDatenDatei))) {
             a.NotizenText = *notes;
             a.notizenGeladen = true;
-        } else if (!error.isEmpty()) {
+        } else if (notes.error().code != ReadError::Code::Missing) {
             // Notes that could not be read are not shown as empty ones, which closing would
             // write over them: the window shows nothing and keeps its hands off the file.
             m_unreadable = true;
@@ -186,7 +186,7 @@ void NotizenForm::loadNotes()
             if (auto *note = findChild<QLabel *>(QStringLiteral("Label8")))
                 note->setText(QStringLiteral("Die Notizen dieser Bewerbung konnten nicht gelesen werden und bleiben unverändert"));
             message(u"Die Notizen zu dieser Bewerbung konnten nicht gelesen werden und werden nicht überschrieben:\r\n"
-                        + error,
+                        + fileErrorText(notes.error()),
                     Prompt::Icon::Exclamation);
             return;
         }
@@ -281,9 +281,14 @@ bool NotizenForm::saveNotes(QString *failure)
         a.NotizenText = notes;
     if (m_dataFile.isEmpty())
         return true;
-    QString error;
-    if (NotesFile::write(m_ctx.paths().notizenDatei(m_dataFile), notes, &error))
+    const FileWritten written = NotesFile::write(m_ctx.paths().notizenDatei(m_dataFile), notes);
+    if (written)
         return true;
+    const QString error = written.error().code == WriteError::Code::TooLarge
+                              ? QStringLiteral("Die Notizen sind zu lang (mehr als %1) und werden nicht gespeichert. "
+                                               "Bitte kürzen Sie sie.")
+                                    .arg(sizeText(written.error().limit))
+                              : fileErrorText(written.error());
     if (failure)
         *failure = error;
     else

@@ -12,6 +12,7 @@
 #include "online/OnlineAttachments.h"
 #include "online/ui/MailWindowSupport.h"
 #include "platform/ui/TastenSenden.h"
+#include "record/FileErrorText.h"
 #include "record/OnlinebewerbungCfg.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -492,9 +493,8 @@ void OnlineBewerbung::closing()
     main.press(s(u"Command5"));
 
     OnlinebewerbungCfg cfg = keptSettings(st.online);
-    QString error;
-    if (!cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer), &error))
-        message(error, Prompt::Icon::Exclamation);
+    if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)); !written)
+        message(fileErrorText(written.error()), Prompt::Icon::Exclamation);
     m_attachments->clearTotalFolder();
 }
 

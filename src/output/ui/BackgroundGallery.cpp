@@ -4,6 +4,7 @@
 #include "session/ui/FlowLayout.h"
 #include "output/OutputDocuments.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
@@ -304,8 +305,8 @@ void BackgroundGallery::ownPicture()
         if (chosen.isEmpty())
             return;
         // Refused before anything opens it: a named pipe would keep the window waiting.
-        if (QString error; !AtomicFile::isRegularFile(chosen, &error)) {
-            refuse(chosen, error);
+        if (const auto regular = AtomicFile::isRegularFile(chosen); !regular) {
+            refuse(chosen, fileErrorText(regular.error()));
             return;
         }
         a.handOver.HintergrundBildPfad = chosen;

@@ -14,6 +14,7 @@
 #include "output/ui/TextausgabeChoicePanel.h"
 #include "output/ui/TextausgabeDesignPanel.h"
 #include "output/ui/TextausgabeRuns.h"
+#include "record/FileErrorText.h"
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
@@ -304,11 +305,11 @@ void TextausgabeForm::Command3Click()
     const QString folder = m_bottom->folder();
     const QString name = m_bottom->name();
     QString error;
-    if (const std::optional<QByteArray> text = TextOpen::readText(m_ctx, folder, name, &error)) {
+    if (const FileBytes text = TextOpen::readText(m_ctx, folder, name)) {
         if (!m_toc1->setRtf(*text, &error))
             showLoadFailure(folder + name + u".rtf", error);
     } else {
-        showLoadFailure(folder + name + u".rtf", error);
+        showLoadFailure(folder + name + u".rtf", fileErrorText(text.error()));
     }
     TextOpen::applySideFile(m_ctx, folder, name);
     m_choice->setNewEnabled(true);

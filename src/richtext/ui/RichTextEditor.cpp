@@ -1,6 +1,7 @@
 #include "richtext/ui/RichTextEditor.h"
 
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/PageRenderer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -140,7 +141,9 @@ bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
 
 bool RichTextEditor::loadFile(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, RichDocument::MaxFileBytes, error);
+    const FileBytes bytes = AtomicFile::read(path, RichDocument::MaxFileBytes);
+    if (!bytes && error)
+        *error = fileErrorText(bytes.error());
     return bytes && setRtf(*bytes, error);
 }
 

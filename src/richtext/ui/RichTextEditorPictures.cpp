@@ -3,6 +3,7 @@
 #include "richtext/ui/RichTextEditor.h"
 
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -30,9 +31,12 @@ struct ChosenPicture
 // a file that only looks like a picture (a bare header) is refused.
 std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
 {
-    const std::optional<QByteArray> bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes, error);
-    if (!bytes)
+    const FileBytes bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes);
+    if (!bytes) {
+        if (error)
+            *error = fileErrorText(bytes.error());
         return std::nullopt;
+    }
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -1,5 +1,6 @@
 #include "../../output/ui/OutputProgram.h"
 
+#include "record/FileErrorText.h"
 #include "record/DataFileReader.h"
 #include "record/FieldTable.h"
 #include "session/MainWindow.h"
@@ -132,9 +133,8 @@ private Q_SLOTS:
     {
         QFETCH(EntryWindow, window);
         OutputProgram p;
-        QString error;
-        DataFileReader::readFile(dataPath(u"applications/berufserfahren.kvf"_s), p.state.record, {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const Expected<DataFileKind, ReadError> kind = DataFileReader::readFile(dataPath(u"applications/berufserfahren.kvf"_s), p.state.record);
+        QVERIFY2(kind, qPrintable(kind ? QString() : fileErrorText(kind.error())));
         // The windows' first-use notices stay away; the sweep is about the boxes.
         p.state.vantorCfg.DritteSeiteHinweisAusFlag = -1;
         const MainWindow main(p.windows);

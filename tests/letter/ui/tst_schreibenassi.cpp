@@ -8,6 +8,7 @@
 #include "session/LetterVariantBars.h"
 #include "management/ApplicationTable.h"
 #include "management/ApplicationTableFile.h"
+#include "record/FileErrorText.h"
 #include "record/DataFileReader.h"
 #include "record/AtomicFile.h"
 #include "record/DataFileWriter.h"
@@ -55,9 +56,8 @@ struct Program : ProgramFixture
 
     void loadSample()
     {
-        QString error;
-        DataFileReader::readFile(QStringLiteral(KD_TEST_DATA_DIR "/applications/muster.kvf"), state.record, {}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const Expected<DataFileKind, ReadError> kind = DataFileReader::readFile(QStringLiteral(KD_TEST_DATA_DIR "/applications/muster.kvf"), state.record);
+        QVERIFY2(kind, qPrintable(kind ? QString() : fileErrorText(kind.error())));
     }
 
     SchreibenAssi *open() { return windows.load<SchreibenAssi>(u"Schreiben_Assi"_s); }

@@ -76,7 +76,7 @@ struct Costs
                           ApplicationTableFile::format({application(u"Muster GmbH"_s, u"05.03."_s + thisYear(), QString()),
                                                         application(u"Beispiel AG"_s, u"10.04."_s + thisYear(), u"45"_s),
                                                         application(u"Testfirma"_s, u"nur Testmail"_s, u"1"_s)},
-                                                       false));
+                                                       false)).has_value();
         p.start();
     }
     Verwaltung *window() const { return p.windows.find<Verwaltung>(u"Verwaltung"_s); }

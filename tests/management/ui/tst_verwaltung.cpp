@@ -51,7 +51,7 @@ struct Table
     bool write(const QList<Cells> &rows) const
     {
         QDir().mkpath(p.paths().datenOrdner());
-        return AtomicFile::write(file(), ApplicationTableFile::format(rows, false));
+        return AtomicFile::write(file(), ApplicationTableFile::format(rows, false)).has_value();
     }
     QList<Cells> onDisk() const { return ApplicationTableFile::parse(AtomicFile::read(file(), test::AnyFileBytes).value_or(QByteArray())); }
     Verwaltung *window() const { return p.windows.find<Verwaltung>(u"Verwaltung"_s); }
