@@ -21,17 +21,17 @@ public:
 };
 
 // Checks what may be opened; no desktop involved.
-class DesktopPolicy
-{
-public:
-    // The address when it is an http or https address with a host; an empty URL otherwise.
-    static QUrl webAddress(const QString &address);
-    // True for an existing regular file of a document type that is no program: its
-    // extension is on the list, it carries no execute bit and its content is no program.
-    static bool isOpenableDocument(const QString &path, QString *reason = nullptr);
-    static bool isOpenableFolder(const QString &path);
-    static const QStringList &documentExtensions();
-};
+namespace DesktopPolicy {
+
+// The address when it is an http or https address with a host; an empty URL otherwise.
+QUrl webAddress(const QString &address);
+// True for an existing regular file of a document type that is no program: its
+// extension is on the list, it carries no execute bit and its content is no program.
+bool isOpenableDocument(const QString &path, QString *reason = nullptr);
+bool isOpenableFolder(const QString &path);
+const QStringList &documentExtensions();
+
+} // namespace DesktopPolicy
 
 // Checks with DesktopPolicy and passes what is allowed to the desktop's opener.
 class SystemDesktop : public Desktop

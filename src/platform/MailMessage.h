@@ -78,24 +78,24 @@ private:
 // attachment base64 in a multipart/mixed message. Refuses (nullopt plus a German error text) a
 // header value with a line break, an unusable address, an attachment that cannot be read and
 // attachments of more than MaxAttachmentBytes together, so that nothing is sent in those cases.
-class MailComposer
-{
-public:
-    // Attachments of a mail together, 50,000 kB: base64 makes some 68 MB of it on the wire,
-    // more than most mail servers take at all.
-    static constexpr qint64 MaxAttachmentBytes = 50'000'000;
+namespace MailComposer {
 
-    static std::optional<ComposedMail> compose(const MailMessage &message, const QDateTime &now, QString *error);
+// Attachments of a mail together, 50,000 kB: base64 makes some 68 MB of it on the wire,
+// more than most mail servers take at all.
+inline constexpr qint64 MaxAttachmentBytes = 50'000'000;
 
-    // True for a plain address "local@domain" (no display name, no spaces, no brackets).
-    static bool isUsableAddress(const QString &address);
-    // The header text of a display name or subject: as it stands when it is printable ASCII,
-    // else UTF-8 encoded words of at most 75 characters, folded onto continuation lines.
-    static QByteArray encodeHeaderText(const QString &text, int firstLineUsed);
-    // A size in whole kB (1000 bytes, the fraction dropped) as the user reads it: "31.662".
-    static QString kiloBytes(qint64 bytes);
-    // The first attachment path that is not a readable file, or an empty string.
-    static QString firstMissingAttachment(const QStringList &paths);
-};
+std::optional<ComposedMail> compose(const MailMessage &message, const QDateTime &now, QString *error);
+
+// True for a plain address "local@domain" (no display name, no spaces, no brackets).
+bool isUsableAddress(const QString &address);
+// The header text of a display name or subject: as it stands when it is printable ASCII,
+// else UTF-8 encoded words of at most 75 characters, folded onto continuation lines.
+QByteArray encodeHeaderText(const QString &text, int firstLineUsed);
+// A size in whole kB (1000 bytes, the fraction dropped) as the user reads it: "31.662".
+QString kiloBytes(qint64 bytes);
+// The first attachment path that is not a readable file, or an empty string.
+QString firstMissingAttachment(const QStringList &paths);
+
+} // namespace MailComposer
 
 } // namespace kd

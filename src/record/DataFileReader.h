@@ -30,21 +30,21 @@ struct DataFileReadOptions
 // Reads any file of the data-file family into the record. Fields the file does not set keep
 // their values, so a caller that wants a clean record resets it first. Damaged, truncated, binary
 // or empty input never fails hard: what can be read is read and the kind tells the caller.
-class DataFileReader
-{
-public:
-    // Real data files hold some tens of KB; anything beyond this is no data file of ours and is
-    // refused before it is read.
-    static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
+namespace DataFileReader {
 
-    static DataFileKind detect(QStringView text);
+// Real data files hold some tens of KB; anything beyond this is no data file of ours and is
+// refused before it is read.
+inline constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
-    static DataFileKind read(QByteArrayView bytes, Bewerbungsdaten &record, const DataFileReadOptions &options = {});
+DataFileKind detect(QStringView text);
 
-    // The kind of the file read into the record, or why it could not be read (it cannot be
-    // opened or is larger than MaxFileBytes); then the record is as it was.
-    static Expected<DataFileKind, ReadError> readFile(const QString &path, Bewerbungsdaten &record,
-                                                      const DataFileReadOptions &options = {});
-};
+DataFileKind read(QByteArrayView bytes, Bewerbungsdaten &record, const DataFileReadOptions &options = {});
+
+// The kind of the file read into the record, or why it could not be read (it cannot be
+// opened or is larger than MaxFileBytes); then the record is as it was.
+Expected<DataFileKind, ReadError> readFile(const QString &path, Bewerbungsdaten &record,
+                                                  const DataFileReadOptions &options = {});
+
+} // namespace DataFileReader
 
 } // namespace kd

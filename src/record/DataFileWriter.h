@@ -17,13 +17,13 @@ enum class DataFileLayout {
 // one line per field in table order, the end tag. What the code page cannot hold, and a "<*"
 // inside a value, is kept as a character reference (CharacterReferences), so that every text
 // reads back as it was typed.
-class DataFileWriter
-{
-public:
-    static QByteArray toBytes(const Bewerbungsdaten &record, DataFileLayout layout);
+namespace DataFileWriter {
 
-    // Writes the file atomically; on failure the old file stays whole and the error is returned.
-    [[nodiscard]] static FileWritten write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout);
-};
+QByteArray toBytes(const Bewerbungsdaten &record, DataFileLayout layout);
+
+// Writes the file atomically; on failure the old file stays whole and the error is returned.
+[[nodiscard]] FileWritten write(const QString &path, const Bewerbungsdaten &record, DataFileLayout layout);
+
+} // namespace DataFileWriter
 
 } // namespace kd
