@@ -2,8 +2,8 @@
 
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/FileErrorText.h"
 #include "session/AppContext.h"
-#include "session/WrittenOrReason.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -53,9 +53,9 @@ QString owner(const AppContext &ctx)
     return bytes ? Cp1252Codec::decode(*bytes).trimmed() : QString();
 }
 
-bool setOwner(const AppContext &ctx, const QString &user, QString *error)
+FileWritten setOwner(const AppContext &ctx, const QString &user)
 {
-    return writtenOrReason(AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(user)), error);
+    return AtomicFile::write(ctx.paths().sicherungBenutzer(), Cp1252Codec::encode(user));
 }
 
 void holdOtherUsersAutosave(const AppContext &ctx)
@@ -89,7 +89,12 @@ QStringList heldAutosaves(const AppContext &ctx)
 
 bool takeHeldAutosave(const AppContext &ctx, const QString &held, QString *error)
 {
-    return moveOver(held, ctx.paths().sicherungKvs(), error) && setOwner(ctx, ctx.state.AktuellerBenutzer, error);
+    if (!moveOver(held, ctx.paths().sicherungKvs(), error))
+        return false;
+    const FileWritten owned = setOwner(ctx, ctx.state.AktuellerBenutzer);
+    if (!owned && error)
+        *error = fileErrorText(owned.error());
+    return owned.has_value();
 }
 
 bool holdCurrentAutosave(const AppContext &ctx, QString *error)
@@ -99,9 +104,10 @@ bool holdCurrentAutosave(const AppContext &ctx, QString *error)
 
 void renameOwner(const AppContext &ctx, const QString &from, const QString &to)
 {
-    QString error;
-    if (!from.isEmpty() && owner(ctx) == from && !setOwner(ctx, to, &error))
-        qWarning("Sicherung: %s", qUtf8Printable(error));
+    if (from.isEmpty() || owner(ctx) != from)
+        return;
+    if (const FileWritten owned = setOwner(ctx, to); !owned)
+        qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(owned.error())));
 }
 
 } // namespace kd::AutosaveFiles

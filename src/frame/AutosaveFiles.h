@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/AtomicFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +17,7 @@ namespace AutosaveFiles {
 
 // The user whose application "Sicherung.kvs" holds; empty when that is not known.
 QString owner(const AppContext &ctx);
-[[nodiscard]] bool setOwner(const AppContext &ctx, const QString &user, QString *error = nullptr);
+[[nodiscard]] FileWritten setOwner(const AppContext &ctx, const QString &user);
 
 // After an unclean end: an autosave of another user than the current one is moved aside to
 // that user's held autosaves, so that this run's autosave cannot write over it.
@@ -23,6 +25,7 @@ void holdOtherUsersAutosave(const AppContext &ctx);
 // The held autosaves of the current user, the newest first.
 QStringList heldAutosaves(const AppContext &ctx);
 // The held autosave `held` becomes "Sicherung.kvs" of the current user, to be offered now.
+// False, with the reason in German, when it cannot be moved or its owner not be written.
 [[nodiscard]] bool takeHeldAutosave(const AppContext &ctx, const QString &held, QString *error = nullptr);
 // Moves "Sicherung.kvs" to the current user's held autosaves (the program ends with unsaved
 // changes, or while the question that offers it is open: the next start offers it).

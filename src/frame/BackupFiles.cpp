@@ -1,7 +1,7 @@
 #include "frame/BackupFiles.h"
 
 #include "record/AtomicFile.h"
-#include "session/WrittenOrReason.h"
+#include "record/FileErrorText.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -40,8 +40,11 @@ bool BackupFiles::copyFile(const QString &source, const QString &target, QString
             *error = QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(QFileInfo(target).path());
         return false;
     }
-    if (!writtenOrReason(AtomicFile::copy(source, target, progress), error))
+    if (const FileWritten copied = AtomicFile::copy(source, target, progress); !copied) {
+        if (error)
+            *error = fileErrorText(copied.error());
         return false;
+    }
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))
         copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);

@@ -3,8 +3,8 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
-#include "session/WrittenOrReason.h"
 #include "record/DataFileWriter.h"
+#include "record/FileErrorText.h"
 #include "record/NotesFile.h"
 #include "frame/AutosaveFiles.h"
 #include "frame/RecentDataFiles.h"
@@ -23,8 +23,11 @@ bool samePath(const QString &a, const QString &b)
 }
 
 // A side file that failed, named with the reason.
-QString sideFileError(const QString &what, const QString &path, const QString &error)
+QString sideFileText(const DateiSpeichernUnter::SideFileError &failed)
 {
+    const QString &what = failed.what;
+    const QString &path = failed.path;
+    const QString error = fileErrorText(failed.error);
     const QString shown = QDir::toNativeSeparators(path);
     if (error.contains(shown) || error.contains(path))
         return what + u": " + error;
@@ -67,22 +70,24 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
     // The autosave belongs to the user who made it: a later start offers it to that user only.
     // Without it a later start offers the autosave to every user; the save itself worked, so the
     // 30-second autosave does not interrupt the user for this.
-    QString error;
-    if (result.outcome == Outcome::Autosaved && !AutosaveFiles::setOwner(ctx, ctx.state.AktuellerBenutzer, &error))
-        qWarning("Sicherung: %s", qUtf8Printable(error));
+    if (result.outcome != Outcome::Autosaved)
+        return result;
+    if (const FileWritten owner = AutosaveFiles::setOwner(ctx, ctx.state.AktuellerBenutzer); !owner)
+        qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(owner.error())));
     // The user's settings that the record relies on (where the enclosures are listed) go with
     // the autosave: a restore after a killed program meets them as they were.
     const ProgramState &s = ctx.state;
-    if (result.outcome == Outcome::Autosaved && !s.AktuellerBenutzer.isEmpty() && s.benutzerCfgBenutzer == s.AktuellerBenutzer
-        && !writtenOrReason(s.benutzerCfg.write(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer)), &error))
-        qWarning("Sicherung: %s", qUtf8Printable(error));
+    if (!s.AktuellerBenutzer.isEmpty() && s.benutzerCfgBenutzer == s.AktuellerBenutzer) {
+        if (const FileWritten settings = s.benutzerCfg.write(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer)); !settings)
+            qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(settings.error())));
+    }
     return result;
 }
 
-bool DateiSpeichernUnter::writeAutosave(AppContext &ctx, QString *error)
+FileWritten DateiSpeichernUnter::writeAutosave(AppContext &ctx)
 {
     ctx.state.record.Dateikennung = kDateikennung.toString();
-    return writtenOrReason(DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data), error);
+    return DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data);
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
@@ -114,7 +119,10 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     bool notesLeft = false;
     if (autosave) {
         result.path = ctx.paths().sicherungKvs();
-        result.outcome = writeAutosave(ctx, &result.error) ? Outcome::Autosaved : Outcome::Failed;
+        const FileWritten written = writeAutosave(ctx);
+        result.outcome = written ? Outcome::Autosaved : Outcome::Failed;
+        if (!written)
+            result.error = written.error();
     } else if (request.kind == Kind::Direct && a.file.AktuelleDatenDateiName.isEmpty()) {
         result.outcome = Outcome::NothingWritten;
     } else if (needsFileName(ctx)) {
@@ -127,14 +135,13 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
         result.path = a.file.AktuelleDatenDatei;
         s.record.Dateikennung = kDateikennung.toString();
         // The data file first: when it cannot be written nothing else may claim it was saved.
-        if (writtenOrReason(DataFileWriter::write(result.path, s.record, DataFileLayout::Data), &result.error)) {
+        if (const FileWritten written = DataFileWriter::write(result.path, s.record, DataFileLayout::Data); written) {
             result.outcome = Outcome::Saved;
             // The notes go with the file only when this application has notes of its own.
             if (a.notizenGeladen) {
-                QString error;
                 const QString notes = ctx.paths().notizenDatei(result.path);
-                if (!writtenOrReason(NotesFile::write(notes, a.NotizenText), &error)) {
-                    result.sideFileErrors << sideFileError(QStringLiteral("Notizen"), notes, error);
+                if (const FileWritten notesWritten = NotesFile::write(notes, a.NotizenText); !notesWritten) {
+                    result.sideFileErrors << SideFileError{QStringLiteral("Notizen"), notes, notesWritten.error()};
                     notesLeft = true;
                 }
             }
@@ -142,6 +149,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
             main.showRecentFiles(s.vantorCfg);
         } else {
             result.outcome = Outcome::Failed;
+            result.error = written.error();
         }
     }
 
@@ -159,10 +167,9 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
 
     const bool saved = result.outcome == Outcome::Saved;
     if (saved) {
-        QString error;
         const QString basicData = ctx.paths().grunddatenDatei(s.AktuellerBenutzer);
-        if (!writtenOrReason(DataFileWriter::write(basicData, s.record, DataFileLayout::BasicData), &error))
-            result.sideFileErrors << sideFileError(QStringLiteral("Grunddaten"), basicData, error);
+        if (const FileWritten written = DataFileWriter::write(basicData, s.record, DataFileLayout::BasicData); !written)
+            result.sideFileErrors << SideFileError{QStringLiteral("Grunddaten"), basicData, written.error()};
         main.setCaption(main.captionBase(s) + u" - " + a.file.AktuelleDatenDateiName);
         // Notes that are not on disk keep the application unsaved: nothing replaces them unasked.
         a.file.DatenGeaendertFlag = notesLeft ? -1 : 0;
@@ -209,25 +216,29 @@ Prompt DateiSpeichernUnter::sideFileMessage(const Result &result)
         return prompt;
     prompt.icon = Prompt::Icon::Exclamation;
     prompt.title = QStringLiteral("Speicherfehler!");
+    QStringList failed;
+    for (const SideFileError &side : result.sideFileErrors)
+        failed << sideFileText(side);
     prompt.text = u"Die Bewerbungsdaten wurden gespeichert:\r\n" + result.path
         + u"\r\n\r\nDiese zugehörigen Dateien konnten nicht gespeichert werden:\r\n- "
-        + result.sideFileErrors.join(QStringLiteral("\r\n- "));
+        + failed.join(QStringLiteral("\r\n- "));
     return prompt;
 }
 
-Prompt DateiSpeichernUnter::failureMessage(const Result &result, const InterfaceLanguage &language)
+Prompt DateiSpeichernUnter::failureMessage(const Result &result, const InterfaceLanguage &language, const QString &refusal)
 {
+    const QString reason = result.error ? fileErrorText(*result.error) : refusal;
     Prompt prompt;
     prompt.icon = Prompt::Icon::Stop;
     prompt.buttons = Prompt::Buttons::Ok;
     if (language.englishCaptions()) {
         prompt.title = QStringLiteral("Save error!");
-        prompt.text = u"The application data could not be saved:\r\n" + result.path + u"\r\n\r\n" + result.error
+        prompt.text = u"The application data could not be saved:\r\n" + result.path + u"\r\n\r\n" + reason
             + u"\r\n\r\nPlease choose another file name or folder.";
     } else {
         prompt.title = QStringLiteral("Speicherfehler!");
         prompt.text = u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + result.path + u"\r\n\r\n"
-            + result.error + u"\r\n\r\nBitte wählen Sie einen anderen Dateinamen oder Ordner.";
+            + reason + u"\r\n\r\nBitte wählen Sie einen anderen Dateinamen oder Ordner.";
     }
     return prompt;
 }

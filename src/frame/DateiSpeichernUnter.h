@@ -3,10 +3,13 @@
 #include "session/FileDialogs.h"
 #include "session/WindowNames.h"
 #include "session/PlainWindow.h"
+#include "record/AtomicFile.h"
 #include "record/Prompt.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace kd {
 
@@ -30,12 +33,19 @@ public:
         NeedsFileName,  // the current file is the autosave or a basic-data file: ask for a name
         Failed,         // the data file (or the autosave file) could not be written
     };
+    // A file that goes with the data file (the notes, the basic data) and could not be written.
+    struct SideFileError
+    {
+        QString what; // "Notizen", "Grunddaten"
+        QString path;
+        WriteError error;
+    };
     struct Result
     {
         Outcome outcome = Outcome::NothingWritten;
-        QString path;  // the file the writer tried to write
-        QString error; // why it failed
-        QStringList sideFileErrors;
+        QString path;                     // the file the writer tried to write
+        std::optional<WriteError> error;  // why it failed
+        QList<SideFileError> sideFileErrors;
 
         bool ok() const { return outcome == Outcome::Saved || outcome == Outcome::Autosaved; }
     };
@@ -66,13 +76,15 @@ public:
     static Result Autosicherung(AppContext &ctx);
     // Only the file "Sicherung.kvs" written from the record, and no window touched: for the end of
     // the desktop session, which may come while a dialog of one of those windows is open.
-    [[nodiscard]] static bool writeAutosave(AppContext &ctx, QString *error);
+    [[nodiscard]] static FileWritten writeAutosave(AppContext &ctx);
 
     // The common save dialog; the autosave waits while it is open.
     static QString saveDialog(AppContext &ctx, const FileDialogs::Request &request);
 
-    // The message a caller shows for a failed save.
-    static Prompt failureMessage(const Result &result, const InterfaceLanguage &language);
+    // The message a caller shows for a failed save; `refusal` gives the reason where nothing was
+    // written without a write error (a name the program keeps for itself).
+    static Prompt failureMessage(const Result &result, const InterfaceLanguage &language,
+                                 const QString &refusal = QString());
     // The message for the side files of a save that failed (each named with its reason); an
     // empty text when none did.
     static Prompt sideFileMessage(const Result &result);

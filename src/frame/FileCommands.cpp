@@ -6,7 +6,6 @@
 #include "session/DesignValues.h"
 #include "session/MainWindow.h"
 #include "session/WindowNames.h"
-#include "session/WrittenOrReason.h"
 #include "frame/OutputSelector.h"
 #include "record/TextKindMarkers.h"
 #include "richtext/RichDocument.h"
@@ -36,15 +35,16 @@ void setCurrentFile(ApplicationState &a, const QString &path)
 
 // A failed save says why, and so does each side file that failed; nothing else of the writer's
 // results is shown here.
-void report(AppContext &ctx, DateiSpeichernUnter::Result result)
+void report(AppContext &ctx, const DateiSpeichernUnter::Result &result)
 {
     if (const Prompt sideFiles = DateiSpeichernUnter::sideFileMessage(result); !sideFiles.text.isEmpty())
         ctx.asker.ask(sideFiles);
     if (result.ok() || result.outcome == DateiSpeichernUnter::Outcome::NothingWritten)
         return;
-    if (result.outcome == DateiSpeichernUnter::Outcome::NeedsFileName && result.error.isEmpty())
-        result.error = QStringLiteral("Dieser Dateiname ist für das Programm reserviert.");
-    ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, ctx.state.language));
+    const QString refusal = result.outcome == DateiSpeichernUnter::Outcome::NeedsFileName
+                                ? QStringLiteral("Dieser Dateiname ist für das Programm reserviert.")
+                                : QString();
+    ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, ctx.state.language, refusal));
 }
 
 // The writer's request flag goes when no writer runs to clear it.
@@ -185,9 +185,9 @@ bool FileCommands::notYetNamed(const AppContext &ctx)
 
 void FileCommands::writeLetzteDateien(AppContext &ctx)
 {
-    QString error;
-    if (!writtenOrReason(ctx.state.letzteDateien.write(ctx.paths().letzteDateien(ctx.state.AktuellerBenutzer)), &error))
-        qWarning("LetzteDateien: %s", qUtf8Printable(error));
+    if (const FileWritten written = ctx.state.letzteDateien.write(ctx.paths().letzteDateien(ctx.state.AktuellerBenutzer));
+        !written)
+        qWarning("LetzteDateien: %s", qUtf8Printable(fileErrorText(written.error())));
 }
 
 FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QString &title, const QString &proposedName)

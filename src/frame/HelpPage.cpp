@@ -1,7 +1,6 @@
 #include "frame/HelpPage.h"
 
 #include "session/AppContext.h"
-#include "session/WrittenOrReason.h"
 #include "record/AtomicFile.h"
 
 #include <QDir>
@@ -75,17 +74,16 @@ Wiederherstellen an.</p>
     return QByteArray(page);
 }
 
-bool HelpPage::open(AppContext &ctx, QString *error)
+Expected<void, HelpPage::NotShown> HelpPage::open(AppContext &ctx)
 {
     const QString folder = ctx.paths().tempOrdner();
     QDir().mkpath(folder);
     const QString path = folder + fileName();
-    if (!writtenOrReason(AtomicFile::write(path, content()), error))
-        return false;
+    if (const FileWritten written = AtomicFile::write(path, content()); !written)
+        return Unexpected<NotShown>{{written.error()}};
     if (ctx.platform.desktop && ctx.platform.desktop->openDocument(path))
-        return true;
-    *error = QStringLiteral("der Browser konnte nicht gestartet werden");
-    return false;
+        return {};
+    return Unexpected<NotShown>{{std::nullopt}};
 }
 
 } // namespace kd

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "record/AtomicFile.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace kd {
 
@@ -11,9 +15,13 @@ struct AppContext;
 namespace HelpPage {
 
 inline QString fileName() { return QStringLiteral("KARVOLIN-DEXAMORA-Hilfe.html"); }
-// Puts the page into the temporary folder and hands it to the desktop; false with the
-// reason in German when it could not be written or opened.
-[[nodiscard]] bool open(AppContext &ctx, QString *error);
+// Why the page was not shown: it could not be written (`written` says why), or no browser took it.
+struct NotShown
+{
+    std::optional<WriteError> written;
+};
+// Puts the page into the temporary folder and hands it to the desktop.
+[[nodiscard]] Expected<void, NotShown> open(AppContext &ctx);
 QByteArray content();
 
 } // namespace HelpPage

@@ -7,6 +7,7 @@
 #include "frame/LetterActions.h"
 #include "session/MainWindow.h"
 #include "frame/OutputSelector.h"
+#include "record/FileErrorText.h"
 #include "record/LetterChecks.h"
 
 #include <QHash>
@@ -706,8 +707,11 @@ void MenuCommands::run(AppContext &ctx, Command command)
         showWindow(ctx, WindowNames::Einstellungen);
         break;
     case C::Hilfe:
-        if (QString error; !HelpPage::open(ctx, &error))
-            say(ctx, QStringLiteral("Die Hilfe konnte nicht geöffnet werden (%1).").arg(error));
+        if (const Expected<void, HelpPage::NotShown> shown = HelpPage::open(ctx); !shown) {
+            const std::optional<WriteError> &written = shown.error().written;
+            say(ctx, QStringLiteral("Die Hilfe konnte nicht geöffnet werden (%1).")
+                         .arg(written ? fileErrorText(*written) : QStringLiteral("der Browser konnte nicht gestartet werden")));
+        }
         break;
     case C::HilfeCenter:
         openWebPage(ctx, InstallationSettings::Key::HilfeCenterAdresse);

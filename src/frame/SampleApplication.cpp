@@ -1,7 +1,6 @@
 #include "frame/SampleApplication.h"
 
 #include "record/DataFileWriter.h"
-#include "session/WrittenOrReason.h"
 
 namespace kd {
 
@@ -118,9 +117,9 @@ Bewerbungsdaten SampleApplication::record()
     return r;
 }
 
-bool SampleApplication::install(const QString &path, QString *error)
+FileWritten SampleApplication::install(const QString &path)
 {
-    return writtenOrReason(DataFileWriter::write(path, record(), DataFileLayout::Data), error);
+    return DataFileWriter::write(path, record(), DataFileLayout::Data);
 }
 
 } // namespace kd

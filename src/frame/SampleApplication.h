@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/AtomicFile.h"
 #include "record/Bewerbungsdaten.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ namespace SampleApplication {
 inline QString fileName() { return QStringLiteral("muster.kvf"); }
 Bewerbungsdaten record();
 // Writes the sample to `path` atomically.
-[[nodiscard]] bool install(const QString &path, QString *error = nullptr);
+[[nodiscard]] FileWritten install(const QString &path);
 
 } // namespace SampleApplication
 

@@ -1,6 +1,7 @@
 #include "frame/SettingsWrites.h"
 
 #include "record/ConfigFile.h"
+#include "record/FileErrorText.h"
 #include "session/AppContext.h"
 
 namespace kd {
@@ -14,10 +15,10 @@ QString entry(const QString &path, const QString &why)
 
 } // namespace
 
-void SettingsWrites::failed(const QString &path, const QString &error)
+void SettingsWrites::failed(const QString &path, const WriteError &error)
 {
     if (configFileDamage(path).isEmpty())
-        m_failures << entry(path, error);
+        m_failures << entry(path, fileErrorText(error));
     else
         noteDamage(path);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/WrittenOrReason.h"
+#include "record/AtomicFile.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -24,9 +24,8 @@ public:
     template <class ConfigFileType>
     void write(const ConfigFileType &file, const QString &path)
     {
-        QString error;
-        if (!writtenOrReason(file.write(path), &error))
-            failed(path, error);
+        if (const FileWritten written = file.write(path); !written)
+            failed(path, written.error());
     }
     // Notes a damaged file that was read (not written), so that its damage is told as well.
     void noteDamage(const QString &path);
@@ -34,7 +33,7 @@ public:
     void report();
 
 private:
-    void failed(const QString &path, const QString &error);
+    void failed(const QString &path, const WriteError &error);
 
     AppContext &m_ctx;
     QStringList m_failures;

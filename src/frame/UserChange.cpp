@@ -4,10 +4,10 @@
 #include "frame/FileCommands.h"
 #include "frame/UserSlots.h"
 #include "frame/SettingsWrites.h"
+#include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/WindowNames.h"
-#include "session/WrittenOrReason.h"
 
 namespace kd::UserChange {
 
@@ -79,13 +79,14 @@ bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &t
     users.setName(slot, to);
     // The rename holds once the names on disk say so: until then it is undone, here or, after a
     // crash, at the next start.
-    QString why;
-    if (!writtenOrReason(s.userCfg.write(ctx.paths().userCfg()), &why) && moving) {
+    const FileWritten names = s.userCfg.write(ctx.paths().userCfg());
+    if (!names && moving) {
         users.setName(slot, from);
         AutosaveFiles::renameOwner(ctx, to, from);
         UserSlots::undoMove(ctx.paths(), from, to);
         if (error)
-            *error = QStringLiteral("Der neue Name konnte nicht gespeichert werden (%1). Der Name bleibt „%2“.").arg(why, from);
+            *error = QStringLiteral("Der neue Name konnte nicht gespeichert werden (%1). Der Name bleibt „%2“.")
+                         .arg(fileErrorText(names.error()), from);
         return false;
     }
     if (moving) {

@@ -2,8 +2,8 @@
 
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/FileErrorText.h"
 #include "session/ProgramState.h"
-#include "session/WrittenOrReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -192,10 +192,11 @@ bool UserSlots::moveUserFiles(const Paths &paths, const QString &from, const QSt
             return false;
         }
     }
-    QString why;
-    if (!writtenOrReason(AtomicFile::write(paths.benutzerUmbenennung(), Cp1252Codec::encode(QString(from + u"\r\n" + to + u"\r\n"))), &why)) {
+    const FileWritten journal = AtomicFile::write(paths.benutzerUmbenennung(), Cp1252Codec::encode(QString(from + u"\r\n" + to + u"\r\n")));
+    if (!journal) {
         if (error)
-            *error = QStringLiteral("Die Umbenennung kann nicht begonnen werden (%1). Der Name bleibt „%2“.").arg(why, from);
+            *error = QStringLiteral("Die Umbenennung kann nicht begonnen werden (%1). Der Name bleibt „%2“.")
+                         .arg(fileErrorText(journal.error()), from);
         return false;
     }
     QString failed;

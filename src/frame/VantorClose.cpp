@@ -10,9 +10,9 @@
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/FileCommands.h"
 #include "frame/SettingsWrites.h"
+#include "record/FileErrorText.h"
 #include "record/NotesFile.h"
 #include "session/UnsavedAtEnd.h"
-#include "session/WrittenOrReason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -40,10 +40,12 @@ void keepNotes(AppContext &ctx)
 {
     ApplicationState &a = ctx.state.app;
     const QString path = ctx.paths().notizenDatei(a.file.AktuelleDatenDatei);
-    QString error;
-    if (!a.notizenGeladen || path.isEmpty() || writtenOrReason(NotesFile::write(path, a.NotizenText), &error))
+    if (!a.notizenGeladen || path.isEmpty())
         return;
-    UnsavedAtEnd::keepNotes(ctx, a.file.AktuelleDatenDatei, a.NotizenText, error);
+    const FileWritten written = NotesFile::write(path, a.NotizenText);
+    if (written)
+        return;
+    UnsavedAtEnd::keepNotes(ctx, a.file.AktuelleDatenDatei, a.NotizenText, fileErrorText(written.error()));
     a.notizenGeladen = false;
 }
 
@@ -122,11 +124,15 @@ bool beginSessionEnd(AppContext &ctx)
         return false;
     s.start.sessionEnding = true;
     // Only files are written here: a window unloaded now could take an open dialog with it.
-    QString error;
-    if (s.app.file.DatenGeaendertFlag == -1 && ctx.windows.isLoaded(WindowNames::Vantor)
-        && (!DateiSpeichernUnter::writeAutosave(ctx, &error) || !AutosaveFiles::setOwner(ctx, s.AktuellerBenutzer, &error)
-            || !AutosaveFiles::holdCurrentAutosave(ctx, &error)))
-        qWarning("Sitzungsende: %s", qUtf8Printable(error));
+    if (s.app.file.DatenGeaendertFlag == -1 && ctx.windows.isLoaded(WindowNames::Vantor)) {
+        const FileWritten autosave = DateiSpeichernUnter::writeAutosave(ctx);
+        const FileWritten owned = autosave ? AutosaveFiles::setOwner(ctx, s.AktuellerBenutzer) : autosave;
+        QString error;
+        if (!owned)
+            qWarning("Sitzungsende: %s", qUtf8Printable(fileErrorText(owned.error())));
+        else if (!AutosaveFiles::holdCurrentAutosave(ctx, &error))
+            qWarning("Sitzungsende: %s", qUtf8Printable(error));
+    }
     return true;
 }
 

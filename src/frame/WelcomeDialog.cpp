@@ -248,7 +248,7 @@ bool WelcomeDialog::provideSample(const QString &dataFolder)
         return false;
     // On the very first start the activation has not yet made the data folder.
     QDir().mkpath(dataFolder);
-    return SampleApplication::install(target);
+    return SampleApplication::install(target).has_value();
 }
 
 QList<std::pair<QString, QString>> WelcomeDialog::tooltips(const QString &language)

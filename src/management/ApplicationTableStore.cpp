@@ -9,7 +9,6 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnsavedAtEnd.h"
-#include "session/WrittenOrReason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -110,11 +109,10 @@ bool ApplicationTableStore::save(bool withHeader)
 {
     if (!m_loaded || m_keepFile)
         return false;
-    QString error;
-    if (!write(m_loadedPath, withHeader, &error)) {
+    if (const Expected<void, NotWritten> written = write(m_loadedPath, withHeader); !written) {
         // Reported once per series of failures, not at every keystroke.
         if (!m_lastWriteFailed)
-            report(m_loadedPath, error);
+            report(m_loadedPath, reasonText(written.error()));
         m_lastWriteFailed = true;
         return false;
     }
@@ -123,30 +121,37 @@ bool ApplicationTableStore::save(bool withHeader)
     return true;
 }
 
-bool ApplicationTableStore::write(const QString &path, bool withHeader, QString *error) const
+Expected<void, ApplicationTableStore::NotWritten> ApplicationTableStore::write(const QString &path, bool withHeader) const
 {
     // A table that exists is never replaced by the rows of a load that found none (another
     // user's table, say, moved to this name meanwhile).
-    if (path == m_loadedPath && m_loadedWithoutFile && QFileInfo::exists(path)) {
-        *error = QStringLiteral("Die Datei wurde erst nach dem Öffnen der Liste angelegt und wird nicht überschrieben.");
-        return false;
-    }
+    if (path == m_loadedPath && m_loadedWithoutFile && QFileInfo::exists(path))
+        return Unexpected<NotWritten>{{true, WriteError{}}};
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray bytes = ApplicationTableFile::format(m_table.allCells(), withHeader);
     // A table the reader would refuse is not written: the file keeps the rows it could read.
-    if (bytes.size() > ApplicationTableFile::MaxFileBytes) {
-        *error = QStringLiteral("Die Liste ist zu groß (mehr als %1 MB).").arg(ApplicationTableFile::MaxFileBytes / (1024 * 1024));
-        return false;
-    }
-    return writtenOrReason(AtomicFile::write(path, bytes), error);
+    if (bytes.size() > ApplicationTableFile::MaxFileBytes)
+        return Unexpected<NotWritten>{{false, WriteError{WriteError::Code::TooLarge, path, ApplicationTableFile::MaxFileBytes, 0}}};
+    if (const FileWritten written = AtomicFile::write(path, bytes); !written)
+        return Unexpected<NotWritten>{{false, written.error()}};
+    return {};
+}
+
+QString ApplicationTableStore::reasonText(const NotWritten &reason)
+{
+    if (reason.appeared)
+        return QStringLiteral("Die Datei wurde erst nach dem Öffnen der Liste angelegt und wird nicht überschrieben.");
+    if (reason.write.code == WriteError::Code::TooLarge)
+        return QStringLiteral("Die Liste ist zu groß (mehr als %1 MB).").arg(reason.write.limit / (1024 * 1024));
+    return fileErrorText(reason.write);
 }
 
 void ApplicationTableStore::keepBeforeEnd()
 {
     if (!m_loaded || m_keepFile || !m_lastWriteFailed)
         return;
-    QString error;
-    if (write(m_loadedPath, false, &error)) {
+    const Expected<void, NotWritten> written = write(m_loadedPath, false);
+    if (written) {
         m_lastWriteFailed = m_loadedWithoutFile = false;
         return;
     }
@@ -156,9 +161,18 @@ void ApplicationTableStore::keepBeforeEnd()
     work.path = m_loadedPath;
     work.fileName = QFileInfo(m_loadedPath).fileName();
     work.filter = QStringLiteral("Bewerbungsliste (*.dat)|*.dat|alle (*.*)|*.*");
-    work.writeAgain = [this, &again](QString *why) { return again = write(m_loadedPath, false, why); };
-    work.writeTo = [this](const QString &path, QString *why) { return write(path, false, why); };
-    UnsavedAtEnd::keep(m_ctx, work, error);
+    const auto inWords = [](const Expected<void, NotWritten> &result) -> UnsavedAtEnd::Written {
+        if (result)
+            return {};
+        return Unexpected<QString>{reasonText(result.error())};
+    };
+    work.writeAgain = [this, &again, inWords] {
+        const Expected<void, NotWritten> result = write(m_loadedPath, false);
+        again = result.has_value();
+        return inWords(result);
+    };
+    work.writeTo = [this, inWords](const QString &path) { return inWords(write(path, false)); };
+    UnsavedAtEnd::keep(m_ctx, work, reasonText(written.error()));
     m_lastWriteFailed = m_loadedWithoutFile = false;
     if (again)
         return;
@@ -179,20 +193,19 @@ bool ApplicationTableStore::writeSettings()
         out.NName = s.record.NName;
     }
     const QString path = m_ctx.paths().verwaltungCfgDatei(m_loadedUser);
-    QString error;
-    if (!writtenOrReason(out.write(path), &error)) {
-        report(path, error);
+    if (const FileWritten written = out.write(path); !written) {
+        report(path, fileErrorText(written.error()));
         return false;
     }
     return true;
 }
 
-void ApplicationTableStore::report(const QString &path, const QString &error) const
+void ApplicationTableStore::report(const QString &path, const QString &reason) const
 {
     Prompt prompt;
     prompt.title = kTitle;
     prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path)
-        + u"\r\n" + error
+        + u"\r\n" + reason
         + u"\r\n\r\nDie Einträge seit dem letzten Speichern sind nur im Programm; beim nächsten Schließen der "
           u"Verwaltung und beim Beenden wird das Speichern wiederholt.";
     prompt.icon = Prompt::Icon::Exclamation;
@@ -223,7 +236,7 @@ ApplicationTableStore::Reminder ApplicationTableStore::Nachfrageerinnerung(bool 
     return result;
 }
 
-std::optional<QString> ApplicationTableStore::writeFollowUpLetter(int row, QString *error) const
+std::optional<QString> ApplicationTableStore::writeFollowUpLetter(int row) const
 {
     if (row < 0 || row >= m_table.rows())
         return std::nullopt;
@@ -231,7 +244,7 @@ std::optional<QString> ApplicationTableStore::writeFollowUpLetter(int row, QStri
     const QString path = m_ctx.paths().nachfragebrief(input.employer);
     QDir().mkpath(QFileInfo(path).absolutePath());
     const FontTextMeasurer measurer(QStringLiteral("arial"));
-    if (!FollowUpLetter::write(path, input, measurer, error))
+    if (!FollowUpLetter::write(path, input, measurer))
         return std::nullopt;
     return path;
 }
@@ -242,12 +255,12 @@ void ApplicationTableStore::markFollowUpDone(int row)
     m_table.setData(m_table.cellIndex(row, Spalte::SpalteNachfrageErledigt), ApplicationTable::dateText(today()));
 }
 
-std::optional<QString> ApplicationTableStore::writeReport(QString *error) const
+Expected<QString, WriteError> ApplicationTableStore::writeReport() const
 {
     const QString path = m_ctx.paths().reportHtm();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!writtenOrReason(AtomicFile::write(path, ApplicationReport::html(m_table, reportPage).toUtf8()), error))
-        return std::nullopt;
+    if (const FileWritten written = AtomicFile::write(path, ApplicationReport::html(m_table, reportPage).toUtf8()); !written)
+        return Unexpected<WriteError>{written.error()};
     return path;
 }
 

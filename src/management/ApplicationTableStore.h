@@ -3,6 +3,7 @@
 #include "management/ApplicationReport.h"
 #include "management/ApplicationTable.h"
 #include "management/VerwaltungCfg.h"
+#include "record/AtomicFile.h"
 #include "session/ApplicationLog.h"
 
 #include <QDate>
@@ -58,14 +59,14 @@ public:
     Reminder Nachfrageerinnerung(bool windowVisible);
     qint16 NachfrageHinweisGezeigtFlag = 0; // -1 once due rows were shown in the open window
 
-    // Writes the follow-up letter of a row into the data folder; its path, or nothing with the
-    // reason. The row is not touched.
-    std::optional<QString> writeFollowUpLetter(int row, QString *error) const;
+    // Writes the follow-up letter of a row into the data folder; its path, or nothing when there
+    // is no such row or the letter could not be written. The row is not touched.
+    std::optional<QString> writeFollowUpLetter(int row) const;
     // Marks a row's follow-up as done today and writes the table.
     void markFollowUpDone(int row);
 
-    // Writes the HTML report of the table; its path, or nothing with the reason.
-    std::optional<QString> writeReport(QString *error) const;
+    // Writes the HTML report of the table; its path, or why it could not be written.
+    Expected<QString, WriteError> writeReport() const;
 
     bool BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry) override;
     void keepBeforeEnd() override;
@@ -82,8 +83,16 @@ public:
 private:
     QString datPath() const;
     QString cfgPath() const;
-    bool write(const QString &path, bool withHeader, QString *error) const;
-    void report(const QString &path, const QString &error) const;
+    // Why the table was not written: a table turned up after a load that found none (it is
+    // not written over), or the write's reason (TooLarge: more than the reader takes back).
+    struct NotWritten
+    {
+        bool appeared = false;
+        WriteError write;
+    };
+    Expected<void, NotWritten> write(const QString &path, bool withHeader) const;
+    static QString reasonText(const NotWritten &reason);
+    void report(const QString &path, const QString &reason) const;
     bool writeSettings();
 
     AppContext &m_ctx;

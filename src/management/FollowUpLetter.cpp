@@ -5,7 +5,6 @@
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
 #include "session/ProgramState.h"
-#include "session/WrittenOrReason.h"
 
 #include <cmath>
 
@@ -210,10 +209,10 @@ QString FollowUpLetter::rtf(const Input &in, const TextMeasurer &measurer)
     return p.result();
 }
 
-bool FollowUpLetter::write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error)
+FileWritten FollowUpLetter::write(const QString &path, const Input &input, const TextMeasurer &measurer)
 {
     // Written as a whole, so a failed write leaves no part of a letter behind.
-    return writtenOrReason(AtomicFile::write(path, rtfBytes(rtf(input, measurer))), error);
+    return AtomicFile::write(path, rtfBytes(rtf(input, measurer)));
 }
 
 } // namespace kd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "management/ApplicationTable.h"
+#include "record/AtomicFile.h"
 
 #include <QString>
 
@@ -51,9 +52,8 @@ Design design(const ProgramState &state);
 
 // The letter as RTF text; user text is escaped. Widths in twips of Arial at 11 points.
 QString rtf(const Input &input, const TextMeasurer &measurer);
-// Writes the letter as a whole (ASCII, its other characters escaped); false with the reason
-// when it could not be.
-bool write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error);
+// Writes the letter as a whole (ASCII, its other characters escaped).
+[[nodiscard]] FileWritten write(const QString &path, const Input &input, const TextMeasurer &measurer);
 
 // The application kind of the row: the whole number its kind mark starts with, else 0.
 int kind(const QString &kindMark);

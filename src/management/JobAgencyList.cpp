@@ -4,7 +4,6 @@
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
-#include "session/WrittenOrReason.h"
 
 #include <string_view>
 
@@ -174,25 +173,26 @@ QString JobAgencyList::rtf(const Input &in, const TextMeasurer &measurer)
     return p.result();
 }
 
-bool JobAgencyList::write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error)
+FileWritten JobAgencyList::write(const QString &path, const Input &input, const TextMeasurer &measurer)
 {
-    return writtenOrReason(AtomicFile::write(path, rtfBytes(rtf(input, measurer))), error);
+    return AtomicFile::write(path, rtfBytes(rtf(input, measurer)));
 }
 
-bool JobAgencyList::output(ApplicationTable &table, const QString &path, Input input, const TextMeasurer &measurer,
-                           int *listed, QString *error)
+FileWritten JobAgencyList::output(ApplicationTable &table, const QString &path, Input input, const TextMeasurer &measurer,
+                                  int *listed)
 {
     input.rows = table.allCells();
     const QList<int> rows = selectedRows(input.rows, input.partial);
     if (listed)
         *listed = 0;
-    if (!write(path, input, measurer, error))
-        return false;
+    const FileWritten written = write(path, input, measurer);
+    if (!written)
+        return written;
     for (int row : rows)
         table.setText(row, Spalte::SpalteArbeitsagentur, kListed);
     if (listed)
         *listed = int(rows.size());
-    return true;
+    return {};
 }
 
 } // namespace kd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "management/ApplicationTable.h"
+#include "record/AtomicFile.h"
 
 #include <QList>
 #include <QString>
@@ -30,13 +31,12 @@ QList<int> selectedRows(const QList<ApplicationTable::Cells> &rows, bool partial
 
 // The list as RTF; user text escaped. Widths are those of Arial at 9 points, in twips.
 QString rtf(const Input &input, const TextMeasurer &measurer);
-// Writes it as a whole (ASCII, its other characters escaped); false with the reason when it
-// could not be written.
-bool write(const QString &path, const Input &input, const TextMeasurer &measurer, QString *error);
+// Writes it as a whole (ASCII, its other characters escaped).
+[[nodiscard]] FileWritten write(const QString &path, const Input &input, const TextMeasurer &measurer);
 // Writes the list of the table's rows and then, only once the file is on disk, marks the
 // listed rows "Liste gedruckt"; `listed` is their number. A failed write marks nothing.
-bool output(ApplicationTable &table, const QString &path, Input input, const TextMeasurer &measurer,
-            int *listed, QString *error);
+[[nodiscard]] FileWritten output(ApplicationTable &table, const QString &path, Input input, const TextMeasurer &measurer,
+                                 int *listed);
 
 } // namespace JobAgencyList
 

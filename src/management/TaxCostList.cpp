@@ -6,7 +6,6 @@
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
-#include "session/WrittenOrReason.h"
 
 #include <cmath>
 
@@ -285,10 +284,9 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
     return p.result();
 }
 
-bool TaxCostList::write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
-                        QString *error)
+FileWritten TaxCostList::write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals)
 {
-    return writtenOrReason(AtomicFile::write(path, rtfBytes(rtf(input, measurer, totals))), error);
+    return AtomicFile::write(path, rtfBytes(rtf(input, measurer, totals)));
 }
 
 } // namespace kd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "management/ApplicationTable.h"
+#include "record/AtomicFile.h"
 
 #include <QList>
 #include <QString>
@@ -50,10 +51,8 @@ qint64 travelCents(const ApplicationTable::Cells &row, const QString &kilometerp
 
 // The list as RTF; user text escaped, every amount with two decimals after a comma.
 QString rtf(const Input &input, const TextMeasurer &measurer, Totals *totals = nullptr);
-// Writes it as a whole (ASCII, its other characters escaped); false with the reason when it
-// could not be written.
-bool write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals,
-           QString *error);
+// Writes it as a whole (ASCII, its other characters escaped).
+[[nodiscard]] FileWritten write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals);
 
 } // namespace TaxCostList
 

@@ -4,7 +4,6 @@
 #include "platform/FolderRemoval.h"
 #include "platform/PrivateFolder.h"
 #include "record/AtomicFile.h"
-#include "session/WrittenOrReason.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -272,13 +271,13 @@ void OnlineAttachments::readFile(const QString &path)
     endInsertRows();
 }
 
-bool OnlineAttachments::writeFile(const QString &path, QString *error) const
+FileWritten OnlineAttachments::writeFile(const QString &path) const
 {
     QString text;
     for (const OnlineAttachment &row : m_rows)
         text += row.name + u'\t' + QString::number(row.sizeKb) + u'\t' + (row.zip ? QStringLiteral("1") : QString())
                 + u'\t' + row.path + crlf;
-    return writtenOrReason(AtomicFile::write(path, text.toUtf8()), error);
+    return AtomicFile::write(path, text.toUtf8());
 }
 
 QString OnlineAttachments::packedCopyPath(const OnlineAttachment &row)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ZipArchive.h"
+#include "record/AtomicFile.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -76,7 +77,7 @@ public:
     // Reading appends; the first line is skipped when it holds "Bewerbung als". A missing or
     // unreadable file adds nothing.
     void readFile(const QString &path);
-    bool writeFile(const QString &path, QString *error = nullptr) const;
+    [[nodiscard]] FileWritten writeFile(const QString &path) const;
 
     // What a packing reports: the files, or nullopt with a German error ("abgebrochen" after
     // cancelPacking()).

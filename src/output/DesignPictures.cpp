@@ -1,7 +1,7 @@
 #include "output/DesignPictures.h"
 
 #include "record/AtomicFile.h"
-#include "session/WrittenOrReason.h"
+#include "record/FileErrorText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -249,8 +249,11 @@ QString ensureFile(const QString &folder, int DesignNummer, QString *error)
         return {};
     }
     QDir().mkpath(folder);
-    if (!writtenOrReason(AtomicFile::write(path, bytes), error))
+    if (const FileWritten written = AtomicFile::write(path, bytes); !written) {
+        if (error)
+            *error = fileErrorText(written.error());
         return {};
+    }
     return path;
 }
 

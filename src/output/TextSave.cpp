@@ -4,10 +4,10 @@
 #include "output/TextFiles.h"
 #include "platform/FileNames.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/RtfPdfConverter.h"
 #include "session/AppContext.h"
 #include "session/DesignValues.h"
-#include "session/WrittenOrReason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,9 +27,9 @@ void failure(AppContext &ctx, const QString &text, const QString &error)
 
 bool writeText(AppContext &ctx, const QString &path, const QByteArray &bytes)
 {
-    QString error;
-    if (!writtenOrReason(AtomicFile::write(path, bytes), &error)) {
-        failure(ctx, u"Der Text konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path), error);
+    if (const FileWritten written = AtomicFile::write(path, bytes); !written) {
+        failure(ctx, u"Der Text konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path),
+                fileErrorText(written.error()));
         return false;
     }
     TextFiles::noteWritten(ctx, path);
@@ -97,18 +97,23 @@ Outcome speichern(AppContext &ctx, const Request &r)
 
     OutputDocuments::setRecentText(s.letzteDateien, r.kind, folder, r.name);
     bool ok = true;
-    QString error;
     const QString designFile = ctx.paths().designDatei(rtfPath);
     QDir().mkpath(ctx.paths().dtOrdner());
-    if (designFile.isEmpty()
-        || !writtenOrReason(DesignValues::fromState(s, OutputDocuments::kindWord(r.kind)).write(designFile), &error)) {
-        failure(ctx, QStringLiteral("Die Design-Einstellungen des Textes konnten nicht gespeichert werden."), error);
+    const QString designFailed = QStringLiteral("Die Design-Einstellungen des Textes konnten nicht gespeichert werden.");
+    if (designFile.isEmpty()) {
+        failure(ctx, designFailed, QString());
+        ok = false;
+    } else if (const FileWritten written = DesignValues::fromState(s, OutputDocuments::kindWord(r.kind)).write(designFile);
+               !written) {
+        failure(ctx, designFailed, fileErrorText(written.error()));
         ok = false;
     }
-    if (!s.AktuellerBenutzer.isEmpty()
-        && !writtenOrReason(s.letzteDateien.write(ctx.paths().letzteDateien(s.AktuellerBenutzer)), &error)) {
-        failure(ctx, QStringLiteral("Die Liste der zuletzt gespeicherten Texte konnte nicht geschrieben werden."), error);
-        ok = false;
+    if (!s.AktuellerBenutzer.isEmpty()) {
+        if (const FileWritten written = s.letzteDateien.write(ctx.paths().letzteDateien(s.AktuellerBenutzer)); !written) {
+            failure(ctx, QStringLiteral("Die Liste der zuletzt gespeicherten Texte konnte nicht geschrieben werden."),
+                    fileErrorText(written.error()));
+            ok = false;
+        }
     }
     if (r.pdf && !writePdf(ctx, pdfPath, r.document, rtfPath))
         ok = false;

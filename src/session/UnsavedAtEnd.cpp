@@ -2,16 +2,16 @@
 
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/FileErrorText.h"
 #include "record/NotesFile.h"
 #include "session/AppContext.h"
-#include "session/WrittenOrReason.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace kd::UnsavedAtEnd {
 
-bool keep(AppContext &ctx, const Work &work, QString error)
+bool keep(AppContext &ctx, const Work &work, QString reason)
 {
     for (;;) {
         Prompt prompt;
@@ -19,7 +19,7 @@ bool keep(AppContext &ctx, const Work &work, QString error)
         prompt.icon = Prompt::Icon::Exclamation;
         prompt.buttons = Prompt::Buttons::YesNoCancel;
         prompt.labels = {QStringLiteral("Wiederholen"), QStringLiteral("Anderer Ort …"), QStringLiteral("Trotzdem beenden")};
-        prompt.text = work.failed + u"\r\n" + QDir::toNativeSeparators(work.path) + u"\r\n" + error
+        prompt.text = work.failed + u"\r\n" + QDir::toNativeSeparators(work.path) + u"\r\n" + reason
             + u"\r\n\r\nWiederholen: noch einmal speichern, etwa nachdem Sie Platz auf dem Datenträger geschaffen haben."
               u"\r\nAnderer Ort: an einem Ort Ihrer Wahl speichern."
               u"\r\nTrotzdem beenden: ohne zu speichern beenden; die Eingaben gehen verloren.";
@@ -35,16 +35,20 @@ bool keep(AppContext &ctx, const Work &work, QString error)
             const QString elsewhere = ctx.fileDialogs.saveFile(request);
             if (elsewhere.isEmpty())
                 continue;
-            if (work.writeTo(elsewhere, &error))
+            const Written written = work.writeTo(elsewhere);
+            if (written)
                 return true;
+            reason = written.error();
             continue;
         }
-        if (work.writeAgain(&error))
+        const Written written = work.writeAgain();
+        if (written)
             return true;
+        reason = written.error();
     }
 }
 
-bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, const QString &error)
+bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, const QString &reason)
 {
     const QString path = ctx.paths().notizenDatei(dataFile);
     bool inPlace = false;
@@ -53,13 +57,22 @@ bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, c
     work.path = path;
     work.fileName = QStringLiteral("Notizen %1.rtf").arg(QFileInfo(dataFile).completeBaseName());
     work.filter = QStringLiteral("Notizen (*.rtf)|*.rtf");
-    work.writeAgain = [&](QString *why) { return inPlace = writtenOrReason(NotesFile::write(path, notes), why); };
+    const auto inWords = [](const FileWritten &written) -> Written {
+        if (written)
+            return {};
+        return Unexpected<QString>{fileErrorText(written.error())};
+    };
+    work.writeAgain = [&] {
+        const FileWritten written = NotesFile::write(path, notes);
+        inPlace = written.has_value();
+        return inWords(written);
+    };
     // Elsewhere in the notes file's own form, without its size limit: notes refused as too long
     // are kept whole there.
-    work.writeTo = [&notes](const QString &elsewhere, QString *why) {
-        return writtenOrReason(AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(notes + u"\r\n"))), why);
+    work.writeTo = [&notes, inWords](const QString &elsewhere) {
+        return inWords(AtomicFile::write(elsewhere, Cp1252Codec::encode(QString(notes + u"\r\n"))));
     };
-    keep(ctx, work, error);
+    keep(ctx, work, reason);
     return inPlace;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/Expected.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,23 +15,26 @@ struct AppContext;
 // it. Nothing of it goes without that answer.
 namespace UnsavedAtEnd {
 
+// Written, or why not in the words of the message.
+using Written = Expected<void, QString>;
+
 struct Work
 {
     QString failed; // "Die Notizen zu dieser Bewerbung konnten nicht gespeichert werden:"
     QString path;   // where it belongs
     QString fileName; // proposed for another place
     QString filter;   // of the save dialog, "Notizen (*.rtf)|*.rtf"
-    // Writes it where it belongs, or at `path`; false with the reason in German.
-    std::function<bool(QString *error)> writeAgain;
-    std::function<bool(const QString &path, QString *error)> writeTo;
+    // Writes it where it belongs, or at `path`.
+    std::function<Written()> writeAgain;
+    std::function<Written(const QString &path)> writeTo;
 };
 
-// Asks, with `error` as the first write's reason, until the work is written (true) or the user
+// Asks, with `reason` as the first write's reason, until the work is written (true) or the user
 // ends without it (false).
-bool keep(AppContext &ctx, const Work &work, QString error);
-// keep() for the notes of data file `dataFile`, whose write failed with `error`. True when they
+bool keep(AppContext &ctx, const Work &work, QString reason);
+// keep() for the notes of data file `dataFile`, whose write failed for `reason`. True when they
 // are in their own file now, false when written to another place or left.
-bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, const QString &error);
+bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, const QString &reason);
 
 } // namespace UnsavedAtEnd
 

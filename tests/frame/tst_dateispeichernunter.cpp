@@ -241,7 +241,7 @@ private Q_SLOTS:
         const auto result = saveCurrent(f);
         QCOMPARE(result.outcome, Outcome::Failed);
         QCOMPARE(result.path, path);
-        QVERIFY(!result.error.isEmpty());
+        QVERIFY(result.error);
         QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1));
         QCOMPARE(recentList(f.state), (QStringList{QStringLiteral("/x/A.kvf"), QString(), QString()}));
         QCOMPARE(f.main().caption(), QStringLiteral("KARVOLINDEXAMORA Meridal - Alt.kvf"));
@@ -255,6 +255,38 @@ private Q_SLOTS:
         const Prompt message = DateiSpeichernUnter::failureMessage(result, f.state.language);
         QCOMPARE(message.title, QStringLiteral("Speicherfehler!"));
         QVERIFY(message.text.startsWith(u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + path));
+    }
+
+    // What a failed save tells, word for word: the reason the system gave for each file, after
+    // the data file's name; a file's reason that names its path is not named twice.
+    void failedWritesAreToldWithTheirReasons()
+    {
+        FlowFixture f;
+        f.state.record = sample(QStringLiteral("Meier"));
+        f.state.app.file.DatenGeaendertFlag = -1;
+        const QString path = f.dataFile(u"Bewerbung.kvf"_s);
+        f.setCurrentFile(path);
+        f.state.app.NotizenText = u"Notiz"_s;
+        f.state.app.notizenGeladen = true;
+        // Folders where the notes and the basic data belong: those two writes fail.
+        const QString notes = f.paths().notizenDatei(path);
+        const QString basicData = f.paths().grunddatenDatei(u"Anna"_s);
+        QVERIFY(QDir().mkpath(notes) && QDir().mkpath(basicData));
+
+        const auto saved = saveCurrent(f);
+        QCOMPARE(saved.outcome, Outcome::Saved);
+        QCOMPARE(DateiSpeichernUnter::sideFileMessage(saved).text,
+                 u"Die Bewerbungsdaten wurden gespeichert:\r\n" + path
+                     + u"\r\n\r\nDiese zugehörigen Dateien konnten nicht gespeichert werden:\r\n- Notizen: " + notes
+                     + u" ist keine gewöhnliche Datei\r\n- Grunddaten: " + basicData + u" ist keine gewöhnliche Datei");
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(-1)); // the notes are not on disk
+
+        QVERIFY(QFile::remove(path) && QDir().mkpath(path));
+        const auto failed = saveCurrent(f);
+        QCOMPARE(failed.outcome, Outcome::Failed);
+        QCOMPARE(DateiSpeichernUnter::failureMessage(failed, f.state.language).text,
+                 u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + path + u"\r\n\r\n" + path
+                     + u" ist keine gewöhnliche Datei\r\n\r\nBitte wählen Sie einen anderen Dateinamen oder Ordner.");
     }
 
     void failedSaveStartsNoNewApplication()

@@ -5,12 +5,14 @@
 #include "management/ApplicationTableStore.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/PlainWindow.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -204,6 +206,44 @@ private Q_SLOTS:
         QVERIFY(f.store.isLoaded());
     }
 
+    // The table's own refusals are told in their words, when the write fails and again at the
+    // end, where a retry that fails the same way says so once more.
+    void refusalsAreToldInTheTablesWords_data()
+    {
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a table turned up meanwhile")
+            << false << u"Die Datei wurde erst nach dem Öffnen der Liste angelegt und wird nicht überschrieben."_s;
+        QTest::newRow("beyond the reader's limit") << true << u"Die Liste ist zu groß (mehr als 32 MB)."_s;
+    }
+    void refusalsAreToldInTheTablesWords()
+    {
+        QFETCH(bool, tooLarge);
+        QFETCH(QString, reason);
+        Fixture f;
+        f.store.load(); // no table yet
+        const QByteArray other = row(u"Andere GmbH"_s, u"01.03.2026"_s);
+        if (!tooLarge)
+            QVERIFY(AtomicFile::write(f.dat(), other));
+        ApplicationTable &table = f.store.table();
+        table.setData(table.cellIndex(0, Spalte::SpalteAbteilung),
+                      tooLarge ? QString(ApplicationTableFile::MaxFileBytes, u'x') : u"Einkauf"_s);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QVERIFY2(f.asker.asked.at(0).text.contains(u"\r\n" + reason + u"\r\n"), qPrintable(f.asker.asked.at(0).text.left(300)));
+
+        f.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Cancel;
+        f.store.keepBeforeEnd();
+        QCOMPARE(f.asker.asked.size(), 3);
+        const QString atEnd = u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(f.dat())
+            + u"\r\n" + reason + u"\r\n\r\nWiederholen:";
+        for (int i : {1, 2})
+            QVERIFY2(f.asker.asked.at(i).text.startsWith(atEnd), qPrintable(f.asker.asked.at(i).text.left(300)));
+        if (tooLarge)
+            QVERIFY(!QFileInfo::exists(f.dat()));
+        else
+            QCOMPARE(AtomicFile::read(f.dat(), test::AnyFileBytes).value_or(QByteArray()), other);
+    }
+
     // A background run shows the main window's notice; the first run with the window open shows
     // it once more and from then on only the window's label.
     void reminderNoticeAndLabel()
@@ -250,9 +290,8 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(AtomicFile::write(f.dat(), row(employer, u"01.03.2026"_s)));
         f.store.load();
-        QString error;
-        const std::optional<QString> path = f.store.writeFollowUpLetter(0, &error);
-        QVERIFY2(path, qPrintable(error));
+        const std::optional<QString> path = f.store.writeFollowUpLetter(0);
+        QVERIFY(path);
         QCOMPARE(*path, QString(f.platform.paths.datenOrdner() + fileName));
         QVERIFY(QFile::exists(*path));
         QCOMPARE(QDir(f.platform.paths.datenOrdner()).entryList(QDir::Files).size(), 2); // the table and the letter
@@ -270,9 +309,8 @@ private Q_SLOTS:
         Fixture f;
         f.store.load();
         f.store.table().setText(0, Spalte::SpalteArbeitgeber, u"<script>alert(\"x\")</script> & Söhne"_s);
-        QString error;
-        const std::optional<QString> path = f.store.writeReport(&error);
-        QVERIFY2(path, qPrintable(error));
+        const Expected<QString, WriteError> path = f.store.writeReport();
+        QVERIFY2(path, qPrintable(path ? QString() : fileErrorText(path.error())));
         QCOMPARE(*path, f.platform.paths.reportHtm());
         const QString html = QString::fromUtf8(AtomicFile::read(*path, test::AnyFileBytes).value());
         QVERIFY(html.contains(u"<td>&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; &amp; Söhne</td>"_s));

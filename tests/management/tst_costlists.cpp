@@ -6,6 +6,7 @@
 #include "management/JobAgencyList.h"
 #include "management/TaxCostList.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "richtext/FontTextMeasurer.h"
 #include "richtext/RtfPdfConverter.h"
 
@@ -223,7 +224,8 @@ private Q_SLOTS:
         QString error;
         const QString rtf = dir.filePath(u"liste.rtf"_s);
         const QString pdf = dir.filePath(u"liste.pdf"_s);
-        QVERIFY2(TaxCostList::write(rtf, in, FontTextMeasurer(u"arial"_s), nullptr, &error), qPrintable(error));
+        const FileWritten written = TaxCostList::write(rtf, in, FontTextMeasurer(u"arial"_s), nullptr);
+        QVERIFY2(written, qPrintable(written ? QString() : fileErrorText(written.error())));
         QVERIFY2(RtfPdfConverter::convertFile(rtf, pdf, &error), qPrintable(error));
         const QStringList pages = pageTexts(pdf);
         QCOMPARE(pages.size(), (entries + 1) / 2 + 1);
@@ -278,21 +280,21 @@ private Q_SLOTS:
         in.partial = true;
         QTemporaryDir dir;
         int listed = -1;
-        QString error;
-        QVERIFY(!JobAgencyList::output(table, dir.filePath(u"fehlt/liste.rtf"_s), in, FixedWidthMeasurer(), &listed,
-                                       &error));
-        QVERIFY(!error.isEmpty());
+        const FileWritten refused = JobAgencyList::output(table, dir.filePath(u"fehlt/liste.rtf"_s), in, FixedWidthMeasurer(),
+                                                          &listed);
+        QVERIFY(!refused);
+        QVERIFY(!fileErrorText(refused.error()).isEmpty());
         QCOMPARE(listed, 0);
         QCOMPARE(table.text(0, Spalte::SpalteArbeitsagentur), QString());
 
         const QString path = dir.filePath(u"liste.rtf"_s);
-        QVERIFY(JobAgencyList::output(table, path, in, FixedWidthMeasurer(), &listed, &error));
+        QVERIFY(JobAgencyList::output(table, path, in, FixedWidthMeasurer(), &listed));
         QCOMPARE(listed, 2);
         QCOMPARE(table.text(0, Spalte::SpalteArbeitsagentur), JobAgencyList::kListed);
         QCOMPARE(table.text(3, Spalte::SpalteArbeitsagentur), JobAgencyList::kListed);
         QCOMPARE(table.text(2, Spalte::SpalteArbeitsagentur), QString()); // the test send
 
-        QVERIFY(JobAgencyList::output(table, path, in, FixedWidthMeasurer(), &listed, &error));
+        QVERIFY(JobAgencyList::output(table, path, in, FixedWidthMeasurer(), &listed));
         QCOMPARE(listed, 0);
     }
 
@@ -302,7 +304,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QString error;
         const QString tax = dir.filePath(u"KostenerstattungFinanzamt.rtf"_s);
-        QVERIFY2(TaxCostList::write(tax, taxInput(), FixedWidthMeasurer(), nullptr, &error), qPrintable(error));
+        const FileWritten taxWritten = TaxCostList::write(tax, taxInput(), FixedWidthMeasurer(), nullptr);
+        QVERIFY2(taxWritten, qPrintable(taxWritten ? QString() : fileErrorText(taxWritten.error())));
         compareGolden(tax, u"management/KostenerstattungFinanzamt.rtf"_s);
 
         JobAgencyList::Input in;
@@ -311,7 +314,8 @@ private Q_SLOTS:
         in.NName = u"Mustermann"_s;
         in.kundennummer = u"123D456789"_s;
         const QString agency = dir.filePath(u"KostenerstattungArbeitsagentur.rtf"_s);
-        QVERIFY2(JobAgencyList::write(agency, in, FixedWidthMeasurer(), &error), qPrintable(error));
+        const FileWritten agencyWritten = JobAgencyList::write(agency, in, FixedWidthMeasurer());
+        QVERIFY2(agencyWritten, qPrintable(agencyWritten ? QString() : fileErrorText(agencyWritten.error())));
         compareGolden(agency, u"management/KostenerstattungArbeitsagentur.rtf"_s);
 
         const QString pdf = dir.filePath(u"agentur.pdf"_s);

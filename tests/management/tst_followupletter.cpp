@@ -3,6 +3,7 @@
 
 #include "management/FollowUpLetter.h"
 #include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "record/Cp1252Codec.h"
 #include "session/ProgramState.h"
 
@@ -77,8 +78,8 @@ private Q_SLOTS:
         in.design = Design(design);
         QTemporaryDir dir;
         const QString path = dir.filePath(u"brief.rtf"_s);
-        QString error;
-        QVERIFY2(FollowUpLetter::write(path, in, FixedWidthMeasurer(), &error), qPrintable(error));
+        const FileWritten written = FollowUpLetter::write(path, in, FixedWidthMeasurer());
+        QVERIFY2(written, qPrintable(written ? QString() : fileErrorText(written.error())));
         const QByteArray actual = AtomicFile::read(path, test::AnyFileBytes).value();
         // KD_UPDATE_GOLDEN=1 rewrites the golden files from the output (check them before committing).
         if (qEnvironmentVariableIntValue("KD_UPDATE_GOLDEN") == 1)

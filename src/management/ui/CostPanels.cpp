@@ -531,8 +531,7 @@ void CostPanels::AusgabekostenlisteFinanzamtCommandSub()
     in.narrowRule = s.vantorCfg.TextprogrammBFlag == 1;
     const QString path = m_ctx.paths().kostenerstattungFinanzamt(s.AktuellerBenutzer);
     TaxCostList::Totals totals;
-    QString error;
-    if (!TaxCostList::write(path, in, FontTextMeasurer(QStringLiteral("arial")), &totals, &error)) {
+    if (!TaxCostList::write(path, in, FontTextMeasurer(QStringLiteral("arial")), &totals)) {
         m_hooks.textOutputError();
         return;
     }
@@ -563,8 +562,7 @@ void CostPanels::AusgabekostenlisteArbeitsamtCommandSub()
     in.word = s.vantorCfg.TextprogrammWordFlag == 1;
     const QString path = m_ctx.paths().kostenerstattungArbeitsagentur(s.AktuellerBenutzer);
     int listed = 0;
-    QString error;
-    if (!JobAgencyList::output(m_store.table(), path, in, FontTextMeasurer(QStringLiteral("arial")), &listed, &error)) {
+    if (!JobAgencyList::output(m_store.table(), path, in, FontTextMeasurer(QStringLiteral("arial")), &listed)) {
         m_hooks.textOutputError();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "management/ApplicationTableStore.h"
 #include "management/ui/CostPanels.h"
+#include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
 #include "session/UnloadLists.h"
@@ -510,10 +511,10 @@ void Verwaltung::DruckenCommand()
     m_progress->setValue(50);
     m_progress->show();
     m_progressTimer->start(5000);
-    QString error;
-    const std::optional<QString> report = m_store.writeReport(&error);
+    const Expected<QString, WriteError> report = m_store.writeReport();
     if (!report) {
-        message(u"Die Bewerbungsliste konnte nicht ausgegeben werden:\r\n" + error, Prompt::Icon::Exclamation);
+        message(u"Die Bewerbungsliste konnte nicht ausgegeben werden:\r\n" + fileErrorText(report.error()),
+                Prompt::Icon::Exclamation);
         return;
     }
     if (m_ctx.platform.desktop)
@@ -607,8 +608,7 @@ void Verwaltung::designChosen(int design)
 void Verwaltung::NachfrageTextausgabe()
 {
     const int row = m_nachfrageZeile;
-    QString error;
-    const std::optional<QString> letter = m_store.writeFollowUpLetter(row, &error);
+    const std::optional<QString> letter = m_store.writeFollowUpLetter(row);
     if (!letter) {
         // Nothing is marked or opened unless the whole letter is on disk.
         textOutputError();

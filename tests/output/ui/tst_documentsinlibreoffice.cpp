@@ -286,14 +286,14 @@ bool saveList(const Variant &v, const QString &folder, QList<Saved> &documents)
         in.DatumText = u"14.12.2026"_qs;
         in.finanzamt = u"Musterstadt"_qs;
         in.steuernummer = u"123/456/7890"_qs;
-        written = TaxCostList::write(d.rtf, in, measurer, nullptr, nullptr);
+        written = TaxCostList::write(d.rtf, in, measurer, nullptr).has_value();
     } else {
         JobAgencyList::Input in;
         in.rows = tableOf(12);
         in.Vorname = u"Jörg"_qs;
         in.NName = u"Müßig"_qs;
         in.kundennummer = u"123A456789"_qs;
-        written = JobAgencyList::write(d.rtf, in, measurer, nullptr);
+        written = JobAgencyList::write(d.rtf, in, measurer).has_value();
     }
     QString error;
     if (!written || !RtfPdfConverter::convertFile(d.rtf, d.pdf, &error))
