@@ -1,31 +1,29 @@
 #pragma once
 
-#include <QFrame>
+#include <QObject>
 
 #include <memory>
 
-class QLabel;
 class QTextEdit;
+class QWidget;
 
 namespace kd {
 
 struct AppContext;
-class IntervalTimer;
 class LetterPreviewPane;
 class RichTextEditor;
+class WizardPreview;
 
-// The letter wizard's live preview `Toc1` in its frame `Picture11`, with the window's controls
-// that belong to it: the generator's measuring box and its covers, the notice that the preview
-// takes no changes, the line about entries of the CV, and the print of the preview.
-class LetterPreviewPanel : public QFrame
+// The letter wizard's live preview: the wizards' preview `Toc1` in its frame `Picture11` with
+// its notice, and the window's controls that belong to it: the generator's measuring box and
+// its covers, the line about entries of the CV, and the print of the preview.
+class LetterPreviewPanel : public QObject
 {
-    Q_OBJECT
-
 public:
     LetterPreviewPanel(QWidget &window, AppContext &ctx);
     ~LetterPreviewPanel() override;
 
-    RichTextEditor *editor() const { return m_toc1; }
+    RichTextEditor *editor() const;
     LetterPreviewPane *pane() const { return m_pane.get(); }
     // The line that entries of the CV are changed in the CV wizard, for a few seconds.
     void showCvNote();
@@ -34,18 +32,12 @@ public:
     // The preview on a printer the user chooses.
     void print();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     QWidget &m_window;
     AppContext &m_ctx;
-    RichTextEditor *m_toc1 = nullptr;
+    WizardPreview *m_preview = nullptr;
     QTextEdit *m_txt = nullptr;
-    QLabel *m_info = nullptr;
-    QLabel *m_cvNote = nullptr;
     std::unique_ptr<LetterPreviewPane> m_pane;
-    std::unique_ptr<IntervalTimer> m_noticeTimer;
 };
 
 } // namespace kd

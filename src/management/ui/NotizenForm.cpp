@@ -3,7 +3,6 @@
 #include "record/Cp1252Codec.h"
 #include "record/FileErrorText.h"
 #include "record/NotesFile.h"
-#include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
@@ -12,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -47,10 +45,7 @@ const QByteArray kPrintHeading = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031
 NotizenForm::NotizenForm(AppContext &ctx)
     : AppWindow(ctx, name(), QStringLiteral("Ihre Notizen"))
 {
-    m_printerSetup = [this](QPrinter &printer) {
-        QPrintDialog dialog(&printer, this);
-        return dialog.exec() == QDialog::Accepted;
-    };
+    m_printerSetup = [this](QPrinter &printer) { return Printing::choosePrinter(printer, this); };
     {
         const QScopedValueRollback loading(m_loading, true);
         buildUi();
@@ -261,13 +256,12 @@ void NotizenForm::xpButton1Click()
     page.marginLeft = page.marginRight = 850; // 15 mm
     printout.setPageSetup(page);
     QPrinter printer;
-    if (!m_printerSetup(printer))
-        return;
-    // The renderer places everything on the whole sheet.
-    printer.setFullPage(true);
-    QString error;
-    if (!PageRenderer(printout).print(&printer, &error))
-        message(QStringLiteral("Bitte Drucker überprüfen!\r\n") + error, Prompt::Icon::Exclamation);
+    Printing::print(
+        printer, m_printerSetup,
+        [&printout](QPrinter *chosen, QString *error) { return Printing::document(printout, chosen, error); },
+        m_ctx.asker.function(), [this](const QString &error) {
+            return windowMessage(QStringLiteral("Bitte Drucker überprüfen!\r\n") + error, Prompt::Icon::Exclamation);
+        });
 }
 
 bool NotizenForm::saveNotes(QString *failure)

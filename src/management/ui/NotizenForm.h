@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/ui/Printing.h"
 #include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 
@@ -33,8 +34,7 @@ public:
 
     // How printing chooses its printer: the program shows the print dialog; tests prepare the
     // printer themselves. False cancels the print.
-    using PrinterSetup = std::function<bool(QPrinter &printer)>;
-    void setPrinterSetup(PrinterSetup setup) { m_printerSetup = std::move(setup); }
+    void setPrinterSetup(Printing::Chooser setup) { m_printerSetup = std::move(setup); }
 
 protected:
     // The notes open at their beginning.
@@ -59,7 +59,7 @@ private:
     QToolButton *m_italic = nullptr;
     QToolButton *m_underline = nullptr;
     QToolButton *m_colour = nullptr;
-    PrinterSetup m_printerSetup;
+    Printing::Chooser m_printerSetup;
     QString m_dataFile; // the data file whose notes the window shows
     bool m_loading = false;
     bool m_shown = false;

@@ -79,6 +79,9 @@ void showWhole(QLabel *line, const QString &text)
 DruckenAdresseForm::DruckenAdresseForm(AppContext &ctx)
     : AppWindow(ctx, name(), QStringLiteral("Kuvert-Beschriftung"))
 {
+    // The printer is chosen as for every print of the program, PDF included: without a default
+    // printer there would be nothing to print on.
+    m_printerSetup = [this](QPrinter &printer) { return Printing::choosePrinter(printer, this); };
     build();
     ctx.windows.unload(UnloadLists::druckenAdresseFormLaden());
     m_nameFrame->setVisible(ctx.state.record.Ansprech == u"j");
@@ -424,16 +427,17 @@ bool DruckenAdresseForm::DruckenCommandClick()
     lines.strasse = m_sheetLines[4]->text();
     lines.ort = m_sheetLines[5]->text();
     QPrinter printer(QPrinter::HighResolution);
-    // The printer is chosen as for every print of the program, PDF included: without a
-    // default printer there would be nothing to print on.
-    if (!(m_printerSetup ? m_printerSetup(printer) : Printing::choosePrinter(printer, this))) {
+    const bool printed = Printing::print(
+        printer, m_printerSetup,
+        [&](QPrinter *chosen, QString *error) {
+            return printLayout(*chosen, *layout, lines, m_ctx.state.record.Ansprech, error);
+        },
+        m_ctx.asker.function(), [this](const QString &) {
+            return windowMessage(QStringLiteral("Beim Drucken ist ein Fehler aufgetreten.\r\nBitte Drucker überprüfen!"),
+                                 Prompt::Icon::Exclamation);
+        });
+    if (!printed) {
         m_progress->hide();
-        return false;
-    }
-    if (!printLayout(printer, *layout, lines, m_ctx.state.record.Ansprech)) {
-        m_progress->hide();
-        message(QStringLiteral("Beim Drucken ist ein Fehler aufgetreten.\r\nBitte Drucker überprüfen!"),
-                Prompt::Icon::Exclamation);
         return false;
     }
     m_progress->setValue(100);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/EnvelopeLines.h"
+#include "richtext/ui/Printing.h"
 #include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 
@@ -19,7 +20,7 @@ namespace kd {
 
 // The envelope window `DruckenAdresseForm` ("Kuvert-Beschriftung"): edits the sender and the
 // recipient of the application, shows them in a sheet preview and an envelope preview, and
-// prints the chosen one on the default printer as plain lines.
+// prints the chosen one as plain lines on the printer the print dialog chooses.
 class DruckenAdresseForm : public AppWindow
 {
     Q_OBJECT
@@ -33,9 +34,9 @@ public:
     void showWindow() override;
     void closing() override;
 
-    // How printing gets its printer: the default printer; tests print into a PDF file.
-    using PrinterSetup = std::function<bool(QPrinter &printer)>;
-    void setPrinterSetup(PrinterSetup setup) { m_printerSetup = std::move(setup); }
+    // How printing chooses its printer: the program shows the print dialog; tests prepare the
+    // printer themselves. False cancels the print.
+    void setPrinterSetup(Printing::Chooser setup) { m_printerSetup = std::move(setup); }
 
     // Prints the layout onto the printer as the window does (page size, orientation, margin).
     static bool printLayout(QPrinter &printer, EnvelopeLines::Layout layout, const EnvelopeLines::Lines &lines,
@@ -72,7 +73,7 @@ private:
     std::array<QLabel *, 6> m_sheetLines = {};
     std::array<QLabel *, 6> m_envelopeLines = {};
     QLineEdit *m_lastHighlighted = nullptr;
-    PrinterSetup m_printerSetup;
+    Printing::Chooser m_printerSetup;
     int m_AdressblattFlag = 0;
     int m_KuvertDirektFlag = 0;
     bool m_KuvertDINA4Flag = true;

@@ -51,11 +51,7 @@ TextausgabeCommands::~TextausgabeCommands() = default;
 bool TextausgabeCommands::printText(QPrinter *printer, QString *error) const
 {
     const std::unique_ptr<RichDocument> paper = m_host.paper();
-    if (!paper)
-        return m_editor.print(printer, error);
-    // As the editor prints: the renderer places everything on the whole sheet.
-    printer->setFullPage(true);
-    return PageRenderer(*paper).print(printer, error);
+    return paper ? Printing::document(*paper, printer, error) : m_editor.print(printer, error);
 }
 
 QPrinter &TextausgabeCommands::runPrinter() const

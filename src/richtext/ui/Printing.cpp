@@ -1,5 +1,7 @@
 #include "richtext/ui/Printing.h"
 
+#include "richtext/PageRenderer.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -20,7 +22,15 @@ Prompt Printing::failure(const QString &error)
     return prompt;
 }
 
-bool Printing::print(QPrinter &printer, const Chooser &choose, const Pages &pages, const AskFunction &ask)
+bool Printing::document(const RichDocument &document, QPrinter *printer, QString *error)
+{
+    // The renderer places everything on the whole sheet; the document's margins are its own.
+    printer->setFullPage(true);
+    return PageRenderer(document).print(printer, error);
+}
+
+bool Printing::print(QPrinter &printer, const Chooser &choose, const Pages &pages, const AskFunction &ask,
+                     const Failure &told)
 {
     if (!choose || !choose(printer))
         return false;
@@ -28,7 +38,7 @@ bool Printing::print(QPrinter &printer, const Chooser &choose, const Pages &page
     if (pages(&printer, &error))
         return true;
     if (ask)
-        ask(failure(error));
+        ask(told(error));
     return false;
 }
 

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace kd {
 
+class RichDocument;
+
 // Printing as every window of the program offers it: the desktop's print dialog (its printers,
 // and a PDF file where there is none), the pages on the chosen printer, and a failure told to
 // the user in German with its reason. The windows differ only in what they print.
@@ -26,10 +28,17 @@ bool choosePrinter(QPrinter &printer, QWidget *parent);
 
 // The message of a print that failed, with its reason where there is one.
 Prompt failure(const QString &error);
+// The message a window gives for a print that failed, from its reason (empty where there is none).
+using Failure = std::function<Prompt(const QString &error)>;
+
+// The pages of a rich document on `printer`, as `Pages` puts them.
+bool document(const RichDocument &document, QPrinter *printer, QString *error);
 
 // Lets `choose` pick the printer, then prints `pages` on it; a failure is put to the user
-// through `ask`. True when the pages were printed; false when cancelled or failed.
-bool print(QPrinter &printer, const Chooser &choose, const Pages &pages, const AskFunction &ask);
+// through `ask`, in the words of `told`. True when the pages were printed; false when cancelled
+// or failed.
+bool print(QPrinter &printer, const Chooser &choose, const Pages &pages, const AskFunction &ask,
+           const Failure &told = failure);
 
 } // namespace Printing
 

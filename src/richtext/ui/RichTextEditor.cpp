@@ -481,9 +481,7 @@ void RichTextEditor::setSpellMarks(const QList<QPair<int, int>> &ranges)
 
 bool RichTextEditor::print(QPrinter *printer, QString *error) const
 {
-    // the renderer places everything on the whole sheet; the document's margins are its own
-    printer->setFullPage(true);
-    return PageRenderer(m_document).print(printer, error);
+    return Printing::document(m_document, printer, error);
 }
 
 void RichTextEditor::printAsked(QWidget *parent, const AskFunction &ask) const

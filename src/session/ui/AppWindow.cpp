@@ -209,13 +209,17 @@ void AppWindow::showEvent(QShowEvent *event)
 
 void AppWindow::message(const QString &text, Prompt::Icon icon)
 {
-    if (text.isEmpty())
-        return;
+    if (!text.isEmpty())
+        m_ctx.asker.ask(windowMessage(text, icon));
+}
+
+Prompt AppWindow::windowMessage(const QString &text, Prompt::Icon icon) const
+{
     Prompt prompt;
     prompt.title = windowTitle();
     prompt.text = text;
     prompt.icon = icon;
-    m_ctx.asker.ask(prompt);
+    return prompt;
 }
 
 void AppWindow::placeOnMainWindow(int leftTwips, int downTwips)

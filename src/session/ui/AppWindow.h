@@ -72,6 +72,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     // A message with the window's caption as its title; an empty text shows nothing.
     void message(const QString &text, Prompt::Icon icon = Prompt::Icon::None);
+    // That message, for a routine that puts it to the user itself.
+    Prompt windowMessage(const QString &text, Prompt::Icon icon) const;
     void setVisibleControl(const QString &name, bool visible) { m_controls.set(name, ControlProperty::Visible, visible); }
     bool isShownControl(const QString &name) const { return m_controls.get(name, ControlProperty::Visible).toBool(); }
 

@@ -47,6 +47,8 @@ WizardPreview::WizardPreview(QWidget &window, AppContext &ctx, const QString &fr
     m_noticeTimer->onTimeout = [this] {
         m_noticeTimer->stop();
         m_notice->hide();
+        if (m_line)
+            m_line->hide();
     };
 }
 
@@ -60,6 +62,12 @@ void WizardPreview::toggleNotice()
     }
     m_notice->show();
     m_noticeTimer->start(5000);
+}
+
+void WizardPreview::showTimedLine(int ms)
+{
+    m_line->show();
+    m_noticeTimer->start(ms);
 }
 
 bool WizardPreview::eventFilter(QObject *watched, QEvent *event)

@@ -33,6 +33,10 @@ public:
     QLabel *notice() const { return m_notice; }
     // A click on the preview (or on what stands for it): the notice shows or hides.
     void toggleNotice();
+    // A line of the window's own that the notice's timer hides with the notice.
+    void setTimedLine(QWidget *line) { m_line = line; }
+    // Shows that line for `ms` milliseconds; a notice shown meanwhile hides at the same time.
+    void showTimedLine(int ms);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +45,7 @@ private:
     QFrame *m_frame = nullptr;
     RichTextEditor *m_editor = nullptr;
     QLabel *m_notice = nullptr;
+    QWidget *m_line = nullptr;
     std::unique_ptr<IntervalTimer> m_noticeTimer;
 };
 

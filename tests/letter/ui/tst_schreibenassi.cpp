@@ -985,6 +985,41 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"InfoZeile"_s), u"Änderungen dieser Tätigkeitsfelder können Sie im Lebenslauf vornehmen"_s);
     }
 
+    // A click on the preview shows the notice that it takes no changes for five seconds, and
+    // hides it when it shows; a click on the notice hides it. A click on a CV entry shows its
+    // note for three seconds; the notice that shows then goes with it.
+    void previewNoticeAndCvNote()
+    {
+        Program p;
+        SchreibenAssi *w = p.openAnswered();
+        QVERIFY(w);
+        QWidget *preview = w->previewEditor()->viewport();
+        auto *notice = w->findChild<QWidget *>(u"TXTInfo"_s);
+        auto *cvNote = w->findChild<QWidget *>(u"InfoZeile"_s);
+        QVERIFY(notice && notice->isHidden() && cvNote && cvNote->isHidden());
+
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QVERIFY(!notice->isHidden());
+        QTest::mouseClick(notice, Qt::LeftButton);
+        QVERIFY(notice->isHidden());
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QVERIFY(notice->isHidden());
+        QTest::mouseClick(preview, Qt::LeftButton);
+        p.timers.advance(4999);
+        QVERIFY(!notice->isHidden());
+        p.timers.advance(1);
+        QVERIFY(notice->isHidden());
+
+        QTest::mouseClick(preview, Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QWidget *>(u"Stelle1Box"_s), Qt::LeftButton);
+        QVERIFY(!notice->isHidden() && !cvNote->isHidden());
+        p.timers.advance(2999);
+        QVERIFY(!notice->isHidden() && !cvNote->isHidden());
+        p.timers.advance(1);
+        QVERIFY(notice->isHidden() && cvNote->isHidden());
+    }
+
     // Step 4: a level counts once; emptying a name clears its level.
     void step4Languages_data()
     {

@@ -9,6 +9,7 @@
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
@@ -320,6 +321,41 @@ private Q_SLOTS:
         QCOMPARE(n.p.asker.asked.last().text, u"Soll der jetzige Text gelöscht werden?"_s);
         QVERIFY(editor->plainText().isEmpty());
         QVERIFY(n.p.state.app.NotizenText.isEmpty());
+        n.close();
+    }
+
+    // "Drucken" prints on the printer chosen in the print dialog and tells nothing; a cancelled
+    // dialog prints and tells nothing; a print that fails tells the user once, with its reason.
+    void printCancelAndFailure()
+    {
+        Notes n;
+        n.show();
+        QTest::keyClicks(n.editor(), u"Termin"_s);
+        const auto printTo = [&](const QString &file, bool chosen) {
+            n.p.asker.asked.clear();
+            n.window()->setPrinterSetup([file, chosen](QPrinter &printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(file);
+                return chosen;
+            });
+            n.window()->pressControl(u"xpButton1"_s);
+        };
+        const QString folder = n.p.paths().datenOrdner();
+
+        printTo(folder + u"notizen.pdf", true);
+        QVERIFY(QFileInfo(folder + u"notizen.pdf").size() > 0);
+        QVERIFY(n.p.asker.asked.isEmpty());
+
+        printTo(folder + u"abgebrochen.pdf", false);
+        QVERIFY(!QFile::exists(folder + u"abgebrochen.pdf"));
+        QVERIFY(n.p.asker.asked.isEmpty());
+
+        printTo(folder + u"kein-ordner/notizen.pdf", true);
+        QCOMPARE(n.p.asker.asked.size(), 1);
+        const Prompt told = n.p.asker.asked.first();
+        const QString check = u"Bitte Drucker überprüfen!"_s;
+        QVERIFY2(told.text.startsWith(check) && told.text.trimmed().size() > check.size(), qPrintable(told.text));
+        QCOMPARE(told.icon, Prompt::Icon::Exclamation);
         n.close();
     }
 };

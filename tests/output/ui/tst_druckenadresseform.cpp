@@ -158,6 +158,49 @@ private Q_SLOTS:
         QVERIFY(p.asker.asked.isEmpty());
     }
 
+    // "Druck starten" prints on the printer chosen in the print dialog and says so; a cancelled
+    // dialog prints and tells nothing; a print that fails tells the user once, in the window's
+    // words, and never that it was done. The progress bar is gone after each.
+    void printCancelAndFailure()
+    {
+        OutputProgram p;
+        p.state.record.Vorname = u"Anna"_qs;
+        p.state.record.Firmenname = u"Kranich GmbH"_qs;
+        auto *w = p.windows.load<DruckenAdresseForm>(DruckenAdresseForm::name());
+        w->showWindow();
+        QTest::mouseClick(w->findChild<QWidget *>(u"Picture2"_qs), Qt::LeftButton);
+        auto *progress = w->findChild<QWidget *>(u"ProgressBar1"_qs);
+        QVERIFY(progress);
+        const auto printTo = [&](const QString &file, bool chosen) {
+            p.asker.asked.clear();
+            w->setPrinterSetup([file, chosen](QPrinter &printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(file);
+                return chosen;
+            });
+            w->pressControl(u"DruckenCommand"_qs);
+        };
+
+        const QString printed = p.dir.filePath(u"kuvert.pdf"_qs);
+        printTo(printed, true);
+        QVERIFY(QFileInfo(printed).size() > 0);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.first().text, u"Der Druck wurde durchgeführt!"_qs);
+        QVERIFY(progress->isHidden());
+
+        printTo(p.dir.filePath(u"abgebrochen.pdf"_qs), false);
+        QVERIFY(!QFile::exists(p.dir.filePath(u"abgebrochen.pdf"_qs)));
+        QVERIFY(p.asker.asked.isEmpty());
+        QVERIFY(progress->isHidden());
+
+        printTo(p.dir.filePath(u"kein-ordner/kuvert.pdf"_qs), true);
+        QCOMPARE(p.asker.asked.size(), 1);
+        QCOMPARE(p.asker.asked.first().text, u"Beim Drucken ist ein Fehler aufgetreten.\r\nBitte Drucker überprüfen!"_qs);
+        QCOMPARE(p.asker.asked.first().icon, Prompt::Icon::Exclamation);
+        QCOMPARE(p.asker.asked.first().buttons, Prompt::Buttons::Ok);
+        QVERIFY(progress->isHidden());
+    }
+
     // The previews show every line whole, the long sender line too.
     void previewShowsWholeLines()
     {
