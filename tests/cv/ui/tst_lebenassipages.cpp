@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "TestSupport.h"
 
 #include "cv/CvEntryBoxes.h"
 #include "cv/ui/LebenAssi.h"
@@ -249,7 +250,7 @@ private Q_SLOTS:
         // The question would follow the birth date box's focus, queued: once the box has the
         // focus and the queue is worked off, a second one would have been asked.
         QTRY_VERIFY(child(again, u"GeburtsdatumBox"_s)->hasFocus());
-        QCoreApplication::sendPostedEvents();
+        workOffQueue();
         QCOMPARE(p.asker.asked.size(), 1);
         QCOMPARE(p.asker.unexpected, 0);
     }

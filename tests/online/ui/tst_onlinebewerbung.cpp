@@ -569,7 +569,7 @@ private Q_SLOTS:
             auto *dispatch = w->findChild<MailDispatch *>();
             QVERIFY(attachments && dispatch);
             QTRY_VERIFY_WITH_TIMEOUT(!attachments->isPacking(), 30000);
-            QCoreApplication::sendPostedEvents();
+            workOffQueue();
             QVERIFY(!dispatch->isBusy());
         }
         // Once the server has seen every connection end, nothing of the send can arrive (a send
