@@ -5,8 +5,6 @@
 #include "record/AtomicFile.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -141,16 +139,6 @@ bool leavesPipeUnopened(const QString &path, const std::function<void()> &action
     finished.notify_all();
     watchdog.join();
     return !opened;
-}
-
-void workOffQueue()
-{
-    // A queued call may queue the next; ten rounds reach further than any chain the program
-    // builds. Deferred deletes are sent only when asked for by their type.
-    for (int round = 0; round < 10; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 } // namespace kd::test

@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
-#include "TestSupport.h"
+#include "EventQueue.h"
 
 #include "app/ProgramMain.h"
 #include "frame/ui/Main1.h"

@@ -1,5 +1,5 @@
 #include "ProgramFixture.h"
-#include "TestSupport.h"
+#include "EventQueue.h"
 
 #include "cv/CvEntryBoxes.h"
 #include "cv/ui/LebenAssi.h"

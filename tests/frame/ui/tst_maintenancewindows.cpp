@@ -6,6 +6,7 @@
 #include "frame/ui/LoeschenVonDateienForm.h"
 #include "frame/ui/RecoveryForm.h"
 
+#include "EventQueue.h"
 #include "FakePlatform.h"
 #include "FlowFixture.h"
 #include "LocalHttpServer.h"

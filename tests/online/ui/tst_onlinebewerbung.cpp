@@ -1,5 +1,6 @@
 #include "../../output/ui/OutputProgram.h"
 
+#include "EventQueue.h"
 #include "FakePlatform.h"
 #include "LocalSmtpServer.h"
 #include "ManualTimers.h"
@@ -379,7 +380,7 @@ private Q_SLOTS:
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
         // A repeat would be queued with the report; once the queue is worked off, no attempt
         // has started and nothing more was said.
-        QCoreApplication::processEvents();
+        workOffQueue();
         QVERIFY(!p.control(u"VersandAbbrechenCommand"_s)->isVisibleTo(p.window()));
         QCOMPARE(p.asker.asked.size(), 3);
         QCOMPARE(p.asker.unexpected, 0);
