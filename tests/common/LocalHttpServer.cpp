@@ -69,6 +69,8 @@ void LocalHttpServer::setExtraHeaders(const QString &path, const QByteArray &hea
 void LocalHttpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        ++m_connections;
+        connect(socket, &QTcpSocket::disconnected, this, [this] { ++m_endedConnections; });
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         auto buffer = std::make_shared<QByteArray>();
         connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {

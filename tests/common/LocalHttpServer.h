@@ -54,6 +54,10 @@ public:
     QList<Request> requests() const { return m_requests; }
     // The responses sent so far; a delayed one counts once it is sent.
     int answered() const { return m_answered; }
+    // The connections made, and those ended by either side: once both are equal, nothing of
+    // those connections can arrive any more.
+    int connections() const { return m_connections; }
+    int endedConnections() const { return m_endedConnections; }
 
 private:
     void onNewConnection();
@@ -64,6 +68,8 @@ private:
     QHash<QString, QByteArray> m_extraHeaders;
     QList<Request> m_requests;
     int m_answered = 0;
+    int m_connections = 0;
+    int m_endedConnections = 0;
 };
 
 } // namespace kd::test

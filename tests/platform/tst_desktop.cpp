@@ -3,6 +3,7 @@
 #include "record/AtomicFile.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -151,7 +152,11 @@ private Q_SLOTS:
             QCOMPARE(messages.first(), QStringLiteral("Die Internetseite „https://example.org/seite“ konnte nicht geöffnet "
                                                       "werden: Auf diesem Computer ist kein Internet-Browser eingerichtet."));
         } else {
-            QTest::qWait(300);
+            // The opener's end is handled once its process, which goes with the handling, is
+            // gone: a message would have come by then.
+            const auto openers = [] { return QCoreApplication::instance()->findChildren<QProcess *>(Qt::FindDirectChildrenOnly); };
+            QVERIFY(!openers().isEmpty());
+            QTRY_VERIFY(openers().isEmpty());
             QVERIFY(messages.isEmpty());
         }
         qputenv("PATH", path);

@@ -12,6 +12,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <iterator>
+#include <numeric>
+
 namespace kd {
 
 namespace {
@@ -122,6 +125,11 @@ void Main1::start(const Options &options)
         delay += kPauses[i];
         QTimer::singleShot(delay, this, [this, i] { step(i); });
     }
+}
+
+int Main1::titleDurationMs()
+{
+    return std::accumulate(std::begin(kPauses), std::end(kPauses), 0);
 }
 
 void Main1::step(int index)

@@ -35,6 +35,8 @@ public:
 
     // Shows the main window, runs its start sequence and unloads the start window.
     static void showMainWindow(AppContext &ctx, const std::function<void(int)> &pause = {});
+    // How long the animated title runs before the main window follows, ms.
+    static int titleDurationMs();
 
 private:
     void step(int index);

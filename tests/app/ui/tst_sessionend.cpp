@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
+#include "EventQueue.h"
 
 #include "app/ProgramMain.h"
 #include "frame/ui/Main1.h"
@@ -7,11 +8,14 @@
 #include "record/UserCfg.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -208,12 +212,19 @@ private Q_SLOTS:
         Main1::Options options;
         options.programPath = u"/opt/karvolin-dexamora/karvolin-dexamora"_s;
         options.animate = true;
-        auto *title = p.windows.load<Main1>(WindowNames::Main1);
+        QPointer<Main1> title = p.windows.load<Main1>(WindowNames::Main1);
         QVERIFY(title);
+        QElapsedTimer running;
+        running.start();
         title->start(options);
         QVERIFY(std::raise(SIGTERM) == 0);
         QTRY_COMPARE_WITH_TIMEOUT(p.endProgramCalls, 1, 2000);
-        QTest::qWait(200);
+        QVERIFY(title.isNull());
+        // A step of the title that outlived the end would have run by the end of the title's
+        // time (timers of seconds are coarse, up to 5 % late), and what it queued after it.
+        const qint64 titleEnd = qint64(Main1::titleDurationMs()) * 105 / 100 + 100;
+        QTest::qWait(int(std::max<qint64>(0, titleEnd - running.elapsed())));
+        workOffQueue();
         QVERIFY(!p.windows.isLoaded(WindowNames::Vantor));
         QVERIFY(!p.windows.isLoaded(WindowNames::Main1));
     }

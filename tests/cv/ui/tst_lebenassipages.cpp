@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "EventQueue.h"
 
 #include "cv/CvEntryBoxes.h"
 #include "cv/ui/LebenAssi.h"
@@ -244,8 +245,12 @@ private Q_SLOTS:
         QCOMPARE(p.state.wizards.GrunddatenGeprueftFlag, 1);
         // Again in this run, also after a new start of the wizard: no question.
         QVERIFY(p.openStep(2));
-        QVERIFY(p.openStep(1));
-        QTest::qWait(20);
+        LebenAssi *again = p.openStep(1);
+        QVERIFY(again);
+        // The question would follow the birth date box's focus, queued: once the box has the
+        // focus and the queue is worked off, a second one would have been asked.
+        QTRY_VERIFY(child(again, u"GeburtsdatumBox"_s)->hasFocus());
+        workOffQueue();
         QCOMPARE(p.asker.asked.size(), 1);
         QCOMPARE(p.asker.unexpected, 0);
     }

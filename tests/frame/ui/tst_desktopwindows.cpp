@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 using namespace kd;
 using namespace kd::test;
@@ -289,13 +290,20 @@ private Q_SLOTS:
         // has placed it.
         WindowFit::waitUntilSettled(main);
         QSignalSpy clicked(choice, &QAbstractButton::clicked);
+        QSignalSpy turns(qApp, &QGuiApplication::focusWindowChanged);
         clickWithPointer(choice);
         QTRY_COMPARE(clicked.count(), 1);
         QVERIFY(choice->isChecked());
         // The window manager activates the main window for the click, the program the wizard
-        // after it: the wizard is looked at once that is over.
-        QTRY_VERIFY(wizard->isActiveWindow());
-        QTest::qWait(200);
+        // after it: the wizard is looked at once both turns have come.
+        const auto turnedTo = [&turns](const QWidget *window) {
+            qsizetype last = -1;
+            for (qsizetype i = 0; i < turns.size(); ++i)
+                if (turns.at(i).value(0).value<QWindow *>() == window->windowHandle())
+                    last = i;
+            return last;
+        };
+        QTRY_VERIFY(turnedTo(main) >= 0 && turnedTo(wizard) > turnedTo(main));
         QTRY_VERIFY(wizard->isActiveWindow());
         const QList<QLineEdit *> painted = paintedBoxes(wizard);
         QVERIFY2(painted.size() <= 1, "more than one box painted as focused");

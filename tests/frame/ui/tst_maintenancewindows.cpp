@@ -6,6 +6,7 @@
 #include "frame/ui/LoeschenVonDateienForm.h"
 #include "frame/ui/RecoveryForm.h"
 
+#include "EventQueue.h"
 #include "FakePlatform.h"
 #include "FlowFixture.h"
 #include "LocalHttpServer.h"
@@ -250,8 +251,12 @@ private Q_SLOTS:
         p.widget(w)->close();
         QTRY_VERIFY(!p.fx.windows.isLoaded(w));
         QVERIFY(!p.fx.ctx.longWork.isRunning());
-        // Whatever was still queued for the download runs now and must not touch the window.
-        QTest::qWait(200);
+        // The download is over once the program has hung up: the server saw the connection end
+        // before it had answered. Whatever was still queued for the download runs then and must
+        // not touch the window.
+        QTRY_COMPARE(server.endedConnections(), server.connections());
+        QCOMPARE(server.answered(), 0);
+        workOffQueue();
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(!QFileInfo::exists(target + u".part"));
         QCOMPARE(QDir(stick).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());

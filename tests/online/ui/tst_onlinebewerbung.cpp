@@ -1,5 +1,6 @@
 #include "../../output/ui/OutputProgram.h"
 
+#include "EventQueue.h"
 #include "FakePlatform.h"
 #include "LocalSmtpServer.h"
 #include "ManualTimers.h"
@@ -379,7 +380,7 @@ private Q_SLOTS:
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
         // A repeat would be queued with the report; once the queue is worked off, no attempt
         // has started and nothing more was said.
-        QCoreApplication::processEvents();
+        workOffQueue();
         QVERIFY(!p.control(u"VersandAbbrechenCommand"_s)->isVisibleTo(p.window()));
         QCOMPARE(p.asker.asked.size(), 3);
         QCOMPARE(p.asker.unexpected, 0);
@@ -528,6 +529,10 @@ private Q_SLOTS:
         OnlineBewerbung *w = p.open();
         p.fillPages(server.port());
         p.click(u"btnAnlagen"_s);
+        // Ticked before the files are added, the total archive is packed by the send itself,
+        // and a cancel while packing stops that packing.
+        if (packing == u"total")
+            p.click(u"GesamtZIPCheck"_s);
         // 30 MB that pack badly, as scanned certificates do.
         for (int i = 0; i < 3; ++i)
             p.attach(p.file(u"Zeugnis %1.pdf"_s.arg(i), noise(10'000'000, quint32(i))));
@@ -535,8 +540,6 @@ private Q_SLOTS:
         if (packing == u"rows") {
             for (int row = 0; row < 3; ++row)
                 grid->model()->setData(grid->model()->index(row, OnlineAttachments::Zip), Qt::Checked, Qt::CheckStateRole);
-        } else if (packing == u"total") {
-            p.click(u"GesamtZIPCheck"_s);
         }
         // Packed copies made on ticking are not needed: the send packs what it sends.
         auto *status = p.control<QLabel>(u"StatusLabel"_s);
@@ -560,6 +563,16 @@ private Q_SLOTS:
         WindowFit::saveShot(w, u"OnlineBewerbung sending "_s + QString::fromLatin1(QTest::currentDataTag()));
         p.click(u"VersandAbbrechenCommand"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!p.control(u"Frame5"_s)->isVisibleTo(w), 15000);
+        if (cancelWhile == u"packing") {
+            // A send cancelled while packing is over once no packing runs any more and what its
+            // end queued has run: a send that went on after it would be on its way now.
+            auto *attachments = qobject_cast<OnlineAttachments *>(grid->model());
+            auto *dispatch = w->findChild<MailDispatch *>();
+            QVERIFY(attachments && dispatch);
+            QTRY_VERIFY_WITH_TIMEOUT(!attachments->isPacking(), 30000);
+            workOffQueue();
+            QVERIFY(!dispatch->isBusy());
+        }
         // Once the server has seen every connection end, nothing of the send can arrive (a send
         // cancelled while packing has made none).
         QTRY_VERIFY_WITH_TIMEOUT((cancelWhile == u"packing" || server.connections() > 0)
