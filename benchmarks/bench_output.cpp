@@ -75,7 +75,7 @@ private:
         p.chooseCv();
         if (!p.output() || !p.editor()->setRtf(germanPages(pages)))
             qFatal("no output window");
-        std::unique_ptr<HunspellDictionary> dictionary = HunspellDictionary::open(u"de_DE"_s);
+        std::unique_ptr<HunspellDictionary> dictionary = HunspellDictionary::open(u"de_DE"_s).value_or(nullptr);
         if (!dictionary)
             qFatal("scripts/install-deps installs hunspell-de-de");
         const PersonalWordList list(p.paths().woerterbuch());

@@ -4,6 +4,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/VerifiedDownload.h"
 #include "platform/ZipArchive.h"
+#include "session/ZipErrorText.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,13 +72,13 @@ void DataBackup::setupDownloaded(bool ok, const QString &reason)
         m_result.failures << QStringLiteral("Die Programmdateien konnten nicht geladen oder nicht als echt bestätigt werden (%1).")
                                  .arg(reason);
     } else {
-        QString why;
-        const bool unpacked = ZipArchive::extractAll(archive, work, &why).has_value();
+        const Expected<QStringList, ZipError> unpacked = ZipArchive::extractAll(archive, work);
         QFile::remove(archive);
         if (unpacked)
             copySetupFiles();
         else
-            m_result.failures << QStringLiteral("Das Programmarchiv konnte nicht entpackt werden (%1).").arg(why);
+            m_result.failures << QStringLiteral("Das Programmarchiv konnte nicht entpackt werden (%1).")
+                                     .arg(zipErrorText(unpacked.error()));
     }
     complete();
 }

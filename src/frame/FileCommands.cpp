@@ -371,8 +371,7 @@ void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
     if (!design)
         oldFormat(ctx);
     // Only a document goes to the word processor; a program or script is never started.
-    QString reason;
-    if (!DesktopPolicy::isOpenableDocument(path, &reason)) {
+    if (!DesktopPolicy::isOpenableDocument(path)) {
         ctx.asker.ask(noticeOk(QStringLiteral("Die gewählte Datei ist kein Textdokument und wird nicht geöffnet.")));
         return;
     }

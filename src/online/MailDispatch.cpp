@@ -1,5 +1,6 @@
 #include "online/MailDispatch.h"
 
+#include "online/MailErrorText.h"
 #include "record/OnlinebewerbungCfg.h"
 #include "session/AppContext.h"
 
@@ -95,10 +96,9 @@ bool MailDispatch::send(const MailAccount &account, const MailMessage &message, 
         return fail(QStringLiteral("Es wird bereits eine Nachricht verschickt."));
     if (!splitServer(account.server))
         return fail(QStringLiteral("Für den Mailversand ist kein gültiger SMTP-Server angegeben."));
-    QString composeError;
-    const std::optional<ComposedMail> mail = MailComposer::compose(message, QDateTime::currentDateTime(), &composeError);
+    const Expected<ComposedMail, MailError> mail = MailComposer::compose(message, QDateTime::currentDateTime());
     if (!mail)
-        return fail(composeError);
+        return fail(mailErrorText(mail.error()));
 
     m_busy = true;
     if (account.user.isEmpty()) {
@@ -141,9 +141,12 @@ bool MailDispatch::send(const MailAccount &account, const MailMessage &message, 
             *error = QStringLiteral("Für den Mailversand ist kein gültiger SMTP-Server angegeben.");
         return false;
     }
-    const std::optional<ComposedMail> mail = MailComposer::compose(message, QDateTime::currentDateTime(), error);
-    if (!mail)
+    const Expected<ComposedMail, MailError> mail = MailComposer::compose(message, QDateTime::currentDateTime());
+    if (!mail) {
+        if (error)
+            *error = mailErrorText(mail.error());
         return false;
+    }
     m_busy = true;
     m_passwordTyped = true;
     start(account, *mail, password);
@@ -193,7 +196,11 @@ void MailDispatch::done(const MailSendOutcome &outcome)
     m_busy = false;
     m_password.clear();
     m_passwordTyped = false;
-    Q_EMIT finished(outcome, failuresBefore);
+    // The transport names a changed attachment by its code; the windows show its words.
+    MailSendOutcome told = outcome;
+    if (told.attachmentError)
+        told.error = mailErrorText(*told.attachmentError);
+    Q_EMIT finished(told, failuresBefore);
 }
 
 } // namespace kd

@@ -4,6 +4,7 @@
 #include "platform/FolderRemoval.h"
 #include "platform/PrivateFolder.h"
 #include "record/AtomicFile.h"
+#include "session/ZipErrorText.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -326,9 +327,9 @@ void OnlineAttachments::packNext()
             ZipArchive::Progress progress;
             progress.cancelled = &cancelled;
             progress.report = [this, post](int percent) { post([this, percent] { Q_EMIT packingProgress(percent); }); };
-            QString error;
-            result->first = ZipArchive::create(archive, members, progress, &error);
-            result->second = cancelled ? cancelledText : error;
+            const Expected<void, ZipError> packed = ZipArchive::create(archive, members, progress);
+            result->first = packed.has_value();
+            result->second = cancelled ? cancelledText : packed ? QString() : zipErrorText(packed.error());
         },
         [this, task = std::move(task), result] {
             const bool ok = result->first;

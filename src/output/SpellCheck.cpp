@@ -1,5 +1,6 @@
 #include "output/SpellCheck.h"
 
+#include "platform/HunspellDictionary.h"
 #include "richtext/RichDocument.h"
 
 #include <QTextDocument>
@@ -82,6 +83,20 @@ QString SpellCheck::language(const QString &ausgabeSprache, qint16 amerikanischF
     if (ausgabeSprache.compare(u"EN", Qt::CaseInsensitive) != 0)
         return QStringLiteral("de_DE");
     return amerikanischFlag != 0 ? QStringLiteral("en_US") : QStringLiteral("en_GB");
+}
+
+QString SpellCheck::dictionaryErrorText(const DictionaryError &error)
+{
+    switch (error.code) {
+    case DictionaryError::Code::UnknownLanguage:
+        return QStringLiteral("Unbekannte Sprache: ") + error.language;
+    case DictionaryError::Code::UnknownEncoding:
+        return QStringLiteral("Das Wörterbuch ") + error.language + QStringLiteral(" hat eine unbekannte Kodierung: ")
+               + error.encoding;
+    case DictionaryError::Code::NotInstalled:
+        break;
+    }
+    return QStringLiteral("Das Wörterbuch ") + error.language + QStringLiteral(" ist nicht installiert.");
 }
 
 } // namespace kd

@@ -5,6 +5,7 @@
 
 namespace kd {
 
+struct DictionaryError;
 class RichDocument;
 
 // One word of the spell check's walk through a text.
@@ -34,6 +35,8 @@ QString documentText(const RichDocument &document);
 bool passesWithoutLookup(const QString &word);
 // The dictionary of the output language: "de_DE", "en_GB" or "en_US".
 QString language(const QString &ausgabeSprache, qint16 amerikanischFlag);
+// Why the check cannot start, in German: "Das Wörterbuch de_DE ist nicht installiert.", ...
+QString dictionaryErrorText(const DictionaryError &error);
 
 } // namespace SpellCheck
 

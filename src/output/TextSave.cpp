@@ -25,6 +25,22 @@ void failure(AppContext &ctx, const QString &text, const QString &error)
     ctx.asker.ask(prompt);
 }
 
+// Why the name typed for the text cannot be saved under.
+QString refusedNameText(FileNames::Refusal refusal)
+{
+    switch (refusal) {
+    case FileNames::Refusal::Empty:
+        return QStringLiteral("Bitte einen Dateinamen eingeben.");
+    case FileNames::Refusal::DotName:
+        return QStringLiteral("Dieser Dateiname ist nicht möglich.");
+    case FileNames::Refusal::TooLong:
+        return QStringLiteral("Der Dateiname ist zu lang.");
+    case FileNames::Refusal::RefusedCharacter:
+        break;
+    }
+    return QStringLiteral("Der Dateiname darf diese Zeichen nicht enthalten: / \\ : * ? \" < > |");
+}
+
 bool writeText(AppContext &ctx, const QString &path, const QByteArray &bytes)
 {
     if (const FileWritten written = AtomicFile::write(path, bytes); !written) {
@@ -60,9 +76,8 @@ Outcome speichern(AppContext &ctx, const Request &r)
 {
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
-    QString reason;
-    if (!FileNames::isUsableName(r.name, &reason)) {
-        failure(ctx, QStringLiteral("Der Text wurde nicht gespeichert."), reason);
+    if (const Expected<void, FileNames::Refusal> usable = FileNames::isUsableName(r.name); !usable) {
+        failure(ctx, QStringLiteral("Der Text wurde nicht gespeichert."), refusedNameText(usable.error()));
         return Outcome::Failed;
     }
     QString folder = r.folder;

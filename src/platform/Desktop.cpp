@@ -53,30 +53,26 @@ const QStringList &DesktopPolicy::documentExtensions()
     return extensions;
 }
 
-bool DesktopPolicy::isOpenableDocument(const QString &path, QString *reason)
+Expected<void, DesktopPolicy::Refusal> DesktopPolicy::isOpenableDocument(const QString &path)
 {
-    auto refuse = [reason](const QString &why) {
-        if (reason)
-            *reason = why;
-        return false;
-    };
+    const auto refuse = [](Refusal why) { return Unexpected<Refusal>{why}; };
     const QFileInfo link(path);
     if (!documentExtensions().contains(link.suffix().toLower()))
-        return refuse(QStringLiteral("not a document type"));
+        return refuse(Refusal::NotDocumentType);
     // The file as it will be opened: a link is judged by its target, name included.
     const QString target = link.canonicalFilePath();
     const QFileInfo file(target);
     if (target.isEmpty() || !file.isFile())
-        return refuse(QStringLiteral("no such file"));
+        return refuse(Refusal::Missing);
     if (!documentExtensions().contains(file.suffix().toLower()))
-        return refuse(QStringLiteral("not a document type"));
+        return refuse(Refusal::NotDocumentType);
     if (file.permissions() & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther))
-        return refuse(QStringLiteral("executable file"));
+        return refuse(Refusal::Executable);
     const QMimeDatabase mimes;
     if (isProgramType(mimes.mimeTypeForFile(file.filePath(), QMimeDatabase::MatchContent))
         || isProgramType(mimes.mimeTypeForFile(file.filePath())))
-        return refuse(QStringLiteral("program or script"));
-    return true;
+        return refuse(Refusal::Program);
+    return {};
 }
 
 bool DesktopPolicy::isOpenableFolder(const QString &path)

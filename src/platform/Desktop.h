@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/Expected.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -23,11 +25,19 @@ public:
 // Checks what may be opened; no desktop involved.
 namespace DesktopPolicy {
 
+// Why a file is not handed to the desktop as a document.
+enum class Refusal {
+    NotDocumentType, // its extension (or its link target's) is not on the list
+    Missing,         // no regular file there
+    Executable,      // it carries an execute bit
+    Program,         // its content or name says program or script
+};
+
 // The address when it is an http or https address with a host; an empty URL otherwise.
 QUrl webAddress(const QString &address);
-// True for an existing regular file of a document type that is no program: its
-// extension is on the list, it carries no execute bit and its content is no program.
-bool isOpenableDocument(const QString &path, QString *reason = nullptr);
+// Passes an existing regular file of a document type that is no program: its extension is on
+// the list, it carries no execute bit and its content is no program.
+Expected<void, Refusal> isOpenableDocument(const QString &path);
 bool isOpenableFolder(const QString &path);
 const QStringList &documentExtensions();
 

@@ -27,25 +27,20 @@ QString stem(const QString &text, qsizetype maxLength)
     return result;
 }
 
-bool isUsableName(const QString &name, QString *reason)
+Expected<void, Refusal> isUsableName(const QString &name)
 {
-    auto fail = [reason](const QString &text) {
-        if (reason)
-            *reason = text;
-        return false;
-    };
     if (name.trimmed().isEmpty())
-        return fail(QStringLiteral("Bitte einen Dateinamen eingeben."));
+        return Unexpected<Refusal>{Refusal::Empty};
     if (name == u"." || name == u"..")
-        return fail(QStringLiteral("Dieser Dateiname ist nicht möglich."));
+        return Unexpected<Refusal>{Refusal::DotName};
     if (name.size() > 200)
-        return fail(QStringLiteral("Der Dateiname ist zu lang."));
+        return Unexpected<Refusal>{Refusal::TooLong};
     static const QString refused = QStringLiteral("/\\:*?\"<>|");
     for (QChar c : name) {
         if (refused.contains(c) || isControl(c))
-            return fail(QStringLiteral("Der Dateiname darf diese Zeichen nicht enthalten: / \\ : * ? \" < > |"));
+            return Unexpected<Refusal>{Refusal::RefusedCharacter};
     }
-    return true;
+    return {};
 }
 
 } // namespace kd::FileNames

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/Expected.h"
+
 #include <QString>
 
 namespace kd {
@@ -12,10 +14,18 @@ namespace FileNames {
 // systems a document is shared with, and ".", " ", "-", becomes "_"; cut to `maxLength`.
 QString stem(const QString &text, qsizetype maxLength = 120);
 
+// Why a name typed by the user cannot name a file.
+enum class Refusal {
+    Empty,            // nothing but blanks
+    DotName,          // "." or ".."
+    TooLong,          // more than 200 characters
+    RefusedCharacter, // a folder separator, a character another system refuses, a control character
+};
+
 // Whether a name typed by the user (without its extension) can name a file in a folder: not
 // empty, no folder separator, no character another system refuses ('\' ':' '*' '?' '"' '<' '>'
 // '|'), no control character, not "." or "..", not longer than 200 characters.
-bool isUsableName(const QString &name, QString *reason = nullptr);
+Expected<void, Refusal> isUsableName(const QString &name);
 
 } // namespace FileNames
 

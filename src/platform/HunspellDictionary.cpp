@@ -22,17 +22,15 @@ QStringList HunspellDictionary::folders()
     return list;
 }
 
-std::unique_ptr<HunspellDictionary> HunspellDictionary::open(const QString &language, QString *error)
+Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> HunspellDictionary::open(const QString &language)
 {
-    const auto fail = [error](const QString &text) {
-        if (error)
-            *error = text;
-        return std::unique_ptr<HunspellDictionary>();
+    const auto fail = [&language](DictionaryError::Code code, const QString &encoding = {}) {
+        return Unexpected<DictionaryError>{{code, language, encoding}};
     };
     // Only a plain language tag names files; nothing from outside becomes a path.
     static const QRegularExpression tag(QStringLiteral("^[a-z]{2,3}_[A-Z]{2}$"));
     if (!tag.match(language).hasMatch())
-        return fail(QStringLiteral("Unbekannte Sprache: ") + language);
+        return fail(DictionaryError::Code::UnknownLanguage);
     for (const QString &folder : folders()) {
         const QString aff = QDir(folder).filePath(language + u".aff");
         const QString dic = QDir(folder).filePath(language + u".dic");
@@ -45,11 +43,10 @@ std::unique_ptr<HunspellDictionary> HunspellDictionary::open(const QString &lang
         if (encoding.contains(u"8859-1") || encoding.contains(u"88591"))
             dictionary->m_latin1 = true;
         else if (encoding != u"UTF-8" && encoding != u"UTF8")
-            return fail(QStringLiteral("Das Wörterbuch ") + language + QStringLiteral(" hat eine unbekannte Kodierung: ")
-                        + encoding);
+            return fail(DictionaryError::Code::UnknownEncoding, encoding);
         return dictionary;
     }
-    return fail(QStringLiteral("Das Wörterbuch ") + language + QStringLiteral(" ist nicht installiert."));
+    return fail(DictionaryError::Code::NotInstalled);
 }
 
 std::string HunspellDictionary::encode(const QString &word) const

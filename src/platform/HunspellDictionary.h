@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SpellingDictionary.h"
+#include "record/Expected.h"
 
 #include <memory>
 
@@ -8,15 +9,29 @@ class Hunspell;
 
 namespace kd {
 
+// Why a dictionary was not opened, as a code; the spell check's window chooses the words.
+struct DictionaryError
+{
+    enum class Code {
+        UnknownLanguage, // no plain language tag ("de_DE"): nothing from outside becomes a path
+        NotInstalled,    // no folder holds the language's .aff and .dic
+        UnknownEncoding, // the dictionary is neither UTF-8 nor ISO 8859-1: `encoding`
+    };
+
+    Code code = Code::NotInstalled;
+    QString language;
+    QString encoding;
+};
+
 // The system's hunspell dictionaries (Debian's hunspell-de-de, hunspell-en-gb, hunspell-en-us).
 class HunspellDictionary : public SpellingDictionary
 {
 public:
     ~HunspellDictionary() override;
 
-    // The dictionary of `language` ("de_DE", "en_GB", "en_US"); null with the reason when it is
-    // not installed or cannot be read.
-    static std::unique_ptr<HunspellDictionary> open(const QString &language, QString *error = nullptr);
+    // The dictionary of `language` ("de_DE", "en_GB", "en_US"); the reason when it is not
+    // installed or cannot be read.
+    static Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> open(const QString &language);
     // The folders searched for "<language>.aff" and "<language>.dic", first match wins.
     static QStringList folders();
 

@@ -151,34 +151,26 @@ QString MailComposer::firstMissingAttachment(const QStringList &paths)
     return {};
 }
 
-std::optional<ComposedMail> MailComposer::compose(const MailMessage &m, const QDateTime &now, QString *error)
+Expected<ComposedMail, MailError> MailComposer::compose(const MailMessage &m, const QDateTime &now)
 {
-    auto fail = [error](const QString &text) -> std::optional<ComposedMail> {
-        if (error)
-            *error = text;
-        return std::nullopt;
-    };
+    using C = MailError::Code;
+    auto fail = [](C code, const QString &value = {}, qint64 bytes = 0) { return Unexpected<MailError>{{code, value, bytes}}; };
     if (hasLineBreak(m.subject) || hasLineBreak(m.senderName))
-        return fail(QStringLiteral("Betreff und Absendername dürfen keinen Zeilenumbruch enthalten."));
+        return fail(C::LineBreak);
     if (!isUsableAddress(m.senderAddress))
-        return fail(QStringLiteral("Die Absenderadresse \"%1\" ist keine gültige Mail-Adresse.").arg(m.senderAddress));
+        return fail(C::SenderAddress, m.senderAddress);
     if (!isUsableAddress(m.recipient))
-        return fail(QStringLiteral("Die Empfängeradresse \"%1\" ist keine gültige Mail-Adresse.").arg(m.recipient));
+        return fail(C::RecipientAddress, m.recipient);
     if (!m.copyRecipient.isEmpty() && !isUsableAddress(m.copyRecipient))
-        return fail(QStringLiteral("Die Kopie-Adresse \"%1\" ist keine gültige Mail-Adresse.").arg(m.copyRecipient));
+        return fail(C::CopyAddress, m.copyRecipient);
     if (const QString missing = firstMissingAttachment(m.attachments); !missing.isEmpty())
-        return fail(QStringLiteral("Die Anlage \"%1\" wurde nicht gefunden oder kann nicht gelesen werden.\r\n"
-                                   "Die Nachricht wurde nicht verschickt.")
-                        .arg(QFileInfo(missing).fileName()));
+        return fail(C::AttachmentMissing, missing);
 
     qint64 attached = 0;
     for (const QString &path : m.attachments)
         attached += QFileInfo(path).size();
     if (attached > MaxAttachmentBytes)
-        return fail(QStringLiteral("Die Anlagen sind zusammen %1 kB groß; eine Mail kann höchstens %2 kB an Anlagen "
-                                   "mitnehmen.\r\nBitte packen Sie große Dateien oder lassen Sie Anlagen weg.\r\n"
-                                   "Die Nachricht wurde nicht verschickt.")
-                        .arg(kiloBytes(attached), kiloBytes(MaxAttachmentBytes)));
+        return fail(C::AttachmentsTooLarge, {}, attached);
 
     ComposedMail mail;
     mail.envelopeFrom = m.senderAddress.toLatin1();
@@ -233,14 +225,14 @@ MailStream::MailStream(const ComposedMail &mail)
 
 MailStream::~MailStream() = default;
 
-qint64 MailStream::read(char *buffer, qint64 max, QString *error)
+qint64 MailStream::read(char *buffer, qint64 max)
 {
     qint64 n = 0;
     while (n < max) {
         if (m_offset >= m_buffer.size()) {
             m_buffer.clear();
             m_offset = 0;
-            if (!fill(error))
+            if (!fill())
                 return -1;
             if (m_buffer.isEmpty())
                 break;
@@ -254,7 +246,7 @@ qint64 MailStream::read(char *buffer, qint64 max, QString *error)
     return n;
 }
 
-bool MailStream::fill(QString *error)
+bool MailStream::fill()
 {
     while (m_piece < m_mail.pieces.size()) {
         const ComposedMail::Piece &piece = m_mail.pieces.at(m_piece);
@@ -265,12 +257,8 @@ bool MailStream::fill(QString *error)
                 continue;
             return true;
         }
-        const QString name = QFileInfo(piece.file).fileName();
         auto changed = [&] {
-            if (error)
-                *error = QStringLiteral("Die Anlage \"%1\" wurde während des Versands verändert oder kann nicht mehr "
-                                        "gelesen werden.\r\nDie Nachricht wurde nicht verschickt.")
-                             .arg(name);
+            m_error = MailError{MailError::Code::AttachmentChanged, piece.file};
             return false;
         };
         if (!m_file) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/Expected.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -24,6 +26,25 @@ struct MailMessage
     QString body;
     bool readReceipt = false;   // asks the recipient for a read receipt
     QStringList attachments;    // file paths, attached in this order
+};
+
+// Why a mail was not composed, or could not be read out while it was sent, as a code: the window
+// that reports it chooses the words (mailErrorText in online/MailErrorText.h).
+struct MailError
+{
+    enum class Code {
+        LineBreak,           // a line break in the subject or the sender's name
+        SenderAddress,       // no usable address: `value` is the address
+        RecipientAddress,
+        CopyAddress,
+        AttachmentMissing,   // no readable file: `value` is its path
+        AttachmentsTooLarge, // together `bytes`, more than MailComposer::MaxAttachmentBytes
+        AttachmentChanged,   // while it was sent, `value` changed or could no longer be read
+    };
+
+    Code code = Code::LineBreak;
+    QString value;
+    qint64 bytes = 0;
 };
 
 // The message as it goes over the wire (RFC 5322 / MIME, CR LF line ends), with its envelope.
@@ -57,13 +78,15 @@ public:
     MailStream(const MailStream &) = delete;
     MailStream &operator=(const MailStream &) = delete;
 
-    // Up to `max` bytes into `buffer`; 0 at the end, -1 with a German error text when an
-    // attachment cannot be read or is no longer the file that was composed.
-    qint64 read(char *buffer, qint64 max, QString *error);
+    // Up to `max` bytes into `buffer`; 0 at the end, -1 when an attachment cannot be read or is
+    // no longer the file that was composed: error() says which.
+    qint64 read(char *buffer, qint64 max);
     qint64 position() const { return m_position; }
+    // Why read() gave -1.
+    const std::optional<MailError> &error() const { return m_error; }
 
 private:
-    bool fill(QString *error);
+    bool fill();
 
     const ComposedMail &m_mail;
     qsizetype m_piece = 0;
@@ -72,11 +95,11 @@ private:
     QByteArray m_buffer; // encoded bytes not yet handed out
     qsizetype m_offset = 0;
     qint64 m_position = 0;
+    std::optional<MailError> m_error;
 };
 
 // Builds the wire form of a mail: UTF-8 headers as RFC 2047 encoded words, the body and every
-// attachment base64 in a multipart/mixed message. Refuses (nullopt plus a German error text) a
-// header value with a line break, an unusable address, an attachment that cannot be read and
+// attachment base64 in a multipart/mixed message. Refuses (with the reason) a header value with a line break, an unusable address, an attachment that cannot be read and
 // attachments of more than MaxAttachmentBytes together, so that nothing is sent in those cases.
 namespace MailComposer {
 
@@ -84,7 +107,7 @@ namespace MailComposer {
 // more than most mail servers take at all.
 inline constexpr qint64 MaxAttachmentBytes = 50'000'000;
 
-std::optional<ComposedMail> compose(const MailMessage &message, const QDateTime &now, QString *error);
+Expected<ComposedMail, MailError> compose(const MailMessage &message, const QDateTime &now);
 
 // True for a plain address "local@domain" (no display name, no spaces, no brackets).
 bool isUsableAddress(const QString &address);

@@ -109,7 +109,6 @@ struct Upload
     const Conversation *talk = nullptr;
     bool started = false;
     bool tooLarge = false;
-    QString error; // the stream's, when it could not go on
     const std::function<void()> *sendingStarted = nullptr;
 };
 
@@ -126,7 +125,7 @@ size_t readChunk(char *buffer, size_t size, size_t count, void *user)
         if (*upload->sendingStarted)
             (*upload->sendingStarted)();
     }
-    const qint64 n = upload->stream.read(buffer, qint64(size * count), &upload->error);
+    const qint64 n = upload->stream.read(buffer, qint64(size * count));
     return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
 
@@ -220,8 +219,11 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
         return {R::Sent, {}};
     if (upload.tooLarge)
         return tooLarge(upload.total, talk);
-    if (!upload.error.isEmpty())
-        return failure(R::SendFailed, upload.error, C::Attachment);
+    if (const std::optional<MailError> &failed = upload.stream.error()) {
+        MailSendOutcome outcome = failure(R::SendFailed, {}, C::Attachment);
+        outcome.attachmentError = failed;
+        return outcome;
+    }
     if (cancelled || code == CURLE_ABORTED_BY_CALLBACK)
         return failure(R::Cancelled, QStringLiteral("Der Versand wurde abgebrochen."));
     const QString where = QStringLiteral("%1 (Port %2)").arg(server.host).arg(server.port);
@@ -343,7 +345,7 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
         recipients = curl_slist_append(recipients, QByteArray('<' + to + '>').constData());
 
     Conversation talk;
-    Upload upload{MailStream(mail), mail.size(), &talk, false, false, {}, &sendingStarted};
+    Upload upload{MailStream(mail), mail.size(), &talk, false, false, &sendingStarted};
     ProgressState state{&cancelled, &progress, upload.total, -1, {}};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 

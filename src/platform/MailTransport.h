@@ -54,8 +54,10 @@ struct MailSendOutcome
         Unsafe,
     };
     Result result = Result::Cancelled;
-    QString error; // German, for the user; empty when sent
+    QString error; // German, for the user; empty when sent, and for an attachment's failure
     Cause cause = Cause::Unknown;
+    // Cause::Attachment: what reading the attachment met (the dispatch words it as `error`).
+    std::optional<MailError> attachmentError = {};
 
     bool loginDenied() const { return cause == Cause::Login; }
     bool unsafeServer() const { return cause == Cause::Unsafe; }

@@ -1,7 +1,5 @@
 #include "platform/SignatureCheck.h"
 
-#include "record/FileErrorText.h"
-
 #include <QFile>
 
 #include <sodium.h>
@@ -16,11 +14,10 @@ bool sodiumReady()
     return ready;
 }
 
-bool fail(QString *error, const QString &text)
+Unexpected<SignatureError> fail(SignatureError::Code code, const QString &path = {},
+                                QFileDevice::FileError fileError = QFileDevice::NoError)
 {
-    if (error)
-        *error = text;
-    return false;
+    return {{code, path, fileError}};
 }
 
 } // namespace
@@ -35,42 +32,45 @@ QByteArray SignatureCheck::decodeSignature(const QByteArray &signature)
     return {};
 }
 
-bool SignatureCheck::verify(QByteArrayView data, const QByteArray &signature, const QString &publicKey, QString *error)
+Expected<void, SignatureError> SignatureCheck::verify(QByteArrayView data, const QByteArray &signature,
+                                                      const QString &publicKey)
 {
+    using C = SignatureError::Code;
     if (!sodiumReady())
-        return fail(error, QStringLiteral("die Signaturprüfung ist nicht verfügbar"));
+        return fail(C::Unavailable);
     const auto key = QByteArray::fromBase64Encoding(publicKey.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!key || key.decoded.size() != crypto_sign_PUBLICKEYBYTES)
-        return fail(error, QStringLiteral("es ist kein gültiger Download-Schlüssel eingerichtet"));
+        return fail(C::NoKey);
     const QByteArray raw = decodeSignature(signature);
     if (raw.isEmpty())
-        return fail(error, QStringLiteral("die Signatur ist beschädigt"));
+        return fail(C::Damaged);
     if (::crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(raw.constData()),
                                       reinterpret_cast<const unsigned char *>(data.data()),
                                       static_cast<unsigned long long>(data.size()),
                                       reinterpret_cast<const unsigned char *>(key.decoded.constData()))
         != 0)
-        return fail(error, QStringLiteral("die Signatur passt nicht zur Datei"));
-    return true;
+        return fail(C::Mismatch);
+    return {};
 }
 
-bool SignatureCheck::verifyFile(const QString &path, const QByteArray &signature, const QString &publicKey, QString *error)
+Expected<void, SignatureError> SignatureCheck::verifyFile(const QString &path, const QByteArray &signature,
+                                                          const QString &publicKey)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(error, fileErrorText(file.error()));
+        return fail(SignatureError::Code::Unreadable, path, file.error());
     if (file.size() == 0)
-        return verify(QByteArrayView(), signature, publicKey, error);
+        return verify(QByteArrayView(), signature, publicKey);
     uchar *mapped = file.map(0, file.size());
     if (!mapped) {
         const QByteArray bytes = file.readAll();
         if (bytes.size() != file.size())
-            return fail(error, fileErrorText(file.error()));
-        return verify(bytes, signature, publicKey, error);
+            return fail(SignatureError::Code::Unreadable, path, file.error());
+        return verify(bytes, signature, publicKey);
     }
-    const bool ok = verify(QByteArrayView(mapped, file.size()), signature, publicKey, error);
+    Expected<void, SignatureError> verified = verify(QByteArrayView(mapped, file.size()), signature, publicKey);
     file.unmap(mapped);
-    return ok;
+    return verified;
 }
 
 } // namespace kd

@@ -63,6 +63,24 @@ bool isSuccess(QNetworkReply *reply, QString *error)
     return true;
 }
 
+// The reason a refused signature gives, as the download's callers embed it.
+QString signatureErrorText(const SignatureError &error)
+{
+    switch (error.code) {
+    case SignatureError::Code::Unavailable:
+        return QStringLiteral("die Signaturprüfung ist nicht verfügbar");
+    case SignatureError::Code::NoKey:
+        return QStringLiteral("es ist kein gültiger Download-Schlüssel eingerichtet");
+    case SignatureError::Code::Damaged:
+        return QStringLiteral("die Signatur ist beschädigt");
+    case SignatureError::Code::Unreadable:
+        return fileErrorText(error.fileError);
+    case SignatureError::Code::Mismatch:
+        break;
+    }
+    return QStringLiteral("die Signatur passt nicht zur Datei");
+}
+
 } // namespace
 
 VerifiedDownload::VerifiedDownload(const QString &publicKey, QObject *parent)
@@ -260,9 +278,10 @@ void VerifiedDownload::onFileFinished()
         return;
     }
     m_part.close();
-    if (!SignatureCheck::verifyFile(m_part.fileName(), m_signature, m_publicKey, &error)) {
+    if (const Expected<void, SignatureError> verified = SignatureCheck::verifyFile(m_part.fileName(), m_signature, m_publicKey);
+        !verified) {
         m_refusal = Refusal::Signature;
-        finish(false, error);
+        finish(false, signatureErrorText(verified.error()));
         return;
     }
     if (std::rename(QFile::encodeName(m_part.fileName()).constData(), QFile::encodeName(m_target).constData()) != 0) {

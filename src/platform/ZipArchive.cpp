@@ -13,6 +13,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -32,11 +33,9 @@ struct ZipFileCloser
 };
 using ZipFileHandle = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
-bool fail(QString *error, const QString &text)
+Unexpected<ZipError> fail(ZipError::Code code, const QString &name = {}, const QString &detail = {})
 {
-    if (error)
-        *error = text;
-    return false;
+    return {{code, name, detail}};
 }
 
 QString normalisedName(const QString &name)
@@ -64,29 +63,29 @@ struct Entry
 
 // Why a folder cannot be made or used at path inside root: a link already in the target that
 // leads out of it, or a file in the way.
-QString blockedFolder(const QString &root, const QString &path, const QString &entryName)
+std::optional<ZipError> blockedFolder(const QString &root, const QString &path, const QString &entryName)
 {
     QString existing = path;
     while (!QFileInfo(existing).exists() && !QFileInfo(existing).isSymLink())
         existing = QFileInfo(existing).path();
     const QString real = QFileInfo(existing).canonicalFilePath();
     if (real.isEmpty() || (real != root && !real.startsWith(root + u'/')))
-        return QStringLiteral("Eintrag außerhalb des Zielordners: %1").arg(entryName);
+        return ZipError{ZipError::Code::Outside, entryName, {}};
     if (!QFileInfo(real).isDir())
-        return QStringLiteral("eine Datei versperrt den Weg für „%1“").arg(entryName);
-    return {};
+        return ZipError{ZipError::Code::FileInTheWay, entryName, {}};
+    return std::nullopt;
 }
 
 // Why an entry cannot land where its name says inside root. A link in a file's own place is
 // replaced, not followed.
-QString blockedPath(const QString &root, const Entry &entry)
+std::optional<ZipError> blockedPath(const QString &root, const Entry &entry)
 {
     const QString path = QDir::cleanPath(root + u'/' + entry.name);
     if (entry.folder)
         return blockedFolder(root, path, entry.name);
     const QFileInfo file(path);
     if (file.isDir() && !file.isSymLink())
-        return QStringLiteral("ein Ordner versperrt den Weg für „%1“").arg(entry.name);
+        return ZipError{ZipError::Code::FolderInTheWay, entry.name, {}};
     return blockedFolder(root, file.path(), entry.name);
 }
 
@@ -108,29 +107,18 @@ bool ZipArchive::isSafeEntryName(const QString &name)
     return true;
 }
 
-std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,
-                                                  QString *error)
+Expected<QStringList, ZipError> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,
+                                                       const Limits &limits)
 {
-    return extractAll(archivePath, targetFolder, Limits{}, error);
-}
-
-std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,
-                                                  const Limits &limits, QString *error)
-{
-    const auto fail = [error](const QString &text) -> std::optional<QStringList> {
-        if (error)
-            *error = text;
-        return std::nullopt;
-    };
+    using C = ZipError::Code;
     int openError = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
     if (!archive) {
         zip_error_t zipError;
         zip_error_init_with_code(&zipError, openError);
-        const QString text = QStringLiteral("das Archiv kann nicht gelesen werden (%1)")
-                                 .arg(QString::fromLocal8Bit(zip_error_strerror(&zipError)));
+        const QString detail = QString::fromLocal8Bit(zip_error_strerror(&zipError));
         zip_error_fini(&zipError);
-        return fail(text);
+        return fail(C::Unreadable, archivePath, detail);
     }
 
     const qint64 allowedBytes =
@@ -139,22 +127,22 @@ std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, co
     // First every entry is checked; only an archive that passes as a whole is unpacked.
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || count > limits.maxEntries)
-        return fail(QStringLiteral("das Archiv hat zu viele Einträge"));
+        return fail(C::TooManyEntries, archivePath);
     QList<Entry> entries;
     qint64 total = 0;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
         zip_stat_t stat;
         zip_stat_init(&stat);
         if (zip_stat_index(archive.get(), i, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME))
-            return fail(QStringLiteral("Eintrag %1 ist nicht lesbar").arg(i));
+            return fail(C::EntryUnreadable, QString::number(i));
         const char *rawName = zip_get_name(archive.get(), i, ZIP_FL_ENC_GUESS);
         const QString name = QString::fromUtf8(rawName ? rawName : "");
         if (!isSafeEntryName(name) || isLinkEntry(archive.get(), i))
-            return fail(QStringLiteral("Eintrag außerhalb des Zielordners: %1").arg(name));
+            return fail(C::Outside, name);
         if (stat.valid & ZIP_STAT_SIZE)
             total += qint64(stat.size);
         if (total > allowedBytes)
-            return fail(QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
+            return fail(C::TooLarge, archivePath);
         // "a" and "./a" are the same file: one cleaned name, unpacked once (the later entry wins).
         const QString normalised = normalisedName(name);
         const QString cleaned = QDir::cleanPath(normalised);
@@ -170,7 +158,7 @@ std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, co
     for (QString up = absoluteTarget; !QFileInfo::exists(up) && up != u"/"; up = QFileInfo(up).path())
         created = up;
     if (!QDir().mkpath(absoluteTarget))
-        return fail(QStringLiteral("„%1“ kann nicht angelegt werden").arg(targetFolder));
+        return fail(C::NotCreated, targetFolder);
     const auto removeCreated = qScopeGuard([&created] {
         if (!created.isEmpty())
             FolderRemoval::removeTree(created);
@@ -178,44 +166,42 @@ std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, co
     const QString root = QFileInfo(absoluteTarget).canonicalFilePath();
 
     for (const Entry &entry : entries) {
-        if (const QString why = blockedPath(root, entry); !why.isEmpty())
-            return fail(why);
+        if (std::optional<ZipError> why = blockedPath(root, entry))
+            return Unexpected<ZipError>{std::move(*why)};
     }
 
     PrivateFolder staging(root + u"/.kd-unpack-XXXXXX");
     if (!staging.isValid())
-        return fail(QStringLiteral("im Zielordner kann nicht entpackt werden (%1)").arg(staging.errorString()));
+        return fail(C::NoStaging, root, staging.errorString());
     qint64 written = 0;
     for (const Entry &entry : entries) {
         const QString path = staging.filePath(entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(QStringLiteral("„%1“ kann nicht angelegt werden").arg(entry.name));
+            return fail(C::NotCreated, entry.name);
         if (entry.folder)
             continue;
         ZipFileHandle source(zip_fopen_index(archive.get(), entry.index, 0));
         if (!source)
-            return fail(QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
-                                   .arg(entry.name, QString::fromLocal8Bit(zip_strerror(archive.get()))));
+            return fail(C::ReadFailed, entry.name, QString::fromLocal8Bit(zip_strerror(archive.get())));
         QFile out(path);
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return fail(QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
+            return fail(C::WriteFailed, path, out.errorString());
         char buffer[64 * 1024];
         for (;;) {
             const zip_int64_t n = zip_fread(source.get(), buffer, sizeof buffer);
             if (n < 0)
-                return fail(QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
-                                       .arg(entry.name, QString::fromLocal8Bit(zip_file_strerror(source.get()))));
+                return fail(C::ReadFailed, entry.name, QString::fromLocal8Bit(zip_file_strerror(source.get())));
             if (n == 0)
                 break;
             written += n;
             if (written > allowedBytes)
-                return fail(QStringLiteral("das Archiv ist entpackt größer als erlaubt"));
+                return fail(C::TooLarge, archivePath);
             if (out.write(buffer, n) != n)
-                return fail(QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
+                return fail(C::WriteFailed, path, out.errorString());
         }
         if (!out.flush() || ::fsync(out.handle()) != 0)
-            return fail(QStringLiteral("„%1“ kann nicht geschrieben werden (%2)").arg(path, out.errorString()));
+            return fail(C::WriteFailed, path, out.errorString());
     }
 
     // Each file replaces its namesake in one rename.
@@ -228,49 +214,43 @@ std::optional<QStringList> ZipArchive::extractAll(const QString &archivePath, co
         const QString path = QDir::cleanPath(root + u'/' + entry.name);
         const QString folder = entry.folder ? path : QFileInfo(path).path();
         if (!QDir().mkpath(folder))
-            return fail(QStringLiteral("„%1“ kann nicht angelegt werden").arg(folder));
+            return fail(C::NotCreated, folder);
         if (entry.folder)
             continue;
         if (QFileInfo(path).isSymLink())
             QFile::remove(path);
         if (::rename(QFile::encodeName(staging.filePath(entry.name)).constData(), QFile::encodeName(path).constData())
             != 0)
-            return fail(QStringLiteral("„%1“ kann nicht geschrieben werden").arg(path));
+            return Unexpected<ZipError>{{C::WriteFailed, path, {}, errno}};
         files << entry.name;
     }
     created.clear();
     return files;
 }
 
-bool ZipArchive::create(const QString &archivePath, const QList<Member> &members, QString *error)
+Expected<void, ZipError> ZipArchive::create(const QString &archivePath, const QList<Member> &members,
+                                            const Progress &progress)
 {
-    return create(archivePath, members, Progress{}, error);
-}
-
-bool ZipArchive::create(const QString &archivePath, const QList<Member> &members, const Progress &progress,
-                        QString *error)
-{
+    using C = ZipError::Code;
     for (const Member &member : members) {
         if (!isSafeEntryName(member.entryName) || member.entryName.contains(u'\\'))
-            return fail(error, QStringLiteral("unbrauchbarer Eintragsname: %1").arg(member.entryName));
+            return fail(C::UnusableName, member.entryName);
         if (!QFileInfo(member.sourcePath).isFile())
-            return fail(error, QStringLiteral("Datei nicht gefunden: %1").arg(member.sourcePath));
+            return fail(C::MemberMissing, member.sourcePath);
     }
     int openError = 0;
     ZipHandle archive(zip_open(QFile::encodeName(archivePath).constData(), ZIP_CREATE | ZIP_TRUNCATE, &openError));
     if (!archive)
-        return fail(error, QStringLiteral("„%1“ kann nicht angelegt werden").arg(archivePath));
+        return fail(C::NotCreated, archivePath);
     for (const Member &member : members) {
         zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(member.sourcePath).constData(), 0, -1);
         if (!source)
-            return fail(error, QStringLiteral("„%1“ kann nicht gelesen werden (%2)")
-                                   .arg(member.sourcePath, QString::fromLocal8Bit(zip_strerror(archive.get()))));
+            return fail(C::ReadFailed, member.sourcePath, QString::fromLocal8Bit(zip_strerror(archive.get())));
         if (zip_file_add(archive.get(), member.entryName.toUtf8().constData(), source,
                          ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
             < 0) {
             zip_source_free(source);
-            return fail(error, QStringLiteral("„%1“ kann nicht ins Archiv aufgenommen werden (%2)")
-                                   .arg(member.entryName, QString::fromLocal8Bit(zip_strerror(archive.get()))));
+            return fail(C::NotAdded, member.entryName, QString::fromLocal8Bit(zip_strerror(archive.get())));
         }
     }
     // The members are read and packed only now, in zip_close: there the progress is told and
@@ -302,13 +282,12 @@ bool ZipArchive::create(const QString &archivePath, const QList<Member> &members
     zip_t *raw = archive.release();
     if (zip_close(raw) != 0) {
         const bool cancelled = progress.cancelled && progress.cancelled->load();
-        const QString text = cancelled ? QStringLiteral("abgebrochen")
-                                       : QStringLiteral("das Archiv kann nicht geschrieben werden (%1)")
-                                             .arg(QString::fromLocal8Bit(zip_strerror(raw)));
+        ZipError error = cancelled ? ZipError{C::Cancelled, archivePath, {}}
+                                   : ZipError{C::NotWritten, archivePath, QString::fromLocal8Bit(zip_strerror(raw))};
         zip_discard(raw);
-        return fail(error, text);
+        return Unexpected<ZipError>{std::move(error)};
     }
-    return true;
+    return {};
 }
 
 } // namespace kd

@@ -1,14 +1,44 @@
 #pragma once
 
+#include "record/Expected.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
 #include <functional>
-#include <optional>
 
 namespace kd {
+
+// Why an archive was not unpacked or not packed, as a code: the window that reports it chooses
+// the words (zipErrorText in session/ZipErrorText.h).
+struct ZipError
+{
+    enum class Code {
+        Unreadable,      // the archive cannot be opened: missing, damaged, no ZIP
+        TooManyEntries,  // more entries than the limit
+        EntryUnreadable, // an entry's record cannot be read; `name` is its number
+        Outside,         // an entry could land outside the target folder (its name, a link)
+        TooLarge,        // unpacked larger than the limits allow: a bomb
+        FileInTheWay,    // a file stands where an entry's folder belongs
+        FolderInTheWay,  // a folder stands where an entry's file belongs
+        NotCreated,      // a folder (or the archive being packed) cannot be created
+        NoStaging,       // no private folder for the unpacking inside the target
+        ReadFailed,      // an entry's data, or a member's file, cannot be read
+        WriteFailed,     // an unpacked file cannot be written
+        UnusableName,    // a member's name could not be unpacked again safely
+        MemberMissing,   // a member's file does not exist
+        NotAdded,        // a member cannot be added to the archive
+        NotWritten,      // the packed archive cannot be written
+        Cancelled,       // packing stopped by its caller
+    };
+
+    Code code = Code::Unreadable;
+    QString name;        // the entry, or the file or folder the code is about
+    QString detail;      // libzip's or Qt's own text, where there is one
+    int systemError = 0; // WriteFailed: the system's errno, where there is one
+};
 
 // ZIP packing and unpacking (libzip). Unpacking refuses the whole archive when any entry could
 // land outside the target folder (an absolute name, a drive letter, a ".." part, a link), so
@@ -30,12 +60,10 @@ struct Limits
 
 // Unpacks every entry into targetFolder (created when missing), replacing files of the same
 // name (`UnZipEx` with "*.*"). Returns the names of the files it wrote, relative to the
-// target folder ("/" separated, folders left out, each once); nullopt with the reason when
-// the archive was refused or could not be unpacked, and then nothing was written.
-[[nodiscard]] std::optional<QStringList> extractAll(const QString &archivePath, const QString &targetFolder,
-                                                    QString *error = nullptr);
-[[nodiscard]] std::optional<QStringList> extractAll(const QString &archivePath, const QString &targetFolder,
-                                                    const Limits &limits, QString *error);
+// target folder ("/" separated, folders left out, each once); the reason when the archive was
+// refused or could not be unpacked, and then nothing was written.
+[[nodiscard]] Expected<QStringList, ZipError> extractAll(const QString &archivePath, const QString &targetFolder,
+                                                         const Limits &limits = {});
 
 struct Member
 {
@@ -52,9 +80,8 @@ struct Progress
 };
 
 // Writes a new archive (an existing one is replaced as a whole when all members were added).
-[[nodiscard]] bool create(const QString &archivePath, const QList<Member> &members, QString *error = nullptr);
-[[nodiscard]] bool create(const QString &archivePath, const QList<Member> &members, const Progress &progress,
-                          QString *error);
+[[nodiscard]] Expected<void, ZipError> create(const QString &archivePath, const QList<Member> &members,
+                                              const Progress &progress = {});
 
 // True for a relative entry name without ".." parts; "\" counts as a separator.
 bool isSafeEntryName(const QString &name);

@@ -7,6 +7,7 @@
 #include "record/AtomicFile.h"
 #include "record/FileErrorText.h"
 #include "record/VersionDat.h"
+#include "session/ZipErrorText.h"
 #include "updater/TextRequest.h"
 #include "updater/UpdateServer.h"
 
@@ -224,11 +225,10 @@ bool UpdateRun::unpack(QString *error)
         return false;
     }
     const QString target = m_quick ? m_setup.programFolder : workFolder() + u"setup/";
-    QString why;
-    const std::optional<QStringList> files = ZipArchive::extractAll(archive, target, &why);
+    const Expected<QStringList, ZipError> files = ZipArchive::extractAll(archive, target);
     if (!files) {
         if (error)
-            *error = u"Das Archiv des Updates wird nicht entpackt (" + why + u").";
+            *error = u"Das Archiv des Updates wird nicht entpackt (" + zipErrorText(files.error()) + u").";
         return false;
     }
     QFile::remove(archive);

@@ -27,7 +27,7 @@ public:
     }
     bool openDocument(const QString &path) override
     {
-        return record(Call::Document, path, DesktopPolicy::isOpenableDocument(path));
+        return record(Call::Document, path, DesktopPolicy::isOpenableDocument(path).has_value());
     }
     bool openFolder(const QString &path) override
     {

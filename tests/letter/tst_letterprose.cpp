@@ -170,7 +170,7 @@ const QStringList &wordTags()
 // no noun there.
 bool knownInLowerCase(const QString &word)
 {
-    static const std::unique_ptr<HunspellDictionary> german = HunspellDictionary::open(u"de_DE"_qs);
+    static const std::unique_ptr<HunspellDictionary> german = HunspellDictionary::open(u"de_DE"_qs).value_or(nullptr);
     return german && german->isCorrect(word.toLower());
 }
 

@@ -122,6 +122,56 @@ private Q_SLOTS:
         QCOMPARE(server.mails().size(), 2);
     }
 
+    // A mail that cannot go out says why in the words the send windows show: refused before a
+    // connection, or stopped when an attachment changed after it was composed.
+    void faultsOfTheMailInTheUsersWords()
+    {
+        Fixture f;
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        const QString file = f.dir.filePath(u"Lebenslauf.pdf"_s);
+        QVERIFY(AtomicFile::write(file, QByteArray(100000, 'a')));
+        MailDispatch dispatch(f.ctx, [&](const MailAccount &) -> std::optional<QString> {
+            if (!AtomicFile::write(file, QByteArray(90000, 'b')))
+                return std::nullopt;
+            return u"geheim"_s;
+        });
+        const MailAccount own{MailAccount::Kind::Own, u"127.0.0.1:%1"_s.arg(server.port()), u"kd"_s};
+
+        struct Refused
+        {
+            MailMessage message;
+            QString says;
+        };
+        MailMessage lineBreak = message();
+        lineBreak.subject = u"Hallo\r\nBcc: x@example.org"_s;
+        MailMessage copy = message();
+        copy.copyRecipient = u"anna@"_s;
+        MailMessage missing = message();
+        missing.attachments = {f.dir.filePath(u"Zeugnis fehlt.pdf"_s)};
+        for (const Refused &r :
+             {Refused{lineBreak, u"Betreff und Absendername dürfen keinen Zeilenumbruch enthalten."_s},
+              Refused{copy, u"Die Kopie-Adresse \"anna@\" ist keine gültige Mail-Adresse."_s},
+              Refused{missing, u"Die Anlage \"Zeugnis fehlt.pdf\" wurde nicht gefunden oder kann nicht gelesen werden.\r\n"
+                               u"Die Nachricht wurde nicht verschickt."_s}}) {
+            QString error;
+            QVERIFY(!dispatch.send(own, r.message, &error));
+            QCOMPARE(error, r.says);
+        }
+
+        MailMessage withAttachment = message();
+        withAttachment.attachments = {file};
+        QSignalSpy finished(&dispatch, &MailDispatch::finished);
+        QString error;
+        QVERIFY2(dispatch.send(own, withAttachment, &error), qPrintable(error));
+        QVERIFY(finished.wait(15000));
+        const auto outcome = finished.first().at(0).value<MailSendOutcome>();
+        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Attachment);
+        QCOMPARE(outcome.error, u"Die Anlage \"Lebenslauf.pdf\" wurde während des Versands verändert oder kann nicht "
+                                u"mehr gelesen werden.\r\nDie Nachricht wurde nicht verschickt."_s);
+        QCOMPARE(server.mails().size(), 0);
+    }
+
     // Without a stored password the user is asked; a refused one is forgotten and asked again on
     // the repeat, a good one is kept for the rest of the run; cancelling the question sends nothing.
     void passwordIsAskedKeptAndForgotten()

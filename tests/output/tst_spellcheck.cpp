@@ -48,11 +48,13 @@ QList<SpellWord> misspelt(SpellingDictionary &dictionary, const PersonalWordList
 
 std::unique_ptr<HunspellDictionary> dictionary(const QString &language)
 {
-    QString error;
-    std::unique_ptr<HunspellDictionary> d = HunspellDictionary::open(language, &error);
-    if (!d)
-        qWarning("%s (scripts/install-deps installs the dictionaries)", qPrintable(error));
-    return d;
+    Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> d = HunspellDictionary::open(language);
+    if (!d) {
+        qWarning("%s (scripts/install-deps installs the dictionaries)",
+                 qPrintable(SpellCheck::dictionaryErrorText(d.error())));
+        return nullptr;
+    }
+    return std::move(*d);
 }
 
 } // namespace
@@ -252,12 +254,17 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
     }
 
+    // What the spell check's window says when it cannot start.
     void missingDictionary()
     {
-        QString error;
-        QVERIFY(!HunspellDictionary::open(u"xx_XX"_s, &error));
-        QVERIFY(error.contains(u"xx_XX"));
-        QVERIFY(!HunspellDictionary::open(u"../../etc/passwd"_s, &error));
+        const auto missing = HunspellDictionary::open(u"xx_XX"_s);
+        QVERIFY(!missing);
+        QCOMPARE(missing.error().code, DictionaryError::Code::NotInstalled);
+        QCOMPARE(SpellCheck::dictionaryErrorText(missing.error()), u"Das Wörterbuch xx_XX ist nicht installiert."_s);
+        const auto path = HunspellDictionary::open(u"../../etc/passwd"_s);
+        QVERIFY(!path);
+        QCOMPARE(path.error().code, DictionaryError::Code::UnknownLanguage);
+        QCOMPARE(SpellCheck::dictionaryErrorText(path.error()), u"Unbekannte Sprache: ../../etc/passwd"_s);
     }
 };
 

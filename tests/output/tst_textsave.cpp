@@ -2,6 +2,7 @@
 
 #include "output/TextFiles.h"
 #include "output/TextSave.h"
+#include "platform/FileNames.h"
 #include "record/AtomicFile.h"
 #include "record/LetzteDateien.h"
 #include "richtext/RichDocument.h"
@@ -13,6 +14,8 @@
 
 using namespace kd;
 using namespace kd::test;
+
+Q_DECLARE_METATYPE(kd::FileNames::Refusal)
 
 namespace {
 
@@ -98,18 +101,29 @@ private Q_SLOTS:
     void unusableNames_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("empty") << QString();
-        QTest::newRow("folder separator") << u"../Lebenslauf"_qs;
-        QTest::newRow("colon") << u"Lebenslauf: neu"_qs;
-        QTest::newRow("quote") << u"Der \"beste\""_qs;
-        QTest::newRow("dot dot") << u".."_qs;
+        QTest::addColumn<FileNames::Refusal>("refusal");
+        QTest::addColumn<QString>("says");
+        using R = FileNames::Refusal;
+        const QString characters = u"Der Dateiname darf diese Zeichen nicht enthalten: / \\ : * ? \" < > |"_qs;
+        QTest::newRow("empty") << QString() << R::Empty << u"Bitte einen Dateinamen eingeben."_qs;
+        QTest::newRow("blanks") << u"   "_qs << R::Empty << u"Bitte einen Dateinamen eingeben."_qs;
+        QTest::newRow("folder separator") << u"../Lebenslauf"_qs << R::RefusedCharacter << characters;
+        QTest::newRow("colon") << u"Lebenslauf: neu"_qs << R::RefusedCharacter << characters;
+        QTest::newRow("quote") << u"Der \"beste\""_qs << R::RefusedCharacter << characters;
+        QTest::newRow("tab") << u"Lebens\tlauf"_qs << R::RefusedCharacter << characters;
+        QTest::newRow("dot dot") << u".."_qs << R::DotName << u"Dieser Dateiname ist nicht möglich."_qs;
+        QTest::newRow("too long") << QString(201, u'a') << R::TooLong << u"Der Dateiname ist zu lang."_qs;
     }
     void unusableNames()
     {
         QFETCH(QString, name);
+        QFETCH(FileNames::Refusal, refusal);
+        QFETCH(QString, says);
+        QCOMPARE(FileNames::isUsableName(name).error(), refusal);
         OutputFixture f;
         QCOMPARE(TextSave::speichern(f.ctx, request(f, name)), TextSave::Outcome::Failed);
         QCOMPARE(f.asker.asked.size(), 1);
+        QCOMPARE(f.asker.asked.constFirst().text, u"Der Text wurde nicht gespeichert.\r\n\r\n"_qs + says);
         QCOMPARE(f.state.app.output.LebenslaufGespeichertFlag, qint16(0));
         QVERIFY(f.state.letzteDateien.LetzterLebenslaufName.isEmpty());
         QCOMPARE(QDir(f.paths().datenOrdner()).entryList(QDir::Files), QStringList());

@@ -9,6 +9,8 @@
 
 using namespace kd;
 
+Q_DECLARE_METATYPE(kd::DesktopPolicy::Refusal)
+
 namespace {
 
 // Records what would reach the desktop instead of opening it.
@@ -77,17 +79,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("executable");
         QTest::addColumn<bool>("opened");
-        QTest::newRow("rtf") << QStringLiteral("Anschreiben.rtf") << QByteArray("{\\rtf1 Hallo}") << false << true;
-        QTest::newRow("pdf upper case") << QStringLiteral("Lebenslauf.PDF") << QByteArray("%PDF-1.4\n") << false << true;
-        QTest::newRow("html report") << QStringLiteral("report.htm") << QByteArray("<html><body>x</body></html>") << false << true;
-        QTest::newRow("text") << QStringLiteral("notiz.txt") << QByteArray("Hallo") << false << true;
-        QTest::newRow("shell script") << QStringLiteral("run.sh") << QByteArray("#!/bin/sh\necho\n") << false << false;
-        QTest::newRow("desktop entry") << QStringLiteral("x.desktop") << QByteArray("[Desktop Entry]\nExec=sh\n") << false << false;
-        QTest::newRow("windows program") << QStringLiteral("setup.exe") << QByteArray("MZ") << false << false;
-        QTest::newRow("no extension") << QStringLiteral("README") << QByteArray("text") << false << false;
-        QTest::newRow("document with execute bit") << QStringLiteral("brief.rtf") << QByteArray("{\\rtf1 x}") << true << false;
-        QTest::newRow("program named as pdf") << QStringLiteral("fake.pdf") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0", 18) << false << false;
-        QTest::newRow("script named as txt") << QStringLiteral("fake.txt") << QByteArray("#!/bin/sh\nrm -rf ~\n") << false << false;
+        QTest::addColumn<DesktopPolicy::Refusal>("why"); // when not opened
+        using R = DesktopPolicy::Refusal;
+        const R none = R::Missing;
+        QTest::newRow("rtf") << QStringLiteral("Anschreiben.rtf") << QByteArray("{\\rtf1 Hallo}") << false << true << none;
+        QTest::newRow("pdf upper case") << QStringLiteral("Lebenslauf.PDF") << QByteArray("%PDF-1.4\n") << false << true << none;
+        QTest::newRow("html report") << QStringLiteral("report.htm") << QByteArray("<html><body>x</body></html>") << false << true << none;
+        QTest::newRow("text") << QStringLiteral("notiz.txt") << QByteArray("Hallo") << false << true << none;
+        QTest::newRow("shell script") << QStringLiteral("run.sh") << QByteArray("#!/bin/sh\necho\n") << false << false << R::NotDocumentType;
+        QTest::newRow("desktop entry") << QStringLiteral("x.desktop") << QByteArray("[Desktop Entry]\nExec=sh\n") << false << false << R::NotDocumentType;
+        QTest::newRow("windows program") << QStringLiteral("setup.exe") << QByteArray("MZ") << false << false << R::NotDocumentType;
+        QTest::newRow("no extension") << QStringLiteral("README") << QByteArray("text") << false << false << R::NotDocumentType;
+        QTest::newRow("document with execute bit") << QStringLiteral("brief.rtf") << QByteArray("{\\rtf1 x}") << true << false << R::Executable;
+        QTest::newRow("program named as pdf") << QStringLiteral("fake.pdf") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x02\0", 18) << false << false << R::Program;
+        QTest::newRow("script named as txt") << QStringLiteral("fake.txt") << QByteArray("#!/bin/sh\nrm -rf ~\n") << false << false << R::Program;
     }
     void documents()
     {
@@ -95,8 +100,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, executable);
         QFETCH(bool, opened);
+        QFETCH(DesktopPolicy::Refusal, why);
         const QString path = file(name, bytes, executable ? readWrite | QFile::ExeOwner : readWrite);
         QVERIFY(!path.isEmpty());
+        const Expected<void, DesktopPolicy::Refusal> judged = DesktopPolicy::isOpenableDocument(path);
+        QCOMPARE(judged.has_value(), opened);
+        if (!opened)
+            QCOMPARE(judged.error(), why);
         RecordingDesktop desktop;
         QCOMPARE(desktop.openDocument(path), opened);
         QCOMPARE(desktop.launched, opened ? QList<QUrl>{QUrl::fromLocalFile(path)} : QList<QUrl>{});
@@ -109,7 +119,10 @@ private Q_SLOTS:
         QVERIFY(QFile::link(script, link));
         RecordingDesktop desktop;
         QVERIFY(!desktop.openDocument(link));
+        QCOMPARE(DesktopPolicy::isOpenableDocument(link).error(), DesktopPolicy::Refusal::NotDocumentType);
         QVERIFY(!desktop.openDocument(m_dir.filePath(QStringLiteral("missing.pdf"))));
+        QCOMPARE(DesktopPolicy::isOpenableDocument(m_dir.filePath(QStringLiteral("missing.pdf"))).error(),
+                 DesktopPolicy::Refusal::Missing);
         QVERIFY(!desktop.openDocument(m_dir.path())); // a folder is no document
         QVERIFY(desktop.launched.isEmpty());
     }

@@ -21,6 +21,7 @@ Q_DECLARE_METATYPE(kd::MailSendOutcome::Result)
 Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Mode)
 Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Options)
 Q_DECLARE_METATYPE(kd::MailSendOutcome::Cause)
+Q_DECLARE_METATYPE(kd::MailError::Code)
 
 namespace {
 
@@ -36,13 +37,13 @@ MailTransportOptions trusting()
 }
 
 // The whole message as the transport reads it.
-QByteArray wholeMail(const ComposedMail &mail, QString *error = nullptr)
+QByteArray wholeMail(const ComposedMail &mail)
 {
     MailStream stream(mail);
     QByteArray all;
     char buffer[4096];
     for (;;) {
-        const qint64 n = stream.read(buffer, sizeof buffer, error);
+        const qint64 n = stream.read(buffer, sizeof buffer);
         if (n <= 0)
             return n < 0 ? QByteArray() : all;
         all.append(buffer, n);
@@ -64,10 +65,9 @@ MailMessage simpleMessage()
 MailSendOutcome sendNow(const MailServer &server, const MailMessage &message, const MailTransportOptions &options,
                         QList<qint64> *progress = nullptr)
 {
-    QString error;
-    const std::optional<ComposedMail> mail = MailComposer::compose(message, QDateTime::currentDateTime(), &error);
+    const Expected<ComposedMail, MailError> mail = MailComposer::compose(message, QDateTime::currentDateTime());
     if (!mail)
-        return {MailSendOutcome::Result::Cancelled, error};
+        return {MailSendOutcome::Result::Cancelled, u"not composed"_s};
     const std::atomic_bool cancelled{false};
     return MailTransport::sendBlocking(server, *mail, options, cancelled, [progress](qint64 sent, qint64) {
         if (progress)
@@ -111,9 +111,8 @@ private Q_SLOTS:
         m.body = u"Sehr geehrte Frau Müller,\r\nanbei meine Unterlagen.\r\n.\r\nMit freundlichen Grüßen"_s;
         m.readReceipt = true;
         m.attachments = {letter, photo};
-        QString error;
-        const std::optional<ComposedMail> mail = MailComposer::compose(m, QDateTime::currentDateTime(), &error);
-        QVERIFY2(mail, qPrintable(error));
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
+        QVERIFY(mail);
         // Encoded words and base64 keep every line of the message short and plain ASCII.
         const QByteArray bytes = wholeMail(*mail);
         QCOMPARE(bytes.size(), mail->size());
@@ -241,7 +240,7 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(dir.filePath(u"Anlage.pdf"_s), content));
         MailMessage m = simpleMessage();
         m.attachments = {dir.filePath(u"Anlage.pdf"_s), dir.filePath(u"Anlage.pdf"_s)};
-        const std::optional<ComposedMail> mail = MailComposer::compose(m, QDateTime::currentDateTime(), nullptr);
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
         QVERIFY(mail);
         // The composed mail holds no attachment's bytes, only what the composer wrote.
         qint64 written = 0;
@@ -373,14 +372,16 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(file, noise(100000)));
         MailMessage m = simpleMessage();
         m.attachments = {file};
-        const std::optional<ComposedMail> mail = MailComposer::compose(m, QDateTime::currentDateTime(), nullptr);
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
         QVERIFY(mail);
         QVERIFY(AtomicFile::write(file, noise(90000, 2)));
         const std::atomic_bool cancelled{false};
         const MailSendOutcome outcome = MailTransport::sendBlocking(account(server.port()), *mail, trusting(), cancelled);
         QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
         QCOMPARE(outcome.cause, MailSendOutcome::Cause::Attachment);
-        QVERIFY2(outcome.error.contains(u"\"Lebenslauf.pdf\" wurde während des Versands verändert"_s), qPrintable(outcome.error));
+        QVERIFY(outcome.attachmentError);
+        QCOMPARE(outcome.attachmentError->code, MailError::Code::AttachmentChanged);
+        QCOMPARE(outcome.attachmentError->value, file);
         QCOMPARE(server.mails().size(), 0);
     }
 
@@ -390,25 +391,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("subject CR LF") << u"subject"_s << u"Hallo\r\nBcc: x@example.org"_s << u"Zeilenumbruch"_s;
-        QTest::newRow("subject LF") << u"subject"_s << u"Hallo\nX: y"_s << u"Zeilenumbruch"_s;
-        QTest::newRow("name CR") << u"name"_s << u"Anna\rBcc: x@example.org"_s << u"Zeilenumbruch"_s;
-        QTest::newRow("recipient list") << u"recipient"_s << u"a@example.org, b@example.org"_s << u"Empfängeradresse"_s;
+        QTest::addColumn<MailError::Code>("code");
+        using C = MailError::Code;
+        QTest::newRow("subject CR LF") << u"subject"_s << u"Hallo\r\nBcc: x@example.org"_s << C::LineBreak;
+        QTest::newRow("subject LF") << u"subject"_s << u"Hallo\nX: y"_s << C::LineBreak;
+        QTest::newRow("name CR") << u"name"_s << u"Anna\rBcc: x@example.org"_s << C::LineBreak;
+        QTest::newRow("recipient list") << u"recipient"_s << u"a@example.org, b@example.org"_s << C::RecipientAddress;
         QTest::newRow("recipient with line break") << u"recipient"_s << u"a@example.org\r\nRCPT TO:<b@x.org>"_s
-                                                   << u"Empfängeradresse"_s;
-        QTest::newRow("sender without domain") << u"sender"_s << u"anna@"_s << u"Absenderadresse"_s;
-        QTest::newRow("missing attachment") << u"attachment"_s << u"Lebenslauf fehlt.pdf"_s
-                                            << u"Die Anlage \"Lebenslauf fehlt.pdf\" wurde nicht gefunden"_s;
-        QTest::newRow("attachments above the limit") << u"large"_s << u"Zeugnisse.pdf"_s
-                                                     << u"Die Anlagen sind zusammen 50.000 kB groß; eine Mail kann "
-                                                        u"höchstens 50.000 kB an Anlagen mitnehmen."_s;
+                                                   << C::RecipientAddress;
+        QTest::newRow("sender without domain") << u"sender"_s << u"anna@"_s << C::SenderAddress;
+        QTest::newRow("copy without domain") << u"copy"_s << u"anna@"_s << C::CopyAddress;
+        QTest::newRow("missing attachment") << u"attachment"_s << u"Lebenslauf fehlt.pdf"_s << C::AttachmentMissing;
+        QTest::newRow("attachments above the limit") << u"large"_s << u"Zeugnisse.pdf"_s << C::AttachmentsTooLarge;
     }
     void refusedBeforeSending()
     {
         QFETCH(QString, field);
         QFETCH(QString, value);
-        QFETCH(QString, says);
+        QFETCH(MailError::Code, code);
         QTemporaryDir dir;
         MailMessage m = simpleMessage();
         if (field == u"subject")
@@ -419,6 +419,8 @@ private Q_SLOTS:
             m.recipient = value;
         else if (field == u"sender")
             m.senderAddress = value;
+        else if (field == u"copy")
+            m.copyRecipient = value;
         else
             m.attachments = {dir.filePath(value)};
         if (field == u"large") {
@@ -429,9 +431,13 @@ private Q_SLOTS:
             QVERIFY(second.open(QIODevice::WriteOnly) && second.resize(11));
             m.attachments << second.fileName();
         }
-        QString error;
-        QVERIFY(!MailComposer::compose(m, QDateTime::currentDateTime(), &error));
-        QVERIFY2(error.contains(says), qPrintable(error));
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
+        QVERIFY(!mail);
+        QCOMPARE(mail.error().code, code);
+        if (code == MailError::Code::AttachmentsTooLarge)
+            QCOMPARE(mail.error().bytes, MailComposer::MaxAttachmentBytes + 1);
+        else if (code != MailError::Code::LineBreak)
+            QCOMPARE(mail.error().value, field == u"attachment" ? dir.filePath(value) : value);
     }
 };
 

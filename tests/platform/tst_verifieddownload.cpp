@@ -15,6 +15,7 @@
 
 using namespace kd;
 using kd::test::LocalHttpServer;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -92,15 +93,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("wrongKey");
-        QTest::newRow("content changed: signature fails") << QStringLiteral("/downloads/changed.zip") << false;
-        QTest::newRow("another maker's key") << QStringLiteral("/downloads/vantor.zip") << true;
-        QTest::newRow("file 404") << QStringLiteral("/downloads/missing.zip") << false;
-        QTest::newRow("signature 404") << QStringLiteral("/downloads/unsigned.zip") << false;
+        QTest::addColumn<QString>("says"); // the reason as the download's callers embed it; empty: any
+        const QString mismatch = u"die Signatur passt nicht zur Datei"_s;
+        QTest::newRow("content changed: signature fails") << QStringLiteral("/downloads/changed.zip") << false << mismatch;
+        QTest::newRow("another maker's key") << QStringLiteral("/downloads/vantor.zip") << true << mismatch;
+        QTest::newRow("file 404") << QStringLiteral("/downloads/missing.zip") << false << QString();
+        QTest::newRow("signature 404") << QStringLiteral("/downloads/unsigned.zip") << false << QString();
     }
     void failures()
     {
         QFETCH(QString, path);
         QFETCH(bool, wrongKey);
+        QFETCH(QString, says);
         QTemporaryDir dir;
         const QString target = dir.filePath(QStringLiteral("vantor.zip"));
         // An older file of the same name must not pass for the result.
@@ -109,6 +113,8 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!fetch(download, m_server.url(path), target, 20000, &error));
         QVERIFY(!error.isEmpty());
+        if (!says.isEmpty())
+            QCOMPARE(error, says);
         QVERIFY(!QFileInfo::exists(target));
         QVERIFY(!QFileInfo::exists(target + u".part"));
     }
@@ -197,13 +203,33 @@ private Q_SLOTS:
         QVERIFY(!slow.isRunning());
     }
 
-    void emptyKeyFailsEveryCheck()
+    // Only the right key's signature of these very bytes passes; each refusal says which.
+    void refusedSignatures()
     {
-        QString error;
-        QVERIFY(!SignatureCheck::verify("abc", m_keys.sign("abc"), QString(), &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(SignatureCheck::verify("abc", m_keys.sign("abc"), m_keys.publicBase64()));
-        QVERIFY(!SignatureCheck::verify("abc", QByteArray(10, 'x'), m_keys.publicBase64()));
+        using C = SignatureError::Code;
+        const QString key = m_keys.publicBase64();
+        QVERIFY(SignatureCheck::verify("abc", m_keys.sign("abc"), key));
+        QVERIFY(SignatureCheck::verify("abc", m_keys.sign("abc").toBase64(), key));
+        struct Refused
+        {
+            QByteArray signature;
+            QString key;
+            C code;
+        };
+        for (const Refused &r : {Refused{m_keys.sign("abc"), QString(), C::NoKey},
+                                 Refused{m_keys.sign("abc"), u"c2hvcnQ="_s, C::NoKey},
+                                 Refused{QByteArray(10, 'x'), key, C::Damaged},
+                                 Refused{m_keys.sign("abd"), key, C::Mismatch}}) {
+            const Expected<void, SignatureError> verified = SignatureCheck::verify("abc", r.signature, r.key);
+            QVERIFY(!verified);
+            QCOMPARE(verified.error().code, r.code);
+        }
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(u"missing.zip"_s);
+        const Expected<void, SignatureError> unread = SignatureCheck::verifyFile(missing, m_keys.sign(""), key);
+        QVERIFY(!unread);
+        QCOMPARE(unread.error().code, C::Unreadable);
+        QCOMPARE(unread.error().path, missing);
     }
 };
 

@@ -15,6 +15,9 @@
 using namespace kd;
 using kd::test::buildZip;
 using kd::test::filesBelow;
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(kd::ZipError::Code)
 
 class TestZipArchive : public QObject
 {
@@ -30,9 +33,8 @@ private Q_SLOTS:
         const QString target = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(target));
         QVERIFY(AtomicFile::write(target + u"/setup.lst", "old"));
-        QString error;
-        std::optional<QStringList> written = ZipArchive::extractAll(zip, target, &error);
-        QVERIFY2(written, qPrintable(error));
+        Expected<QStringList, ZipError> written = ZipArchive::extractAll(zip, target);
+        QVERIFY(written);
         const QStringList files = {QStringLiteral("dot/x.txt"), QStringLiteral("setup.exe"), QStringLiteral("setup.lst"),
                                    QStringLiteral("sub/karvolin-dexamora.cab"), QStringLiteral("win/made.txt")};
         QCOMPARE(filesBelow(target), files);
@@ -62,9 +64,10 @@ private Q_SLOTS:
         // A good entry first: nothing at all may be written for a refused archive.
         QVERIFY(buildZip(zip, {{"good.txt", "good"}, {badName, link ? QByteArray("/etc/passwd") : QByteArray("bad"), link}, {"last.txt", "x"}}));
         const QString target = dir.filePath(QStringLiteral("deep/out"));
-        QString error;
-        QVERIFY(!ZipArchive::extractAll(zip, target, &error));
-        QVERIFY(!error.isEmpty());
+        const Expected<QStringList, ZipError> unpacked = ZipArchive::extractAll(zip, target);
+        QVERIFY(!unpacked);
+        QCOMPARE(unpacked.error().code, ZipError::Code::Outside);
+        QCOMPARE(unpacked.error().name, QString::fromUtf8(badName));
         QVERIFY(!QFileInfo::exists(target));
         QCOMPARE(filesBelow(dir.path()), QStringList{QStringLiteral("bad.zip")});
     }
@@ -82,9 +85,10 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(elsewhere));
         QVERIFY(AtomicFile::write(target + u"/vorhanden.txt", "alt"));
         QVERIFY(QFile::link(elsewhere, target + u"/linked"));
-        QString error;
-        QVERIFY(!ZipArchive::extractAll(zip, target, &error));
-        QVERIFY(error.contains(u"linked/x.txt"));
+        const Expected<QStringList, ZipError> unpacked = ZipArchive::extractAll(zip, target);
+        QVERIFY(!unpacked);
+        QCOMPARE(unpacked.error().code, ZipError::Code::Outside);
+        QCOMPARE(unpacked.error().name, QStringLiteral("linked/x.txt"));
         QVERIFY(filesBelow(elsewhere).isEmpty());
         QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("linked"), QStringLiteral("vorhanden.txt")}));
@@ -98,8 +102,9 @@ private Q_SLOTS:
         QVERIFY(buildZip(zip, {{"a", QByteArray(5000, 'a')}, {"b", QByteArray(5000, 'b')}}));
         ZipArchive::Limits limits;
         limits.maxTotalBytes = 8000;
-        QString error;
-        QVERIFY(!ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), limits, &error));
+        const Expected<QStringList, ZipError> unpacked = ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), limits);
+        QVERIFY(!unpacked);
+        QCOMPARE(unpacked.error().code, ZipError::Code::TooLarge);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out"))));
     }
 
@@ -112,9 +117,9 @@ private Q_SLOTS:
         const QString bomb = dir.filePath(QStringLiteral("bombe.zip"));
         QVERIFY(buildZip(bomb, {{"a", QByteArray(8 * 1024 * 1024, '\0')}}));
         QVERIFY(QFileInfo(bomb).size() < 64 * 1024);
-        QString error;
-        QVERIFY(!ZipArchive::extractAll(bomb, dir.filePath(QStringLiteral("out")), &error));
-        QVERIFY2(error.contains(u"größer als erlaubt"), qPrintable(error));
+        const Expected<QStringList, ZipError> refused = ZipArchive::extractAll(bomb, dir.filePath(QStringLiteral("out")));
+        QVERIFY(!refused);
+        QCOMPARE(refused.error().code, ZipError::Code::TooLarge);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("out"))));
 
         // 2 MB that pack to about a quarter, as program files do.
@@ -124,8 +129,47 @@ private Q_SLOTS:
             program += char(random.bounded(16));
         const QString ours = dir.filePath(QStringLiteral("vantor.zip"));
         QVERIFY(buildZip(ours, {{"vantor", program}}));
-        QVERIFY2(ZipArchive::extractAll(ours, dir.filePath(QStringLiteral("setup")), &error), qPrintable(error));
+        const Expected<QStringList, ZipError> unpacked = ZipArchive::extractAll(ours, dir.filePath(QStringLiteral("setup")));
+        QVERIFY(unpacked);
         QCOMPARE(QFileInfo(dir.filePath(QStringLiteral("setup/vantor"))).size(), program.size());
+    }
+
+    // What stands in the target or exceeds the limits refuses the whole archive, with the
+    // entry that met it; the target stays as it was.
+    void refusalCodes_data()
+    {
+        QTest::addColumn<QString>("inTarget"); // "dir/" a folder, else a file; empty: nothing
+        QTest::addColumn<int>("maxEntries");
+        QTest::addColumn<ZipError::Code>("code");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("too many entries") << QString() << 2 << ZipError::Code::TooManyEntries << QString();
+        QTest::newRow("a file where a folder belongs") << u"sub"_s << 100 << ZipError::Code::FileInTheWay << u"sub/x.txt"_s;
+        QTest::newRow("a folder where a file belongs") << u"a.txt/"_s << 100 << ZipError::Code::FolderInTheWay << u"a.txt"_s;
+    }
+    void refusalCodes()
+    {
+        QFETCH(QString, inTarget);
+        QFETCH(int, maxEntries);
+        QFETCH(ZipError::Code, code);
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(u"a.zip"_s);
+        QVERIFY(buildZip(zip, {{"a.txt", "a"}, {"b.txt", "b"}, {"sub/x.txt", "x"}}));
+        const QString target = dir.filePath(u"out"_s);
+        QVERIFY(QDir().mkpath(target));
+        if (inTarget.endsWith(u'/'))
+            QVERIFY(QDir().mkpath(target + u'/' + inTarget));
+        else if (!inTarget.isEmpty())
+            QVERIFY(AtomicFile::write(target + u'/' + inTarget, "alt"));
+        const QStringList before = filesBelow(target);
+        ZipArchive::Limits limits;
+        limits.maxEntries = maxEntries;
+        const Expected<QStringList, ZipError> unpacked = ZipArchive::extractAll(zip, target, limits);
+        QVERIFY(!unpacked);
+        QCOMPARE(unpacked.error().code, code);
+        if (!name.isEmpty())
+            QCOMPARE(unpacked.error().name, name);
+        QCOMPARE(filesBelow(target), before);
     }
 
     void damagedArchive()
@@ -133,10 +177,13 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString zip = dir.filePath(QStringLiteral("broken.zip"));
         QVERIFY(AtomicFile::write(zip, "PK\x03\x04 not really"));
-        QString error;
-        QVERIFY(!ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!ZipArchive::extractAll(dir.filePath(QStringLiteral("missing.zip")), dir.filePath(QStringLiteral("out")), &error));
+        for (const QString &archive : {zip, dir.filePath(QStringLiteral("missing.zip"))}) {
+            const Expected<QStringList, ZipError> unpacked = ZipArchive::extractAll(archive, dir.filePath(QStringLiteral("out")));
+            QVERIFY(!unpacked);
+            QCOMPARE(unpacked.error().code, ZipError::Code::Unreadable);
+            QCOMPARE(unpacked.error().name, archive);
+            QVERIFY(!unpacked.error().detail.isEmpty()); // libzip's own words
+        }
     }
 
     void packAndUnpack()
@@ -145,22 +192,35 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(dir.filePath(QStringLiteral("Lebenslauf.pdf")), "%PDF-1.4 cv"));
         QVERIFY(AtomicFile::write(dir.filePath(QStringLiteral("Zeugnis.pdf")), "%PDF-1.4 z"));
         const QString zip = dir.filePath(QStringLiteral("Bewerbungsunterlagen.zip"));
-        QString error;
-        QVERIFY2(ZipArchive::create(zip, {{QStringLiteral("Lebenslauf.pdf"), dir.filePath(QStringLiteral("Lebenslauf.pdf"))},
-                                          {QStringLiteral("Anlagen/Zeugnis ä.pdf"), dir.filePath(QStringLiteral("Zeugnis.pdf"))}},
-                                    &error),
-                 qPrintable(error));
-        QVERIFY(ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")), &error));
+        const Expected<void, ZipError> packed =
+            ZipArchive::create(zip, {{QStringLiteral("Lebenslauf.pdf"), dir.filePath(QStringLiteral("Lebenslauf.pdf"))},
+                                     {QStringLiteral("Anlagen/Zeugnis ä.pdf"), dir.filePath(QStringLiteral("Zeugnis.pdf"))}});
+        QVERIFY(packed);
+        QVERIFY(ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out"))));
         QCOMPARE(AtomicFile::read(dir.filePath(QStringLiteral("out/Anlagen/Zeugnis ä.pdf")), test::AnyFileBytes).value_or(QByteArray()), QByteArray("%PDF-1.4 z"));
 
         // Names that could not be unpacked again, and missing files, are refused before writing.
-        QVERIFY(!ZipArchive::create(dir.filePath(QStringLiteral("x.zip")), {{QStringLiteral("../x"), dir.filePath(QStringLiteral("Zeugnis.pdf"))}}, &error));
-        QVERIFY(!ZipArchive::create(dir.filePath(QStringLiteral("x.zip")), {{QStringLiteral("x"), dir.filePath(QStringLiteral("missing"))}}, &error));
+        struct Refused
+        {
+            ZipArchive::Member member;
+            ZipError::Code code;
+            QString name;
+        };
+        const QString zeugnis = dir.filePath(QStringLiteral("Zeugnis.pdf"));
+        const QString missing = dir.filePath(QStringLiteral("missing"));
+        for (const Refused &r : {Refused{{QStringLiteral("../x"), zeugnis}, ZipError::Code::UnusableName, QStringLiteral("../x")},
+                                 Refused{{QStringLiteral("a\\b"), zeugnis}, ZipError::Code::UnusableName, QStringLiteral("a\\b")},
+                                 Refused{{QStringLiteral("x"), missing}, ZipError::Code::MemberMissing, missing}}) {
+            const Expected<void, ZipError> refused = ZipArchive::create(dir.filePath(QStringLiteral("x.zip")), {r.member});
+            QVERIFY(!refused);
+            QCOMPARE(refused.error().code, r.code);
+            QCOMPARE(refused.error().name, r.name);
+        }
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("x.zip"))));
     }
 
-    // Packing tells how far it has come, up to 100, and a cancel at any point ends it with
-    // "abgebrochen", leaving neither the archive nor a half-written file behind; an older archive
+    // Packing tells how far it has come, up to 100, and a cancel at any point ends it as
+    // cancelled, leaving neither the archive nor a half-written file behind; an older archive
     // of the same name stays as it was.
     void progressAndCancel_data()
     {
@@ -188,14 +248,13 @@ private Q_SLOTS:
             if (cancelAt >= 0 && percent >= cancelAt)
                 cancelled = true;
         };
-        QString error;
-        const bool packed = ZipArchive::create(zip,
-                                               {{QStringLiteral("a.pdf"), dir.filePath(QStringLiteral("a.pdf"))},
-                                                {QStringLiteral("b.pdf"), dir.filePath(QStringLiteral("b.pdf"))}},
-                                               progress, &error);
+        const Expected<void, ZipError> packed = ZipArchive::create(zip,
+                                                                   {{QStringLiteral("a.pdf"), dir.filePath(QStringLiteral("a.pdf"))},
+                                                                    {QStringLiteral("b.pdf"), dir.filePath(QStringLiteral("b.pdf"))}},
+                                                                   progress);
         QVERIFY(std::is_sorted(told.cbegin(), told.cend()));
         if (cancelAt < 0) {
-            QVERIFY2(packed, qPrintable(error));
+            QVERIFY(packed);
             QVERIFY(told.size() > 2);
             QCOMPARE(told.last(), 100);
             QVERIFY(ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out"))));
@@ -203,7 +262,7 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(!packed);
-        QCOMPARE(error, QStringLiteral("abgebrochen"));
+        QCOMPARE(packed.error().code, ZipError::Code::Cancelled);
         QVERIFY(told.isEmpty() || told.last() < 100);
         QCOMPARE(AtomicFile::read(zip, test::AnyFileBytes).value_or(QByteArray()), QByteArray("older archive"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);

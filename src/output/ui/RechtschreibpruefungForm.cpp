@@ -147,14 +147,13 @@ bool RechtschreibpruefungForm::startCheck(QString *error)
         return false;
     }
     const ApplicationState &a = m_ctx.state.app;
-    QString reason;
-    std::unique_ptr<HunspellDictionary> dictionary =
-        HunspellDictionary::open(SpellCheck::language(a.outputLanguage.AusgabeSprache, a.outputLanguage.AmerikanischFlag), &reason);
+    Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> dictionary =
+        HunspellDictionary::open(SpellCheck::language(a.outputLanguage.AusgabeSprache, a.outputLanguage.AmerikanischFlag));
     if (!dictionary) {
-        *error = reason;
+        *error = SpellCheck::dictionaryErrorText(dictionary.error());
         return false;
     }
-    m_dictionary = std::move(dictionary);
+    m_dictionary = std::move(*dictionary);
     m_editor = output->editor();
     m_run = std::make_unique<SpellCheckRun>(*m_dictionary, PersonalWordList(m_ctx.paths().woerterbuch()));
     return true;

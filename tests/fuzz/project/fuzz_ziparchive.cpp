@@ -53,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     kd::ZipArchive::Limits limits;
     limits.maxTotalBytes = 8 * 1024 * 1024;
     limits.maxEntries = 1000;
-    QString error;
-    const bool unpacked = kd::ZipArchive::extractAll(archive, target, limits, &error).has_value();
+    const bool unpacked = kd::ZipArchive::extractAll(archive, target, limits).has_value();
     const QStringList inTarget = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     if (!unpacked && inTarget != QStringList{QStringLiteral("link")}) {
         std::fprintf(stderr, "a refused archive left %s behind\n", qPrintable(inTarget.join(u' ')));

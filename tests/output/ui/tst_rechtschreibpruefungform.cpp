@@ -68,7 +68,7 @@ struct SpellProgram : ManualClock, OutputProgram
 // a user would have done before, so that the check stops only at the words a test plants.
 void listUnknownWords(SpellProgram &p)
 {
-    std::unique_ptr<HunspellDictionary> dictionary = HunspellDictionary::open(u"de_DE"_qs);
+    std::unique_ptr<HunspellDictionary> dictionary = HunspellDictionary::open(u"de_DE"_qs).value_or(nullptr);
     QVERIFY2(dictionary, "scripts/install-deps installs hunspell-de-de");
     const PersonalWordList list(p.paths().woerterbuch());
     SpellCheckRun run(*dictionary, list);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ZipArchive.h"
+
+#include <QString>
+
+namespace kd {
+
+// The program's words for an archive that was not unpacked or packed, in German: the reason
+// as the messages embed it ("das Archiv ist entpackt größer als erlaubt", "abgebrochen", ...).
+QString zipErrorText(const ZipError &error);
+
+} // namespace kd
