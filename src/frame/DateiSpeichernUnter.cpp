@@ -225,9 +225,12 @@ Prompt DateiSpeichernUnter::sideFileMessage(const Result &result)
     return prompt;
 }
 
-Prompt DateiSpeichernUnter::failureMessage(const Result &result, const InterfaceLanguage &language, const QString &refusal)
+Prompt DateiSpeichernUnter::failureMessage(const Result &result, const InterfaceLanguage &language)
 {
-    const QString reason = result.error ? fileErrorText(*result.error) : refusal;
+    // Nothing written without a write error: the name is one the program keeps for itself.
+    const QString reason = result.error ? fileErrorText(*result.error)
+        : result.outcome == Outcome::NeedsFileName ? QStringLiteral("Dieser Dateiname ist für das Programm reserviert.")
+                                                   : QString();
     Prompt prompt;
     prompt.icon = Prompt::Icon::Stop;
     prompt.buttons = Prompt::Buttons::Ok;

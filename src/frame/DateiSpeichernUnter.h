@@ -81,10 +81,8 @@ public:
     // The common save dialog; the autosave waits while it is open.
     static QString saveDialog(AppContext &ctx, const FileDialogs::Request &request);
 
-    // The message a caller shows for a failed save; `refusal` gives the reason where nothing was
-    // written without a write error (a name the program keeps for itself).
-    static Prompt failureMessage(const Result &result, const InterfaceLanguage &language,
-                                 const QString &refusal = QString());
+    // The message a caller shows for a failed save, with its reason.
+    static Prompt failureMessage(const Result &result, const InterfaceLanguage &language);
     // The message for the side files of a save that failed (each named with its reason); an
     // empty text when none did.
     static Prompt sideFileMessage(const Result &result);

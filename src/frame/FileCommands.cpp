@@ -41,10 +41,7 @@ void report(AppContext &ctx, const DateiSpeichernUnter::Result &result)
         ctx.asker.ask(sideFiles);
     if (result.ok() || result.outcome == DateiSpeichernUnter::Outcome::NothingWritten)
         return;
-    const QString refusal = result.outcome == DateiSpeichernUnter::Outcome::NeedsFileName
-                                ? QStringLiteral("Dieser Dateiname ist für das Programm reserviert.")
-                                : QString();
-    ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, ctx.state.language, refusal));
+    ctx.asker.ask(DateiSpeichernUnter::failureMessage(result, ctx.state.language));
 }
 
 // The writer's request flag goes when no writer runs to clear it.

@@ -368,9 +368,10 @@ void waitUntilSettled(QWidget *window)
     (void)QTest::qWaitForWindowExposed(window);
     (void)QTest::qWaitFor([window] { return framed(window).top() < window->geometry().top(); });
     // Qt learns the frame before the window manager's placement: until that arrives (seconds later
-    // on a busy machine) the window seems to lie at the screen's corner with its title bar above it.
+    // on a busy machine, more than ten seconds under a whole suite on all cores) the window seems
+    // to lie at the screen's corner with its title bar above it.
     if (const QScreen *screen = window->screen())
-        (void)QTest::qWaitFor([window, screen] { return screen->availableGeometry().contains(framed(window)); }, 10000);
+        (void)QTest::qWaitFor([window, screen] { return screen->availableGeometry().contains(framed(window)); }, 30000);
     // A window that sizes or places itself after its show asks the window manager for the new
     // geometry, which arrives later on a busy machine: it is looked at once it holds.
     QRect last = framed(window);

@@ -62,6 +62,8 @@ private Q_SLOTS:
             << true << true << u"Ja"_s << QString() << false << kNotWritten << false << false << qint16(-1);
         QTest::newRow("changed, Ja with a failing save")
             << true << true << u"Ja"_s << u"folder"_s << false << kNotWritten << false << false << qint16(-1);
+        QTest::newRow("changed, Ja with a name the program keeps for its basic data")
+            << true << true << u"Ja"_s << u"Grunddaten Erika.kvf"_s << false << kNotWritten << false << false << qint16(-1);
     }
     void closeRequests()
     {
@@ -142,9 +144,15 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(temp), runningMark == kNotWritten);
 
         // A failing save keeps the exit dialog open and says why.
-        const bool failed = saveTo == u"folder";
+        const bool failed = answer == u"Ja" && !saveTo.isEmpty() && !dataFileWritten;
         QCOMPARE(p.windows.isLoaded(u"Ende"_s), failed);
         QCOMPARE(!p.asker.asked.isEmpty() && p.asker.asked.last().title == u"Speicherfehler!", failed);
+        if (failed) {
+            // path, reason, advice
+            const QStringList parts = p.asker.asked.last().text.split(u"\r\n\r\n"_s);
+            QCOMPARE(parts.size(), 3);
+            QVERIFY2(!parts[1].trimmed().isEmpty(), qPrintable(p.asker.asked.last().text));
+        }
         if (dataFileWritten) {
             LetzteDateien recent;
             QVERIFY(recent.read(p.paths().letzteDateien(u"Benutzer1"_s)).complete());
