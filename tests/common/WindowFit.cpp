@@ -361,7 +361,7 @@ bool onDesktop()
     return qEnvironmentVariable("QT_QPA_PLATFORM") == u"xcb";
 }
 
-void waitUntilSettled(QWidget *window)
+void waitUntilPlaced(QWidget *window)
 {
     if (!onDesktop())
         return;
@@ -372,6 +372,13 @@ void waitUntilSettled(QWidget *window)
     // to lie at the screen's corner with its title bar above it.
     if (const QScreen *screen = window->screen())
         (void)QTest::qWaitFor([window, screen] { return screen->availableGeometry().contains(framed(window)); }, 30000);
+}
+
+void waitUntilSettled(QWidget *window)
+{
+    if (!onDesktop())
+        return;
+    waitUntilPlaced(window);
     // A window that sizes or places itself after its show asks the window manager for the new
     // geometry, which arrives later on a busy machine: it is looked at once it holds.
     QRect last = framed(window);

@@ -15,6 +15,11 @@ bool onDesktop();
 // it has, and the window's place and size hold. Offscreen nothing to wait for.
 void waitUntilSettled(QWidget *window);
 
+// On the desktop run: waits until the window manager has mapped, framed and placed the window, as
+// a user sees a window before clicking in it. A click before that would resize a window Qt still
+// believes at the screen's corner, and the window manager would move it there.
+void waitUntilPlaced(QWidget *window);
+
 // The screen of the tests' offscreen platform becomes a common laptop's: 1366x768 at 96 dpi.
 // Call before the QApplication is made; on the desktop run the X server's screen is used.
 void useLaptopScreen();

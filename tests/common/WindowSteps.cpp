@@ -132,6 +132,8 @@ void take(ProgramFixture &p, const QString &step)
         ManagedWindow *window = p.windows.load(arg);
         QVERIFY2(window, qPrintable(arg));
         window->showWindow();
+        if (auto *widget = dynamic_cast<QWidget *>(window); widget && widget->isWindow() && widget->isVisible())
+            WindowFit::waitUntilPlaced(widget);
     } else {
         QFAIL(qPrintable(u"unknown step "_s + step));
     }
