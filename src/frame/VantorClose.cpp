@@ -25,7 +25,7 @@ namespace {
 // download off under the window that waits for it.
 bool refusedWhileBusy(AppContext &ctx)
 {
-    if (!ctx.longWork.isRunning())
+    if (!ctx.ledger.longWork.isRunning())
         return false;
     Prompt prompt;
     prompt.text = QStringLiteral("Bitte warten Sie, bis der Download abgeschlossen ist. Danach können Sie das Programm beenden.");

@@ -7,10 +7,10 @@
 #include "session/DocumentPreviews.h"
 #include "session/FileDialogs.h"
 #include "session/IntervalTimer.h"
-#include "session/LongWork.h"
 #include "session/ProgramState.h"
 #include "session/UserRenaming.h"
 #include "session/WindowRegistry.h"
+#include "session/WorkLedger.h"
 #include "platform/PlatformServices.h"
 
 #include <functional>
@@ -51,8 +51,8 @@ struct AppContext
     // The main window's data-file commands for the other windows; null until the program wires
     // the frame in.
     std::unique_ptr<DataFileCommands> dataFiles = {};
-    // Downloads running for a window; the main window does not end the program meanwhile.
-    LongWork longWork = {};
+    // The user's unsaved and running work: every path that ends or replaces work asks it first.
+    WorkLedger ledger = {};
     // The table of applications that the letter wizard and the online application write into;
     // null until the program wires the management module in.
     std::unique_ptr<ApplicationLog> applicationLog = {};

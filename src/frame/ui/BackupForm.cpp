@@ -267,7 +267,7 @@ void BackupForm::start()
     // The window takes no input until the run has ended; closing it cancels the download.
     setCursor(Qt::WaitCursor);
     setEnabled(false);
-    m_working.emplace(m_ctx.longWork);
+    m_working.emplace(m_ctx.ledger.longWork);
     if (!m_backup->start(request))
         finished({0, {QStringLiteral("Die Sicherung läuft bereits.")}});
 }

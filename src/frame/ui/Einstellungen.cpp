@@ -154,7 +154,7 @@ void Einstellungen::remoteSupportStage(Maintenance::RemoteSupportStage stage)
         // The window takes no input until the download has ended; closing it cancels the download.
         setCursor(Qt::WaitCursor);
         setEnabled(false);
-        m_working.emplace(m_ctx.longWork);
+        m_working.emplace(m_ctx.ledger.longWork);
     }
 }
 

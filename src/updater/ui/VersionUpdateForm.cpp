@@ -421,7 +421,7 @@ void VersionUpdateForm::startUpdate()
     // installed updater, which the verified one replaces in one rename.
     const QString target = QDir(m_programFolder).filePath(QStringLiteral(".vantor-update.download"));
     const UpdateServer server(m_ctx.platform.settings);
-    m_busy = std::make_unique<LongWork::Guard>(m_ctx.longWork);
+    m_busy = std::make_unique<LongWork::Guard>(m_ctx.ledger.longWork);
     if (!m_download->start(server.address(UpdateServer::updaterPath()), target))
         onUpdaterDownloaded(false);
 }

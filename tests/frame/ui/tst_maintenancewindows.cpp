@@ -240,7 +240,7 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(server.requests().size(), 1);
         QVERIFY(!p.widget(w)->isEnabled());
-        QVERIFY(p.fx.ctx.longWork.isRunning());
+        QVERIFY(p.fx.ctx.ledger.longWork.isRunning());
 
         const qsizetype asked = p.fx.asker.asked.size();
         QCOMPARE(VantorClose::closeRequest(p.fx.ctx), VantorClose::Outcome::Busy);
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
         p.widget(w)->close();
         QTRY_VERIFY(!p.fx.windows.isLoaded(w));
-        QVERIFY(!p.fx.ctx.longWork.isRunning());
+        QVERIFY(!p.fx.ctx.ledger.longWork.isRunning());
         // The download is over once the program has hung up: the server saw the connection end
         // before it had answered. Whatever was still queued for the download runs then and must
         // not touch the window.

@@ -271,7 +271,7 @@ private Q_SLOTS:
         p.load()->pressControl(u"Command3"_s);
         QVERIFY(p.visible(u"UpdaterDownloadFrame"_s));
         QVERIFY(p.visible(u"Command2"_s));
-        QVERIFY(p.fx.ctx.longWork.isRunning());
+        QVERIFY(p.fx.ctx.ledger.longWork.isRunning());
         if (cancel) {
             QTRY_VERIFY(p.fx.control(kWindow, u"UpdaterProgressLabel"_s, ControlProperty::Text)
                             .toString()
@@ -285,7 +285,7 @@ private Q_SLOTS:
             const QString text = p.fx.asker.asked.constFirst().text;
             QVERIFY2(text.contains(u"Der Update-Server sendet (fast) nichts mehr"_s), qPrintable(text));
         }
-        QVERIFY(!p.fx.ctx.longWork.isRunning());
+        QVERIFY(!p.fx.ctx.ledger.longWork.isRunning());
         QVERIFY(p.launcher().started.isEmpty());
         QCOMPARE(p.updater(), "installed updater"_ba);
         QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(0));
