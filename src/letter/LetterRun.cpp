@@ -36,6 +36,16 @@ bool sentenceEnd(QChar c)
     return c == u'.' || c == u'!' || c == u'?';
 }
 
+// The character that tells how `text` ends: a sentence closed inside quotation marks or brackets
+// ("…Unternehmen.)", a translation's "[…]") ends with its full stop.
+QChar ending(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 1 && QStringView(u"\"'“”»)]").contains(text.at(end - 1)))
+        --end;
+    return sentenceEnd(text.at(end - 1)) ? text.at(end - 1) : text.back();
+}
+
 } // namespace
 
 void LetterRun::write(const QString &code)
@@ -130,7 +140,7 @@ void LetterRun::drucken(const QString &text)
     separateParagraph();
     out.write(rtfEscaped(t));
     m_lineStart = false;
-    m_last = t.back();
+    m_last = ending(t);
 }
 
 void LetterRun::writeEscaped(const QString &rtf)

@@ -2,6 +2,7 @@
 
 #include "letter/LetterFields.h"
 #include "letter/LetterWizardFields.h"
+#include "letter/LetterWizardTexts.h"
 
 namespace kd::LetterWizardAnswers {
 
@@ -32,6 +33,35 @@ const CareerKind kCareer[] = {
     {u"WerdegangTaetigkeit", u"btnStellen", u"StelleWichtig", u"StelleUnwichtig"},
     {u"WerdegangWeiterbildung", u"btnWeiterbildung", u"WeiterbildungWichtig", u"WeiterbildungUnwichtig"},
 };
+
+const QString &sentenceOf(const Bewerbungsdaten &r, int Einleitung)
+{
+    return Einleitung == 1 ? r.Einleitungssatz1 : r.Einleitungssatz2;
+}
+
+qint16 seal(const QString &sentence)
+{
+    return qint16(1 + qChecksum(sentence.toUtf8()) % 32767);
+}
+
+// Whether `sentence` reads as proposal 1 or 2 for some job title, kind and mode: a seal alone
+// could match a text edited elsewhere by chance.
+bool proposalShape(const QString &sentence, int Einleitung)
+{
+    const QString title(QChar(0x1));
+    for (const bool pupil : {false, true}) {
+        for (int kind = 0; kind <= 3; ++kind) {
+            const QString model = Einleitung == 1 ? LetterWizardTexts::defaultOpening1(pupil, title)
+                                                  : LetterWizardTexts::defaultOpening2(pupil, kind, title);
+            const qsizetype at = model.indexOf(title);
+            if (at < 0 ? sentence == model
+                       : sentence.size() >= model.size() - 1 && sentence.startsWith(QStringView(model).left(at))
+                             && sentence.endsWith(QStringView(model).mid(at + 1)))
+                return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -134,6 +164,30 @@ QString completedSentence(const QString &typed)
 bool isOwnSentencePrompt(const QString &text)
 {
     return text.startsWith(u"(Eigener");
+}
+
+QString proposedOpening(const Bewerbungsdaten &r, int Einleitung, bool pupil)
+{
+    return Einleitung == 1 ? LetterWizardTexts::defaultOpening1(pupil, r.Beruf)
+                           : LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf);
+}
+
+bool openingProposed(const Bewerbungsdaten &r, int Einleitung)
+{
+    if (Einleitung != 1 && Einleitung != 2)
+        return false;
+    const QString &sentence = sentenceOf(r, Einleitung);
+    const qint16 stored = Einleitung == 1 ? r.Einleitung1 : r.Einleitung2;
+    return sentence.isEmpty() || (stored == seal(sentence) && proposalShape(sentence, Einleitung));
+}
+
+void storeOpening(Bewerbungsdaten &r, int Einleitung, const QString &sentence, bool pupil)
+{
+    if (Einleitung != 1 && Einleitung != 2)
+        return;
+    const bool proposal = !sentence.isEmpty() && sentence == proposedOpening(r, Einleitung, pupil);
+    (Einleitung == 1 ? r.Einleitungssatz1 : r.Einleitungssatz2) = sentence;
+    (Einleitung == 1 ? r.Einleitung1 : r.Einleitung2) = proposal ? seal(sentence) : qint16(0);
 }
 
 void jobOffer(Bewerbungsdaten &r, bool offer)

@@ -2,6 +2,7 @@
 
 #include "letter/LetterGeneratorState.h"
 #include "letter/LetterRun.h"
+#include "letter/LetterWizardAnswers.h"
 #include "letter/JobTitle.h"
 #include "record/DateForms.h"
 #include "record/TextRoutines.h"
@@ -314,6 +315,47 @@ std::optional<QString> germanPhrase(const Bewerbungsdaten &r, const LetterGenera
     return source == Source::Internet ? internetPhrase(r) : printedSourcePhrase(r, source, name);
 }
 
+// The English of the applicant's German words; kept when there is no translation.
+QString englishWords(const QString &german, const OpeningParagraph::Translate &translate)
+{
+    const QString typed = german.trimmed();
+    return translate && !typed.isEmpty() ? translate(typed) : typed;
+}
+
+// The job applied for after a noun: " as an industrial clerk", nothing when no title was given.
+QString englishAs(const Bewerbungsdaten &r, const OpeningParagraph::Translate &translate)
+{
+    const QString job = englishWords(r.Beruf, translate);
+    return job.isEmpty() ? QString() : QString(u" as " + LetterRun::englishArticle(job) + u" " + job);
+}
+
+// The proposed opening 1 or 2 of an unsolicited application in English: the program's own
+// sentence, as the German proposal says it, with the job translated.
+QString englishProposal(const Bewerbungsdaten &r, const LetterGeneratorState &s, const OpeningParagraph::Translate &translate)
+{
+    const bool pupil = s.SchuelerversionFlag == 1;
+    const QString as = englishAs(r, translate);
+    if (r.Einleitung == 1)
+        return (pupil ? QStringLiteral("I am writing to apply for an apprenticeship") : QStringLiteral("I am writing to apply for a position"))
+               + as + u".";
+    if (pupil)
+        return u"Do you need a good apprentice? Then I would like to apply for a suitable apprenticeship" + as + u".";
+    switch (r.BerufsArt) {
+    case 0:
+    case 2:
+        return QStringLiteral("You are a well-known company and are surely always looking for good employees. "
+                              "I would therefore ask you to consider whether a suitable position is available.");
+    case 1:
+        return QStringLiteral("You are a well-known firm and surely always need good workers. "
+                              "I would therefore like to ask whether a suitable job is available.");
+    case 3:
+        return QStringLiteral("You are a renowned company and are surely always looking for good employees. "
+                              "I would therefore ask you to consider whether a suitable position is available.");
+    default:
+        return {};
+    }
+}
+
 // The English sentence. An offer: "I am writing to apply for a position as an <job> advertised in
 // the <newspaper> of <date>.", a missing source or date leaving its words out instead of a gap;
 // an unsolicited application speaks of no advert. The job and another kind of source are the
@@ -321,12 +363,8 @@ std::optional<QString> germanPhrase(const Bewerbungsdaten &r, const LetterGenera
 QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                         const OpeningParagraph::Translate &translate)
 {
-    const auto english = [&translate](const QString &german) {
-        const QString typed = german.trimmed();
-        return translate && !typed.isEmpty() ? translate(typed) : typed;
-    };
-    const QString job = english(r.Beruf);
-    const QString as = job.isEmpty() ? QString() : QString(u" as " + LetterRun::englishArticle(job) + u" " + job);
+    const auto english = [&translate](const QString &german) { return englishWords(german, translate); };
+    const QString as = englishAs(r, translate);
     // A pupil applies for an apprenticeship or an internship, the subject line's words.
     const QString what = s.SchuelerversionFlag != 1 ? QString(u"a position" + as)
                          : s.PraktikumFlag == 1     ? QStringLiteral("an internship")
@@ -370,12 +408,23 @@ bool unsolicitedOpening(const Bewerbungsdaten &r)
     return r.StellenAngebot == u"n" && r.Einleitung >= 1 && r.Einleitung <= 3;
 }
 
+// The chosen opening is a proposal the user did not edit: it is made from the record as it is now.
+bool proposalChosen(const Bewerbungsdaten &r)
+{
+    return unsolicitedOpening(r) && LetterWizardAnswers::openingProposed(r, r.Einleitung);
+}
+
 } // namespace
 
 QString OpeningParagraph::text(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                                const Translate &translate)
 {
     const bool en = s.AusgabeSprache == u"EN";
+    if (proposalChosen(r)) {
+        if (en)
+            return englishProposal(r, s, translate);
+        return TextRoutines::ownSentence(LetterWizardAnswers::proposedOpening(r, r.Einleitung, s.SchuelerversionFlag == 1));
+    }
     if (unsolicitedOpening(r)) {
         const QString *chosen[] = {&r.Einleitungssatz1, &r.Einleitungssatz2, &r.Einleitungssatz};
         return TextRoutines::ownSentence(*chosen[r.Einleitung - 1]);
@@ -404,9 +453,9 @@ void OpeningParagraph::StellenangebotSub(LetterRun &run)
 {
     QString AusgabeText = text(run.r, run.s, run.dateForms, [&run](const QString &typed) { return run.translated(typed, 0); });
     run.write(QStringLiteral("\\par "));
-    // The applicant's own sentence is translated as a whole; the English sentence has its
+    // The applicant's own sentence is translated as a whole; the English sentences have their
     // German words translated already.
-    if (run.english() && unsolicitedOpening(run.r))
+    if (run.english() && unsolicitedOpening(run.r) && !proposalChosen(run.r))
         AusgabeText = run.translated(AusgabeText, 20);
     run.drucken(AusgabeText);
 }

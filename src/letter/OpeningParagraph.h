@@ -15,7 +15,8 @@ struct LetterRun;
 // The opening paragraph (`StellenangebotSub`): where and when the applicant saw the job offer
 // and for which job, from a library of phrases by application kind, text variant, kind of
 // source and the job title's gender; for an unsolicited application the opening sentence the
-// applicant chose.
+// applicant chose: a proposal the applicant did not edit is made from the record as it is when
+// the letter is made (its job title, kind and mode), in the letter's language.
 namespace OpeningParagraph {
 
 // The English text of one of the applicant's German words.

@@ -1,6 +1,8 @@
 #include "letter/DruckenSchreiben.h"
 #include "letter/LetterHead.h"
 #include "letter/LetterJobOrder.h"
+#include "letter/LetterRun.h"
+#include "letter/LetterWizardAnswers.h"
 #include "letter/QualificationParagraphs.h"
 #include "platform/BlockTranslation.h"
 #include "record/RtfCharacters.h"
@@ -14,6 +16,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kd;
@@ -869,6 +872,69 @@ private Q_SLOTS:
         QVERIFY(w.translatedOK());
         QVERIFY(w.finalText().contains(u"EN[Gern stelle ich mich Ihnen vor.]"_qs));
         QCOMPARE(w.prompts.size(), 1);
+    }
+
+    // An English unsolicited letter opens in English whatever the translation: a proposed
+    // opening is the program's own English sentence with the job named (translated where the
+    // translation is on); the applicant's own sentence is translated as a whole; no sentence is
+    // glued to the next.
+    void englishUnsolicitedOpenings_data()
+    {
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<bool>("translating");
+        for (const bool translating : {false, true}) {
+            const char *translation = translating ? "translated" : "not translated";
+            QTest::addRow("Formulierung 2, %s", translation) << 1 << false << translating;
+            QTest::addRow("Formulierung 2, pupil, %s", translation) << 1 << true << translating;
+            QTest::addRow("Formulierung 1, %s", translation) << 2 << false << translating;
+            QTest::addRow("Formulierung 1, pupil, %s", translation) << 2 << true << translating;
+            QTest::addRow("own sentence, %s", translation) << 3 << false << translating;
+        }
+    }
+    void englishUnsolicitedOpenings()
+    {
+        QFETCH(int, opening);
+        QFETCH(bool, pupil);
+        QFETCH(bool, translating);
+        Window w;
+        if (!translating)
+            w.translator.web->setAddress(QString());
+        w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
+        w.state.SchuelerversionFlag = pupil ? 1 : 0;
+        Bewerbungsdaten &r = w.state.record;
+        r.StellenAngebot = u"n"_qs;
+        r.Einleitung = qint16(opening);
+        r.Einleitungssatz = u"Ich bewerbe mich bei Ihrem Unternehmen."_qs;
+        // The proposals as the wizard stores them when chosen.
+        for (const int n : {1, 2})
+            LetterWizardAnswers::storeOpening(r, n, LetterWizardAnswers::proposedOpening(r, n, pupil), pupil);
+        QVERIFY(w.translatedOK());
+        const QString text = w.finalText();
+        const qsizetype salutation = text.indexOf(u"\r\nDear "_qs);
+        QVERIFY2(salutation > 0, qPrintable(text.right(800)));
+        // The first line of text after the salutation's line.
+        QString first;
+        const QStringList lines = text.mid(salutation + 2).split(u"\r\n"_qs).mid(1);
+        for (const QString &line : lines) {
+            if (!line.trimmed().isEmpty() && !line.trimmed().startsWith(u'\\')) {
+                first = line.trimmed();
+                break;
+            }
+        }
+        const QString job = translating ? u"EN[Bürokaufmann]"_qs : u"Bürokaufmann"_qs;
+        if (opening == 3) {
+            QVERIFY2(first.startsWith(translating ? u"EN[Ich bewerbe mich bei Ihrem Unternehmen.]"_qs
+                                                  : u"Ich bewerbe mich bei Ihrem Unternehmen."_qs),
+                     qPrintable(first));
+        } else {
+            for (const char16_t *german : {u"hiermit", u"bewerbe", u"Sie ", u"Ausbildung", u"EN["})
+                QVERIFY2(!first.section(job, 0, 0).contains(QString::fromUtf16(german)), qPrintable(first));
+            if (opening == 1 || pupil)
+                QVERIFY2(first.contains(u" as "_qs + LetterRun::englishArticle(job) + u' ' + job), qPrintable(first));
+        }
+        static const QRegularExpression glued(u"[.!?\\]][A-Z]"_qs);
+        QVERIFY2(!text.mid(salutation).contains(glued), qPrintable(text.mid(salutation, 600)));
     }
 };
 

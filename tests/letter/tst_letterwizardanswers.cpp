@@ -272,6 +272,58 @@ private:
             return r.FlagWerdegangBerufspraktikum;
         return r.FlagWerdegangAusbildung;
     }
+
+    // A stored opening counts as the program's proposal (and so follows the job title) only
+    // while it is the text the wizard stored as the proposal: a sentence the user wrote, or one
+    // changed where the proposal's mark was not kept (an older version, another window), stays.
+    void proposalOrWritten_data()
+    {
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<QString>("stored"); // "proposal", "empty", "typed", "edited elsewhere", "unmarked proposal"
+        QTest::addColumn<bool>("proposed");
+        for (const int opening : {1, 2}) {
+            for (const bool pupil : {false, true}) {
+                const char *mode = pupil ? "pupil" : "standard";
+                QTest::addRow("%d, %s, proposal", opening, mode) << opening << pupil << u"proposal"_s << true;
+                QTest::addRow("%d, %s, empty", opening, mode) << opening << pupil << u"empty"_s << true;
+                QTest::addRow("%d, %s, typed", opening, mode) << opening << pupil << u"typed"_s << false;
+                QTest::addRow("%d, %s, edited elsewhere", opening, mode) << opening << pupil << u"edited elsewhere"_s << false;
+                QTest::addRow("%d, %s, unmarked proposal", opening, mode) << opening << pupil << u"unmarked proposal"_s << false;
+            }
+        }
+    }
+    void proposalOrWritten()
+    {
+        QFETCH(int, opening);
+        QFETCH(bool, pupil);
+        QFETCH(QString, stored);
+        QFETCH(bool, proposed);
+        namespace A = LetterWizardAnswers;
+        Bewerbungsdaten r;
+        r.Beruf = u"Koch"_s;
+        r.BerufsArt = 1;
+        const QString proposal = A::proposedOpening(r, opening, pupil);
+        QString &sentence = opening == 1 ? r.Einleitungssatz1 : r.Einleitungssatz2;
+        if (stored == u"proposal" || stored == u"edited elsewhere")
+            A::storeOpening(r, opening, proposal, pupil);
+        else if (stored == u"typed")
+            A::storeOpening(r, opening, u"Gern koche ich bei Ihnen."_s, pupil);
+        else if (stored == u"unmarked proposal")
+            sentence = proposal;
+        if (stored == u"edited elsewhere")
+            sentence = u"Gern koche ich bei Ihnen."_s;
+        QCOMPARE(A::openingProposed(r, opening), proposed);
+        // Not the other opening.
+        QVERIFY(A::openingProposed(r, 3 - opening));
+
+        // The title changes: a proposal is made from the new one.
+        r.Beruf = u"Bäckerin"_s;
+        r.BerufsArt = 3;
+        QCOMPARE(A::openingProposed(r, opening), proposed);
+        if (proposed && (opening == 1 || pupil))
+            QVERIFY(A::proposedOpening(r, opening, pupil).contains(u" als Bäckerin"_s));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLetterWizardAnswers)

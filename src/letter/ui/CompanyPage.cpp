@@ -271,9 +271,13 @@ void CompanyPage::focusOut(QLineEdit *box)
 void CompanyPage::fill()
 {
     const QScopedValueRollback<bool> filling(m_filling, true);
-    // The country in proper case; the record keeps its own spelling.
+    // The country in proper case; the record keeps its own spelling. The list offers Germany
+    // when no country is stored; where the address is to name its country, the record keeps
+    // what the list shows, as the tick would have stored it.
     const QString land = LetterWizardTexts::properCase(record().FirmaLand);
     m_land->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
+    if (land.isEmpty() && record().LandInAdresseAngebenFlag)
+        setField(QStringLiteral("FirmaLand"), m_land->currentText().toUpper());
 }
 
 void CompanyPage::applyDependents()

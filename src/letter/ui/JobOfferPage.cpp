@@ -43,6 +43,21 @@ QString anchorOf(const QObject *control)
     return LetterWizardAnchors::anchor(control->objectName());
 }
 
+// The name of the chosen source of the offer.
+QString sourceName(const Bewerbungsdaten &r)
+{
+    return r.StellenAngebotZ == u"j"   ? r.Zeitung
+           : r.StellenAngebotZ == u"i" ? r.QuelleInternet
+           : r.StellenAngebotZ == u"n" ? r.Quelle
+                                       : QString();
+}
+
+// The stored sentence of the prepared opening 1 or 2.
+const QString &storedOpening(const Bewerbungsdaten &r, int Einleitung)
+{
+    return Einleitung == 1 ? r.Einleitungssatz1 : r.Einleitungssatz2;
+}
+
 } // namespace
 
 JobOfferPage::JobOfferPage(QWidget &window, AppContext &ctx, LetterWizardForm &form)
@@ -190,7 +205,12 @@ bool JobOfferPage::optionChosen(QAbstractButton *option)
         if (!offer && r.Einleitung == 0)
             m_openings[0].option->click();
         A::jobOffer(r, offer);
-        if (!offer) {
+        if (offer) {
+            // The source kept in the record shows again, with its name.
+            for (int i = 0; i < 3; ++i)
+                setChecked(m_sources[i], r.StellenAngebotZ == QStringView(kSourceKinds[i]));
+            showText(m_sourceBox, sourceName(r));
+        } else {
             // The source stays in the record for a later "ja".
             for (QAbstractButton *source : m_sources)
                 setChecked(source, false);
@@ -228,7 +248,7 @@ bool JobOfferPage::optionChosen(QAbstractButton *option)
         const QString text = o->sentence->text();
         r.Einleitung = qint16(opening.Einleitung);
         if (opening.Einleitung != 3)
-            setField(opening.sentenceTag, text);
+            A::storeOpening(r, opening.Einleitung, text, pupil());
         else if (!A::isOwnSentencePrompt(text))
             r.Einleitungssatz = A::completedSentence(text);
         if (opening.Einleitung == 3 && !isHidden())
@@ -280,6 +300,13 @@ bool JobOfferPage::textEdited(QLineEdit *box)
         Q_EMIT answered(anchorOf(box));
         return true;
     }
+    for (const int n : {1, 2}) {
+        if (box == m_openings[n - 1].sentence) {
+            A::storeOpening(r, n, text, pupil());
+            Q_EMIT answered(anchorOf(box));
+            return true;
+        }
+    }
     return false;
 }
 
@@ -288,7 +315,10 @@ std::optional<bool> JobOfferPage::keyPress(QLineEdit *box, QKeyEvent *event)
     const int key = event->key();
     if (const Opening *o = openingOf(box)) {
         if (key == Qt::Key_Escape) {
-            box->setText(field(A::opening(o->option->objectName()).sentenceTag));
+            // Back to what is stored: a proposal as it reads now.
+            const A::Opening opening = A::opening(o->option->objectName());
+            box->setText(A::openingProposed(record(), opening.Einleitung) ? A::proposedOpening(record(), opening.Einleitung, pupil())
+                                                                          : field(opening.sentenceTag));
             return true;
         }
         // Writing into a sentence chooses it.
@@ -311,49 +341,47 @@ std::optional<bool> JobOfferPage::keyPress(QLineEdit *box, QKeyEvent *event)
     return std::nullopt;
 }
 
+bool JobOfferPage::pupil() const
+{
+    return m_ctx.state.SchuelerversionFlag == 1;
+}
+
 void JobOfferPage::fill()
 {
-    const ProgramState &s = m_ctx.state;
-    const Bewerbungsdaten &r = s.record;
-    const bool pupil = s.SchuelerversionFlag == 1;
+    Bewerbungsdaten &r = record();
     if (r.Gehalt.isEmpty())
         m_amount->setText(QStringLiteral(" EUR"));
     if (r.Einleitungssatz.isEmpty())
         m_openings[2].sentence->setText(LetterWizardTexts::ownOpeningPrompt());
-    if (r.Einleitungssatz1.isEmpty())
-        m_openings[0].sentence->setText(LetterWizardTexts::defaultOpening1(pupil, r.Beruf));
-    if (r.Einleitungssatz2.isEmpty())
-        m_openings[1].sentence->setText(LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf));
-    const QString source = r.StellenAngebotZ == u"j" ? r.Zeitung : r.StellenAngebotZ == u"i" ? r.QuelleInternet
-                         : r.StellenAngebotZ == u"n" ? r.Quelle
-                                                      : QString();
-    m_sourceBox->setText(source);
+    // A proposal shows as the record makes it now, also when the job title changed in another
+    // window; a stored one is made anew, so that the data file holds what the letter says.
+    for (const int n : {1, 2}) {
+        if (!A::openingProposed(r, n))
+            continue;
+        const QString proposal = A::proposedOpening(r, n, pupil());
+        m_openings[n - 1].sentence->setText(proposal);
+        if (!storedOpening(r, n).isEmpty())
+            A::storeOpening(r, n, proposal, pupil());
+    }
+    m_sourceBox->setText(sourceName(r));
 }
 
-void JobOfferPage::followJobTitle(const QString &before)
+void JobOfferPage::followProposalSources(const QString &titleBefore, int kindBefore)
 {
-    const ProgramState &s = m_ctx.state;
     Bewerbungsdaten &r = record();
-    const bool pupil = s.SchuelerversionFlag == 1;
     // A proposed opening the user never edited names the job the application is for; one the
-    // user wrote himself stays as written.
-    const struct
-    {
-        QLineEdit *box;
-        QString &sentence;
-        QString proposedBefore;
-        QString proposedNow;
-    } openings[] = {
-        {m_openings[0].sentence, r.Einleitungssatz1, LetterWizardTexts::defaultOpening1(pupil, before),
-         LetterWizardTexts::defaultOpening1(pupil, r.Beruf)},
-        {m_openings[1].sentence, r.Einleitungssatz2, LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, before),
-         LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf)},
-    };
-    for (const auto &opening : openings) {
-        if (opening.box->text() == opening.proposedBefore)
-            showText(opening.box, opening.proposedNow);
-        if (opening.sentence == opening.proposedBefore)
-            opening.sentence = opening.proposedNow;
+    // user wrote himself stays as written. A proposal stored without its seal (an older
+    // version's) is known by its text.
+    for (const int n : {1, 2}) {
+        const QString before = n == 1 ? LetterWizardTexts::defaultOpening1(pupil(), titleBefore)
+                                      : LetterWizardTexts::defaultOpening2(pupil(), kindBefore, titleBefore);
+        const QString stored = storedOpening(r, n);
+        if (!A::openingProposed(r, n) && stored != before)
+            continue;
+        const QString now = A::proposedOpening(r, n, pupil());
+        showText(m_openings[n - 1].sentence, now);
+        if (!stored.isEmpty())
+            A::storeOpening(r, n, now, pupil());
     }
 }
 

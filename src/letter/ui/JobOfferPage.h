@@ -26,8 +26,9 @@ public:
     // The boxes that show a prompt or a proposal while their field is empty, and the source.
     void fill() override;
     void applyDependents() override;
-    // The proposed opening sentences follow a changed job title (`before`) until edited.
-    void followJobTitle(const QString &before);
+    // The proposed opening sentences follow a changed job title or kind of application (what
+    // they were before) until edited.
+    void followProposalSources(const QString &titleBefore, int kindBefore);
 
 Q_SIGNALS:
     // The user asks for the employer's requirements.
@@ -41,6 +42,7 @@ private:
         QLineEdit *sentence = nullptr;
     };
     const Opening *openingOf(const QObject *control) const;
+    bool pupil() const;
     void buildOffer(QWidget *top);
     void buildConditions();
 

@@ -77,6 +77,7 @@ void LetterStepPage::showText(QLineEdit *box, const QString &text)
     // The window hears of a box's text by its change signal.
     const QSignalBlocker quiet(box);
     box->setText(text);
+    LetterWizardForm::beginningShown(box);
 }
 
 QIcon LetterStepPage::tick() const

@@ -25,6 +25,12 @@ LetterWizardForm::LetterWizardForm(QWidget &window, Answers answers)
 {
 }
 
+void LetterWizardForm::beginningShown(QLineEdit *box)
+{
+    if (!box->hasFocus())
+        box->setCursorPosition(0);
+}
+
 void LetterWizardForm::watch(QObject *control)
 {
     control->installEventFilter(&m_window);
@@ -103,6 +109,7 @@ LetterWizardForm::VariantBar LetterWizardForm::variantBar(QWidget *page, QGridLa
     title->setContentsMargins(0, 0, 6, 0);
     buttonsLine->addWidget(title);
     auto *group = new QButtonGroup(buttonRow);
+    VariantBar made{label, buttonRow, {}};
     // Exactly the wordings the section has: a button beyond them would drop the section.
     const int buttons = LetterVariantBars::bar(bar).variants;
     for (int key = 1; key <= buttons; ++key) {
@@ -113,12 +120,14 @@ LetterWizardForm::VariantBar LetterWizardForm::variantBar(QWidget *page, QGridLa
         b->setAutoRaise(true);
         group->addButton(b);
         buttonsLine->addWidget(b);
+        made.keys << b;
         connect(b, &QToolButton::clicked, this, [this, bar, key] { m_answers.variantChosen(bar, key); });
     }
     buttonsLine->addStretch();
     line->addWidget(buttonRow);
     g->addWidget(holder, row, 0, 1, 4);
-    return {label, buttonRow};
+    m_variantBars.insert(bar, made);
+    return made;
 }
 
 } // namespace kd

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -12,6 +13,7 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QToolButton;
 class QWidget;
 
 namespace kd {
@@ -57,6 +59,8 @@ public:
     {
         QLabel *label = nullptr;
         QWidget *buttons = nullptr;
+        // The style buttons, key 1 first.
+        QList<QToolButton *> keys;
 
         void setVisible(bool visible) const;
     };
@@ -64,9 +68,14 @@ public:
     VariantBar variantBar(QWidget *page, QGridLayout *grid, int row, int bar);
     // The window handles the control's events (labels acting on a click, the drag).
     void watch(QObject *control);
+    // A box the user is not writing in shows the beginning of its text (the opening sentences
+    // are longer than their boxes), not the end where setting it from code left the cursor.
+    static void beginningShown(QLineEdit *box);
 
     const QHash<QLineEdit *, TextBinding> &texts() const { return m_texts; }
     const QHash<QAbstractButton *, OptionBinding> &options() const { return m_options; }
+    // The bars of variants by their number.
+    const QHash<int, VariantBar> &variantBars() const { return m_variantBars; }
     QWidget &window() const { return m_window; }
 
 private:
@@ -74,6 +83,7 @@ private:
     Answers m_answers;
     QHash<QLineEdit *, TextBinding> m_texts;
     QHash<QAbstractButton *, OptionBinding> m_options;
+    QHash<int, VariantBar> m_variantBars;
 };
 
 } // namespace kd

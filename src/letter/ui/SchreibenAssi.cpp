@@ -89,7 +89,8 @@ void SchreibenAssi::build()
     const QScopedValueRollback<bool> filling(m_filling, true);
     m_company = addPage(new CompanyPage(*this, m_ctx, *m_form));
     connect(m_company, &CompanyPage::messageAsked, this, [this](const QString &text) { message(text); });
-    connect(m_company, &CompanyPage::jobTitleChanged, this, [this](const QString &before) { m_jobOffer->followJobTitle(before); });
+    connect(m_company, &CompanyPage::jobTitleChanged, this,
+            [this](const QString &before) { m_jobOffer->followProposalSources(before, m_ctx.state.record.BerufsArt); });
     m_jobOffer = addPage(new JobOfferPage(*this, m_ctx, *m_form));
     connect(m_jobOffer, &JobOfferPage::requirementsAsked, this, [this] { m_requirements->open(); });
     addPage(new StartPage(*this, m_ctx, *m_form));
@@ -226,7 +227,7 @@ void SchreibenAssi::load()
     applyKindLayout();
     m_ErstellungAussetzenFlag = 1;
     s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
-    fill();
+    const bool answersStored = fill();
     s.language.SpracheEinstellenSub();
     if (s.wizards.AssistentModusFlag == -1) {
         showControl(QStringLiteral("weiter"), true);
@@ -252,7 +253,8 @@ void SchreibenAssi::load()
         // The captions that follow the answers, in English too.
         applyDependents();
     }
-    s.app.file.DatenGeaendertFlag = changedBefore;
+    // A choice the load stored is a change of the application.
+    s.app.file.DatenGeaendertFlag = answersStored ? qint16(-1) : changedBefore;
     // The first preview follows once the window exists for the preview to find (first show).
 }
 

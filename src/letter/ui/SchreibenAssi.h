@@ -2,6 +2,7 @@
 
 #include "letter/LetterWizardSteps.h"
 #include "letter/LetterWizardView.h"
+#include "letter/ui/LetterWizardForm.h"
 #include "session/ui/AppWindow.h"
 
 #include <QHash>
@@ -55,6 +56,8 @@ public:
     RichTextEditor *previewEditor() const;
     // True when the load stopped at the completeness question.
     bool loadStopped() const { return m_loadStopped; }
+    // The entry controls with the record fields they show.
+    const LetterWizardForm &form() const { return *m_form; }
 
     // Window height and the main window's height the wizard is sized from (twips).
     static int wizardHeight(int mainWindowHeight);
@@ -85,7 +88,14 @@ private:
     void activate();
     // The record shown and the answers written back (SchreibenAssiAnswers.cpp); the pages
     // answer first for their controls.
-    void fill();
+    // True when the fill stored choices the record lacked.
+    bool fill();
+    void fillControls();
+    // The choices the fill shows beyond the record, stored as the user's answers; true when
+    // there were any.
+    bool storeShownChoices();
+    // The value the record holds for an option's field, as the option shows it.
+    QString shownValue(const LetterWizardForm::OptionBinding &b) const;
     void applyEnglishCaptions();
 
     // Frames and boxes that follow the choices shown, after a fill or a user's choice.

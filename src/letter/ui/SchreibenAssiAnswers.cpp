@@ -65,10 +65,47 @@ void SchreibenAssi::setCaptionText(const QString &name, const QString &text)
 // ---------------------------------------------------------------------------------------------
 // Filling the controls from the record.
 
-void SchreibenAssi::fill()
+QString SchreibenAssi::shownValue(const LetterWizardForm::OptionBinding &b) const
 {
-    ProgramState &s = m_ctx.state;
-    const Bewerbungsdaten &r = s.record;
+    const Bewerbungsdaten &r = m_ctx.state.record;
+    QString value = field(b.tag);
+    if (b.tag == u"Ansprech")
+        value = value.toLower();
+    if (b.tag == u"LandInAdresseAngebenFlag")
+        value = r.LandInAdresseAngebenFlag ? QStringLiteral("-1") : QString();
+    // A readiness answer counts only under its question.
+    if ((b.tag == u"ReiseBereitschaft" && r.Reise != u"j") || (b.tag == u"UmzugsBereitschaft" && r.Umzug != u"j"))
+        value.clear();
+    // The start of work shows the free answer only when the current job ended.
+    if (b.tag == u"Frei" && r.JetzigeStelle != u"n")
+        value.clear();
+    return value;
+}
+
+bool SchreibenAssi::fill()
+{
+    fillControls();
+    return storeShownChoices();
+}
+
+bool SchreibenAssi::storeShownChoices()
+{
+    // The fill shows some answers the record does not hold (the "nein" of an application begun
+    // as unsolicited): each such choice is stored by its own handler, as the user's click would.
+    bool stored = false;
+    for (auto it = m_form->options().cbegin(); it != m_form->options().cend(); ++it) {
+        QAbstractButton *option = it.key();
+        if (option->isChecked() && shownValue(it.value()) != it.value().value) {
+            optionChosen(option);
+            stored = true;
+        }
+    }
+    return stored;
+}
+
+void SchreibenAssi::fillControls()
+{
+    const ProgramState &s = m_ctx.state;
     const QScopedValueRollback<bool> filling(m_filling, true);
 
     for (auto it = m_form->texts().cbegin(); it != m_form->texts().cend(); ++it) {
@@ -78,35 +115,21 @@ void SchreibenAssi::fill()
     // What the pages show beyond their bound controls.
     for (LetterStepPage *page : std::as_const(m_pages))
         page->fill();
-    // Every box shows the beginning of its text (the opening sentences are longer than their
-    // boxes), not the end where filling it left the cursor.
-    for (QLineEdit *box : findChildren<QLineEdit *>()) {
-        if (!box->hasFocus())
-            box->setCursorPosition(0);
-    }
+    for (auto it = m_form->texts().cbegin(); it != m_form->texts().cend(); ++it)
+        LetterWizardForm::beginningShown(it.key());
 
-    for (auto it = m_form->options().cbegin(); it != m_form->options().cend(); ++it) {
-        const LetterWizardForm::OptionBinding &b = it.value();
-        QString value = field(b.tag);
-        if (b.tag == u"Ansprech")
-            value = value.toLower();
-        if (b.tag == u"LandInAdresseAngebenFlag")
-            value = r.LandInAdresseAngebenFlag ? QStringLiteral("-1") : QString();
-        // A readiness answer counts only under its question.
-        if ((b.tag == u"ReiseBereitschaft" && r.Reise != u"j") || (b.tag == u"UmzugsBereitschaft" && r.Umzug != u"j"))
-            value.clear();
-        // The start of work shows the free answer only when the current job ended.
-        if (b.tag == u"Frei" && r.JetzigeStelle != u"n")
-            value.clear();
-        setChecked(it.key()->objectName(), value == b.value);
-    }
+    for (auto it = m_form->options().cbegin(); it != m_form->options().cend(); ++it)
+        setChecked(it.key()->objectName(), shownValue(it.value()) == it.value().value);
     // An unsolicited application shows the job-offer answer "nein".
     if (s.BlindbewerbungFlag == -1)
         setChecked(QStringLiteral("StellenangebotOptionNein"), true);
-    // The stored variant of the job-offer section.
-    const int variant = r.VarianteStellenangebot;
-    if (variant >= 0 && variant <= 5)
-        setChecked(QStringLiteral("CoolbarTextVarianten_0_%1").arg(variant + 1), true);
+    // Each bar of variants marks its section's stored style, as it does after each preview.
+    const auto &bars = m_form->variantBars();
+    for (auto bar = bars.cbegin(); bar != bars.cend(); ++bar) {
+        const int stored = field(LetterVariantBars::bar(bar.key()).tag).toInt();
+        if (stored >= 0 && stored < bar->keys.size())
+            bar->keys.at(stored)->setChecked(true);
+    }
     applyDependents();
 }
 
@@ -200,21 +223,20 @@ void SchreibenAssi::updateStyleButtons()
 {
     std::optional<LetterGeneratorState> state;
     for (const int bar : LetterWizardAnchors::variantBars()) {
-        auto *toolBar = findChild<QWidget *>(QStringLiteral("CoolbarTextVarianten_%1").arg(bar));
-        if (!toolBar || !toolBar->isVisibleTo(this))
+        const LetterWizardForm::VariantBar variants = m_form->variantBars().value(bar);
+        if (!variants.buttons || !variants.buttons->isVisibleTo(this))
             continue;
         if (!state)
             state = letterState(m_ctx.state, QDate::currentDate());
         const QList<LetterStyles::Button> buttons = LetterStyles::buttons(bar, m_ctx.state.record, *state);
         // The stored style keeps its mark, also when it is not offered now.
         const int stored = field(LetterVariantBars::bar(bar).tag).toInt();
-        for (qsizetype i = 0; i < buttons.size(); ++i) {
-            if (auto *button = toolBar->findChild<QToolButton *>(QStringLiteral("CoolbarTextVarianten_%1_%2").arg(bar).arg(i + 1))) {
-                button->setEnabled(buttons.at(i).enabled);
-                button->setToolTip(buttons.at(i).toolTip);
-                if (i == stored)
-                    button->setChecked(true);
-            }
+        for (qsizetype i = 0; i < buttons.size() && i < variants.keys.size(); ++i) {
+            QToolButton *button = variants.keys.at(i);
+            button->setEnabled(buttons.at(i).enabled);
+            button->setToolTip(buttons.at(i).toolTip);
+            if (i == stored)
+                button->setChecked(true);
         }
     }
 }
@@ -223,7 +245,10 @@ void SchreibenAssi::kindChosen(int index)
 {
     if (m_filling || index < 0 || index > 3)
         return;
-    m_ctx.state.record.BerufsArt = qint16(index);
+    Bewerbungsdaten &r = m_ctx.state.record;
+    const int before = r.BerufsArt;
+    r.BerufsArt = qint16(index);
+    m_jobOffer->followProposalSources(r.Beruf, before);
     applyKindLayout();
     changed(QString(), QStringLiteral("0"));
 }

@@ -1,9 +1,13 @@
 #include "ProgramFixture.h"
 
+#include "DocumentText.h"
 #include "FakePlatform.h"
+#include "ProgramSteps.h"
+#include "letter/LetterWizardAnswers.h"
 #include "letter/LetterWizardFields.h"
 #include "letter/LetterWizardTexts.h"
 #include "letter/ui/LetterPreviewPane.h"
+#include "letter/ui/LetterStepPage.h"
 #include "letter/ui/SchreibenAssi.h"
 #include "session/LetterVariantBars.h"
 #include "management/ApplicationTable.h"
@@ -258,6 +262,107 @@ void answerStep(int step)
         p.main().set(u"AssistentStatusSchreiben_%1"_s.arg(step == 0 ? 1 : 0), ControlProperty::Value, true);
         QCOMPARE(p.main().get(u"AnschreibenErledigtFlag_%1"_s.arg(step), ControlProperty::Value).toBool(), mark == 1);
     }
+}
+
+// Whether the control shows on its step: a hidden frame hides its controls; the step itself
+// need not be the one in sight, but it is one the main window's list of steps offers.
+bool shownOnItsStep(const QWidget *control, const QWidget *window, const MainWindow &main)
+{
+    static const QStringList steps = {u"AssiFirmenadresse"_s, u"AssiStellenangebot"_s, u"AssiArbeitsbeginn"_s,
+                                      u"AssiWerdegang"_s,     u"AssiFremdsprachen"_s,  u"AssiKenntnisse"_s,
+                                      u"AssiEigenschaften"_s, u"AssiDienstreise"_s,    u"AssiGrund"_s,
+                                      u"AssiSonstiges"_s};
+    for (const QWidget *w = control; w && w != window; w = w->parentWidget()) {
+        if (qobject_cast<const LetterStepPage *>(w)) {
+            const qsizetype step = steps.indexOf(w->objectName());
+            if (step >= 0 && !main.isVisible(u"AssistentStatusSchreiben_%1"_s.arg(step)))
+                return false;
+        } else if (w->isHidden()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Every option, check box, list and style button the wizard shows stands for what is stored:
+// the record's answer as the letter reads it, or, for the few that set the program's own
+// settings, the user's settings.
+void verifyShownIsStored(Program &p, SchreibenAssi *w, const QString &when)
+{
+    const Bewerbungsdaten r = LetterWizardAnswers::shownAnswers(p.state.record, p.state.SchuelerversionFlag == 1);
+    const BenutzerCfg &cfg = p.state.benutzerCfg;
+    const auto &options = w->form().options();
+    const MainWindow main = p.main();
+    int compared = 0;
+    for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+        if ((!qobject_cast<QRadioButton *>(b) && !qobject_cast<QCheckBox *>(b)) || !shownOnItsStep(b, w, main))
+            continue;
+        const QString name = b->objectName();
+        bool stored = false;
+        if (const auto bound = options.constFind(b); bound != options.cend())
+            stored = LetterWizardFields::text(r, bound->tag).compare(bound->value, Qt::CaseInsensitive) == 0;
+        else if (name.startsWith(u"BerufstypOption_"))
+            stored = name.section(u'_', 1).toInt() == r.BerufsArt;
+        else if (name == u"ModernCheck")
+            stored = cfg.TextvarianteSelbstsicher == 1;
+        else if (name.startsWith(u"AnlagenOrtOption_"))
+            stored = name.section(u'_', 1).toInt() == (cfg.AnlagenAufDeckblattFlag == 1 ? 2 : 1);
+        else
+            QFAIL(qPrintable(u"no stored answer known for "_s + name));
+        QVERIFY2(b->isChecked() == stored,
+                 qPrintable(when + u": "_s + name + (b->isChecked() ? u" chosen, not stored"_s : u" stored, not chosen"_s)));
+        ++compared;
+    }
+    for (const QComboBox *list : w->findChildren<QComboBox *>()) {
+        if (!shownOnItsStep(list, w, main))
+            continue;
+        QCOMPARE(list->objectName(), u"LandCombo"_s);
+        // The country counts with its tick only.
+        if (!r.LandInAdresseAngebenFlag)
+            continue;
+        QVERIFY2(list->currentText().compare(r.FirmaLand, Qt::CaseInsensitive) == 0,
+                 qPrintable(when + u": the country list shows "_s + list->currentText() + u", stored: "_s + r.FirmaLand));
+    }
+    const auto &bars = w->form().variantBars();
+    for (auto bar = bars.cbegin(); bar != bars.cend(); ++bar) {
+        if (!shownOnItsStep(bar->buttons, w, main))
+            continue;
+        const int stored = LetterWizardFields::text(r, LetterVariantBars::bar(bar.key()).tag).toInt();
+        for (qsizetype i = 0; i < bar->keys.size(); ++i)
+            QVERIFY2(bar->keys.at(i)->isChecked() == (i == stored),
+                     qPrintable(when + u": "_s + bar->keys.at(i)->objectName() + u", stored style "_s + QString::number(stored)));
+    }
+    QVERIFY(compared > 20);
+}
+
+// A box's whole text replaced as a user does it: into the box, all of it selected, the new text
+// typed, and on with Tab.
+bool retype(FlowFixture &p, const QString &window, const QString &box, const QString &text)
+{
+    auto *edit = ProgramSteps::control<QLineEdit>(p, window, box);
+    if (!edit || !edit->isVisible())
+        return false;
+    edit->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ProgramSteps::settle();
+    return edit->text() == text;
+}
+
+// The letter as its generator makes it for the output window, in `language`, as plain text.
+QString finalLetter(Program &p, const QString &language)
+{
+    p.state.app.outputLanguage.AusgabeSprache = language;
+    ManagedWindow *generator = p.windows.load(u"DruckenSchreiben"_s);
+    if (!generator)
+        return {};
+    generator->pressControl(u"OK"_s);
+    ProgramSteps::settle();
+    const QString text = ownEngineText(p.paths().tempDocument(Paths::TempDocument::AnschreibenTMP));
+    p.windows.unload(u"DruckenSchreiben"_s);
+    ProgramSteps::settle();
+    return text;
 }
 
 } // namespace
@@ -1308,6 +1413,185 @@ private Q_SLOTS:
         p.main().set(u"AssistentStatusSchreiben_1"_s, ControlProperty::Value, true);
         const QString letter = previewText(w);
         QVERIFY2(!letter.contains(u"als Industriekaufmann.") || sentence.contains(u"Industriekaufmann"), qPrintable(letter));
+    }
+
+    // Every option, check box, list and style button shows what the record stores, after the
+    // load (also where the load shows an answer of its own: an application begun as unsolicited
+    // in the welcome dialog) and after each answer that changes other controls in code.
+    void everyChoiceShownIsStored_data()
+    {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<bool>("unsolicited");
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("a stored offer") << QStringList{} << false << false << QStringList{};
+        QTest::newRow("begun as unsolicited, nothing answered")
+            << QStringList{u"StellenAngebot="_s, u"Einleitung=0"_s} << true << false << QStringList{};
+        QTest::newRow("begun as unsolicited over a stored offer")
+            << QStringList{u"StellenAngebot=j"_s, u"Eignung=m"_s} << true << false << QStringList{};
+        QTest::newRow("pupil begun as unsolicited") << QStringList{u"StellenAngebot="_s} << true << true << QStringList{};
+        QTest::newRow("no country stored") << QStringList{u"FirmaLand="_s, u"LandInAdresseAngebenFlag=-1"_s} << false
+                                           << false << QStringList{};
+        QTest::newRow("answers that change other controls")
+            << QStringList{u"Reise=j"_s, u"ReiseBereitschaft=j"_s} << false << false
+            << QStringList{u"step:1"_s, u"click:StellenangebotQuelle_2"_s, u"erase:QuelleBox"_s,
+                           u"type:QuelleBox:Nordstadt Zeitung"_s, u"click:StellenangebotOptionNein"_s,
+                           u"click:Einleitung2Option"_s, u"click:StellenangebotOptionJa"_s, u"click:GehaltOptionJa"_s,
+                           u"step:0"_s, u"click:BerufstypOption_1"_s, u"click:ansprechpartnerOptionNein"_s,
+                           u"click:LandCheck"_s, u"step:2"_s, u"click:JetzigeStelleOptionJa"_s, u"step:4"_s,
+                           u"erase:Sprache1Box"_s, u"step:7"_s, u"click:DienstreisenOptionNein"_s,
+                           u"click:UmzugOptionJa"_s, u"click:UmzugBereitJaOption"_s, u"click:UmzugOptionNein"_s,
+                           u"step:8"_s, u"click:GrundOption_2"_s};
+    }
+    void everyChoiceShownIsStored()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(bool, unsolicited);
+        QFETCH(bool, pupil);
+        QFETCH(QStringList, actions);
+        Program p;
+        p.loadSample();
+        answerLetter(p.state.record);
+        for (const QString &f : std::as_const(setup))
+            QVERIFY2(LetterWizardFields::set(p.state.record, f.section(u'=', 0, 0), f.section(u'=', 1)), qPrintable(f));
+        p.state.BlindbewerbungFlag = unsolicited ? -1 : 0;
+        p.state.SchuelerversionFlag = pupil ? 1 : 0;
+        SchreibenAssi *w = p.open();
+        QVERIFY(w);
+        w->show();
+        verifyShownIsStored(p, w, u"after the load"_s);
+        if (QTest::currentTestFailed())
+            return;
+        if (unsolicited) {
+            // The letter opens with the sentence the wizard shows chosen.
+            QCOMPARE(p.state.record.StellenAngebot, u"n"_s);
+            QVERIFY(p.state.record.Einleitung >= 1);
+            QVERIFY2(previewText(w).contains(u"hiermit bewerbe ich mich"_s), qPrintable(previewText(w)));
+        }
+        for (const QString &a : std::as_const(actions)) {
+            if (a.startsWith(u"step:"))
+                p.main().set(u"AssistentStatusSchreiben_"_s + a.mid(5), ControlProperty::Value, true);
+            else
+                act(w, a);
+            verifyShownIsStored(p, w, u"after "_s + a);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    // A proposed opening the user did not edit names the job title as it is when the letter is
+    // made, whichever window changed it (the letter wizard, the CV wizard, the cover sheet), in
+    // the German and the English letter; an opening the user wrote stays as written.
+    void proposedOpeningNamesTheCurrentTitle_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<QString>("typed");
+        const QString typed = u"Gern arbeite ich als Industriekaufmann bei Ihnen."_s;
+        for (const char16_t *window : {u"Schreiben_Assi", u"Leben_Assi", u"DECK"}) {
+            const QString name = QString::fromUtf16(window);
+            QTest::addRow("%s, Formulierung 2", qPrintable(name)) << name << u"Einleitung1Option"_s << false << QString();
+            QTest::addRow("%s, Formulierung 2, pupil", qPrintable(name)) << name << u"Einleitung1Option"_s << true << QString();
+            QTest::addRow("%s, Formulierung 1, pupil", qPrintable(name)) << name << u"Einleitung2Option"_s << true << QString();
+            QTest::addRow("%s, typed", qPrintable(name)) << name << u"Einleitung1Option"_s << false << typed;
+        }
+    }
+    void proposedOpeningNamesTheCurrentTitle()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, option);
+        QFETCH(bool, pupil);
+        QFETCH(QString, typed);
+        const QString title = u"Einkaufsassistentin"_s;
+        Program p;
+        p.loadSample();
+        answerLetter(p.state.record);
+        p.state.record.StellenAngebot.clear();
+        p.state.SchuelerversionFlag = pupil ? 1 : 0;
+        SchreibenAssi *w = p.open();
+        QVERIFY(w);
+        w->show();
+        p.main().set(u"AssistentStatusSchreiben_1"_s, ControlProperty::Value, true);
+        act(w, u"click:StellenangebotOptionNein"_s);
+        act(w, u"click:"_s + option);
+        const QString box = option == u"Einleitung1Option" ? u"Einleitungssatz1Box"_s : u"Einleitungssatz2Box"_s;
+        if (!typed.isEmpty()) {
+            act(w, u"erase:"_s + box);
+            act(w, u"type:"_s + box + u':' + typed);
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        // The title changed where the row says.
+        if (window == u"Schreiben_Assi") {
+            p.main().set(u"AssistentStatusSchreiben_0"_s, ControlProperty::Value, true);
+            QVERIFY(retype(p, window, u"BerufBox"_s, title));
+            p.windows.unload(window);
+        } else {
+            p.windows.unload(u"Schreiben_Assi"_s);
+            if (window == u"Leben_Assi") {
+                p.main().set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
+                p.main().set(u"AssistentStatusLeben_0"_s, ControlProperty::Value, true);
+            } else {
+                ManagedWindow *deck = p.windows.load(window);
+                QVERIFY(deck);
+                deck->showWindow();
+                // The cover sheet opens on its enclosures when its data are complete: its
+                // first tab has the job.
+                auto *tabs = ProgramSteps::control<QTabBar>(p, window, u"SSTab1"_s);
+                QVERIFY(tabs);
+                QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+            }
+            ProgramSteps::settle();
+            QVERIFY(retype(p, window, u"BerufBox"_s, title));
+            p.windows.unload(window);
+        }
+        ProgramSteps::settle();
+        QCOMPARE(p.state.record.Beruf, title);
+
+        const int opening = option == u"Einleitung1Option" ? 1 : 2;
+        const QString proposal = opening == 1 ? LetterWizardTexts::defaultOpening1(pupil, title)
+                                              : LetterWizardTexts::defaultOpening2(pupil, 0, title);
+        for (const QString &language : {u"DE"_s, u"EN"_s}) {
+            const QString letter = finalLetter(p, language);
+            const bool english = language == u"EN";
+            // The subject (German letters have one), and the opening after the salutation.
+            const qsizetype salutation = letter.indexOf(english ? u"\nDear "_s : u"\nSehr geehrte "_s);
+            QVERIFY2(salutation > 0, qPrintable(letter));
+            const QString head = letter.left(salutation);
+            if (!english) {
+                const QString subject = head.trimmed().section(u'\n', -1).trimmed();
+                QVERIFY2(subject.contains(title), qPrintable(language + u" subject: "_s + subject));
+            }
+            QVERIFY2(!head.contains(u"Industriekaufmann"_s), qPrintable(head));
+            QString first;
+            const QStringList lines = letter.mid(salutation + 1).split(u'\n').mid(1);
+            for (const QString &line : lines) {
+                if (!line.trimmed().isEmpty()) {
+                    first = line.trimmed();
+                    break;
+                }
+            }
+            QVERIFY2(!first.contains(u"Industriekaufmann"_s) || !typed.isEmpty(), qPrintable(language + u": "_s + first));
+            if (!typed.isEmpty()) {
+                // Written by the user: as written (the first letter after the salutation's comma
+                // in lower case), translated in English where the translation is on.
+                QVERIFY2(first.contains(typed.mid(1)), qPrintable(language + u": "_s + first));
+            } else if (!english) {
+                QVERIFY2(first.contains(proposal.trimmed().mid(1)), qPrintable(language + u": "_s + first));
+            } else {
+                QVERIFY2(first.contains(title), qPrintable(language + u": "_s + first));
+                QVERIFY2(!first.contains(u"bewerbe"_s) && !first.contains(u"Sie "_s), qPrintable(language + u": "_s + first));
+            }
+        }
+
+        // The letter wizard opened again shows the opening the letter has.
+        p.state.app.outputLanguage.AusgabeSprache = u"DE"_s;
+        QVERIFY(p.open());
+        QCOMPARE(p.text(box), typed.isEmpty() ? proposal : typed);
+        QCOMPARE(LetterWizardFields::text(p.state.record, opening == 1 ? u"Einleitungssatz1"_s : u"Einleitungssatz2"_s),
+                 typed.isEmpty() ? proposal : typed);
     }
 
     // A table file that cannot be written is reported, and the row is kept for the next write.
