@@ -331,13 +331,14 @@ QString englishAs(const Bewerbungsdaten &r, const OpeningParagraph::Translate &t
 
 // The proposed opening 1 or 2 of an unsolicited application in English: the program's own
 // sentence, as the German proposal says it, with the job translated.
-QString englishProposal(const Bewerbungsdaten &r, const LetterGeneratorState &s, const OpeningParagraph::Translate &translate)
+QString englishProposal(const Bewerbungsdaten &r, const LetterGeneratorState &s,
+                        const OpeningParagraph::Translate &translate)
 {
     const bool pupil = s.SchuelerversionFlag == 1;
     const QString as = englishAs(r, translate);
     if (r.Einleitung == 1)
-        return (pupil ? QStringLiteral("I am writing to apply for an apprenticeship") : QStringLiteral("I am writing to apply for a position"))
-               + as + u".";
+        return u"I am writing to apply for "
+               + (pupil ? QStringLiteral("an apprenticeship") : QStringLiteral("a position")) + as + u".";
     if (pupil)
         return u"Do you need a good apprentice? Then I would like to apply for a suitable apprenticeship" + as + u".";
     switch (r.BerufsArt) {

@@ -316,9 +316,9 @@ std::optional<bool> JobOfferPage::keyPress(QLineEdit *box, QKeyEvent *event)
     if (const Opening *o = openingOf(box)) {
         if (key == Qt::Key_Escape) {
             // Back to what is stored: a proposal as it reads now.
-            const A::Opening opening = A::opening(o->option->objectName());
-            box->setText(A::openingProposed(record(), opening.Einleitung) ? A::proposedOpening(record(), opening.Einleitung, pupil())
-                                                                          : field(opening.sentenceTag));
+            const int n = A::opening(o->option->objectName()).Einleitung;
+            box->setText(A::openingProposed(record(), n) ? A::proposedOpening(record(), n, pupil())
+                                                         : storedOpening(record(), n));
             return true;
         }
         // Writing into a sentence chooses it.
