@@ -131,14 +131,18 @@ bool writeJob(CvRun &run, const Jobs &jobs, int n)
         const bool plural = keyPointFilled(points[1]);
         const QString label = en ? (plural ? QStringLiteral("Main activities: ") : QStringLiteral("Main activity: "))
                                  : (plural ? QStringLiteral("Aufgabenschwerpunkte: ") : QStringLiteral("Aufgabenschwerpunkt: "));
-        run.write(QStringLiteral("\\par\\tab "));
+        // The label keeps with the first activity below it ("\\keepn" before the label's text,
+        // where every reader takes it), which is set as before.
+        run.write(QStringLiteral("\\par\\keepn\\tab "));
         run.drucken(RtfSegment().text(label));
     }
+    bool first = true;
     for (int k = 1; k <= 3; ++k) {
         if (!keyPointFilled(points[k - 1]))
             continue;
         QString text = QStringLiteral("- ") + points[k - 1];
-        run.write(QStringLiteral("\\par\\tab "));
+        run.write(first ? QString(u"\\par" + run.out.paragraphReset() + u"\\tab ") : QStringLiteral("\\par\\tab "));
+        first = false;
         // "Do not translate" keeps the user's own wording, also over an earlier translation.
         if (en && run.s.TaetigkeitenNichtUebersetzenFlag == 0)
             text = run.translated(text, keyPointBlock(n, k));

@@ -24,64 +24,174 @@ bool yes(const QString &value)
 
 const QString kBold = QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 ");
 
-// A start typed as a date ("01.03.2027", "1. März 2027", "März 2027") follows "zum"; other words
-// ("sofort", "nach Vereinbarung", "ab April") stand in the sentence as typed.
-bool typedAsDate(const QString &typed)
+// A month's number from its German name or abbreviation ("März", "Mrz.", "Sept"); 0 for other words.
+int germanMonth(const QString &word)
 {
-    const QString text = typed.trimmed();
-    if (text.isEmpty())
-        return false;
-    if (text.at(0).isDigit())
-        return true;
-    static const QStringList months = {u"jan"_s, u"feb"_s, u"mär"_s, u"mae"_s, u"apr"_s, u"mai"_s, u"jun"_s,
-                                       u"jul"_s, u"aug"_s, u"sep"_s, u"okt"_s, u"nov"_s, u"dez"_s};
-    const QString word = text.section(u' ', 0, 0).toLower();
-    return std::any_of(months.cbegin(), months.cend(), [&word](const QString &m) { return word.startsWith(m); });
+    static const char16_t *const prefixes[12][3] = {
+        {u"jan", nullptr, nullptr}, {u"feb", nullptr, nullptr}, {u"mär", u"mae", u"mrz"}, {u"apr", nullptr, nullptr},
+        {u"mai", nullptr, nullptr}, {u"jun", nullptr, nullptr}, {u"jul", nullptr, nullptr}, {u"aug", nullptr, nullptr},
+        {u"sep", nullptr, nullptr}, {u"okt", nullptr, nullptr}, {u"nov", nullptr, nullptr}, {u"dez", nullptr, nullptr},
+    };
+    QString lower = word.toLower();
+    if (lower.endsWith(u'.'))
+        lower.chop(1);
+    if (lower.size() < 3)
+        return 0;
+    for (int m = 0; m < 12; ++m) {
+        for (const char16_t *prefix : prefixes[m]) {
+            if (prefix && lower.startsWith(QStringView(prefix)))
+                return m + 1;
+        }
+    }
+    return 0;
 }
 
-// "sofort", "nach Vereinbarung": what the applicant may type for the start, in English.
-QString englishStartWords(const QString &typed)
+QString englishMonth(int month)
 {
+    static const char *const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+    return QString::fromLatin1(names[month - 1]);
+}
+
+// The start of work (or, for pupils, of the apprenticeship) as the applicant typed it, read as a
+// sentence needs it: a day ("01.08.2027", "1. März 2027"), a span of time ("März 2027", "08/2027",
+// "Sommer 2027", "2027"), at once ("sofort"), or other words that stand as typed ("nach
+// Vereinbarung", "Anfang März", "ab April").
+struct Start
+{
+    enum Kind { Day, Span, AtOnce, Words };
+    Kind kind = Words;
+    QString german;  // after a verb: "zum 01.08.2027", "im Sommer 2027", "ab sofort", "Anfang März"
+    QString english; // "on 01/08/2027", "in summer 2027", "immediately"; empty when only a translation tells
+};
+
+QString englishPeriod(const QString &typed);
+
+Start readStart(const QString &typed, bool american, const DateForms &forms)
+{
+    Start start;
+    const QString text = typed.trimmed().simplified();
+    start.german = text;
+    if (text.isEmpty())
+        return start;
+    const QString lower = text.toLower();
+    if (lower == u"sofort" || lower == u"ab sofort") {
+        start.kind = Start::AtOnce;
+        start.german = QStringLiteral("ab sofort");
+        start.english = QStringLiteral("immediately");
+        return start;
+    }
     static const QHash<QString, QString> words = {
-        {u"sofort"_s, u"immediately"_s},           {u"ab sofort"_s, u"immediately"_s},
-        {u"umgehend"_s, u"immediately"_s},         {u"jederzeit"_s, u"at any time"_s},
-        {u"kurzfristig"_s, u"at short notice"_s},  {u"nach vereinbarung"_s, u"at a time to be agreed"_s},
+        {u"umgehend"_s, u"immediately"_s},          {u"jederzeit"_s, u"at any time"_s},
+        {u"kurzfristig"_s, u"at short notice"_s},   {u"nach vereinbarung"_s, u"at a time to be agreed"_s},
         {u"nach absprache"_s, u"at a time to be agreed"_s},
     };
-    return words.value(typed.trimmed().toLower());
-}
+    if (words.contains(lower)) {
+        start.english = words.value(lower);
+        return start;
+    }
 
-// "I could start work on 01/03/2027." with the date written as the CV's English dates are
-// ("in 03/2027" for a month), also when it was typed with the month's German name; "sofort" and
-// the like in English; other words are the applicant's, translated, in a sentence that fits any
-// of them.
-QString englishStart(const QString &typed, bool american, const DateForms &forms,
-                     const std::function<QString(const QString &)> &translate)
-{
-    QString start = typed.trimmed();
-    // "ab 01.03.2027", "zum 1. März 2027".
+    static const QRegularExpression numericDay(u"^\\d{1,2}\\.\\s*\\d{1,2}\\.\\s*(\\d{2}|\\d{4})?$|^\\d{1,2}/\\d{1,2}/\\d{2,4}$"_s);
+    static const QRegularExpression namedDay(u"^\\d{1,2}\\.\\s*(\\p{L}+\\.?)(?:\\s+(\\d{4}))?$"_s);
+    static const QRegularExpression namedMonth(u"^(\\p{L}+\\.?)(?:\\s+(\\d{4}))?$"_s);
+    static const QRegularExpression numericMonth(u"^(\\d{1,2})\\s*[./]\\s*(\\d{4})$"_s);
+    static const QRegularExpression year(u"^\\d{4}$"_s);
+    static const QRegularExpression season(u"^(frühjahr|frühling|sommer|herbst|winter)(?:\\s+(\\d{4}))?$"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression partOf(u"^(anfang|mitte|ende)\\s+(\\p{L}+\\.?\\s+\\d{4}|\\p{L}+\\.?|\\d{4})$"_s,
+                                           QRegularExpression::CaseInsensitiveOption);
+    const auto englishWhen = [&](const QString &date) -> QString {
+        const QString numeric = forms.englishDate(date, american);
+        if (numeric.count(u'/') >= 2)
+            return u"on " + numeric;
+        return {};
+    };
+    // "ab dem 01.03.2027", "zum 1. März": the applicant's own preposition stays in German.
+    QString bare = text;
     for (const char16_t *before : {u"ab dem ", u"ab ", u"zum ", u"am "}) {
-        const QString b = QString::fromUtf16(before);
-        if (start.startsWith(b, Qt::CaseInsensitive) && !forms.englishDate(start.mid(b.size()), american).isEmpty())
-            start = start.mid(b.size());
+        if (bare.startsWith(QStringView(before), Qt::CaseInsensitive)) {
+            bare = bare.mid(qsizetype(std::char_traits<char16_t>::length(before)));
+            break;
+        }
     }
-    QString date = forms.englishDate(start, american);
-    if (date.isEmpty()) {
-        // Other numeric forms ("01/03/2027", "1-3-27") as the CV converts them.
-        QString dayFirst;
-        QString monthFirst;
-        forms.DatumKonvertierungSub(start, dayFirst, monthFirst);
-        const QString converted = american ? monthFirst : dayFirst;
-        if (!converted.isEmpty() && std::none_of(converted.cbegin(), converted.cend(), [](QChar c) { return c.isLetter(); }))
-            date = converted;
+    if (numericDay.match(bare).hasMatch()
+        || (namedDay.match(bare).hasMatch() && germanMonth(namedDay.match(bare).captured(1)) > 0)) {
+        start.kind = bare == text ? Start::Day : Start::Words;
+        start.german = bare == text ? QString(u"zum " + text) : text;
+        start.english = englishWhen(bare);
+        if (start.english.isEmpty()) {
+            // "01.08." without a year, "1. März".
+            QString dayFirst;
+            QString monthFirst;
+            forms.DatumKonvertierungSub(bare, dayFirst, monthFirst);
+            const QString converted = american ? monthFirst : dayFirst;
+            if (!converted.isEmpty() && std::none_of(converted.cbegin(), converted.cend(), [](QChar c) { return c.isLetter(); }))
+                start.english = u"on " + converted;
+        }
+        return start;
     }
-    if (!date.isEmpty())
-        return (date.count(u'/') >= 2 ? QStringLiteral("I could start work on ") : QStringLiteral("I could start work in "))
-               + date + u". ";
-    const QString words = englishStartWords(start);
-    if (!words.isEmpty())
-        return u"I could start work " + words + u". ";
-    return u"My earliest possible start date is " + (translate ? translate(start) : start) + u". ";
+    if (bare != text)
+        return start;
+    if (const QRegularExpressionMatch m = namedMonth.match(text); m.hasMatch() && germanMonth(m.captured(1)) > 0) {
+        start.kind = Start::Span;
+        start.german = u"im " + text;
+        start.english = u"in " + englishMonth(germanMonth(m.captured(1))) + (m.captured(2).isEmpty() ? QString() : u" " + m.captured(2));
+        return start;
+    }
+    if (const QRegularExpressionMatch m = numericMonth.match(text); m.hasMatch() && m.captured(1).toInt() >= 1
+                                                                     && m.captured(1).toInt() <= 12) {
+        start.kind = Start::Span;
+        start.german = u"ab " + text;
+        start.english = u"in " + englishMonth(m.captured(1).toInt()) + u" " + m.captured(2);
+        return start;
+    }
+    if (year.match(text).hasMatch()) {
+        start.kind = Start::Span;
+        start.german = u"im Jahr " + text;
+        start.english = u"in " + text;
+        return start;
+    }
+    if (const QRegularExpressionMatch m = season.match(text); m.hasMatch()) {
+        static const QHash<QString, QString> seasons = {{u"frühjahr"_s, u"spring"_s}, {u"frühling"_s, u"spring"_s},
+                                                        {u"sommer"_s, u"summer"_s},   {u"herbst"_s, u"autumn"_s},
+                                                        {u"winter"_s, u"winter"_s}};
+        start.kind = Start::Span;
+        start.german = u"im " + text;
+        start.english = u"in " + seasons.value(m.captured(1).toLower())
+                        + (m.captured(2).isEmpty() ? QString() : u" " + m.captured(2));
+        return start;
+    }
+    if (const QRegularExpressionMatch m = partOf.match(text); m.hasMatch()) {
+        // "Anfang März 2027": what follows is a month, perhaps with its year, or a year.
+        const QString rest = m.captured(2);
+        const int month = germanMonth(rest.section(u' ', 0, 0));
+        const QString yearText = rest.section(u' ', 1, 1);
+        QString what;
+        if (month > 0)
+            what = englishMonth(month) + (yearText.isEmpty() ? QString() : u" " + yearText);
+        else if (year.match(rest).hasMatch())
+            what = rest;
+        if (!what.isEmpty()) {
+            const QString part = m.captured(1).toLower();
+            start.english = part == u"anfang" ? QString(u"at the beginning of " + what)
+                            : part == u"mitte" ? QString(u"in mid-" + what)
+                                               : QString(u"at the end of " + what);
+        }
+        return start;
+    }
+    // A span from now ("3 Monate", "vier Wochen"), as a pupil may answer when he could start.
+    if (const QString period = englishPeriod(text); !period.isEmpty()) {
+        start.kind = Start::Span;
+        start.german = u"in " + CircumstancesParagraphs::noticePeriod(text, true);
+        start.english = u"in " + period;
+        return start;
+    }
+    // Other forms that begin with a number ("3. Quartal 2027") are a point in time.
+    if (text.at(0).isDigit()) {
+        start.kind = Start::Span;
+        start.german = u"zum " + text;
+    }
+    return start;
 }
 
 // A notice period typed as a number of days, weeks, months or years, perhaps to the end of a
@@ -210,6 +320,7 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
     // " EUR" until the applicant types one).
     if (!salaryAmountGiven(r) && r.VarianteGehalt >= 0 && r.VarianteGehalt <= 2)
         return {};
+    const QString named = salaryAmountGiven(r) ? QString(u"Meine Gehaltsvorstellung liegt bei " + G + u". ") : QString();
     // The library's VG 1 and 2 lack their subject ("und würde", "und hoffe"); its VG 1 calls
     // the amount the current salary, but the applicant gives the salary wished for.
     switch (r.VarianteGehalt) {
@@ -219,13 +330,17 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
         return u"Mein Gehaltswunsch liegt bei " + G + u"; im Vordergrund stehen für mich jedoch die Aufgabe und ihre Perspektiven.";
     case 2:
         return u"Mein Wunschgehalt liegt bei " + G + u", und ich hoffe, damit in Ihr Gehaltsgefüge zu passen.";
+    // The variants 3 and 4 name no amount: a typed one is named before them. No answer says the
+    // starting salary matters little to the applicant, so variant 4 does not say it.
     case 3:
-        return QStringLiteral("Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir "
-                              "passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich "
-                              "mich gerne mit Ihnen darüber austauschen.");
+        return named
+               + u"Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir "
+                 u"passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich "
+                 u"mich gerne mit Ihnen darüber austauschen.";
     case 4:
-        return QStringLiteral("Das Anfangsgehalt ist für mich nicht so wichtig. Ich wünsche mir die Chance, Sie durch Leistung zu "
-                              "überzeugen und nach der Einarbeitungszeit das Gehalt fair anzupassen.");
+        return named
+               + u"Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen und nach der Einarbeitungszeit das Gehalt fair "
+                 u"anzupassen.";
     default:
         return {};
     }
@@ -388,14 +503,29 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
     // After "von" and before "beträgt", in the one sentence that names the period.
     const QString vonFrist = d ? noticePeriod(Frist, true) : QString();
     const QString fristBetraegt = d ? noticePeriod(Frist, false) : QString();
-    // The start as the sentence takes it: "zum 01.03.2027", "sofort".
-    const auto when = [](const QString &typed) { return typedAsDate(typed) ? QString(u"zum " + typed) : typed; };
-    const bool date = typedAsDate(AB);
+    const bool american = s.AmerikanischFlag == -1;
+    const Start start = readStart(AB, american, forms);
+    // A pupil's "Frist" is the answer to "Wann können Sie beginnen?".
+    const Start pupilStart = readStart(Frist, american, forms);
+    const auto english = [&translate](const Start &when) {
+        return !when.english.isEmpty() ? when.english : translate ? translate(when.german) : when.german;
+    };
     QString texts[4];
-    if (s.AusgabeSprache == u"EN") {
+    if (s.AusgabeSprache == u"EN" && s.SchuelerversionFlag == 1) {
+        const QString W = s.PraktikumFlag == 1 ? QStringLiteral("the internship") : QStringLiteral("the apprenticeship");
+        const auto could = [&](const Start &when) {
+            return when.english.isEmpty() ? QString(u"My earliest possible start date for " + W + u" is " + english(when) + u". ")
+                                          : QString(u"I could start " + W + u" " + when.english + u". ");
+        };
+        texts[0] = u"I could start " + W + u" at the next possible date. ";
+        texts[1] = could(start);
+        texts[2] = u"I could start " + W + u" after the end of the school year. ";
+        texts[3] = could(pupilStart);
+    } else if (s.AusgabeSprache == u"EN") {
         // "after notice period" of the library gets its article.
         texts[0] = QStringLiteral("I could start work short-term. ");
-        texts[1] = englishStart(AB, s.AmerikanischFlag == -1, forms, translate);
+        texts[1] = start.english.isEmpty() ? QString(u"My earliest possible start date is " + english(start) + u". ")
+                                           : QString(u"I could start work " + start.english + u". ");
         texts[2] = QStringLiteral("Since I am currently employed, I could start after the notice period. ");
         const QString period = englishPeriod(Frist);
         texts[3] = u"Since I am currently employed, the earliest possible commencement date would be after a notice period of "
@@ -403,16 +533,16 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
     } else if (s.SchuelerversionFlag == 1) {
         const QString W = s.PraktikumFlag == 1 ? QStringLiteral("Das Praktikum") : QStringLiteral("Die Ausbildung");
         texts[0] = W + u" bei Ihnen könnte ich zum nächsten Termin beginnen.";
-        texts[1] = W + u" bei Ihnen könnte ich " + when(AB) + u" beginnen.";
+        texts[1] = W + u" bei Ihnen könnte ich " + start.german + u" beginnen.";
         texts[2] = W + u" könnte ich nach Schuljahresende beginnen.";
-        texts[3] = W + u" könnte ich " + when(Frist) + u" beginnen.";
+        texts[3] = W + u" könnte ich " + pupilStart.german + u" beginnen.";
     } else {
         // Mended from the library: the two blanks before "aufnehmen", "Es wär", "Arbeitaufnahme",
         // "die Arbeit bei Ihnen beginnen" without "zu", "die Arbeit bei zu jedem".
         switch (r.VarianteArbeitsBeginn) {
         case 0:
             texts[0] = QStringLiteral("Die Arbeit bei Ihnen könnte ich kurzfristig beginnen.");
-            texts[1] = u"Die Arbeit bei Ihnen könnte ich " + when(AB) + u" aufnehmen.";
+            texts[1] = u"Die Arbeit bei Ihnen könnte ich " + start.german + u" aufnehmen.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und könnte die Arbeit bei Ihnen nach Ablauf "
                                       "der Kündigungsfrist aufnehmen.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach der Kündigungsfrist von "
@@ -420,7 +550,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             break;
         case 1:
             texts[0] = QStringLiteral("Es wäre schön, wenn ich die Arbeit bei Ihnen kurzfristig beginnen könnte.");
-            texts[1] = u"Es wäre schön, wenn ich die Arbeit bei Ihnen " + when(AB) + u" aufnehmen könnte.";
+            texts[1] = u"Es wäre schön, wenn ich die Arbeit bei Ihnen " + start.german + u" aufnehmen könnte.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde mich freuen, wenn ich die Arbeit "
                                       "bei Ihnen nach Ablauf der Kündigungsfrist aufnehmen könnte.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der "
@@ -429,7 +559,11 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             break;
         case 2:
             texts[0] = QStringLiteral("Die Arbeit bei Ihnen würde ich gerne kurzfristig beginnen.");
-            texts[1] = u"Einen Arbeitsbeginn " + when(AB) + u" würde ich sehr begrüßen.";
+            // "Einen Arbeitsbeginn" takes a day or a span; other words need a verb.
+            texts[1] = start.kind == Start::AtOnce ? QStringLiteral("Einen sofortigen Arbeitsbeginn würde ich sehr begrüßen.")
+                       : start.kind == Start::Words
+                           ? QString(u"Die Arbeit bei Ihnen würde ich gerne " + start.german + u" aufnehmen.")
+                           : QString(u"Einen Arbeitsbeginn " + start.german + u" würde ich sehr begrüßen.");
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde die Arbeitsaufnahme direkt nach "
                                       "Ablauf der Kündigungsfrist sehr begrüßen.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, wäre der Arbeitsbeginn nach der Kündigungsfrist von "
@@ -439,8 +573,8 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             texts[0] = QStringLiteral("Wann kann ich die Arbeit bei Ihnen beginnen? Ich stehe jederzeit zur Verfügung.");
             // The library's "Zum genannten Arbeitsbeginn" speaks of a date the employer named; the
             // date is the applicant's.
-            texts[1] = date ? QString(u"Zum " + AB + u" stehe ich Ihnen gerne zur Verfügung.")
-                            : QString(u"Ich stehe Ihnen " + AB + u" gerne zur Verfügung.");
+            texts[1] = start.kind == Start::Day ? QString(u"Zum " + AB + u" stehe ich Ihnen gerne zur Verfügung.")
+                                                : QString(u"Ich stehe Ihnen " + start.german + u" gerne zur Verfügung.");
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Nach Ablauf der Kündigungsfrist stehe ich "
                                       "gern zur Verfügung.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach der Kündigungsfrist, die " + fristBetraegt
@@ -449,8 +583,9 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         case 4:
             texts[0] = QStringLiteral("Ich kann es kaum erwarten, die Arbeit bei Ihnen zu beginnen. Ich stehe jederzeit zur "
                                       "Verfügung.");
-            texts[1] = date ? QString(u"Mein Eintrittstermin in Ihr Unternehmen kann der " + AB + u" sein.")
-                            : QString(u"Mein Eintritt in Ihr Unternehmen wäre " + AB + u" möglich.");
+            // A day is the date of entry; a span or other words say when entry is possible.
+            texts[1] = start.kind == Start::Day ? QString(u"Mein Eintrittstermin in Ihr Unternehmen kann der " + AB + u" sein.")
+                                                : QString(u"Mein Eintritt in Ihr Unternehmen wäre " + start.german + u" möglich.");
             texts[2] = QStringLiteral("Leider kann ich erst nach Ablauf der Kündigungsfrist zur Verfügung stehen, da ich noch in "
                                       "einem festen Arbeitsverhältnis stehe.");
             texts[3] = u"Ich stünde nach der Kündigungsfrist von " + vonFrist
@@ -459,7 +594,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         case 5:
             texts[0] = QStringLiteral("Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit bei Ihnen zu jedem "
                                       "gewünschten Termin beginnen.");
-            texts[1] = u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit " + when(AB) + u" beginnen.";
+            texts[1] = u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit " + start.german + u" beginnen.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Sollte meine Bewerbung Gefallen finden, "
                                       "könnte ich die Stelle nach Ablauf der Kündigungsfrist antreten.");
             texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit nach der Kündigungsfrist von "

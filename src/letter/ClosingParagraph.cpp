@@ -152,6 +152,10 @@ void ClosingParagraph::write(LetterRun &run)
                               "employment opportunity.");
     if (run.preview() && run.TXTPoint == u"S99999")
         run.write(QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 "));
+    // The end of the letter stays on one page: the closing sentence whole, the greeting and the
+    // space for the signature under it, so that no page begins with a signature alone or with
+    // the rest of the closing sentence. The keep holds until the rule over the enclosures.
+    run.write(text.isEmpty() ? QStringLiteral("\\keepn ") : QStringLiteral("\\keep\\keepn "));
     run.drucken(text);
     run.endBody();
     run.previewP3();
@@ -176,7 +180,7 @@ void ClosingParagraph::write(LetterRun &run)
     for (int i = 0; i < 3; ++i)
         run.par();
 
-    run.write(QStringLiteral("\\cf1 "));
+    run.write(QStringLiteral("\\pard \\cf1 "));
     run.write(LetterHead::rule(run));
     run.par();
     run.write(QStringLiteral("\\plain\\f2\\fs22 "));

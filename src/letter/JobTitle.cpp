@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace kd {
@@ -96,6 +97,24 @@ bool modifier(const QString &word)
                               u"los"});
 }
 
+// An English word in front of the head ("Junior", "Senior", "Financial", "Digital"): it makes the
+// title an English compound, so "Junior Analyst" stays as typed. A German adjective there is
+// declined ("Technischer"); one ending in -al or -ic without an ending is English.
+bool englishAttribute(const QString &word)
+{
+    const QString lower = word.toLower();
+    if (lower == u"junior" || lower == u"senior")
+        return true;
+    return word.size() > 3 && word.at(0).isUpper() && word.at(1).isLower() && endsWithAny(lower, {u"al", u"ic"});
+}
+
+// A word written in capitals throughout ("LAGERIST") takes its ending in capitals too.
+QString withEnding(const QString &word, qsizetype chop, const QString &ending)
+{
+    const bool capitals = word == word.toUpper() && word != word.toLower();
+    return word.chopped(chop) + (capitals ? ending.toUpper() : ending);
+}
+
 // English words that German also knows, declined as German words when they stand alone
 // ("einen Analysten", "einen Generalisten") and left as typed in an English compound
 // ("einen Business Analyst").
@@ -135,12 +154,12 @@ Head head(const QString &word, bool compound)
         return {Gender::Feminine, word};
     // Adjectives used as nouns: "Angestellter" becomes "Angestellten".
     if (endsWithAny(h, {u"angestellter", u"beauftragter", u"vorgesetzter", u"bevollmächtigter", u"beamter", u"ender"}))
-        return {Gender::Masculine, word.chopped(1) + u"n"};
+        return {Gender::Masculine, withEnding(word, 1, QStringLiteral("n"))};
     // Weak masculine nouns take -n or -en: "Pädagogen", "Gesellen", "Lageristen", "Assistenten",
     // "Therapeuten", "Chirurgen". Only persons: "Management", "Content" and "Projekt" are none.
     if (endsWithAny(h, {u"oge", u"päde", u"geselle", u"experte", u"bote", u"kollege", u"lotse", u"gehilfe", u"laie",
                         u"beamte"}))
-        return {Gender::Masculine, word + u"n"};
+        return {Gender::Masculine, withEnding(word, 0, QStringLiteral("n"))};
     const bool weak =
         endsWithAny(h, {u"assistent", u"student", u"referent", u"dozent", u"absolvent", u"präsident", u"produzent",
                         u"agent", u"konsulent", u"korrespondent", u"interessent", u"dirigent", u"rezensent", u"regent",
@@ -149,7 +168,7 @@ Head head(const QString &word, bool compound)
                         u"eut", u"chirurg", u"dramaturg"})
         && !endsWithAny(h, {u"rat", u"restaurant", u"ment"});
     if (weak)
-        return {Gender::Masculine, word + u"en"};
+        return {Gender::Masculine, withEnding(word, 0, QStringLiteral("en"))};
     // Strong masculine nouns stay as they are.
     if (endsWithAny(h, {u"rat", u"er", u"mann", u"eur", u"ör", u"or", u"ar", u"är", u"ling", u"ier", u"ee", u"arzt", u"koch",
                         u"wirt", u"chef", u"steward", u"iv", u"anwalt", u"azubi"}))
@@ -212,46 +231,76 @@ Form form(const QString &text)
     }
     if (at < 0 || !words.at(at).at(0).isLetter())
         return {};
-    const Head h = head(words.at(at), nouns.size() > 1);
+    const bool english = std::any_of(words.cbegin(), words.cbegin() + at, englishAttribute);
+    const Head h = head(words.at(at), nouns.size() > 1 || english);
     if (h.gender == Gender::Unknown)
         return {};
     words[at] = h.accusative;
     // The describing words of a masculine noun take the accusative's ending:
-    // "einen Kaufmännischen Angestellten", "einen staatlich anerkannten Erzieher".
-    if (h.gender == Gender::Masculine) {
+    // "einen Kaufmännischen Angestellten", "einen staatlich anerkannten Erzieher"; those of a
+    // neuter noun likewise: "ein erfahrenes Mitglied".
+    if (h.gender == Gender::Masculine || h.gender == Gender::Neuter) {
+        const QString ending = h.gender == Gender::Masculine ? QStringLiteral("en") : QStringLiteral("es");
         for (qsizetype i = 0; i < at; ++i) {
-            if (words.at(i).endsWith(u"er") && modifier(words.at(i)))
-                words[i] = words.at(i).chopped(2) + u"en";
-        }
-    }
-    // Of a neuter noun: "ein erfahrenes Mitglied".
-    if (h.gender == Gender::Neuter) {
-        for (qsizetype i = 0; i < at; ++i) {
-            if (words.at(i).endsWith(u"er") && modifier(words.at(i)))
-                words[i] = words.at(i).chopped(2) + u"es";
+            const bool conjunction = words.at(i).compare(u"oder", Qt::CaseInsensitive) == 0;
+            if (!conjunction && words.at(i).endsWith(u"er", Qt::CaseInsensitive) && modifier(words.at(i)))
+                words[i] = withEnding(words.at(i), 2, ending);
         }
     }
     return {h.gender, words.join(u' ')};
 }
 
-// The forms of a title ("Koch/Köchin"); a slash inside brackets ("(m/w/d)") or between two
-// abbreviations ("UX/UI Designer") parts nothing.
-QStringList forms(const QString &title)
+// One form of a title and what joins it to the one before: "/" or " oder ".
+struct Part
 {
-    QStringList parts;
+    QString joint;
+    QString text;
+};
+
+// The forms of a title ("Koch/Köchin", "Koch oder Köchin"); a slash inside brackets ("(m/w/d)")
+// or between two abbreviations ("UX/UI Designer") parts nothing, nor does "oder" after the job's
+// field ("Mitarbeiter für Einkauf oder Vertrieb") or before a word that names no person of its
+// own ("Gesundheits- oder Krankenpfleger", "Koch oder ähnliches").
+QList<Part> forms(const QString &title)
+{
+    QList<Part> parts;
     int depth = 0;
     qsizetype from = 0;
+    QString joint;
     for (qsizetype i = 0; i < title.size(); ++i) {
         if (title.at(i) == u'(')
             ++depth;
         else if (title.at(i) == u')' && depth > 0)
             --depth;
         else if (title.at(i) == u'/' && depth == 0 && !abbreviation(title.mid(from, i - from).section(u' ', -1))) {
-            parts << title.mid(from, i - from);
+            parts.append({joint, title.mid(from, i - from)});
+            joint = QStringLiteral("/");
             from = i + 1;
         }
     }
-    return parts << title.mid(from);
+    parts.append({joint, title.mid(from)});
+
+    QList<Part> split;
+    for (const Part &part : std::as_const(parts)) {
+        const QStringList words = part.text.split(u' ');
+        qsizetype start = 0;
+        QString partJoint = part.joint;
+        for (qsizetype i = 1; i + 1 < words.size(); ++i) {
+            const QString lower = words.at(i).toLower();
+            if (lower != u"oder" && lower != u"bzw.") {
+                if (endsHeadRange(words.at(i)))
+                    break;
+                continue;
+            }
+            if (words.at(i - 1).endsWith(u'-') || words.at(i + 1).isEmpty() || !words.at(i + 1).at(0).isUpper())
+                break;
+            split.append({partJoint, words.mid(start, i - start).join(u' ')});
+            partJoint = u" " + words.at(i) + u" ";
+            start = i + 1;
+        }
+        split.append({partJoint, words.mid(start).join(u' ')});
+    }
+    return split;
 }
 
 } // namespace
@@ -267,15 +316,14 @@ QString JobTitle::sought(const QString &title, const QString &adjective)
     // gender open.
     QString text;
     Gender previous = Gender::Unknown;
-    const QStringList parts = forms(typed);
-    for (const QString &part : parts) {
-        const QString p = part.trimmed();
+    const QList<Part> parts = forms(typed);
+    for (const Part &part : parts) {
+        const QString p = part.text.trimmed();
         const bool ownWord = !p.isEmpty() && (parts.size() == 1 || p.at(0).isUpper());
         const Form f = ownWord ? form(p) : Form();
         if (f.gender == Gender::Unknown)
             return neutral + u" als " + typed;
-        if (!text.isEmpty())
-            text += u'/';
+        text += part.joint;
         if (f.gender != previous) {
             switch (f.gender) {
             case Gender::Masculine:

@@ -52,13 +52,16 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     const QString Gl = list(good);
     const QString Kl = list(basic);
 
+    // A sentence claims only what the answers give: "fließend" is the level chosen, not "in Wort und
+    // Schrift"; dealings with partners abroad are what the applicant could do, not what he has done;
+    // no answer tells of a stay abroad.
     QString text;
     if (s.SchuelerversionFlag == 1) {
         const QString talk = QStringLiteral("Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich");
         if (F > 1 || G > 1 || englishFluent)
-            text = talk + Fl + u" fließend in Wort und Schrift kann.";
+            text = talk + Fl + u" fließend spreche.";
         if ((englishFluent || F > 1) && G == 0)
-            text = talk + Fl + u" fließend in Wort und Schrift kann.";
+            text = talk + Fl + u" fließend spreche.";
         if ((englishFluent || G > 1) && F == 0)
             text = talk + Gl + u" gut sprechen kann.";
     }
@@ -84,57 +87,52 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     switch (VS) {
     case 0:
         if (r1)
-            main = u"Verhandlungen mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich" + Fl
-                   + u" fließend in Wort und Schrift beherrsche.";
+            main = u"Verhandlungen mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich" + Fl
+                   + u" fließend beherrsche.";
         if (r2)
-            main = u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich" + Fl
-                   + u" fließend in Wort und Schrift beherrsche.";
+            main = u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich" + Fl
+                   + u" fließend beherrsche.";
         if (r3)
-            main = u"Korrespondenz mit ausländischen Geschäftspartnern bereitet mir keine Schwierigkeiten, da ich" + Fl
-                   + u" fließend in Wort und Schrift beherrsche.";
+            main = u"Korrespondenz mit ausländischen Geschäftspartnern würde mir keine Schwierigkeiten bereiten, da ich" + Fl
+                   + u" fließend beherrsche.";
         if (r4)
             main = u"Korrespondenz mit ausländischen Gesprächspartnern ist möglich, da ich gute Sprachkenntnisse in" + Gl
                    + u" besitze.";
         break;
     case 1:
         if (r1)
-            main = u"Ich besitze hervorragende Sprachkenntnisse und beherrsche" + Fl + u" fließend in Wort und Schrift.";
+            main = u"Ich besitze hervorragende Sprachkenntnisse und beherrsche" + Fl + u" fließend.";
         if (r2)
-            main = u"Ich besitze hervorragende Sprachenkenntnisse, da ich" + Fl + u" fließend in Wort und Schrift beherrsche.";
+            main = u"Ich besitze hervorragende Sprachenkenntnisse, da ich" + Fl + u" fließend beherrsche.";
         if (r3)
-            main = u"Ich besitze sehr gute Sprachenkenntnisse, da ich" + Fl + u" fließend in Wort und Schrift beherrsche.";
+            main = u"Ich besitze sehr gute Sprachenkenntnisse, da ich" + Fl + u" fließend beherrsche.";
         if (r4)
             main = u"Ich besitze gute Sprachkenntnisse in" + Gl + u".";
         break;
     case 2:
         if (r1 || r2)
-            main = u"Da ich" + Fl
-                   + u" fließend in Wort und Schrift beherrsche, zählt der Kontakt zu ausländischen Gesprächspartnern zu meinen Stärken.";
+            main = u"Da ich" + Fl + u" fließend beherrsche, zählt der Kontakt zu ausländischen Gesprächspartnern zu meinen Stärken.";
         if (r3)
             main = u"Da ich" + Fl + u" fließend spreche, ist der Kontakt zu ausländischen Gesprächspartnern eine meiner Stärken.";
         if (r4)
             main = u"Da ich" + Gl + u" solide kann, sind auch Kontakte zu ausländischen Gesprächspartnern möglich.";
         break;
     case 3:
+        // The library's openness to a stay abroad becomes the wish to build on the languages.
         if (r1 || r2)
-            main = u"Für einen temporären oder gerne auch permanenten Aufenthalt im Ausland bin ich offen, zumal ich" + Fl
-                   + u" fließend in Wort und Schrift beherrsche.";
+            main = u"Meine Sprachkenntnisse baue ich gerne weiter aus, zumal ich" + Fl + u" bereits fließend beherrsche.";
         if (r3)
-            main = u"Für einen Aufenthalt im Ausland bin ich offen, zumal ich" + Fl
-                   + u" fließend in Wort und Schrift beherrsche und diese Kenntnisse weiter ausbauen möchte.";
-        // Without a fluent language the sentence names the good languages its condition counts.
+            main = u"Ich beherrsche" + Fl + u" fließend und möchte diese Kenntnisse gerne weiter ausbauen.";
         if (r4)
-            main = u"Grundsätzlich wäre ich auch für einen Einsatz im Ausland offen. Meine Sprachkenntnisse in" + Gl
-                   + u" würden mir helfen und ich baue sie gerne aus.";
+            main = u"Meine guten Sprachkenntnisse in" + Gl + u" baue ich gerne weiter aus.";
         break;
     default:
         if (r1 || r2)
-            main = u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen, und ich beherrsche" + Fl
-                   + u" fließend in Wort und Schrift.";
+            main = u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen, und ich beherrsche" + Fl + u" fließend.";
         if (r3)
-            main = u"Fremdsprachen machen mir Spaß und ich beherrsche" + Fl + u" fließend in Wort und Schrift.";
+            main = u"Fremdsprachen machen mir Spaß und ich beherrsche" + Fl + u" fließend.";
         if (r4)
-            main = u"Es bereitet mir keinerlei Schwierigkeiten, mit ausländischen Gesprächspartnern zu sprechen, da ich gute "
+            main = u"Es würde mir keine Schwierigkeiten bereiten, mit ausländischen Gesprächspartnern zu sprechen, da ich gute "
                    u"Sprachkenntnisse in"
                    + Gl + u" besitze.";
         break;

@@ -27,12 +27,12 @@ KindGroup kindGroup(qint16 BerufsArt)
     return KindGroup::Standard;
 }
 
-// Where a printed advert stood: "in der Rundschau vom 12.03.2010", "im Tagblatt" (the article
-// "dem" after "in" when `contract`), "in den Ruhr Nachrichten". Without an article the name is
+// Where a printed advert stood: "in der Rundschau vom 12.03.2010", "im Tagblatt" ("in dem" is
+// always contracted), "in den Ruhr Nachrichten". Without an article the name is
 // introduced by a noun that takes one: "in der Zeitung Westfalenpost" or, for another kind of
 // source, "in der Quelle „Aushang“" would read badly, so that source is named apart:
 // "vom 12.03.2010 (Quelle: Aushang)".
-QString printedPlace(const QString &article, const QString &name, const QString &date, Source source, bool contract)
+QString printedPlace(const QString &article, const QString &name, const QString &date, Source source)
 {
     const QString from = date.trimmed().isEmpty() ? QString() : QString(u" vom " + date.trimmed());
     if (article.isEmpty()) {
@@ -40,9 +40,18 @@ QString printedPlace(const QString &article, const QString &name, const QString 
             return u"in der Zeitung " + name + from;
         return (from.isEmpty() ? QString() : QString(from.mid(1) + u" ")) + u"(Quelle: " + name + u")";
     }
-    if (article == u"dem" && contract)
+    if (article == u"dem")
         return u"im " + name + from;
     return u"in " + article + u" " + name + from;
+}
+
+// The advert as the printed rows name it; a newspaper named without its article is introduced
+// as "der Zeitung …" and the advert is then not called a newspaper's a second time.
+QString advert(Source source, const QString &article)
+{
+    if (source == Source::Other)
+        return QStringLiteral("Stellenanzeige");
+    return article.isEmpty() ? QStringLiteral("Anzeige") : QStringLiteral("Zeitungsanzeige");
 }
 
 // The job applied for after "als": " als Lagerist", nothing when no title was given.
@@ -67,17 +76,15 @@ QString internetPlace(const Bewerbungsdaten &r)
 // Newspaper and other-source rows of the adults.
 std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source source, const QString &name)
 {
-    const bool other = source == Source::Other;
     const QString &B = r.Beruf;
     const QString einenB = JobTitle::sought(B);
-    const QString R = printedPlace(r.Artikel, name, r.Anzeigendatum, source, false);
+    const QString R = printedPlace(r.Artikel, name, r.Anzeigendatum, source);
     const QString dort = u" Für die dort ausgeschriebene Stelle" + asJob(B) + u" möchte ich mich bewerben. ";
     const KindGroup group = kindGroup(r.BerufsArt);
 
-    // With the article "dem" the first variant contracts "in dem" to "im" (not for workers).
+    // With the article "dem" the first variant reads the same for every kind but workers.
     if (r.VarianteStellenangebot == 0 && r.Artikel == u"dem" && group != KindGroup::Worker)
-        return u"mit Interesse habe ich Ihre Annonce " + printedPlace(r.Artikel, name, r.Anzeigendatum, source, true)
-               + u" gelesen." + dort;
+        return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + dort;
 
     switch (group) {
     case KindGroup::Standard:
@@ -88,7 +95,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
             return u"Ihrer Annonce " + R + u" konnte ich entnehmen, dass Sie " + einenB
                    + u" suchen. Diese Stelle interessiert mich sehr. ";
         case 2:
-            return (other ? QStringLiteral("die interessante Stellenanzeige ") : QStringLiteral("die interessante Zeitungsanzeige ")) + R
+            return u"die interessante " + advert(source, r.Artikel) + u" " + R
                    + u" hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen " + einenB
@@ -104,7 +111,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
         }
         break;
     case KindGroup::Worker: {
-        const QString anzeige = other ? QStringLiteral("Stellenanzeige") : QStringLiteral("Zeitungsanzeige");
+        const QString anzeige = advert(source, r.Artikel);
         switch (r.VarianteStellenangebot) {
         case 0:
             return u"mit Interesse habe ich die Anzeige " + R + u" gelesen." + u" Für die Stelle" + asJob(B)
@@ -135,7 +142,7 @@ std::optional<QString> printedSourcePhrase(const Bewerbungsdaten &r, Source sour
             return u"Ihrer Annonce " + R + u" konnte ich mit Freude entnehmen, dass Sie " + einenB
                    + u" suchen. Diese ansprechende Stelle interessiert mich sehr. ";
         case 2:
-            return (other ? QStringLiteral("die interessante Stellenanzeige ") : QStringLiteral("die interessante Zeitungsanzeige ")) + R
+            return u"die interessante " + advert(source, r.Artikel) + u" " + R
                    + u" hat meinen Wunsch nach einer Anstellung in Ihrem Hause geweckt. Daher möchte ich mich bei Ihnen vorstellen. ";
         case 3:
             return u"mit Interesse habe ich Ihre Annonce " + R + u" gelesen." + u" Sie suchen "
@@ -260,7 +267,7 @@ std::optional<QString> pupilPhrase(const Bewerbungsdaten &r, const LetterGenerat
     const bool dem = !internet && r.Artikel == u"dem";
     const bool newspaperApprenticeship = source == Source::Newspaper && !internship;
 
-    const QString place = internet ? internetPlace(r) : printedPlace(r.Artikel, name, r.Anzeigendatum, source, true);
+    const QString place = internet ? internetPlace(r) : printedPlace(r.Artikel, name, r.Anzeigendatum, source);
 
     QString opening = QStringLiteral("ich habe Ihre Anzeige");
     if (sector >= 2 && sector <= 4)

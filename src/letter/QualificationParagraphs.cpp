@@ -29,10 +29,10 @@ bool studiesCounts(const Bewerbungsdaten &r, int slot)
     return r.*LetterFields::WerdegangStudium[slot] == u"j" && r.*LetterFields::Flagstudium[slot] == 1;
 }
 
-// Where a sector's knowledge was gained, with the article of the sector's name: "im Bankwesen",
-// "im Einzelhandel", "in der Logistik"; a name whose gender the endings do not tell is named as
-// the sector's: "in der Branche Automotive".
-QString inSector(const QString &B)
+// The knowledge of a sector, with the article of the sector's name: "Branchenkenntnisse im
+// Bankwesen", "Branchenkenntnisse in der Logistik"; a name whose gender the endings do not tell
+// is named as the sector's: "Kenntnisse der Branche Automotive".
+QString sectorKnowledge(const QString &B)
 {
     const QString lower = B.toLower();
     const bool abbreviation = B.size() >= 2 && B == B.toUpper();
@@ -44,13 +44,13 @@ QString inSector(const QString &B)
                  u"recruiting", u"controlling", u"design", u"bau", u"handel", u"vertrieb", u"verkehr", u"transport",
                  u"einkauf", u"tourismus", u"sektor", u"bereich", u"markt", u"dienst", u"service", u"journalismus", u"sport",
                  u"export", u"import", u"vertrieb", u"versand", u"lager"}))
-        return u"im " + B;
+        return u"Branchenkenntnisse im " + B;
     if (abbreviation
         || (!B.contains(u' ')
             && ends({u"ie", u"ik", u"ung", u"ion", u"tät", u"schaft", u"branche", u"pflege", u"medizin", u"gastronomie",
                      u"industrie", u"technologie", u"fertigung", u"mode", u"werbung"})))
-        return u"in der " + B;
-    return u"in der Branche " + B;
+        return u"Branchenkenntnisse in der " + B;
+    return u"Kenntnisse der Branche " + B;
 }
 
 } // namespace
@@ -89,6 +89,9 @@ QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const L
     if (!good && !medium)
         return {};
     const bool self = s.TextvarianteSelbstsicher == 1;
+    // Only an applicant who rated himself medium said that qualification is missing; pupils and
+    // unsolicited letters are never asked.
+    const bool lacking = e == u"m" || e == u"M";
     const QString duty = r.BerufsArt == 3 ? QStringLiteral("diese verantwortungsvolle Tätigkeit")
                                           : QStringLiteral("diese Tätigkeit");
     QString ending;
@@ -100,8 +103,10 @@ QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const L
         ending = u"bin ich davon überzeugt, für " + duty + u" geeignet zu sein. "
                  + (r.BerufsArt == 3 ? QStringLiteral("Neue Themen") : QStringLiteral("Neue Arbeitsfelder und Themen"))
                  + u" sehe ich als reizvolle Herausforderung an.";
-    else
+    else if (lacking)
         ending = u"meine ich, für " + duty + u" geeignet zu sein, da ich mir fehlende Qualifikation sicher in Kürze aneignen werde.";
+    else
+        ending = u"meine ich, für " + duty + u" geeignet zu sein.";
     return begin + ending;
 }
 
@@ -137,6 +142,8 @@ QString QualificationParagraphs::englishQualification(const Bewerbungsdaten &r, 
         return text + u"I am convinced that I am well suited for " + duty + u". I consider new "
                + (r.BerufsArt == 3 ? QStringLiteral("topics") : QStringLiteral("fields of work and topics"))
                + u" an attractive challenge.";
+    if (e.isEmpty())
+        return text + u"I believe I am suited for " + duty + u".";
     return text + u"I believe I am suited for " + duty + u", as I will soon acquire any qualification I still lack.";
 }
 
@@ -238,17 +245,17 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
                + gebiet + list + u".";
     case 2:
         if (row == 0)
-            return u"Meine Branchenkenntnisse " + inSector(B) + u" sind sicher von Vorteil.";
+            return u"Meine " + sectorKnowledge(B) + u" sind sicher von Vorteil.";
         if (!withB)
             return u"Meine Erfahrungen und Kenntnisse " + gebiet + list + u" sind sicher von Vorteil.";
-        return u"Meine Branchenkenntnisse " + inSector(B) + u" sind sicher von Vorteil, und ich bringe Erfahrungen " + gebiet
+        return u"Meine " + sectorKnowledge(B) + u" sind sicher von Vorteil, und ich bringe Erfahrungen " + gebiet
                + list + u" ein.";
     default:
         if (row == 0)
-            return u"Meine Branchenkenntnisse " + inSector(B) + u" sehe ich für die neue Stelle als sehr wichtig an.";
+            return u"Meine " + sectorKnowledge(B) + u" sehe ich für die neue Stelle als sehr wichtig an.";
         if (!withB)
             return u"Meine Erfahrungen und Kenntnisse " + gebiet + list + u" sehe ich für die neue Stelle als sehr wichtig an.";
-        return u"Meine Branchenkenntnisse " + inSector(B) + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich "
+        return u"Meine " + sectorKnowledge(B) + u" sehe ich für die neue Stelle als sehr wichtig an. Weiterhin bringe ich "
                                                         u"Erfahrungen "
                + gebiet + list + u" ein.";
     }

@@ -226,8 +226,8 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
     const QString T2 = tail < 0 ? QString() : QString::fromUtf16(g.t2[tail]);
     const bool engaged = yes(r.Engagement);
     const bool responsible = yes(r.Eigenverantwortung);
-    // Variant 3 describes the applicant through the superiors' words, variant 4 in the
-    // applicant's own: one list of qualities.
+    // Variants 3 and 4 list the qualities. The library's variant 3 puts them in the mouth of the
+    // applicant's superiors, whom no answer names: the applicant describes himself.
     const auto qualities = [&](const QString &flexibility) {
         QStringList list;
         if (engaged)
@@ -241,7 +241,7 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
         return LetterRun::listed(list);
     };
     if (VE == 3 && (engaged || responsible))
-        return u"Meine Vorgesetzten beschreiben mich als " + qualities(QStringLiteral("fachlich sowie persönlich sehr flexibel"))
+        return u"Ich beschreibe mich als " + qualities(QStringLiteral("fachlich sowie persönlich sehr flexibel"))
                + u".";
     if (VE == 4)
         return engaged || responsible || reliable || flexible ? QString(u"Ich arbeite " + qualities(QStringLiteral("flexibel")) + u".")

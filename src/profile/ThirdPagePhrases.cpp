@@ -44,7 +44,7 @@ QString heading(List list, bool plural, bool english)
 QString languageLevel(const QString &level, bool english)
 {
     if (level == u"f")
-        return english ? s(u" (fluent written and spoken)") : s(u" (fließend in Wort und Schrift)");
+        return english ? s(u" (fluent)") : s(u" (fließend)");
     if (level == u"g")
         return english ? s(u" (workable)") : s(u" (gut)");
     if (level == u"k")

@@ -63,8 +63,7 @@ void RtfOutput::write(const QString &piece)
 
 void RtfOutput::keepWithText()
 {
-    // From the next paragraph on: the rule over a heading may stay at the foot of a page, as
-    // LibreOffice leaves it whatever it is told.
+    // From the next paragraph on; the paragraph written now keeps by a "\keepn" of its own.
     m_keeping = true;
 }
 
@@ -77,6 +76,11 @@ void RtfOutput::textFollows()
     m_paragraphStart = m_text.size() + 5;
     m_text += QLatin1String("\\pard") + properties + QLatin1String(" \r\n");
 }
+QString RtfOutput::paragraphReset() const
+{
+    return QLatin1String("\\pard") + paragraphProperties(QStringView(m_text).mid(m_paragraphStart)) + u' ';
+}
+
 QByteArray RtfOutput::bytes() const
 {
     return rtfBytes(m_text);

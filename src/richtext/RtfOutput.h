@@ -25,6 +25,9 @@ public:
     // Text is written next: its paragraph keeps with nothing. Written as "\pard" with the
     // paragraph's other properties again: "\keepn" has no off switch that every reader takes.
     void textFollows();
+    // "\pard" with the properties of the paragraph written now: the next paragraph is set as
+    // this one, without a "\keepn" written in this one.
+    QString paragraphReset() const;
     const QString &text() const { return m_text; }
     // Replaces every occurrence of a mark the run wrote (the letter's signature mark).
     void replace(const QString &mark, const QString &with) { m_text.replace(mark, with); }

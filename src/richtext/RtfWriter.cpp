@@ -11,9 +11,12 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace kd {
 
@@ -252,8 +255,15 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
     }
     if (!out.endsWith('}'))
         out += ' '; // ends the last control word; after a group it would be text
-    if (block.document() == m_anchorDoc && !m_anchors.isEmpty())
+    QList<int> inside;
+    if (block.document() == m_anchorDoc && !m_anchors.isEmpty()) {
         out += m_anchors.take(block.position());
+        for (auto it = m_anchors.cbegin(); it != m_anchors.cend(); ++it) {
+            if (it.key() > block.position() && it.key() < block.position() + block.length() - 1)
+                inside.append(it.key());
+        }
+        std::sort(inside.begin(), inside.end());
+    }
     if (block.document() == m_doc.body() && !inCell && m_doc.laysOut() && !m_doc.watermark().isNull()) {
         const QColor bar = back.isValid() ? back.value<QColor>()
                            : bf.hasProperty(QTextFormat::BackgroundBrush) && bf.background().style() != Qt::NoBrush
@@ -294,8 +304,20 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
             writeCharFormat(out, f);
         first = false;
         previous = f;
-        writeText(out, fragment.text());
+        // The drawings of a page that begins inside the paragraph, where its first line starts.
+        QString text = fragment.text();
+        int at = fragment.position();
+        while (!inside.isEmpty() && inside.constFirst() < at + text.size()) {
+            const int cut = std::max(0, inside.constFirst() - at);
+            writeText(out, text.left(cut));
+            out += m_anchors.take(inside.takeFirst());
+            text = text.mid(cut);
+            at += cut;
+        }
+        writeText(out, text);
     }
+    for (const int anchor : std::as_const(inside))
+        out += m_anchors.take(anchor);
 }
 
 void Writer::writeTable(QByteArray &out, QTextTable *table)
@@ -522,9 +544,10 @@ QByteArray Writer::barShape(const QTextBlock &block, const QColor &colour) const
     return out;
 }
 
-// The position of the first paragraph whose text starts on the page: drawings of one page are
-// anchored there. (A paragraph the layout pushed to the page keeps its rectangle's top on the
-// page before: its first line tells.)
+// The position of the first text on the page: drawings of one page are anchored there. That is
+// where a paragraph starts, or, on a page that begins inside a paragraph, where the page's first
+// line starts. (A paragraph the layout pushed to the page keeps its rectangle's top on the page
+// before: its first line tells.)
 int Writer::anchorOfPage(int page) const
 {
     const QTextDocument *body = m_doc.body();
@@ -539,9 +562,13 @@ int Writer::anchorOfPage(int page) const
             anchor = block.position();
         if (page <= 0 || !m_doc.laysOut())
             break;
-        if (int(RichDocument::firstLineTop(block) / pageHeight) >= page) {
-            anchor = block.position();
-            break;
+        if (int(RichDocument::firstLineTop(block) / pageHeight) >= page)
+            return block.position();
+        const QTextLayout *layout = block.layout();
+        for (int i = 1; layout && i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            if (int((layout->position().y() + line.y()) / pageHeight) >= page)
+                return block.position() + line.textStart();
         }
     }
     return std::max(0, anchor);

@@ -197,6 +197,18 @@ private Q_SLOTS:
             m_converted = true;
         }
         const QStringList theirPages = pageTexts(m_cvs.filePath(name + u".pdf"));
+        // No page but the last ends with what introduces the text below it: the label of a job's
+        // main activities, or the rule over a section's heading.
+        for (const QStringList *pages : {&ourPages, &theirPages}) {
+            for (qsizetype i = 0; i + 1 < pages->size(); ++i) {
+                const QString &page = pages->at(i);
+                for (const QString &opening : {u"Mainactivity:"_qs, u"Mainactivities:"_qs, u"Aufgabenschwerpunkt:"_qs,
+                                               u"Aufgabenschwerpunkte:"_qs, u"_____"_qs})
+                    QVERIFY2(!page.endsWith(opening),
+                             qPrintable((pages == &ourPages ? u"ours, page "_qs : u"LibreOffice's, page "_qs)
+                                        + QString::number(i + 1) + u": …" + page.right(120)));
+            }
+        }
         QCOMPARE(ourPages.size(), theirPages.size());
         for (qsizetype i = 0; i < ourPages.size(); ++i)
             QVERIFY2(ourPages.at(i) == theirPages.at(i),

@@ -3,6 +3,7 @@
 
 #include "LetterFixture.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kd;
@@ -82,7 +83,7 @@ private Q_SLOTS:
         }
         // The sentences that name no amount stay.
         r.VarianteGehalt = 4;
-        QVERIFY(CircumstancesParagraphs::salary(r).startsWith(u"Das Anfangsgehalt"_qs));
+        QVERIFY(CircumstancesParagraphs::salary(r).startsWith(u"Ich wünsche mir die Chance"_qs));
     }
 
     void age_data()
@@ -121,10 +122,12 @@ private Q_SLOTS:
         // The amount is the salary wished for, never the current one.
         QTest::newRow("1") << u"j"_qs << 1 << u"Mein Gehaltswunsch liegt bei 45.000 Euro; im Vordergrund stehen für mich jedoch die Aufgabe und ihre Perspektiven."_qs;
         QTest::newRow("2") << u"j"_qs << 2 << u"Mein Wunschgehalt liegt bei 45.000 Euro, und ich hoffe, damit in Ihr Gehaltsgefüge zu passen."_qs;
+        // The amount typed is named also where the variant's sentence names none; no sentence
+        // says that the salary matters little to the applicant.
         QTest::newRow("3") << u"j"_qs << 3
-                           << u"Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich mich gerne mit Ihnen darüber austauschen."_qs;
+                           << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro. Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich mich gerne mit Ihnen darüber austauschen."_qs;
         QTest::newRow("4") << u"j"_qs << 4
-                           << u"Das Anfangsgehalt ist für mich nicht so wichtig. Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen und nach der Einarbeitungszeit das Gehalt fair anzupassen."_qs;
+                           << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro. Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen und nach der Einarbeitungszeit das Gehalt fair anzupassen."_qs;
         QTest::newRow("5: none") << u"j"_qs << 5 << QString();
         QTest::newRow("unsolicited: none") << u"n"_qs << 0 << QString();
     }
@@ -247,21 +250,27 @@ private Q_SLOTS:
                                                << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of 3 months. "_qs;
     }
 
-    // A start typed as words ("sofort", "nach Vereinbarung") stands in the sentence as typed; a
-    // date follows "zum".
+    // The start in the forms the wizard takes, in the sentences that trip over them.
     void startAsTyped_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("VA");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("at once 0") << u"sofort"_qs << 0 << u"Die Arbeit bei Ihnen könnte ich sofort aufnehmen."_qs;
-        QTest::newRow("at once 2") << u"sofort"_qs << 2 << u"Einen Arbeitsbeginn sofort würde ich sehr begrüßen."_qs;
+        QTest::newRow("at once 0") << u"sofort"_qs << 0 << u"Die Arbeit bei Ihnen könnte ich ab sofort aufnehmen."_qs;
+        QTest::newRow("at once 2") << u"sofort"_qs << 2 << u"Einen sofortigen Arbeitsbeginn würde ich sehr begrüßen."_qs;
+        QTest::newRow("arranged 2") << u"nach Vereinbarung"_qs << 2
+                                    << u"Die Arbeit bei Ihnen würde ich gerne nach Vereinbarung aufnehmen."_qs;
         QTest::newRow("arranged 3") << u"nach Vereinbarung"_qs << 3
                                     << u"Ich stehe Ihnen nach Vereinbarung gerne zur Verfügung."_qs;
-        QTest::newRow("at once 4") << u"sofort"_qs << 4 << u"Mein Eintritt in Ihr Unternehmen wäre sofort möglich."_qs;
+        QTest::newRow("at once 4") << u"sofort"_qs << 4 << u"Mein Eintritt in Ihr Unternehmen wäre ab sofort möglich."_qs;
         QTest::newRow("date 4") << u"01.04.2027"_qs << 4 << u"Mein Eintrittstermin in Ihr Unternehmen kann der 01.04.2027 sein."_qs;
+        QTest::newRow("month 4") << u"März 2027"_qs << 4 << u"Mein Eintritt in Ihr Unternehmen wäre im März 2027 möglich."_qs;
         QTest::newRow("month 5") << u"März 2027"_qs << 5
-                                 << u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit zum März 2027 beginnen."_qs;
+                                 << u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit im März 2027 beginnen."_qs;
+        QTest::newRow("season 0") << u"Sommer 2027"_qs << 0 << u"Die Arbeit bei Ihnen könnte ich im Sommer 2027 aufnehmen."_qs;
+        QTest::newRow("season 2") << u"Sommer 2027"_qs << 2 << u"Einen Arbeitsbeginn im Sommer 2027 würde ich sehr begrüßen."_qs;
+        QTest::newRow("beginning of a month 2") << u"Anfang März"_qs << 2
+                                                << u"Die Arbeit bei Ihnen würde ich gerne Anfang März aufnehmen."_qs;
         QTest::newRow("from a month 1") << u"ab April"_qs << 1
                                         << u"Es wäre schön, wenn ich die Arbeit bei Ihnen ab April aufnehmen könnte."_qs;
     }
@@ -277,6 +286,72 @@ private Q_SLOTS:
         r.Arbeitsbeginn = typed;
         QTEST(CircumstancesParagraphs::startOfWork(r, LetterGeneratorState(), DateForms([] { return QDate(2026, 12, 14); })),
               "expected");
+    }
+
+    // Every form the wizard takes, in every German variant, for pupils (whose "Frist" is the
+    // start) and in English letters of adults and pupils, translation off: the start reads as a
+    // German or English writer puts it, and an English letter holds no German word.
+    void startInEveryForm_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("german");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("date") << u"01.08.2027"_qs << u"zum 01.08.2027"_qs << u"on 01/08/2027"_qs;
+        QTest::newRow("day and month") << u"1. März 2027"_qs << u"zum 1. März 2027"_qs << u"on 01/03/2027"_qs;
+        QTest::newRow("month and year") << u"März 2027"_qs << u"im März 2027"_qs << u"in March 2027"_qs;
+        QTest::newRow("month in figures") << u"08/2027"_qs << u"ab 08/2027"_qs << u"in August 2027"_qs;
+        QTest::newRow("season") << u"Sommer 2027"_qs << u"im Sommer 2027"_qs << u"in summer 2027"_qs;
+        QTest::newRow("at once") << u"sofort"_qs << u"ab sofort"_qs << u"immediately"_qs;
+        QTest::newRow("arranged") << u"nach Vereinbarung"_qs << u"nach Vereinbarung"_qs << u"at a time to be agreed"_qs;
+        QTest::newRow("beginning of a month") << u"Anfang März"_qs << u"Anfang März"_qs << u"at the beginning of March"_qs;
+        QTest::newRow("span from now") << u"einen Monat"_qs << u"in einem Monat"_qs << u"in one month"_qs;
+    }
+
+    void startInEveryForm()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, german);
+        QFETCH(QString, english);
+        const DateForms forms([] { return QDate(2026, 12, 14); });
+        // Words that no German start of work may be glued to.
+        const QRegularExpression wrong(u"zum (?!\\d)|der (?!\\d)\\p{L}|Arbeitsbeginn (sofort|nach|Anfang)"_qs);
+        Bewerbungsdaten r;
+        r.Arbeitsbeginn = typed;
+        for (int VA = 0; VA <= 5; ++VA) {
+            r.VarianteArbeitsBeginn = qint16(VA);
+            r.JetzigeStelle = u"n"_qs;
+            r.Frei = u"n"_qs;
+            const QString text = CircumstancesParagraphs::startOfWork(r, LetterGeneratorState(), forms);
+            const QString at = german.left(1).toUpper() + german.mid(1);
+            QVERIFY2(text.contains(german) || text.contains(at) || text.contains(u"Eintrittstermin in Ihr Unternehmen kann der " + typed)
+                         || (typed == u"sofort" && text.contains(u"sofortigen Arbeitsbeginn")),
+                     qPrintable(text));
+            QVERIFY2(!wrong.match(text).hasMatch(), qPrintable(text));
+        }
+        for (const bool internship : {false, true}) {
+            LetterGeneratorState s;
+            s.SchuelerversionFlag = 1;
+            s.PraktikumFlag = internship ? 1 : 0;
+            r.JetzigeStelle = u"j"_qs;
+            r.Frist = typed;
+            const QString W = internship ? u"Das Praktikum"_qs : u"Die Ausbildung"_qs;
+            QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), W + u" könnte ich " + german + u" beginnen.");
+            r.JetzigeStelle = u"n"_qs;
+            QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), W + u" bei Ihnen könnte ich " + german + u" beginnen.");
+            s.AusgabeSprache = u"EN"_qs;
+            const QString w = internship ? u"the internship"_qs : u"the apprenticeship"_qs;
+            QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), u"I could start " + w + u" " + english + u". ");
+            r.JetzigeStelle = u"j"_qs;
+            QCOMPARE(CircumstancesParagraphs::startOfWork(r, s, forms), u"I could start " + w + u" " + english + u". ");
+            r.Frist.clear();
+        }
+        LetterGeneratorState en;
+        en.AusgabeSprache = u"EN"_qs;
+        r.JetzigeStelle = u"n"_qs;
+        for (const int VA : {0, 4}) {
+            r.VarianteArbeitsBeginn = qint16(VA);
+            QCOMPARE(CircumstancesParagraphs::startOfWork(r, en, forms), u"I could start work " + english + u". ");
+        }
     }
 
     void startOfWork()
@@ -308,11 +383,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("date") << false << u"01.03.2027"_qs << u"I could start work on 01/03/2027. "_qs;
         QTest::newRow("date, American") << true << u"01.03.2027"_qs << u"I could start work on 03/01/2027. "_qs;
-        QTest::newRow("month") << false << u"03.2027"_qs << u"I could start work in 03/2027. "_qs;
-        QTest::newRow("month, American, with a slash") << true << u"03/2027"_qs << u"I could start work in 03/2027. "_qs;
+        QTest::newRow("month") << false << u"03.2027"_qs << u"I could start work in March 2027. "_qs;
+        QTest::newRow("month, American, with a slash") << true << u"03/2027"_qs << u"I could start work in March 2027. "_qs;
         QTest::newRow("date with a month's name") << false << u"1. März 2027"_qs << u"I could start work on 01/03/2027. "_qs;
         QTest::newRow("date with a month's name, American") << true << u"1. März 2027"_qs << u"I could start work on 03/01/2027. "_qs;
-        QTest::newRow("month's name") << false << u"März 2027"_qs << u"I could start work in 03/2027. "_qs;
+        QTest::newRow("month's name") << false << u"März 2027"_qs << u"I could start work in March 2027. "_qs;
         QTest::newRow("date after \"ab\"") << false << u"ab 01.05.2027"_qs << u"I could start work on 01/05/2027. "_qs;
         QTest::newRow("at once") << false << u"sofort"_qs << u"I could start work immediately. "_qs;
         QTest::newRow("by arrangement") << false << u"nach Vereinbarung"_qs << u"I could start work at a time to be agreed. "_qs;

@@ -10,7 +10,10 @@
 #include "PreviewStandIn.h"
 #include "TestSupport.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
@@ -87,6 +90,48 @@ private Q_SLOTS:
         QVERIFY(test::libreOfficeConvert(soffice, rtf, u"txt:Text (encoded):UTF8"_qs, out));
         const QString theirs = QString::fromUtf8(AtomicFile::read(out.filePath(u"AnschreibenTMP.txt"_qs), test::AnyFileBytes).value_or(QByteArray()));
         QCOMPARE(words(theirs), words(ownEngineText(rtf)));
+    }
+
+    // Where a letter runs onto a second page, the closing sentence, the greeting and the space
+    // for the signature stay together on one page in LibreOffice: no page begins with the
+    // signature alone or with half the closing sentence. The reason for applying grows a
+    // sentence at a time, so the page ends at every place of the letter's end.
+    void endStaysTogetherInLibreOffice()
+    {
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        QTemporaryDir letters;
+        QStringList files;
+        for (int n = 0; n < 28; ++n) {
+            Window w;
+            Bewerbungsdaten &r = w.state.record;
+            r.Grund = 9;
+            r.Begruendung = u"Ich arbeite gerne im Team und lerne jeden Tag dazu. "_qs.repeated(8 + n).trimmed();
+            r.DeckLebenslauf = u"j"_qs;
+            QVERIFY(w.window.OK());
+            const QString file = letters.filePath(u"letter%1.rtf"_qs.arg(n, 2, 10, QChar(u'0')));
+            QVERIFY(QFile::copy(w.paths.tempDocument(Paths::TempDocument::AnschreibenTMP), file));
+            files << file;
+        }
+        QTemporaryDir pdfs;
+        QVERIFY(test::libreOfficeConvertAll(soffice, files, u"pdf"_qs, pdfs));
+        const QString closingStart = u"DievonIhnenangeboteneStelle"_qs;
+        const QString closingEnd = u"würdeichmichfreuen."_qs;
+        const QString greeting = u"MitfreundlichenGrüßen"_qs;
+        int twoPages = 0;
+        for (const QString &file : std::as_const(files)) {
+            const QStringList pages = test::pageTexts(pdfs.filePath(QFileInfo(file).completeBaseName() + u".pdf"));
+            QVERIFY2(!pages.isEmpty(), qPrintable(file));
+            twoPages += pages.size() > 1 ? 1 : 0;
+            const auto page = std::find_if(pages.cbegin(), pages.cend(), [&](const QString &p) { return p.contains(greeting); });
+            QVERIFY2(page != pages.cend(), qPrintable(file));
+            const QString where = QFileInfo(file).fileName() + u": "_qs + page->right(300);
+            QVERIFY2(page->contains(closingStart) && page->contains(closingEnd), qPrintable(where));
+            // The rule under the signature's space follows on the greeting's page.
+            QVERIFY2(page->indexOf(u"_____"_qs, page->indexOf(greeting)) > 0, qPrintable(where));
+        }
+        QVERIFY(twoPages > 0 && twoPages < files.size());
     }
 };
 

@@ -105,14 +105,18 @@ private Q_SLOTS:
         row("3/4", 3, 4, u"j"_qs, m, d, u"mit Interesse habe ich Ihre Annonce in "_qs + kR + u" gelesen. Da die gewünschten Anforderungen und meine Person hervorragend zueinander passen, freue ich mich darüber, mich bei Ihnen als Bürokaufmann bewerben zu dürfen. "_qs);
         row("3/5", 3, 5, u"j"_qs, m, d, u"über die von Ihnen veröffentlichte Stellenanzeige in "_qs + kR + u" habe ich mich sehr gefreut, denn Ihre Anforderungen werden von meinem Profil fast vollständig abgedeckt. Deshalb möchte ich mich um diese Stelle bewerben. "_qs);
 
-        // "dem": variant 0 of kinds 0, 2 and 3 contracts to "im"; kind 1 and other variants keep "in dem".
+        // "dem": every kind and variant contracts "in dem" to "im".
         const QString dem = u"dem"_qs;
         const QString im = u"mit Interesse habe ich Ihre Annonce im Rundschau vom 12.03.2010 gelesen. Für die dort ausgeschriebene Stelle als Bürokaufmann möchte ich mich bewerben. "_qs;
         row("dem 0/0", 0, 0, u"j"_qs, m, dem, im);
         row("dem 2/0 other source", 2, 0, u"n"_qs, m, dem, im);
         row("dem 3/0 without 'großem'", 3, 0, u"j"_qs, m, dem, im);
-        row("dem 1/0 keeps 'in dem'", 1, 0, u"j"_qs, m, dem, u"mit Interesse habe ich die Anzeige in dem Rundschau vom 12.03.2010 gelesen. Für die Stelle als Bürokaufmann möchte ich mich bewerben. "_qs);
-        row("dem 0/1 keeps 'in dem'", 0, 1, u"j"_qs, m, dem, u"Ihrer Annonce in dem Rundschau vom 12.03.2010 konnte ich entnehmen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich sehr. "_qs);
+        row("dem 1/0", 1, 0, u"j"_qs, m, dem, u"mit Interesse habe ich die Anzeige im Rundschau vom 12.03.2010 gelesen. Für die Stelle als Bürokaufmann möchte ich mich bewerben. "_qs);
+        row("dem 0/1", 0, 1, u"j"_qs, m, dem, u"Ihrer Annonce im Rundschau vom 12.03.2010 konnte ich entnehmen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich sehr. "_qs);
+        // Without an article the paper is "der Zeitung …", and the advert is then no "Zeitungsanzeige".
+        const QString none;
+        row("no article 1/1", 1, 1, u"j"_qs, m, none, u"In Ihrer Anzeige in der Zeitung Rundschau vom 12.03.2010 habe ich gelesen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich. "_qs);
+        row("no article 0/2", 0, 2, u"j"_qs, m, none, u"die interessante Anzeige in der Zeitung Rundschau vom 12.03.2010 hat meinen Wunsch nach einer Anstellung bei Ihnen geweckt. Ich möchte mich daher bei Ihnen vorstellen. "_qs);
     }
 
     void newspaperAndOtherSource()

@@ -69,9 +69,10 @@ private Q_SLOTS:
         QTest::newRow("management, self-confident, j")
             << u"j"_qs << QString() << u"j"_qs << 3 << 1
             << u"Auf Grund meiner Qualifikation bin ich davon überzeugt, für diese verantwortungsvolle Tätigkeit geeignet zu sein. Neue Themen sehe ich als reizvolle Herausforderung an."_qs;
-        QTest::newRow("management, self-confident, m")
+        // Unanswered (pupils, unsolicited letters): no qualification is said to be missing.
+        QTest::newRow("management, self-confident, unanswered")
             << QString() << QString() << u"j"_qs << 3 << 1
-            << u"Auf Grund meiner Qualifikation meine ich, für diese verantwortungsvolle Tätigkeit geeignet zu sein, da ich mir fehlende Qualifikation sicher in Kürze aneignen werde."_qs;
+            << u"Auf Grund meiner Qualifikation meine ich, für diese verantwortungsvolle Tätigkeit geeignet zu sein."_qs;
     }
 
     void qualification()
@@ -136,7 +137,7 @@ private Q_SLOTS:
         QTest::newRow("2 B, masculine") << 2 << u"Einzelhandel|||"_qs << u"Meine Branchenkenntnisse im Einzelhandel sind sicher von Vorteil."_qs;
         QTest::newRow("2 B, abbreviation") << 2 << u"IT|||"_qs << u"Meine Branchenkenntnisse in der IT sind sicher von Vorteil."_qs;
         QTest::newRow("2 B, unknown") << 2 << u"Automotive|||"_qs
-                                      << u"Meine Branchenkenntnisse in der Branche Automotive sind sicher von Vorteil."_qs;
+                                      << u"Meine Kenntnisse der Branche Automotive sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1") << 2 << u"|Küche||"_qs << u"Meine Erfahrungen und Kenntnisse auf dem Gebiet Küche sind sicher von Vorteil."_qs;
         QTest::newRow("2 F1 F2 F3") << 2 << u"|Küche|Service|Einkauf"_qs
                                     << u"Meine Erfahrungen und Kenntnisse auf den Gebieten Küche, Service und Einkauf sind sicher von Vorteil."_qs;

@@ -181,13 +181,13 @@ private Q_SLOTS:
         QTest::newRow("engagement, flexibility, 2") << u"ef"_qs << 2 << u"Engagement bringe ich gerne ein und die erforderliche Flexibilität habe ich."_qs;
         // Variant 3 names the qualities as one list ("A, B und C").
         QTest::newRow("engagement, flexibility, 3")
-            << u"ef"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als engagiert und fachlich sowie persönlich sehr flexibel."_qs;
-        QTest::newRow("both, 3") << u"er"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als engagiert und eigenverantwortlich."_qs;
+            << u"ef"_qs << 3 << u"Ich beschreibe mich als engagiert und fachlich sowie persönlich sehr flexibel."_qs;
+        QTest::newRow("both, 3") << u"er"_qs << 3 << u"Ich beschreibe mich als engagiert und eigenverantwortlich."_qs;
         QTest::newRow("all four, 3")
             << u"erzf"_qs << 3
-            << u"Meine Vorgesetzten beschreiben mich als engagiert, eigenverantwortlich, zuverlässig und fachlich sowie persönlich sehr flexibel."_qs;
+            << u"Ich beschreibe mich als engagiert, eigenverantwortlich, zuverlässig und fachlich sowie persönlich sehr flexibel."_qs;
         QTest::newRow("responsibility, flexibility, 3")
-            << u"rf"_qs << 3 << u"Meine Vorgesetzten beschreiben mich als eigenverantwortlich und fachlich sowie persönlich sehr flexibel."_qs;
+            << u"rf"_qs << 3 << u"Ich beschreibe mich als eigenverantwortlich und fachlich sowie persönlich sehr flexibel."_qs;
         QTest::newRow("nothing") << QString() << 0 << QString();
     }
 
@@ -231,36 +231,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("English fluent, French good, 0")
             << u"Englisch=f;Französisch=g"_qs << 0 << 0
-            << u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche. Darüber hinaus habe ich gute Kenntnisse in Französisch."_qs;
+            << u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Englisch fließend beherrsche. Darüber hinaus habe ich gute Kenntnisse in Französisch."_qs;
         QTest::newRow("Italian fluent, 0") << u"Italienisch=f"_qs << 0 << 0
-                                           << u"Korrespondenz mit ausländischen Geschäftspartnern bereitet mir keine Schwierigkeiten, da ich Italienisch fließend in Wort und Schrift beherrsche."_qs;
+                                           << u"Korrespondenz mit ausländischen Geschäftspartnern würde mir keine Schwierigkeiten bereiten, da ich Italienisch fließend beherrsche."_qs;
         QTest::newRow("three fluent with English, 0")
             << u"Spanisch=f;englisch=f;Polnisch=f;Russisch=k"_qs << 0 << 0
-            << u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Spanisch, englisch und Polnisch fließend in Wort und Schrift beherrsche. Darüber hinaus habe ich Grundkenntnisse in Russisch."_qs;
+            << u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Spanisch, englisch und Polnisch fließend beherrsche. Darüber hinaus habe ich Grundkenntnisse in Russisch."_qs;
         QTest::newRow("good and basic, 0") << u"Englisch=f;Französisch=g;Spanisch=g;Russisch=k"_qs << 0 << 0
-                                           << u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche. Darüber hinaus habe ich gute Kenntnisse in Französisch und Spanisch und Grundkenntnisse in Russisch."_qs;
+                                           << u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Englisch fließend beherrsche. Darüber hinaus habe ich gute Kenntnisse in Französisch und Spanisch und Grundkenntnisse in Russisch."_qs;
         QTest::newRow("only good, 0") << u"Englisch=g"_qs << 0 << 0
                                       << u"Korrespondenz mit ausländischen Gesprächspartnern ist möglich, da ich gute Sprachkenntnisse in Englisch besitze."_qs;
         // The library's doubled "besitze" is mended.
         QTest::newRow("only good, 1") << u"Englisch=g"_qs << 1 << 0 << u"Ich besitze gute Sprachkenntnisse in Englisch."_qs;
         QTest::newRow("English fluent, 1") << u"Englisch=f"_qs << 1 << 0
-                                           << u"Ich besitze hervorragende Sprachenkenntnisse, da ich Englisch fließend in Wort und Schrift beherrsche."_qs;
+                                           << u"Ich besitze hervorragende Sprachenkenntnisse, da ich Englisch fließend beherrsche."_qs;
         QTest::newRow("French fluent, 2") << u"Französisch=f"_qs << 2 << 0
                                           << u"Da ich Französisch fließend spreche, ist der Kontakt zu ausländischen Gesprächspartnern eine meiner Stärken."_qs;
         QTest::newRow("only good, 2") << u"Englisch=g"_qs << 2 << 0
                                       << u"Da ich Englisch solide kann, sind auch Kontakte zu ausländischen Gesprächspartnern möglich."_qs;
-        // "beherrsche und weiter ausbauen möchte" of the library has no object for its second verb.
+        // No answer tells of a stay abroad: the variant speaks of building on the languages.
         QTest::newRow("French fluent, 3") << u"Französisch=f"_qs << 3 << 0
-                                          << u"Für einen Aufenthalt im Ausland bin ich offen, zumal ich Französisch fließend in Wort und Schrift beherrsche und diese Kenntnisse weiter ausbauen möchte."_qs;
+                                          << u"Ich beherrsche Französisch fließend und möchte diese Kenntnisse gerne weiter ausbauen."_qs;
         QTest::newRow("English fluent, 4") << u"Englisch=f"_qs << 4 << 0
-                                           << u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen, und ich beherrsche Englisch fließend in Wort und Schrift."_qs;
+                                           << u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen, und ich beherrsche Englisch fließend."_qs;
         QTest::newRow("variant 5") << u"Englisch=f"_qs << 5 << 0 << QString();
         QTest::newRow("pupil, variant 5") << u"Englisch=f"_qs << 5 << 1
-                                          << u"Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich Englisch fließend in Wort und Schrift kann."_qs;
+                                          << u"Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich Englisch fließend spreche."_qs;
         QTest::newRow("pupil, two good, variant 5") << u"Englisch=g;Türkisch=g"_qs << 5 << 1
                                                     << u"Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich Englisch und Türkisch gut sprechen kann."_qs;
         QTest::newRow("pupil, variant rule wins") << u"Englisch=f"_qs << 0 << 1
-                                                  << u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche."_qs;
+                                                  << u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Englisch fließend beherrsche."_qs;
         QTest::newRow("none") << QString() << 0 << 0 << QString();
     }
 
@@ -344,7 +344,7 @@ private Q_SLOTS:
                      QString(u"\\par \r\n" + kSkill + u"Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung.\r\n"
                              u" Gute Umgangsformen sowie ein gepflegtes Erscheinungsbild kann ich vorweisen. \r\n"
                              u"Engagement bringe ich mit.\r\n\\par \r\n\\par \r\n"
-                             u"Gespräche mit ausländischen Geschäftspartnern bereiten mir keinerlei Schwierigkeiten, da ich Englisch fließend in Wort und Schrift beherrsche.\r\n"
+                             u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Englisch fließend beherrsche.\r\n"
                              u"\\par \r\n\\par \r\nIch bin teamfähig.\r\n\\par \r\n")),
                  qPrintable(w.finalText().right(900)));
 

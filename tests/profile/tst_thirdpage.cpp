@@ -296,8 +296,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("it");
         QTest::addColumn<bool>("english");
         QTest::addColumn<QString>("word");
-        QTest::newRow("language f DE") << u"f"_s << false << false << u" (fließend in Wort und Schrift)"_s;
-        QTest::newRow("language f EN") << u"f"_s << false << true << u" (fluent written and spoken)"_s;
+        // The level as the applicant chose it: "fließend", not "in Wort und Schrift" as well.
+        QTest::newRow("language f DE") << u"f"_s << false << false << u" (fließend)"_s;
+        QTest::newRow("language f EN") << u"f"_s << false << true << u" (fluent)"_s;
         QTest::newRow("language g EN") << u"g"_s << false << true << u" (workable)"_s;
         QTest::newRow("language k DE") << u"k"_s << false << false << u" (Grundkenntnisse)"_s;
         QTest::newRow("IT f DE") << u"f"_s << true << false << u" (sehr gut)"_s;
@@ -533,7 +534,7 @@ private Q_SLOTS:
         Generator t(r);
         const QString first = t.finalText(ThirdPageMode::FinalEnglish);
         QVERIFY(first.contains(u"EN[Projektmanagement nach PRINCE2]"));
-        QVERIFY(first.contains(u"EN[Englisch] (fluent written and spoken)"));
+        QVERIFY(first.contains(u"EN[Englisch] (fluent)"));
         QVERIFY(first.contains(u"Diplom-Informatiker (FH)"));
         QVERIFY(first.contains(u"EN[Ich möchte Verantwortung übernehmen.]"));
         const qsizetype sent = t.translator.page->sent.size();

@@ -2,6 +2,9 @@
 #include "richtext/RtfWriter.h"
 #include "richtext/TabStops.h"
 
+#include "DocumentText.h"
+#include "PageInk.h"
+#include "RecipientPages.h"
 #include "TestSupport.h"
 
 #include <QBuffer>
@@ -9,6 +12,8 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -100,6 +105,23 @@ QByteArray readData(const QString &relative)
 {
     QFile file(kd::test::dataPath(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small background picture, and its PNG.
+QImage greenPicture()
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(0, 120, 0));
+    return picture;
+}
+
+QByteArray pngOf(const QImage &picture)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
 }
 
 } // namespace
@@ -246,12 +268,8 @@ private Q_SLOTS:
     {
         QFETCH(int, lines);
         QFETCH(int, pages);
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(QColor(0, 120, 0));
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
+        const QImage picture = greenPicture();
+        const QByteArray png = pngOf(picture);
         QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red254\\green255\\blue255;}"
                          "{\\*\\kdwatermark\\kdwashout0{\\pict\\pngblip " + png.toHex() + "}}"
                          "\\pard\\cbpat1\\plain\\f0\\fs22 Kopf\\par\\pard ";
@@ -267,6 +285,43 @@ private Q_SLOTS:
         RichDocument back;
         QVERIFY(back.setRtf(written));
         QCOMPARE(back.layoutPages(), pages);
+    }
+
+    // A page that begins and ends inside one long paragraph carries the background too, in the
+    // program and in LibreOffice: its drawing is anchored where the page's first line starts.
+    void backgroundOnPagesInsideAParagraph()
+    {
+        const QImage picture = greenPicture();
+        const QByteArray png = pngOf(picture);
+        QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\*\\kdwatermark\\kdwashout0{\\pict\\pngblip " + png.toHex()
+                         + "}}\\pard\\plain\\f0\\fs22 Kopf\\par\\pard ";
+        for (int i = 0; i < 1500; ++i)
+            rtf += "Wort" + QByteArray::number(i) + " ";
+        rtf += "\\par Ende\\par}";
+        RichDocument doc;
+        QVERIFY(doc.setRtf(rtf));
+        const int count = doc.layoutPages();
+        QVERIFY(count >= 3); // at least one page begins and ends inside the paragraph
+        const QByteArray written = doc.toRtf();
+        QCOMPARE(written.count("\\shpbypage\\shpbyignore\\shpwr3\\shpwrk0\\shpfblwtxt1"), count);
+        RichDocument back;
+        QVERIFY(back.setRtf(written));
+        QCOMPARE(back.plainText(), doc.plainText());
+
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"lang.rtf"_qs);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(written);
+        out.close();
+        QVERIFY(test::libreOfficeConvert(soffice, file, u"pdf"_qs, dir));
+        const QList<QImage> pages = test::pageImages(dir.filePath(u"lang.pdf"_qs), 30);
+        QCOMPARE(pages.size(), count);
+        for (qsizetype i = 0; i < pages.size(); ++i)
+            QVERIFY2(test::carriesBackground(pages.at(i), picture), qPrintable(u"page "_qs + QString::number(i + 1)));
     }
 
     // A paragraph that keeps with the next one ("\\keepn", a heading) goes to the next page
