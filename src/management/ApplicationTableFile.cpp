@@ -10,11 +10,7 @@ namespace {
 
 QString line(const ApplicationTable::Cells &cells)
 {
-    QStringList parts;
-    parts.reserve(Spalte::Count);
-    for (const QString &cell : cells)
-        parts << ApplicationTable::cellText(cell);
-    return parts.join(u'\t');
+    return ApplicationTable::rowLine(cells);
 }
 
 } // namespace
@@ -30,19 +26,24 @@ QString headerLine(bool pupilMode)
     return line(captions);
 }
 
-QList<ApplicationTable::Cells> parse(QByteArrayView bytes)
+ApplicationTable::Lines parseLines(QByteArrayView bytes)
 {
     const QString text = Cp1252Codec::decode(bytes);
-    QList<ApplicationTable::Cells> rows;
+    ApplicationTable::Lines rows;
     bool first = true;
-    // Lines end in CR LF, CR or LF; cells are split by tabs, those past the last column dropped.
-    // Walked by hand: a pattern split costs more than the rest of the reading.
+    // Lines end in CR LF, CR or LF; a line is kept as it stands, up to its last column. Walked
+    // by hand: a pattern split costs more than the rest of the reading.
     qsizetype start = 0;
     while (start < text.size()) {
         qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+        int tabs = 0;
+        qsizetype cut = -1; // the TAB after the last column
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+            if (text[end] == u'\t' && ++tabs == Spalte::Count && cut < 0)
+                cut = end;
             ++end;
-        const QStringView line = QStringView(text).sliced(start, end - start);
+        }
+        const QStringView line = QStringView(text).sliced(start, (cut < 0 ? end : cut) - start);
         start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
         if (line.isEmpty())
             continue;
@@ -51,25 +52,42 @@ QList<ApplicationTable::Cells> parse(QByteArrayView bytes)
             continue;
         }
         first = false;
-        ApplicationTable::Cells &cells = rows.emplace_back();
-        qsizetype column = 0;
-        for (const QStringView cell : line.tokenize(u'\t')) {
-            if (column == Spalte::Count)
-                break;
-            cells[size_t(column++)] = cell.toString();
-        }
+        rows.append(line.toString());
     }
     return rows;
 }
 
+QList<ApplicationTable::Cells> parse(QByteArrayView bytes)
+{
+    QList<ApplicationTable::Cells> rows;
+    for (const QString &line : parseLines(bytes))
+        rows.append(ApplicationTable::splitLine(line));
+    return rows;
+}
+
+QByteArray formatLines(const ApplicationTable::Lines &rows, bool withHeader)
+{
+    // Encoded a line at a time: a long table is never held twice as one text.
+    QByteArray bytes;
+    const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+    if (withHeader)
+        bytes += Cp1252Codec::encode(headerLine(false)) + lineEnd;
+    for (const QString &line : rows) {
+        bytes += Cp1252Codec::encode(line);
+        // Every line holds all its columns, an empty row too, so that it reads back as a row.
+        bytes += QByteArray(qMax<qsizetype>(0, Spalte::Count - 1 - line.count(u'\t')), '\t');
+        bytes += lineEnd;
+    }
+    return bytes;
+}
+
 QByteArray format(const QList<ApplicationTable::Cells> &rows, bool withHeader)
 {
-    QString text;
-    if (withHeader)
-        text += headerLine(false) + u"\r\n";
+    ApplicationTable::Lines lines;
+    lines.reserve(rows.size());
     for (const ApplicationTable::Cells &cells : rows)
-        text += line(cells) + u"\r\n";
-    return Cp1252Codec::encode(text);
+        lines.append(ApplicationTable::rowLine(cells));
+    return formatLines(lines, withHeader);
 }
 
 } // namespace kd::ApplicationTableFile
