@@ -277,16 +277,27 @@ private Q_SLOTS:
     void largeTable_data()
     {
         QTest::addColumn<int>("rows");
-        QTest::newRow("100,000 rows") << 100000;
-        QTest::newRow("1,000,000 rows") << 1000000;
+        QTest::addColumn<bool>("shortRows"); // a job title and an employer a row, as a crafted file has them
+        QTest::newRow("100,000 rows") << 100000 << false;
+        QTest::newRow("1,000,000 short rows") << 1000000 << true;
     }
     void largeTable()
     {
         QFETCH(int, rows);
+        QFETCH(bool, shortRows);
         if (kdbench::countingInstructions())
             QSKIP("timed by the clock");
         ProgramFixture p;
-        kdbench::writeTable(p.paths().verwaltungDatDatei(u"Benutzer1"_s), rows);
+        if (shortRows) {
+            QByteArray bytes;
+            for (int row = 0; row < rows; ++row)
+                bytes += "\t\t\tKoch\tFirma " + QByteArray::number(row) + "\r\n";
+            QDir().mkpath(p.paths().datenOrdner());
+            if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s), bytes))
+                qFatal("the table file could not be written");
+        } else {
+            kdbench::writeTable(p.paths().verwaltungDatDatei(u"Benutzer1"_s), rows);
+        }
         const qint64 fileBytes = QFileInfo(p.paths().verwaltungDatDatei(u"Benutzer1"_s)).size();
         p.start();
         auto *store = dynamic_cast<ApplicationTableStore *>(p.ctx.applicationLog.get());

@@ -283,12 +283,19 @@ int ApplicationTable::Nachfrageerinnerung(const QDate &today)
     int firstChanged = -1;
     int lastChanged = -1;
     for (int row = 0; row < rows(); ++row) {
-        const QString &line = m_lines.at(row);
-        const bool isDueRow = isDue(cellOf(line, Spalte::SpalteBeworbenAm), cellOf(line, Spalte::SpalteTerminNachfrage),
-                                    cellOf(line, Spalte::SpalteNachfrageErledigt), today);
+        // The cells up to the last one looked at, in one walk over the line.
+        std::array<QStringView, Spalte::SpalteNachfrageErledigt> cell{};
+        size_t column = 0;
+        for (const QStringView part : QStringView(m_lines.at(row)).tokenize(u'\t')) {
+            cell[column] = part;
+            if (++column == cell.size())
+                break;
+        }
+        const bool isDueRow = isDue(cell[Spalte::SpalteBeworbenAm - 1], cell[Spalte::SpalteTerminNachfrage - 1],
+                                    cell[Spalte::SpalteNachfrageErledigt - 1], today);
         const QString &mark = isDueRow ? kDueMark : QString();
         bool changedRow = false;
-        if (cellOf(line, Spalte::Marke) != mark) {
+        if (cell[Spalte::Marke - 1] != mark) {
             replaceCell(m_lines[row], Spalte::Marke, mark);
             changedRow = true;
         }

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace kd::ApplicationTableFile {
 
 namespace {
@@ -28,32 +30,34 @@ QString headerLine(bool pupilMode)
 
 ApplicationTable::Lines parseLines(QByteArrayView bytes)
 {
-    const QString text = Cp1252Codec::decode(bytes);
+    // Walked by hand over the bytes (TAB, CR and LF are the same in the code page), each line
+    // decoded on its own: the file is never held a second time as one text. Lines end in CR LF,
+    // CR or LF; a line is kept as it stands, up to its last column.
     ApplicationTable::Lines rows;
+    rows.reserve(bytes.count('\n') + 1);
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
     bool first = true;
-    // Lines end in CR LF, CR or LF; a line is kept as it stands, up to its last column. Walked
-    // by hand: a pattern split costs more than the rest of the reading.
     qsizetype start = 0;
-    while (start < text.size()) {
+    while (start < size) {
         qsizetype end = start;
         int tabs = 0;
         qsizetype cut = -1; // the TAB after the last column
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
-            if (text[end] == u'\t' && ++tabs == Spalte::Count && cut < 0)
+        while (end < size && data[end] != '\r' && data[end] != '\n') {
+            if (data[end] == '\t' && ++tabs == Spalte::Count && cut < 0)
                 cut = end;
             ++end;
         }
-        const QStringView line = QStringView(text).sliced(start, (cut < 0 ? end : cut) - start);
-        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
-        if (line.isEmpty())
+        const QByteArrayView raw = bytes.sliced(start, (cut < 0 ? end : cut) - start);
+        start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+        if (raw.isEmpty())
             continue;
-        if (first && (line == headerLine(false) || line == headerLine(true))) {
-            first = false;
+        QString line = Cp1252Codec::decode(raw);
+        if (std::exchange(first, false) && (line == headerLine(false) || line == headerLine(true)))
             continue;
-        }
-        first = false;
-        rows.append(line.toString());
+        rows.append(std::move(line));
     }
+    rows.squeeze();
     return rows;
 }
 

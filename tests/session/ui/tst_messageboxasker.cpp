@@ -59,8 +59,11 @@ private Q_SLOTS:
         Prompt prompt;
         prompt.title = u"Beenden"_s;
         prompt.icon = Prompt::Icon::Exclamation;
-        prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:\r\n/home/erika/Verwaltung.dat: Zugriff "
-                      u"verweigert\r\n\r\nWiederholen: noch einmal speichern."_s;
+        prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:\r\n"
+                      u"/home/erika/Dokumente/Karvolindexamora/Verwaltung-Erika.dat: Zugriff verweigert\r\n\r\n"
+                      u"Wiederholen: noch einmal speichern, etwa nachdem Sie sich die Schreibrechte für den Ordner "
+                      u"verschafft haben.\r\nAnderer Ort: an einem Ort Ihrer Wahl speichern.\r\n"
+                      u"Trotzdem beenden: ohne zu speichern beenden; die Eingaben gehen verloren."_s;
         prompt.buttons = Prompt::Buttons::YesNoCancel;
         prompt.labels = {u"Wiederholen"_s, u"Anderer Ort …"_s, u"Trotzdem beenden"_s};
         MessageBoxAsker::prepare(box, prompt);
