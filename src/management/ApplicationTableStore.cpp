@@ -103,7 +103,7 @@ void ApplicationTableStore::readRows()
     if (const FileBytes bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes)) {
         // Counted before the rows are made: a file of a few characters a line would hold the
         // window and fill the memory with rows.
-        if (std::max(bytes->count('\n'), bytes->count('\r')) < MaxRows) {
+        if (std::max(bytes->count('\n'), bytes->count('\r')) <= MaxRows) {
             m_table.setLines(ApplicationTableFile::parseLines(*bytes));
             return;
         }
@@ -115,8 +115,9 @@ void ApplicationTableStore::readRows()
     m_table.setLines({});
     Prompt prompt;
     prompt.title = kTitle;
-    prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n"
-        + QDir::toNativeSeparators(path) + u"\r\n" + why;
+    // The path stands once: in the reason where that names it.
+    const QString where = why.contains(path) ? QString() : QDir::toNativeSeparators(path) + u"\r\n";
+    prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n" + where + why;
     prompt.icon = Prompt::Icon::Exclamation;
     m_ctx.asker.ask(prompt);
 }
