@@ -10,19 +10,21 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 namespace kdbench {
 
 using namespace Qt::StringLiterals;
 
 // Rows as a user's table holds them: every shown column filled, the short ones (salutation,
 // postcode, town, dates, distances, status) with texts that repeat and that vary.
-inline QList<kd::ApplicationTable::Cells> applications(int rowCount)
+inline QList<kd::ApplicationTable::Cells> applications(int rowCount, int firstRow = 0)
 {
     namespace Spalte = kd::Spalte;
     QList<kd::ApplicationTable::Cells> rows;
     const QDate first(2024, 1, 2);
     const auto date = [&first](int days) { return first.addDays(days).toString(u"dd.MM.yyyy"_s); };
-    for (int row = 0; row < rowCount; ++row) {
+    for (int row = firstRow; row < firstRow + rowCount; ++row) {
         kd::ApplicationTable::Cells cells;
         const auto set = [&cells](int spalte, const QString &text) { cells[size_t(spalte - 1)] = text; };
         set(Spalte::SpalteBewerbungAls, u"Buchhalterin"_s);
@@ -46,11 +48,16 @@ inline QList<kd::ApplicationTable::Cells> applications(int rowCount)
     return rows;
 }
 
-// The table file of `rowCount` rows written where the program reads it.
+// The table file of `rowCount` rows written where the program reads it; made a piece at a
+// time, so that a long table's rows are never all held by the benchmark itself.
 inline void writeTable(const QString &path, int rowCount)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!kd::AtomicFile::write(path, kd::ApplicationTableFile::format(applications(rowCount), false)))
+    QByteArray bytes;
+    constexpr int piece = 10000;
+    for (int first = 0; first < rowCount; first += piece)
+        bytes += kd::ApplicationTableFile::format(applications(std::min(piece, rowCount - first), first), false);
+    if (!kd::AtomicFile::write(path, bytes))
         qFatal("the table file could not be written");
 }
 

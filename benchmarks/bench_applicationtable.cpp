@@ -4,16 +4,20 @@
 
 #include "management/ApplicationTable.h"
 #include "management/ApplicationTableFile.h"
+#include "management/ApplicationTableStore.h"
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
 
 #include <QDate>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTest>
 
 #include <array>
+#include <functional>
 
 using namespace kd;
 using namespace kd::test;
@@ -31,6 +35,70 @@ void selectEverySecondRow(QItemSelectionModel &selection)
     for (int row = 0; row < model.rowCount(); row += 2)
         rows.select(model.index(row, 0), model.index(row, model.columnCount() - 1));
     selection.select(rows, QItemSelectionModel::Select);
+}
+
+// The peak of the process's resident memory since the last reset, in MB; resetPeak() starts a
+// new peak (Linux: "5" into clear_refs).
+double peakMegabytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile refs(u"/proc/self/clear_refs"_s);
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+// The longest the window's thread went without running its events, measured by a timer that
+// asks every 5 ms: what a user feels as a frozen window.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            const qint64 now = m_clock.elapsed();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+        m_timer.start();
+    }
+    // The longest stall since the last call, in ms.
+    qint64 take()
+    {
+        const qint64 longest = std::max(m_longest, m_clock.elapsed() - m_last);
+        m_longest = 0;
+        m_last = m_clock.elapsed();
+        return longest;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+// Runs the events until `done`, at most `ms`.
+bool runUntil(const std::function<bool()> &done, int ms = 120000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
 }
 
 } // namespace
@@ -200,6 +268,76 @@ private Q_SLOTS:
         const double figure = deleteEverySecondRow(10000);
         qInfo("every second row deleted: 10,000 rows %.2f ms; reference 1,000 rows %.2f ms (ratio %.1f, linear 10)",
               figure, reference, figure / reference);
+    }
+
+    // A table far beyond any user's (100,000 and 1,000,000 rows, 25 MB): the table's window
+    // opened from the main window, a cell typed, its write, the window closed. Reports the
+    // longest time the window's thread did not answer in each step and the peak memory of the
+    // whole run (goals: under 2 s and 600 MB).
+    void largeTable_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("shortRows"); // a job title and an employer a row, as a crafted file has them
+        QTest::newRow("100,000 rows") << 100000 << false;
+        QTest::newRow("1,000,000 short rows") << 1000000 << true;
+    }
+    void largeTable()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, shortRows);
+        if (kdbench::countingInstructions())
+            QSKIP("timed by the clock");
+        ProgramFixture p;
+        if (shortRows) {
+            QByteArray bytes;
+            for (int row = 0; row < rows; ++row)
+                bytes += "\t\t\tKoch\tFirma " + QByteArray::number(row) + "\r\n";
+            QDir().mkpath(p.paths().datenOrdner());
+            if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s), bytes))
+                qFatal("the table file could not be written");
+        } else {
+            kdbench::writeTable(p.paths().verwaltungDatDatei(u"Benutzer1"_s), rows);
+        }
+        const qint64 fileBytes = QFileInfo(p.paths().verwaltungDatDatei(u"Benutzer1"_s)).size();
+        p.start();
+        auto *store = dynamic_cast<ApplicationTableStore *>(p.ctx.applicationLog.get());
+        if (!store)
+            qFatal("no table store");
+        QCoreApplication::processEvents();
+        resetPeak();
+        StallMeter meter;
+        runUntil([] { return false; }, 50);
+        meter.take();
+
+        QTimer::singleShot(0, [&p] { p.vantor()->pressControl(u"btnVerwaltung"_s); });
+        auto *grid = static_cast<QTableView *>(nullptr);
+        if (!runUntil([&] {
+                auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
+                grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
+                return grid && grid->isVisible() && grid->model()->rowCount() == rows;
+            }))
+            qFatal("the table's window does not show the %d rows", rows);
+        runUntil([] { return false; }, 100); // the first paint
+        const qint64 open = meter.take();
+
+        const int row = rows / 2;
+        QTimer::singleShot(0, [grid, row] {
+            grid->model()->setData(grid->model()->index(row, Spalte::SpalteArbeitgeber - 1), u"Geändert GmbH"_s);
+        });
+        runUntil([] { return false; }, 20);
+        if (!runUntil([store] { return !store->isWritingInBackground(); }))
+            qFatal("the table was not written");
+        const qint64 edit = meter.take();
+        const ApplicationTableStore::WriteCounts counts = store->writeCounts();
+
+        QTimer::singleShot(0, [&p] { p.windows.unload(u"Verwaltung"_s); });
+        runUntil([&p] { return !p.windows.isLoaded(u"Verwaltung"_s); });
+        const qint64 close = meter.take();
+        qInfo("table of %d rows (%.1f MB): longest stall of the window's thread opening %lld ms, typing a cell and its "
+              "write %lld ms (written %d times beside the window's thread, %d times on it), closing %lld ms; peak "
+              "memory %.0f MB (goals 2,000 ms and 600 MB; load %.1f)",
+              rows, double(fileBytes) / (1024 * 1024), qint64(open), qint64(edit), counts.inBackground,
+              counts.inWindowThread, qint64(close), peakMegabytes(), kdbench::machineLoad());
     }
 
     void deleteHalfInWindow()

@@ -169,8 +169,14 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
     Meter meter(progress, total);
     const QString notesFolder = from.filePath(BackupFiles::notesFolderName());
     // Copies a file of the backup; the step's progress starts half way through the file's share.
+    const auto wrote = [&result](const QString &path) {
+        result.replaced << QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    };
     const auto copy = [&](const QString &backup, const QString &to, QString *error) {
-        return BackupFiles::copyFile(backup, to, error, meter.at(QFileInfo(backup).size()));
+        const bool copied = BackupFiles::copyFile(backup, to, error, meter.at(QFileInfo(backup).size()));
+        if (copied)
+            wrote(to);
+        return copied;
     };
     // A file in the target that differs from the backup's: the backup's replaces an older one;
     // for a newer one (or as old) the question decides. The target's name to write, or none.
@@ -249,8 +255,10 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
             notesOf.reset();
         }
         if (notesOf && !meter.stopped()) {
-            if (BackupFiles::copyFile(notes, paths.notizenDatei(*notesOf), &error, meter.at(notesSize)))
+            if (BackupFiles::copyFile(notes, paths.notizenDatei(*notesOf), &error, meter.at(notesSize))) {
                 result.notesRestored << into.relativeFilePath(*notesOf);
+                wrote(paths.notizenDatei(*notesOf));
+            }
             else if (!meter.stopped())
                 result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht wiederhergestellt (%2).").arg(file, error);
         }

@@ -30,6 +30,9 @@ public:
         int keptTarget = 0;
         QStringList restored;      // the files the backup brought back, relative to the target
         QStringList notesRestored; // the data files whose notes it brought back
+        // Every file the restore wrote, data files, notes and settings alike (absolute, clean
+        // paths): what shows one of them reads it again before it writes anything.
+        QStringList replaced;
         QStringList failures; // German, one line per failed step
         bool cancelled = false; // the user stopped it: what was restored so far stays
         bool ok() const { return failures.isEmpty() && !cancelled; }

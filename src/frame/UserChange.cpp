@@ -56,6 +56,7 @@ void readSettings(AppContext &ctx)
         SettingsWrites settings(ctx);
         settings.noteDamage(ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
         settings.noteDamage(ctx.paths().letzteDateien(s.AktuellerBenutzer));
+        settings.noteDamage(ctx.paths().verwaltungCfgDatei(s.AktuellerBenutzer));
     }
 }
 

@@ -30,11 +30,6 @@ bool isPupilHidden(int spalte)
         || spalte == Spalte::SpalteFahrtkosten;
 }
 
-bool isEmptyCell(const QString &text)
-{
-    return QStringView(text).trimmed().isEmpty();
-}
-
 } // namespace
 
 ApplicationTable::ApplicationTable(QObject *parent)
@@ -42,50 +37,108 @@ ApplicationTable::ApplicationTable(QObject *parent)
 {
 }
 
+QStringView ApplicationTable::cellOf(QStringView line, int spalte)
+{
+    qsizetype start = 0;
+    for (int column = 1; column < spalte; ++column) {
+        const qsizetype tab = line.indexOf(u'\t', start);
+        if (tab < 0)
+            return {};
+        start = tab + 1;
+    }
+    const qsizetype tab = line.indexOf(u'\t', start);
+    return line.sliced(start, (tab < 0 ? line.size() : tab) - start);
+}
+
+ApplicationTable::Cells ApplicationTable::splitLine(QStringView line)
+{
+    Cells cells;
+    size_t column = 0;
+    for (const QStringView cell : line.tokenize(u'\t')) {
+        if (column == cells.size())
+            break;
+        cells[column++] = cell.toString();
+    }
+    return cells;
+}
+
+QString ApplicationTable::rowLine(const Cells &cells)
+{
+    qsizetype length = Spalte::Count - 1;
+    for (const QString &cell : cells)
+        length += cell.size();
+    QString line;
+    line.reserve(length);
+    for (size_t column = 0; column < cells.size(); ++column) {
+        if (column > 0)
+            line += u'\t';
+        line += cellText(cells[column]);
+    }
+    return line;
+}
+
+namespace {
+
+// Puts `text` (without TAB or line break) into the cell of a row's line.
+void replaceCell(QString &line, int spalte, const QString &text)
+{
+    qsizetype start = 0;
+    for (int column = 1; column < spalte; ++column) {
+        const qsizetype tab = line.indexOf(u'\t', start);
+        if (tab < 0) {
+            line += QString(spalte - column, u'\t');
+            line += text;
+            return;
+        }
+        start = tab + 1;
+    }
+    const qsizetype tab = line.indexOf(u'\t', start);
+    line.replace(start, (tab < 0 ? line.size() : tab) - start, text);
+}
+
+} // namespace
+
 QString ApplicationTable::text(int row, int spalte) const
 {
     if (row < 0 || row >= rows() || spalte < 1 || spalte > Spalte::Count)
         return {};
-    return m_rows.at(row).cells[size_t(spalte - 1)];
+    return cellOf(m_lines.at(row), spalte).toString();
 }
 
 void ApplicationTable::setText(int row, int spalte, const QString &text)
 {
     if (row < 0 || row >= rows() || spalte < 1 || spalte > Spalte::Count)
         return;
-    QString &cell = m_rows[row].cells[size_t(spalte - 1)];
     const QString clean = cellText(text);
-    if (cell == clean)
+    if (cellOf(m_lines.at(row), spalte) == clean)
         return;
-    cell = clean;
+    replaceCell(m_lines[row], spalte, clean);
     changed(row, spalte);
 }
 
 QList<ApplicationTable::Cells> ApplicationTable::allCells() const
 {
     QList<Cells> out;
-    out.reserve(m_rows.size());
-    for (const Row &row : m_rows)
-        out.append(row.cells);
+    out.reserve(m_lines.size());
+    for (const QString &line : m_lines)
+        out.append(splitLine(line));
     return out;
 }
 
 void ApplicationTable::setAllCells(const QList<Cells> &rows)
 {
-    setAllCells(QList<Cells>(rows));
+    Lines lines;
+    lines.reserve(rows.size());
+    for (const Cells &cells : rows)
+        lines.append(rowLine(cells));
+    setLines(std::move(lines));
 }
 
-void ApplicationTable::setAllCells(QList<Cells> &&rows)
+void ApplicationTable::setLines(Lines &&lines)
 {
     beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(rows.size());
-    for (Cells &cells : rows) {
-        Row &row = m_rows.emplace_back();
-        for (size_t spalte = 0; spalte < cells.size(); ++spalte)
-            row.cells[spalte] = cellText(std::move(cells[spalte]));
-    }
-    rows.clear();
+    m_lines = std::move(lines);
+    m_red = QList<quint32>(m_lines.size(), 0);
     endResetModel();
 }
 
@@ -93,9 +146,10 @@ int ApplicationTable::appendEmptyRow()
 {
     const int row = rows();
     beginInsertRows(QModelIndex(), row, row);
-    Row empty;
-    empty.cells[Spalte::SpalteStatusBewerbung - 1] = kOffen;
-    m_rows.append(empty);
+    Cells empty;
+    empty[Spalte::SpalteStatusBewerbung - 1] = kOffen;
+    m_lines.append(rowLine(empty));
+    m_red.append(0);
     endInsertRows();
     return row;
 }
@@ -122,29 +176,36 @@ void ApplicationTable::removeRowNumbers(QList<int> rowNumbers)
     if (ranges.size() <= kMostRanges) {
         for (auto it = ranges.crbegin(); it != ranges.crend(); ++it) {
             beginRemoveRows(QModelIndex(), it->first, it->second);
-            m_rows.remove(it->first, it->second - it->first + 1);
+            m_lines.remove(it->first, it->second - it->first + 1);
+            m_red.remove(it->first, it->second - it->first + 1);
             endRemoveRows();
         }
         return;
     }
     beginResetModel();
-    QList<Row> kept;
-    kept.reserve(m_rows.size() - rowNumbers.size());
+    Lines kept;
+    QList<quint32> keptRed;
+    kept.reserve(m_lines.size() - rowNumbers.size());
+    keptRed.reserve(m_lines.size() - rowNumbers.size());
     qsizetype next = 0; // the next row number to leave out
-    for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        if (next < rowNumbers.size() && rowNumbers[next] == row)
+    for (qsizetype row = 0; row < m_lines.size(); ++row) {
+        if (next < rowNumbers.size() && rowNumbers[next] == row) {
             ++next;
-        else
-            kept.append(std::move(m_rows[row]));
+        } else {
+            kept.append(std::move(m_lines[row]));
+            keptRed.append(m_red[row]);
+        }
     }
-    m_rows = std::move(kept);
+    m_lines = std::move(kept);
+    m_red = std::move(keptRed);
     endResetModel();
 }
 
 void ApplicationTable::clearAll()
 {
     beginResetModel();
-    m_rows = {Row{}, Row{}};
+    m_lines = {QString(), QString()};
+    m_red = {0, 0};
     endResetModel();
 }
 
@@ -216,23 +277,32 @@ int ApplicationTable::Nachfrageerinnerung(const QDate &today)
 {
     // The rows' marks change in place and the views learn of them once: a signal per cell of a
     // long table would cost more than the marking.
+    constexpr quint32 marked = 1u << (Spalte::Marke - 1) | 1u << (Spalte::SpalteTerminNachfrage - 1)
+        | 1u << (Spalte::SpalteNachfrageErledigt - 1);
     int due = 0;
     int firstChanged = -1;
     int lastChanged = -1;
     for (int row = 0; row < rows(); ++row) {
-        Row &r = m_rows[row];
-        const bool isDueRow = isDue(r.cells, today);
+        // The cells up to the last one looked at, in one walk over the line.
+        std::array<QStringView, Spalte::SpalteNachfrageErledigt> cell{};
+        size_t column = 0;
+        for (const QStringView part : QStringView(m_lines.at(row)).tokenize(u'\t')) {
+            cell[column] = part;
+            if (++column == cell.size())
+                break;
+        }
+        const bool isDueRow = isDue(cell[Spalte::SpalteBeworbenAm - 1], cell[Spalte::SpalteTerminNachfrage - 1],
+                                    cell[Spalte::SpalteNachfrageErledigt - 1], today);
+        const QString &mark = isDueRow ? kDueMark : QString();
         bool changedRow = false;
-        QString &mark = r.cells[Spalte::Marke - 1];
-        if (mark != (isDueRow ? kDueMark : QString())) {
-            mark = isDueRow ? kDueMark : QString();
+        if (cell[Spalte::Marke - 1] != mark) {
+            replaceCell(m_lines[row], Spalte::Marke, mark);
             changedRow = true;
         }
-        for (const int spalte : {Spalte::Marke, Spalte::SpalteTerminNachfrage, Spalte::SpalteNachfrageErledigt}) {
-            bool &red = r.red[size_t(spalte - 1)];
-            changedRow = changedRow || red != isDueRow;
-            red = isDueRow;
-        }
+        quint32 &red = m_red[row];
+        const quint32 wanted = isDueRow ? (red | marked) : (red & ~marked);
+        changedRow = changedRow || red != wanted;
+        red = wanted;
         if (changedRow) {
             firstChanged = firstChanged < 0 ? row : firstChanged;
             lastChanged = row;
@@ -247,25 +317,30 @@ int ApplicationTable::Nachfrageerinnerung(const QDate &today)
 
 bool ApplicationTable::isDue(const Cells &cells, const QDate &today)
 {
-    const QString &followUp = cells[Spalte::SpalteTerminNachfrage - 1];
-    if (isEmptyCell(followUp) || cells[Spalte::SpalteBeworbenAm - 1] == kNurTestmail)
+    return isDue(cells[Spalte::SpalteBeworbenAm - 1], cells[Spalte::SpalteTerminNachfrage - 1],
+                 cells[Spalte::SpalteNachfrageErledigt - 1], today);
+}
+
+bool ApplicationTable::isDue(QStringView sent, QStringView followUp, QStringView done, const QDate &today)
+{
+    if (followUp.trimmed().isEmpty() || sent == kNurTestmail)
         return false;
     // A follow-up that was made is done, whatever its date says.
-    if (!isEmptyCell(cells[Spalte::SpalteNachfrageErledigt - 1]))
+    if (!done.trimmed().isEmpty())
         return false;
     const std::optional<QDate> date = readDate(followUp);
     // A date that cannot be read reminds rather than hides the row.
     return !date || *date <= today;
 }
 
-std::optional<QDate> ApplicationTable::readDate(const QString &text)
+std::optional<QDate> ApplicationTable::readDate(QStringView text)
 {
     // Day, month and year: digits apart by two points, read by hand as the reminder reads
     // every row's date.
     std::array<int, 3> value{};
     std::array<int, 3> digits{};
     size_t part = 0;
-    for (const QChar c : QStringView(text).trimmed()) {
+    for (const QChar c : text.trimmed()) {
         if (c == u'.') {
             if (++part == value.size())
                 return std::nullopt;
@@ -290,7 +365,7 @@ bool ApplicationTable::isMarkedRed(int row, int spalte) const
 {
     if (row < 0 || row >= rows() || spalte < 1 || spalte > Spalte::Count)
         return false;
-    return m_rows.at(row).red[size_t(spalte - 1)];
+    return (m_red.at(row) >> (spalte - 1) & 1u) != 0;
 }
 
 QString ApplicationTable::cellText(QString text)
@@ -404,10 +479,11 @@ void ApplicationTable::changed(int row, int spalte)
 
 void ApplicationTable::setRed(int row, int spalte, bool red)
 {
-    bool &cell = m_rows[row].red[size_t(spalte - 1)];
-    if (cell == red)
+    const quint32 bit = 1u << (spalte - 1);
+    quint32 &cells = m_red[row];
+    if (((cells & bit) != 0) == red)
         return;
-    cell = red;
+    cells = red ? (cells | bit) : (cells & ~bit);
     changed(row, spalte);
 }
 

@@ -38,12 +38,17 @@ inline constexpr int Count = 19;
 // The table of applications `BewerbungsTabelle`: one row per application, 19 text cells per
 // row, addressed by row (from 0) and column number (from 1). A Qt model, so that the table
 // window edits it in place; the follow-up marks are colours of the session only, never saved.
+// A row is kept as the line the table file holds (its cells apart by TABs): a table of a
+// million rows then costs one text per row, not nineteen, and the rows handed to a writer are
+// shared, not copied.
 class ApplicationTable : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
     using Cells = std::array<QString, Spalte::Count>;
+    // Each row's cells joined by TABs; a line may end before its last cells, which are empty.
+    using Lines = QList<QString>;
 
     inline static const QString kOffen = QStringLiteral("offen");
     inline static const QString kNurTestmail = QStringLiteral("nur Testmail");
@@ -52,14 +57,21 @@ public:
     explicit ApplicationTable(QObject *parent = nullptr);
 
     // Cell access by column number; an empty text outside the table.
-    int rows() const { return int(m_rows.size()); }
+    int rows() const { return int(m_lines.size()); }
     QString text(int row, int spalte) const;
     void setText(int row, int spalte, const QString &text);
-    const Cells &cells(int row) const { return m_rows.at(row).cells; }
+    Cells cells(int row) const { return splitLine(m_lines.at(row)); }
     QList<Cells> allCells() const;
     void setAllCells(const QList<Cells> &rows);
-    // As above, taking the texts over: a long table's rows are not copied.
-    void setAllCells(QList<Cells> &&rows);
+    // The rows as lines, shared with the table until it changes: what a writer takes along.
+    const Lines &lines() const { return m_lines; }
+    // Takes the lines of a table file over (no TAB beyond the last column, no line break).
+    void setLines(Lines &&lines);
+
+    // A row's line and back; a cell of a line, empty beyond its end.
+    static QString rowLine(const Cells &cells);
+    static Cells splitLine(QStringView line);
+    static QStringView cellOf(QStringView line, int spalte);
 
     // `HinzuCommand`: an empty row with "offen" as its status; returns its number.
     int appendEmptyRow();
@@ -88,7 +100,7 @@ public:
     // follow-up made (column 14 empty), and no test send.
     static bool isDue(const Cells &cells, const QDate &today);
     // A date as the table holds it: "dd.mm.yyyy" (one-digit day and month, two-digit years too).
-    static std::optional<QDate> readDate(const QString &text);
+    static std::optional<QDate> readDate(QStringView text);
     static QString dateText(const QDate &date) { return date.toString(QStringLiteral("dd.MM.yyyy")); }
     bool isMarkedRed(int row, int spalte) const;
 
@@ -115,15 +127,12 @@ Q_SIGNALS:
     void cellEdited(int row, int spalte);
 
 private:
-    struct Row
-    {
-        Cells cells;
-        std::array<bool, Spalte::Count> red{};
-    };
     void changed(int row, int spalte);
     void setRed(int row, int spalte, bool red);
+    static bool isDue(QStringView sent, QStringView followUp, QStringView done, const QDate &today);
 
-    QList<Row> m_rows;
+    Lines m_lines;
+    QList<quint32> m_red; // per row, bit spalte - 1: the cell is marked red
     bool m_pupilMode = false;
 };
 

@@ -4,17 +4,15 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace kd::ApplicationTableFile {
 
 namespace {
 
 QString line(const ApplicationTable::Cells &cells)
 {
-    QStringList parts;
-    parts.reserve(Spalte::Count);
-    for (const QString &cell : cells)
-        parts << ApplicationTable::cellText(cell);
-    return parts.join(u'\t');
+    return ApplicationTable::rowLine(cells);
 }
 
 } // namespace
@@ -30,46 +28,70 @@ QString headerLine(bool pupilMode)
     return line(captions);
 }
 
+ApplicationTable::Lines parseLines(QByteArrayView bytes)
+{
+    // Walked by hand over the bytes (TAB, CR and LF are the same in the code page), each line
+    // decoded on its own: the file is never held a second time as one text. Lines end in CR LF,
+    // CR or LF; a line is kept as it stands, up to its last column.
+    ApplicationTable::Lines rows;
+    rows.reserve(bytes.count('\n') + 1);
+    const char *data = bytes.data();
+    const qsizetype size = bytes.size();
+    bool first = true;
+    qsizetype start = 0;
+    while (start < size) {
+        qsizetype end = start;
+        int tabs = 0;
+        qsizetype cut = -1; // the TAB after the last column
+        while (end < size && data[end] != '\r' && data[end] != '\n') {
+            if (data[end] == '\t' && ++tabs == Spalte::Count && cut < 0)
+                cut = end;
+            ++end;
+        }
+        const QByteArrayView raw = bytes.sliced(start, (cut < 0 ? end : cut) - start);
+        start = end + (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n' ? 2 : 1);
+        if (raw.isEmpty())
+            continue;
+        QString line = Cp1252Codec::decode(raw);
+        if (std::exchange(first, false) && (line == headerLine(false) || line == headerLine(true)))
+            continue;
+        rows.append(std::move(line));
+    }
+    rows.squeeze();
+    return rows;
+}
+
 QList<ApplicationTable::Cells> parse(QByteArrayView bytes)
 {
-    const QString text = Cp1252Codec::decode(bytes);
     QList<ApplicationTable::Cells> rows;
-    bool first = true;
-    // Lines end in CR LF, CR or LF; cells are split by tabs, those past the last column dropped.
-    // Walked by hand: a pattern split costs more than the rest of the reading.
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        const QStringView line = QStringView(text).sliced(start, end - start);
-        start = end + (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n' ? 2 : 1);
-        if (line.isEmpty())
-            continue;
-        if (first && (line == headerLine(false) || line == headerLine(true))) {
-            first = false;
-            continue;
-        }
-        first = false;
-        ApplicationTable::Cells &cells = rows.emplace_back();
-        qsizetype column = 0;
-        for (const QStringView cell : line.tokenize(u'\t')) {
-            if (column == Spalte::Count)
-                break;
-            cells[size_t(column++)] = cell.toString();
-        }
-    }
+    for (const QString &line : parseLines(bytes))
+        rows.append(ApplicationTable::splitLine(line));
     return rows;
+}
+
+QByteArray formatLines(const ApplicationTable::Lines &rows, bool withHeader)
+{
+    // Encoded a line at a time: a long table is never held twice as one text.
+    QByteArray bytes;
+    const QByteArray lineEnd = QByteArrayLiteral("\r\n");
+    if (withHeader)
+        bytes += Cp1252Codec::encode(headerLine(false)) + lineEnd;
+    for (const QString &line : rows) {
+        bytes += Cp1252Codec::encode(line);
+        // Every line holds all its columns, an empty row too, so that it reads back as a row.
+        bytes += QByteArray(qMax<qsizetype>(0, Spalte::Count - 1 - line.count(u'\t')), '\t');
+        bytes += lineEnd;
+    }
+    return bytes;
 }
 
 QByteArray format(const QList<ApplicationTable::Cells> &rows, bool withHeader)
 {
-    QString text;
-    if (withHeader)
-        text += headerLine(false) + u"\r\n";
+    ApplicationTable::Lines lines;
+    lines.reserve(rows.size());
     for (const ApplicationTable::Cells &cells : rows)
-        text += line(cells) + u"\r\n";
-    return Cp1252Codec::encode(text);
+        lines.append(ApplicationTable::rowLine(cells));
+    return formatLines(lines, withHeader);
 }
 
 } // namespace kd::ApplicationTableFile

@@ -20,10 +20,13 @@ inline constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
 // (of either caption set) is skipped. Missing cells stay empty, cells beyond the 19th are
 // dropped, so a damaged line can never shift the columns of the rows after it.
 QList<ApplicationTable::Cells> parse(QByteArrayView bytes);
+// As parse(), each row the line of its cells (ApplicationTable::Lines).
+ApplicationTable::Lines parseLines(QByteArrayView bytes);
 
 // `TabellendateiSchreiben` (normal form) or `FlexGrid_SaveToFile` (with header). TABs and line
 // breaks inside a cell become blanks.
 QByteArray format(const QList<ApplicationTable::Cells> &rows, bool withHeader);
+QByteArray formatLines(const ApplicationTable::Lines &rows, bool withHeader);
 
 // The header line of the captions; in pupil mode the three hidden columns have none.
 QString headerLine(bool pupilMode);

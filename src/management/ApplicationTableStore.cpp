@@ -3,6 +3,7 @@
 #include "management/ApplicationReport.h"
 #include "management/ApplicationTableFile.h"
 #include "management/FollowUpLetter.h"
+#include "platform/BackgroundWork.h"
 #include "record/AtomicFile.h"
 #include "record/FileErrorText.h"
 #include "richtext/FontTextMeasurer.h"
@@ -12,6 +13,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace kd {
 
@@ -26,11 +31,20 @@ ApplicationTableStore::ApplicationTableStore(AppContext &ctx, QObject *parent)
     , m_ctx(ctx)
 {
     // What the user types into the table is on disk at once.
-    connect(&m_table, &ApplicationTable::cellEdited, this, [this] {
-        if (m_loaded)
-            save();
-    });
+    connect(&m_table, &ApplicationTable::cellEdited, this, [this] { rowsChanged(); });
+    // Every other change of the rows (a row appended, a list's marks) is written at the latest
+    // by the unload; reading a file and the reminder's marks are no change.
+    const auto counted = [this] {
+        if (!m_quiet)
+            ++m_generation;
+    };
+    connect(&m_table, &QAbstractItemModel::dataChanged, this, counted);
+    connect(&m_table, &QAbstractItemModel::rowsInserted, this, counted);
+    connect(&m_table, &QAbstractItemModel::rowsRemoved, this, counted);
+    connect(&m_table, &QAbstractItemModel::modelReset, this, counted);
 }
+
+ApplicationTableStore::~ApplicationTableStore() = default;
 
 QString ApplicationTableStore::datPath() const
 {
@@ -52,6 +66,8 @@ void ApplicationTableStore::load()
         unload(); // rows another user left behind after a failed write
 
     m_cfg = VerwaltungCfg::readOverDefaults(cfgPath());
+    m_cfgOnDisk = m_cfg;
+    m_settingsSettled = false;
     if (s.menus.VerwaltungImHintergrundFlag != -1) {
         if (s.record.Vorname.isEmpty())
             s.record.Vorname = m_cfg.Vorname;
@@ -61,54 +77,98 @@ void ApplicationTableStore::load()
     const qint16 days = s.vantorCfg.NachfrageErinnerungTage;
     reminderDaysText = days != 0 ? QString::number(days) : QStringLiteral("20");
 
+    m_loadedPath = datPath();
+    m_loadedUser = s.AktuellerBenutzer;
+    readRows();
+    m_loaded = true;
+    m_membership = m_ctx.ledger.join(*this);
+}
+
+void ApplicationTableStore::readRows()
+{
+    const QScopedValueRollback quiet(m_quiet, true);
     m_keepFile = false;
     m_lastWriteFailed = false;
-    const QString path = datPath();
-    if (QFileInfo(path).isFile()) {
-        if (const FileBytes bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes)) {
-            m_table.setAllCells(ApplicationTableFile::parse(*bytes));
-        } else {
-            m_keepFile = true;
-            m_table.setAllCells({});
-            Prompt prompt;
-            prompt.title = kTitle;
-            prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n"
-                + QDir::toNativeSeparators(path) + u"\r\n" + fileErrorText(bytes.error());
-            prompt.icon = Prompt::Icon::Exclamation;
-            m_ctx.asker.ask(prompt);
-        }
-    } else {
-        m_table.setAllCells({});
+    m_writeAgain = false;
+    m_writtenGeneration = m_generation;
+    const QString &path = m_loadedPath;
+    m_loadedWithoutFile = !QFileInfo::exists(path);
+    if (!QFileInfo(path).isFile()) {
+        m_table.setLines({});
         for (int i = 0; i < 3; ++i)
             m_table.appendEmptyRow();
+        return;
     }
-    m_loadedWithoutFile = !QFileInfo::exists(path);
-    m_loaded = true;
-    m_loadedPath = path;
-    m_loadedUser = s.AktuellerBenutzer;
+    QString why;
+    if (const FileBytes bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes)) {
+        // Counted before the rows are made: a file of a few characters a line would hold the
+        // window and fill the memory with rows.
+        if (std::max(bytes->count('\n'), bytes->count('\r')) <= MaxRows) {
+            m_table.setLines(ApplicationTableFile::parseLines(*bytes));
+            return;
+        }
+        why = QStringLiteral("Die Liste hat mehr als %1 Zeilen.").arg(QLocale(QLocale::German).toString(MaxRows));
+    } else {
+        why = fileErrorText(bytes.error());
+    }
+    m_keepFile = true;
+    m_table.setLines({});
+    Prompt prompt;
+    prompt.title = kTitle;
+    // The path stands once: in the reason where that names it.
+    const QString where = why.contains(path) ? QString() : QDir::toNativeSeparators(path) + u"\r\n";
+    prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n" + where + why;
+    prompt.icon = Prompt::Icon::Exclamation;
+    m_ctx.asker.ask(prompt);
 }
 
 bool ApplicationTableStore::unload()
 {
     if (!m_loaded)
         return true;
-    if (!save()) {
-        // The rows stay, so that the next load of the window and the next write have them.
-        if (m_loadedPath == datPath())
-            return false;
+    commitPending();
+    // The rows are written when they changed since their last write, or when the table has no
+    // file yet; the settings unless the window was loaded only for the reminder.
+    const bool rowsUnwritten = m_generation != m_writtenGeneration || m_lastWriteFailed || m_loadedWithoutFile;
+    const bool rowsWritten = !m_keepFile && (!rowsUnwritten || writeTable());
+    const bool noSettingsFile = !m_settingsSettled && !QFileInfo::exists(m_ctx.paths().verwaltungCfgDatei(m_loadedUser));
+    if (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1 && (settingsChanged() || noSettingsFile)) {
+        if (const FileWritten written = writeSettings(); !written) {
+            Prompt prompt;
+            prompt.title = kTitle;
+            // The reason names the file.
+            prompt.text = u"Die Einstellungen der Bewerbungsverwaltung (Namen, Finanzamt, Kosten) konnten nicht "
+                          u"gespeichert werden:\r\n"
+                + fileErrorText(written.error());
+            prompt.icon = Prompt::Icon::Exclamation;
+            m_ctx.asker.ask(prompt);
+        }
     }
-    if (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1)
-        writeSettings();
-    m_loaded = false;
-    m_loadedPath.clear();
-    m_table.setAllCells({});
+    // The rows stay, so that the next load of the window and the next write have them.
+    if (!rowsWritten && m_loadedPath == datPath())
+        return false;
+    forgetRows();
     return true;
 }
 
-bool ApplicationTableStore::save(bool withHeader)
+void ApplicationTableStore::forgetRows()
+{
+    finishBackgroundWrite();
+    m_membership.leave();
+    m_loaded = false;
+    m_loadedPath.clear();
+    m_lastWriteFailed = false;
+    m_writtenGeneration = m_generation;
+    const QScopedValueRollback quiet(m_quiet, true);
+    m_table.setLines({});
+}
+
+bool ApplicationTableStore::writeTable(bool withHeader)
 {
     if (!m_loaded || m_keepFile)
         return false;
+    finishBackgroundWrite();
+    const quint64 generation = m_generation;
     if (const Expected<void, NotWritten> written = write(m_loadedPath, withHeader); !written) {
         // Reported once per series of failures, not at every keystroke.
         if (!m_lastWriteFailed)
@@ -118,17 +178,93 @@ bool ApplicationTableStore::save(bool withHeader)
     }
     m_lastWriteFailed = false;
     m_loadedWithoutFile = false;
+    m_writtenGeneration = generation;
     return true;
 }
 
-Expected<void, ApplicationTableStore::NotWritten> ApplicationTableStore::write(const QString &path, bool withHeader) const
+void ApplicationTableStore::rowsChanged()
+{
+    if (!m_loaded)
+        return;
+    if (m_table.rows() <= RowsWrittenAtOnce && !isWritingInBackground())
+        writeTable();
+    else
+        writeInBackground();
+}
+
+bool ApplicationTableStore::isWritingInBackground() const
+{
+    return m_writer && m_writer->isRunning();
+}
+
+void ApplicationTableStore::writeInBackground()
+{
+    if (!m_loaded || m_keepFile)
+        return;
+    if (isWritingInBackground()) {
+        m_writeAgain = true; // the next write takes this change along
+        return;
+    }
+    m_writeAgain = false;
+    if (m_loadedWithoutFile && QFileInfo::exists(m_loadedPath)) {
+        writeTable(); // reports, on the window's thread, that the file appeared
+        return;
+    }
+    if (!m_writer)
+        m_writer = std::make_unique<BackgroundWork>();
+    const QString path = m_loadedPath;
+    const quint64 generation = m_generation;
+    const ApplicationTable::Lines lines = m_table.lines(); // shared, not copied
+    auto result = std::make_shared<Expected<void, NotWritten>>();
+    ++m_writeCounts.inBackground;
+    (void)m_writer->start([path, lines, result](const std::atomic_bool &, const BackgroundWork::Post &) {
+        *result = writeLines(path, lines, false);
+    },
+                          [this, path, generation, result] { writtenInBackground(path, generation, *result); });
+}
+
+void ApplicationTableStore::writtenInBackground(const QString &path, quint64 generation,
+                                                const Expected<void, NotWritten> &result)
+{
+    if (!m_loaded || path != m_loadedPath)
+        return;
+    if (result) {
+        m_writtenGeneration = generation;
+        m_lastWriteFailed = false;
+        m_loadedWithoutFile = false;
+    } else {
+        if (!m_lastWriteFailed)
+            report(m_loadedPath, reasonText(result.error()));
+        m_lastWriteFailed = true;
+    }
+    if (m_writeAgain)
+        writeInBackground();
+}
+
+void ApplicationTableStore::finishBackgroundWrite()
+{
+    // Waits for the worker; its result is not told, the write that follows overtakes it.
+    if (isWritingInBackground())
+        m_writer.reset();
+    m_writeAgain = false;
+}
+
+Expected<void, ApplicationTableStore::NotWritten> ApplicationTableStore::write(const QString &path, bool withHeader)
 {
     // A table that exists is never replaced by the rows of a load that found none (another
     // user's table, say, moved to this name meanwhile).
     if (path == m_loadedPath && m_loadedWithoutFile && QFileInfo::exists(path))
-        return Unexpected<NotWritten>{{true, WriteError{}}};
+        return Unexpected<NotWritten>{{true, WriteError{WriteError::Code::Damaged, path, 0, 0}}};
+    ++m_writeCounts.inWindowThread;
+    return writeLines(path, m_table.lines(), withHeader);
+}
+
+Expected<void, ApplicationTableStore::NotWritten> ApplicationTableStore::writeLines(const QString &path,
+                                                                                   const ApplicationTable::Lines &lines,
+                                                                                   bool withHeader)
+{
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QByteArray bytes = ApplicationTableFile::format(m_table.allCells(), withHeader);
+    const QByteArray bytes = ApplicationTableFile::formatLines(lines, withHeader);
     // A table the reader would refuse is not written: the file keeps the rows it could read.
     if (bytes.size() > ApplicationTableFile::MaxFileBytes)
         return Unexpected<NotWritten>{{false, WriteError{WriteError::Code::TooLarge, path, ApplicationTableFile::MaxFileBytes, 0}}};
@@ -148,11 +284,18 @@ QString ApplicationTableStore::reasonText(const NotWritten &reason)
 
 void ApplicationTableStore::keepBeforeEnd()
 {
-    if (!m_loaded || m_keepFile || !m_lastWriteFailed)
+    commitPending();
+    keepSettingsBeforeEnd();
+    if (!m_loaded || m_keepFile)
         return;
+    if (m_generation == m_writtenGeneration && !m_lastWriteFailed)
+        return;
+    finishBackgroundWrite();
     const Expected<void, NotWritten> written = write(m_loadedPath, false);
+    const quint64 generation = m_generation;
     if (written) {
         m_lastWriteFailed = m_loadedWithoutFile = false;
+        m_writtenGeneration = generation;
         return;
     }
     bool again = false;
@@ -174,15 +317,41 @@ void ApplicationTableStore::keepBeforeEnd()
     work.writeTo = [this, inWords](const QString &path) { return inWords(write(path, false)); };
     UnsavedAtEnd::keep(m_ctx, work, reasonText(written.error()));
     m_lastWriteFailed = m_loadedWithoutFile = false;
+    m_writtenGeneration = generation;
     if (again)
         return;
     // Written elsewhere or given up: the rows go, and a later load reads the file as it is.
-    m_loaded = false;
-    m_loadedPath.clear();
-    m_table.setAllCells({});
+    forgetRows();
 }
 
-bool ApplicationTableStore::writeSettings()
+void ApplicationTableStore::keepSettingsBeforeEnd()
+{
+    if (!m_loaded || m_ctx.state.menus.VerwaltungImHintergrundFlag == -1 || !settingsChanged())
+        return;
+    const FileWritten written = writeSettings();
+    if (written)
+        return;
+    const QString path = m_ctx.paths().verwaltungCfgDatei(m_loadedUser);
+    UnsavedAtEnd::Work work;
+    work.failed = QStringLiteral("Die Einstellungen der Bewerbungsverwaltung (Namen, Finanzamt, Kosten) konnten nicht "
+                                 "gespeichert werden:");
+    work.path = path;
+    work.fileName = QFileInfo(path).fileName();
+    work.filter = QStringLiteral("Einstellungen (*.cfg)|*.cfg|alle (*.*)|*.*");
+    const auto inWords = [](const FileWritten &result) -> UnsavedAtEnd::Written {
+        if (result)
+            return {};
+        return Unexpected<QString>{fileErrorText(result.error())};
+    };
+    work.writeAgain = [this, inWords] { return inWords(writeSettings()); };
+    work.writeTo = [this, inWords](const QString &elsewhere) { return inWords(settingsToWrite().write(elsewhere)); };
+    UnsavedAtEnd::keep(m_ctx, work, fileErrorText(written.error()));
+    // Written, elsewhere or given up: the unload has nothing more to write or to ask.
+    m_cfgOnDisk = settingsToWrite();
+    m_settingsSettled = true;
+}
+
+VerwaltungCfg ApplicationTableStore::settingsToWrite() const
 {
     // The settings belong to the user whose table was loaded, also when the rows of a user who
     // changed meanwhile are put away; the names are the record's only while it is that user's.
@@ -192,12 +361,91 @@ bool ApplicationTableStore::writeSettings()
         out.Vorname = s.record.Vorname;
         out.NName = s.record.NName;
     }
-    const QString path = m_ctx.paths().verwaltungCfgDatei(m_loadedUser);
-    if (const FileWritten written = out.write(path); !written) {
-        report(path, fileErrorText(written.error()));
+    return out;
+}
+
+bool ApplicationTableStore::settingsChanged() const
+{
+    return settingsToWrite() != m_cfgOnDisk;
+}
+
+FileWritten ApplicationTableStore::writeSettings()
+{
+    const VerwaltungCfg out = settingsToWrite();
+    const FileWritten written = out.write(m_ctx.paths().verwaltungCfgDatei(m_loadedUser));
+    if (written)
+        m_cfgOnDisk = out;
+    return written;
+}
+
+QString ApplicationTableStore::workName() const
+{
+    return QStringLiteral("die Liste Ihrer Bewerbungen");
+}
+
+void ApplicationTableStore::commitPending()
+{
+    if (m_loaded && commitEditor)
+        commitEditor();
+}
+
+bool ApplicationTableStore::isModified() const
+{
+    if (!m_loaded)
         return false;
+    const bool rows = !m_keepFile && (m_generation != m_writtenGeneration || m_lastWriteFailed);
+    return rows || (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1 && settingsChanged());
+}
+
+FileWritten ApplicationTableStore::save()
+{
+    if (!m_loaded)
+        return {};
+    commitPending();
+    FileWritten result;
+    if (!m_keepFile && (m_generation != m_writtenGeneration || m_lastWriteFailed)) {
+        finishBackgroundWrite();
+        const quint64 generation = m_generation;
+        if (const Expected<void, NotWritten> written = write(m_loadedPath, false); !written) {
+            m_lastWriteFailed = true;
+            result = Unexpected<WriteError>{written.error().write};
+        } else {
+            m_lastWriteFailed = m_loadedWithoutFile = false;
+            m_writtenGeneration = generation;
+        }
     }
-    return true;
+    if (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1 && settingsChanged()) {
+        if (const FileWritten written = writeSettings(); !written && result)
+            result = written;
+    }
+    return result;
+}
+
+void ApplicationTableStore::discard()
+{
+    // What the window shows becomes what the files hold.
+    reload();
+}
+
+QStringList ApplicationTableStore::shownFiles() const
+{
+    if (!m_loaded)
+        return {};
+    return {QDir::cleanPath(m_loadedPath), QDir::cleanPath(m_ctx.paths().verwaltungCfgDatei(m_loadedUser))};
+}
+
+void ApplicationTableStore::reload()
+{
+    if (!m_loaded)
+        return;
+    // A write of the rows shown so far ends before the file is read; nothing of them is
+    // written after it.
+    finishBackgroundWrite();
+    const QString cfg = m_ctx.paths().verwaltungCfgDatei(m_loadedUser);
+    m_cfg = VerwaltungCfg::readOverDefaults(cfg);
+    m_cfgOnDisk = m_cfg;
+    m_settingsSettled = false;
+    readRows();
 }
 
 void ApplicationTableStore::report(const QString &path, const QString &reason) const
@@ -224,7 +472,10 @@ std::optional<int> ApplicationTableStore::reminderDays() const
 ApplicationTableStore::Reminder ApplicationTableStore::Nachfrageerinnerung(bool windowVisible)
 {
     Reminder result;
-    result.due = m_table.Nachfrageerinnerung(today());
+    {
+        const QScopedValueRollback quiet(m_quiet, true);
+        result.due = m_table.Nachfrageerinnerung(today());
+    }
     if (result.due == 0)
         return result;
     if (NachfrageHinweisGezeigtFlag == 0) {
@@ -270,7 +521,7 @@ bool ApplicationTableStore::BewerbungsZeileAnfuegen(const ApplicationLogEntry &e
     load();
     m_table.BewerbungsZeileAnfuegen(entry, today(), reminderDays());
     // Loaded for this row only: written and forgotten again, as the window's unload would.
-    return wasLoaded ? save() : unload();
+    return wasLoaded ? writeTable() : unload();
 }
 
 } // namespace kd

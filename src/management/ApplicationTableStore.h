@@ -5,28 +5,41 @@
 #include "management/VerwaltungCfg.h"
 #include "record/AtomicFile.h"
 #include "session/ApplicationLog.h"
+#include "session/WorkLedger.h"
 
 #include <QDate>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kd {
 
 struct AppContext;
+class BackgroundWork;
 
 // The one table of applications of the program with its two files: the rows live here while
 // the table window `Verwaltung` is loaded (its load reads the user's files, its unload writes
 // them) and for the moment a writer appends a row. A write that fails is reported and the rows
 // stay in memory, so that the next write, or the next load of the window, still has them.
-class ApplicationTableStore : public QObject, public ApplicationLog
+// While loaded, the store is in the ledger of the user's work: its rows and settings are written
+// or asked about by the paths that end work, and it reads its files again after a restore
+// replaced them. A long table is written beside the window's thread after an edit.
+class ApplicationTableStore : public QObject, public ApplicationLog, public WorkHolder
 {
     Q_OBJECT
 
 public:
     explicit ApplicationTableStore(AppContext &ctx, QObject *parent = nullptr);
+    ~ApplicationTableStore() override;
+
+    // Up to this many rows an edit writes the table at once; a longer table is written beside
+    // the window's thread, one write at a time, the last one with every edit made meanwhile.
+    static constexpr int RowsWrittenAtOnce = 10000;
+    // The most rows read: beyond them, reading and showing the table would hold the window.
+    static constexpr qsizetype MaxRows = 2'000'000;
 
     ApplicationTable &table() { return m_table; }
     const ApplicationTable &table() const { return m_table; }
@@ -36,11 +49,38 @@ public:
     // Reads the settings file and the table file of the current user (three empty rows when
     // there is none). Keeps the rows in memory when they are already loaded for that user.
     void load();
-    // Writes the table file, and the settings file unless the table is loaded only for the
-    // reminder; then forgets the rows. False (rows kept) when the table file was not written.
+    // Writes the table file where its rows are not in it yet (or it has none), and the settings
+    // file where they changed, unless the table is loaded only for the reminder; then forgets
+    // the rows. False (rows kept) when the table file was not written.
     bool unload();
-    // Writes the table file now, in the normal form or with the header line.
-    bool save(bool withHeader = false);
+    // Writes the table file now, in the normal form or with the header line, after a write that
+    // runs beside the window's thread.
+    bool writeTable(bool withHeader = false);
+    // The rows changed (typed, added, deleted): the table is written, at once or beside the
+    // window's thread.
+    void rowsChanged();
+
+    // How often the table file was written, on the window's thread and beside it.
+    struct WriteCounts
+    {
+        int inWindowThread = 0;
+        int inBackground = 0;
+    };
+    const WriteCounts &writeCounts() const { return m_writeCounts; }
+    bool isWritingInBackground() const;
+
+    // The box of the grid being edited: its text goes into the table before the table is written.
+    std::function<void()> commitEditor;
+
+    // The ledger's holder.
+    QString workName() const override;
+    void commitPending() override;
+    bool isModified() const override;
+    [[nodiscard]] FileWritten save() override;
+    void discard() override;
+    QStringList shownFiles() const override;
+    void reload() override;
+
 
     // `ErinnerungsTageBox`: the days from an application to its follow-up date, as typed.
     QString reminderDaysText = QStringLiteral("20");
@@ -90,10 +130,23 @@ private:
         bool appeared = false;
         WriteError write;
     };
-    Expected<void, NotWritten> write(const QString &path, bool withHeader) const;
+    Expected<void, NotWritten> write(const QString &path, bool withHeader);
+    static Expected<void, NotWritten> writeLines(const QString &path, const ApplicationTable::Lines &lines, bool withHeader);
     static QString reasonText(const NotWritten &reason);
     void report(const QString &path, const QString &reason) const;
-    bool writeSettings();
+    // Reads the table file of the loaded path into the rows.
+    void readRows();
+    void writeInBackground();
+    void writtenInBackground(const QString &path, quint64 generation, const Expected<void, NotWritten> &result);
+    // Waits for a write beside the window's thread; its result is overtaken by the next write.
+    void finishBackgroundWrite();
+    void forgetRows();
+    // The settings as the unload writes them; whether they differ from the file's.
+    VerwaltungCfg settingsToWrite() const;
+    bool settingsChanged() const;
+    FileWritten writeSettings();
+    // The end: settings that cannot be written are asked about as the rows are.
+    void keepSettingsBeforeEnd();
 
     AppContext &m_ctx;
     ApplicationTable m_table;
@@ -106,6 +159,16 @@ private:
     // The load found no table file: one that turns up meanwhile is not written over.
     bool m_loadedWithoutFile = false;
     bool m_lastWriteFailed = false;
+    // Every change of the rows counts up; what the file holds is the count of the last write.
+    quint64 m_generation = 0;
+    quint64 m_writtenGeneration = 0;
+    VerwaltungCfg m_cfgOnDisk; // as read or last written
+    bool m_settingsSettled = false; // the end asked for them: the unload leaves them
+    std::unique_ptr<BackgroundWork> m_writer;
+    bool m_writeAgain = false;
+    WriteCounts m_writeCounts;
+    bool m_quiet = false; // the rows change, but not as the user's work
+    WorkLedger::Membership m_membership;
 };
 
 } // namespace kd

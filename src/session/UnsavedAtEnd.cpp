@@ -9,7 +9,25 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace kd::UnsavedAtEnd {
+
+namespace {
+
+// What the user can do before "Wiederholen", after the reason the write failed for.
+QString beforeAgain(const QString &reason)
+{
+    if (reason.contains(systemErrorText(ENOSPC)))
+        return QStringLiteral("etwa nachdem Sie Platz auf dem Datenträger geschaffen haben");
+    if (reason.contains(systemErrorText(EACCES)))
+        return QStringLiteral("etwa nachdem Sie sich die Schreibrechte für den Ordner verschafft haben");
+    if (reason.contains(systemErrorText(EROFS)))
+        return QStringLiteral("etwa nachdem Sie den Schreibschutz des Datenträgers aufgehoben haben");
+    return QStringLiteral("etwa nachdem Sie die Ursache behoben haben");
+}
+
+} // namespace
 
 bool keep(AppContext &ctx, const Work &work, QString reason)
 {
@@ -19,8 +37,14 @@ bool keep(AppContext &ctx, const Work &work, QString reason)
         prompt.icon = Prompt::Icon::Exclamation;
         prompt.buttons = Prompt::Buttons::YesNoCancel;
         prompt.labels = {QStringLiteral("Wiederholen"), QStringLiteral("Anderer Ort …"), QStringLiteral("Trotzdem beenden")};
-        prompt.text = work.failed + u"\r\n" + QDir::toNativeSeparators(work.path) + u"\r\n" + reason
-            + u"\r\n\r\nWiederholen: noch einmal speichern, etwa nachdem Sie Platz auf dem Datenträger geschaffen haben."
+        // The path stands once: in the reason where that names it, else on a line of its own.
+        const QString path = QDir::toNativeSeparators(work.path);
+        QString why = reason;
+        why.replace(work.path, path);
+        const QString where = why.contains(path) ? QString() : path + u"\r\n";
+        prompt.text = work.failed + u"\r\n" + where + why + u"\r\n\r\nWiederholen: noch einmal speichern, "
+            + beforeAgain(reason)
+            + u"."
               u"\r\nAnderer Ort: an einem Ort Ihrer Wahl speichern."
               u"\r\nTrotzdem beenden: ohne zu speichern beenden; die Eingaben gehen verloren.";
         const Prompt::Answer answer = ctx.asker.ask(prompt);

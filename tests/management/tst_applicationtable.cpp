@@ -213,6 +213,45 @@ private Q_SLOTS:
         QCOMPARE(rows, expected);
     }
 
+    // A row read from a line that lacks cells, or has too many, is edited in any column and
+    // written back with all its columns in place.
+    void readLinesAreEditedInPlace_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("spalte");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("expected"); // columns 2, 4, 5 and 19, "|"-joined
+        QTest::newRow("short line, beyond its end") << QByteArray("\t\t\tKoch") << Spalte::SpalteStatusDatum << u"9"_s
+                                                  << QStringList{u"|Koch||9"_s};
+        QTest::newRow("short line, its last cell") << QByteArray("\t\t\tKoch") << Spalte::SpalteBewerbungAls << u"Maler"_s
+                                                 << QStringList{u"|Maler||"_s};
+        QTest::newRow("short line, the first cell") << QByteArray("\t\t\tKoch") << Spalte::Marke << u">>"_s
+                                                  << QStringList{u">>|Koch||"_s};
+        QTest::newRow("long line, its last column")
+            << QByteArray("\t\t\tKoch\tA\t\t\t\t\t\t\t\t\t\t\t\t\t\t9\textra\tmore") << Spalte::SpalteStatusDatum
+            << u"10"_s << QStringList{u"|Koch|A|10"_s};
+        QTest::newRow("a cell emptied") << QByteArray("\t\t\tKoch\tA") << Spalte::SpalteArbeitgeber << QString()
+                                        << QStringList{u"|Koch||"_s};
+    }
+    void readLinesAreEditedInPlace()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, spalte);
+        QFETCH(QString, text);
+        QFETCH(QStringList, expected);
+        ApplicationTable table;
+        table.setLines(ApplicationTableFile::parseLines(line));
+        table.setText(0, spalte, text);
+        const QByteArray bytes = ApplicationTableFile::formatLines(table.lines(), false);
+        QCOMPARE(bytes.count('\t'), 18);
+        QStringList rows;
+        for (const Cells &cells : ApplicationTableFile::parse(bytes))
+            rows << QStringList{cells[Spalte::Marke - 1], cells[Spalte::SpalteBewerbungAls - 1],
+                                cells[Spalte::SpalteArbeitgeber - 1], cells[Spalte::SpalteStatusDatum - 1]}
+                        .join(u'|');
+        QCOMPARE(rows, expected);
+    }
+
     // A TAB or line break typed or pasted into a cell never shifts the columns of the file.
     void cellsKeepTheirColumnsOnDisk()
     {

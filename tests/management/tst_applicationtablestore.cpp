@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(f.store.table().text(0, Spalte::SpalteArbeitgeber), u"Muster GmbH"_s);
 
         // Further failures of the same kind are not reported one by one.
-        QVERIFY(!f.store.save());
+        QVERIFY(!f.store.writeTable());
         QCOMPARE(f.asker.asked.size(), 1);
 
         // The next load keeps the rows; once the file can be written, they reach it.

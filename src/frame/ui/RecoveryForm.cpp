@@ -172,6 +172,9 @@ void RecoveryForm::start()
 
 void RecoveryForm::finished(const DataRestore::Result &result)
 {
+    // What shows a file the restore replaced reads it again now, before anything can write the
+    // content it held back over it; also after a restore that stopped half way.
+    m_ctx.ledger.reloadReplaced(result.replaced);
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         child->setEnabled(true);
     m_progress->hide();

@@ -493,6 +493,7 @@ void CostPanels::Command5Click()
     const bool pauschale = m_pauschale->isChecked();
     if (pkw || pauschale) {
         m_store.table().setText(m_fahrtRow, pkw ? Spalte::SpalteFahrtstrecke : Spalte::SpalteFahrtkosten, text);
+        m_store.rowsChanged();
     }
     AbbrechenFahrtkostenCommand();
     m_fahrtkosten->show();

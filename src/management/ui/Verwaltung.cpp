@@ -111,6 +111,14 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     // the start's reminder, it needs none.
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) { rowClicked(index.row()); });
     layout->addWidget(m_grid);
+    // A cell being typed into when the program ends or saves goes into the table first.
+    m_store.commitEditor = [this] {
+        // The grid's open editors are the widgets on its viewport.
+        for (QWidget *editor : m_grid->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (editor->isVisible())
+                QMetaObject::invokeMethod(m_grid, "commitData", Q_ARG(QWidget *, editor));
+        }
+    };
 
     QLabel *info = label(QStringLiteral("AutomatischeEintragungInfoLabel"),
                          QStringLiteral("Obige Datenbank wird bei Erstellung des Anschreibens oder einer "
@@ -151,7 +159,10 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     };
 }
 
-Verwaltung::~Verwaltung() = default;
+Verwaltung::~Verwaltung()
+{
+    m_store.commitEditor = nullptr;
+}
 
 void Verwaltung::closing()
 {
@@ -208,7 +219,7 @@ QFrame *Verwaltung::buildDefaultPanel()
     connect(add(button(QStringLiteral("cmdClear"), QStringLiteral("Alle Daten löschen")), rows, kRowButton),
             &QPushButton::clicked, this, [this] { cmdClear(); });
     connect(add(button(QStringLiteral("cmdSave"), QStringLiteral("Speichern")), rows, QString()),
-            &QPushButton::clicked, this, [this] { m_store.save(true); });
+            &QPushButton::clicked, this, [this] { m_store.writeTable(true); });
     connect(add(button(QStringLiteral("SchliessenCommand"), QStringLiteral("Verwaltung Schließen")), rows, kRowButton),
             &QPushButton::clicked, this, [this] { requestUnload(); });
     layout->addLayout(rows);
@@ -370,8 +381,32 @@ void Verwaltung::setUpColumns()
     const bool pupils = table.pupilMode();
     const QFontMetrics captions = m_grid->horizontalHeader()->fontMetrics();
     const QFontMetrics entries = m_grid->fontMetrics();
-    // A table repeats its short entries (dates, postcodes, the status words): each is measured once.
+    // A short entry (a postcode, a date) makes its column grow; a longer text ends in "…". A
+    // table repeats its short entries (dates, postcodes, the status words): each is measured
+    // once, and a long table is measured at its first and last rows, as the grid's own sizing does.
+    constexpr int kMeasuredRows = 1000;
     QHash<QString, int> entryWidths;
+    std::array<int, Spalte::Count> entryWidth{};
+    const auto measure = [&](int row) {
+        size_t column = 0;
+        for (const QStringView cell : QStringView(table.lines().at(row)).tokenize(u'\t')) {
+            if (column == entryWidth.size())
+                break;
+            const size_t at = column++;
+            if (cell.size() > 12)
+                continue;
+            const QString entry = cell.toString();
+            auto known = entryWidths.constFind(entry);
+            if (known == entryWidths.cend())
+                known = entryWidths.insert(entry, entries.horizontalAdvance(entry) + 12);
+            entryWidth[at] = std::max(entryWidth[at], *known);
+        }
+    };
+    const int rows = table.rows();
+    for (int row = 0; row < std::min(rows, kMeasuredRows); ++row)
+        measure(row);
+    for (int row = std::max(kMeasuredRows, rows - kMeasuredRows); row < rows; ++row)
+        measure(row);
     for (int spalte = 1; spalte <= Spalte::Count; ++spalte) {
         const bool pupilHidden = pupils
             && (spalte == Spalte::SpalteArbeitsagentur || spalte == Spalte::SpalteFahrtstrecke
@@ -383,18 +418,7 @@ void Verwaltung::setUpColumns()
         // A caption wider than its column makes the column grow.
         const QString caption = table.headerData(spalte - 1, Qt::Horizontal).toString();
         const int captionWidth = captions.horizontalAdvance(caption) + 16;
-        // So does a short entry (a postcode, a date); a longer text ends in "…".
-        int entryWidth = 0;
-        for (int row = 0; row < table.rows(); ++row) {
-            const QString &entry = table.cells(row)[size_t(spalte - 1)];
-            if (entry.size() > 12)
-                continue;
-            auto known = entryWidths.constFind(entry);
-            if (known == entryWidths.cend())
-                known = entryWidths.insert(entry, entries.horizontalAdvance(entry) + 12);
-            entryWidth = std::max(entryWidth, *known);
-        }
-        m_grid->setColumnWidth(spalte - 1, std::max({Twips::toPixels(width), captionWidth, entryWidth}));
+        m_grid->setColumnWidth(spalte - 1, std::max({Twips::toPixels(width), captionWidth, entryWidth[size_t(spalte - 1)]}));
     }
 }
 
@@ -460,7 +484,7 @@ void Verwaltung::HinzuCommand()
 {
     const int row = m_store.table().appendEmptyRow();
     m_grid->setCurrentIndex(m_store.table().cellIndex(row, Spalte::SpalteBewerbungAls));
-    m_store.save();
+    m_store.rowsChanged();
 }
 
 void Verwaltung::deleteSelectedRows()
@@ -489,7 +513,7 @@ void Verwaltung::deleteSelectedRows()
         return;
     m_store.table().removeRowNumbers(rows);
     m_nachfrageZeile = -1;
-    m_store.save();
+    m_store.rowsChanged();
 }
 
 void Verwaltung::cmdClear()
@@ -503,7 +527,7 @@ void Verwaltung::cmdClear()
         return;
     m_store.table().clearAll();
     m_nachfrageZeile = -1;
-    m_store.save(true);
+    m_store.writeTable(true);
 }
 
 void Verwaltung::DruckenCommand()

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QIcon>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -95,8 +96,14 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
         if (QAbstractButton *button = box.button(which))
             button->setText(QString::fromUtf16(label));
     }
-    for (qsizetype i = 0; i < prompt.labels.size() && i < order.size(); ++i)
-        box.button(order[i])->setText(prompt.labels[i]);
+    for (qsizetype i = 0; i < prompt.labels.size() && i < order.size(); ++i) {
+        QAbstractButton *button = box.button(order[i]);
+        button->setText(prompt.labels[i]);
+        // A named button between the first and the last is another way on, not a refusal: it
+        // does not carry the stock mark of "Nein".
+        if (i > 0 && i + 1 < order.size())
+            button->setIcon(QIcon());
+    }
     if (!prompt.labels.isEmpty())
         box.setEscapeButton(box.button(order.first()));
 }

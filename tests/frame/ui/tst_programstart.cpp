@@ -160,9 +160,11 @@ private Q_SLOTS:
         QTest::newRow("version.dat binary") << QStringList{u"version.dat=binary"_s};
         QTest::newRow("vantor.cfg with a huge user name") << QStringList{u"vantor.cfg=long name"_s};
         QTest::newRow("the user's own settings binary") << QStringList{u"Benutzer1.cfg=binary"_s};
+        QTest::newRow("the table's settings binary") << QStringList{u"Verwaltung-Benutzer1.cfg=binary"_s};
         QTest::newRow("every settings file at once")
             << QStringList{u"main.cfg=huge"_s,      u"user.cfg=binary"_s,      u"vantor.cfg=pipe"_s,
-                           u"version.dat=folder"_s, u"Benutzer1.cfg=huge"_s, u"LetzteDateien-Benutzer1.dat=binary"_s};
+                           u"version.dat=folder"_s, u"Benutzer1.cfg=huge"_s, u"LetzteDateien-Benutzer1.dat=binary"_s,
+                           u"Verwaltung-Benutzer1.cfg=folder"_s};
     }
     void damagedConfigFilesAtStart()
     {
@@ -171,7 +173,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
         const auto pathOf = [&p](const QString &entry) -> QString {
             const QString file = entry.section(u'=', 0, 0);
-            return (file.startsWith(u"LetzteDateien") ? p.paths().datenOrdner() : p.paths().programmDatenOrdner()) + file;
+            const bool inData = file.startsWith(u"LetzteDateien") || file.startsWith(u"Verwaltung");
+            return (inData ? p.paths().datenOrdner() : p.paths().programmDatenOrdner()) + file;
         };
         QHash<QString, QByteArray> written; // the files' bytes, for the damaged files that are files
         for (const QString &entry : std::as_const(damaged)) {

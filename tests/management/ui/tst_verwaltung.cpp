@@ -1,6 +1,9 @@
 #include "ProgramFixture.h"
 
+#include "frame/ui/FolderTree.h"
 #include "management/ApplicationTableFile.h"
+#include "management/ApplicationTableStore.h"
+#include "management/VerwaltungCfg.h"
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
@@ -86,6 +89,19 @@ struct Table
     bool shown(const QString &control) const
     {
         return window()->controlProperty(control, ControlProperty::Visible).toBool();
+    }
+    // The postage of the cost settings typed anew, from the main window's menu.
+    void changePostage() const
+    {
+        p.vantor()->pressControl(u"MenueKostenFinanzamt"_s);
+        QVERIFY(window() && window()->isVisible());
+        press(u"GrunddatenKostenCommand"_s);
+        auto *box = window()->findChild<QLineEdit *>(u"KostenPortoBox"_s);
+        QVERIFY(box && box->isVisible());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, u"4,10"_s);
+        QTest::keyClick(box, Qt::Key_Return);
     }
 };
 
@@ -178,11 +194,22 @@ private Q_SLOTS:
     }
 
     // The program's files on a full disk, the table window open, a cell typed that could not be
-    // written: the end asks before anything is lost, and each answer keeps what was typed where
-    // the user says (again in its place once there is room, in another place), or lets it go.
-    void fullDiskAtTheEndAsks_data() { addAnswersAtTheEnd(); }
+    // written, or the cost settings changed: the end asks before anything is lost, and each
+    // answer keeps what was typed where the user says (again in its place once there is room,
+    // in another place), or lets it go.
+    void fullDiskAtTheEndAsks_data()
+    {
+        QTest::addColumn<bool>("settings"); // the cost settings, else a row
+        QTest::addColumn<Prompt::Answer>("answer");
+        for (const bool settings : {false, true}) {
+            for (const auto &[name, answer] : {std::pair{"retry", Prompt::Answer::Yes}, std::pair{"another place", Prompt::Answer::No},
+                                               std::pair{"end anyway", Prompt::Answer::Cancel}})
+                QTest::addRow("%s, %s", settings ? "cost settings" : "row", name) << settings << answer;
+        }
+    }
     void fullDiskAtTheEndAsks()
     {
+        QFETCH(bool, settings);
         QFETCH(Prompt::Answer, answer);
         if (!hasOwnMounts())
             QSKIP("no mounts of its own: no small disk to fill");
@@ -193,18 +220,24 @@ private Q_SLOTS:
         ProgramFixture p(root.path());
         p.start();
         Table t(p);
-        p.vantor()->pressControl(u"btnVerwaltung"_s);
-        QVERIFY(t.window() && t.window()->isVisible());
-        t.type(0, Spalte::SpalteArbeitgeber, u"Muster GmbH"_s);
-        QCOMPARE(t.onDisk().at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+        const QString cfg = p.paths().verwaltungCfgDatei(u"Benutzer1"_s);
+        const QString mine = settings ? cfg : t.file();
+        if (settings) {
+            t.changePostage();
+            QVERIFY(disk.fill());
+        } else {
+            p.vantor()->pressControl(u"btnVerwaltung"_s);
+            QVERIFY(t.window() && t.window()->isVisible());
+            t.type(0, Spalte::SpalteArbeitgeber, u"Muster GmbH"_s);
+            QCOMPARE(t.onDisk().at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+            QVERIFY(disk.fill());
+            t.type(1, Spalte::SpalteArbeitgeber, u"Zweite AG"_s);
+            QVERIFY(p.asker.asked.last().text.contains(u"Kein Speicherplatz"_s));
+            QCOMPARE(t.onDisk().size(), 3);
+            QCOMPARE(t.onDisk().at(1)[Spalte::SpalteArbeitgeber - 1], QString());
+        }
 
-        QVERIFY(disk.fill());
-        t.type(1, Spalte::SpalteArbeitgeber, u"Zweite AG"_s);
-        QVERIFY(p.asker.asked.last().text.contains(u"Kein Speicherplatz"_s));
-        QCOMPARE(t.onDisk().size(), 3);
-        QCOMPARE(t.onDisk().at(1)[Spalte::SpalteArbeitgeber - 1], QString());
-
-        const QString other = elsewhere.filePath(u"Liste.dat"_s);
+        const QString other = elsewhere.filePath(u"Anderswo"_s);
         p.asker.answers << answer;
         disk.makeRoomWhenAsked(p.asker);
         p.dialogs.paths << other;
@@ -214,23 +247,173 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.size(), before + 1);
         const Prompt asked = p.asker.asked.last();
         QCOMPARE(asked.labels, (QStringList{u"Wiederholen"_s, u"Anderer Ort …"_s, u"Trotzdem beenden"_s}));
-        QVERIFY2(asked.text.contains(QDir::toNativeSeparators(t.file())) && asked.text.contains(u"Kein Speicherplatz"_s),
+        // The file is named once; the help fits the reason.
+        QVERIFY2(asked.text.count(QDir::toNativeSeparators(mine)) == 1 && asked.text.contains(u"Kein Speicherplatz"_s)
+                     && asked.text.contains(u"Platz auf dem Datenträger"_s),
                  qPrintable(asked.text));
         QVERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
-        const auto rows = [](const QString &file) {
-            return ApplicationTableFile::parse(AtomicFile::read(file, test::AnyFileBytes).value_or(QByteArray()));
-        };
-        if (answer == Prompt::Answer::Yes) {
-            QCOMPARE(rows(t.file()).at(1)[Spalte::SpalteArbeitgeber - 1], u"Zweite AG"_s);
-        } else if (answer == Prompt::Answer::No) {
-            QCOMPARE(rows(other).size(), 3);
-            QCOMPARE(rows(other).at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
-            QCOMPARE(rows(other).at(1)[Spalte::SpalteArbeitgeber - 1], u"Zweite AG"_s);
+        if (settings) {
+            const auto postage = [](const QString &file) {
+                VerwaltungCfg read;
+                (void)read.read(file);
+                return read.KostenPorto;
+            };
+            QCOMPARE(postage(answer == Prompt::Answer::No ? other : cfg), answer == Prompt::Answer::Cancel ? u"3.44"_s : u"4.10"_s);
+            if (answer != Prompt::Answer::Yes)
+                QCOMPARE(postage(cfg), u"3.44"_s);
         } else {
-            QVERIFY(!QFileInfo::exists(other));
-            QCOMPARE(rows(t.file()).at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+            const auto rows = [](const QString &file) {
+                return ApplicationTableFile::parse(AtomicFile::read(file, test::AnyFileBytes).value_or(QByteArray()));
+            };
+            if (answer == Prompt::Answer::Yes) {
+                QCOMPARE(rows(t.file()).at(1)[Spalte::SpalteArbeitgeber - 1], u"Zweite AG"_s);
+            } else if (answer == Prompt::Answer::No) {
+                QCOMPARE(rows(other).size(), 3);
+                QCOMPARE(rows(other).at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+                QCOMPARE(rows(other).at(1)[Spalte::SpalteArbeitgeber - 1], u"Zweite AG"_s);
+            } else {
+                QCOMPARE(rows(t.file()).at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
+            }
         }
+        if (answer != Prompt::Answer::No)
+            QVERIFY(!QFileInfo::exists(other));
         QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A damaged settings file of the table: changed settings are not written over it, and the
+    // closing window says so of the settings, not of the rows, which it wrote.
+    void damagedSettingsAreToldInTheirOwnWords()
+    {
+        ProgramFixture p;
+        Table t(p);
+        const QString cfg = p.paths().verwaltungCfgDatei(u"Benutzer1"_s);
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        const QByteArray damaged = QByteArray("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10).repeated(100);
+        QVERIFY(AtomicFile::write(cfg, damaged));
+        p.start();
+        const qsizetype atStart = p.asker.asked.size();
+        QVERIFY(atStart >= 1 && p.asker.asked.last().text.contains(u"„Verwaltung-Benutzer1.cfg“"_s));
+
+        t.changePostage();
+        t.window()->requestUnload();
+        QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+        QCOMPARE(p.asker.asked.size(), atStart + 1);
+        const QString told = p.asker.asked.last().text;
+        QVERIFY2(told.contains(u"Einstellungen der Bewerbungsverwaltung"_s) && told.contains(u"beschädigt"_s)
+                     && !told.contains(u"Liste Ihrer Bewerbungen"_s),
+                 qPrintable(told));
+        QCOMPARE(t.onDisk().size(), 3);
+        QCOMPARE(AtomicFile::read(cfg, test::AnyFileBytes).value(), damaged);
+    }
+
+    // Backup, a row deleted in the table's window left open, the backup restored over the
+    // table: the window shows the restored rows at once, and neither its close nor the end
+    // writes the deleted row's absence back.
+    void restoreIsNotUndoneByTheOpenWindow()
+    {
+        ProgramFixture p;
+        p.start();
+        Table t(p);
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        t.type(0, Spalte::SpalteArbeitgeber, u"Erste GmbH"_s);
+        t.type(1, Spalte::SpalteArbeitgeber, u"Zweite AG"_s);
+
+        const QString stick = p.paths().eigeneDateienPfad() + u"/Stick";
+        QVERIFY(QDir().mkpath(stick));
+        p.vantor()->pressControl(u"MenueOptionenSichern"_s);
+        auto *backup = p.windows.find(u"BackupForm"_s);
+        QVERIFY(backup);
+        // No application saved yet: the data folder is confirmed as what is saved.
+        QVERIFY(backup->controlProperty(u"QuellverzeichnisCommand"_s, ControlProperty::Visible).toBool());
+        backup->pressControl(u"QuellverzeichnisCommand"_s);
+        QVERIFY(dynamic_cast<QWidget *>(backup)->findChild<FolderTree *>(u"Tree"_s)->select(stick));
+        backup->pressControl(u"xpButton1"_s);
+        QTRY_VERIFY(backup->controlProperty(u"EndeLabel"_s, ControlProperty::Visible).toBool());
+        p.windows.unload(u"BackupForm"_s);
+
+        QTest::qWait(1100); // the deletion is newer than the backup by the clock of the files
+        t.click(1, Spalte::SpalteArbeitgeber);
+        p.asker.answers.enqueue(Prompt::Answer::Yes);
+        QTest::keyClick(t.grid(), Qt::Key_Delete);
+        QCOMPARE(t.onDisk().size(), 2);
+
+        p.vantor()->pressControl(u"MenueOptionenWiederherstellen"_s);
+        auto *restore = p.windows.find(u"RecoveryForm"_s);
+        QVERIFY(restore);
+        QVERIFY(dynamic_cast<QWidget *>(restore)->findChild<FolderTree *>(u"Tree1"_s)->select(stick));
+        restore->pressControl(u"StandardVerzeichnisOption"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Yes); // the newer table is replaced
+        restore->pressControl(u"xpButton1"_s);
+        QTRY_VERIFY(restore->controlProperty(u"EndeLabel"_s, ControlProperty::Visible).toBool());
+        QCOMPARE(t.onDisk().size(), 3);
+        QCOMPARE(t.grid()->model()->rowCount(), 3);
+        QCOMPARE(t.grid()->model()->index(1, Spalte::SpalteArbeitgeber - 1).data().toString(), u"Zweite AG"_s);
+
+        p.windows.unload(u"RecoveryForm"_s);
+        t.press(u"SchliessenCommand"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+        p.vantor()->pressControl(u"MenueEnde"_s);
+        QCoreApplication::processEvents();
+        const QList<Cells> rows = t.onDisk();
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows.at(0)[Spalte::SpalteArbeitgeber - 1], u"Erste GmbH"_s);
+        QCOMPARE(rows.at(1)[Spalte::SpalteArbeitgeber - 1], u"Zweite AG"_s);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A table far longer than any user's: an edit is written beside the window's thread, the
+    // edits typed while a write runs go with the next one, and nothing is written on the
+    // window's thread, the close included.
+    void longTableIsWrittenBesideTheWindow()
+    {
+        ProgramFixture p;
+        Table t(p);
+        const int rows = ApplicationTableStore::RowsWrittenAtOnce + 5000;
+        QList<Cells> many;
+        for (int row = 0; row < rows; ++row)
+            many << application(u"Firma %1"_s.arg(row), u"01.01.2030"_s);
+        QVERIFY(t.write(many));
+        p.start();
+        auto *store = dynamic_cast<ApplicationTableStore *>(p.ctx.applicationLog.get());
+        QVERIFY(store);
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        QCOMPARE(t.grid()->model()->rowCount(), rows);
+
+        t.type(3, Spalte::SpalteArbeitgeber, u"Erste"_s);
+        t.type(4, Spalte::SpalteArbeitgeber, u"Zweite"_s);
+        t.type(rows - 1, Spalte::SpalteArbeitgeber, u"Dritte"_s);
+        QCOMPARE(store->writeCounts().inWindowThread, 0);
+        QVERIFY(store->writeCounts().inBackground >= 1 && store->writeCounts().inBackground <= 3);
+        QTRY_VERIFY(!store->isWritingInBackground());
+        const QList<Cells> written = t.onDisk();
+        QCOMPARE(written.size(), rows);
+        QCOMPARE(written.at(3)[Spalte::SpalteArbeitgeber - 1], u"Erste"_s);
+        QCOMPARE(written.at(4)[Spalte::SpalteArbeitgeber - 1], u"Zweite"_s);
+        QCOMPARE(written.at(rows - 1)[Spalte::SpalteArbeitgeber - 1], u"Dritte"_s);
+
+        t.press(u"SchliessenCommand"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+        QCOMPARE(store->writeCounts().inWindowThread, 0);
+        QCOMPARE(t.onDisk().at(rows - 1)[Spalte::SpalteArbeitgeber - 1], u"Dritte"_s);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A table file of more rows than the window can hold is refused with its reason at the
+    // open, and stays as it is.
+    void tableOfTooManyRowsIsRefused()
+    {
+        ProgramFixture p;
+        Table t(p);
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        const QByteArray tiny = QByteArray("x\r\n").repeated(ApplicationTableStore::MaxRows + 1);
+        QVERIFY(AtomicFile::write(t.file(), tiny));
+        p.start();
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        QVERIFY(p.asker.asked.last().text.contains(u"mehr als 2.000.000 Zeilen"_s));
+        QCOMPARE(t.grid()->model()->rowCount(), 0);
+        t.press(u"SchliessenCommand"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+        QCOMPARE(AtomicFile::read(t.file(), test::AnyFileBytes).value(), tiny);
     }
 
     // Without the follow-up reminder the start leaves the table's window unbuilt: it is built

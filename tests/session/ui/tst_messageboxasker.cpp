@@ -51,6 +51,32 @@ private Q_SLOTS:
         QCOMPARE(box.windowTitle(), u"Titel"_s);
     }
 
+    // Named buttons: the one between the first and the last (the end's "Anderer Ort …") is no
+    // refusal and does not carry the mark of "Nein"; the box fits its text and buttons.
+    void namedMiddleButtonCarriesNoRefusalMark()
+    {
+        QMessageBox box;
+        Prompt prompt;
+        prompt.title = u"Beenden"_s;
+        prompt.icon = Prompt::Icon::Exclamation;
+        prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:\r\n"
+                      u"/home/erika/Dokumente/Karvolindexamora/Verwaltung-Erika.dat: Zugriff verweigert\r\n\r\n"
+                      u"Wiederholen: noch einmal speichern, etwa nachdem Sie sich die Schreibrechte für den Ordner "
+                      u"verschafft haben.\r\nAnderer Ort: an einem Ort Ihrer Wahl speichern.\r\n"
+                      u"Trotzdem beenden: ohne zu speichern beenden; die Eingaben gehen verloren."_s;
+        prompt.buttons = Prompt::Buttons::YesNoCancel;
+        prompt.labels = {u"Wiederholen"_s, u"Anderer Ort …"_s, u"Trotzdem beenden"_s};
+        MessageBoxAsker::prepare(box, prompt);
+        QAbstractButton *elsewhere = box.button(QMessageBox::No);
+        QCOMPARE(elsewhere->text(), u"Anderer Ort …"_s);
+        QVERIFY(elsewhere->icon().isNull());
+        QCOMPARE(box.escapeButton(), box.button(QMessageBox::Yes));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        WindowFit::saveShot(&box, u"box the end question"_s);
+        QVERIFY2(WindowFit::faults(&box).isEmpty(), qPrintable(WindowFit::faults(&box).join(u'\n')));
+    }
+
     // A prompt without a title shows its window's title or the program's name, never the
     // executable's.
     void untitledPromptsCarryAName_data()
