@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
     kd::UninstallForm window(ctx, kd::Uninstaller::prefixOfProgramFolder(QCoreApplication::applicationDirPath()));
     QObject::connect(&window, &kd::UninstallForm::finished, &app, [](int status) { QCoreApplication::exit(status); },
                      Qt::QueuedConnection);
+    // The window hides while its question and report show: the program ends by `finished`.
+    QApplication::setQuitOnLastWindowClosed(false);
     window.show();
     return app.exec();
 }

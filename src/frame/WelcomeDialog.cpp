@@ -386,7 +386,15 @@ void WelcomeDialog::fillRecentArea()
             textKnown = true;
     }
     const bool dataKnown = !m_rows.constFirst().caption.isEmpty();
-    setWindowHeight(dialogHeight(dataKnown, textKnown, m_ctx.state.app.outputLanguage.AusgabeSprache == u"EN"));
+    const int height = dialogHeight(dataKnown, textKnown, m_ctx.state.app.outputLanguage.AusgabeSprache == u"EN");
+    setWindowHeight(height);
+    // The entries stand at the dialog's foot, in the room its height adds for them; the text
+    // preview fills the room above them ("click the link below") and never covers an entry.
+    const int areaTop = height - (textKnown ? 1700 : 540);
+    set(QStringLiteral("LetzteBewerbungenPicture"), ControlProperty::Top, areaTop);
+    setVisible(QStringLiteral("LetzteTexteUeberschrift"), textKnown);
+    set(QStringLiteral("TocPicture"), ControlProperty::Height, areaTop);
+    set(QStringLiteral("Toc1"), ControlProperty::Height, areaTop - 240);
 }
 
 void WelcomeDialog::languageTexts()

@@ -184,7 +184,10 @@ void MailDispatch::done(const MailSendOutcome &outcome)
         break;
     case MailSendOutcome::Result::ConnectionFailed:
     case MailSendOutcome::Result::SendFailed:
-        ++m_failures;
+        // An attachment changed during the send is no fault of the way to the server: the
+        // mail is not sent again by itself, with content the user never sent off.
+        if (outcome.cause != MailSendOutcome::Cause::Attachment)
+            ++m_failures;
         // A refused password is forgotten, so that the next attempt asks for it again.
         if (outcome.loginDenied() && !m_account.user.isEmpty())
             m_ctx.platform.secrets->remove(key);

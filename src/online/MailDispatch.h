@@ -72,8 +72,8 @@ Q_SIGNALS:
     void sendingStarted();
     // Bytes of the message sent so far, and of the whole; told whenever bytes moved.
     void progress(qint64 sent, qint64 total);
-    // `failuresBefore` is the counter before this attempt: the window reports a failure only
-    // when it is above 0, so the first failure passes silently into the repeat.
+    // `failuresBefore` is the counter before this attempt; `failures()` after it stands at 1
+    // when the window repeats the attempt by itself.
     void finished(const kd::MailSendOutcome &outcome, int failuresBefore);
 
 private:

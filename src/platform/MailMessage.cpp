@@ -194,7 +194,7 @@ Expected<ComposedMail, MailError> MailComposer::compose(const MailMessage &m, co
     const QByteArray textPart = "Content-Type: text/plain; charset=UTF-8" + crlf
                                 + "Content-Transfer-Encoding: base64" + crlf + crlf + base64Lines(m.body.toUtf8());
     if (m.attachments.isEmpty()) {
-        mail.pieces.append({b + textPart, {}, 0});
+        mail.pieces.append({b + textPart, {}, 0, {}});
         return mail;
     }
     const QByteArray boundary = "=_kd_" + randomToken();
@@ -202,11 +202,12 @@ Expected<ComposedMail, MailError> MailComposer::compose(const MailMessage &m, co
     b += "--" + boundary + crlf + textPart;
     for (const QString &path : m.attachments) {
         b += "--" + boundary + crlf + attachmentHeaders(path) + crlf;
-        mail.pieces.append({b, {}, 0});
-        mail.pieces.append({{}, path, QFileInfo(path).size()});
+        mail.pieces.append({b, {}, 0, {}});
+        const QFileInfo file(path);
+        mail.pieces.append({{}, path, file.size(), file.lastModified()});
         b.clear();
     }
-    mail.pieces.append({"--" + boundary + "--" + crlf, {}, 0});
+    mail.pieces.append({"--" + boundary + "--" + crlf, {}, 0, {}});
     return mail;
 }
 
@@ -261,10 +262,16 @@ bool MailStream::fill()
             m_error = MailError{MailError::Code::AttachmentChanged, piece.file};
             return false;
         };
+        // The file must still be the one composed: same size, same time of last change, still
+        // at its place when it was read to the end (a file saved anew or removed meanwhile).
+        const auto unchanged = [&piece] {
+            const QFileInfo now(piece.file);
+            return now.exists() && now.size() == piece.fileSize && now.lastModified() == piece.modified;
+        };
         if (!m_file) {
             m_file = std::make_unique<QFile>(piece.file);
             m_fileRead = 0;
-            if (!m_file->open(QIODevice::ReadOnly) || m_file->size() != piece.fileSize)
+            if (!m_file->open(QIODevice::ReadOnly) || m_file->size() != piece.fileSize || !unchanged())
                 return changed();
         }
         const qint64 want = std::min(chunkBytes, piece.fileSize - m_fileRead);
@@ -277,7 +284,7 @@ bool MailStream::fill()
             return true;
         }
         // The whole file was read: it must end where it ended when the mail was composed.
-        if (!m_file->read(1).isEmpty())
+        if (!m_file->read(1).isEmpty() || !unchanged())
             return changed();
         m_file.reset();
         ++m_piece;

@@ -58,6 +58,7 @@ struct ComposedMail
         QByteArray text;
         QString file;
         qint64 fileSize = 0; // the file's size when the mail was composed
+        QDateTime modified = {}; // and its time of last change then
     };
 
     QByteArray envelopeFrom;

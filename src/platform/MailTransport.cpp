@@ -260,7 +260,8 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
                                .arg(options.stallTimeoutSeconds)
                                .arg(MailComposer::kiloBytes(upload.stream.position()), MailComposer::kiloBytes(upload.total)),
                            C::Stalled);
-        return failure(R::SendFailed, QStringLiteral("Zeitüberschreitung: Der Mailserver %1 antwortet nicht mehr.").arg(where));
+        return failure(R::SendFailed, QStringLiteral("Zeitüberschreitung: Der Mailserver %1 antwortet nicht mehr.").arg(where),
+                       C::Stalled);
     case CURLE_LOGIN_DENIED:
         return failure(R::SendFailed,
                        withServerText(QStringLiteral("Der Mailserver hat die Anmeldung abgelehnt.\r\n"
@@ -275,7 +276,16 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
     if (response == 0)
         return failure(R::ConnectionFailed,
                        QStringLiteral("Der Mailserver %1 hat die Verbindung ohne Antwort beendet.").arg(where));
-    return failure(R::SendFailed, QStringLiteral("Die Verbindung zum Mailserver wurde unterbrochen."));
+    // The line or the server went away: nothing the user typed is at fault.
+    if (upload.started)
+        return failure(R::SendFailed,
+                       QStringLiteral("Die Verbindung zum Mailserver %1 wurde während der Übertragung unterbrochen "
+                                      "(%2 von %3 kB übertragen).")
+                           .arg(where, MailComposer::kiloBytes(upload.stream.position()),
+                                MailComposer::kiloBytes(upload.total)),
+                       C::Interrupted);
+    return failure(R::SendFailed, QStringLiteral("Die Verbindung zum Mailserver %1 wurde unterbrochen.").arg(where),
+                   C::Interrupted);
 }
 
 } // namespace

@@ -47,7 +47,8 @@ struct MailSendOutcome
         Login,      // the server refused the user name or password, or wants a login
         Address,    // the server refused the sender's or a recipient's address
         Size,       // the mail is larger than the server takes
-        Stalled,    // the transfer stopped moving
+        Stalled,    // the transfer stopped moving, or the server stopped answering
+        Interrupted, // the connection broke off after the server had answered
         Attachment, // an attachment changed or vanished while it was sent
         // Reached, but refused as unsafe (a certificate not trusted, no STARTTLS): no firewall is
         // at fault, and the error says what is.

@@ -244,6 +244,8 @@ struct ProgramState
         qint16 GrunddatenGeprueftFlag = 0;
         // The street spelling offer of the CV and letter wizards: 1 once asked this run.
         qint16 StrasseHinweisGezeigtFlag = 0;
+        // The first names the CV wizard told this run that they do not become the user's name.
+        QStringList VornameAbgelehntGezeigt = {};
         // The letter wizard: -1 once its question about missing CV data was answered No (not asked
         // again while the program runs). Where the enclosures are listed is a per-user setting
         // (`benutzerCfg.AnlagenAufDeckblattFlag`).

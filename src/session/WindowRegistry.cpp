@@ -94,8 +94,11 @@ void WindowRegistry::unload(const QString &name)
 
 void WindowRegistry::unload(const QStringList &names)
 {
-    for (const QString &name : names)
+    for (const QString &name : names) {
+        if (const ManagedWindow *window = find(name); window && window->holdsRunningWork())
+            continue;
         unload(name);
+    }
 }
 
 bool WindowRegistry::close(const QString &name)

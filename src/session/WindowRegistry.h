@@ -52,6 +52,7 @@ public:
     // Runs the window's closing handling and destroys it; nothing when it is not loaded.
     // Closing handlers may load and unload other windows.
     void unload(const QString &name);
+    // A window of the list whose long work runs stays (ManagedWindow::holdsRunningWork).
     void unload(const QStringList &names);
     // Unloads the window unless it refuses (ManagedWindow::mayClose); true when it is gone.
     bool close(const QString &name);

@@ -71,6 +71,10 @@ bool LocalSmtpServer::start()
         arguments << QStringLiteral("--throttle") << QString::number(m_options.throttle);
     if (m_options.stallAfter >= 0)
         arguments << QStringLiteral("--stall-after") << QString::number(m_options.stallAfter);
+    if (m_options.dropAfter >= 0)
+        arguments << QStringLiteral("--drop-after") << QString::number(m_options.dropAfter);
+    if (m_options.goneAfter >= 0)
+        arguments << QStringLiteral("--gone-after") << QString::number(m_options.goneAfter);
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     QDeadlineTimer deadline(10000);
     QByteArray output;

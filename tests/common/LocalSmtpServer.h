@@ -24,6 +24,8 @@ public:
         QString refuse;        // a recipient refused with 550
         int throttle = 0;      // bytes a second from the client; 0 unthrottled
         qint64 stallAfter = -1; // nothing more is read after so many bytes; -1 never
+        qint64 dropAfter = -1;  // the connection is cut after so many bytes; -1 never
+        qint64 goneAfter = -1;  // as dropAfter, and the server is gone for good
     };
 
     explicit LocalSmtpServer(Mode mode = Mode::Normal, const QString &password = QStringLiteral("geheim"));

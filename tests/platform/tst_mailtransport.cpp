@@ -188,7 +188,7 @@ private Q_SLOTS:
         QTest::newRow("untrusted certificate") << M::Normal << true << u"geheim"_s << false << R::ConnectionFailed
                                                << u"Zertifikat"_s << 0;
         QTest::newRow("dropped connection") << M::Drop << true << u"geheim"_s << true << R::SendFailed
-                                            << u"Mailserver"_s << 1;
+                                            << u"wurde während der Übertragung unterbrochen"_s << 1;
         QTest::newRow("time-out") << M::Silent << true << u"geheim"_s << true << R::ConnectionFailed
                                   << u"Zeitüberschreitung"_s << 0;
         QTest::newRow("nobody listening") << M::Normal << false << u"geheim"_s << true << R::ConnectionFailed
@@ -362,19 +362,37 @@ private Q_SLOTS:
     }
 
     // The attachments are read while the mail goes out: a file changed since the mail was
-    // composed stops the send with its name, and the server gets nothing.
+    // composed (shorter, saved anew at the same size, removed) stops the send with its name,
+    // and the server gets nothing.
+    void changedAttachmentStopsTheSend_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("shorter") << u"shorter"_s;
+        QTest::newRow("saved anew, same size") << u"same size"_s;
+        QTest::newRow("removed") << u"removed"_s;
+    }
     void changedAttachmentStopsTheSend()
     {
+        QFETCH(QString, change);
         LocalSmtpServer server;
         QVERIFY2(server.start(), qPrintable(server.error()));
         QTemporaryDir dir;
         const QString file = dir.filePath(u"Lebenslauf.pdf"_s);
         QVERIFY(AtomicFile::write(file, noise(100000)));
+        {
+            // Saved an hour ago: a save now is a change of its time.
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::ReadWrite));
+            QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
         MailMessage m = simpleMessage();
         m.attachments = {file};
         const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
         QVERIFY(mail);
-        QVERIFY(AtomicFile::write(file, noise(90000, 2)));
+        if (change == u"removed")
+            QVERIFY(QFile::remove(file));
+        else
+            QVERIFY(AtomicFile::write(file, noise(change == u"shorter" ? 90000 : 100000, 2)));
         const std::atomic_bool cancelled{false};
         const MailSendOutcome outcome = MailTransport::sendBlocking(account(server.port()), *mail, trusting(), cancelled);
         QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);

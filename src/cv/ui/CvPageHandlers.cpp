@@ -15,8 +15,10 @@
 #include <QAbstractButton>
 #include <QDate>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace kd {
 
@@ -412,17 +414,37 @@ void CvPageHandlers::firstNameLeft()
     QString refusal;
     if (PersonalDataPage::firstNameNamesFirstUser(s.record, users.Benutzer1Name, others) && m_ctx.userRenaming
         && !m_ctx.userRenaming->renameUser(1, s.record.Vorname, &refusal) && !refusal.isEmpty()
-        && m_refusedUserNameTold != s.record.Vorname) {
-        m_refusedUserNameTold = s.record.Vorname;
+        && !s.wizards.VornameAbgelehntGezeigt.contains(s.record.Vorname)) {
+        // Once per name while the program runs, not at every opening of the wizard.
+        s.wizards.VornameAbgelehntGezeigt << s.record.Vorname;
         Prompt prompt;
         prompt.title = QStringLiteral("Benutzername");
         prompt.text = u"Der Vorname „" + s.record.Vorname + u"“ wird nicht als Benutzername übernommen.\r\n" + refusal
                       + u"\r\n\r\nIhre Angaben bleiben beim Benutzer „" + users.Benutzer1Name
                       + u"“; einen anderen Namen können Sie unter „Optionen › Benutzerverwaltung“ vergeben.";
         prompt.icon = Prompt::Icon::Information;
-        m_ctx.asker.ask(prompt);
+        tellAfterTheClick(prompt);
     }
     pageNotes();
+}
+
+void CvPageHandlers::tellAfterTheClick(const Prompt &prompt)
+{
+    // The box was left by a click elsewhere: the click is taken first, and the note follows once
+    // the button is up, so that it swallows nothing.
+    QPointer<CvPageHandlers> self(this);
+    QTimer::singleShot(0, this, [self, prompt] {
+        if (!self)
+            return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+            QTimer::singleShot(50, self, [self, prompt] {
+                if (self)
+                    self->tellAfterTheClick(prompt);
+            });
+            return;
+        }
+        self->m_ctx.asker.ask(prompt);
+    });
 }
 
 void CvPageHandlers::streetLeft()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cv/CvEntryBoxes.h"
+#include "record/Prompt.h"
 
 #include <QObject>
 #include <QPointer>
@@ -66,6 +67,7 @@ private:
     void plausibilityCheck();
     void birthDateLeft();
     void firstNameLeft();
+    void tellAfterTheClick(const Prompt &prompt);
     void streetLeft();
     void mailLeft();
     void maritalStatus(int option, bool byMouse);
@@ -80,8 +82,6 @@ private:
     AppContext &m_ctx;
     // The option a mouse button went down on: its click previews, a keyboard choice does not.
     QPointer<QObject> m_mouseDownOn;
-    // The first name whose refusal as the user's name was told: told once, not at every leave.
-    QString m_refusedUserNameTold;
 };
 
 } // namespace kd

@@ -4,6 +4,7 @@
 #include "cv/ui/CvWizardBoxes.h"
 #include "cv/ui/SlotBar.h"
 #include "session/ui/FlowLayout.h"
+#include "session/ui/NamedWidgets.h"
 #include "session/ui/WidgetControls.h"
 
 #include <QButtonGroup>
@@ -213,8 +214,12 @@ void CvWizardPages::buildPages()
         b.button(s(u"ButtonSchuleWeiter"), s(u"Zur nächsten Schule"))->hide();
         b.note(s(u"HinweisChronologischSchuleLabel"), s(u"Bitte chronologisch eingeben --> Die älteste Schule zuerst!"));
         b.finish();
-        widget(s(u"LabelBezeichnung"))->hide();
-        widget(s(u"BezeichnungBox"))->hide();
+        // Shown with "Abschluss: ja", the row keeps its room while hidden: the boxes above do not
+        // move aside for its caption, nor the rows below down.
+        for (const char16_t *name : {u"LabelBezeichnung", u"BezeichnungBox"}) {
+            NamedWidgets::keepPlaceWhenHidden(widget(s(name)));
+            widget(s(name))->hide();
+        }
     }
     // Step 3: studies, two panels in one place.
     {

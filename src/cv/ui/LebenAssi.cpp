@@ -313,7 +313,8 @@ void LebenAssi::showStep(int step)
         m_entryPages->studyBar()->check(QStringLiteral("btnStudium1"));
         break;
     case 4:
-        setText(QStringLiteral("ButtonAusbildungWeiter"), QStringLiteral("Zur nächsten Ausbildung"));
+        setText(QStringLiteral("ButtonAusbildungWeiter"),
+                english ? QStringLiteral("Next apprenticeship") : QStringLiteral("Zur nächsten Ausbildung"));
         if (!pupil) {
             setText(QStringLiteral("Label_82"), english ? QStringLiteral("Apprenticeship trade:") : QStringLiteral("Ausbildungsberuf:"));
             setText(QStringLiteral("Label_83"), english ? QStringLiteral("Apprenticeship:") : QStringLiteral("Ausbildungsstelle:"));

@@ -38,9 +38,10 @@ Ende::Ende(AppContext &ctx)
         buttons->addWidget(b);
         return b;
     };
-    QPushButton *ja = add(QStringLiteral("Ja"), QStringLiteral("Ja"), QStringLiteral("document-save"));
-    QPushButton *nein = add(QStringLiteral("Nein"), QStringLiteral("Nein"), QStringLiteral("edit-delete"));
-    QPushButton *abbrechen = add(QStringLiteral("Abbrechen"), QStringLiteral("Abbrechen"), QStringLiteral("process-stop"));
+    // Alt with the underlined letter answers as a click does.
+    QPushButton *ja = add(QStringLiteral("Ja"), QStringLiteral("&Ja"), QStringLiteral("document-save"));
+    QPushButton *nein = add(QStringLiteral("Nein"), QStringLiteral("&Nein"), QStringLiteral("edit-delete"));
+    QPushButton *abbrechen = add(QStringLiteral("Abbrechen"), QStringLiteral("&Abbrechen"), QStringLiteral("process-stop"));
     ja->setDefault(true);
     connect(ja, &QPushButton::clicked, this, [this] { later([](AppContext &c) { VantorClose::endeJa(c); }); });
     connect(nein, &QPushButton::clicked, this, [this] {

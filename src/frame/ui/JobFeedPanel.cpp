@@ -260,9 +260,13 @@ void JobFeedPanel::refresh()
         cfg.JobPLZ = r.Postleitzahl;
     if (cfg.JobUmkreisKm.isEmpty())
         cfg.JobUmkreisKm = QStringLiteral("25");
-    m_suchtextBox->setText(cfg.JobSuchtext);
-    m_plzBox->setText(cfg.JobPLZ);
-    m_kmBox->setText(cfg.JobUmkreisKm);
+    // Filled by the program, a box shows its text from the start (a long job title's beginning).
+    for (const auto &[box, text] : {std::pair{m_suchtextBox, cfg.JobSuchtext}, std::pair{m_plzBox, cfg.JobPLZ},
+                                    std::pair{m_kmBox, cfg.JobUmkreisKm}}) {
+        box->setText(text);
+        if (!box->hasFocus())
+            box->setCursorPosition(0);
+    }
     for (const Row &row : std::as_const(m_rows))
         row.box->hide();
 

@@ -96,10 +96,8 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     m_dispatch = new MailDispatch(
         ctx, [this](const MailAccount &account) { return askMailPassword(this, account); }, this);
     connect(m_dispatch, &MailDispatch::finished, this, &OnlineBewerbung::sendFinished);
-    connect(m_dispatch, &MailDispatch::progress, this, [this](qint64 sent, qint64 total) {
-        m_versand->setProgress(total > 0 ? int(sent * 100 / total) : 0);
-        transferMoved();
-    });
+    connect(m_dispatch, &MailDispatch::progress, this, &OnlineBewerbung::progressed);
+    m_sendInLedger = ctx.ledger.join(m_sendWork);
     // The test send's watchdog guards the transfer only: not the packing and the questions
     // before it, nor the password the user may still be typing.
     connect(m_dispatch, &MailDispatch::transferStarted, this, &OnlineBewerbung::transferMoved);
@@ -178,7 +176,7 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     QPushButton *next = button(s(u"OnlineBewerbungWeiter"), s(u"Weiter"));
     connect(next, &QPushButton::clicked, this, &OnlineBewerbung::weiter);
     QPushButton *end = button(s(u"OnlineBeenden"), s(u"Beenden"));
-    connect(end, &QPushButton::clicked, this, &AppWindow::requestUnload);
+    connect(end, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(back);
     buttons->addWidget(next);
     buttons->addWidget(end);
@@ -442,10 +440,17 @@ void OnlineBewerbung::zurueck()
         select(steps.at(at - 1));
 }
 
+QString OnlineBewerbung::SendWork::workName() const
+{
+    return s(u"der Versand der Online-Bewerbung");
+}
+
 void OnlineBewerbung::closing()
 {
     ProgramState &st = m_ctx.state;
-    // A send still running ends here, unsent.
+    // Only an end that asked the ledger first unloads a window whose send runs: it ends unsent.
+    m_sendInLedger.leave();
+    m_dataOut = false;
     cancelSend();
     m_anlagen->writeList();
     m_watchdog->stop();
@@ -484,7 +489,9 @@ void OnlineBewerbung::closing()
         main.set(s(u"AusgabeLebenslaufButton"), ControlProperty::Enabled, true);
         main.setVisible(s(u"Textausgabe"), true);
         main.set(s(u"btnOutput"), ControlProperty::Enabled, true);
-        main.setVisible(s(u"AssistentLebenPicture"), false);
+        // The CV wizard left open keeps its step list beside it.
+        if (!st.LebenAssiOffenFlag())
+            main.setVisible(s(u"AssistentLebenPicture"), false);
     }
     for (int i = 0; i < 4; ++i)
         main.set(u"AssistentStatus_" + QString::number(i), ControlProperty::Enabled, true);

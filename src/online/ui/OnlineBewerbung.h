@@ -5,6 +5,7 @@
 #include "online/OnlineSendChecks.h"
 #include "online/ui/OnlineMailTextFlags.h"
 #include "session/IntervalTimer.h"
+#include "session/WorkLedger.h"
 #include "session/ui/AppWindow.h"
 
 #include <QHash>
@@ -55,8 +56,14 @@ public:
     // The subject and the text alone, as every send builds them first.
     void buildMailText();
 
+    // A running send or packing holds the window: an unload list passes it by.
+    bool holdsRunningWork() const override { return sendRunning(); }
+
 protected:
     void changeEvent(QEvent *event) override;
+    // The close box and "Beenden" ask before they end a running send, and wait for the
+    // server's answer once the whole mail is out.
+    bool closeRequested() override;
     // The focus colour and the arrow keys of pages 1 and 2, the hover hints.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -87,6 +94,7 @@ private:
     // The test send's watchdog runs from the hand-over to the transport and starts again
     // whenever data move: it ends a send that stands still, never one that moves.
     void transferMoved();
+    void progressed(qint64 sent, qint64 total);
     void watchdogExpired();
     void showSeite1Direkt();
 
@@ -114,6 +122,21 @@ private:
     int m_OnlineVersandFehlversuche = 0;
     bool m_preparing = false;     // the attachments are packed for the send
     bool m_sendCancelled = false; // the user cancelled the packing
+    bool m_dataOut = false;       // the whole mail is uploaded: the server's answer is awaited
+
+    // The send and the packing in the ledger of running work, so that an end asks or waits.
+    class SendWork : public WorkHolder
+    {
+    public:
+        explicit SendWork(const OnlineBewerbung &window) : m_window(window) {}
+        QString workName() const override;
+        bool isRunning() const override { return m_window.sendRunning(); }
+
+    private:
+        const OnlineBewerbung &m_window;
+    };
+    SendWork m_sendWork{*this};
+    WorkLedger::Membership m_sendInLedger;
     OnlineMailTextFlags m_mailFlags;
     qint16 m_OnlineLadefehlerFlag = 0;
 };

@@ -129,7 +129,8 @@ void OnlineBewerbung::Senden_Test()
 
     MailMessage mail;
     mail.senderAddress = boxText(u"EmailAdresseBox").trimmed();
-    mail.senderName = boxText(u"NameBox");
+    // The sender is named as a person signs: first name and surname.
+    mail.senderName = QStringList{boxText(u"VornameBox").trimmed(), boxText(u"NameBox").trimmed()}.join(u' ').trimmed();
     mail.recipient = test ? mail.senderAddress : boxText(u"FirmaMailBox").trimmed();
     mail.copyRecipient = test ? QString() : mail.senderAddress;
     mail.subject = m_text->subject()->text();
@@ -168,12 +169,46 @@ bool OnlineBewerbung::sendRunning() const
 
 void OnlineBewerbung::cancelSend()
 {
+    // Once the whole mail is out, only the server's answer is awaited: the send ends as sent or
+    // failed, never cancelled behind the server's back.
+    if (m_dataOut)
+        return;
     if (m_preparing) {
         m_sendCancelled = true;
         m_attachments->cancelPacking();
     } else {
         m_dispatch->cancel();
     }
+}
+
+void OnlineBewerbung::progressed(qint64 sent, qint64 total)
+{
+    m_versand->setProgress(total > 0 ? int(sent * 100 / total) : 0);
+    if (total > 0 && sent >= total && m_dispatch->isBusy() && !m_dataOut) {
+        m_dataOut = true;
+        m_versand->ended();
+        m_versand->setStatus(s(u"Die Daten sind übertragen. Der Mailserver bestätigt den Empfang..."));
+    }
+    transferMoved();
+}
+
+bool OnlineBewerbung::closeRequested()
+{
+    if (!sendRunning())
+        return true;
+    if (m_dataOut) {
+        message(s(u"Die Bewerbung ist vollständig übertragen; der Mailserver bestätigt gerade den Empfang.") + crlf
+                + s(u"Bitte warten Sie, bis der Versand abgeschlossen ist."));
+        return false;
+    }
+    Prompt question = windowMessage(s(u"Die Online-Bewerbung wird gerade verschickt.") + crlf
+                                        + s(u"Soll der Versand abgebrochen werden?"),
+                                    Prompt::Icon::Question);
+    question.buttons = Prompt::Buttons::YesNo;
+    if (m_ctx.asker.ask(question) != Prompt::Answer::Yes || !sendRunning())
+        return !sendRunning();
+    cancelSend();
+    return true;
 }
 
 void OnlineBewerbung::transferMoved()
@@ -184,9 +219,12 @@ void OnlineBewerbung::transferMoved()
 
 void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresBefore)
 {
+    Q_UNUSED(failuresBefore);
     using R = MailSendOutcome::Result;
+    using C = MailSendOutcome::Cause;
     ProgramState &st = m_ctx.state;
     m_OnlineVersandFehlversuche = m_dispatch->failures();
+    m_dataOut = false;
     // The send ended, whatever its outcome: the watchdog has nothing left to guard (a repeat
     // starts it again).
     m_watchdog->stop();
@@ -219,41 +257,38 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         m_versand->stopped();
         return;
     case R::ConnectionFailed:
-        if (failuresBefore >= 1 && outcome.unsafeServer()) {
-            // The server was reached and refused as unsafe: the mail layer's reason is the whole
-            // story, a firewall hint would mislead.
-            message(s(u"Fehler beim Verbinden mit dem Mailserver") + crlf + outcome.error);
-        } else if (failuresBefore >= 1) {
-            const QString line(73, u'-');
-            message(QStringList{s(u"Fehler beim Verbinden mit dem Mailserver"), outcome.error,
-                                s(u"Möglicherweise sperrt Ihre Firewall den Versand."),
-                                s(u"Bitte freigeben und nochmals durchführen."), QString(), line,
-                                s(u"Hinweis: Es können verschiedene Firewalls aktiv sein, z. B.:"),
-                                s(u"- Spezielle Software wie Zonealarm"),
-                                s(u"- Windowsinterne Firewall (siehe Systemsteuerung)"), s(u"- AOL-spezifische Firewall"),
-                                s(u"- u.s.w. ")}
-                        .join(crlf));
-        }
-        m_versand->hideStatus();
-        break;
-    case R::SendFailed: {
-        // The addresses are named as the cause only when the server refused one or gave no
-        // reason of its own: a mail too large, a refused login or a stalled upload is no
-        // matter of the addresses.
-        using C = MailSendOutcome::Cause;
-        const bool addresses = outcome.cause == C::Address || outcome.cause == C::Unknown;
-        if (failuresBefore >= 1)
-            message(s(u"Fehler beim Versenden der Nachricht") + crlf + outcome.error
-                    + (addresses ? crlf + s(u"Bitte Mail-Adressen überprüfen!") : QString()));
-        m_versand->hideStatus();
-        if (addresses)
-            showSeite1Direkt();
+    case R::SendFailed:
         break;
     }
+    // Every failed attempt says its own reason, the first one too, before the repeat.
+    const bool repeat = m_dispatch->failures() == 1;
+    QStringList lines;
+    if (outcome.result == R::ConnectionFailed) {
+        lines << s(u"Fehler beim Verbinden mit dem Mailserver") << outcome.error;
+        // A server refused as unsafe was reached: the mail layer's reason is the whole story,
+        // a firewall hint would mislead.
+        if (!repeat && !outcome.unsafeServer())
+            lines << s(u"Möglicherweise sperrt Ihre Firewall den Versand.") << s(u"Bitte freigeben und nochmals durchführen.")
+                  << QString() << QString(73, u'-') << s(u"Hinweis: Es können verschiedene Firewalls aktiv sein, z. B.:")
+                  << s(u"- Spezielle Software wie Zonealarm") << s(u"- Windowsinterne Firewall (siehe Systemsteuerung)")
+                  << s(u"- AOL-spezifische Firewall") << s(u"- u.s.w. ");
+    } else {
+        lines << s(u"Fehler beim Versenden der Nachricht") << outcome.error;
     }
-    if (m_dispatch->failures() == 1) {
+    // The addresses are named only when the server refused one: a line that broke off, a mail
+    // too large or a refused login is no matter of the addresses.
+    const bool addresses = outcome.cause == C::Address;
+    if (addresses)
+        lines << s(u"Bitte Mail-Adressen überprüfen!");
+    if (repeat)
+        lines << QString() << s(u"Der Versand wird jetzt noch einmal versucht.");
+    m_versand->hideStatus();
+    message(lines.join(crlf), outcome.result == R::ConnectionFailed ? Prompt::Icon::Exclamation : Prompt::Icon::None);
+    if (repeat) {
         const bool test = st.online.TestmailFlag == 1;
         runQueuedWhileAlive([this, test] { test ? testversandCommand() : sendenCommand(); });
+    } else if (addresses) {
+        showSeite1Direkt();
     }
 }
 

@@ -63,6 +63,8 @@ OnlineVersandPage::OnlineVersandPage(QWidget *parent)
     m_testPanel->setObjectName(s(u"TestPanel"));
     auto *testLayout = new QVBoxLayout(m_testPanel);
     m_ownNotice = label(m_testPanel, s(u"Label41"), s(u"Die Bewerbung wird nur an Ihre eigene Mailadresse geschickt"));
+    // Hidden while a test send runs, the note keeps its room: the button stays where it was.
+    NamedWidgets::keepPlaceWhenHidden(m_ownNotice);
     testLayout->addWidget(m_ownNotice);
     m_test = button(m_testPanel, s(u"TestversandCommand"), s(u"Testversand starten"));
     connect(m_test, &QPushButton::clicked, this, &OnlineVersandPage::testClicked);
@@ -93,6 +95,8 @@ void OnlineVersandPage::showSend()
 void OnlineVersandPage::started(bool test)
 {
     m_status->setVisible(true);
+    // The title of the send before ("Mailversand abgeschlossen") does not stand over this one.
+    setTitle(test ? s(u"Versenden der Online-Bewerbung:") : s(u"Die Online-Bewerbung wird an den Arbeitgeber verschickt!"));
     if (test) {
         m_test->setEnabled(false);
         m_send->setEnabled(false);
@@ -109,6 +113,7 @@ void OnlineVersandPage::started(bool test)
 void OnlineVersandPage::ended()
 {
     m_cancel->hide();
+    m_ownNotice->setVisible(true);
 }
 
 void OnlineVersandPage::stopped()

@@ -29,7 +29,8 @@ public:
     void started(bool test);
     // A send ended without success: the status goes, the buttons work again.
     void stopped();
-    // A send ended: nothing is left to cancel.
+    // A send ended, or all its data are out: nothing is left to cancel; the test panel's
+    // note shows again.
     void ended();
     // The status goes, its progress and text cleared.
     void hideStatus(bool cleared = false);

@@ -75,8 +75,7 @@ void OutputDesign::activated(int kind)
 {
     const ProgramState &s = m_ctx.state;
     if (!s.benutzerCfg.FarbeintragIndividuell.isEmpty()) {
-        m_colours[5]->setStyleSheet(u"background-color: " + ColourScheme::fromFreieFarbe(s.benutzerCfg.FreieFarbe).name());
-        m_colours[5]->show();
+        showOwnColour(ColourScheme::fromFreieFarbe(s.benutzerCfg.FreieFarbe));
     }
     m_colourPanel->setVisible(selectedStyle() != ColourScheme::OhneLinien);
     m_options->activated(kind);
@@ -169,11 +168,19 @@ void OutputDesign::FarbeCommandClick()
     cfg.FarbeintragIndividuell = ColourScheme::entry(chosen);
     cfg.FarbSchema = 5;
     s.app.output.FarbSchemaAusgabe = 5;
-    m_colours[5]->setStyleSheet(u"background-color: " + QColor(chosen.rgb()).name());
-    m_colours[5]->show();
+    showOwnColour(QColor(chosen.rgb()));
     for (int i = 0; i < 6; ++i)
         m_colours[i]->setChecked(i == 5);
     recolour(false, selectedStyle(), cfg.FarbeintragIndividuell, false);
+}
+
+void OutputDesign::showOwnColour(const QColor &colour)
+{
+    // The caption stays readable on any colour: light on a dark one, dark on a light one.
+    const int brightness = (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
+    const QColor text = brightness < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    m_colours[5]->setStyleSheet(u"background-color: " + colour.name() + u"; color: " + text.name());
+    m_colours[5]->show();
 }
 
 bool OutputDesign::recolour(bool styleSwitch, int style, const QString &colour, bool grey)

@@ -60,6 +60,8 @@ public:
     void FarbeCommandClick();
 
 private:
+    // The option "Eigene Farbe" in the colour the user chose.
+    void showOwnColour(const QColor &colour);
     int selectedScheme() const;
     int selectedStyle() const;
     QString schemeEntry(int scheme) const;

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -186,6 +187,15 @@ void AppWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     requestUnload();
+}
+
+void AppWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_closeOnEscape && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AppWindow::placeWhenShown(int leftTwips, int downTwips, bool everyShow)

@@ -69,6 +69,10 @@ protected:
     // Placement keeps the window's size instead of fitting it to its layout first (windows
     // whose controls lie at designed places).
     void keepSizeWhenPlaced() { m_fitWhenPlaced = false; }
+    // Escape closes the window as its close box does (a window of choices or settings, no
+    // entry window whose boxes give Escape a meaning of their own).
+    void closeOnEscape() { m_closeOnEscape = true; }
+    void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // A message with the window's caption as its title; an empty text shows nothing.
     void message(const QString &text, Prompt::Icon icon = Prompt::Icon::None);
@@ -101,6 +105,7 @@ private:
     bool m_unloadRequested = false;
     bool m_shown = false;
     bool m_fitWhenPlaced = true;
+    bool m_closeOnEscape = false;
     std::optional<bool> m_sizedItself; // known at the first placement
     bool m_dragging = false;
     QPoint m_dragStart;

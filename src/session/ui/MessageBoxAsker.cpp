@@ -42,14 +42,6 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
         title = over && !over->windowTitle().trimmed().isEmpty() ? over->windowTitle() : QStringLiteral("KARVOLINDEXAMORA");
     }
     box.setWindowTitle(title);
-    // The box is as wide as its text, and Qt's own allowance for the title is smaller than a
-    // desktop's title bar needs: a row of the title's width keeps the title whole.
-    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
-        const QMargins margins = grid->contentsMargins();
-        const int needed = titleBarWidth(title) - margins.left() - margins.right();
-        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
-                      grid->columnCount());
-    }
     // The program's messages break lines with CR LF.
     QString text = prompt.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -90,8 +82,9 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
     for (const B which : order)
         shown |= which;
     box.setStandardButtons(shown);
-    // Labelled here, not by Qt's translations, so they read German even where those are missing.
-    const std::pair<B, const char16_t *> labels[] = {{B::Ok, u"OK"}, {B::Yes, u"Ja"}, {B::No, u"Nein"}, {B::Cancel, u"Abbrechen"}};
+    // Labelled here, not by Qt's translations, so they read German even where those are missing;
+    // Alt with the underlined letter answers as a click does.
+    const std::pair<B, const char16_t *> labels[] = {{B::Ok, u"OK"}, {B::Yes, u"&Ja"}, {B::No, u"&Nein"}, {B::Cancel, u"&Abbrechen"}};
     for (const auto &[which, label] : labels) {
         if (QAbstractButton *button = box.button(which))
             button->setText(QString::fromUtf16(label));
@@ -106,6 +99,15 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
     }
     if (!prompt.labels.isEmpty())
         box.setEscapeButton(box.button(order.first()));
+    // The box is as wide as its text, and Qt's own allowance for the title is smaller than a
+    // desktop's title bar needs: a row of the title's width keeps the title whole. Added last:
+    // setting the icon or the buttons builds the box's layout anew, without the row.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        const int needed = titleBarWidth(title) - margins.left() - margins.right();
+        grid->addItem(new QSpacerItem(needed, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
 }
 
 } // namespace kd

@@ -26,6 +26,9 @@ void UninstallForm::showEvent(QShowEvent *event)
 
 void UninstallForm::removeInstallation()
 {
+    // The window has nothing to show: the question and the report stand on their own, centred
+    // on the screen, with no empty window behind them.
+    hide();
     Prompt question;
     question.title = windowTitle();
     question.text = u"Soll Karvolindexamora aus dem Ordner \"" + m_prefix + u"\" entfernt werden?";

@@ -182,8 +182,12 @@ void UpdateDownload::onDownloaded(bool ok, UpdateRun::Failure failure)
         reasons = QStringLiteral("Mögliche Gründe:\r\n- Sie waren nicht online\r\n- Eine Firewall blockiert die "
                                  "Internetverbindung\r\n")
                   + (reason.isEmpty() ? QString() : reason + u"\r\n") + u"\r\n";
-    prompt.text = QStringLiteral("Das automatische Update ist leider fehlgeschlagen!\r\n\r\n") + reasons
-                  + u">>> Bitte nochmals versuchen oder unter " + maker + u" downloaden <<<" + u"\r\n\r\n"
+    // Without the maker's address the sentence would point nowhere: it then says to try again.
+    const QString retry = maker.trimmed().isEmpty()
+                              ? QStringLiteral(">>> Bitte nochmals versuchen <<<")
+                              : u">>> Bitte nochmals versuchen oder unter " + maker.trimmed() + u" downloaden <<<";
+    prompt.text = QStringLiteral("Das automatische Update ist leider fehlgeschlagen!\r\n\r\n") + reasons + retry
+                  + u"\r\n\r\n"
                   + QString(61, u'_') + u"\r\n\r\n"
                   + QStringLiteral("Soll der alte KARVOLIN-DEXAMORA nun wieder gestartet werden?\r\n"
                                    "Bei 'Nein' können Sie das Update nochmals probieren?");
@@ -226,8 +230,11 @@ void UpdateDownload::unpackStep()
 void UpdateDownload::notInstalled(const QString &reason)
 {
     const QString site = m_ctx.platform.settings.value(InstallationSettings::Key::ProduktWebseiteAdresse);
-    ask(u"Das Update wurde nicht installiert.\r\n\r\nGrund: " + reason + u"\r\n\r\nBitte später nochmals probieren oder unter "
-            + site + u" das Vollprogramm downloaden. Der 'alte' KARVOLIN-DEXAMORA wird nun gestartet",
+    const QString later = site.trimmed().isEmpty()
+                              ? QStringLiteral("Bitte später nochmals probieren.")
+                              : u"Bitte später nochmals probieren oder unter " + site.trimmed() + u" das Vollprogramm downloaden.";
+    ask(u"Das Update wurde nicht installiert.\r\n\r\nGrund: " + reason + u"\r\n\r\n" + later
+            + u" Der 'alte' KARVOLIN-DEXAMORA wird nun gestartet",
         Prompt::Icon::Stop);
     restartInstalled(1000);
 }

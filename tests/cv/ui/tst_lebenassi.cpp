@@ -126,6 +126,50 @@ class TestLebenAssi : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A first name that cannot become the user's name ("Ş" has no place in the user files) is
+    // told once per name while the program runs, not at every opening of the wizard, and only
+    // after the click that left its box has done its work.
+    void refusedFirstNameToldOnceAfterTheClick()
+    {
+        Program p;
+        p.state.userCfg.Benutzer1Name = u"Benutzer1"_s;
+        const auto told = [&p] {
+            qsizetype n = 0;
+            for (const Prompt &prompt : std::as_const(p.asker.asked))
+                n += prompt.text.contains(u"wird nicht als Benutzername übernommen"_s) ? 1 : 0;
+            return n;
+        };
+        for (int opening = 0; opening < 2; ++opening) {
+            LebenAssi *w = opening == 0 ? p.newApplicationAtStep(0) : p.openStep(0);
+            QVERIFY(w);
+            w->showWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            auto *box = child<QLineEdit>(w, u"VornameBox"_s);
+            QVERIFY(box && box->isVisible());
+            box->setFocus();
+            if (opening == 0) {
+                box->selectAll();
+                box->insert(u"Şahin"_s);
+            }
+            // The step the click goes to is reached before the note is read.
+            int stepWhenTold = -1;
+            p.asker.whileOpen = [&p, &stepWhenTold](const Prompt &prompt) {
+                if (prompt.text.contains(u"Benutzername"_s))
+                    stepWhenTold = p.state.wizards.LebenslaufSchritt;
+            };
+            QTest::mouseClick(child<QPushButton>(w, u"weiter"_s), Qt::LeftButton);
+            QCOMPARE(p.state.wizards.LebenslaufSchritt, 1);
+            QTRY_COMPARE(told(), 1);
+            if (opening == 0)
+                QCOMPARE(stepWhenTold, 1);
+            p.asker.whileOpen = {};
+            QTest::qWait(200);
+            p.windows.unload(u"Leben_Assi"_s);
+        }
+        QCOMPARE(told(), 1);
+        QCOMPARE(p.state.record.Vorname, u"Şahin"_s);
+    }
+
     // A new user's application: the welcome page, then every step forward and back by the
     // wizard's buttons; each step shows its page and title, the status panel marks the step and
     // ticks what the record holds. Closing enables the CV output when the data allow it.

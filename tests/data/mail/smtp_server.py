@@ -14,8 +14,11 @@ Options:
   --refuse ADDRESS   refuse this recipient (550)
   --throttle BPS     the client's bytes reach the server at this many bytes a second
   --stall-after N    after N bytes from the client nothing more is read
-With --throttle or --stall-after the printed port is a relay in front of the server that
-reads the client's bytes at that pace, as a slow upload or a hanging server would.
+  --drop-after N     after N bytes from the client the connection is cut
+  --gone-after N     as --drop-after, and the server stops listening: it is gone
+With any of --throttle, --stall-after, --drop-after or --gone-after the printed port is a relay
+in front of the server that reads the client's bytes at that pace, as a slow upload, a hanging
+server, a dropping line or a server that goes away would.
 """
 import argparse
 import asyncio
@@ -45,6 +48,8 @@ parser.add_argument("--size-lax", action="store_true")
 parser.add_argument("--refuse", default="")
 parser.add_argument("--throttle", type=int, default=0)
 parser.add_argument("--stall-after", type=int, default=-1)
+parser.add_argument("--drop-after", type=int, default=-1)
+parser.add_argument("--gone-after", type=int, default=-1)
 args = parser.parse_args()
 
 state = {"mails": 0}
@@ -135,17 +140,30 @@ class Server(SMTP):
         await super().smtp_DATA(arg)
 
 
-async def pump(reader, writer, rate, stall_after):
+listeners = []
+
+
+async def pump(reader, writer, rate, stall_after, cut_after=-1, other=None):
     """Copies one direction of a connection, at `rate` bytes a second (0: at once), stopping
-    for good after `stall_after` bytes (-1: never)."""
+    for good after `stall_after` bytes (-1: never), cutting both directions after `cut_after`
+    bytes (-1: never)."""
     moved = 0
     try:
         while True:
             if stall_after >= 0 and moved >= stall_after:
                 await asyncio.sleep(3600)
+            if cut_after >= 0 and moved >= cut_after:
+                if args.gone_after >= 0:
+                    for listener in listeners:
+                        listener.close()
+                if other is not None:
+                    other.close()
+                break
             chunk = 65536 if not rate else max(1, rate // 20)
             if stall_after >= 0:
                 chunk = min(chunk, stall_after - moved)
+            if cut_after >= 0:
+                chunk = min(chunk, cut_after - moved)
             data = await reader.read(chunk)
             if not data:
                 break
@@ -163,14 +181,17 @@ async def relay(inner_port):
     async def connection(reader, writer):
         inner_reader, inner_writer = await asyncio.open_connection("127.0.0.1", inner_port)
         asyncio.ensure_future(pump(inner_reader, writer, 0, -1))
-        await pump(reader, inner_writer, args.throttle, args.stall_after)
+        cut = args.drop_after if args.drop_after >= 0 else args.gone_after
+        await pump(reader, inner_writer, args.throttle, args.stall_after, cut, writer)
 
     # A small receive buffer, so that the pace shows at the client soon.
     listener = socket.socket()
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16384)
     listener.bind(("127.0.0.1", 0))
     listener.listen()
-    return await asyncio.start_server(connection, sock=listener, limit=16384)
+    server = await asyncio.start_server(connection, sock=listener, limit=16384)
+    listeners.append(server)
+    return server
 
 
 async def main():
@@ -189,12 +210,15 @@ async def main():
                                  data_size_limit=args.size_limit or None)
         implicit = context if args.mode == "smtps" else None
         server = await loop.create_server(factory, "127.0.0.1", 0, ssl=implicit)
-        if args.throttle or args.stall_after >= 0:
+        if args.throttle or args.stall_after >= 0 or args.drop_after >= 0 or args.gone_after >= 0:
             inner = server
             server = await relay(inner.sockets[0].getsockname()[1])
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)
     async with server:
-        await server.serve_forever()
+        try:
+            await server.serve_forever()
+        except asyncio.CancelledError:
+            pass  # --gone-after closed it: the server is gone
 
 
 asyncio.run(main())

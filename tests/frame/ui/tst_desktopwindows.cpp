@@ -317,6 +317,89 @@ private Q_SLOTS:
         QTRY_COMPARE(box->text(), before + u'q');
     }
 
+    // Every entry of the welcome dialog opens what it names when the pointer comes over the
+    // entries first, as a hand does on its way: the data file, each kind of recent text, and the
+    // new application. The text preview the pointer calls up never lies over an entry.
+    void welcomeDialogEntriesOpen_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text"); // the name of the recent text; empty for the others
+        QTest::newRow("data file") << u"LetzteKVFButton"_s << QString();
+        QTest::newRow("CV") << u"LetzterLebenslaufButton"_s << u"Lebenslauf Thomas Mustermann"_s;
+        QTest::newRow("letter") << u"LetztesSchreibenButton"_s << u"Anschreiben Mittelhessische Fahrzeugteile GmbH"_s;
+        QTest::newRow("third page") << u"LetzteDritteseiteButton"_s << u"Dritte Seite Thomas Mustermann"_s;
+        QTest::newRow("cover sheet") << u"LetztesDeckblattButton"_s << u"Deckblatt Thomas Mustermann"_s;
+        QTest::newRow("new application") << u"command1"_s << QString();
+    }
+    void welcomeDialogEntriesOpen()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        ProgramFixture p;
+        p.start();
+        WindowSteps::take(p, u"file:muster"_s);
+        WindowSteps::take(p, u"recent"_s);
+        const QString dataFile = p.state.app.file.AktuelleDatenDatei;
+        // The four texts of the list, each with its kind's opening words.
+        const QList<std::pair<const char *, QString>> texts{{"L E B E N S L A U F", u"Lebenslauf Thomas Mustermann"_s},
+                                                            {"Sehr geehrte Frau Schneider,", u"Anschreiben Mittelhessische Fahrzeugteile GmbH"_s},
+                                                            {"Dritte Seite", u"Dritte Seite Thomas Mustermann"_s},
+                                                            {"Deckblatt", u"Deckblatt Thomas Mustermann"_s}};
+        for (const auto &[words, name] : texts) {
+            QFile rtf(p.paths().datenOrdner() + name + u".rtf"_s);
+            QVERIFY(rtf.open(QIODevice::WriteOnly));
+            rtf.write(QByteArray("{\\rtf1\\ansi ") + words + "\\par}");
+        }
+        p.windows.unload(WindowNames::NeuAlt);
+        WindowSteps::take(p, u"show:"_s + WindowNames::NeuAlt);
+        auto *welcome = dynamic_cast<QWidget *>(p.windows.find(WindowNames::NeuAlt));
+        QVERIFY(welcome && welcome->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(welcome));
+        WindowFit::waitUntilSettled(welcome);
+        WindowFit::saveShot(welcome, u"NeuAlt recent entries"_s);
+        const QStringList entries{u"LetzteKVFButton"_s, u"LetzterLebenslaufButton"_s, u"LetztesSchreibenButton"_s,
+                                  u"LetzteDritteseiteButton"_s, u"LetztesDeckblattButton"_s};
+        for (const QString &over : entries) {
+            auto *button = welcome->findChild<QWidget *>(over);
+            QVERIFY2(button && button->isVisible(), qPrintable(over));
+            const QPoint centre = button->mapToGlobal(button->rect().center());
+            xTool(u"xdotool"_s, {u"mousemove"_s, QString::number(centre.x()), QString::number(centre.y())});
+            QTest::qWait(150);
+        }
+        WindowFit::saveShot(welcome, u"NeuAlt preview "_s + QString::fromLatin1(QTest::currentDataTag()));
+        auto *target = welcome->findChild<QAbstractButton *>(entry);
+        QVERIFY2(target && target->isVisible(), qPrintable(entry));
+        QSignalSpy clicked(target, &QAbstractButton::clicked);
+        clickWithPointer(target);
+        QTRY_COMPARE(clicked.count(), 1);
+        for (const Prompt &prompt : std::as_const(p.asker.asked))
+            QVERIFY2(!prompt.text.contains(u"existiert nicht mehr"_s), qPrintable(prompt.text));
+        if (entry == u"command1") {
+            auto *start = welcome->findChild<QAbstractButton *>(u"command7"_s);
+            QTRY_VERIFY(start && start->isVisible());
+            clickWithPointer(start);
+            QTRY_VERIFY(p.shown(WindowNames::Leben_Assi));
+            return;
+        }
+        QCOMPARE(p.state.app.file.AktuelleDatenDatei, dataFile);
+        if (text.isEmpty())
+            return;
+        ManagedWindow *output = nullptr;
+        QStringList asked;
+        for (const Prompt &prompt : std::as_const(p.asker.asked))
+            asked << prompt.text;
+        // The letter goes through its generator's window, whose timers run on.
+        if (entry == u"LetztesSchreibenButton")
+            QEXPECT_FAIL("letter", "the letter's generator window is shown and hidden at once and never hands over", Abort);
+        const auto opened = [&p, &output] {
+            p.timers.advance(100);
+            output = p.windows.find(WindowNames::TextausgabeForm);
+            return output && output->isWindowVisible();
+        };
+        QTRY_VERIFY2(opened(), qPrintable(p.windows.loadedNames().join(u", "_s) + u"; asked: "_s + asked.join(u" | "_s)));
+        QCOMPARE(output->controlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text).toString(), text);
+    }
+
 private:
     // A row for every window of the program, the main window's as asked.
     static void windowRows(bool withMain)

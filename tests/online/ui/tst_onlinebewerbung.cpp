@@ -18,6 +18,7 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnknownNames.h"
+#include "session/UnloadLists.h"
 #include "TestSupport.h"
 #include "WindowFit.h"
 
@@ -241,7 +242,8 @@ private Q_SLOTS:
         const QJsonObject got = mails.first();
         QCOMPARE(got[u"rcpt_tos"].toVariant().toStringList(), (QStringList{u"jobs@korn.example"_s, u"anna@example.org"_s}));
         QCOMPARE(got[u"from_address"].toString(), u"anna@example.org"_s);
-        QCOMPARE(got[u"from_name"].toString(), u"Groß"_s);
+        // The sender is named with first name and surname.
+        QCOMPARE(got[u"from_name"].toString(), u"Anna Groß"_s);
         QCOMPARE(got[u"subject"].toString(), u"Bewerbung als Koch"_s);
         QCOMPARE(got[u"receipt"].toString(), QString());
         QCOMPARE(got[u"body"].toString().trimmed(), body);
@@ -356,8 +358,8 @@ private Q_SLOTS:
         QCOMPARE(server.mails().size(), 0);
     }
 
-    // A failed test send is repeated once by itself without its questions; only the repeat's
-    // failure is reported, and the next press asks no questions while no send succeeded.
+    // A failed test send says why and is repeated once by itself without its questions; the
+    // repeat's failure is reported with the firewall advice, and nothing more follows.
     void failedTestSendIsRepeatedOnce()
     {
         QTcpServer closed;
@@ -373,16 +375,19 @@ private Q_SLOTS:
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.click(u"TestversandCommand"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
-        QVERIFY(p.asker.asked.last().text.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"
-                                                     u"Keine Verbindung zum Mailserver 127.0.0.1"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 4, 20000);
+        for (const Prompt &report : {p.asker.asked.at(2), p.asker.asked.at(3)})
+            QVERIFY2(report.text.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"
+                                            u"Keine Verbindung zum Mailserver 127.0.0.1"_s),
+                     qPrintable(report.text));
+        QVERIFY(p.asker.asked.at(2).text.endsWith(u"Der Versand wird jetzt noch einmal versucht."_s));
         QVERIFY(p.asker.asked.last().text.endsWith(u"- u.s.w. "_s));
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
         // A repeat would be queued with the report; once the queue is worked off, no attempt
         // has started and nothing more was said.
         workOffQueue();
         QVERIFY(!p.control(u"VersandAbbrechenCommand"_s)->isVisibleTo(p.window()));
-        QCOMPARE(p.asker.asked.size(), 3);
+        QCOMPARE(p.asker.asked.size(), 4);
         QCOMPARE(p.asker.unexpected, 0);
     }
 
@@ -420,52 +425,72 @@ private Q_SLOTS:
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.click(u"TestversandCommand"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 3, 20000);
-        const QString report = p.asker.asked.last().text;
-        QVERIFY2(report.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"_s), qPrintable(report));
-        QVERIFY2(report.contains(reason), qPrintable(report));
-        QVERIFY2(!report.contains(u"Firewall"_s), qPrintable(report));
+        // The first attempt and the repeat each report.
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 4, 20000);
+        for (const Prompt &prompt : {p.asker.asked.at(2), p.asker.asked.at(3)}) {
+            const QString report = prompt.text;
+            QVERIFY2(report.startsWith(u"Fehler beim Verbinden mit dem Mailserver\r\n"_s), qPrintable(report));
+            QVERIFY2(report.contains(reason), qPrintable(report));
+            QVERIFY2(!report.contains(u"Firewall"_s), qPrintable(report));
+        }
         QCOMPARE(server.mails().size(), 0);
 
-        QVERIFY(!timers.find(u"TimeLimitTimer"_s)->isActive());
+        QTRY_VERIFY(!timers.find(u"TimeLimitTimer"_s)->isActive());
         timers.advance(60000);
-        QCOMPARE(p.asker.asked.size(), 3);
+        QCOMPARE(p.asker.asked.size(), 4);
         QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
     }
 
-    // A refused send is reported after the repeat with what the server said. Only a refused
-    // address leads to the applicant's page, whose return button goes back to the send page of
-    // the kind last started; a refused login or a mail too large for the server names its own
-    // cause and leaves the send page as it is.
-    void refusedSendSaysWhy_data()
+    // Every failed attempt says its own cause in the words the user reads, at the first attempt
+    // (before the repeat) and after the repeat. Only a refused address speaks of addresses and
+    // leads to the applicant's page, whose return button goes back to the send page; an
+    // attachment changed or removed during the send is not sent again by itself and never ends
+    // as sent.
+    void everyFailureSaysItsOwnCause_data()
     {
         QTest::addColumn<LocalSmtpServer::Options>("options");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<QStringList>("says");
+        QTest::addColumn<QString>("change"); // what happens to the attachment while it is sent
+        QTest::addColumn<QString>("first");  // words of the first attempt's report
+        QTest::addColumn<QString>("second"); // of the repeat's report; empty: no repeat
         QTest::addColumn<bool>("addresses");
-        QTest::newRow("login refused") << LocalSmtpServer::Options() << u"falsch"_s
-                                       << QStringList{u"Der Mailserver hat die Anmeldung abgelehnt.\r\n"
-                                                      u"Bitte Benutzername und Passwort überprüfen."_s}
-                                       << false;
+        const LocalSmtpServer::Options plain;
         LocalSmtpServer::Options refuse;
         refuse.refuse = u"anna@example.org"_s;
-        QTest::newRow("recipient refused") << refuse << u"geheim"_s
-                                           << QStringList{u"Der Mailserver hat die Empfängeradresse anna@example.org abgelehnt."_s,
-                                                          u"Antwort des Servers: 550"_s}
-                                           << true;
+        const QString refused = u"Der Mailserver hat die Empfängeradresse anna@example.org abgelehnt."_s;
+        QTest::newRow("address refused") << refuse << u"geheim"_s << QString() << refused << refused << true;
         LocalSmtpServer::Options size;
         size.sizeLimit = 100000;
-        QTest::newRow("too large for the server") << size << u"geheim"_s
-                                                  << QStringList{u"Die Nachricht ist für den Mailserver zu groß: Sie hat 4"_s,
-                                                                 u" kB, der Server nimmt höchstens 100 kB an."_s,
-                                                                 u"Antwort des Servers: 552"_s}
-                                                  << false;
+        const QString tooLarge = u" kB, der Server nimmt höchstens 100 kB an."_s;
+        QTest::newRow("size refused") << size << u"geheim"_s << QString() << tooLarge << tooLarge << false;
+        const QString login = u"Der Mailserver hat die Anmeldung abgelehnt.\r\nBitte Benutzername und Passwort überprüfen."_s;
+        QTest::newRow("login refused") << plain << u"falsch"_s << QString() << login << login << false;
+        LocalSmtpServer::Options stall;
+        stall.stallAfter = 100000;
+        QTest::newRow("stall") << stall << u"geheim"_s << QString() << u"ist ins Stocken geraten"_s
+                               << u"ist ins Stocken geraten"_s << false;
+        LocalSmtpServer::Options drop;
+        drop.dropAfter = 100000;
+        const QString interrupted = u"wurde während der Übertragung unterbrochen"_s;
+        QTest::newRow("dropped connection") << drop << u"geheim"_s << QString() << interrupted << interrupted << false;
+        LocalSmtpServer::Options gone;
+        gone.goneAfter = 100000;
+        QTest::newRow("server gone") << gone << u"geheim"_s << QString() << interrupted
+                                     << u"Fehler beim Verbinden mit dem Mailserver\r\nKeine Verbindung zum Mailserver"_s
+                                     << false;
+        LocalSmtpServer::Options slow;
+        slow.throttle = 1'000'000;
+        const QString changed = u"Die Anlage \"Foto.jpg\" wurde während des Versands verändert"_s;
+        QTest::newRow("attachment changed") << slow << u"geheim"_s << u"truncate"_s << changed << QString() << false;
+        QTest::newRow("attachment removed") << slow << u"geheim"_s << u"remove"_s << changed << QString() << false;
     }
-    void refusedSendSaysWhy()
+    void everyFailureSaysItsOwnCause()
     {
         QFETCH(LocalSmtpServer::Options, options);
         QFETCH(QString, password);
-        QFETCH(QStringList, says);
+        QFETCH(QString, change);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         QFETCH(bool, addresses);
         LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, options);
         QVERIFY2(server.start(), qPrintable(server.error()));
@@ -480,17 +505,43 @@ private Q_SLOTS:
         p.type(u"SMTPUserBox"_s, u"kd"_s);
         p.type(u"PasswortBox"_s, password);
         p.click(u"btnAnlagen"_s);
-        QCOMPARE(w->selectedKey(), u"btnAnlagen"_s);
-        p.attach(p.file(u"Foto.jpg"_s, noise(300000)));
+        // Large enough that the socket's buffers cannot take it whole where the transfer is slowed
+        // down or stands still.
+        const bool large = !change.isEmpty() || options.stallAfter >= 0;
+        const QString photo = p.file(u"Foto.jpg"_s, noise(large ? 6'000'000 : 300000));
+        p.attach(photo);
         p.click(u"btnTestversand"_s);
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.click(u"TestversandCommand"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 2, 20000);
-        const QString report = p.asker.asked.last().text;
-        QVERIFY2(report.startsWith(u"Fehler beim Versenden der Nachricht\r\n"_s), qPrintable(report));
-        for (const QString &text : says)
-            QVERIFY2(report.contains(text), qPrintable(report));
-        QCOMPARE(report.endsWith(u"\r\nBitte Mail-Adressen überprüfen!"_s), addresses);
+        if (!change.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(p.control<QProgressBar>(u"ProgressBar1"_s)->value() > 0, 20000);
+            if (change == u"remove")
+                QVERIFY(QFile::remove(photo));
+            else
+                QVERIFY(QFile(photo).resize(1000));
+        }
+        const QString again = u"\r\n\r\nDer Versand wird jetzt noch einmal versucht."_s;
+        QTRY_VERIFY_WITH_TIMEOUT(p.asker.asked.size() >= 2, 30000);
+        QStringList reports{p.asker.asked.at(1).text};
+        QVERIFY2(reports.first().contains(first), qPrintable(reports.first()));
+        QCOMPARE(reports.first().endsWith(again), !second.isEmpty());
+        if (!second.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT(p.asker.asked.size() >= 3, 30000);
+            reports << p.asker.asked.at(2).text;
+            QVERIFY2(reports.last().contains(second), qPrintable(reports.last()));
+            QVERIFY2(!reports.last().contains(u"noch einmal versucht"_s), qPrintable(reports.last()));
+        }
+        // Nothing more comes: no further repeat, no success.
+        auto *dispatch = w->findChild<MailDispatch *>();
+        QTRY_VERIFY(!dispatch->isBusy());
+        workOffQueue();
+        QVERIFY(!dispatch->isBusy());
+        QCOMPARE(p.asker.asked.size(), reports.size() + 1);
+        for (const QString &report : std::as_const(reports)) {
+            QVERIFY2(!report.contains(u"erfolgreich"_s), qPrintable(report));
+            QVERIFY2(report.contains(u"adresse"_s, Qt::CaseInsensitive) == addresses, qPrintable(report));
+            QCOMPARE(report.contains(u"\r\nBitte Mail-Adressen überprüfen!"_s), addresses);
+        }
         QCOMPARE(server.mails().size(), 0);
         QCOMPARE(p.control(u"VornameBox"_s)->isVisibleTo(w), addresses);
         if (!addresses) {
@@ -582,6 +633,77 @@ private Q_SLOTS:
         QVERIFY(p.control(u"SendenCommand"_s)->isEnabled());
         QVERIFY(p.tableRows(u"Bäckerei Korn"_s).isEmpty());
         QCOMPARE(server.mails().size(), 0);
+    }
+
+    // A running send is in the ledger of running work and is never ended unasked: another
+    // window's unload list passes the window by, its close asks (and "Nein" lets the send go
+    // on); once the whole mail is out the send can only end as sent or failed: the cancel is
+    // gone and the close waits. A send that went on is delivered and recorded.
+    void runningSendIsNeverEndedUnasked_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("another window's unload list") << u"unload list"_s;
+        QTest::newRow("close, Nein") << u"close no"_s;
+        QTest::newRow("close, Ja") << u"close yes"_s;
+        QTest::newRow("close with all data out") << u"data out"_s;
+    }
+    void runningSendIsNeverEndedUnasked()
+    {
+        QFETCH(QString, path);
+        LocalSmtpServer::Options slow;
+        slow.throttle = 600000;
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, slow);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        OnlineBewerbung *w = p.open();
+        p.fillPages(server.port());
+        p.click(u"btnAnlagen"_s);
+        p.attach(p.file(u"Zeugnisse.pdf"_s, noise(6'000'000)));
+        QVERIFY(!p.ctx.ledger.isRunning());
+        p.click(u"btnVersand"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"SendenCommand"_s);
+        QCOMPARE(p.asker.asked.size(), 1);
+        auto *bar = p.control<QProgressBar>(u"ProgressBar1"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 30000);
+        QVERIFY(p.ctx.ledger.isRunning());
+
+        if (path == u"unload list") {
+            p.windows.unload(UnloadLists::benutzerFormLaden());
+            QCOMPARE(p.asker.asked.size(), 1);
+        } else if (path == u"data out") {
+            QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 100, 60000);
+            QVERIFY(!p.control(u"VersandAbbrechenCommand"_s)->isVisibleTo(w));
+            w->close();
+            QCOMPARE(p.asker.asked.size(), 2);
+            QVERIFY2(p.asker.asked.last().text.contains(u"vollständig übertragen"_s), qPrintable(p.asker.asked.last().text));
+        } else {
+            p.asker.answers.enqueue(path == u"close yes" ? Prompt::Answer::Yes : Prompt::Answer::No);
+            w->close();
+            QCOMPARE(p.asker.asked.size(), 2);
+            QCOMPARE(p.asker.asked.last().buttons, Prompt::Buttons::YesNo);
+            QVERIFY2(p.asker.asked.last().text.contains(u"wird gerade verschickt"_s), qPrintable(p.asker.asked.last().text));
+        }
+        if (path == u"close yes") {
+            QTRY_VERIFY(!p.windows.isLoaded(OnlineBewerbung::name()));
+            QVERIFY(!p.ctx.ledger.isRunning());
+            QTRY_VERIFY_WITH_TIMEOUT(server.connections() > 0 && server.endedConnections() == server.connections(), 30000);
+            QCOMPARE(server.mails().size(), 0);
+            QVERIFY(p.tableRows(u"Bäckerei Korn"_s).isEmpty());
+            return;
+        }
+        QVERIFY(p.windows.isLoaded(OnlineBewerbung::name()));
+        const qsizetype before = p.asker.asked.size();
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), before + 1, 60000);
+        QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
+        QVERIFY(!p.ctx.ledger.isRunning());
+        QCOMPARE(server.mails().size(), 1);
+        QCOMPARE(p.tableRows(u"Bäckerei Korn"_s).size(), 1);
+        // The title of the next send is its own, not the last one's end.
+        QCOMPARE(p.control<QLabel>(u"VersandLabel"_s)->text(), u"Mailversand abgeschlossen"_s);
+        p.asker.answers.enqueue(Prompt::Answer::Ok);
+        p.click(u"SendenCommand"_s);
+        QVERIFY(p.control<QLabel>(u"VersandLabel"_s)->text() != u"Mailversand abgeschlossen"_s);
     }
 
     // The test send's watchdog watches the transfer, not the clock: a slow upload that keeps

@@ -28,8 +28,9 @@ private Q_SLOTS:
         QTest::addColumn<Prompt::Buttons>("buttons");
         QTest::addColumn<QStringList>("labels");
         QTest::newRow("ok") << Prompt::Buttons::Ok << QStringList{u"OK"_s};
-        QTest::newRow("yes no") << Prompt::Buttons::YesNo << QStringList{u"Ja"_s, u"Nein"_s};
-        QTest::newRow("yes no cancel") << Prompt::Buttons::YesNoCancel << QStringList{u"Ja"_s, u"Nein"_s, u"Abbrechen"_s};
+        // Each answer but OK (Return) has its letter for Alt.
+        QTest::newRow("yes no") << Prompt::Buttons::YesNo << QStringList{u"&Ja"_s, u"&Nein"_s};
+        QTest::newRow("yes no cancel") << Prompt::Buttons::YesNoCancel << QStringList{u"&Ja"_s, u"&Nein"_s, u"&Abbrechen"_s};
     }
     void buttonsAreGerman()
     {
@@ -130,12 +131,14 @@ private:
     // The titles of the program's message boxes as its sources write them: the literals of a
     // statement that sets a prompt's title (the German and the English one), the first of a
     // Prompt{…}, those of a named title constant, of the save question and of the maintenance
-    // questions, and the English interface's titles.
+    // questions, the English interface's titles, and the windows' captions, which a message
+    // without a title of its own carries.
     static QStringList promptTitles()
     {
         // A string literal, u"…" or "…", with its escapes.
         static const QRegularExpression literal(u"u?\"((?:[^\"\\\\]|\\\\.)*)\""_s);
-        static const QRegularExpression titled(u"\\b(?:title|k\\w*Title)\\s*=|saveQuestion\\(|\\bquestion\\("_s);
+        static const QRegularExpression titled(
+            u"\\b(?:title|k\\w*Title|caption)\\s*=|saveQuestion\\(|\\bquestion\\(|setCaption\\(|\\b(?:AppWindow|DriveFolderWindow)\\(ctx,"_s);
         static const QRegularExpression prompt(u"Prompt\\{\\s*(?:QStringLiteral\\(|s\\()?u?\"((?:[^\"\\\\]|\\\\.)*)\""_s);
         static const QRegularExpression englishTitle(u"KD_ENTRY\\(EnglischTitel\\w*,([^)]*)\\)"_s);
         QStringList titles;

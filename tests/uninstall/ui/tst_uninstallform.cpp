@@ -58,6 +58,8 @@ private Q_SLOTS:
         QSignalSpy finished(&form, &UninstallForm::finished);
         form.show();
         QVERIFY(finished.wait(5000));
+        // No empty window stays behind the question and the report.
+        QVERIFY(!form.isVisible());
 
         QCOMPARE(fx.asker.asked.size(), 2);
         const Prompt question = fx.asker.asked.at(0);

@@ -207,13 +207,20 @@ private Q_SLOTS:
     void failedDownload_data()
     {
         QTest::addColumn<bool>("restartOld");
-        QTest::newRow("yes: the old program") << true;
-        QTest::newRow("no: try again") << false;
+        QTest::addColumn<QString>("maker"); // the maker's web address of the installation
+        QTest::newRow("yes: the old program") << true << u"https://www.example.org"_s;
+        QTest::newRow("no: try again, no address known") << false << QString();
     }
     void failedDownload()
     {
         QFETCH(bool, restartOld);
+        QFETCH(QString, maker);
         Updater u;
+        if (!maker.isEmpty()) {
+            QSettings settings(u.fx.paths().settingsFiles().constFirst(), QSettings::IniFormat);
+            settings.setValue(u"Installation/HerstellerWebseiteAdresse"_s, maker);
+        }
+        u.fx.platform.settings = InstallationSettings(u.fx.paths().settingsFiles());
         TestKeys other;
         u.serveQuickArchive("evil program", other);
         u.open();
@@ -224,6 +231,10 @@ private Q_SLOTS:
         QCOMPARE(question.title, u"Fehler"_s);
         QVERIFY(question.text.startsWith(u"Das automatische Update ist leider fehlgeschlagen!"_s));
         QVERIFY(question.text.contains(QString(61, u'_')));
+        // A sentence that names where to download names an address.
+        const QString where = maker.isEmpty() ? u">>> Bitte nochmals versuchen <<<"_s
+                                              : u">>> Bitte nochmals versuchen oder unter "_s + maker + u" downloaden <<<"_s;
+        QVERIFY2(question.text.contains(where), qPrintable(question.text));
         u.fx.timers.advance(2000);
         QCOMPARE(u.program(), "old program"_ba);
         if (restartOld) {
