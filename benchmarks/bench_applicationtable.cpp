@@ -146,17 +146,18 @@ private:
         return ms;
     }
 
-    // How a time grows with the rows: the medians of three at 2,500, 5,000, 10,000 and 20,000
+    // How a time grows with the rows: the medians of five at 2,500, 5,000, 10,000 and 20,000
     // rows, and the time of each 1,000 rows added from one size to the next. The fixed part (the
     // view, the window, the question) falls out of the differences: a linear time adds the same
     // for each 1,000 rows at every size, a quadratic one twice as much at each doubling.
     static QString growth(double (*measure)(int rows))
     {
         const QList<int> sizes = {2500, 5000, 10000, 20000};
+        measure(sizes.last()); // the first run at a size pays for the memory that size needs
         QList<double> times;
         for (const int rows : sizes) {
             QList<double> t;
-            for (int round = 0; round < 3; ++round)
+            for (int round = 0; round < 5; ++round)
                 t << measure(rows);
             times << kdbench::spread(t).median;
         }
