@@ -21,7 +21,8 @@ using namespace Qt::StringLiterals;
 
 // A wizard opened from the main window's status panel as the user opens it: the document's
 // entry, then its first step. The times from the click to the wizard's first paint (the window
-// is open) and to its preview shown (its preview editor holds the document).
+// is open) and to its preview shown (its preview editor holds the document, or the pane says why
+// it cannot). What never comes within a minute fails the benchmark: open() gives no window.
 class WizardOpening : public QObject
 {
 public:
@@ -36,24 +37,38 @@ public:
     // Until the window is painted, or until its preview shows as well.
     enum class Until { Painted, Preview };
 
+    // The wizard, or null when it was not painted, or its preview not shown, within a minute
+    // (failure() says which).
     kd::ManagedWindow *open(Until until)
     {
+        constexpr qint64 Limit = 60000;
         qApp->installEventFilter(this);
         m_clock.start();
         const kd::MainWindow main(m_windows);
         main.set(u"AssistentStatus_%1"_s.arg(m_document), kd::ControlProperty::Value, true);
         main.set(m_firstStep, kd::ControlProperty::Value, true);
-        while (m_paintedMs < 0 && m_clock.elapsed() < 60000)
+        while (m_paintedMs < 0 && m_clock.elapsed() < Limit)
             QCoreApplication::processEvents();
-        while (until == Until::Preview && !previewShown() && m_clock.elapsed() < 60000)
+        while (until == Until::Preview && m_paintedMs >= 0 && previewShown() == Shown::Nothing
+               && m_clock.elapsed() < Limit)
             QCoreApplication::processEvents();
         m_previewMs = double(m_clock.nsecsElapsed()) / 1e6;
+        m_shown = until == Until::Preview ? previewShown() : Shown::Nothing;
         qApp->removeEventFilter(this);
-        return m_windows.find(m_name);
+        if (m_paintedMs < 0)
+            m_failure = u"%1 was not painted within %2 ms"_s.arg(m_name).arg(Limit);
+        else if (until == Until::Preview && m_shown == Shown::Nothing)
+            m_failure = u"%1 showed neither its preview nor why not within %2 ms"_s.arg(m_name).arg(Limit);
+        return m_failure.isEmpty() ? m_windows.find(m_name) : nullptr;
     }
 
     double paintedMs() const { return m_paintedMs; }
     double previewMs() const { return m_previewMs; }
+    QString failure() const { return m_failure; }
+    // What the preview pane showed at the end of open(Until::Preview).
+    enum class Shown { Nothing, Preview, Reason };
+    Shown shown() const { return m_shown; }
+    const char *shownText() const { return m_shown == Shown::Reason ? "the reason for no preview" : "its preview"; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -64,16 +79,18 @@ public:
     }
 
 private:
-    bool previewShown() const
+    Shown previewShown() const
     {
         auto *window = dynamic_cast<QWidget *>(m_windows.find(m_name));
         if (!window)
-            return false;
+            return Shown::Nothing;
         for (const kd::RichTextEditor *editor : window->findChildren<kd::RichTextEditor *>()) {
             if (!editor->document().body()->isEmpty())
-                return true;
+                return Shown::Preview;
+            if (const QWidget *reason = editor->findChild<QWidget *>(u"VorschauGrundLabel"_s); reason && reason->isVisible())
+                return Shown::Reason;
         }
-        return false;
+        return Shown::Nothing;
     }
 
     kd::WindowRegistry &m_windows;
@@ -83,6 +100,8 @@ private:
     QElapsedTimer m_clock;
     double m_paintedMs = -1;
     double m_previewMs = 0;
+    Shown m_shown = Shown::Nothing;
+    QString m_failure;
 };
 
 // Typing in a row in `box`, as the user does: a word typed letter by letter, then taken back the

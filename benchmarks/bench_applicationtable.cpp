@@ -107,8 +107,8 @@ bool runUntil(const std::function<bool()> &done, int ms = 120000)
 // window built, shown and painted; nothing of it done by the start), and deleting selected rows
 // of the table, once on the model with a grid showing it and once through the table's window
 // (its selection read, the question answered, the table saved). Every second row selected is
-// the worst case: no two removed rows are neighbours. The 1,000-row table is the reference: a
-// linear deletion takes ten times as long at 10,000 rows. `bench_applicationtable -callgrind
+// the worst case: no two removed rows are neighbours; the deletion's growth shows in the time
+// of each 1,000 rows added (growth()). `bench_applicationtable -callgrind
 // openTableOnce` counts the opening's instructions.
 class BenchApplicationTable : public QObject
 {
@@ -214,6 +214,31 @@ private:
         return ms;
     }
 
+    // How a time grows with the rows: the medians of five at 2,500, 5,000, 10,000 and 20,000
+    // rows, and the time of each 1,000 rows added from one size to the next. The fixed part (the
+    // view, the window, the question) falls out of the differences: a linear time adds the same
+    // for each 1,000 rows at every size, a quadratic one twice as much at each doubling.
+    static QString growth(double (*measure)(int rows))
+    {
+        const QList<int> sizes = {2500, 5000, 10000, 20000};
+        measure(sizes.last()); // the first run at a size pays for the memory that size needs
+        QList<double> times;
+        for (const int rows : sizes) {
+            QList<double> t;
+            for (int round = 0; round < 5; ++round)
+                t << measure(rows);
+            times << kdbench::spread(t).median;
+        }
+        QString text = u"at %1 rows %2 ms"_s.arg(sizes.first()).arg(times.first(), 0, 'f', 1);
+        QStringList added;
+        for (qsizetype i = 1; i < sizes.size(); ++i) {
+            text += u", %1 rows %2 ms"_s.arg(sizes.at(i)).arg(times.at(i), 0, 'f', 1);
+            added << u"%1 ms"_s.arg((times.at(i) - times.at(i - 1)) * 1000 / (sizes.at(i) - sizes.at(i - 1)), 0, 'f', 2);
+        }
+        return text + u"; per 1,000 rows added from one size to the next: "_s + added.join(u", "_s)
+               + u" (linear: equal; load %1)"_s.arg(kdbench::machineLoad(), 0, 'f', 1);
+    }
+
 private Q_SLOTS:
     // The table's window opened from the main window: load and first paint, medians of 5. The
     // 1,000-row table is the reference: the time grows with the rows at most linearly.
@@ -264,10 +289,7 @@ private Q_SLOTS:
         if (kdbench::countingInstructions())
             QSKIP("timed by the clock");
         deleteEverySecondRow(1000); // the first view pays for the style and the fonts
-        const double reference = deleteEverySecondRow(1000);
-        const double figure = deleteEverySecondRow(10000);
-        qInfo("every second row deleted: 10,000 rows %.2f ms; reference 1,000 rows %.2f ms (ratio %.1f, linear 10)",
-              figure, reference, figure / reference);
+        qInfo("every second row deleted, the time %s", qPrintable(growth(&deleteEverySecondRow)));
     }
 
     // A table far beyond any user's (100,000 and 1,000,000 rows, 25 MB): the table's window
@@ -344,11 +366,9 @@ private Q_SLOTS:
     {
         if (kdbench::countingInstructions())
             QSKIP("timed by the clock");
-        const double reference = deleteEverySecondRowInWindow(1000);
-        const double figure = deleteEverySecondRowInWindow(10000);
-        qInfo("every second row deleted in the table's window: 10,000 rows %.2f ms; reference 1,000 rows %.2f ms "
-              "(ratio %.1f, linear 10)",
-              figure, reference, figure / reference);
+        deleteEverySecondRowInWindow(1000);
+        qInfo("every second row deleted in the table's window, the time %s",
+              qPrintable(growth(&deleteEverySecondRowInWindow)));
     }
 };
 

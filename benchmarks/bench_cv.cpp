@@ -118,8 +118,7 @@ private Q_SLOTS:
         QBENCHMARK {
             RichDocument document;
             document.setRtf(rtf);
-            QByteArray pdf;
-            RtfPdfConverter::toPdf(document, &pdf);
+            RtfPdfConverter::toPdf(document);
         }
     }
 

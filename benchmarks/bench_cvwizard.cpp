@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kd;
@@ -64,17 +65,25 @@ private:
 
 private Q_SLOTS:
     // A record whose CV boxes are full (fillCvBoxes), or whose every text field is (the largest
-    // data file, BenchRecord.h): the wizard's opening with its first preview, then keystrokes in
-    // the town box.
+    // data file, BenchRecord.h): the wizard's opening with its first preview (or the pane's
+    // reason why there is none), then keystrokes in the town box, each within 100 ms. Under
+    // callgrind a row counts the opening, or one keystroke.
     void hugeRecord_data()
     {
         QTest::addColumn<bool>("everyField");
-        QTest::newRow("CV boxes") << false;
-        QTest::newRow("every text field") << true;
+        QTest::addColumn<bool>("countKeystroke");
+        QTest::newRow("CV boxes") << false << false;
+        QTest::newRow("every text field") << true << false;
+        QTest::newRow("CV boxes, a keystroke counted") << false << true;
+        QTest::newRow("every text field, a keystroke counted") << true << true;
     }
     void hugeRecord()
     {
         QFETCH(bool, everyField);
+        QFETCH(bool, countKeystroke);
+        const bool counting = kdbench::countingInstructions();
+        if (countKeystroke && !counting)
+            QSKIP("counted under callgrind only (-callgrind); the rows above time the keystrokes");
         kdbench::BenchProgram program;
         ProgramState &state = program.state;
         WindowRegistry &windows = program.windows;
@@ -85,17 +94,27 @@ private Q_SLOTS:
         windows.load(u"Vantor"_s);
         kdbench::WizardOpening opening(windows, 0, u"AssistentStatusLeben_0"_s, u"Leben_Assi"_s);
         LebenAssi *wizard = nullptr;
-        QBENCHMARK_ONCE {
+        if (countKeystroke) {
             wizard = static_cast<LebenAssi *>(opening.open(kdbench::WizardOpening::Until::Preview));
+        } else {
+            QBENCHMARK_ONCE {
+                wizard = static_cast<LebenAssi *>(opening.open(kdbench::WizardOpening::Until::Preview));
+            }
         }
-        QVERIFY(wizard);
+        QVERIFY2(wizard, qPrintable(opening.failure()));
         auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);
         QVERIFY(box && box->isVisible());
-        if (kdbench::countingInstructions()) {
+        box->setFocus();
+        if (counting) {
+            if (countKeystroke) {
+                QBENCHMARK_ONCE {
+                    QTest::keyClick(box, Qt::Key_N);
+                    QCoreApplication::processEvents();
+                }
+            }
             windows.unloadAll();
             return;
         }
-        box->setFocus();
         QList<double> times;
         QElapsedTimer clock;
         for (int i = 0; i < 8; ++i) {
@@ -104,10 +123,11 @@ private Q_SLOTS:
             QCoreApplication::processEvents();
             times << double(clock.nsecsElapsed()) / 1e6;
         }
-        qInfo("%s: the wizard is painted after %.0f ms (goal 1000 ms), its preview shown after %.0f ms; a keystroke "
-              "median %.0f ms (load %.1f)",
-              qPrintable(filled), opening.paintedMs(), opening.previewMs(), kdbench::spread(times).median,
-              kdbench::machineLoad());
+        const kdbench::Spread keys = kdbench::spread(times);
+        qInfo("%s: the wizard is painted after %.0f ms (goal 1000 ms), %s shown after %.0f ms; a keystroke "
+              "median %.1f ms, slowest %.1f ms (goal 100 ms; load %.1f)",
+              qPrintable(filled), opening.paintedMs(), opening.shownText(), opening.previewMs(), keys.median,
+              *std::max_element(times.cbegin(), times.cend()), kdbench::machineLoad());
         windows.unloadAll();
     }
 

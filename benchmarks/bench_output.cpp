@@ -146,15 +146,13 @@ private Q_SLOTS:
         QList<qint64> times;
         QElapsedTimer clock;
         for (int i = 0; i < (kdbench::countingInstructions() ? 1 : 11); ++i) {
-            QByteArray pdf;
             clock.start();
-            QVERIFY(RtfPdfConverter::toPdf(editor->document(), &pdf));
+            QVERIFY(RtfPdfConverter::toPdf(editor->document()));
             times << clock.nsecsElapsed();
         }
         std::sort(times.begin(), times.end());
         QBENCHMARK_ONCE {
-            QByteArray pdf;
-            RtfPdfConverter::toPdf(editor->document(), &pdf);
+            RtfPdfConverter::toPdf(editor->document());
         }
         if (kdbench::countingInstructions())
             return;

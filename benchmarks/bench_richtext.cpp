@@ -161,8 +161,7 @@ private Q_SLOTS:
         doc.setRtf(threePageCv(48));
         QVERIFY2(doc.layoutPages() >= 90, qPrintable(QString::number(doc.layoutPages())));
         QBENCHMARK {
-            QByteArray pdf;
-            RtfPdfConverter::toPdf(doc, &pdf);
+            RtfPdfConverter::toPdf(doc);
         }
     }
 
@@ -171,8 +170,7 @@ private Q_SLOTS:
         RichDocument doc;
         doc.setRtf(threePageCv());
         QBENCHMARK {
-            QByteArray pdf;
-            RtfPdfConverter::toPdf(doc, &pdf);
+            RtfPdfConverter::toPdf(doc);
         }
     }
 };

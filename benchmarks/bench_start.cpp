@@ -1,3 +1,4 @@
+#include "BareWindow.h"
 #include "BenchLoad.h"
 #include "BenchProgram.h"
 #include "BenchTable.h"
@@ -10,13 +11,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QIcon>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QProcess>
-#include <QStatusBar>
-#include <QToolBar>
 #include <QTest>
 
 #include <algorithm>
@@ -27,27 +22,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A bare Qt main window of the same build: a menu bar with six menus of eight entries, a tool
-// bar of twelve buttons and a status bar, shown.
-double bareWindowMs()
-{
-    QElapsedTimer clock;
-    clock.start();
-    QMainWindow window;
-    for (int m = 0; m < 6; ++m) {
-        QMenu *menu = window.menuBar()->addMenu(u"Menü %1"_s.arg(m));
-        for (int a = 0; a < 8; ++a)
-            menu->addAction(u"Eintrag %1"_s.arg(a));
-    }
-    QToolBar *tools = window.addToolBar(u"Werkzeuge"_s);
-    for (int t = 0; t < 12; ++t)
-        tools->addAction(QIcon::fromTheme(u"document-open"_s), u"Knopf %1"_s.arg(t));
-    window.statusBar()->showMessage(u"Bereit"_s);
-    window.resize(1024, 700);
-    window.show();
-    QCoreApplication::processEvents();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
+using kdbench::bareWindowMs;
 
 // What the program finds on disk at its start.
 struct Disk
@@ -120,17 +95,21 @@ double median(QList<double> times)
 
 constexpr char ShownOption[] = "--shown";
 
-// A fresh process of this benchmark that builds one window, `bare` or `program`: the
-// milliseconds from its start (the process made, libraries loaded, the application object,
-// the window) to the shown window.
-double processToShownMs(const QString &which)
+// A fresh process that builds one window: the program's (this benchmark started again) or the
+// bare one (kd_bare_window beside it, linked with Qt Widgets only): the milliseconds from its
+// start (the process made, libraries loaded, the application object, the window) to the shown
+// window.
+double processToShownMs(bool bare)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ShownOption), which});
+    if (bare)
+        child.start(QCoreApplication::applicationDirPath() + u"/kd_bare_window"_s, {});
+    else
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ShownOption)});
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
-        qFatal("the %s window's process failed", qPrintable(which));
+        qFatal("the %s window's process failed", bare ? "bare" : "program");
     return double(child.readAllStandardOutput().trimmed().toLongLong() - started);
 }
 
@@ -145,8 +124,9 @@ double processToShownMs(const QString &which)
 //
 // Instruction counts: `bench_start -callgrind windowAgain` counts each window built again in
 // one process; the process as a whole is counted with
-//   valgrind --tool=callgrind --callgrind-out-file=/dev/null bench_start --shown program
-// (and `--shown bare`), whose "Collected" line is the count.
+//   valgrind --tool=callgrind --callgrind-out-file=/dev/null bench_start --shown
+// against `kd_bare_window` (a process linked with Qt Widgets only), whose "Collected" line is
+// the count.
 class BenchStart : public QObject
 {
     Q_OBJECT
@@ -216,8 +196,8 @@ private Q_SLOTS:
         QList<double> bare;
         QList<double> program;
         for (int round = 0; round < 7; ++round) {
-            bare << processToShownMs(u"bare"_s);
-            program << processToShownMs(u"program"_s);
+            bare << processToShownMs(true);
+            program << processToShownMs(false);
         }
         qInfo("process start to the shown main window: median %.0f ms; reference bare Qt window %.0f ms "
               "(ratio %.2f, goal 1.3; medians of 7, load %.1f)",
@@ -228,12 +208,9 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], ShownOption) == 0) {
+    if (argc == 2 && qstrcmp(argv[1], ShownOption) == 0) {
         applyProgramLook(app);
-        if (qstrcmp(argv[2], "bare") == 0)
-            bareWindowMs();
-        else
-            programWindowMs();
+        programWindowMs();
         std::printf("%lld\n", QDateTime::currentMSecsSinceEpoch());
         return 0;
     }

@@ -46,7 +46,7 @@ private Q_SLOTS:
         windows.load(u"Vantor"_s);
         kdbench::WizardOpening opening(windows, 1, u"AssistentStatusSchreiben_0"_s, u"Schreiben_Assi"_s);
         auto *wizard = static_cast<SchreibenAssi *>(opening.open(Until::Preview));
-        QVERIFY(wizard && wizard->isVisible());
+        QVERIFY2(wizard && wizard->isVisible(), qPrintable(opening.failure()));
         auto *box = wizard->findChild<QLineEdit *>(u"FirmennameBox"_s);
         QVERIFY(box && box->isVisible());
         kdbench::Typing typing(box);
@@ -65,7 +65,7 @@ private Q_SLOTS:
     }
 
     // Each wizard opened on the largest record: up to its window's first paint, and up to its
-    // preview shown.
+    // preview shown, or the pane's reason why there is none.
     void openOnLargestRecord_data()
     {
         QTest::addColumn<int>("document");
@@ -108,11 +108,12 @@ private Q_SLOTS:
         QBENCHMARK_ONCE {
             wizard = opening.open(until);
         }
-        QVERIFY(wizard);
+        QVERIFY2(wizard, qPrintable(opening.failure()));
         if (!kdbench::countingInstructions() && until == Until::Preview)
             qInfo("%s opened on a data file of %lld bytes, every text field filled: painted after %.0f ms (goal 1000 ms), "
-                  "its preview shown after %.0f ms (load %.1f)",
-                  qPrintable(name), bytes, opening.paintedMs(), opening.previewMs(), kdbench::machineLoad());
+                  "%s shown after %.0f ms (load %.1f)",
+                  qPrintable(name), bytes, opening.paintedMs(), opening.shownText(), opening.previewMs(),
+                  kdbench::machineLoad());
         windows.unloadAll();
     }
 };

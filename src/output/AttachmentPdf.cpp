@@ -21,6 +21,14 @@ QString suffix(const QString &path)
     return QFileInfo(path).suffix().toLower();
 }
 
+// Whether the PDF was written; where not, *error says why in the program's words.
+bool worded(const RichTextDone &done, QString *error)
+{
+    if (!done && error)
+        *error = richTextErrorText(done.error());
+    return done.has_value();
+}
+
 bool pictureToPdf(const QString &sourcePath, const QString &pdfPath, QString *error)
 {
     // Pictures of more than 50 MB are no scans of a certificate; reading them would only stall.
@@ -67,7 +75,7 @@ bool pictureToPdf(const QString &sourcePath, const QString &pdfPath, QString *er
     format.setWidth(decoded.width() * factor);
     format.setHeight(decoded.height() * factor);
     QTextCursor(document.body()).insertImage(format);
-    return RtfPdfConverter::writePdf(document, pdfPath, error);
+    return worded(RtfPdfConverter::writePdf(document, pdfPath), error);
 }
 
 } // namespace
@@ -92,7 +100,7 @@ bool AttachmentPdf::convert(const QString &sourcePath, const QString &pdfPath, Q
         return false;
     }
     if (suffix(sourcePath) == u"rtf")
-        return RtfPdfConverter::convertFile(sourcePath, pdfPath, error);
+        return worded(RtfPdfConverter::convertFile(sourcePath, pdfPath), error);
     return pictureToPdf(sourcePath, pdfPath, error);
 }
 

@@ -54,11 +54,11 @@ bool writeText(AppContext &ctx, const QString &path, const QByteArray &bytes)
 
 bool writePdf(AppContext &ctx, const QString &pdfPath, const RichDocument *document, const QString &rtfPath)
 {
-    QString error;
-    const bool ok = document ? RtfPdfConverter::writePdf(*document, pdfPath, &error)
-                             : RtfPdfConverter::convertFile(rtfPath, pdfPath, &error);
-    if (!ok) {
-        failure(ctx, u"Die PDF-Datei konnte nicht erstellt werden:\r\n" + QDir::toNativeSeparators(pdfPath), error);
+    const RichTextDone written = document ? RtfPdfConverter::writePdf(*document, pdfPath)
+                                          : RtfPdfConverter::convertFile(rtfPath, pdfPath);
+    if (!written) {
+        failure(ctx, u"Die PDF-Datei konnte nicht erstellt werden:\r\n" + QDir::toNativeSeparators(pdfPath),
+                richTextErrorText(written.error()));
         return false;
     }
     TextFiles::noteWritten(ctx, pdfPath);

@@ -5,10 +5,19 @@
 #include "richtext/LineWriter.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
+#include "session/GeneratorOutput.h"
 
 namespace kd {
 
 namespace {
+
+// Whether the sheet's file was written; where not, *error says why.
+bool written(const FileWritten &file, QString *error)
+{
+    if (!file && error)
+        *error = GeneratorOutput::writeFailureText(file.error(), QStringLiteral("das Deckblatt"));
+    return file.has_value();
+}
 
 const QString kTitle = QStringLiteral("B E W E R B U N G");
 // The photo's place: three characters in white (colour 4) that the output window's photo
@@ -205,7 +214,7 @@ bool DruckenDeck::preview(const QString &path, const CoverSheetSettings &setting
 {
     RtfOutput out;
     klassisch(out, settings, true);
-    return out.writeTo(path, QStringLiteral("das Deckblatt"), error, RtfOutput::Kind::Preview);
+    return written(out.writeTo(path, RtfOutput::Kind::Preview), error);
 }
 
 bool DruckenDeck::finalRun(const FinalFiles &files, const CoverSheetSettings &settings, QString *lines,
@@ -223,17 +232,17 @@ bool DruckenDeck::finalRun(const FinalFiles &files, const CoverSheetSettings &se
     RtfOutput out;
     out.write(header);
     Design3Sub(out, settings);
-    if (!out.writeTo(files.design3, QStringLiteral("das Deckblatt"), error))
+    if (!written(out.writeTo(files.design3), error))
         return false;
     out.clear();
     out.write(header);
     Design2Sub(out, settings);
-    if (!out.writeTo(files.design2, QStringLiteral("das Deckblatt"), error))
+    if (!written(out.writeTo(files.design2), error))
         return false;
     out.clear();
     out.write(header);
     klassisch(out, settings, false);
-    return out.writeTo(files.design1, QStringLiteral("das Deckblatt"), error);
+    return written(out.writeTo(files.design1), error);
 }
 
 void DruckenDeck::klassisch(RtfOutput &out, const CoverSheetSettings &settings, bool preview) const

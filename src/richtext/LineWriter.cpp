@@ -103,6 +103,8 @@ LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer, Form form)
 
 void LineWriter::drucken(const RtfSegment &nm)
 {
+    if (m_out.overBudget())
+        return;
     for (const RtfSegment::Segment &segment : nm.segments()) {
         if (!segment.code && !isBlank(segment.text)) {
             m_out.textFollows();
@@ -120,6 +122,7 @@ void LineWriter::drucken(const RtfSegment &nm)
         if (!firstLine) {
             m_out.write(QStringLiteral("\\line "));
             m_out.write(QStringLiteral("\\tab "));
+            m_out.spend(1); // the line break; tabs beyond the reader's limit of a paragraph cost nothing
         }
         druckenLine(line);
         line = RtfSegment();
@@ -188,15 +191,19 @@ void LineWriter::druckenLine(const RtfSegment &nm)
             break;
     }
 
+    // A new line under the value column: a paragraph and its tab, each one of the reader's costs.
+    auto newLine = [&] {
+        m_out.write(QStringLiteral("\\par "));
+        m_out.write(QStringLiteral("\\tab "));
+        m_out.spend(2);
+    };
     // atLineStart: "\par " and "\tab " of the current line are written and it holds nothing yet.
     bool atLineStart = true;
     auto writeLine = [&](qsizetype from, qsizetype to) {
         if (isBlank(t.mid(from, to - from)))
             return;
-        if (m_form == Form::ValueColumn && !atLineStart) {
-            m_out.write(QStringLiteral("\\par "));
-            m_out.write(QStringLiteral("\\tab "));
-        }
+        if (m_form == Form::ValueColumn && !atLineStart)
+            newLine();
         m_out.write(m.rtf(from, to));
         atLineStart = false;
     };
@@ -206,14 +213,12 @@ void LineWriter::druckenLine(const RtfSegment &nm)
     }
     if (!isBlank(t.first(b + 1))) {
         m_out.write(m.rtf(0, b + 1));
-        if (m_form == Form::ValueColumn) {
-            m_out.write(QStringLiteral("\\par "));
-            m_out.write(QStringLiteral("\\tab "));
-        }
+        if (m_form == Form::ValueColumn)
+            newLine();
     }
 
     qsizetype s = b;
-    while (true) {
+    while (!m_out.overBudget()) {
         if (restFits(s + 1)) {
             writeLine(s + 1, n);
             return;

@@ -585,40 +585,32 @@ bool RichDocument::takeChangedParagraphs(RichDocument &loaded)
     return true;
 }
 
-bool RichDocument::load(const QString &path, QString *error)
+RichTextDone RichDocument::load(const QString &path)
 {
     const FileBytes bytes = AtomicFile::read(path, MaxFileBytes);
-    if (!bytes) {
-        if (error)
-            *error = fileErrorText(bytes.error());
-        return false;
-    }
-    return setRtf(*bytes, error);
+    if (!bytes)
+        return Unexpected<RichTextError>{RichTextError::unreadable(bytes.error())};
+    QString refused;
+    if (!setRtf(*bytes, &refused))
+        return Unexpected<RichTextError>{RichTextError::refused(RichTextError::Code::Refused, refused)};
+    return {};
 }
 
-bool RichDocument::save(const QString &path, QString *error) const
+RichTextDone RichDocument::save(const QString &path) const
 {
     // What load() would refuse is not written: the file keeps the text it could read.
     const QByteArray rtf = toRtf();
-    if (rtf.size() > MaxFileBytes) {
-        if (error)
-            *error = QStringLiteral("Der Text ist zu groß (mehr als %1 MB) und wird nicht gespeichert.")
-                         .arg(MaxFileBytes / (1024 * 1024));
-        return false;
-    }
+    if (rtf.size() > MaxFileBytes)
+        return Unexpected<RichTextError>{RichTextError::tooLarge(MaxFileBytes)};
     // Nor a text beyond what the reader lays out without a long wait (a few MB of text in one
     // paragraph fit into the file but not into that budget).
     RichDocument readBack(Layout::None);
     QString refused;
-    if (!RtfReader::read(rtf, readBack, &refused)) {
-        if (error)
-            *error = refused + QStringLiteral(" Er wird nicht gespeichert.");
-        return false;
-    }
-    const FileWritten written = AtomicFile::write(path, rtf);
-    if (!written && error)
-        *error = fileErrorText(written.error());
-    return written.has_value();
+    if (!RtfReader::read(rtf, readBack, &refused))
+        return Unexpected<RichTextError>{RichTextError::refused(RichTextError::Code::TooCostly, refused)};
+    if (const FileWritten written = AtomicFile::write(path, rtf); !written)
+        return Unexpected<RichTextError>{RichTextError::notWritten(written.error())};
+    return {};
 }
 
 } // namespace kd

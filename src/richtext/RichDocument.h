@@ -1,5 +1,6 @@
 #pragma once
 
+#include "richtext/RichTextError.h"
 #include "richtext/RtfReader.h"
 
 #include <QByteArray>
@@ -192,9 +193,10 @@ public:
     // positions; counted without building a document where the reader can.
     static qsizetype plainTextLength(QByteArrayView rtf);
 
-    // Reads or writes an RTF file; on failure the document (or the file) stays as it was.
-    bool load(const QString &path, QString *error = nullptr);
-    bool save(const QString &path, QString *error = nullptr) const;
+    // Reads or writes an RTF file; on failure the document (or the file) stays as it was. A save
+    // refuses what load() would refuse (TooLarge, TooCostly).
+    RichTextDone load(const QString &path);
+    RichTextDone save(const QString &path) const;
     QByteArray toRtf() const;
     bool setRtf(QByteArrayView rtf, QString *error = nullptr);
     // As setRtf(), with the file's page setup changed by `pageSetup` before the first layout.

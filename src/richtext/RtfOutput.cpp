@@ -1,7 +1,6 @@
 #include "richtext/RtfOutput.h"
 
-#include "record/AtomicFile.h"
-#include "record/FileErrorText.h"
+#include "richtext/RtfBudget.h"
 #include "richtext/RtfSegment.h"
 
 #include <QSet>
@@ -55,6 +54,7 @@ void RtfOutput::write(const QString &piece)
     const qsizetype pard = piece.lastIndexOf(u"\\pard");
     if (pard >= 0 && (pard + 5 >= piece.size() || !isLetter(piece.at(pard + 5))))
         m_paragraphStart = m_text.size() + pard + 5;
+    m_bytes.reset();
     m_text += piece;
     m_text += QLatin1String("\r\n");
     if (m_keeping && piece.contains(u"\\par"))
@@ -74,32 +74,41 @@ void RtfOutput::textFollows()
     m_keeping = false;
     const QString properties = paragraphProperties(QStringView(m_text).mid(m_paragraphStart));
     m_paragraphStart = m_text.size() + 5;
+    m_bytes.reset();
     m_text += QLatin1String("\\pard") + properties + QLatin1String(" \r\n");
 }
+
 QString RtfOutput::paragraphReset() const
 {
     return QLatin1String("\\pard") + paragraphProperties(QStringView(m_text).mid(m_paragraphStart)) + u' ';
 }
 
-QByteArray RtfOutput::bytes() const
+bool RtfOutput::overBudget() const
 {
-    return rtfBytes(m_text);
+    return m_limited && m_cost > rtf::MaxCost;
 }
 
-bool RtfOutput::writeTo(const QString &path, const QString &document, QString *error, Kind kind) const
+qint64 RtfOutput::budgetPages()
 {
-    QString reason;
+    // As the reader words its refusal.
+    return rtf::MaxCost / 50;
+}
+
+QByteArray RtfOutput::bytes() const
+{
+    if (!m_bytes)
+        m_bytes = rtfBytes(m_text);
+    return *m_bytes;
+}
+
+FileWritten RtfOutput::writeTo(const QString &path, Kind kind) const
+{
     if (path.isEmpty()) {
-        reason = QStringLiteral("Kein Ausgabepfad für %1 festgelegt.").arg(document);
-    } else {
-        const FileWritten written = kind == Kind::Preview ? AtomicFile::writeScratch(path, bytes()) : AtomicFile::write(path, bytes());
-        if (written)
-            return true;
-        reason = QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, fileErrorText(written.error()));
+        WriteError error;
+        error.code = WriteError::Code::NoName;
+        return Unexpected<WriteError>{error};
     }
-    if (error)
-        *error = reason;
-    return false;
+    return kind == Kind::Preview ? AtomicFile::writeScratch(path, bytes()) : AtomicFile::write(path, bytes());
 }
 
 } // namespace kd

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "record/AtomicFile.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 namespace kd {
 
@@ -14,8 +18,10 @@ public:
     void clear()
     {
         m_text.clear();
+        m_bytes.reset();
         m_keeping = false;
         m_paragraphStart = 0;
+        m_cost = 0;
     }
     void write(const QString &piece);
     // A heading: the paragraphs after the one written now, down to the paragraph of the
@@ -28,19 +34,36 @@ public:
     // "\pard" with the properties of the paragraph written now: the next paragraph is set as
     // this one, without a "\keepn" written in this one.
     QString paragraphReset() const;
+    // A wizard's preview is limited to what the RTF reader lays out without a long wait: the line
+    // writer counts what its breaks cost the reader (spend) and writes nothing more once they
+    // are beyond the reader's budget, so that a record too large for a preview costs a
+    // keystroke little, and the preview is refused before it is read. Off for documents.
+    void limitToBudget(bool on) { m_limited = on; }
+    void spend(qint64 cost) { m_cost += cost; }
+    bool overBudget() const;
+    // About how many pages of plain text the budget holds, for the reason given.
+    static qint64 budgetPages();
     const QString &text() const { return m_text; }
     // Replaces every occurrence of a mark the run wrote (the letter's signature mark).
-    void replace(const QString &mark, const QString &with) { m_text.replace(mark, with); }
+    void replace(const QString &mark, const QString &with)
+    {
+        m_text.replace(mark, with);
+        m_bytes.reset();
+    }
+    // The text as the bytes of its file, escaped once however often they are asked for: the
+    // file written and the preview shown share them.
     QByteArray bytes() const;
-    // Writes the text to the file as a whole (atomically). On failure the error names the file,
-    // or the document ("den Lebenslauf") when no file was set.
+    // Writes the text to the file as a whole (atomically); no file set is a NoName error.
     // A preview is a scratch file, rewritten at every keystroke: it is not forced to disk.
     enum class Kind { Document, Preview };
-    bool writeTo(const QString &path, const QString &document, QString *error, Kind kind = Kind::Document) const;
+    FileWritten writeTo(const QString &path, Kind kind = Kind::Document) const;
 
 private:
     QString m_text;
+    mutable std::optional<QByteArray> m_bytes; // bytes() of m_text as it stands
     bool m_keeping = false;
+    bool m_limited = false;
+    qint64 m_cost = 0; // what the line writer's breaks cost the reader since clear()
     qsizetype m_paragraphStart = 0; // where the code after the last "\pard" starts in m_text
 };
 

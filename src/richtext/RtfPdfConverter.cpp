@@ -1,7 +1,6 @@
 #include "richtext/RtfPdfConverter.h"
 
 #include "record/AtomicFile.h"
-#include "record/FileErrorText.h"
 #include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
 
@@ -87,63 +86,57 @@ void replaceUndrawable(QTextDocument *doc, const QList<QPair<int, int>> &hits)
     }
 }
 
-bool print(const RichDocument &document, QByteArray *pdf, QString *error)
+Expected<QByteArray, RichTextError> print(const RichDocument &document)
 {
-    QBuffer buffer(pdf);
-    if (!buffer.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Die PDF-Datei konnte nicht erstellt werden.");
-        return false;
-    }
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NoPdf)};
     QPdfWriter writer(&buffer);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("KARVOLIN-DEXAMORA"));
     PageRenderer renderer(document);
-    if (!renderer.print(&writer, error))
-        return false;
+    if (!renderer.print(&writer))
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
     buffer.close();
-    if (pdf->isEmpty()) {
-        if (error)
-            *error = QStringLiteral("Die PDF-Datei konnte nicht erstellt werden.");
-        return false;
-    }
-    return true;
+    if (pdf.isEmpty())
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NoPdf)};
+    return pdf;
 }
 
 } // namespace
 
-bool RtfPdfConverter::toPdf(const RichDocument &document, QByteArray *pdf, QString *error)
+Expected<QByteArray, RichTextError> RtfPdfConverter::toPdf(const RichDocument &document)
 {
     const bool missing = !undrawable(document.body()).isEmpty() || !undrawable(document.header()).isEmpty()
                          || !undrawable(document.footer()).isEmpty();
     if (missing) {
         RichDocument copy;
-        if (!copy.setRtf(document.toRtf(), error))
-            return false;
+        if (QString refused; !copy.setRtf(document.toRtf(), &refused))
+            return Unexpected<RichTextError>{RichTextError::refused(RichTextError::Code::Refused, refused)};
         for (QTextDocument *doc : {copy.body(), copy.header(), copy.footer()})
             replaceUndrawable(doc, undrawable(doc));
-        return print(copy, pdf, error);
+        return print(copy);
     }
-    return print(document, pdf, error);
+    return print(document);
 }
 
-bool RtfPdfConverter::writePdf(const RichDocument &document, const QString &pdfPath, QString *error)
+RichTextDone RtfPdfConverter::writePdf(const RichDocument &document, const QString &pdfPath)
 {
-    QByteArray pdf;
-    if (!toPdf(document, &pdf, error))
-        return false;
-    const FileWritten written = AtomicFile::write(pdfPath, pdf);
-    if (!written && error)
-        *error = fileErrorText(written.error());
-    return written.has_value();
+    const Expected<QByteArray, RichTextError> pdf = toPdf(document);
+    if (!pdf)
+        return Unexpected<RichTextError>{pdf.error()};
+    if (const FileWritten written = AtomicFile::write(pdfPath, *pdf); !written)
+        return Unexpected<RichTextError>{RichTextError::notWritten(written.error())};
+    return {};
 }
 
-bool RtfPdfConverter::convertFile(const QString &rtfPath, const QString &pdfPath, QString *error)
+RichTextDone RtfPdfConverter::convertFile(const QString &rtfPath, const QString &pdfPath)
 {
     RichDocument document;
-    if (!document.load(rtfPath, error))
-        return false;
-    return writePdf(document, pdfPath, error);
+    if (const RichTextDone loaded = document.load(rtfPath); !loaded)
+        return loaded;
+    return writePdf(document, pdfPath);
 }
 
 } // namespace kd

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/RichTextError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,13 +10,13 @@ namespace kd {
 class RichDocument;
 
 // RTF → PDF through the page renderer. The PDF is written atomically: on failure the target
-// is left as it was and the error text says why.
+// is left as it was and the error says why.
 namespace RtfPdfConverter {
 
-bool convertFile(const QString &rtfPath, const QString &pdfPath, QString *error = nullptr);
-bool writePdf(const RichDocument &document, const QString &pdfPath, QString *error = nullptr);
+RichTextDone convertFile(const QString &rtfPath, const QString &pdfPath);
+RichTextDone writePdf(const RichDocument &document, const QString &pdfPath);
 // A character that no installed font draws becomes "?" in the PDF (never dropped unseen).
-bool toPdf(const RichDocument &document, QByteArray *pdf, QString *error = nullptr);
+Expected<QByteArray, RichTextError> toPdf(const RichDocument &document);
 
 } // namespace RtfPdfConverter
 

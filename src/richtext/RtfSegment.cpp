@@ -32,18 +32,23 @@ QString rtfEscaped(QStringView text)
 {
     QString out;
     out.reserve(text.size() + 8);
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
+    qsizetype run = 0; // the start of the characters that stay as they are
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool special = u == u'\\' || u == u'{' || u == u'}';
+        if (!special && (u < 0x80 || Cp1252Codec::byteFor(u) >= 0))
+            continue; // rtfBytes() escapes what is beyond ASCII in the file
+        out.append(text.mid(run, i - run));
+        run = i + 1;
+        if (special) {
             out += u'\\';
-            out += c;
-        } else if (Cp1252Codec::byteFor(u) < 0) {
+            out += QChar(u);
+        } else {
             char buf[12];
             out += QLatin1String(buf, escape(u, buf));
-        } else {
-            out += c; // rtfBytes() escapes it in the file
         }
     }
+    out.append(text.mid(run));
     return out;
 }
 
@@ -51,13 +56,23 @@ QByteArray rtfBytes(QStringView rtf)
 {
     QByteArray out;
     out.reserve(rtf.size() + rtf.size() / 8);
-    for (const QChar c : rtf) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) {
-            out += char(u);
-        } else {
+    const char16_t *p = rtf.utf16();
+    const char16_t *const end = p + rtf.size();
+    while (p < end) {
+        // Code and most text are ASCII: each run of it is copied in one piece.
+        const char16_t *run = p;
+        while (p < end && *p < 0x80)
+            ++p;
+        if (p > run) {
+            const qsizetype at = out.size();
+            out.resize(at + (p - run));
+            char *to = out.data() + at;
+            for (; run < p; ++run)
+                *to++ = char(*run);
+        }
+        if (p < end) {
             char buf[12];
-            out.append(buf, escape(u, buf));
+            out.append(buf, escape(*p++, buf));
         }
     }
     return out;

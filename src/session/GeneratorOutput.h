@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/ReadError.h"
+
 #include <QString>
 
 #include <functional>
@@ -27,7 +29,9 @@ struct Passes
 };
 
 // Runs `pass` once, or twice for the wizard. Returns the plain-text length of the wizard's first
-// pass when `measured` asks for it, else 0.
+// pass when `measured` asks for it, else 0. The wizard's preview is limited to the reader's
+// budget (RtfOutput::limitToBudget): a first pass beyond it is not counted, nor followed by a
+// second.
 int writePasses(const Passes &passes, const std::function<QString(const QString &font)> &header, bool measured,
                 const std::function<void()> &pass);
 
@@ -45,9 +49,17 @@ struct Run
 // Writes the file; `written` runs once it is written (what the document adds to its file, or
 // where it hands it on). The wizard is then shown the preview with the caret `caretFor` gives,
 // or told that it could not be written. False, with `*error` set, when the file could not be
-// written.
+// written; a wizard's preview beyond the reader's budget is neither written nor read, and the
+// wizard is told why (overBudgetText).
 bool finish(const Run &run, QString *error, const std::function<void(const QString &path)> &written,
             const std::function<int(const QString &plainText)> &caretFor);
+
+// Why a wizard's preview is not shown when it is beyond the reader's budget.
+QString overBudgetText();
+// Why a generator's file was not written, as the windows say it: "Kein Ausgabepfad für
+// `document` festgelegt." where no file was set, else "Die Datei "…" konnte nicht geschrieben
+// werden: " and the file's reason.
+QString writeFailureText(const WriteError &error, const QString &document);
 
 } // namespace GeneratorOutput
 

@@ -141,7 +141,8 @@ private Q_SLOTS:
 
         // and the engine's page renderer makes a PDF of it.
         const QString pdf = w.root.filePath(u"Lebenslauf.pdf"_qs);
-        QVERIFY2(RtfPdfConverter::convertFile(rtf, pdf, &error), qPrintable(error));
+        const RichTextDone converted = RtfPdfConverter::convertFile(rtf, pdf);
+        QVERIFY2(converted, qPrintable(converted ? QString() : richTextErrorText(converted.error())));
         QVERIFY(AtomicFile::read(pdf, test::AnyFileBytes).value_or(QByteArray()).startsWith("%PDF"));
     }
 
@@ -178,10 +179,11 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(rtf));
 
         RichDocument document;
-        QString error;
-        QVERIFY2(document.load(rtf, &error), qPrintable(error));
+        const RichTextDone loaded = document.load(rtf);
+        QVERIFY2(loaded, qPrintable(loaded ? QString() : richTextErrorText(loaded.error())));
         const QString ours = m_cvs.filePath(name + u"_ours.pdf");
-        QVERIFY2(RtfPdfConverter::writePdf(document, ours, &error), qPrintable(error));
+        const RichTextDone written = RtfPdfConverter::writePdf(document, ours);
+        QVERIFY2(written, qPrintable(written ? QString() : richTextErrorText(written.error())));
         const QStringList ourPages = pageTexts(ours);
         QCOMPARE(ourPages.size(), PageRenderer(document).pageCount());
         QCOMPARE(ourPages.join(QString()), words(document.plainText()).join(QString()));

@@ -375,6 +375,26 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
     }
 
+    // A record whose CV is beyond what the reader lays out without a long wait: the wizard's
+    // preview is refused with the reason, and neither written nor read; the final document of
+    // the same record is written whole.
+    void previewBeyondTheReadersBudgetIsRefused()
+    {
+        Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);
+        r.Schule1 = u"Lagerhalle "_qs.repeated(100'000); // 25,000 lines under the value column
+        WizardPreview preview(r);
+        QVERIFY(!preview.run(u"L1001"_qs, QString()));
+        QCOMPARE(preview.pane.shown, 0);
+        QCOMPARE(preview.pane.failures.size(), 1);
+        QVERIFY2(preview.pane.failures.first().contains(u"zu umfangreich"_qs), qPrintable(preview.pane.failures.first()));
+        QVERIFY(!QFile::exists(preview.dir.filePath(u"TXTLeben.tmp"_qs)));
+
+        const QString path = preview.dir.filePath(u"Lebenslauf.rtf"_qs);
+        preview.generator.beginFinalOutput(path, kFinalHeader);
+        QVERIFY(preview.generator.KlassischMit(u"0"_qs, u"0"_qs));
+        QCOMPARE(readFile(path).count("Lagerhalle"), 100'000);
+    }
+
     void userTextCannotBreakTheDocument()
     {
         Bewerbungsdaten r = fixture(u"lebenslauf.kvf"_qs);

@@ -221,12 +221,11 @@ private Q_SLOTS:
         for (int i = 1; i <= entries; ++i)
             in.rows << cells({u"Firma "_s + QString::number(i), {}, {}, {}, {}, {}, {}, u"01.02.2012"_s, {}, u"1"_s, {}, {}});
         QTemporaryDir dir;
-        QString error;
         const QString rtf = dir.filePath(u"liste.rtf"_s);
         const QString pdf = dir.filePath(u"liste.pdf"_s);
         const FileWritten written = TaxCostList::write(rtf, in, FontTextMeasurer(u"arial"_s), nullptr);
         QVERIFY2(written, qPrintable(written ? QString() : fileErrorText(written.error())));
-        QVERIFY2(RtfPdfConverter::convertFile(rtf, pdf, &error), qPrintable(error));
+        QVERIFY(RtfPdfConverter::convertFile(rtf, pdf));
         const QStringList pages = pageTexts(pdf);
         QCOMPARE(pages.size(), (entries + 1) / 2 + 1);
         for (int i = 1; i <= entries; ++i) {
@@ -302,7 +301,6 @@ private Q_SLOTS:
     void goldenLists()
     {
         QTemporaryDir dir;
-        QString error;
         const QString tax = dir.filePath(u"KostenerstattungFinanzamt.rtf"_s);
         const FileWritten taxWritten = TaxCostList::write(tax, taxInput(), FixedWidthMeasurer(), nullptr);
         QVERIFY2(taxWritten, qPrintable(taxWritten ? QString() : fileErrorText(taxWritten.error())));
@@ -319,10 +317,10 @@ private Q_SLOTS:
         compareGolden(agency, u"management/KostenerstattungArbeitsagentur.rtf"_s);
 
         const QString pdf = dir.filePath(u"agentur.pdf"_s);
-        QVERIFY2(RtfPdfConverter::convertFile(agency, pdf, &error), qPrintable(error));
+        QVERIFY(RtfPdfConverter::convertFile(agency, pdf));
         QVERIFY2(pageSize(pdf).startsWith(u"842 x 595"), qPrintable(pageSize(pdf)));
         const QString taxPdf = dir.filePath(u"finanzamt.pdf"_s);
-        QVERIFY2(RtfPdfConverter::convertFile(tax, taxPdf, &error), qPrintable(error));
+        QVERIFY(RtfPdfConverter::convertFile(tax, taxPdf));
         QVERIFY2(pageSize(taxPdf).startsWith(u"595 x 842"), qPrintable(pageSize(taxPdf)));
     }
 };

@@ -212,7 +212,7 @@ private Q_SLOTS:
             std::function<bool(const QString &)> reads;
         } readers[] = {
             {"document", RichDocument::MaxFileBytes, rtf,
-             [](const QString &path) { return RichDocument().load(path); }},
+             [](const QString &path) { return RichDocument().load(path).has_value(); }},
             {"notes", NotesFile::MaxFileBytes, "Notiz", [](const QString &path) { return NotesFile::read(path).has_value(); }},
             {"word list", PersonalWordList::MaxFileBytes, "*Wort*\r\n",
              [](const QString &path) { return PersonalWordList(path).contains(u"Wort"_s); }},
@@ -238,9 +238,12 @@ private Q_SLOTS:
         const auto document = [](const QString &path, qint64 bytes, QString *error) {
             RichDocument doc(RichDocument::Layout::None);
             QTextCursor(doc.body()).insertText(QString(bytes, u'd'));
-            return doc.save(path, error);
+            const RichTextDone saved = doc.save(path);
+            if (!saved)
+                *error = richTextErrorText(saved.error());
+            return saved.has_value();
         };
-        const auto readsDocument = [](const QString &path) { return RichDocument(RichDocument::Layout::None).load(path); };
+        const auto readsDocument = [](const QString &path) { return RichDocument(RichDocument::Layout::None).load(path).has_value(); };
         const struct
         {
             const char *writer;

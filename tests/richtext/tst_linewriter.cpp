@@ -1,4 +1,5 @@
 #include "richtext/LineWriter.h"
+#include "richtext/RichDocument.h"
 #include "richtext/RtfOutput.h"
 
 #include "FixedWidthMeasurer.h"
@@ -206,7 +207,47 @@ private Q_SLOTS:
         // The breaks are those of the plain rule: 4 words a line.
         QCOMPARE(out.text().count(u'\n'), form == int(LineWriter::Form::ValueColumn) ? 3 * 225 - 2 : 225);
     }
+
+    // A wizard's preview is limited to what the reader lays out without a long wait: once the
+    // breaks written are beyond the reader's budget, the fields that follow are neither measured
+    // nor written, and a text the writer stops at is one the reader refuses too. Without the
+    // limit (a document) everything is written.
+    void previewStopsAtTheReadersBudget()
+    {
+        // A field of 100 lines under the value column: 99 breaks, each a paragraph and a tab.
+        const QString field = u"Lagerhalle "_qs.repeated(400);
+        const auto write = [&](RtfOutput &out, const TextMeasurer &measurer, int fields) {
+            LineWriter writer(out, measurer);
+            for (int i = 0; i < fields; ++i)
+                writer.drucken(RtfSegment().text(field));
+        };
+
+        CountingMeasurer limited;
+        RtfOutput preview;
+        preview.limitToBudget(true);
+        write(preview, limited, 250);
+        QVERIFY(preview.overBudget());
+        QVERIFY2(limited.measured < 210 * field.size(), qPrintable(QString::number(limited.measured / field.size())));
+
+        CountingMeasurer whole;
+        RtfOutput document;
+        write(document, whole, 250);
+        QVERIFY(!document.overBudget());
+        QCOMPARE(document.text().count(u"\\par "_qs), 250 * 99);
+
+        // 203 fields: just beyond the budget as the writer counts it.
+        RtfOutput justBeyond;
+        justBeyond.limitToBudget(true);
+        FixedWidthMeasurer measurer;
+        write(justBeyond, measurer, 203);
+        QVERIFY(justBeyond.overBudget());
+        RichDocument read(RichDocument::Layout::None);
+        QString refused;
+        const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + justBeyond.bytes() + "}";
+        QVERIFY(!read.setRtf(rtf, &refused));
+        QVERIFY2(refused.contains(u"zu umfangreich"_qs), qPrintable(refused));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestLineWriter)
+QTEST_MAIN(TestLineWriter)
 #include "tst_linewriter.moc"

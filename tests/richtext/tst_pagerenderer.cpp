@@ -1,3 +1,4 @@
+#include "record/AtomicFile.h"
 #include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
@@ -82,8 +83,7 @@ private Q_SLOTS:
         QVERIFY(doc.setRtf(twoPageRtf()));
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-        QString error;
-        QVERIFY2(RtfPdfConverter::writePdf(doc, pdf, &error), qPrintable(error));
+        QVERIFY(RtfPdfConverter::writePdf(doc, pdf));
 
         const QString info = run(pdfinfo, {pdf});
         QVERIFY2(info.contains(QStringLiteral("Pages:           2")), qPrintable(info));
@@ -181,8 +181,7 @@ private Q_SLOTS:
         const QString before = doc.body()->toPlainText();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-        QString error;
-        QVERIFY2(RtfPdfConverter::writePdf(doc, pdf, &error), qPrintable(error));
+        QVERIFY(RtfPdfConverter::writePdf(doc, pdf));
         const QString text = run(pdftotext, {pdf, QStringLiteral("-")});
         QVERIFY2(text.contains(u"A?B"_s), qPrintable(text));
         // The emoji is drawn from a fallback font (whose text pdftotext may not map back), or is "?".
@@ -331,24 +330,36 @@ private Q_SLOTS:
         QCOMPARE(back.headerY, page.headerY);
     }
 
+    // Each failure with its code and what it names, the target left as it was.
     void failures()
     {
         QTemporaryDir dir;
-        QString error;
-        QVERIFY(!RtfPdfConverter::convertFile(dir.filePath(QStringLiteral("missing.rtf")), dir.filePath(QStringLiteral("a.pdf")), &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("a.pdf"))));
+        const QString pdf = dir.filePath(QStringLiteral("a.pdf"));
+        const RichTextDone missing = RtfPdfConverter::convertFile(dir.filePath(QStringLiteral("missing.rtf")), pdf);
+        QVERIFY(!missing);
+        QCOMPARE(missing.error().code, RichTextError::Code::Unreadable);
+        QCOMPARE(missing.error().read.code, ReadError::Code::Missing);
+        QVERIFY(!richTextErrorText(missing.error()).isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+
+        const QString notRtf = dir.filePath(QStringLiteral("brief.txt"));
+        QVERIFY(AtomicFile::write(notRtf, "Hallo"));
+        const RichTextDone refused = RtfPdfConverter::convertFile(notRtf, pdf);
+        QVERIFY(!refused);
+        QCOMPARE(refused.error().code, RichTextError::Code::Refused);
+        QCOMPARE(richTextErrorText(refused.error()), refused.error().readerReason);
+        QVERIFY(!refused.error().readerReason.isEmpty());
+        QVERIFY(!QFile::exists(pdf));
 
         const QString rtf = dir.filePath(QStringLiteral("ok.rtf"));
-        QFile file(rtf);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("{\\rtf1 Hallo\\par}");
-        file.close();
-        error.clear();
-        QVERIFY(!RtfPdfConverter::convertFile(rtf, dir.filePath(QStringLiteral("no/such/folder/a.pdf")), &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(RtfPdfConverter::convertFile(rtf, dir.filePath(QStringLiteral("a.pdf")), &error));
-        QVERIFY(QFile(dir.filePath(QStringLiteral("a.pdf"))).size() > 0);
+        QVERIFY(AtomicFile::write(rtf, "{\\rtf1 Hallo\\par}"));
+        const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/a.pdf"));
+        const RichTextDone notWritten = RtfPdfConverter::convertFile(rtf, nowhere);
+        QVERIFY(!notWritten);
+        QCOMPARE(notWritten.error().code, RichTextError::Code::NotWritten);
+        QCOMPARE(notWritten.error().write.path, nowhere);
+        QVERIFY(RtfPdfConverter::convertFile(rtf, pdf));
+        QVERIFY(QFile(pdf).size() > 0);
     }
 };
 

@@ -145,9 +145,13 @@ void CvPreviewPane::showWaiting(std::function<void()> painted)
         progress->setObjectName(QStringLiteral("VorschauWartenProgressBar"));
         progress->setRange(0, 0);
         note->addWidget(progress);
-        auto *place = new QVBoxLayout(m_toc1->viewport());
-        place->addWidget(m_waiting, 0, Qt::AlignHCenter | Qt::AlignTop);
-        place->addStretch();
+        // The pane's reason for no preview may have made the viewport's layout already.
+        auto *place = qobject_cast<QBoxLayout *>(m_toc1->viewport()->layout());
+        if (!place) {
+            place = new QVBoxLayout(m_toc1->viewport());
+            place->addStretch();
+        }
+        place->insertWidget(0, m_waiting, 0, Qt::AlignHCenter | Qt::AlignTop);
         m_waiting->installEventFilter(this);
     }
     m_waitingPainted = std::move(painted);

@@ -232,10 +232,10 @@ void TextausgabeForm::handOver(int kind)
 
 bool TextausgabeForm::loadText(const QString &path)
 {
-    QString error;
-    if (m_toc1->loadFile(path, &error))
+    const RichTextDone loaded = m_toc1->loadFile(path);
+    if (loaded)
         return true;
-    showLoadFailure(path, error);
+    showLoadFailure(path, richTextErrorText(loaded.error()));
     return false;
 }
 

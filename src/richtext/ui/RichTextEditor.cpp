@@ -1,7 +1,6 @@
 #include "richtext/ui/RichTextEditor.h"
 
 #include "record/AtomicFile.h"
-#include "record/FileErrorText.h"
 #include "richtext/PageRenderer.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -139,17 +138,19 @@ bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
     return ok;
 }
 
-bool RichTextEditor::loadFile(const QString &path, QString *error)
+RichTextDone RichTextEditor::loadFile(const QString &path)
 {
     const FileBytes bytes = AtomicFile::read(path, RichDocument::MaxFileBytes);
-    if (!bytes && error)
-        *error = fileErrorText(bytes.error());
-    return bytes && setRtf(*bytes, error);
+    if (!bytes)
+        return Unexpected<RichTextError>{RichTextError::unreadable(bytes.error())};
+    if (QString refused; !setRtf(*bytes, &refused))
+        return Unexpected<RichTextError>{RichTextError::refused(RichTextError::Code::Refused, refused)};
+    return {};
 }
 
-bool RichTextEditor::saveFile(const QString &path, QString *error) const
+RichTextDone RichTextEditor::saveFile(const QString &path) const
 {
-    return m_document.save(path, error);
+    return m_document.save(path);
 }
 
 QByteArray RichTextEditor::rtfText() const

@@ -48,8 +48,9 @@ public:
     RichDocument &document() { return m_document; }
     const RichDocument &document() const { return m_document; }
 
-    bool loadFile(const QString &path, QString *error = nullptr);
-    bool saveFile(const QString &path, QString *error = nullptr) const;
+    // The file's text shown, or why not; the editor keeps what it showed on failure.
+    RichTextDone loadFile(const QString &path);
+    RichTextDone saveFile(const QString &path) const;
     bool setRtf(const QByteArray &rtf, QString *error = nullptr);
     // As setRtf(), but a text that differs from the shown one only in some paragraphs changes
     // just those (RichDocument::updateRtf), so that layout and paint follow the change: for a

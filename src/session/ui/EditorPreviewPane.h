@@ -2,7 +2,10 @@
 
 #include "session/PreviewTarget.h"
 
+#include <QPointer>
 #include <QString>
+
+class QLabel;
 
 namespace kd {
 
@@ -10,7 +13,8 @@ class RichTextEditor;
 
 // A wizard's preview editor `Toc1` as the generator's target: each pass is counted in the
 // engine's characters, the written preview is loaded read-only and the caret put where the
-// generator counted it.
+// generator counted it. A preview that cannot be shown leaves the pane empty, with the reason
+// over it (`VorschauGrundLabel`) until the next preview shows.
 class EditorPreviewPane : public PreviewTarget
 {
 public:
@@ -30,7 +34,10 @@ public:
     int shownCount() const { return m_shown; }
 
 private:
+    void showReason(const QString &error);
+
     RichTextEditor &m_editor;
+    QPointer<QLabel> m_reason; // the editor's child, made at the first failure
     int m_caret = 1;
     int m_shown = 0;
     QString m_error;

@@ -36,9 +36,8 @@ public:
     {
         loaded << rtfPath;
         pdf = QString(rtfPath.chopped(4) + u".pdf");
-        QString error;
-        if (!RtfPdfConverter::convertFile(rtfPath, pdf, &error))
-            qWarning() << error;
+        if (const RichTextDone written = RtfPdfConverter::convertFile(rtfPath, pdf); !written)
+            qWarning() << richTextErrorText(written.error());
     }
     void setSaveName(const QString &, const QString &) override {}
     void showOutput() override {}

@@ -99,8 +99,7 @@ bool design(RichTextEditor &editor, const Case &c, const QString &folder)
 
 PageInk inkOf(const RichDocument &document, const QString &pdf)
 {
-    QString error;
-    return RtfPdfConverter::writePdf(document, pdf, &error) ? PageInk::of(pdf) : PageInk();
+    return RtfPdfConverter::writePdf(document, pdf) ? PageInk::of(pdf) : PageInk();
 }
 
 } // namespace

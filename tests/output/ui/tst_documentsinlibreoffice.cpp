@@ -295,8 +295,7 @@ bool saveList(const Variant &v, const QString &folder, QList<Saved> &documents)
         in.kundennummer = u"123A456789"_qs;
         written = JobAgencyList::write(d.rtf, in, measurer).has_value();
     }
-    QString error;
-    if (!written || !RtfPdfConverter::convertFile(d.rtf, d.pdf, &error))
+    if (!written || !RtfPdfConverter::convertFile(d.rtf, d.pdf))
         return false;
     documents << d;
     return true;

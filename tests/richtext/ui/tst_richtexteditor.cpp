@@ -58,8 +58,8 @@ private Q_SLOTS:
         editor.resize(900, 700);
         editor.show();
         QVERIFY(QTest::qWaitForWindowExposed(&editor));
-        QString error;
-        QVERIFY2(editor.loadFile(kd::test::dataPath(QStringLiteral("rtf/cv_final.rtf")), &error), qPrintable(error));
+        const RichTextDone loaded = editor.loadFile(kd::test::dataPath(QStringLiteral("rtf/cv_final.rtf")));
+        QVERIFY2(loaded, qPrintable(loaded ? QString() : richTextErrorText(loaded.error())));
         QVERIFY(editor.plainText().startsWith(QStringLiteral("Lebenslauf\r\n\r\nBerufliche T\u00e4tigkeit\r\n")));
 
         const int end = editor.document().body()->characterCount();
