@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include <utility>
@@ -99,6 +100,12 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
         box.button(order[i])->setText(prompt.labels[i]);
     if (!prompt.labels.isEmpty())
         box.setEscapeButton(box.button(order.first()));
+    // An escape button nobody sees: × and Esc answer it, and the caller hears "unanswered".
+    if (prompt.closeLeavesUnanswered && !box.button(B::Cancel)) {
+        QPushButton *unanswered = box.addButton(B::Cancel);
+        unanswered->hide();
+        box.setEscapeButton(unanswered);
+    }
 }
 
 } // namespace kd

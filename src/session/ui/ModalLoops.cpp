@@ -36,6 +36,14 @@ Waiting::~Waiting()
 
 void closeAll()
 {
+    // A drop-down menu or another popup runs a loop of its own (QMenu::exec): it goes first,
+    // innermost first, as a click elsewhere closes it.
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!popup)
+            break;
+        popup->close();
+    }
     QList<QPointer<QDialog>> dialogs;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
