@@ -135,8 +135,12 @@ private:
 
 } // namespace
 
+const WorkHolder *record(const AppContext &ctx);
+
 void join(AppContext &ctx)
 {
+    if (record(ctx))
+        return;
     ctx.ledger.adopt(std::make_unique<RecordWork>(ctx));
     ctx.ledger.adopt(std::make_unique<NotesWork>(ctx));
 }

@@ -12,7 +12,7 @@ class WorkHolder;
 // with the record, beside the autosave, read again when a restore replaced their file).
 namespace ApplicationWork {
 
-// The record and the notes join `ctx.ledger` for the program's run.
+// The record and the notes join `ctx.ledger` for the program's run (once, however often called).
 void join(AppContext &ctx);
 
 // The record's holder: the paths with a question of their own for it leave it out of
