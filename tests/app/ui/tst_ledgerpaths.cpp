@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace kd;
@@ -44,14 +45,52 @@ QString savedFile(const ProgramFixture &p)
     return p.dataFile(u"Erika.kvf"_s);
 }
 
+// The questions of the ending paths: the output window's text is let go ("Nein", honoured by
+// the check), the application saved ("Ja").
+const QString kTextQuestion = u"Der Text ist noch nicht gespeichert"_s;
+
+bool textQuestionAsked(const ProgramFixture &p)
+{
+    return std::ranges::any_of(p.asker.asked, [](const Prompt &prompt) { return prompt.title == kTextQuestion; });
+}
+
+QString notesOf(const QString &dataFile, const ProgramFixture &p)
+{
+    const Expected<QString, ReadError> notes = NotesFile::read(p.paths().notizenDatei(dataFile));
+    return notes ? *notes : QString();
+}
+
 struct Holder
 {
     QString tag;
     // The user's work, made after the application was saved.
     std::function<bool(ProgramFixture &)> work;
     // The work is in this record and these notes.
-    std::function<bool(const Bewerbungsdaten &, const QString &notes)> holds;
+    std::function<bool(const Bewerbungsdaten &, const QString &notes)> holds = {};
+    // For a holder whose work is not the application's: after a path that asks, the question
+    // was put; after a restart, the work is shown again.
+    std::function<bool(ProgramFixture &)> shown = {};
+
+    // After Ctrl+Q or a user switch.
+    bool kept(ProgramFixture &p, const QString &file) const
+    {
+        if (shown)
+            return textQuestionAsked(p);
+        Bewerbungsdaten saved;
+        return DataFileReader::readFile(file, saved) && holds(saved, notesOf(file, p));
+    }
+    // After the restart's recovery.
+    bool recovered(ProgramFixture &p) const
+    {
+        return shown ? shown(p) : holds(p.state.record, p.state.app.NotizenText);
+    }
 };
+
+RichTextEditor *outputEditor(ProgramFixture &p)
+{
+    auto *output = dynamic_cast<QWidget *>(p.windows.find(WindowNames::TextausgabeForm));
+    return output ? output->findChild<RichTextEditor *>() : nullptr;
+}
 
 const QList<Holder> &holders()
 {
@@ -88,6 +127,26 @@ const QList<Holder> &holders()
              return true;
          },
          [](const Bewerbungsdaten &, const QString &notes) { return notes.contains(u"Anruf Montag"); }},
+        // A sentence typed into the CV in the output window.
+        {u"output text"_s,
+         [](ProgramFixture &p) {
+             p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
+             settle();
+             RichTextEditor *editor = outputEditor(p);
+             if (!editor)
+                 return false;
+             editor->setFocus();
+             QTest::keyClicks(editor, u"Handarbeit im Text"_s);
+             settle();
+             return p.state.app.output.TextGeaendertFlag == -1;
+         },
+         {},
+         [](ProgramFixture &p) {
+             settle();
+             const RichTextEditor *editor = outputEditor(p);
+             return editor && editor->plainText().contains(u"Handarbeit im Text"_s)
+                 && p.state.app.output.TextGeaendertFlag == -1;
+         }},
     };
     return list;
 }
@@ -101,8 +160,8 @@ const Holder *holder(const QString &tag)
 }
 
 // kill -9 after the autosave's tick; SIGTERM as the desktop session ends it; Ctrl+Q with "Ja"
-// in the exit dialog.
-const QStringList kEnds{u"kill"_s, u"term"_s, u"quit"_s};
+// in the exit dialog; another user chosen in the users window.
+const QStringList kEnds{u"kill"_s, u"term"_s, u"quit"_s, u"switch"_s};
 
 // The application saved from the menu while the CV wizard is open, then the holder's work.
 bool savedThenWorked(ProgramFixture &p, const Holder &h)
@@ -133,12 +192,6 @@ int runChild(const QString &tag, const QString &end, const QString &root)
     while (p.endProgramCalls == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return 0;
-}
-
-QString notesOf(const QString &dataFile, const ProgramFixture &p)
-{
-    const Expected<QString, ReadError> notes = NotesFile::read(p.paths().notizenDatei(dataFile));
-    return notes ? *notes : QString();
 }
 
 } // namespace
@@ -175,17 +228,28 @@ private Q_SLOTS:
         QVERIFY(h);
         QTemporaryDir root;
 
-        if (end == u"quit") {
+        if (end == u"quit" || end == u"switch") {
             ProgramFixture p(root.path());
             QVERIFY(savedThenWorked(p, *h));
-            p.vantor()->close();
-            settle();
-            QVERIFY2(p.shown(WindowNames::Ende), "Ctrl+Q did not ask about the work");
-            QVERIFY(click(p, WindowNames::Ende, u"Ja"_s));
-            settle();
-            Bewerbungsdaten saved;
-            QVERIFY(DataFileReader::readFile(savedFile(p), saved));
-            QVERIFY2(h->holds(saved, notesOf(savedFile(p), p)), "the work is not in its file");
+            p.asker.responder = [](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+                if (prompt.title == kTextQuestion)
+                    return Prompt::Answer::No;
+                if (prompt.buttons == Prompt::Buttons::YesNoCancel)
+                    return Prompt::Answer::Yes;
+                return std::nullopt;
+            };
+            if (end == u"switch") {
+                QVERIFY(chooseUserInUsersWindow(p, u"Anna"_s));
+            } else {
+                p.vantor()->close();
+                settle();
+                if (!h->shown) {
+                    QVERIFY2(p.shown(WindowNames::Ende), "Ctrl+Q did not ask about the work");
+                    QVERIFY(click(p, WindowNames::Ende, u"Ja"_s));
+                    settle();
+                }
+            }
+            QVERIFY2(h->kept(p, savedFile(p)), "the work is neither in its file nor asked about");
             return;
         }
 
@@ -207,7 +271,7 @@ private Q_SLOTS:
         p.start();
         settle();
         QVERIFY2(crashNoticeAsked(p), "the work was not offered");
-        QVERIFY2(h->holds(p.state.record, p.state.app.NotizenText), "the work did not come back");
+        QVERIFY2(h->recovered(p), "the work did not come back");
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, savedFile(p));
         QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
     }
