@@ -91,7 +91,7 @@ constexpr int kLastWordMs = 10000;
 void endOnceUnwound(AppContext &ctx, QObject &owner, int outerLoopLevel, int triesLeft)
 {
     if (ModalLoops::nestedIn(outerLoopLevel) && triesLeft > 0) {
-        ModalLoops::closeAll();
+        ModalLoops::closeAll(ctx);
         QTimer::singleShot(10, &owner, [&ctx, &owner, outerLoopLevel, triesLeft] {
             endOnceUnwound(ctx, owner, outerLoopLevel, triesLeft - 1);
         });

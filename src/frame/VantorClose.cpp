@@ -64,6 +64,7 @@ Outcome closeRequest(AppContext &ctx, bool ending)
         return Outcome::Cancelled;
     // What was typed into the table and cannot be written is not dropped unasked.
     if (!ending) {
+        ctx.windows.unload(WindowNames::NotizenForm);
         if (ctx.applicationLog)
             ctx.applicationLog->keepBeforeEnd();
     }

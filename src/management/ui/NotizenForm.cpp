@@ -132,6 +132,7 @@ void NotizenForm::buildUi()
         m_ctx.state.app.file.DatenGeaendertFlag = -1;
         m_ctx.state.app.notizenGeladen = true;
         m_typed = true;
+        m_saved = false;
     });
     connect(m_editor, &RichTextEditor::mouseReleased, this, [this](Qt::MouseButton, int, int) { showSelectionState(); });
     connect(m_editor, &RichTextEditor::keyPressed, this, [this](int, Qt::KeyboardModifiers) { showSelectionState(); });
@@ -243,6 +244,7 @@ void NotizenForm::btnNewClick()
     m_ctx.state.app.notizenGeladen = true;
     m_ctx.state.app.file.DatenGeaendertFlag = -1;
     m_typed = true;
+    m_saved = false;
 }
 
 void NotizenForm::xpButton1Click()
@@ -329,11 +331,10 @@ void NotizenForm::commitPending()
 bool NotizenForm::settle(const QString &title)
 {
     Q_UNUSED(title);
-    const bool saved = m_saved;
+    // Written, or kept as the user said: the path goes on either way, and the window's close
+    // writes nothing more unless more is typed.
     m_saved = false;
-    // Written, or kept as the user said: the path goes on either way.
     mayClose();
-    m_saved = saved;
     m_typed = false;
     return true;
 }
