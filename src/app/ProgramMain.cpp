@@ -29,6 +29,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace kd {
 
 namespace {
@@ -78,14 +80,21 @@ void applyProgramLook(QApplication &app)
 
 namespace {
 
-// Ends the program for the session's end once every question, dialog and modal window that
-// was open has returned: until then each is closed as "Abbrechen" again (a caller may open
-// another on its way back).
-void endOnceUnwound(AppContext &ctx, QObject &owner, int outerLoopLevel)
+// How long the session's end waits for the loops nested in the program's own to return.
+constexpr int kUnwindTries = 300; // 10 ms each
+constexpr int kLastWordMs = 10000;
+
+// Ends the program for the session's end once every question, dialog, menu and modal window
+// that was open has returned: until then each is closed as "Abbrechen" again (a caller may open
+// another on its way back). One that does not return in time is left: the end goes on, and
+// quitting ends every loop still running.
+void endOnceUnwound(AppContext &ctx, QObject &owner, int outerLoopLevel, int triesLeft)
 {
-    if (ModalLoops::nestedIn(outerLoopLevel)) {
-        ModalLoops::closeAll();
-        QTimer::singleShot(10, &owner, [&ctx, &owner, outerLoopLevel] { endOnceUnwound(ctx, owner, outerLoopLevel); });
+    if (ModalLoops::nestedIn(outerLoopLevel) && triesLeft > 0) {
+        ModalLoops::closeAll(ctx);
+        QTimer::singleShot(10, &owner, [&ctx, &owner, outerLoopLevel, triesLeft] {
+            endOnceUnwound(ctx, owner, outerLoopLevel, triesLeft - 1);
+        });
         return;
     }
     VantorClose::sessionEnd(ctx);
@@ -96,8 +105,11 @@ void endOnceUnwound(AppContext &ctx, QObject &owner, int outerLoopLevel)
 void endWithTheSession(AppContext &ctx, QObject &owner, int outerLoopLevel)
 {
     const auto end = [&ctx, &owner, outerLoopLevel] {
-        if (VantorClose::beginSessionEnd(ctx))
-            endOnceUnwound(ctx, owner, outerLoopLevel);
+        if (!VantorClose::beginSessionEnd(ctx))
+            return;
+        // The work is in the autosave by now: whatever still runs, the program ends in time.
+        QTimer::singleShot(kLastWordMs, &owner, [] { std::_Exit(0); });
+        endOnceUnwound(ctx, owner, outerLoopLevel, kUnwindTries);
     };
     auto *watch = new TerminationSignals(&owner);
     QObject::connect(watch, &TerminationSignals::received, &owner, [end](int) { end(); });

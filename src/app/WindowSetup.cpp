@@ -1,4 +1,5 @@
 #include "app/WindowSetup.h"
+#include "frame/ApplicationWork.h"
 
 #include "app/EmbeddedThirdPage.h"
 #include "app/PreviewRouter.h"
@@ -51,6 +52,8 @@ namespace kd {
 void registerAllWindows(AppContext &ctx)
 {
     ctx.previews = std::make_unique<PreviewRouter>(ctx);
+    // The application's record and notes are the ledger's first holders; the windows join later.
+    ApplicationWork::join(ctx);
     ctx.windows.add(WindowNames::Vantor, [&ctx] { return std::make_unique<Vantor>(ctx); });
     ctx.windows.add(WindowNames::Main1, [&ctx] { return std::make_unique<Main1>(ctx); });
     ctx.windows.add(WindowNames::Ende, [&ctx] { return std::make_unique<Ende>(ctx); });

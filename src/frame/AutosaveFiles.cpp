@@ -1,11 +1,14 @@
 #include "frame/AutosaveFiles.h"
 
+#include "frame/ApplicationWork.h"
+
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "record/FileErrorText.h"
 #include "session/AppContext.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -16,36 +19,52 @@ namespace kd::AutosaveFiles {
 
 namespace {
 
-// Replaces `to` by `from` in one step, as a write does.
-bool moveOver(const QString &from, const QString &to, QString *error)
+// Replaces `to` by `from` in one step, as a write does; the work beside `from` goes with it,
+// and what was beside `to` goes.
+Moved moveOver(const QString &from, const QString &to)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    if (error)
-        *error = QStringLiteral("„%1“ konnte nicht nach „%2“ verschoben werden.")
-                     .arg(QFileInfo(from).fileName(), QFileInfo(to).fileName());
-    return false;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return Unexpected<MoveError>{MoveError{MoveError::Code::NotMoved, from, to, {}, {}}};
+    const QString fromSide = ApplicationWork::sideFolder(from);
+    const QString toSide = ApplicationWork::sideFolder(to);
+    QDir(toSide).removeRecursively();
+    if (QFileInfo(fromSide).isDir()
+        && std::rename(QFile::encodeName(fromSide).constData(), QFile::encodeName(toSide).constData()) != 0)
+        qWarning("Sicherung: %s", qUtf8Printable(errorText(MoveError{MoveError::Code::NotMoved, fromSide, toSide, {}, {}})));
+    return {};
 }
 
 // Moves "Sicherung.kvs" to a held autosave of `user` that holds none yet: one that waits is
 // never written over.
-bool hold(const AppContext &ctx, const QString &user, QString *error)
+Moved hold(const AppContext &ctx, const QString &user)
 {
     const Paths &paths = ctx.paths();
     for (int number = 1; number <= Paths::heldAutosaveCount; ++number) {
         const QString held = paths.heldAutosave(user, number);
         if (!QFileInfo::exists(held) && !QFileInfo(held).isSymLink())
-            return moveOver(paths.sicherungKvs(), held, error);
+            return moveOver(paths.sicherungKvs(), held);
     }
-    if (error)
-        *error = QStringLiteral("Für „%1“ warten schon %2 gesicherte Bewerbungen; „%3“ bleibt, wo es ist.")
-                     .arg(user)
-                     .arg(Paths::heldAutosaveCount)
-                     .arg(QFileInfo(paths.sicherungKvs()).fileName());
-    return false;
+    return Unexpected<MoveError>{MoveError{MoveError::Code::SlotsFull, paths.sicherungKvs(), {}, user, {}}};
 }
 
 } // namespace
+
+QString errorText(const MoveError &error)
+{
+    switch (error.code) {
+    case MoveError::Code::NotMoved:
+        return QStringLiteral("„%1“ konnte nicht nach „%2“ verschoben werden.")
+            .arg(QFileInfo(error.from).fileName(), QFileInfo(error.to).fileName());
+    case MoveError::Code::SlotsFull:
+        return QStringLiteral("Für „%1“ warten schon %2 gesicherte Bewerbungen; „%3“ bleibt, wo es ist.")
+            .arg(error.user)
+            .arg(Paths::heldAutosaveCount)
+            .arg(QFileInfo(error.from).fileName());
+    case MoveError::Code::NoOwner:
+        return fileErrorText(error.write);
+    }
+    return {};
+}
 
 QString owner(const AppContext &ctx)
 {
@@ -63,9 +82,8 @@ void holdOtherUsersAutosave(const AppContext &ctx)
     const QString of = owner(ctx);
     if (of.isEmpty() || of == ctx.state.AktuellerBenutzer || !QFileInfo(ctx.paths().sicherungKvs()).isFile())
         return;
-    QString error;
-    if (!hold(ctx, of, &error))
-        qWarning("Sicherung: %s", qUtf8Printable(error));
+    if (const Moved held = hold(ctx, of); !held)
+        qWarning("Sicherung: %s", qUtf8Printable(errorText(held.error())));
 }
 
 QStringList heldAutosaves(const AppContext &ctx)
@@ -87,19 +105,18 @@ QStringList heldAutosaves(const AppContext &ctx)
     return paths;
 }
 
-bool takeHeldAutosave(const AppContext &ctx, const QString &held, QString *error)
+Moved takeHeldAutosave(const AppContext &ctx, const QString &held)
 {
-    if (!moveOver(held, ctx.paths().sicherungKvs(), error))
-        return false;
-    const FileWritten owned = setOwner(ctx, ctx.state.AktuellerBenutzer);
-    if (!owned && error)
-        *error = fileErrorText(owned.error());
-    return owned.has_value();
+    if (const Moved moved = moveOver(held, ctx.paths().sicherungKvs()); !moved)
+        return moved;
+    if (const FileWritten owned = setOwner(ctx, ctx.state.AktuellerBenutzer); !owned)
+        return Unexpected<MoveError>{MoveError{MoveError::Code::NoOwner, held, ctx.paths().sicherungKvs(), {}, owned.error()}};
+    return {};
 }
 
-bool holdCurrentAutosave(const AppContext &ctx, QString *error)
+Moved holdCurrentAutosave(const AppContext &ctx)
 {
-    return hold(ctx, ctx.state.AktuellerBenutzer, error);
+    return hold(ctx, ctx.state.AktuellerBenutzer);
 }
 
 void renameOwner(const AppContext &ctx, const QString &from, const QString &to)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/AtomicFile.h"
+#include "record/Expected.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,24 @@ struct AppContext;
 // next start or the switch to that user offers it.
 namespace AutosaveFiles {
 
+// Why an autosave could not be held or taken back.
+struct MoveError
+{
+    enum class Code {
+        NotMoved,   // `from` could not be moved to `to`
+        SlotsFull,  // `user` has Paths::heldAutosaveCount autosaves waiting already
+        NoOwner,    // moved, but its owner could not be written (`write` says why)
+    };
+    Code code = Code::NotMoved;
+    QString from;
+    QString to;
+    QString user;
+    WriteError write = {};
+};
+using Moved = Expected<void, MoveError>;
+// The error in the words of the program's messages and log.
+QString errorText(const MoveError &error);
+
 // The user whose application "Sicherung.kvs" holds; empty when that is not known.
 QString owner(const AppContext &ctx);
 [[nodiscard]] FileWritten setOwner(const AppContext &ctx, const QString &user);
@@ -25,11 +44,11 @@ void holdOtherUsersAutosave(const AppContext &ctx);
 // The held autosaves of the current user, the newest first.
 QStringList heldAutosaves(const AppContext &ctx);
 // The held autosave `held` becomes "Sicherung.kvs" of the current user, to be offered now.
-// False, with the reason in German, when it cannot be moved or its owner not be written.
-[[nodiscard]] bool takeHeldAutosave(const AppContext &ctx, const QString &held, QString *error = nullptr);
+// The work beside each autosave (ApplicationWork::sideFolder) moves with it.
+[[nodiscard]] Moved takeHeldAutosave(const AppContext &ctx, const QString &held);
 // Moves "Sicherung.kvs" to the current user's held autosaves (the program ends with unsaved
 // changes, or while the question that offers it is open: the next start offers it).
-[[nodiscard]] bool holdCurrentAutosave(const AppContext &ctx, QString *error = nullptr);
+[[nodiscard]] Moved holdCurrentAutosave(const AppContext &ctx);
 // A renamed user keeps the autosave that names the old name as its owner.
 void renameOwner(const AppContext &ctx, const QString &from, const QString &to);
 

@@ -6,6 +6,7 @@
 #include "record/DataFileWriter.h"
 #include "record/FileErrorText.h"
 #include "record/NotesFile.h"
+#include "frame/ApplicationWork.h"
 #include "frame/AutosaveFiles.h"
 #include "frame/RecentDataFiles.h"
 #include "frame/Neudatei.h"
@@ -58,8 +59,10 @@ bool DateiSpeichernUnter::needsFileName(const AppContext &ctx)
 bool DateiSpeichernUnter::autosaveDue(const AppContext &ctx)
 {
     const ProgramState &s = ctx.state;
-    return s.app.file.DatenGeaendertFlag == -1 && s.SpeichernFormOffenFlag == 0 && s.NeuFormOffenFlag() == 0
-        && s.EndeDialogFlag() == 0;
+    if (s.SpeichernFormOffenFlag != 0 || s.NeuFormOffenFlag() != 0 || s.EndeDialogFlag() != 0)
+        return false;
+    // Any holder's unsaved work is due: the record's, the notes' or an output text's.
+    return s.app.file.DatenGeaendertFlag == -1 || !ctx.ledger.modified().empty();
 }
 
 DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
@@ -86,8 +89,14 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 
 FileWritten DateiSpeichernUnter::writeAutosave(AppContext &ctx)
 {
+    // What is typed into the box with the focus belongs to the autosave too.
+    ctx.ledger.commitPending();
     ctx.state.record.Dateikennung = kDateikennung.toString();
-    return DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data);
+    const FileWritten record = DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data);
+    if (!record)
+        return record;
+    // The rest of the work goes beside it: the notes, the file's name, an output text.
+    return ctx.ledger.writeAutosave(ApplicationWork::sideFolder(ctx.paths().sicherungKvs()));
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
@@ -109,6 +118,8 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     const MainWindow main(ctx.windows);
     ManagedWindow *host = ctx.windows.load(name());
     const bool autosave = request.kind == Kind::Autosave;
+    // The box with the focus is part of what is saved.
+    ctx.ledger.commitPending();
 
     if (s.saveLoad.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag() == 1) {
         if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))

@@ -1,4 +1,5 @@
 #include "frame/FileCommands.h"
+#include "frame/ApplicationWork.h"
 
 #include "session/AppContext.h"
 #include "record/DesignDatei.h"
@@ -124,8 +125,7 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
     const QString dataFile = design ? design->AktuelleDatenDatei : a.file.AktuelleDatenDatei;
-    if (!FileCommands::closeOutputWindow(ctx)
-        || (!dataFile.isEmpty() && !FileCommands::saveQuestion(ctx, kOpenTitle, false)))
+    if ((!dataFile.isEmpty() && !ctx.ledger.settle(kOpenTitle)) || !FileCommands::closeOutputWindow(ctx))
         return false;
 
     if (design)
@@ -219,6 +219,7 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
 bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow)
 {
     ProgramState &s = ctx.state;
+    ctx.ledger.commitPending();
     if (s.app.file.DatenGeaendertFlag != -1)
         return true;
     Prompt prompt;
@@ -249,7 +250,8 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
 void FileCommands::neueBewerbung(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
-    if (!closeOutputWindow(ctx))
+    // The rest of the work first; the record has the question below, in the input language.
+    if (!ctx.ledger.settle(kNewTitle, ApplicationWork::record(ctx)) || !closeOutputWindow(ctx))
         return;
     if (s.app.file.DatenGeaendertFlag == -1) {
         Prompt prompt;
@@ -289,7 +291,9 @@ void FileCommands::neueBewerbung(AppContext &ctx)
 void FileCommands::DatenOeffnenSub(AppContext &ctx, Variant variant)
 {
     const bool menu = variant == Variant::Menu;
-    if (!closeOutputWindow(ctx) || !saveQuestion(ctx, menu ? kOpenTitle : kNewTitle, menu))
+    if (menu)
+        ctx.windows.unload(DateiOeffnen::name());
+    if (!ctx.ledger.settle(menu ? kOpenTitle : kNewTitle) || !closeOutputWindow(ctx))
         return;
     openDialogStep(ctx);
     if (!menu)
@@ -330,7 +334,7 @@ void FileCommands::letzteDatei(AppContext &ctx, int index)
     const VantorCfg &cfg = ctx.state.vantorCfg;
     const QString path = index == 1 ? cfg.LetzteDatei1 : index == 2 ? cfg.LetzteDatei2 : index == 3 ? cfg.LetzteDatei3
                                                                                                    : QString();
-    if (path.isEmpty() || !closeOutputWindow(ctx) || !saveQuestion(ctx, kOpenTitle, false))
+    if (path.isEmpty() || !ctx.ledger.settle(kOpenTitle) || !closeOutputWindow(ctx))
         return;
     const ApplicationState::CurrentFile before = ctx.state.app.file;
     ctx.state.app.file.AktuelleDatenDatei = path;

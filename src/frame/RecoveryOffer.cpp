@@ -1,9 +1,12 @@
 #include "frame/RecoveryOffer.h"
 
+#include "frame/ApplicationWork.h"
 #include "frame/AutosaveFiles.h"
 #include "frame/DateiOeffnen.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+
+#include <QFileInfo>
 
 namespace kd::RecoveryOffer {
 
@@ -11,12 +14,28 @@ namespace {
 
 Prompt::Answer ask(AppContext &ctx)
 {
-    return ctx.asker.ask(Prompt{
-        QStringLiteral("Wichtiger Hinweis:"),
-        QStringLiteral("Der KARVOLINDEXAMORA wurde bei der letzten Benutzung nicht ordnungsgemäß beendet.\r"
-                       "Ihre Daten wurden jedoch gesichert.\r\n\r\nSollen die alten Daten wieder hergestellt "
-                       "werden?"),
-        Prompt::Buttons::YesNo, Prompt::Icon::Question});
+    Prompt prompt{QStringLiteral("Wichtiger Hinweis:"),
+                  QStringLiteral("Der KARVOLINDEXAMORA wurde bei der letzten Benutzung nicht ordnungsgemäß beendet.\r"
+                                 "Ihre Daten wurden jedoch gesichert.\r\n\r\nSollen die alten Daten wieder hergestellt "
+                                 "werden?"),
+                  Prompt::Buttons::YesNo, Prompt::Icon::Question};
+    // Only "Nein" gives the autosave up: closed without an answer it is offered again.
+    prompt.closeLeavesUnanswered = true;
+    return ctx.asker.ask(prompt);
+}
+
+// An output text with the user's own edits, kept beside the autosave: shown again in the
+// output window, still unsaved, under the name it had.
+void recoverOutputText(AppContext &ctx, const QString &folder)
+{
+    const QString text = folder + AutosavedText::rtf;
+    if (!ctx.letterOutput || !QFileInfo::exists(text))
+        return;
+    const std::optional<QByteArray> named = AtomicFile::read(folder + AutosavedText::name, 64 * 1024);
+    const QStringList name = named ? QString::fromUtf8(*named).split(u'\n') : QStringList();
+    ctx.letterOutput->loadDocument(text, name.value(0), name.value(1));
+    ctx.letterOutput->showOutput();
+    ctx.state.app.output.TextGeaendertFlag = -1;
 }
 
 void restore(AppContext &ctx)
@@ -29,10 +48,14 @@ void restore(AppContext &ctx)
     if (VantorProcedures *procedures = main.procedures())
         procedures->stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
     DateiOeffnen::Oeffnen(ctx);
+    // The rest of the work beside it: the notes, the name of the application's file.
+    const QString side = ApplicationWork::sideFolder(ctx.paths().sicherungKvs());
+    ctx.ledger.recover(side);
     // Restored data live in no file of the user's yet: every end and switch asks about them,
     // and the autosave keeps them.
     s.app.file.DatenGeaendertFlag = -1;
     main.press(QStringLiteral("AssistentStatus_0"));
+    recoverOutputText(ctx, side);
 }
 
 } // namespace
@@ -47,11 +70,10 @@ Outcome offer(AppContext &ctx, bool ownLeft)
     for (;;) {
         if (!offered) {
             const QStringList held = AutosaveFiles::heldAutosaves(ctx);
-            QString error;
             if (held.isEmpty())
                 return outcome;
-            if (!AutosaveFiles::takeHeldAutosave(ctx, held.first(), &error)) {
-                qWarning("Sicherung: %s", qUtf8Printable(error));
+            if (const AutosaveFiles::Moved taken = AutosaveFiles::takeHeldAutosave(ctx, held.first()); !taken) {
+                qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(taken.error())));
                 return outcome;
             }
         }
@@ -64,12 +86,10 @@ Outcome offer(AppContext &ctx, bool ownLeft)
             outcome = Outcome::Declined;
             offered = false;
             break;
-        default: {
-            QString error;
-            if (!AutosaveFiles::holdCurrentAutosave(ctx, &error))
-                qWarning("Sicherung: %s", qUtf8Printable(error));
+        default:
+            if (const AutosaveFiles::Moved held = AutosaveFiles::holdCurrentAutosave(ctx); !held)
+                qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(held.error())));
             return Outcome::Postponed;
-        }
         }
     }
 }

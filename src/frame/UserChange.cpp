@@ -1,7 +1,6 @@
 #include "frame/UserChange.h"
 
 #include "frame/AutosaveFiles.h"
-#include "frame/FileCommands.h"
 #include "frame/UserSlots.h"
 #include "frame/SettingsWrites.h"
 #include "record/FileErrorText.h"
@@ -16,10 +15,9 @@ bool change(AppContext &ctx, const QString &to)
     ProgramState &s = ctx.state;
     if (to.isEmpty() || to == s.AktuellerBenutzer)
         return true;
-    if (!ctx.windows.close(WindowNames::TextausgabeForm))
-        return false;
-    // The open application is saved under the user it belongs to, before anything changes.
-    if (!FileCommands::saveQuestion(ctx, QStringLiteral("Benutzer wechseln"), false))
+    // The work of the user (the application, its notes, an output text) is saved under the user
+    // it belongs to, or asked about, before anything changes.
+    if (!ctx.ledger.settle(QStringLiteral("Benutzer wechseln")) || !ctx.windows.close(WindowNames::TextausgabeForm))
         return false;
 
     if (!s.AktuellerBenutzer.isEmpty()) {

@@ -6,6 +6,7 @@
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
+#include "frame/ApplicationWork.h"
 #include "frame/AutosaveFiles.h"
 #include "frame/DateiSpeichernUnter.h"
 #include "frame/FileCommands.h"
@@ -57,12 +58,13 @@ Outcome closeRequest(AppContext &ctx, bool ending)
         return Outcome::Busy;
     ProgramState &s = ctx.state;
     const Paths &paths = ctx.paths();
-    // The output window asks about its unsaved text first; cancelling there keeps the program.
-    if (!ending && !ctx.windows.close(WindowNames::TextausgabeForm))
+    // Every work but the record is settled first (the output window's text is asked about, the
+    // notes written); cancelling there keeps the program. The record has the exit dialog.
+    if (!ending && !ctx.ledger.settle(QStringLiteral("Beenden"), ApplicationWork::record(ctx)))
         return Outcome::Cancelled;
-    // What was typed into the notes and the table and cannot be written is not dropped unasked.
+    // What was typed into the table and cannot be written is not dropped unasked.
     if (!ending) {
-        ctx.windows.close(WindowNames::NotizenForm);
+        ctx.windows.unload(WindowNames::NotizenForm);
         if (ctx.applicationLog)
             ctx.applicationLog->keepBeforeEnd();
     }
@@ -124,14 +126,15 @@ bool beginSessionEnd(AppContext &ctx)
         return false;
     s.start.sessionEnding = true;
     // Only files are written here: a window unloaded now could take an open dialog with it.
-    if (s.app.file.DatenGeaendertFlag == -1 && ctx.windows.isLoaded(WindowNames::Vantor)) {
+    // Whatever work is not in its file (the box with the focus too) goes into the autosave.
+    if (ctx.windows.isLoaded(WindowNames::Vantor) && !ctx.ledger.modified().empty()) {
         const FileWritten autosave = DateiSpeichernUnter::writeAutosave(ctx);
         const FileWritten owned = autosave ? AutosaveFiles::setOwner(ctx, s.AktuellerBenutzer) : autosave;
-        QString error;
-        if (!owned)
+        if (!owned) {
             qWarning("Sitzungsende: %s", qUtf8Printable(fileErrorText(owned.error())));
-        else if (!AutosaveFiles::holdCurrentAutosave(ctx, &error))
-            qWarning("Sitzungsende: %s", qUtf8Printable(error));
+        } else if (const AutosaveFiles::Moved held = AutosaveFiles::holdCurrentAutosave(ctx); !held) {
+            qWarning("Sitzungsende: %s", qUtf8Printable(AutosaveFiles::errorText(held.error())));
+        }
     }
     return true;
 }

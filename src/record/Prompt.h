@@ -22,6 +22,9 @@ struct Prompt
     // Captions of the buttons in their order, where "Ja", "Nein" and "Abbrechen" would not say
     // what they do; Escape then answers as the first button, never as the last.
     QStringList labels = {};
+    // × and Escape leave the question unanswered (Answer::Cancel) rather than answering "Nein":
+    // for a question whose "Nein" throws something away.
+    bool closeLeavesUnanswered = false;
 };
 
 // Shows a prompt and returns the user's answer.

@@ -15,7 +15,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QEventLoop;
 class QPrinter;
 
 namespace kd {
@@ -64,6 +66,9 @@ struct AppContext
     // The printer chosen in an output window's "Druckereinstellung": the output windows of this
     // run print with it. Made at the first print; it goes with the run.
     std::shared_ptr<QPrinter> printer = {};
+    // The loops in which modal windows of this run wait for the user, innermost last: the end of
+    // the desktop session ends them (ModalLoops).
+    std::vector<QEventLoop *> modalWaits = {};
 
     const Paths &paths() const { return platform.paths; }
 };

@@ -2,6 +2,8 @@
 
 #include "platform/BlockTranslation.h"
 #include "session/DocumentOutput.h"
+#include "session/WindowNames.h"
+#include "session/WindowRegistry.h"
 
 namespace kd {
 
@@ -33,8 +35,13 @@ void GeneratorWindowCore::unload()
 {
     m_tempFiles.removeNoted();
     ApplicationState &app = m_state.app;
-    app.output.TextAenderungZaehler = 0;
-    app.output.TextGeaendertFlag = 0;
+    // The output window's text is its own: while the window stays open its edits stay marked,
+    // and closing it asks about them.
+    const bool outputOpen = m_state.windows && m_state.windows->isLoaded(WindowNames::TextausgabeForm);
+    if (!outputOpen) {
+        app.output.TextAenderungZaehler = 0;
+        app.output.TextGeaendertFlag = 0;
+    }
     app.handOver.*m_document.active = 0;
     app.handOver.RechtschreibpruefungAktivFlag = 0;
     if (m_translation)

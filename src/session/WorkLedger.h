@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace kd {
@@ -41,6 +42,14 @@ public:
     virtual void reload() {}
     // Long work that an end would cut off.
     virtual bool isRunning() const { return false; }
+
+    // Before a path ends or replaces the work (`title` names the path: "Benutzer wechseln"):
+    // the work is saved, or the user is asked and the answer honoured. False keeps everything
+    // as it is (the user cancelled, or the work could not be written). The plain holder writes
+    // its work where it belongs.
+    virtual bool settle(const QString &title);
+    // Brings back what writeAutosave() put into `folder`, after the user chose to recover it.
+    virtual void recover(const QString &folder) { Q_UNUSED(folder); }
 };
 
 // The ledger of the user's unsaved and running work.
@@ -98,50 +107,43 @@ public:
     const std::vector<WorkHolder *> &holders() const { return m_holders; }
 
     // Every holder takes its pending input first.
-    void commitPending() const
-    {
-        for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders))
-            holder->commitPending();
-    }
+    void commitPending() const;
     // The holders with work not in its file, after each took its pending input.
-    std::vector<WorkHolder *> modified() const
-    {
-        commitPending();
-        std::vector<WorkHolder *> result;
-        for (WorkHolder *holder : m_holders)
-            if (holder->isModified())
-                result.push_back(holder);
-        return result;
-    }
+    std::vector<WorkHolder *> modified() const;
     // Long work runs: a holder's, or a download's guard in `longWork`.
-    bool isRunning() const
-    {
-        if (longWork.isRunning())
-            return true;
-        for (WorkHolder *holder : m_holders)
-            if (holder->isRunning())
-                return true;
-        return false;
-    }
+    bool isRunning() const;
     // A restore replaced `paths`: every holder that shows one of them reads it again.
-    void reloadReplaced(const QStringList &paths) const
-    {
-        for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders)) {
-            const QStringList shown = holder->shownFiles();
-            for (const QString &path : shown) {
-                if (paths.contains(path)) {
-                    holder->reload();
-                    break;
-                }
-            }
-        }
-    }
+    void reloadReplaced(const QStringList &paths) const;
+
+    // Every holder with unsaved work settles it (WorkHolder::settle), the newest holder first;
+    // `leaveOut` is settled by the caller's own question. False as soon as one holder keeps
+    // the path from going on.
+    bool settle(const QString &title, const WorkHolder *leaveOut = nullptr) const;
+    // Every holder puts its work into `folder`, which holds nothing else afterwards. The first
+    // failure, after every holder had its turn.
+    [[nodiscard]] FileWritten writeAutosave(const QString &folder) const;
+    // Every holder takes back what it put into `folder`.
+    void recover(const QString &folder) const;
+
+    // A holder that lives as long as the ledger (the application's record and notes); asked
+    // after the windows' holders, which join later.
+    void adopt(std::unique_ptr<WorkHolder> holder);
 
     // Work counted by guards (downloads) rather than by a holder.
     LongWork longWork = {};
 
 private:
     std::vector<WorkHolder *> m_holders;
+    // Destroyed first: the adopted holders leave m_holders before they go.
+    std::vector<std::unique_ptr<WorkHolder>> m_adopted;
+    std::vector<Membership> m_adoptions;
 };
+
+// The output text with the user's edits beside the autosave, and its save name and folder (a
+// line each).
+namespace AutosavedText {
+inline const QString rtf = QStringLiteral("/Ausgabetext.rtf");
+inline const QString name = QStringLiteral("/Ausgabetext.txt");
+} // namespace AutosavedText
 
 } // namespace kd

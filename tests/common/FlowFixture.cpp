@@ -1,5 +1,7 @@
 #include "FlowFixture.h"
 
+#include "frame/ApplicationWork.h"
+
 #include "FakePlatform.h"
 
 #include "session/UnknownNames.h"
@@ -31,6 +33,8 @@ FlowFixture::FlowFixture(const Options &options)
         options.registerWindows(ctx);
     else
         registerRecordingWindows(ctx, log);
+    // The application's record and notes are the ledger's, as in the program.
+    ApplicationWork::join(ctx);
     if (options.loadMain)
         windows.load(WindowNames::Vantor);
 }

@@ -234,6 +234,18 @@ void CvWizardBoxes::boxChanged(QLineEdit *box)
         m_preview(anchorOf(box), QString());
 }
 
+bool CvWizardBoxes::commitFocused()
+{
+    auto *box = qobject_cast<QLineEdit *>(m_window.focusWidget());
+    if (m_windowGoing || !box || !m_boxes.contains(box) || !CvPageHandlers::storedOnLeaving(box))
+        return false;
+    QString Bewerbungsdaten::*member = fieldOf(box);
+    if (!member || m_ctx.state.record.*member == box->text())
+        return false;
+    m_ctx.state.record.*member = box->text();
+    return true;
+}
+
 bool CvWizardBoxes::boxKeyPress(QLineEdit *box, QKeyEvent *event)
 {
     const CvEntryBoxes::BoxRule &boxRule = *m_boxes.value(box);

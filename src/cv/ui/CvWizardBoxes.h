@@ -62,6 +62,9 @@ public:
     // The window is being destroyed: the focus leaving its boxes as it closes is no answer, and the
     // pages' rules must not run on a window that is gone.
     void windowGoing() { m_windowGoing = true; }
+    // The box with the focus that stores only when left stores now; true when that changed the
+    // record.
+    bool commitFocused();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

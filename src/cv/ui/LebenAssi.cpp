@@ -15,6 +15,8 @@
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QTimer>
@@ -53,6 +55,31 @@ LebenAssi::LebenAssi(AppContext &ctx)
     m_jobs = new JobsPage(*this, ctx, *slotBar(Slot::Job), [this](const QString &anchor, const QString &word) { preview(anchor, word); });
     m_boxes->setJobsPage(m_jobs);
     load();
+    markUserChanges();
+    m_work = ctx.ledger.join(*this);
+}
+
+void LebenAssi::markUserChanges()
+{
+    const auto changed = [this] { m_ctx.state.app.file.DatenGeaendertFlag = -1; };
+    // Only the user's own edits: the boxes filled from the record and the options set by the
+    // pages emit none of these.
+    for (QLineEdit *box : findChildren<QLineEdit *>())
+        connect(box, &QLineEdit::textEdited, this, changed);
+    for (QAbstractButton *option : findChildren<QAbstractButton *>()) {
+        if (option->isCheckable())
+            connect(option, &QAbstractButton::clicked, this, changed);
+    }
+    for (QComboBox *list : findChildren<QComboBox *>())
+        connect(list, &QComboBox::activated, this, changed);
+    if (m_jobs)
+        connect(&m_jobs->model(), &JobsGridModel::cellWritten, this, changed);
+}
+
+void LebenAssi::commitPending()
+{
+    if (m_boxes->commitFocused())
+        m_ctx.state.app.file.DatenGeaendertFlag = -1;
 }
 
 LebenAssi::~LebenAssi()
@@ -503,6 +530,8 @@ void LebenAssi::closing()
     ProgramState &s = m_ctx.state;
     const Bewerbungsdaten &r = s.record;
     const MainWindow main(m_ctx.windows);
+    // The box with the focus stores before the window goes: an end closes the wizard first.
+    commitPending();
     // The boxes stored every change already; the jobs grid's rows go back into the slots.
     if (m_jobs)
         m_jobs->closing();

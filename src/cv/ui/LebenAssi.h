@@ -3,6 +3,7 @@
 #include "cv/CvEntryBoxes.h"
 #include "cv/CvWizardView.h"
 #include "session/StepWizard.h"
+#include "session/WorkLedger.h"
 #include "session/ui/AppWindow.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ class SlotBar;
 // The CV wizard `Leben_Assi`: every CV entry page beside a live preview of the CV. The main
 // window's step panel chooses the page (through StepWizard); every box writes its record field
 // on each change and asks for a fresh preview on each key release.
-class LebenAssi : public AppWindow, public StepWizard, public CvWizardView
+class LebenAssi : public AppWindow, public StepWizard, public CvWizardView, public WorkHolder
 {
     Q_OBJECT
 
@@ -32,6 +33,11 @@ public:
 
     void closing() override;
     void showStep(int step) override;
+
+    // The boxes are the record's view: the record holds their work, and the box with the focus
+    // that stores only when left is taken into it before anything reads the record.
+    QString workName() const override { return QStringLiteral("die Eingaben im Lebenslauf-Assistenten"); }
+    void commitPending() override;
 
     CvWizardPage wizardPage() const override;
     PreviewTarget *previewTarget() override;
@@ -97,6 +103,11 @@ private:
     CvWizardPages *m_entryPages = nullptr; // the welcome panel and the entry pages
     CvPreviewPane *m_preview = nullptr; // the preview with its order and text options
     JobsPage *m_jobs = nullptr; // the jobs page's own behaviour and its grid
+    WorkLedger::Membership m_work;
+
+    // Every change the user makes (a box, an option, a list, a grid cell) marks the application
+    // unsaved, also after a save in the wizard.
+    void markUserChanges();
 };
 
 } // namespace kd

@@ -495,6 +495,9 @@ void SchreibenAssi::closing()
     if (s.wizards.AssistentWechselFlag == 0)
         main.setVisible(QStringLiteral("Textausgabe"), true);
     main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
+    // The wizard's standing hints are about its boxes: they go with it, however it was closed.
+    s.hintLine.InfoZeileLeerenSub();
+    s.hintLine.windowClosed();
 }
 
 } // namespace kd

@@ -9,6 +9,7 @@
 #include "session/UnsavedAtEnd.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -54,6 +55,7 @@ NotizenForm::NotizenForm(AppContext &ctx)
         m_editor->setSelectionPointSize(10);
     }
     placeWhenShown(0, 400);
+    m_work = ctx.ledger.join(*this);
 }
 
 NotizenForm::~NotizenForm() = default;
@@ -129,6 +131,8 @@ void NotizenForm::buildUi()
             return;
         m_ctx.state.app.file.DatenGeaendertFlag = -1;
         m_ctx.state.app.notizenGeladen = true;
+        m_typed = true;
+        m_saved = false;
     });
     connect(m_editor, &RichTextEditor::mouseReleased, this, [this](Qt::MouseButton, int, int) { showSelectionState(); });
     connect(m_editor, &RichTextEditor::keyPressed, this, [this](int, Qt::KeyboardModifiers) { showSelectionState(); });
@@ -239,6 +243,8 @@ void NotizenForm::btnNewClick()
     m_ctx.state.app.NotizenText.clear();
     m_ctx.state.app.notizenGeladen = true;
     m_ctx.state.app.file.DatenGeaendertFlag = -1;
+    m_typed = true;
+    m_saved = false;
 }
 
 void NotizenForm::xpButton1Click()
@@ -273,11 +279,15 @@ bool NotizenForm::saveNotes(QString *failure)
     // Another data file opened meanwhile has notes of its own: these go to the file they belong to.
     if (a.file.AktuelleDatenDatei == m_dataFile)
         a.NotizenText = notes;
-    if (m_dataFile.isEmpty())
+    // Without a file of their own (a new application, recovered data) the notes go with the
+    // record when it is saved.
+    if (m_dataFile.isEmpty() || QDir::cleanPath(m_dataFile) == QDir::cleanPath(m_ctx.paths().sicherungKvs()))
         return true;
     const FileWritten written = NotesFile::write(m_ctx.paths().notizenDatei(m_dataFile), notes);
-    if (written)
+    if (written) {
+        m_typed = false;
         return true;
+    }
     const QString error = written.error().code == WriteError::Code::TooLarge
                               ? QStringLiteral("Die Notizen sind zu lang (mehr als %1) und werden nicht gespeichert. "
                                                "Bitte kürzen Sie sie.")
@@ -309,6 +319,39 @@ bool NotizenForm::mayClose()
     if (!inPlace && m_ctx.state.app.file.AktuelleDatenDatei == m_dataFile)
         m_ctx.state.app.notizenGeladen = false;
     return true;
+}
+
+void NotizenForm::commitPending()
+{
+    ApplicationState &a = m_ctx.state.app;
+    if (m_typed && !m_unreadable && a.file.AktuelleDatenDatei == m_dataFile)
+        a.NotizenText = Cp1252Codec::decode(m_editor->rtfText());
+}
+
+bool NotizenForm::settle(const QString &title)
+{
+    Q_UNUSED(title);
+    // Written, or kept as the user said: the path goes on either way, and the window's close
+    // writes nothing more unless more is typed.
+    m_saved = false;
+    mayClose();
+    m_typed = false;
+    return true;
+}
+
+QStringList NotizenForm::shownFiles() const
+{
+    return {m_dataFile.isEmpty() ? QString() : m_ctx.paths().notizenDatei(m_dataFile)};
+}
+
+void NotizenForm::reload()
+{
+    const QScopedValueRollback loading(m_loading, true);
+    m_ctx.state.app.NotizenText.clear();
+    m_ctx.state.app.notizenGeladen = false;
+    m_editor->setRtf("{\\rtf1 }");
+    loadNotes();
+    m_typed = false;
 }
 
 void NotizenForm::closing()

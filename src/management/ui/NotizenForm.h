@@ -2,6 +2,7 @@
 
 #include "richtext/ui/Printing.h"
 #include "session/WindowNames.h"
+#include "session/WorkLedger.h"
 #include "session/ui/AppWindow.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ class RichTextEditor;
 // The notes window `NotizenForm` "Ihre Notizen": the user's own notes on the current
 // application in the engine's editor, with a small formatting bar and printing. The notes live
 // in `NotizenText` and in the notes file of the current data file; closing the window saves them.
-class NotizenForm : public AppWindow
+class NotizenForm : public AppWindow, public WorkHolder
 {
     Q_OBJECT
 
@@ -31,6 +32,15 @@ public:
     // The program ends: notes that cannot be written are not dropped without the user's word
     // (try again, another place, end without them).
     bool mayClose() override;
+
+    // The notes typed as work of the ledger: taken into `NotizenText` for the autosave and the
+    // save, written to their file before a path ends them, read again after a restore.
+    QString workName() const override { return QStringLiteral("die Notizen zu dieser Bewerbung"); }
+    void commitPending() override;
+    bool isModified() const override { return m_typed; }
+    bool settle(const QString &title) override;
+    QStringList shownFiles() const override;
+    void reload() override;
 
     // How printing chooses its printer: the program shows the print dialog; tests prepare the
     // printer themselves. False cancels the print.
@@ -65,6 +75,8 @@ private:
     bool m_shown = false;
     bool m_saved = false;
     bool m_unreadable = false; // the notes file could not be read: it is neither shown nor written
+    bool m_typed = false;      // typed since the notes were read or written
+    WorkLedger::Membership m_work;
 };
 
 } // namespace kd

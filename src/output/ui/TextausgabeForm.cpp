@@ -79,6 +79,7 @@ TextausgabeForm::TextausgabeForm(AppContext &ctx)
     const MainWindow main(ctx.windows);
     main.setVisible(QStringLiteral("PictureWarten"), false);
     ctx.windows.unload(QStringLiteral("NeuAlt"));
+    m_work = ctx.ledger.join(*this);
 }
 
 TextausgabeForm::~TextausgabeForm() = default;
@@ -466,6 +467,40 @@ bool TextausgabeForm::mayClose()
     default:
         return false;
     }
+}
+
+bool TextausgabeForm::isModified() const
+{
+    const OutputState &o = m_ctx.state.app.output;
+    return o.TextGeaendertFlag == -1 || o.DesignNichtGespeichertFlag == -1;
+}
+
+bool TextausgabeForm::settle(const QString &title)
+{
+    Q_UNUSED(title);
+    if (!mayClose())
+        return false;
+    // Saved, or "Nein": the window closes after this without asking again.
+    discard();
+    return true;
+}
+
+void TextausgabeForm::discard()
+{
+    OutputState &o = m_ctx.state.app.output;
+    o.TextGeaendertFlag = 0;
+    o.DesignNichtGespeichertFlag = 0;
+    m_ctx.state.FruehererTextGeoeffnetFlag = 0;
+}
+
+FileWritten TextausgabeForm::writeAutosave(const QString &folder)
+{
+    if (!isModified())
+        return {};
+    const FileWritten text = AtomicFile::write(folder + AutosavedText::rtf, m_toc1->rtfText());
+    if (!text)
+        return text;
+    return AtomicFile::write(folder + AutosavedText::name, QString(m_bottom->name() + u'\n' + m_bottom->folder()).toUtf8());
 }
 
 void TextausgabeForm::RechtschreibungCommandClick()

@@ -4,6 +4,7 @@
 #include "session/DocumentOutput.h"
 #include "session/EditorCommandTarget.h"
 #include "session/WindowNames.h"
+#include "session/WorkLedger.h"
 #include "session/ui/AppWindow.h"
 
 #include <memory>
@@ -31,7 +32,7 @@ class TextausgabeRuns;
 // dialogs (TextausgabeCommands), the design panel (TextausgabeDesignPanel, with OutputDesign),
 // the choice (TextausgabeChoicePanel) and the bottom row (TextausgabeBottomPanel). The window
 // keeps its load, the hand-over of a document, saving, the generator runs and closing.
-class TextausgabeForm : public AppWindow, public DocumentOutputWindow, public EditorCommandTarget
+class TextausgabeForm : public AppWindow, public DocumentOutputWindow, public EditorCommandTarget, public WorkHolder
 {
     Q_OBJECT
 
@@ -53,6 +54,14 @@ public:
     void setProgress(int value) override;
 
     void TocBefehl(int command) override;
+
+    // The shown text with the user's edits as work of the ledger: asked about by the save
+    // question, kept beside the autosave as the text it is.
+    QString workName() const override { return QStringLiteral("der Text in der Textausgabe"); }
+    bool isModified() const override;
+    bool settle(const QString &title) override;
+    void discard() override;
+    [[nodiscard]] FileWritten writeAutosave(const QString &folder) override;
 
     RichTextEditor *editor() const { return m_toc1; }
     OutputDesign *design() const { return m_design.get(); }
@@ -113,6 +122,7 @@ private:
     // A saved text is shown as it was kept (with the user's edits), not as generated.
     bool m_keptText = false;
     std::unique_ptr<OutputDesign> m_design;
+    WorkLedger::Membership m_work;
 };
 
 } // namespace kd

@@ -150,7 +150,7 @@ void AppWindow::showModal()
         return;
     QEventLoop loop;
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    const ModalLoops::Waiting waiting(loop);
+    const ModalLoops::Waiting waiting(m_ctx, loop);
     showWindow();
     // Returns once the registry has destroyed this window, or the session's end closed the
     // wait; nothing here may touch it afterwards.

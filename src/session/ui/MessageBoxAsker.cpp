@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSpacerItem>
 
 #include <utility>
@@ -99,6 +100,12 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
     }
     if (!prompt.labels.isEmpty())
         box.setEscapeButton(box.button(order.first()));
+    // An escape button nobody sees: × and Esc answer it, and the caller hears "unanswered".
+    if (prompt.closeLeavesUnanswered && !box.button(B::Cancel)) {
+        QPushButton *unanswered = box.addButton(B::Cancel);
+        unanswered->hide();
+        box.setEscapeButton(unanswered);
+    }
     // The box is as wide as its text, and Qt's own allowance for the title is smaller than a
     // desktop's title bar needs: a row of the title's width keeps the title whole. Added last:
     // setting the icon or the buttons builds the box's layout anew, without the row.

@@ -1,5 +1,7 @@
 #include "session/ui/ModalLoops.h"
 
+#include "session/AppContext.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -12,30 +14,28 @@
 
 namespace kd::ModalLoops {
 
-namespace {
-
-// The modal windows' waits of the GUI thread, innermost last.
-QList<QEventLoop *> &waits()
+Waiting::Waiting(AppContext &ctx, QEventLoop &loop)
+    : m_ctx(ctx)
+    , m_loop(loop)
 {
-    static QList<QEventLoop *> loops;
-    return loops;
-}
-
-} // namespace
-
-Waiting::Waiting(QEventLoop &loop)
-    : m_loop(loop)
-{
-    waits().append(&loop);
+    m_ctx.modalWaits.push_back(&loop);
 }
 
 Waiting::~Waiting()
 {
-    waits().removeOne(&m_loop);
+    std::erase(m_ctx.modalWaits, &m_loop);
 }
 
-void closeAll()
+void closeAll(AppContext &ctx)
 {
+    // A drop-down menu or another popup runs a loop of its own (QMenu::exec): it goes first,
+    // innermost first, as a click elsewhere closes it.
+    for (int guard = 0; guard < 16; ++guard) {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (!popup)
+            break;
+        popup->close();
+    }
     QList<QPointer<QDialog>> dialogs;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *dialog = qobject_cast<QDialog *>(widget); dialog && dialog->isVisible())
@@ -46,7 +46,7 @@ void closeAll()
         if (dialog && dialog->isVisible())
             dialog->reject();
     }
-    const QList<QEventLoop *> loops = waits();
+    const std::vector<QEventLoop *> loops = ctx.modalWaits;
     for (QEventLoop *loop : loops)
         loop->quit();
 }

@@ -4,6 +4,8 @@ class QEventLoop;
 
 namespace kd {
 
+struct AppContext;
+
 // The event loops nested in the program's own that wait for the user: message boxes, file
 // dialogs and other dialogs, and the windows shown modally (AppWindow::showModal). The end of
 // the desktop session closes them all as "Abbrechen", so that each caller goes on and the
@@ -14,17 +16,18 @@ namespace ModalLoops {
 class Waiting
 {
 public:
-    explicit Waiting(QEventLoop &loop);
+    Waiting(AppContext &ctx, QEventLoop &loop);
     ~Waiting();
     Waiting(const Waiting &) = delete;
     Waiting &operator=(const Waiting &) = delete;
 
 private:
+    AppContext &m_ctx;
     QEventLoop &m_loop;
 };
 
-// Rejects every shown dialog and ends every modal window's wait.
-void closeAll();
+// Closes every popup, rejects every shown dialog and ends every modal window's wait.
+void closeAll(AppContext &ctx);
 
 // True while the GUI thread runs an event loop inside the one at `outerLevel` (the loop level
 // of the program's own event loop: 1 under QApplication::exec, 0 when it runs by processEvents).

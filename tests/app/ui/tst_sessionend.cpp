@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <csignal>
@@ -87,6 +88,17 @@ const QList<Row> &rows()
              p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
              settle();
              press(p, TextausgabeForm::name(), u"FarbeCommand"_s);
+         }},
+        // A drop-down menu runs a loop of its own; it is no dialog.
+        {u"drop-down menu of the output window"_s, true, false,
+         [](ProgramFixture &p) {
+             p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
+             settle();
+             auto *datei = control<QToolButton>(p, TextausgabeForm::name(), u"MenueDatei"_s);
+             if (!datei)
+                 return;
+             QTimer::singleShot(200, [] { ready(); });
+             datei->showMenu();
          }},
     };
     return table;

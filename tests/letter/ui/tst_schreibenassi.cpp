@@ -9,6 +9,7 @@
 #include "letter/ui/LetterPreviewPane.h"
 #include "letter/ui/LetterStepPage.h"
 #include "letter/ui/SchreibenAssi.h"
+#include "session/UnloadLists.h"
 #include "session/LetterVariantBars.h"
 #include "management/ApplicationTable.h"
 #include "management/ApplicationTableFile.h"
@@ -1088,6 +1089,28 @@ private Q_SLOTS:
         QTest::mouseClick(w->findChild<QWidget *>(u"Stelle1Box"_s), Qt::LeftButton);
         QVERIFY(p.shows(u"InfoZeile"_s));
         QCOMPARE(p.text(u"InfoZeile"_s), u"Änderungen dieser Tätigkeitsfelder können Sie im Lebenslauf vornehmen"_s);
+    }
+
+    // The wizard's standing hint goes with the wizard, also when another window's unload list
+    // (the users window's) closes it.
+    void standingHintGoesWithTheWizard()
+    {
+        struct Line : InfoLineView
+        {
+            QString text;
+            void showInfoText(const QString &t) override { text = t; }
+            void clearStatusPanel() override { text.clear(); }
+        } line;
+        Program p;
+        p.loadSample();
+        SchreibenAssi *w = p.open();
+        w->show();
+        p.state.hintLine.setView(&line);
+        p.state.hintLine.InfoTextZeigenSub(u" Bitte den Namen der Firma eingeben."_s);
+        p.windows.unload(UnloadLists::benutzerFormLaden());
+        QVERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
+        QCOMPARE(line.text, QString());
+        p.state.hintLine.setView(nullptr);
     }
 
     // A click on the preview shows the notice that it takes no changes for five seconds, and

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,6 +77,42 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         WindowFit::saveShot(&box, u"box the end question"_s);
         QVERIFY2(WindowFit::faults(&box).isEmpty(), qPrintable(WindowFit::faults(&box).join(u'\n')));
+    }
+
+    // A question whose "Nein" throws something away is left unanswered by × and Esc; any
+    // other Yes/No question takes them as "Nein", as the desktop does.
+    void closingTheBoxAnswers_data()
+    {
+        QTest::addColumn<bool>("leavesUnanswered");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<Prompt::Answer>("answer");
+        QTest::newRow("Esc, unanswered") << true << true << Prompt::Answer::Cancel;
+        QTest::newRow("×, unanswered") << true << false << Prompt::Answer::Cancel;
+        QTest::newRow("Esc, Nein") << false << true << Prompt::Answer::No;
+    }
+    void closingTheBoxAnswers()
+    {
+        QFETCH(bool, leavesUnanswered);
+        QFETCH(bool, byEscape);
+        QFETCH(Prompt::Answer, answer);
+        Prompt prompt;
+        prompt.text = u"Sollen die alten Daten wieder hergestellt werden?"_s;
+        prompt.buttons = Prompt::Buttons::YesNo;
+        prompt.closeLeavesUnanswered = leavesUnanswered;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&closer, byEscape] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            closer.stop();
+            if (byEscape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+        });
+        closer.start(20);
+        MessageBoxAsker asker;
+        QCOMPARE(asker.ask(prompt), answer);
     }
 
     // A prompt without a title shows its window's title or the program's name, never the

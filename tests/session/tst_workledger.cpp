@@ -1,0 +1,133 @@
+#include "session/WorkLedger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kd;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A holder that notes what the ledger asks of it into a shared log.
+class Noting : public WorkHolder
+{
+public:
+    Noting(QString name, QStringList &log) : m_name(std::move(name)), m_log(log) {}
+
+    QString workName() const override { return m_name; }
+    void commitPending() override
+    {
+        m_log << m_name + u" commit"_s;
+        modified = modified || pending;
+        pending = false;
+    }
+    bool isModified() const override { return modified; }
+    bool settle(const QString &title) override
+    {
+        m_log << m_name + u" settle " + title;
+        if (!keeps)
+            modified = false;
+        return !keeps;
+    }
+    FileWritten writeAutosave(const QString &folder) override
+    {
+        QFile file(folder + u'/' + m_name);
+        if (!file.open(QIODevice::WriteOnly))
+            return Unexpected<WriteError>{WriteError{}};
+        file.write("x");
+        return {};
+    }
+    QStringList shownFiles() const override { return shown; }
+    void reload() override { m_log << m_name + u" reload"_s; }
+
+    bool pending = false;
+    bool modified = false;
+    bool keeps = false; // settle() answers "Abbrechen"
+    QStringList shown;
+
+private:
+    QString m_name;
+    QStringList &m_log;
+};
+
+} // namespace
+
+class TestWorkLedger : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The pending input is taken before anything is asked; the newest holder settles first, a
+    // holder left out is not asked, and one that keeps its work stops the path.
+    void settleAsksTheNewestFirstAndStopsAtACancel()
+    {
+        QStringList log;
+        WorkLedger ledger;
+        Noting record(u"record"_s, log), notes(u"notes"_s, log), text(u"text"_s, log);
+        const WorkLedger::Membership a = ledger.join(record), b = ledger.join(notes), c = ledger.join(text);
+        record.modified = true;
+        notes.pending = true;
+        text.modified = true;
+        QVERIFY(ledger.settle(u"Beenden"_s, &record));
+        QCOMPARE(log, (QStringList{u"record commit"_s, u"notes commit"_s, u"text commit"_s, u"text settle Beenden"_s,
+                                   u"notes settle Beenden"_s}));
+
+        log.clear();
+        notes.modified = true;
+        notes.keeps = true;
+        QVERIFY(!ledger.settle(u"Benutzer wechseln"_s));
+        QVERIFY(!log.contains(u"record settle Benutzer wechseln"_s));
+        QVERIFY(record.isModified());
+    }
+
+    // A holder that left is asked nothing; one whose window closed while another settled either.
+    void aHolderThatLeftIsNotAsked()
+    {
+        QStringList log;
+        WorkLedger ledger;
+        Noting gone(u"gone"_s, log);
+        gone.modified = true;
+        {
+            const WorkLedger::Membership m = ledger.join(gone);
+        }
+        QVERIFY(ledger.settle(u"Beenden"_s));
+        QVERIFY(ledger.modified().empty());
+        QVERIFY(log.isEmpty());
+    }
+
+    // Every holder writes beside the autosave, and what an earlier autosave left there goes.
+    void autosaveFolderHoldsOnlyThisWork()
+    {
+        QStringList log;
+        WorkLedger ledger;
+        Noting notes(u"notes"_s, log), text(u"text"_s, log);
+        const WorkLedger::Membership a = ledger.join(notes), b = ledger.join(text);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + u"/Sicherung.kvs.dazu"_s;
+        QDir().mkpath(folder);
+        QFile stale(folder + u"/old"_s);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.close();
+        QVERIFY(ledger.writeAutosave(folder));
+        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{u"notes"_s, u"text"_s}));
+    }
+
+    // Only the holders that show a replaced file read it again, however the path is spelled.
+    void restoreReloadsTheHoldersThatShowTheFile()
+    {
+        QStringList log;
+        WorkLedger ledger;
+        Noting record(u"record"_s, log), other(u"other"_s, log);
+        record.shown = {u"/daten/Erika.kvf"_s};
+        other.shown = {u"/daten/Hans.kvf"_s, QString()};
+        const WorkLedger::Membership a = ledger.join(record), b = ledger.join(other);
+        ledger.reloadReplaced({u"/daten/./Erika.kvf"_s, QString()});
+        QCOMPARE(log, QStringList{u"record reload"_s});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkLedger)
+
+#include "tst_workledger.moc"
