@@ -22,14 +22,17 @@ namespace kd::VantorClose {
 
 namespace {
 
-// While a window waits for a download the program stays open: ending it would cut the
-// download off under the window that waits for it.
+// While a download or a send runs the program stays open: ending it would cut the work off
+// under the window that waits for it.
 bool refusedWhileBusy(AppContext &ctx)
 {
-    if (!ctx.ledger.longWork.isRunning())
+    if (!ctx.ledger.isRunning())
         return false;
     Prompt prompt;
-    prompt.text = QStringLiteral("Bitte warten Sie, bis der Download abgeschlossen ist. Danach können Sie das Programm beenden.");
+    // A download counts by its guard; a send or its packing is a holder of the ledger.
+    prompt.text = ctx.ledger.longWork.isRunning()
+        ? QStringLiteral("Bitte warten Sie, bis der Download abgeschlossen ist. Danach können Sie das Programm beenden.")
+        : QStringLiteral("Bitte warten Sie, bis der Versand abgeschlossen ist. Danach können Sie das Programm beenden.");
     prompt.icon = Prompt::Icon::Information;
     ctx.asker.ask(prompt);
     return true;
