@@ -169,8 +169,8 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
     Meter meter(progress, total);
     const QString notesFolder = from.filePath(BackupFiles::notesFolderName());
     // Copies a file of the backup; the step's progress starts half way through the file's share.
-    const auto copy = [&](const QString &backup, const QString &to, QString *error) {
-        return BackupFiles::copyFile(backup, to, error, meter.at(QFileInfo(backup).size()));
+    const auto copy = [&](const QString &backup, const QString &to) {
+        return BackupFiles::copyFile(backup, to, meter.at(QFileInfo(backup).size()));
     };
     // A file in the target that differs from the backup's: the backup's replaces an older one;
     // for a newer one (or as old) the question decides. The target's name to write, or none.
@@ -211,11 +211,11 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
         const std::optional<QString> written = resolve(backup, to, to);
         if (meter.stopped())
             break;
-        QString error;
         if (written) {
-            if (!copy(backup, *written, &error)) {
+            if (const FileCopied copied = copy(backup, *written); !copied) {
                 if (!meter.stopped())
-                    result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).").arg(file, error);
+                    result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).")
+                                           .arg(file, BackupFiles::errorText(copied.error()));
                 meter.fileDone(size);
                 if (meter.stopped())
                     break;
@@ -239,8 +239,10 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
         std::optional<QString> notesOf = to;
         if (!written) {
             notesOf = resolve(notes, to, notesTarget);
-            if (notesOf && *notesOf != to && !copy(backup, *notesOf, &error)) {
-                result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).").arg(file, error);
+            const FileCopied copied = notesOf && *notesOf != to ? copy(backup, *notesOf) : FileCopied();
+            if (!copied) {
+                result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).")
+                                       .arg(file, BackupFiles::errorText(copied.error()));
                 notesOf.reset();
             } else if (notesOf && *notesOf != to) {
                 result.restored << into.relativeFilePath(*notesOf);
@@ -249,10 +251,12 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
             notesOf.reset();
         }
         if (notesOf && !meter.stopped()) {
-            if (BackupFiles::copyFile(notes, paths.notizenDatei(*notesOf), &error, meter.at(notesSize)))
+            const FileCopied copied = BackupFiles::copyFile(notes, paths.notizenDatei(*notesOf), meter.at(notesSize));
+            if (copied)
                 result.notesRestored << into.relativeFilePath(*notesOf);
             else if (!meter.stopped())
-                result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht wiederhergestellt (%2).").arg(file, error);
+                result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht wiederhergestellt (%2).")
+                                       .arg(file, BackupFiles::errorText(copied.error()));
         }
         meter.fileDone(notesSize);
         if (meter.stopped())
