@@ -156,9 +156,9 @@ QString UserSlots::duplicateMessage(const QString &name, bool german)
 
 namespace {
 
-// Moves each file of user `from` whose name under user `to` is free; false at the first file that
-// does not move, which *failed names.
-bool moveFree(const Paths &paths, const QString &from, const QString &to, QString *failed)
+// Moves each file of user `from` whose name under user `to` is free; stops at the first file that
+// does not move and names it.
+std::optional<QString> moveFree(const Paths &paths, const QString &from, const QString &to)
 {
     const QStringList sources = paths.perUserFiles(from);
     const QStringList targets = paths.perUserFiles(to);
@@ -166,13 +166,10 @@ bool moveFree(const Paths &paths, const QString &from, const QString &to, QStrin
         const QFileInfo target(targets[i]);
         if (sources[i] == targets[i] || !QFileInfo::exists(sources[i]) || target.exists() || target.isSymLink())
             continue;
-        if (!QFile::rename(sources[i], targets[i])) {
-            if (failed)
-                *failed = sources[i];
-            return false;
-        }
+        if (!QFile::rename(sources[i], targets[i]))
+            return sources[i];
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
@@ -193,11 +190,11 @@ UserRenamed UserSlots::moveUserFiles(const Paths &paths, const QString &from, co
     const FileWritten journal = AtomicFile::write(paths.benutzerUmbenennung(), Cp1252Codec::encode(QString(from + u"\r\n" + to + u"\r\n")));
     if (!journal)
         return refused(RenameError::Code::JournalUnwritten, paths.benutzerUmbenennung(), journal.error());
-    QString failed;
-    if (moveFree(paths, from, to, &failed))
+    const std::optional<QString> failed = moveFree(paths, from, to);
+    if (!failed)
         return {};
     undoMove(paths, from, to);
-    return refused(RenameError::Code::FileNotMoved, failed);
+    return refused(RenameError::Code::FileNotMoved, *failed);
 }
 
 QString UserSlots::renameErrorText(const RenameError &error)
@@ -221,7 +218,7 @@ QString UserSlots::renameErrorText(const RenameError &error)
 
 void UserSlots::undoMove(const Paths &paths, const QString &from, const QString &to)
 {
-    if (moveFree(paths, to, from, nullptr))
+    if (!moveFree(paths, to, from))
         endMove(paths);
 }
 
@@ -251,11 +248,10 @@ std::optional<UserSlots::Move> UserSlots::finishInterruptedMove(const Paths &pat
     // The names on disk decide: the files go where the next start looks for them.
     const bool renamed = std::find(namesOnDisk.begin(), namesOnDisk.end(), cut->to) != namesOnDisk.end();
     const Move done = renamed ? *cut : Move{cut->to, cut->from};
-    QString failed;
-    if (moveFree(paths, done.from, done.to, &failed))
-        endMove(paths);
+    if (const std::optional<QString> failed = moveFree(paths, done.from, done.to))
+        qWarning("Benutzer: %s kann nicht umbenannt werden", qUtf8Printable(*failed));
     else
-        qWarning("Benutzer: %s kann nicht umbenannt werden", qUtf8Printable(failed));
+        endMove(paths);
     return done;
 }
 
