@@ -118,7 +118,7 @@ void endWithTheSession(AppContext &ctx, QObject &owner, int outerLoopLevel)
         QObject::connect(gui, &QGuiApplication::commitDataRequest, &owner, [end](QSessionManager &) { end(); });
 }
 
-int runProgram(QApplication &app)
+int runProgram(QApplication &app, const ProgramOptions &programOptions)
 {
     const DesktopSystemFolders folders;
     // One instance per user, checked before anything is written.
@@ -127,7 +127,9 @@ int runProgram(QApplication &app)
         return 0;
 
     applyProgramLook(app);
-    PlatformServices platform = PlatformServices::forSystem(FolderSetup(folders).run());
+    const FolderChoice chosen = FolderSetup(folders).run();
+    PlatformServices platform = PlatformServices::forSystem(chosen.paths);
+    platform.folderProblems = chosen.problems;
     ProgramState state;
     WindowRegistry windows;
     MessageBoxAsker asker;
@@ -156,7 +158,7 @@ int runProgram(QApplication &app)
     Main1::Options options;
     options.kommandozeile = ProgramStart::kommandozeile(QCoreApplication::arguments());
     options.programPath = QCoreApplication::applicationFilePath();
-    options.animate = qEnvironmentVariableIntValue("KD_OHNE_TITEL") != 1;
+    options.animate = programOptions.title;
     options.pause = &pause;
     auto *title = windows.load<Main1>(WindowNames::Main1);
     if (!title)

@@ -7,10 +7,15 @@ namespace kd {
 
 struct AppContext;
 
+// How the program runs; main takes the defaults.
+struct ProgramOptions
+{
+    bool title = true; // the animated title of some five seconds before the main window
+};
+
 // The main program: one instance per user, the folders, the start window, the main window and
 // the event loop. Returns the exit code; a second instance returns 0 at once and writes nothing.
-// The environment variable KD_OHNE_TITEL=1 skips the title animation (for tests and scripts).
-int runProgram(QApplication &app);
+int runProgram(QApplication &app, const ProgramOptions &options = {});
 
 // The end of the desktop session (logout, shutdown, SIGTERM, SIGHUP, Ctrl+C in a terminal)
 // ends the program without a question, keeping what was typed, also while a question, a file

@@ -6,7 +6,7 @@
 namespace kd {
 
 ToolContext::ToolContext(bool withFolders)
-    : platform(PlatformServices::forSystem(withFolders ? FolderSetup(DesktopSystemFolders()).run() : Paths()))
+    : platform(PlatformServices::forSystem(withFolders ? FolderSetup(DesktopSystemFolders()).run().paths : Paths()))
 {
 }
 

@@ -33,22 +33,23 @@ bool BackupFiles::holdsApplications(const QString &folder, bool pupilMode)
     return pupilMode ? count >= 1 : count > 1;
 }
 
-bool BackupFiles::copyFile(const QString &source, const QString &target, QString *error, const Progress &progress)
+FileCopied BackupFiles::copyFile(const QString &source, const QString &target, const Progress &progress)
 {
-    if (!QDir().mkpath(QFileInfo(target).path())) {
-        if (error)
-            *error = QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(QFileInfo(target).path());
-        return false;
-    }
-    if (const FileWritten copied = AtomicFile::copy(source, target, progress); !copied) {
-        if (error)
-            *error = fileErrorText(copied.error());
-        return false;
-    }
+    if (!QDir().mkpath(QFileInfo(target).path()))
+        return Unexpected<CopyError>{CopyError{QFileInfo(target).path(), {}}};
+    if (const FileWritten copied = AtomicFile::copy(source, target, progress); !copied)
+        return Unexpected<CopyError>{CopyError{{}, copied.error()}};
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite))
         copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
-    return true;
+    return {};
+}
+
+QString BackupFiles::errorText(const CopyError &error)
+{
+    if (!error.folder.isEmpty())
+        return QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(error.folder);
+    return fileErrorText(error.write);
 }
 
 bool BackupFiles::sameContent(const QString &a, const QString &b, const Progress &progress)

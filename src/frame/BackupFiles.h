@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/AtomicFile.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -7,6 +9,15 @@
 #include <functional>
 
 namespace kd {
+
+// Why a file was not copied: the folder it goes into could not be made (`folder`), or the copy
+// itself failed (`write`).
+struct CopyError
+{
+    QString folder;
+    WriteError write;
+};
+using FileCopied = Expected<void, CopyError>;
 
 // Copying whole folders for the backup and the restore. Every file is copied atomically and
 // keeps its modification time, so that a restore can tell which of two files is newer. Links
@@ -34,8 +45,9 @@ public:
     using Progress = std::function<bool(qint64 bytes)>;
     // Copies one file over a temporary file, a piece at a time, and gives it the source's
     // modification time.
-    [[nodiscard]] static bool copyFile(const QString &source, const QString &target, QString *error = nullptr,
-                                       const Progress &progress = {});
+    [[nodiscard]] static FileCopied copyFile(const QString &source, const QString &target, const Progress &progress = {});
+    // The reason of a failed copy, in German, as the backup and the restore list it.
+    static QString errorText(const CopyError &error);
     // Whether two files hold the same bytes, compared a piece at a time.
     static bool sameContent(const QString &a, const QString &b, const Progress &progress = {});
     // Whether a file of a backup is the notes of one of its data files.

@@ -38,28 +38,35 @@ DataBackup::~DataBackup()
         QFile::remove(m_platform.paths.backupWorkFolder() + u"vantor.zip");
 }
 
-bool DataBackup::startSetupDownload(QString *error)
+QString DataBackup::refusalText(DownloadRefusal refusal, const QString &workFolder)
+{
+    switch (refusal) {
+    case DownloadRefusal::NoServer:
+        return QStringLiteral("Es ist kein Download-Server eingerichtet.");
+    case DownloadRefusal::NoWorkFolder:
+        return QStringLiteral("Der Arbeitsordner „%1“ konnte nicht angelegt werden.").arg(workFolder);
+    case DownloadRefusal::NotStarted:
+        break;
+    }
+    return QStringLiteral("Der Download konnte nicht gestartet werden.");
+}
+
+Expected<void, DataBackup::DownloadRefusal> DataBackup::startSetupDownload()
 {
     const QUrl server = m_platform.settings.webAddress(InstallationSettings::Key::DownloadServerAdresse);
-    if (server.isEmpty()) {
-        *error = QStringLiteral("Es ist kein Download-Server eingerichtet.");
-        return false;
-    }
+    if (server.isEmpty())
+        return Unexpected<DownloadRefusal>{DownloadRefusal::NoServer};
     const QString work = m_platform.paths.backupWorkFolder();
-    if (!QDir().mkpath(work)) {
-        *error = QStringLiteral("Der Arbeitsordner „%1“ konnte nicht angelegt werden.").arg(work);
-        return false;
-    }
+    if (!QDir().mkpath(work))
+        return Unexpected<DownloadRefusal>{DownloadRefusal::NoWorkFolder};
     QUrl url = server;
     url.setPath(withDownloadPath(url.path(), QStringLiteral("vantor.zip")));
     m_download = m_platform.newDownload(this);
     m_download->setTimeLimit(m_request.downloadTimeoutMs);
     connect(m_download, &VerifiedDownload::finished, this, &DataBackup::setupDownloaded);
-    if (!m_download->start(url, work + u"vantor.zip")) {
-        *error = QStringLiteral("Der Download konnte nicht gestartet werden.");
-        return false;
-    }
-    return true;
+    if (!m_download->start(url, work + u"vantor.zip"))
+        return Unexpected<DownloadRefusal>{DownloadRefusal::NotStarted};
+    return {};
 }
 
 void DataBackup::setupDownloaded(bool ok, const QString &reason)
@@ -93,13 +100,16 @@ void DataBackup::copySetupFiles()
             if (name.compare(wanted, Qt::CaseInsensitive) == 0)
                 found = name;
         }
-        QString copyError;
-        if (found.isEmpty())
+        if (found.isEmpty()) {
             m_result.failures << QStringLiteral("Die Programmdatei „%1“ fehlt im Programmarchiv.").arg(wanted);
-        else if (BackupFiles::copyFile(work.filePath(found), QDir(m_request.targetFolder).filePath(found), &copyError))
+            continue;
+        }
+        const FileCopied copied = BackupFiles::copyFile(work.filePath(found), QDir(m_request.targetFolder).filePath(found));
+        if (copied)
             ++m_result.filesCopied;
         else
-            m_result.failures << QStringLiteral("Die Programmdatei „%1“ wurde nicht gesichert (%2).").arg(found, copyError);
+            m_result.failures << QStringLiteral("Die Programmdatei „%1“ wurde nicht gesichert (%2).")
+                                     .arg(found, BackupFiles::errorText(copied.error()));
     }
 }
 
@@ -117,20 +127,20 @@ void DataBackup::backupData(const PlatformServices &platform, const QString &sou
     }
     const QStringList files = BackupFiles::filesBelow(source, {platform.paths.backupWorkFolder()});
     for (const QString &file : files) {
-        QString error;
-        if (BackupFiles::copyFile(QDir(source).filePath(file), QDir(target).filePath(file), &error))
+        if (const FileCopied copied = BackupFiles::copyFile(QDir(source).filePath(file), QDir(target).filePath(file)))
             ++result.filesCopied;
         else
-            result.failures << QStringLiteral("„%1“ wurde nicht gesichert (%2).").arg(file, error);
+            result.failures << QStringLiteral("„%1“ wurde nicht gesichert (%2).").arg(file, BackupFiles::errorText(copied.error()));
         // The notes of a data file go with it.
         const QString notes = platform.paths.notizenDatei(QDir(source).filePath(file));
         if (!BackupFiles::isDataFile(file) || notes.isEmpty() || !QFileInfo(notes).isFile())
             continue;
         const QString inBackup = BackupFiles::notesInBackup(file);
-        if (BackupFiles::copyFile(notes, QDir(target).filePath(inBackup), &error))
+        if (const FileCopied copied = BackupFiles::copyFile(notes, QDir(target).filePath(inBackup)))
             ++result.filesCopied;
         else
-            result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht gesichert (%2).").arg(file, error);
+            result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht gesichert (%2).")
+                                   .arg(file, BackupFiles::errorText(copied.error()));
     }
 }
 
@@ -148,10 +158,10 @@ bool DataBackup::start(const Request &request)
         return true;
     }
     if (includesSoftware(request.what)) {
-        QString error;
-        if (startSetupDownload(&error))
+        const Expected<void, DownloadRefusal> started = startSetupDownload();
+        if (started)
             return true; // setupDownloaded() goes on
-        m_result.failures << error;
+        m_result.failures << refusalText(started.error(), m_platform.paths.backupWorkFolder());
     }
     complete();
     return true;

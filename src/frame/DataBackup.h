@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include "platform/VerifiedDownload.h"
+#include "record/Expected.h"
 
 #include <QPointer>
 #include <QString>
@@ -65,9 +66,12 @@ Q_SIGNALS:
     void finished(const kd::DataBackup::Result &result);
 
 private:
+    // Why the download of the setup archive could not start.
+    enum class DownloadRefusal { NoServer, NoWorkFolder, NotStarted };
+    static QString refusalText(DownloadRefusal refusal, const QString &workFolder);
     // Starts the download of "/downloads/vantor.zip" of `DownloadServerAdresse` into the work
-    // folder; false with `error` when it cannot start.
-    bool startSetupDownload(QString *error);
+    // folder, or says why it cannot start.
+    Expected<void, DownloadRefusal> startSetupDownload();
     // The archive arrived checked: unpacked in the work folder, the setup files copied.
     void setupDownloaded(bool ok, const QString &reason);
     void copySetupFiles();

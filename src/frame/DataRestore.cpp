@@ -172,8 +172,8 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
     const auto wrote = [&result](const QString &path) {
         result.replaced << QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     };
-    const auto copy = [&](const QString &backup, const QString &to, QString *error) {
-        const bool copied = BackupFiles::copyFile(backup, to, error, meter.at(QFileInfo(backup).size()));
+    const auto copy = [&](const QString &backup, const QString &to) {
+        const FileCopied copied = BackupFiles::copyFile(backup, to, meter.at(QFileInfo(backup).size()));
         if (copied)
             wrote(to);
         return copied;
@@ -217,11 +217,11 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
         const std::optional<QString> written = resolve(backup, to, to);
         if (meter.stopped())
             break;
-        QString error;
         if (written) {
-            if (!copy(backup, *written, &error)) {
+            if (const FileCopied copied = copy(backup, *written); !copied) {
                 if (!meter.stopped())
-                    result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).").arg(file, error);
+                    result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).")
+                                           .arg(file, BackupFiles::errorText(copied.error()));
                 meter.fileDone(size);
                 if (meter.stopped())
                     break;
@@ -245,8 +245,10 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
         std::optional<QString> notesOf = to;
         if (!written) {
             notesOf = resolve(notes, to, notesTarget);
-            if (notesOf && *notesOf != to && !copy(backup, *notesOf, &error)) {
-                result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).").arg(file, error);
+            const FileCopied copied = notesOf && *notesOf != to ? copy(backup, *notesOf) : FileCopied();
+            if (!copied) {
+                result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt (%2).")
+                                       .arg(file, BackupFiles::errorText(copied.error()));
                 notesOf.reset();
             } else if (notesOf && *notesOf != to) {
                 result.restored << into.relativeFilePath(*notesOf);
@@ -255,12 +257,14 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
             notesOf.reset();
         }
         if (notesOf && !meter.stopped()) {
-            if (BackupFiles::copyFile(notes, paths.notizenDatei(*notesOf), &error, meter.at(notesSize))) {
+            const FileCopied copied = BackupFiles::copyFile(notes, paths.notizenDatei(*notesOf), meter.at(notesSize));
+            if (copied) {
                 result.notesRestored << into.relativeFilePath(*notesOf);
                 wrote(paths.notizenDatei(*notesOf));
             }
             else if (!meter.stopped())
-                result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht wiederhergestellt (%2).").arg(file, error);
+                result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht wiederhergestellt (%2).")
+                                       .arg(file, BackupFiles::errorText(copied.error()));
         }
         meter.fileDone(notesSize);
         if (meter.stopped())

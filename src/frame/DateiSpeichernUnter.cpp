@@ -23,15 +23,20 @@ bool samePath(const QString &a, const QString &b)
     return !a.isEmpty() && !b.isEmpty() && QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
-// A side file that failed, named with the reason.
-QString sideFileText(const DateiSpeichernUnter::SideFileError &failed)
+// A side file that failed, named with the reason, in the interface's language.
+QString sideFileText(const DateiSpeichernUnter::SideFileError &failed, bool english)
 {
-    const QString &what = failed.what;
+    using What = DateiSpeichernUnter::SideFileError::What;
+    const QString what = failed.what == What::Notes ? (english ? QStringLiteral("Notes") : QStringLiteral("Notizen"))
+                         : english                  ? QStringLiteral("Basic data")
+                                                    : QStringLiteral("Grunddaten");
     const QString &path = failed.path;
-    const QString error = fileErrorText(failed.error);
+    const QString error = english ? englishFileErrorText(failed.error) : fileErrorText(failed.error);
     const QString shown = QDir::toNativeSeparators(path);
     if (error.contains(shown) || error.contains(path))
         return what + u": " + error;
+    if (english)
+        return what + u" \"" + shown + u"\": " + error;
     return what + u" „" + shown + u"“: " + error;
 }
 
@@ -152,7 +157,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
             if (a.notizenGeladen) {
                 const QString notes = ctx.paths().notizenDatei(result.path);
                 if (const FileWritten notesWritten = NotesFile::write(notes, a.NotizenText); !notesWritten) {
-                    result.sideFileErrors << SideFileError{QStringLiteral("Notizen"), notes, notesWritten.error()};
+                    result.sideFileErrors << SideFileError{SideFileError::What::Notes, notes, notesWritten.error()};
                     notesLeft = true;
                 }
             }
@@ -180,7 +185,7 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     if (saved) {
         const QString basicData = ctx.paths().grunddatenDatei(s.AktuellerBenutzer);
         if (const FileWritten written = DataFileWriter::write(basicData, s.record, DataFileLayout::BasicData); !written)
-            result.sideFileErrors << SideFileError{QStringLiteral("Grunddaten"), basicData, written.error()};
+            result.sideFileErrors << SideFileError{SideFileError::What::BasicData, basicData, written.error()};
         main.setCaption(main.captionBase(s) + u" - " + a.file.AktuelleDatenDateiName);
         // Notes that are not on disk keep the application unsaved: nothing replaces them unasked.
         a.file.DatenGeaendertFlag = notesLeft ? -1 : 0;
@@ -220,32 +225,37 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     return result;
 }
 
-Prompt DateiSpeichernUnter::sideFileMessage(const Result &result)
+Prompt DateiSpeichernUnter::sideFileMessage(const Result &result, const InterfaceLanguage &language)
 {
     Prompt prompt;
     if (result.sideFileErrors.isEmpty())
         return prompt;
+    const bool english = language.englishCaptions();
     prompt.icon = Prompt::Icon::Exclamation;
-    prompt.title = QStringLiteral("Speicherfehler!");
+    prompt.title = english ? QStringLiteral("Save error!") : QStringLiteral("Speicherfehler!");
     QStringList failed;
     for (const SideFileError &side : result.sideFileErrors)
-        failed << sideFileText(side);
-    prompt.text = u"Die Bewerbungsdaten wurden gespeichert:\r\n" + result.path
-        + u"\r\n\r\nDiese zugehörigen Dateien konnten nicht gespeichert werden:\r\n- "
-        + failed.join(QStringLiteral("\r\n- "));
+        failed << sideFileText(side, english);
+    prompt.text = english ? QString(u"The application data were saved:\r\n" + result.path
+                                    + u"\r\n\r\nThese files that belong to it could not be saved:\r\n- ")
+                          : QString(u"Die Bewerbungsdaten wurden gespeichert:\r\n" + result.path
+                                    + u"\r\n\r\nDiese zugehörigen Dateien konnten nicht gespeichert werden:\r\n- ");
+    prompt.text += failed.join(QStringLiteral("\r\n- "));
     return prompt;
 }
 
 Prompt DateiSpeichernUnter::failureMessage(const Result &result, const InterfaceLanguage &language)
 {
     // Nothing written without a write error: the name is one the program keeps for itself.
-    const QString reason = result.error ? fileErrorText(*result.error)
-        : result.outcome == Outcome::NeedsFileName ? QStringLiteral("Dieser Dateiname ist für das Programm reserviert.")
-                                                   : QString();
+    const bool english = language.englishCaptions();
+    const QString reason = result.error ? (english ? englishFileErrorText(*result.error) : fileErrorText(*result.error))
+        : result.outcome != Outcome::NeedsFileName ? QString()
+        : english ? QStringLiteral("The program keeps this file name for itself.")
+                  : QStringLiteral("Dieser Dateiname ist für das Programm reserviert.");
     Prompt prompt;
     prompt.icon = Prompt::Icon::Stop;
     prompt.buttons = Prompt::Buttons::Ok;
-    if (language.englishCaptions()) {
+    if (english) {
         prompt.title = QStringLiteral("Save error!");
         prompt.text = u"The application data could not be saved:\r\n" + result.path + u"\r\n\r\n" + reason
             + u"\r\n\r\nPlease choose another file name or folder.";

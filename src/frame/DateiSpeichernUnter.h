@@ -36,7 +36,8 @@ public:
     // A file that goes with the data file (the notes, the basic data) and could not be written.
     struct SideFileError
     {
-        QString what; // "Notizen", "Grunddaten"
+        enum class What { Notes, BasicData };
+        What what = What::Notes;
         QString path;
         WriteError error;
     };
@@ -85,7 +86,7 @@ public:
     static Prompt failureMessage(const Result &result, const InterfaceLanguage &language);
     // The message for the side files of a save that failed (each named with its reason); an
     // empty text when none did.
-    static Prompt sideFileMessage(const Result &result);
+    static Prompt sideFileMessage(const Result &result, const InterfaceLanguage &language);
 };
 
 } // namespace kd

@@ -38,7 +38,7 @@ void setCurrentFile(ApplicationState &a, const QString &path)
 // results is shown here.
 void report(AppContext &ctx, const DateiSpeichernUnter::Result &result)
 {
-    if (const Prompt sideFiles = DateiSpeichernUnter::sideFileMessage(result); !sideFiles.text.isEmpty())
+    if (const Prompt sideFiles = DateiSpeichernUnter::sideFileMessage(result, ctx.state.language); !sideFiles.text.isEmpty())
         ctx.asker.ask(sideFiles);
     if (result.ok() || result.outcome == DateiSpeichernUnter::Outcome::NothingWritten)
         return;

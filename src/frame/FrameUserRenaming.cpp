@@ -6,19 +6,18 @@
 
 namespace kd {
 
-bool FrameUserRenaming::renameUser(int slot, const QString &name, QString *refusal)
+Expected<void, UserRenaming::Refusal> FrameUserRenaming::renameUser(int slot, const QString &name)
 {
     ProgramState &state = m_ctx.state;
     UserSlots users(state);
     const QString from = users.name(slot);
     if (from.isEmpty() || from == name || users.nameTakenElsewhere(slot, name))
-        return false;
-    QString error = UserSlots::problemMessage(Paths::userNameProblem(name), name, true);
-    if (error.isEmpty() && UserChange::renameUser(m_ctx, slot, from, name, &error))
-        return true;
-    if (refusal)
-        *refusal = error;
-    return false;
+        return Unexpected<Refusal>{};
+    if (const QString problem = UserSlots::problemMessage(Paths::userNameProblem(name), name, true); !problem.isEmpty())
+        return Unexpected<Refusal>{{problem}};
+    if (const UserRenamed renamed = UserChange::renameUser(m_ctx, slot, from, name); !renamed)
+        return Unexpected<Refusal>{{UserSlots::renameErrorText(renamed.error())}};
+    return {};
 }
 
 } // namespace kd

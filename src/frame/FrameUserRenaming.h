@@ -11,7 +11,7 @@ class FrameUserRenaming : public UserRenaming
 {
 public:
     explicit FrameUserRenaming(AppContext &ctx) : m_ctx(ctx) {}
-    bool renameUser(int slot, const QString &name, QString *refusal = nullptr) override;
+    Expected<void, Refusal> renameUser(int slot, const QString &name) override;
 
 private:
     AppContext &m_ctx;

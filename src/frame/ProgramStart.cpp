@@ -1,12 +1,75 @@
 #include "frame/ProgramStart.h"
 
+#include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/UnloadLists.h"
 
 #include <QDir>
 #include <QLocale>
 
+#include <cerrno>
+
 namespace kd::ProgramStart {
+
+namespace {
+
+QString folderReason(const FolderProblem &problem)
+{
+    switch (problem.code) {
+    case FolderProblem::Code::NotAFolder:
+        return QStringLiteral("An seiner Stelle steht eine Datei");
+    case FolderProblem::Code::NotOwned:
+        return QStringLiteral("Der Ordner gehört einem anderen Benutzer");
+    case FolderProblem::Code::NotMade:
+        if (problem.systemError == ENOTDIR)
+            return QStringLiteral("Der Ordner kann nicht angelegt werden: auf dem Weg dorthin steht eine Datei");
+        return u"Der Ordner kann nicht angelegt werden: " + systemErrorText(problem.systemError);
+    case FolderProblem::Code::Unwritable:
+        break;
+    }
+    return systemErrorText(problem.systemError);
+}
+
+QString whatIsNotKept(FolderProblem::Folder folder)
+{
+    switch (folder) {
+    case FolderProblem::Folder::ProgramData:
+        return QStringLiteral("Einstellungen, Benutzer und die Sicherung Ihrer Eingaben");
+    case FolderProblem::Folder::Temp:
+        return QStringLiteral("die Texte für Vorschau, Ausgabe und Druck");
+    case FolderProblem::Folder::Dt:
+        return QStringLiteral("Notizen zu Ihren Bewerbungen und die Gestaltung gespeicherter Texte");
+    case FolderProblem::Folder::Data:
+        break;
+    }
+    return QStringLiteral("Ihre Bewerbungen und die Liste Ihrer Bewerbungen");
+}
+
+} // namespace
+
+QString folderProblemsText(const QList<FolderProblem> &problems)
+{
+    if (problems.isEmpty())
+        return {};
+    QStringList entries;
+    for (const FolderProblem &problem : problems) {
+        entries << QStringLiteral("„%1“: %2.\nDort können %3 nicht gespeichert werden.")
+                       .arg(QDir::toNativeSeparators(problem.path), folderReason(problem), whatIsNotKept(problem.folder));
+    }
+    return u"Der KARVOLINDEXAMORA kann in diesen Ordnern nicht speichern:\n\n- " + entries.join(QStringLiteral("\n\n- "))
+        + u"\n\nDas Programm arbeitet mit diesen Ordnern weiter und speichert nichts an einem anderen Ort. "
+          u"Bitte geben Sie die Ordner frei (Schreibrechte, Schreibschutz des Datenträgers) und starten Sie "
+          u"das Programm neu.";
+}
+
+void tellFolderProblems(AppContext &ctx)
+{
+    const QString text = folderProblemsText(ctx.platform.folderProblems);
+    ctx.platform.folderProblems.clear();
+    if (!text.isEmpty())
+        ctx.asker.ask(Prompt{QStringLiteral("Hinweis"), text, Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+}
 
 void load(AppContext &ctx)
 {
@@ -35,6 +98,10 @@ void prepare(AppContext &ctx, const QString &commandLine, const QDate &today)
     if (s.language.EingabeSprache() == u"EN")
         s.app.outputLanguage.AusgabeSprache = QStringLiteral("EN");
     QDir().mkpath(ctx.paths().datenOrdner());
+    // What writes killed in an earlier run left behind goes: hidden copies of the user's files,
+    // as large as they are, would stay unseen for good.
+    AtomicFile::removeStaleTemporariesIn(ctx.paths().programmDatenOrdner(), AtomicFile::Subfolders::Included);
+    AtomicFile::removeStaleTemporariesIn(ctx.paths().datenOrdner(), AtomicFile::Subfolders::Included);
 }
 
 void registerFileTypes(AppContext &ctx, const QString &kommandozeile, const QString &programPath)

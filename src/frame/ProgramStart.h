@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/FolderSetup.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 namespace kd {
@@ -20,8 +23,15 @@ void load(AppContext &ctx);
 QString kommandozeile(const QStringList &arguments);
 
 // Reads "main.cfg", sets `EingabeSprache` ("DE" when empty), the version values, `DatumText`,
-// `Kommandozeile` and the documents' language, and creates the data folder.
+// `Kommandozeile` and the documents' language, and creates the data folder. Removes what
+// killed writes of an earlier run left in the program's folders.
 void prepare(AppContext &ctx, const QString &kommandozeile, const QDate &today);
+
+// The message for the folders the start could not make or write into: which folder, why, and
+// what cannot be kept there; empty when there is nothing to tell.
+QString folderProblemsText(const QList<FolderProblem> &problems);
+// Tells the user the folders' problems (PlatformServices::folderProblems), once.
+void tellFolderProblems(AppContext &ctx);
 
 // When no file was named on the command line, registers the data-file type for `programPath`
 // (only files that are missing or changed are written). Runs once the main window is shown.

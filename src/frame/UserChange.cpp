@@ -66,13 +66,15 @@ void writeSettings(AppContext &ctx, SettingsWrites &writes)
     writes.write(s.benutzerCfg, ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
 }
 
-bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &to, QString *error)
+UserRenamed renameUser(AppContext &ctx, int slot, const QString &from, const QString &to)
 {
     ProgramState &s = ctx.state;
     UserSlots users(s);
     const bool moving = !from.isEmpty() && from != to;
-    if (moving && !UserSlots::moveUserFiles(ctx.paths(), from, to, error))
-        return false;
+    if (moving) {
+        if (UserRenamed moved = UserSlots::moveUserFiles(ctx.paths(), from, to); !moved)
+            return moved;
+    }
     if (moving)
         AutosaveFiles::renameOwner(ctx, from, to);
     users.setName(slot, to);
@@ -83,10 +85,7 @@ bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &t
         users.setName(slot, from);
         AutosaveFiles::renameOwner(ctx, to, from);
         UserSlots::undoMove(ctx.paths(), from, to);
-        if (error)
-            *error = QStringLiteral("Der neue Name konnte nicht gespeichert werden (%1). Der Name bleibt „%2“.")
-                         .arg(fileErrorText(names.error()), from);
-        return false;
+        return Unexpected<RenameError>{RenameError{RenameError::Code::NamesUnwritten, from, to, {}, names.error()}};
     }
     if (moving) {
         UserSlots::endMove(ctx.paths());
@@ -96,7 +95,7 @@ bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &t
             s.AktuellerBenutzer = to;
     }
     writeUserNames(ctx);
-    return true;
+    return {};
 }
 
 void finishInterruptedRename(AppContext &ctx)

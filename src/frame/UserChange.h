@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/UserSlots.h"
+
 #include <QString>
 
 namespace kd {
@@ -27,11 +29,11 @@ void writeSettings(AppContext &ctx, SettingsWrites &writes);
 
 // Gives user `slot` (1 to 5), now called `from` (empty for a new user), the name `to`: the
 // user's files and the autosave go with the name, and so do the current user and the settings
-// held; the names are written at once. False when the files cannot move or the names cannot be
-// written: then nothing changed and `error` says why. A crash midway leaves the rename to the
+// held; the names are written at once. When the files cannot move or the names cannot be
+// written, nothing changed and the error says why. A crash midway leaves the rename to the
 // next start, which finishes or undoes it (finishInterruptedRename). The caller has checked the
 // name against the users' rule.
-[[nodiscard]] bool renameUser(AppContext &ctx, int slot, const QString &from, const QString &to, QString *error);
+[[nodiscard]] UserRenamed renameUser(AppContext &ctx, int slot, const QString &from, const QString &to);
 // At start, once the user names are read: a rename a killed program left half done ends as the
 // names on disk have it, so that every file of the user, the autosave's owner too, has one name.
 void finishInterruptedRename(AppContext &ctx);

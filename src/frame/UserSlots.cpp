@@ -156,9 +156,9 @@ QString UserSlots::duplicateMessage(const QString &name, bool german)
 
 namespace {
 
-// Moves each file of user `from` whose name under user `to` is free; false at the first file that
-// does not move, which *failed names.
-bool moveFree(const Paths &paths, const QString &from, const QString &to, QString *failed)
+// Moves each file of user `from` whose name under user `to` is free; stops at the first file that
+// does not move and names it.
+std::optional<QString> moveFree(const Paths &paths, const QString &from, const QString &to)
 {
     const QStringList sources = paths.perUserFiles(from);
     const QStringList targets = paths.perUserFiles(to);
@@ -166,52 +166,59 @@ bool moveFree(const Paths &paths, const QString &from, const QString &to, QStrin
         const QFileInfo target(targets[i]);
         if (sources[i] == targets[i] || !QFileInfo::exists(sources[i]) || target.exists() || target.isSymLink())
             continue;
-        if (!QFile::rename(sources[i], targets[i])) {
-            if (failed)
-                *failed = sources[i];
-            return false;
-        }
+        if (!QFile::rename(sources[i], targets[i]))
+            return sources[i];
     }
-    return true;
+    return std::nullopt;
 }
 
 } // namespace
 
-bool UserSlots::moveUserFiles(const Paths &paths, const QString &from, const QString &to, QString *error)
+UserRenamed UserSlots::moveUserFiles(const Paths &paths, const QString &from, const QString &to)
 {
+    const auto refused = [&](RenameError::Code code, const QString &file, const WriteError &write = {}) {
+        return Unexpected<RenameError>{RenameError{code, from, to, file, write}};
+    };
     const QStringList sources = paths.perUserFiles(from);
     const QStringList targets = paths.perUserFiles(to);
     for (qsizetype i = 0; i < sources.size(); ++i) {
         if (sources[i] == targets[i] || !QFileInfo::exists(sources[i]))
             continue;
-        if (QFileInfo::exists(targets[i]) || QFileInfo(targets[i]).isSymLink()) {
-            if (error)
-                *error = QStringLiteral("Unter dem Namen „%1“ sind bereits Dateien gespeichert (%2). "
-                                        "Bitte einen anderen Namen wählen.")
-                             .arg(to, QFileInfo(targets[i]).fileName());
-            return false;
-        }
+        if (QFileInfo::exists(targets[i]) || QFileInfo(targets[i]).isSymLink())
+            return refused(RenameError::Code::FilesExist, targets[i]);
     }
     const FileWritten journal = AtomicFile::write(paths.benutzerUmbenennung(), Cp1252Codec::encode(QString(from + u"\r\n" + to + u"\r\n")));
-    if (!journal) {
-        if (error)
-            *error = QStringLiteral("Die Umbenennung kann nicht begonnen werden (%1). Der Name bleibt „%2“.")
-                         .arg(fileErrorText(journal.error()), from);
-        return false;
-    }
-    QString failed;
-    if (moveFree(paths, from, to, &failed))
-        return true;
+    if (!journal)
+        return refused(RenameError::Code::JournalUnwritten, paths.benutzerUmbenennung(), journal.error());
+    const std::optional<QString> failed = moveFree(paths, from, to);
+    if (!failed)
+        return {};
     undoMove(paths, from, to);
-    if (error)
-        *error = QStringLiteral("Die Datei „%1“ konnte nicht umbenannt werden. Der Name bleibt „%2“.")
-                     .arg(QFileInfo(failed).fileName(), from);
-    return false;
+    return refused(RenameError::Code::FileNotMoved, *failed);
+}
+
+QString UserSlots::renameErrorText(const RenameError &error)
+{
+    const QString file = QFileInfo(error.file).fileName();
+    switch (error.code) {
+    case RenameError::Code::FilesExist:
+        return QStringLiteral("Unter dem Namen „%1“ sind bereits Dateien gespeichert (%2). Bitte einen anderen Namen wählen.")
+            .arg(error.to, file);
+    case RenameError::Code::JournalUnwritten:
+        return QStringLiteral("Die Umbenennung kann nicht begonnen werden (%1). Der Name bleibt „%2“.")
+            .arg(fileErrorText(error.write), error.from);
+    case RenameError::Code::NamesUnwritten:
+        return QStringLiteral("Der neue Name konnte nicht gespeichert werden (%1). Der Name bleibt „%2“.")
+            .arg(fileErrorText(error.write), error.from);
+    case RenameError::Code::FileNotMoved:
+        break;
+    }
+    return QStringLiteral("Die Datei „%1“ konnte nicht umbenannt werden. Der Name bleibt „%2“.").arg(file, error.from);
 }
 
 void UserSlots::undoMove(const Paths &paths, const QString &from, const QString &to)
 {
-    if (moveFree(paths, to, from, nullptr))
+    if (!moveFree(paths, to, from))
         endMove(paths);
 }
 
@@ -241,11 +248,10 @@ std::optional<UserSlots::Move> UserSlots::finishInterruptedMove(const Paths &pat
     // The names on disk decide: the files go where the next start looks for them.
     const bool renamed = std::find(namesOnDisk.begin(), namesOnDisk.end(), cut->to) != namesOnDisk.end();
     const Move done = renamed ? *cut : Move{cut->to, cut->from};
-    QString failed;
-    if (moveFree(paths, done.from, done.to, &failed))
-        endMove(paths);
+    if (const std::optional<QString> failed = moveFree(paths, done.from, done.to))
+        qWarning("Benutzer: %s kann nicht umbenannt werden", qUtf8Printable(*failed));
     else
-        qWarning("Benutzer: %s kann nicht umbenannt werden", qUtf8Printable(failed));
+        endMove(paths);
     return done;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Paths.h"
+#include "record/AtomicFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +10,23 @@
 #include <optional>
 
 namespace kd {
+
+// Why a user's files did not take a new name; nothing moved then.
+struct RenameError
+{
+    enum class Code {
+        FilesExist,      // `file`: a file of the new name is there already
+        JournalUnwritten, // `write`: the note of the rename under way could not be written
+        FileNotMoved,    // `file` did not move
+        NamesUnwritten,  // `write`: the new name could not be written
+    };
+    Code code = Code::FileNotMoved;
+    QString from; // the name that stays
+    QString to;
+    QString file;
+    WriteError write;
+};
+using UserRenamed = Expected<void, RenameError>;
 
 struct ProgramState;
 
@@ -46,12 +64,14 @@ public:
     static QString duplicateMessage(const QString &name, bool german);
 
     // Moves every file of user `from` to the names of user `to`. Nothing moves when one of the
-    // target files exists already or a move fails (the moved ones are moved back); `error`
-    // then says why in German. The move is all or nothing across a crash as well: a journal
+    // target files exists already or a move fails (the moved ones are moved back); the error
+    // then says why (renameErrorText words it). The move is all or nothing across a crash as well: a journal
     // naming both names is written first and stays until the caller has the new names on disk
     // (endMove) or has moved the files back (undoMove); the next start finishes or undoes a
     // move that the journal still names (finishInterruptedMove).
-    [[nodiscard]] static bool moveUserFiles(const Paths &paths, const QString &from, const QString &to, QString *error);
+    [[nodiscard]] static UserRenamed moveUserFiles(const Paths &paths, const QString &from, const QString &to);
+    // The words for a rename that did not happen, in German.
+    static QString renameErrorText(const RenameError &error);
     static void undoMove(const Paths &paths, const QString &from, const QString &to);
     static void endMove(const Paths &paths);
     // The move a killed program left half done, as its journal names it; none when there is none.

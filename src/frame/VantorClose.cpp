@@ -191,7 +191,7 @@ bool endeJa(AppContext &ctx)
     keepNotes(ctx);
 
     const DateiSpeichernUnter::Result result = DateiSpeichernUnter::speichern(ctx);
-    if (const Prompt sideFiles = DateiSpeichernUnter::sideFileMessage(result); !sideFiles.text.isEmpty())
+    if (const Prompt sideFiles = DateiSpeichernUnter::sideFileMessage(result, s.language); !sideFiles.text.isEmpty())
         ctx.asker.ask(sideFiles);
     if (result.ok()) {
         // The last-file pair names the file only once it was written.

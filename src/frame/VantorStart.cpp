@@ -6,6 +6,7 @@
 #include "session/MainWindow.h"
 #include "frame/AutosaveFiles.h"
 #include "frame/DateiOeffnen.h"
+#include "frame/ProgramStart.h"
 #include "frame/RecoveryOffer.h"
 #include "frame/SettingsWrites.h"
 #include "frame/UserChange.h"
@@ -123,6 +124,8 @@ void VantorStart::readConfiguration()
 {
     ProgramState &s = m_ctx.state;
     const Paths &paths = m_ctx.paths();
+    // A folder the program cannot write into is named before the files it refuses.
+    ProgramStart::tellFolderProblems(m_ctx);
 
     // version.dat: the update state is kept, the version values are this program's own.
     VersionDat version;

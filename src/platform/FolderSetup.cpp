@@ -6,31 +6,66 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <optional>
+#include <utility>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kd {
 
 namespace {
 
-constexpr QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+using Folder = FolderProblem::Folder;
+using Code = FolderProblem::Code;
 
-// Creates one folder (and what leads to it) and makes it owner-only when it is ours.
-bool makeOwnerOnlyFolder(const QString &folder)
+// Makes the folder and what leads to it; 0, or the system's reason for the first step that
+// failed.
+int makePath(const QString &folder, mode_t mode)
 {
-    const QFileInfo before(folder);
-    if (!before.exists()) {
-        const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
-        if (!QDir().mkpath(parent) || !QDir().mkdir(QDir::cleanPath(folder), ownerOnly))
-            return false;
+    const QString clean = QDir::cleanPath(folder);
+    struct stat st;
+    const QByteArray name = QFile::encodeName(clean);
+    if (::stat(name.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean) {
+        if (const int why = makePath(parent, 0777))
+            return why;
     }
-    const QFileInfo info(folder);
-    if (!info.isDir() || info.ownerId() != ::geteuid())
-        return false;
-    constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
-                                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-    if ((info.permissions() & others) && !QFile::setPermissions(folder, ownerOnly))
-        return false;
-    return info.isWritable();
+    if (::mkdir(name.constData(), mode) != 0 && errno != EEXIST)
+        return errno;
+    return 0;
+}
+
+FolderProblem problem(Folder folder, Code code, const QString &path, int systemError = 0)
+{
+    return FolderProblem{folder, code, path, systemError};
+}
+
+// Makes one folder (and what leads to it) and checks that the program can write into it; an
+// owner-only folder is made so, and made so again when it is ours.
+std::optional<FolderProblem> makeFolder(Folder kind, const QString &folder, bool ownerOnly)
+{
+    const QString clean = QDir::cleanPath(folder);
+    if (const int why = makePath(clean, ownerOnly ? 0700 : 0777)) {
+        return problem(kind, why == ENOTDIR && QFileInfo::exists(clean) ? Code::NotAFolder : Code::NotMade, folder,
+                       why);
+    }
+    const QFileInfo info(clean);
+    if (!info.isDir())
+        return problem(kind, Code::NotAFolder, folder);
+    if (ownerOnly) {
+        if (info.ownerId() != ::geteuid())
+            return problem(kind, Code::NotOwned, folder);
+        constexpr QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                              | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        if (info.permissions() & others)
+            QFile::setPermissions(clean, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    if (::access(QFile::encodeName(clean).constData(), W_OK | X_OK) != 0)
+        return problem(kind, Code::Unwritable, folder, errno);
+    return std::nullopt;
 }
 
 } // namespace
@@ -54,44 +89,66 @@ QStringList FolderSetup::programDataCandidates() const
     return candidates;
 }
 
-bool FolderSetup::prepareProgramDataFolder(const QString &folder)
+QList<FolderProblem> FolderSetup::prepareProgramDataFolder(const QString &folder)
 {
-    const bool made = makeOwnerOnlyFolder(folder);
-    // Both subfolders are attempted even when one fails, so a later candidate is not needed
-    // only because "dt/" was missing.
-    const bool temp = makeOwnerOnlyFolder(folder + u"temp");
-    const bool dt = makeOwnerOnlyFolder(folder + u"dt");
-    return made && temp && dt;
+    QList<FolderProblem> problems;
+    // Both subfolders are attempted even when one fails, so that every fault is told at once.
+    const std::pair<Folder, QString> folders[] = {
+        {Folder::ProgramData, folder}, {Folder::Temp, folder + u"temp/"}, {Folder::Dt, folder + u"dt/"}};
+    for (const auto &[kind, path] : folders) {
+        if (const std::optional<FolderProblem> found = makeFolder(kind, path, true))
+            problems << *found;
+    }
+    return problems;
 }
 
-Paths FolderSetup::run(int *chosen) const
+bool FolderSetup::holdsSettings(const QString &folder)
+{
+    Paths::Roots roots;
+    roots.programData = folder;
+    const Paths paths(roots);
+    for (const QString &file : {paths.vantorCfg(), paths.userCfg(), paths.mainCfg()}) {
+        if (QFileInfo(file).isFile())
+            return true;
+    }
+    return false;
+}
+
+FolderChoice FolderSetup::run() const
 {
     QStringList candidates = programDataCandidates();
     if (candidates.isEmpty())
         candidates << QDir::homePath() + u"/.local/" + Paths::folderName() + u'/';
-    int index = -1;
-    for (int i = 0; i < candidates.size(); ++i) {
-        const bool usable = prepareProgramDataFolder(candidates[i]);
-        if (usable || i == candidates.size() - 1) {
-            index = i;
-            break;
+    FolderChoice choice;
+    for (int i = 0; i < candidates.size() && choice.chosen < 0; ++i) {
+        if (holdsSettings(candidates[i]))
+            choice.chosen = i;
+    }
+    if (choice.chosen >= 0) {
+        choice.problems = prepareProgramDataFolder(candidates[choice.chosen]);
+    } else {
+        for (int i = 0; i < candidates.size(); ++i) {
+            choice.problems = prepareProgramDataFolder(candidates[i]);
+            if (choice.problems.isEmpty() || i == candidates.size() - 1) {
+                choice.chosen = i;
+                break;
+            }
         }
     }
-    if (chosen)
-        *chosen = index;
 
     Paths::Roots roots;
     roots.documents = m_folders.path(SpecialFolder::Documents);
     if (roots.documents.isEmpty())
         roots.documents = QDir::homePath();
-    roots.programData = candidates.value(index);
+    roots.programData = candidates.value(choice.chosen);
     roots.config = m_folders.path(SpecialFolder::Config);
     roots.dataHome = m_folders.path(SpecialFolder::DataHome);
     roots.runtime = m_folders.path(SpecialFolder::Runtime);
     roots.systemConfig = m_folders.systemConfigFolders();
-    const Paths paths(roots);
-    QDir().mkpath(paths.datenOrdner());
-    return paths;
+    choice.paths = Paths(roots);
+    if (const std::optional<FolderProblem> data = makeFolder(Folder::Data, choice.paths.datenOrdner(), false))
+        choice.problems << *data;
+    return choice;
 }
 
 } // namespace kd

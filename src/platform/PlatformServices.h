@@ -2,6 +2,7 @@
 
 #include "platform/Autostart.h"
 #include "platform/Desktop.h"
+#include "platform/FolderSetup.h"
 #include "platform/FileTypeRegistration.h"
 #include "platform/InstallationSettings.h"
 #include "platform/OnlineState.h"
@@ -23,6 +24,8 @@ namespace kd {
 struct PlatformServices
 {
     Paths paths;
+    // What the start found wrong with the folders it chose; the main window's start tells it.
+    QList<FolderProblem> folderProblems;
     InstallationSettings settings;
     std::unique_ptr<Desktop> desktop;
     std::unique_ptr<OnlineState> onlineState;

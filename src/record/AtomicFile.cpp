@@ -1,6 +1,7 @@
 #include "record/AtomicFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -36,6 +37,18 @@ QString finalPath(const QString &path)
 
 // A temporary is stale when nobody holds its lock: every write keeps its temporary locked from
 // creation until the rename, and the system drops the lock of a killed process.
+void removeIfStale(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(file.constData());
+    ::close(fd);
+}
+
 void removeStaleTemporaries(const QString &path)
 {
     const QFileInfo target(path);
@@ -43,18 +56,23 @@ void removeStaleTemporaries(const QString &path)
     const QDir folder = target.dir();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : names) {
-        if (!name.startsWith(prefix))
-            continue;
-        const QByteArray file = QFile::encodeName(folder.filePath(name));
-        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-        if (fd < 0)
-            continue;
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            ::unlink(file.constData());
-        ::close(fd);
+        if (name.startsWith(prefix))
+            removeIfStale(folder.filePath(name));
     }
+}
+
+// ".<name>.kd-<base 36 number>", as temporaryPrefix and replace() name them.
+bool isTemporaryName(const QString &name)
+{
+    const qsizetype mark = name.lastIndexOf(u".kd-");
+    if (!name.startsWith(u'.') || mark < 2 || mark + 4 == name.size())
+        return false;
+    for (qsizetype i = mark + 4; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z')))
+            return false;
+    }
+    return true;
 }
 
 bool writeAll(int fd, QByteArrayView bytes)
@@ -120,6 +138,17 @@ FileWritten replace(const QString &path, const std::function<bool(int fd)> &fill
 }
 
 } // namespace
+
+void AtomicFile::removeStaleTemporariesIn(const QString &folder, Subfolders subfolders)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                    subfolders == Subfolders::Included ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (isTemporaryName(it.fileName()))
+            removeIfStale(path);
+    }
+}
 
 QString AtomicFile::temporaryPrefix(const QString &path)
 {

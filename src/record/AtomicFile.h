@@ -44,6 +44,12 @@ namespace AtomicFile {
 // opens it. Otherwise the error says why.
 [[nodiscard]] Expected<void, ReadError> isRegularFile(const QString &path);
 
+// Removes the temporaries that killed writes left in the folder (and its subfolders, where
+// told), found by their names; a temporary that a running write holds stays. Links are not
+// followed.
+enum class Subfolders { Excluded, Included };
+void removeStaleTemporariesIn(const QString &folder, Subfolders subfolders = Subfolders::Excluded);
+
 // The temporaries a write of `path` uses: hidden, beside the file, named after it.
 QString temporaryPrefix(const QString &path);
 

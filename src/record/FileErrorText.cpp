@@ -116,4 +116,43 @@ QString fileErrorText(const WriteError &error)
     return QStringLiteral("%1: %2").arg(path, systemErrorText(error.systemError));
 }
 
+QString englishFileErrorText(const WriteError &error)
+{
+    const QString &path = error.path;
+    switch (error.code) {
+    case WriteError::Code::NotRegular:
+        return QStringLiteral("%1 is not a regular file").arg(path);
+    case WriteError::Code::Missing:
+        return QStringLiteral("%1: The file does not exist").arg(path);
+    case WriteError::Code::Damaged:
+        return QStringLiteral("%1 is damaged and is not overwritten").arg(path);
+    case WriteError::Code::NoName:
+        return QStringLiteral("The name of the file to save to is missing.");
+    case WriteError::Code::TooLarge:
+        return QStringLiteral("The text is too long (more than %1) and is not saved. Please shorten it.")
+            .arg(sizeText(error.limit));
+    case WriteError::Code::Cancelled:
+        return QStringLiteral("cancelled");
+    case WriteError::Code::Failed:
+        break;
+    }
+    switch (error.systemError) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("%1: Access denied").arg(path);
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("%1: No space left on the disk").arg(path);
+    case ENOENT:
+        return QStringLiteral("%1: The folder does not exist").arg(path);
+    case EROFS:
+        return QStringLiteral("%1: The disk is write-protected").arg(path);
+    case EISDIR:
+        return QStringLiteral("%1: A folder stands there").arg(path);
+    default:
+        break;
+    }
+    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error.systemError)));
+}
+
 } // namespace kd

@@ -20,6 +20,8 @@ QString fileErrorText(const ReadError &error);
 QString unreadableFileText(const ReadError &error);
 // "<path>: Kein Speicherplatz mehr auf dem Datenträger", "<path> ist keine gewöhnliche Datei", ...
 QString fileErrorText(const WriteError &error);
+// The same in English, for the messages of the English interface: "<path>: Access denied", ...
+QString englishFileErrorText(const WriteError &error);
 // A limit as the messages give it: "4 MB", "64 KB", "100 Bytes".
 QString sizeText(qint64 bytes);
 // The system's reason (an errno) in German; the system's own text only for the rare ones.

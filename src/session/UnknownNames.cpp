@@ -1,23 +1,17 @@
 #include "session/UnknownNames.h"
 
 #include <QDebug>
-
-#include <utility>
+#include <QLoggingCategory>
 
 namespace kd::UnknownNames {
 
 namespace {
 
-QStringList &noted()
-{
-    static QStringList list;
-    return list;
-}
+Q_LOGGING_CATEGORY(unknownNames, categoryName, QtWarningMsg)
 
 void note(const QString &entry)
 {
-    noted().append(entry);
-    qWarning().noquote() << QStringLiteral("unknown name:") << entry;
+    qCWarning(unknownNames).noquote() << QStringLiteral("unknown name:") << entry;
 }
 
 } // namespace
@@ -30,11 +24,6 @@ void noteControl(const QString &window, const QString &control)
 void noteWindow(const QString &name)
 {
     note(QStringLiteral("window ") + name);
-}
-
-QStringList take()
-{
-    return std::exchange(noted(), QStringList());
 }
 
 } // namespace kd::UnknownNames

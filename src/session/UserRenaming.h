@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/Expected.h"
+
 #include <QString>
 
 namespace kd {
@@ -10,12 +12,17 @@ namespace kd {
 class UserRenaming
 {
 public:
+    // Why the name was not taken, in the users window's words (German): the users' rule, files
+    // of that name, files that did not move. Empty when the user has the name already or another
+    // user has it: nothing to tell.
+    struct Refusal
+    {
+        QString reason;
+    };
+
     virtual ~UserRenaming() = default;
-    // True when user `slot` (1 to 5) now has the name; the current user follows a renamed one.
-    // Otherwise `refusal` says why, in German, when the name itself could not be taken (the
-    // users' rule, files of that name); it stays empty when the user has the name already or
-    // another user has it.
-    virtual bool renameUser(int slot, const QString &name, QString *refusal = nullptr) = 0;
+    // User `slot` (1 to 5) now has the name (the current user follows a renamed one), or why not.
+    virtual Expected<void, Refusal> renameUser(int slot, const QString &name) = 0;
 };
 
 } // namespace kd

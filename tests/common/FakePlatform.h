@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PlatformServices.h"
+#include "platform/SystemFolders.h"
 
 #include <QList>
 #include <QString>
@@ -97,6 +98,35 @@ public:
 };
 
 // Services over a folder of the test (see Paths::underRoot) with fakes that touch nothing.
+// The system's folders below one folder, as Paths::underRoot lays them out: the first
+// program-data candidate is the one of underRoot, the others are "config" and "local".
+class RootSystemFolders : public SystemFolders
+{
+public:
+    explicit RootSystemFolders(const QString &root) : m_root(root) {}
+    QString path(SpecialFolder folder) const override
+    {
+        switch (folder) {
+        case SpecialFolder::Documents:
+            return m_root + u"/Documents";
+        case SpecialFolder::ProgramData:
+        case SpecialFolder::DataHome:
+            return m_root + u"/data";
+        case SpecialFolder::CommonAppData:
+        case SpecialFolder::Config:
+            return m_root + u"/config";
+        case SpecialFolder::UserAppData:
+            return m_root + u"/local";
+        case SpecialFolder::Runtime:
+            return m_root + u"/runtime";
+        }
+        return {};
+    }
+
+private:
+    QString m_root;
+};
+
 inline PlatformServices fakePlatform(const QString &root, bool online = true)
 {
     PlatformServices services;

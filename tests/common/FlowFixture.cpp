@@ -4,7 +4,7 @@
 
 #include "FakePlatform.h"
 
-#include "session/UnknownNames.h"
+#include "UnknownNamesLog.h"
 #include "session/WindowNames.h"
 
 #include <QDir>
@@ -14,12 +14,18 @@ namespace kd::test {
 
 FlowFixture::FlowFixture(const Options &options)
 {
-    UnknownNames::take();
+    UnknownNamesLog::watch();
+    UnknownNamesLog::take();
     root = options.root.isEmpty() ? dir.path() : options.root;
     if (options.fakeServices)
         platform = fakePlatform(root);
     else
         platform.paths = Paths::underRoot(root);
+    if (options.chooseFolders) {
+        const FolderChoice chosen = FolderSetup(RootSystemFolders(root)).run();
+        platform.paths = chosen.paths;
+        platform.folderProblems = chosen.problems;
+    }
     if (options.makeFolders) {
         for (const QString &folder : {paths().datenOrdner(), paths().dtOrdner(), paths().tempOrdner()})
             QDir().mkpath(folder);
@@ -43,7 +49,7 @@ FlowFixture::~FlowFixture()
 {
     // The closing handlers use the log and the state, so the windows go first.
     windows.unloadAll();
-    const QStringList unknown = UnknownNames::take();
+    const QStringList unknown = UnknownNamesLog::take();
     if (!unknown.isEmpty() && !QTest::currentTestFailed()) {
         const QByteArray text = "unknown names reached: " + unknown.join(u", ").toUtf8();
         QTest::qFail(text.constData(), __FILE__, __LINE__);

@@ -38,6 +38,9 @@ struct FlowFixture
         // The program's files below this folder instead of a fresh temporary one: a program
         // started again over what an earlier run (or a killed process) left.
         QString root = {};
+        // The folders chosen as the program's start chooses them (FolderSetup over the
+        // system folders below the root, RootSystemFolders), with what it found wrong.
+        bool chooseFolders = false;
     };
 
     FlowFixture() : FlowFixture(Options()) {}

@@ -43,7 +43,11 @@ struct ProgramFixture : FlowFixture
 {
     // `root`: the files of an earlier run, as for a program started again; empty: a first start.
     explicit ProgramFixture(const QString &root = QString())
-        : FlowFixture(programOptions(root))
+        : ProgramFixture(programOptions(root))
+    {
+    }
+    explicit ProgramFixture(const Options &options)
+        : FlowFixture(options)
     {
         QDir().mkpath(paths().programmDatenOrdner() + u"temp");
     }

@@ -115,4 +115,21 @@ void SmallDisk::makeRoomWhenAsked(QueuedAsker &asker)
     };
 }
 
+ReadOnlyFolder::ReadOnlyFolder(const QString &folder)
+    : m_folder(folder)
+{
+    const QByteArray name = QFile::encodeName(folder);
+    if (::mount(name.constData(), name.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return;
+    m_mounted = ::mount(nullptr, name.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    if (!m_mounted)
+        ::umount2(name.constData(), MNT_DETACH);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder()
+{
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+}
+
 } // namespace kd::test

@@ -39,4 +39,22 @@ private:
     bool m_mounted = false;
 };
 
+// The folder mounted over itself read-only for the life of the object: writes into it fail with
+// "read-only file system", for root too. mounted() is false where the process has no mounts of
+// its own.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder &) = delete;
+    ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
 } // namespace kd::test

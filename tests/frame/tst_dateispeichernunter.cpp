@@ -275,7 +275,7 @@ private Q_SLOTS:
 
         const auto saved = saveCurrent(f);
         QCOMPARE(saved.outcome, Outcome::Saved);
-        QCOMPARE(DateiSpeichernUnter::sideFileMessage(saved).text,
+        QCOMPARE(DateiSpeichernUnter::sideFileMessage(saved, f.state.language).text,
                  u"Die Bewerbungsdaten wurden gespeichert:\r\n" + path
                      + u"\r\n\r\nDiese zugehörigen Dateien konnten nicht gespeichert werden:\r\n- Notizen: " + notes
                      + u" ist keine gewöhnliche Datei\r\n- Grunddaten: " + basicData + u" ist keine gewöhnliche Datei");
@@ -287,6 +287,17 @@ private Q_SLOTS:
         QCOMPARE(DateiSpeichernUnter::failureMessage(failed, f.state.language).text,
                  u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + path + u"\r\n\r\n" + path
                      + u" ist keine gewöhnliche Datei\r\n\r\nBitte wählen Sie einen anderen Dateinamen oder Ordner.");
+
+        // The English interface tells the same in English, the reasons too.
+        f.state.language.setEingabeSprache(u"EN"_s);
+        f.state.language.SpracheEinstellenSub();
+        QCOMPARE(DateiSpeichernUnter::sideFileMessage(saved, f.state.language).text,
+                 u"The application data were saved:\r\n" + path
+                     + u"\r\n\r\nThese files that belong to it could not be saved:\r\n- Notes: " + notes
+                     + u" is not a regular file\r\n- Basic data: " + basicData + u" is not a regular file");
+        QCOMPARE(DateiSpeichernUnter::failureMessage(failed, f.state.language).text,
+                 u"The application data could not be saved:\r\n" + path + u"\r\n\r\n" + path
+                     + u" is not a regular file\r\n\r\nPlease choose another file name or folder.");
     }
 
     void failedSaveStartsNoNewApplication()

@@ -49,9 +49,10 @@ private Q_SLOTS:
                  QStringList({home + u"/.local/share/Karvolindexamora/", home + u"/.config/Karvolindexamora/",
                               home + u"/.local/Karvolindexamora/"}));
 
-        int chosen = -1;
-        const Paths paths = setup.run(&chosen);
-        QCOMPARE(chosen, 0);
+        const FolderChoice choice = setup.run();
+        const Paths &paths = choice.paths;
+        QCOMPARE(choice.chosen, 0);
+        QVERIFY(choice.problems.isEmpty());
         QCOMPARE(paths.programmDatenOrdner(), QString(home + u"/.local/share/Karvolindexamora/"));
         QCOMPARE(paths.datenOrdner(), QString(home + u"/Documents/Karvolindexamora/"));
         QVERIFY(QFileInfo(paths.datenOrdner()).isDir());
@@ -91,10 +92,51 @@ private Q_SLOTS:
         for (const QString &folder : blocked)
             block(dir.filePath(folder));
 
-        int index = -1;
-        const Paths paths = FolderSetup(folders).run(&index);
-        QCOMPARE(index, chosen);
-        QCOMPARE(paths.programmDatenOrdner(), QString(dir.filePath(QStringLiteral("abc").mid(chosen, 1)) + u"/Karvolindexamora/"));
+        const FolderChoice choice = FolderSetup(folders).run();
+        QCOMPARE(choice.chosen, chosen);
+        QCOMPARE(choice.paths.programmDatenOrdner(), QString(dir.filePath(QStringLiteral("abc").mid(chosen, 1)) + u"/Karvolindexamora/"));
+        // A first start passes over what it cannot use without a word; only the last, taken
+        // untested, tells what it refuses.
+        QCOMPARE(choice.problems.isEmpty(), blocked.size() < 3);
+    }
+
+    // A candidate with the settings of an earlier run is kept, whatever is wrong with it (a
+    // later one, even a usable one, would show a fresh program): its faults are told instead.
+    void folderWithSettingsIsNeverPassedOver_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<int>("folder");
+        QTest::newRow("dt") << QStringLiteral("a/Karvolindexamora/dt") << int(FolderProblem::Folder::Dt);
+        QTest::newRow("temp") << QStringLiteral("a/Karvolindexamora/temp") << int(FolderProblem::Folder::Temp);
+        QTest::newRow("data folder") << QStringLiteral("docs/Karvolindexamora") << int(FolderProblem::Folder::Data);
+        QTest::newRow("documents") << QStringLiteral("docs") << int(FolderProblem::Folder::Data);
+    }
+    void folderWithSettingsIsNeverPassedOver()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(int, folder);
+        QTemporaryDir dir;
+        FakeFolders folders;
+        folders.m_paths[int(SpecialFolder::Documents)] = dir.filePath(QStringLiteral("docs"));
+        folders.m_paths[int(SpecialFolder::ProgramData)] = dir.filePath(QStringLiteral("a"));
+        folders.m_paths[int(SpecialFolder::CommonAppData)] = dir.filePath(QStringLiteral("b"));
+        // The second candidate holds settings too: the first one's come first.
+        for (const QString &candidate : {QStringLiteral("a"), QStringLiteral("b")}) {
+            QVERIFY(QDir().mkpath(dir.filePath(candidate + u"/Karvolindexamora")));
+            QFile cfg(dir.filePath(candidate + u"/Karvolindexamora/user.cfg"));
+            QVERIFY(cfg.open(QIODevice::WriteOnly));
+        }
+        block(dir.filePath(blocked));
+
+        const FolderChoice choice = FolderSetup(folders).run();
+        QCOMPARE(choice.chosen, 0);
+        QCOMPARE(choice.problems.size(), 1);
+        const FolderProblem &problem = choice.problems.first();
+        QCOMPARE(int(problem.folder), folder);
+        QVERIFY2(QDir::cleanPath(problem.path).startsWith(dir.filePath(blocked)), qPrintable(problem.path));
+        QVERIFY(problem.code == FolderProblem::Code::NotAFolder || problem.code == FolderProblem::Code::NotMade);
+        // Nothing made in the other candidate.
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("b/Karvolindexamora/dt"))));
     }
 
     void unresolvedFoldersAreLeftOut()
@@ -112,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder + u"temp"));
         QVERIFY(QFile::setPermissions(folder, ownerOnly | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
                                                    | QFile::ExeOther | QFile::WriteOther));
-        QVERIFY(FolderSetup::prepareProgramDataFolder(folder));
+        QVERIFY(FolderSetup::prepareProgramDataFolder(folder).isEmpty());
         QCOMPARE(QFileInfo(folder).permissions() & (ownerOnly | groupAndOthers), ownerOnly);
         QCOMPARE(QFileInfo(folder + u"temp").permissions() & (ownerOnly | groupAndOthers), ownerOnly);
     }

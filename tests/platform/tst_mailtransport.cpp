@@ -50,6 +50,18 @@ QByteArray wholeMail(const ComposedMail &mail)
     }
 }
 
+// The bytes this process has read from files and pipes so far (the system's count).
+qint64 bytesReadByTheProcess()
+{
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
 
 MailMessage simpleMessage()
 {
@@ -257,6 +269,38 @@ private Q_SLOTS:
         if (!lines.isEmpty())
             QCOMPARE(whole.count(lines), qsizetype(2));
         QVERIFY(whole.endsWith("--\r\n"));
+    }
+
+    // An attachment goes out a piece at a time: however large it is, no read of the stream
+    // takes more than a piece of it from the file, so a mail of 50 MB needs no 50 MB of memory.
+    void attachmentIsReadAPieceAtATime()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Zeugnisse.pdf"_s);
+        constexpr int size = 8 * 1024 * 1024;
+        QVERIFY(AtomicFile::write(file, noise(size)));
+        MailMessage m = simpleMessage();
+        m.attachments = {file};
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
+        QVERIFY(mail);
+        QVERIFY2(bytesReadByTheProcess() >= 0, "the system counts no reads here");
+
+        MailStream stream(*mail);
+        char buffer[4096];
+        qint64 largest = 0;
+        qint64 sent = 0;
+        for (;;) {
+            const qint64 before = bytesReadByTheProcess();
+            const qint64 n = stream.read(buffer, sizeof buffer);
+            // The count's own read of /proc is some hundred bytes.
+            largest = std::max(largest, bytesReadByTheProcess() - before);
+            QVERIFY(n >= 0);
+            if (n == 0)
+                break;
+            sent += n;
+        }
+        QCOMPARE(sent, mail->size());
+        QVERIFY2(largest < 256 * 1024, qPrintable(QString::number(largest)));
     }
 
     // A transfer that moves is never cut off, however long it takes: only a transfer that stands

@@ -1,6 +1,6 @@
 #include "FlowFixture.h"
 
-#include "session/UnknownNames.h"
+#include "UnknownNamesLog.h"
 
 #include <QTest>
 
@@ -37,13 +37,13 @@ private Q_SLOTS:
         QVERIFY(!f.windows.load(u"Lebenslauf_Assi"_s));
         QTest::ignoreMessage(QtWarningMsg, "unknown name: window Lebenslauf_Assi");
         f.windows.unload(u"Lebenslauf_Assi"_s);
-        QCOMPARE(UnknownNames::take(), QStringList({u"Vantor.Gibtsnicht"_s, u"Vantor.Gibtsnicht"_s,
+        QCOMPARE(UnknownNamesLog::take(), QStringList({u"Vantor.Gibtsnicht"_s, u"Vantor.Gibtsnicht"_s,
                                                     u"window Lebenslauf_Assi"_s, u"window Lebenslauf_Assi"_s}));
 
         // Known names pass unnoted, also a window of the program this registry lacks.
         QVERIFY(!main->controlProperty(u"BorderInnen"_s, ControlProperty::Visible).isNull());
         QVERIFY(!f.windows.isLoaded(u"Einstellungen"_s));
-        QCOMPARE(UnknownNames::take(), QStringList());
+        QCOMPARE(UnknownNamesLog::take(), QStringList());
     }
 };
 

@@ -412,9 +412,11 @@ void CvPageHandlers::firstNameLeft()
     // The name becomes file names: only the users window's rule may take it, and a refused
     // name or one whose files exist leaves user 1 as it is.
     QString refusal;
-    if (PersonalDataPage::firstNameNamesFirstUser(s.record, users.Benutzer1Name, others) && m_ctx.userRenaming
-        && !m_ctx.userRenaming->renameUser(1, s.record.Vorname, &refusal) && !refusal.isEmpty()
-        && !s.wizards.VornameAbgelehntGezeigt.contains(s.record.Vorname)) {
+    if (PersonalDataPage::firstNameNamesFirstUser(s.record, users.Benutzer1Name, others) && m_ctx.userRenaming) {
+        if (const auto renamed = m_ctx.userRenaming->renameUser(1, s.record.Vorname); !renamed)
+            refusal = renamed.error().reason;
+    }
+    if (!refusal.isEmpty() && !s.wizards.VornameAbgelehntGezeigt.contains(s.record.Vorname)) {
         // Once per name while the program runs, not at every opening of the wizard.
         s.wizards.VornameAbgelehntGezeigt << s.record.Vorname;
         Prompt prompt;

@@ -241,9 +241,8 @@ bool BenutzerForm::confirm(int k)
         refusal = UserSlots::duplicateMessage(text, german());
     }
     if (problem == Paths::UserNameProblem::None && refusal.isEmpty()) {
-        QString error;
-        if (!UserChange::renameUser(m_ctx, k, s.origin, text, &error))
-            refusal = error;
+        if (const UserRenamed renamed = UserChange::renameUser(m_ctx, k, s.origin, text); !renamed)
+            refusal = UserSlots::renameErrorText(renamed.error());
     }
     if (problem != Paths::UserNameProblem::None || !refusal.isEmpty()) {
         message(refusal, Prompt::Icon::Exclamation);
@@ -372,8 +371,10 @@ void BenutzerForm::closing()
         QString refusal = UserSlots::problemMessage(Paths::userNameProblem(text), text, true);
         if (refusal.isEmpty() && m_users.nameTakenElsewhere(k, text))
             refusal = UserSlots::duplicateMessage(text, true);
-        if (refusal.isEmpty() && !UserChange::renameUser(m_ctx, k, s.origin, text, &refusal) && refusal.isEmpty())
-            refusal = QStringLiteral("Die Dateien des Benutzers konnten nicht umbenannt werden.");
+        if (refusal.isEmpty()) {
+            if (const UserRenamed renamed = UserChange::renameUser(m_ctx, k, s.origin, text); !renamed)
+                refusal = UserSlots::renameErrorText(renamed.error());
+        }
         if (!refusal.isEmpty() && german())
             message(QStringLiteral("Der Name „%1“ wurde nicht übernommen.\n%2").arg(text, refusal),
                     Prompt::Icon::Exclamation);

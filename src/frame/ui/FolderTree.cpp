@@ -5,7 +5,6 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 
-#include <utility>
 
 namespace kd {
 
@@ -17,23 +16,25 @@ FolderTree::FolderTree(const QString &name, QWidget *parent)
     m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
     // Renaming a new folder needs a writable model; nothing else edits it.
     m_model->setReadOnly(false);
-    setModel(m_model);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setDragDropMode(QAbstractItemView::NoDragDrop);
-    setHeaderHidden(true);
-    for (int column = 1; column < m_model->columnCount(); ++column)
-        hideColumn(column);
-    setMinimumSize(260, 240);
-    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
-        if (current.isValid())
-            Q_EMIT folderSelected(m_model->filePath(current));
+    // Connected before the view's own handlers, which move the current row off a row that
+    // leaves: that move is the model's doing, not the user's choice.
+    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_rowsLeaving = true; });
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, [this] {
+        m_rowsLeaving = false;
+        // A folder gone from the disk is no choice any more: the view's current row is.
+        if (!m_chosen.isEmpty() && !QFileInfo(m_chosen).isDir())
+            choose(selectedRow());
     });
-    // The model renames a folder by taking its row out and putting a new one in: the chosen
-    // folder, which the view then leaves for another, is remembered first.
-    connect(m_model, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex &parent, int first, int last) {
-        for (QModelIndex i = currentIndex(); i.isValid(); i = i.parent()) {
-            if (i.parent() == parent && i.row() >= first && i.row() <= last) {
-                m_chosenBeforeRemoval = m_model->filePath(currentIndex());
+    // The chosen folder back in the model, under its own name: selected again.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &parent, int first, int last) {
+        if (m_chosen.isEmpty() || selectedRow() == m_chosen)
+            return;
+        for (int row = first; row <= last; ++row) {
+            const QString path = m_model->filePath(m_model->index(row, 0, parent));
+            if (m_chosen == path || m_chosen.startsWith(path + u'/')) {
+                const QModelIndex index = m_model->index(m_chosen);
+                if (index.isValid())
+                    setCurrentIndex(index);
                 return;
             }
         }
@@ -43,18 +44,40 @@ FolderTree::FolderTree(const QString &name, QWidget *parent)
             [this](const QString &folder, const QString &oldName, const QString &name) {
                 const QString before = QDir(folder).filePath(oldName);
                 const QString renamed = QDir(folder).filePath(name);
-                QString chosen = selectedFolder();
-                const QString removed = std::exchange(m_chosenBeforeRemoval, QString());
-                if (removed == before || removed.startsWith(before + u'/'))
-                    chosen = renamed + removed.mid(before.size());
-                if (chosen != renamed && !chosen.startsWith(renamed + u'/'))
+                if (m_chosen != before && !m_chosen.startsWith(before + u'/'))
                     return;
+                const QString chosen = renamed + m_chosen.mid(before.size());
                 const QModelIndex index = m_model->index(chosen);
                 if (index.isValid() && index != currentIndex())
                     setCurrentIndex(index); // says so through currentChanged
                 else
-                    Q_EMIT folderSelected(chosen);
+                    choose(chosen);
             });
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setHeaderHidden(true);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        hideColumn(column);
+    setMinimumSize(260, 240);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &current) {
+        if (current.isValid() && !m_rowsLeaving)
+            choose(m_model->filePath(current));
+    });
+}
+
+QString FolderTree::selectedRow() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? m_model->filePath(current) : QString();
+}
+
+void FolderTree::choose(const QString &path)
+{
+    if (path.isEmpty() || path == m_chosen)
+        return;
+    m_chosen = path;
+    Q_EMIT folderSelected(path);
 }
 
 void FolderTree::openAt(const QString &root)
@@ -62,12 +85,12 @@ void FolderTree::openAt(const QString &root)
     m_root = QDir::cleanPath(root);
     m_model->setRootPath(m_root);
     setRootIndex(m_model->index(m_root));
+    m_chosen = selectedRow();
 }
 
 QString FolderTree::selectedFolder() const
 {
-    const QModelIndex current = currentIndex();
-    return current.isValid() ? m_model->filePath(current) : QString();
+    return m_chosen;
 }
 
 bool FolderTree::select(const QString &path)
@@ -85,7 +108,7 @@ bool FolderTree::select(const QString &path)
 
 QString FolderTree::createFolder()
 {
-    QString parentPath = selectedFolder();
+    QString parentPath = m_chosen;
     if (parentPath.isEmpty())
         parentPath = m_root;
     if (parentPath.isEmpty() || !QFileInfo(parentPath).isDir())

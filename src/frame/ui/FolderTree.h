@@ -29,9 +29,16 @@ Q_SIGNALS:
     void folderSelected(const QString &path);
 
 private:
+    QString selectedRow() const;
+    void choose(const QString &path);
+
     QFileSystemModel *m_model;
     QString m_root;
-    QString m_chosenBeforeRemoval; // while the model renames the chosen folder
+    // The chosen folder. The model takes rows out and puts them in again as it reads the disk
+    // (a rename, a listing that comes late): a chosen folder that is still on disk stays chosen
+    // while its row is away, and is selected again when the row comes back.
+    QString m_chosen;
+    bool m_rowsLeaving = false;
 };
 
 } // namespace kd

@@ -1,6 +1,7 @@
 #include "frame/ui/Main1.h"
 
 #include "session/AppContext.h"
+#include "session/IntervalTimer.h"
 #include "frame/ProgramStart.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
@@ -13,7 +14,6 @@
 #include <QTimer>
 
 #include <iterator>
-#include <numeric>
 
 namespace kd {
 
@@ -48,45 +48,47 @@ Main1::Main1(AppContext &ctx)
     setStyleSheet(QStringLiteral("QWidget#Main1 { background: #ffffff; }"));
     place(this, 0, 0, 7200, 3600);
 
-    auto *frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    place(frame, 0, 0, 6600, 3000);
-    frame->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #ddecfe; }"));
-    auto *shape = new QFrame(this);
-    shape->setObjectName(QStringLiteral("Shape1"));
-    shape->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid #1a3d6e; border-radius: 4px; }"));
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame->hide();
-    shape->hide();
+    m_frame = new QFrame(this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    place(m_frame, 0, 0, 6600, 3000);
+    m_frame->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #ddecfe; }"));
+    m_shape = new QFrame(this);
+    m_shape->setObjectName(QStringLiteral("Shape1"));
+    m_shape->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid #1a3d6e; border-radius: 4px; }"));
+    m_shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_frame->hide();
+    m_shape->hide();
 
     const QString shadow = QStringLiteral("color: #b9c8dc; font-size: 28pt; font-weight: bold;");
-    QLabel *shadow1 = titleLabel(QStringLiteral("Label11"), frame, shadow);
-    QLabel *shadow2 = titleLabel(QStringLiteral("Label12"), frame, shadow);
-    QLabel *shadow6 = titleLabel(QStringLiteral("Label61"), frame,
+    m_shadow1 = titleLabel(QStringLiteral("Label11"), m_frame, shadow);
+    m_shadow2 = titleLabel(QStringLiteral("Label12"), m_frame, shadow);
+    m_editionShadow = titleLabel(QStringLiteral("Label61"), m_frame,
                                  QStringLiteral("color: #b9c8dc; font-size: 14pt; font-style: italic;"));
-    QLabel *line1 = titleLabel(QStringLiteral("Label1"), frame,
-                               QStringLiteral("color: #1a3d6e; font-size: 28pt; font-weight: bold;"));
-    QLabel *line2 = titleLabel(QStringLiteral("Label2"), frame,
-                               QStringLiteral("color: #c0601f; font-size: 28pt; font-weight: bold;"));
-    QLabel *edition = titleLabel(QStringLiteral("Label6"), frame,
-                                 QStringLiteral("color: #4a5d78; font-size: 14pt; font-style: italic;"));
-    QLabel *version = titleLabel(QStringLiteral("VersionsnummerAnzeige"), frame,
-                                 QStringLiteral("color: #ffffff; font-size: 11pt; font-weight: bold;"));
-    version->setAlignment(Qt::AlignCenter);
-    place(line1, 500, 500, 5600, 750);
-    place(line2, 500, 1250, 5600, 750);
-    place(edition, 500, 2100, 3000, 450);
-    place(version, 5000, 2150, 900, 380);
+    m_line1 = titleLabel(QStringLiteral("Label1"), m_frame,
+                         QStringLiteral("color: #1a3d6e; font-size: 28pt; font-weight: bold;"));
+    m_line2 = titleLabel(QStringLiteral("Label2"), m_frame,
+                         QStringLiteral("color: #c0601f; font-size: 28pt; font-weight: bold;"));
+    m_edition = titleLabel(QStringLiteral("Label6"), m_frame,
+                           QStringLiteral("color: #4a5d78; font-size: 14pt; font-style: italic;"));
+    m_version = titleLabel(QStringLiteral("VersionsnummerAnzeige"), m_frame,
+                           QStringLiteral("color: #ffffff; font-size: 11pt; font-weight: bold;"));
+    m_version->setAlignment(Qt::AlignCenter);
+    place(m_line1, 500, 500, 5600, 750);
+    place(m_line2, 500, 1250, 5600, 750);
+    place(m_edition, 500, 2100, 3000, 450);
+    place(m_version, 5000, 2150, 900, 380);
     // Shadows: 40 twips higher and 60 further right; the edition's 20 higher and 40 right.
-    shadow1->setGeometry(line1->geometry().translated(Twips::toPixels(60), -Twips::toPixels(40)));
-    shadow2->setGeometry(line2->geometry().translated(Twips::toPixels(60), -Twips::toPixels(40)));
-    shadow6->setGeometry(edition->geometry().translated(Twips::toPixels(40), -Twips::toPixels(20)));
-    shadow1->lower();
-    shadow2->lower();
-    shadow6->lower();
+    m_shadow1->setGeometry(m_line1->geometry().translated(Twips::toPixels(60), -Twips::toPixels(40)));
+    m_shadow2->setGeometry(m_line2->geometry().translated(Twips::toPixels(60), -Twips::toPixels(40)));
+    m_editionShadow->setGeometry(m_edition->geometry().translated(Twips::toPixels(40), -Twips::toPixels(20)));
+    m_shadow1->lower();
+    m_shadow2->lower();
+    m_editionShadow->lower();
 
     ProgramStart::load(ctx);
 }
+
+Main1::~Main1() = default;
 
 void Main1::start(const Options &options)
 {
@@ -95,41 +97,40 @@ void Main1::start(const Options &options)
     ProgramStart::prepare(m_ctx, options.kommandozeile, QDate::currentDate());
 
     // The title, centred.
-    auto *frame = findChild<QFrame *>(QStringLiteral("Frame1"));
-    auto *shape = findChild<QFrame *>(QStringLiteral("Shape1"));
-    frame->move((width() - frame->width()) / 2, (height() - frame->height()) / 2);
-    shape->setGeometry(frame->geometry());
-    frame->show();
-    shape->show();
-    shape->raise();
-    m_controls.set(QStringLiteral("Label1"), ControlProperty::Text, ProgramStart::titleLine1(s));
-    m_controls.set(QStringLiteral("Label2"), ControlProperty::Text, ProgramStart::titleLine2(s));
-    m_controls.set(QStringLiteral("Label11"), ControlProperty::Text, ProgramStart::titleLine1(s));
-    m_controls.set(QStringLiteral("Label12"), ControlProperty::Text, ProgramStart::titleLine2(s));
-    for (const QString &shadowName : {QStringLiteral("Label11"), QStringLiteral("Label12")})
-        m_controls.set(shadowName, ControlProperty::Visible, true);
+    m_frame->move((width() - m_frame->width()) / 2, (height() - m_frame->height()) / 2);
+    m_shape->setGeometry(m_frame->geometry());
+    m_frame->show();
+    m_shape->show();
+    m_shape->raise();
+    m_line1->setText(ProgramStart::titleLine1(s));
+    m_line2->setText(ProgramStart::titleLine2(s));
+    m_shadow1->setText(ProgramStart::titleLine1(s));
+    m_shadow2->setText(ProgramStart::titleLine2(s));
+    m_shadow1->show();
+    m_shadow2->show();
 
     if (!options.animate) {
         for (int i = 0; i < 4; ++i)
             step(i);
-        m_controls.set(QStringLiteral("Frame1"), ControlProperty::Visible, false);
-        m_controls.set(QStringLiteral("Shape1"), ControlProperty::Visible, false);
+        m_frame->hide();
+        m_shape->hide();
         return;
     }
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
-    int delay = 0;
-    for (int i = 0; i < 5; ++i) {
-        delay += kPauses[i];
-        QTimer::singleShot(delay, this, [this, i] { step(i); });
-    }
-}
-
-int Main1::titleDurationMs()
-{
-    return std::accumulate(std::begin(kPauses), std::end(kPauses), 0);
+    const QString timerName = QStringLiteral("TitelTimer");
+    m_titleTimer = m_ctx.timers ? m_ctx.timers->create(timerName) : QtTimerSource().create(timerName);
+    m_titleTimer->onTimeout = [this] {
+        m_titleTimer->stop();
+        const int index = m_nextStep++;
+        if (m_nextStep < int(std::size(kPauses)))
+            m_titleTimer->start(kPauses[m_nextStep]);
+        step(index);
+    };
+    m_nextStep = 0;
+    m_titleTimer->start(kPauses[0]);
 }
 
 void Main1::step(int index)
@@ -137,26 +138,29 @@ void Main1::step(int index)
     const ProgramState &s = m_ctx.state;
     switch (index) {
     case 0:
-        m_controls.set(QStringLiteral("Label1"), ControlProperty::Visible, true);
+        m_line1->show();
         break;
     case 1:
-        m_controls.set(QStringLiteral("Label2"), ControlProperty::Visible, true);
+        m_line2->show();
         break;
     case 2:
-        m_controls.set(QStringLiteral("Label6"), ControlProperty::Text, QStringLiteral("Meridal"));
-        m_controls.set(QStringLiteral("Label61"), ControlProperty::Text, QStringLiteral("Meridal"));
-        m_controls.set(QStringLiteral("Label6"), ControlProperty::Visible, true);
-        m_controls.set(QStringLiteral("Label61"), ControlProperty::Visible, true);
+        m_edition->setText(QStringLiteral("Meridal"));
+        m_editionShadow->setText(QStringLiteral("Meridal"));
+        m_edition->show();
+        m_editionShadow->show();
         break;
-    case 3:
-        m_controls.set(QStringLiteral("VersionsnummerAnzeige"), ControlProperty::BackColor,
-                       QColor(0xC0, 0x60, 0x10));
-        m_controls.set(QStringLiteral("VersionsnummerAnzeige"), ControlProperty::Text, ProgramStart::versionNumber(s));
-        m_controls.set(QStringLiteral("VersionsnummerAnzeige"), ControlProperty::Visible, true);
+    case 3: {
+        QPalette palette = m_version->palette();
+        palette.setColor(m_version->backgroundRole(), QColor(0xC0, 0x60, 0x10));
+        m_version->setPalette(palette);
+        m_version->setAutoFillBackground(true);
+        m_version->setText(ProgramStart::versionNumber(s));
+        m_version->show();
         break;
+    }
     default:
-        m_controls.set(QStringLiteral("Frame1"), ControlProperty::Visible, false);
-        m_controls.set(QStringLiteral("Shape1"), ControlProperty::Visible, false);
+        m_frame->hide();
+        m_shape->hide();
         hide();
         {
             // The main window's start may unload this window: it runs after this handler.

@@ -3,10 +3,15 @@
 #include "session/ui/AppWindow.h"
 
 #include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
 
 namespace kd {
 
 struct AppContext;
+class IntervalTimer;
 
 // The start window: a short animated title, then the main window. It reads "main.cfg", sets
 // the interface language and the version values and keeps the command line (ProgramStart); the
@@ -27,6 +32,7 @@ public:
     };
 
     explicit Main1(AppContext &ctx);
+    ~Main1() override;
 
     // Runs the start: the values of the start window and the title. With the animation the main
     // window follows by itself once the title has run; without it the caller goes on with
@@ -35,13 +41,23 @@ public:
 
     // Shows the main window, runs its start sequence and unloads the start window.
     static void showMainWindow(AppContext &ctx, const std::function<void(int)> &pause = {});
-    // How long the animated title runs before the main window follows, ms.
-    static int titleDurationMs();
 
 private:
     void step(int index);
 
     Options m_options;
+    QFrame *m_frame;
+    QFrame *m_shape;
+    QLabel *m_line1;
+    QLabel *m_line2;
+    QLabel *m_shadow1;
+    QLabel *m_shadow2;
+    QLabel *m_edition;
+    QLabel *m_editionShadow;
+    QLabel *m_version;
+    // The title's steps, one after the other, on the context's timers.
+    std::unique_ptr<IntervalTimer> m_titleTimer;
+    int m_nextStep = 0;
 };
 
 } // namespace kd

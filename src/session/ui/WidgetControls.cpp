@@ -183,9 +183,12 @@ namespace {
 // The index is made in one walk at the first look-up. A name found is trusted while its object
 // lives under the window with that name; a name not found (a control made since, or one renamed
 // or deleted) makes the index again. A window's names are its own: none stands twice.
-class NameIndex
+// The index belongs to its window, as a child object of it, and goes with it.
+class NameIndex : public QObject
 {
 public:
+    explicit NameIndex(QWidget *root) : QObject(root) {}
+
     QObject *find(QWidget *root, const QString &name)
     {
         if (QObject *known = valid(root, name, m_objects.value(name)))
@@ -249,16 +252,15 @@ private:
     QHash<QString, QPointer<QObject>> m_actions;
 };
 
-// The index of every window that was asked for a name, until the window is gone.
+// The window's index, made at its first look-up.
 NameIndex &nameIndex(QWidget *root)
 {
-    static QHash<const QWidget *, NameIndex> indexes;
-    auto it = indexes.find(root);
-    if (it == indexes.end()) {
-        it = indexes.insert(root, NameIndex());
-        QObject::connect(root, &QObject::destroyed, qApp, [root] { indexes.remove(root); });
-    }
-    return *it;
+    static constexpr char property[] = "kdNameIndex";
+    if (auto *known = dynamic_cast<NameIndex *>(root->property(property).value<QObject *>()))
+        return *known;
+    auto *index = new NameIndex(root);
+    root->setProperty(property, QVariant::fromValue(static_cast<QObject *>(index)));
+    return *index;
 }
 
 } // namespace

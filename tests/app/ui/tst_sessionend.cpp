@@ -226,16 +226,13 @@ private Q_SLOTS:
         options.animate = true;
         QPointer<Main1> title = p.windows.load<Main1>(WindowNames::Main1);
         QVERIFY(title);
-        QElapsedTimer running;
-        running.start();
         title->start(options);
         QVERIFY(std::raise(SIGTERM) == 0);
         QTRY_COMPARE_WITH_TIMEOUT(p.endProgramCalls, 1, 2000);
         QVERIFY(title.isNull());
-        // A step of the title that outlived the end would have run by the end of the title's
-        // time (timers of seconds are coarse, up to 5 % late), and what it queued after it.
-        const qint64 titleEnd = qint64(Main1::titleDurationMs()) * 105 / 100 + 100;
-        QTest::qWait(int(std::max<qint64>(0, titleEnd - running.elapsed())));
+        // A step of the title that outlived the end would run within the title's time (its
+        // steps run on the fixture's clock), and what it queued after it.
+        p.timers.advance(60000);
         workOffQueue();
         QVERIFY(!p.windows.isLoaded(WindowNames::Vantor));
         QVERIFY(!p.windows.isLoaded(WindowNames::Main1));

@@ -540,6 +540,35 @@ private Q_SLOTS:
         QCOMPARE(first->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     }
 
+    // The box left for another window keeps its highlight, as it would get the focus back; when
+    // the wizard comes back with the focus in another box, the one highlighted before returns to
+    // normal: only the box with the focus is ever highlighted.
+    void onlyTheFocusedBoxIsHighlightedAfterAnotherWindow()
+    {
+        Program p;
+        LebenAssi *w = p.openStep(0);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *second = child<QLineEdit>(w, u"NameBox"_s);
+        const QColor highlight(0xFF, 0xFF, 0xC0);
+        second->setFocus();
+        QCOMPARE(second->palette().color(QPalette::Base), highlight);
+
+        QWidget other;
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QCOMPARE(second->palette().color(QPalette::Base), highlight);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents();
+        const QList<QLineEdit *> boxes = w->findChildren<QLineEdit *>();
+        for (QLineEdit *box : boxes) {
+            QVERIFY2((box->palette().color(QPalette::Base) == highlight) == (box == w->focusWidget()),
+                     qPrintable(box->objectName()));
+        }
+    }
+
     // Esc in a box that stores only when it is left brings the stored age back; Enter in the
     // second study's degree box keeps the focus there, in the first it moves on.
     void escapeAndEnter()

@@ -352,7 +352,6 @@ private Q_SLOTS:
         const QString home = QDir::homePath();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(u"KD_TEST_ALS_PROGRAMM"_s, u"1"_s);
-        env.insert(u"KD_OHNE_TITEL"_s, u"1"_s);
         QProcess first;
         first.setProcessEnvironment(env);
         first.start(QCoreApplication::applicationFilePath(), {});
@@ -397,7 +396,9 @@ int main(int argc, char *argv[])
     // The test runs itself as the program for the second-instance test.
     if (qEnvironmentVariableIntValue("KD_TEST_ALS_PROGRAMM") == 1) {
         QApplication app(argc, argv);
-        return kd::runProgram(app);
+        ProgramOptions options;
+        options.title = false;
+        return kd::runProgram(app, options);
     }
     QApplication app(argc, argv);
     TestProgramStart test;

@@ -4,7 +4,7 @@
 #include "frame/FrameWindowDesigns.h"
 #include "frame/StandInWindows.h"
 #include "frame/ui/StandInWindow.h"
-#include "session/UnknownNames.h"
+#include "UnknownNamesLog.h"
 #include "session/UnloadLists.h"
 #include "session/ui/QtFileDialogs.h"
 #include "session/ui/Twips.h"
@@ -336,9 +336,10 @@ private Q_SLOTS:
         controls.set(u"AssistentStatus_2"_s, ControlProperty::BackColor, u"ButtonFace"_s);
         QCOMPARE(controls.get(u"AssistentStatus_2"_s, ControlProperty::BackColor).value<QColor>(),
                  QApplication::palette().color(QPalette::Button));
+        UnknownNamesLog::watch();
         QTest::ignoreMessage(QtWarningMsg, "unknown name: .fehlt");
         QVERIFY(!controls.get(u"fehlt"_s, ControlProperty::Text).isValid());
-        QCOMPARE(UnknownNames::take(), QStringList{u".fehlt"_s});
+        QCOMPARE(UnknownNamesLog::take(), QStringList{u".fehlt"_s});
         QCOMPARE(Twips::toPixels(2820), 188);
     }
 

@@ -11,7 +11,7 @@
 #include "online/ui/OnlineBewerbung.h"
 #include "record/AtomicFile.h"
 #include "session/AppContext.h"
-#include "session/UnknownNames.h"
+#include "UnknownNamesLog.h"
 
 #include <QDir>
 #include <QJsonObject>
@@ -96,7 +96,8 @@ class TestMailWindows : public QObject
 
 private Q_SLOTS:
     // Every control and window the windows reach exists.
-    void cleanup() { QCOMPARE(UnknownNames::take(), QStringList()); }
+    void initTestCase() { UnknownNamesLog::watch(); }
+    void cleanup() { QCOMPARE(UnknownNamesLog::take(), QStringList()); }
 
     // "Abschicken" checks the form in order; each failing check shows its message and sends nothing.
     void feedbackChecks_data()

@@ -17,8 +17,8 @@
 #include "record/OnlinebewerbungCfg.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
-#include "session/UnknownNames.h"
 #include "session/UnloadLists.h"
+#include "UnknownNamesLog.h"
 #include "TestSupport.h"
 #include "WindowFit.h"
 
@@ -191,7 +191,8 @@ class TestOnlineBewerbung : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { QCOMPARE(UnknownNames::take(), QStringList()); }
+    void initTestCase() { UnknownNamesLog::watch(); }
+    void cleanup() { QCOMPARE(UnknownNamesLog::take(), QStringList()); }
 
     // A new user fills the pages, attaches the CV, the letter and one more file, packs them into
     // one archive and sends: the employer gets the mail with the archive of exactly these files,

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+
+namespace kd::test::UnknownNamesLog {
+
+// Starts to keep the program's "unknown name:" warnings (UnknownNames), from now on for the
+// rest of the process; the messages still go where they went.
+void watch();
+// What was warned since the last take(), in order ("Window.Control", "window Name").
+QStringList take();
+
+} // namespace kd::test::UnknownNamesLog
