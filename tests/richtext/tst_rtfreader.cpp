@@ -178,6 +178,52 @@ private Q_SLOTS:
             check(bytes, QString::fromLatin1(bytes), true);
     }
 
+    // A preview shown for one record after another hands its trail on from text to text, and
+    // each keystroke compares against its states: after many records it holds the stops and the
+    // states a whole read of the same text gives, no more (it kept every state it ever had).
+    void trailStaysTheSizeOfItsText()
+    {
+        QFile file(kd::test::dataPath(QStringLiteral("cv/de_chronologisch.rtf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray first = file.readAll();
+        QByteArray second = first;
+        second.replace("Muster", "Beispielfrau").replace("D\\'fcsseldorf", "K\\'f6ln-Deutz").replace("Essen", "Bonn");
+        second.replace("Schulbildung", "Schulbildung\\par\\b Schulen\\b0\\par");
+        QVERIFY(second != first);
+
+        using Trail = RtfReader::Trail;
+        std::shared_ptr<const Trail> trail;
+        RichDocument doc(RichDocument::Layout::None);
+        QVERIFY(RtfReader::read(first, doc, nullptr, false, &trail));
+        QVERIFY(trail);
+        QByteArray text;
+        for (int record = 1; record <= 100; ++record) {
+            // the other record, then a word typed into it
+            for (const QByteArray &typed : {QByteArray(), QByteArray("Nord")}) {
+                text = record % 2 ? second : first;
+                text.replace("verheiratet", QByteArray(QByteArray("verheiratet") + typed));
+                std::optional<RtfReader::Changes> changes = RtfReader::readChanges(text, trail);
+                QVERIFY2(changes && changes->trail, qPrintable(QString::number(record)));
+                trail = changes->trail;
+            }
+        }
+
+        std::shared_ptr<const Trail> whole;
+        RichDocument again(RichDocument::Layout::None);
+        QVERIFY(RtfReader::read(text, again, nullptr, false, &whole));
+        QVERIFY(whole);
+        const auto stops = [](const Trail &t) {
+            QList<std::pair<qsizetype, int>> list;
+            for (const Trail::Stop &stop : t.stops)
+                list.append({stop.offset, stop.block});
+            return list;
+        };
+        QCOMPARE(stops(*trail), stops(*whole));
+        for (size_t i = 0; i < whole->stops.size(); ++i)
+            QVERIFY(trail->states.at(size_t(trail->stops.at(i).state)) == whole->states.at(size_t(whole->stops.at(i).state)));
+        QCOMPARE(trail->states.size(), whole->states.size());
+    }
+
     void notRtf()
     {
         RichDocument doc;
