@@ -47,8 +47,7 @@ struct Sink
     bool tableFull = false; // the table has MaxTableRows: its further rows follow as paragraphs
     bool bareCells = false; // cells outside a table were read as text: "\\row" ends their paragraph
     int textCells = 0;      // cells of the row read as text so far
-    int tabs = 0;           // tabs in the paragraph that starts at tabsBlock
-    int tabsBlock = -1;
+    ParagraphTally tally;   // of the paragraph the cursor is in
     QList<int> cellx;
     QPointer<QTextList> list; // Qt deletes a list whose last block goes
     int listKind = 0;
@@ -234,10 +233,11 @@ private:
     QString m_refusal;
     qint64 m_cells = 0; // the cells of the document's tables
     int m_tables = 0;
-    qint64 m_cost = 0; // see MaxCost
+    Budget m_budget;
     qint64 m_tableGrowths = 0;
 
-    void spend(qint64 cost);
+    // Takes a charge of the budget: beyond it the text is refused, and the reading ends there.
+    void charge(bool withinBudget);
 };
 
 } // namespace kd::rtf

@@ -129,6 +129,7 @@ void Parser::popGroup()
         insertFieldPlaceholder(closed.chr.field);
     if (closed.ownsLine) {
         m_lines.append(m_line);
+        charge(m_budget.paragraph()); // drawn on its page at every paint
     }
     if (closed.ownsShapeValue)
         m_shape.setProperty(m_shapeName.trimmed(), m_shapeValue);
