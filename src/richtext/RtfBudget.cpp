@@ -58,7 +58,7 @@ QString Budget::refusal() const
     const QString start = QStringLiteral("Der Text ist zu umfangreich, um ohne lange Wartezeit dargestellt zu werden: ");
     if (m_wordCost * 2 > m_cost)
         return start
-              + QStringLiteral("Er enthält ein Wort von mehr als %1 Zeichen ohne Leerzeichen, das sich nur sehr "
+              + QStringLiteral("Er enthält ein Wort von %1 oder mehr Zeichen ohne Leerzeichen, das sich nur sehr "
                               "langsam auf Zeilen verteilen lässt.")
                    .arg(m_longestWord / 100 * 100);
     if (m_pictureCost * 2 > m_cost)

@@ -21,7 +21,7 @@ constexpr qint64 MaxCells = 6000;
 // these stand as spaces.
 constexpr int MaxParagraphTabs = 256;
 // What a text may cost to read and lay out, in the time of one short paragraph (about 50 us): a
-// paragraph, a line break or a drawn line costs one, a table cell three, 96 characters one, a
+// paragraph, a line break or a drawn line costs one, a table cell three, 80 characters one, a
 // paragraph's n-th tab 1 + n / TabsPerCost (tabs cost with the square of their number in a
 // paragraph), each change of format within a paragraph RunCost, each picture PictureCost and one
 // more for every PixelsPerCost pixels its file decodes to, and a word of n characters without a
@@ -30,18 +30,19 @@ constexpr int MaxParagraphTabs = 256;
 // Measured in a Release build (CPU time of the import and its layout) on the developers' 8-core
 // machines while other builds kept them busy (load 40): 20 000 short paragraphs 0.7 s, 6 500 rows
 // of a two-column table 0.8 s, a 64-column grid of 100 rows 0.6 s, 40 000 bare cells (tabs)
-// 1.1 s, 150 paragraphs of 256 tabs 2.3 s, two million characters in words 1.0 s (100 MB),
-// 80 000 runs of two characters 0.3 s, 30 000 pictures of one pixel 0.7 s, pictures larger than
-// 4096 pixels a side 30 to 60 ns a pixel, a word of 10 000 characters in a narrow column 0.4 to
-// 2.1 s and of 20 000 2.7 s. A text beyond the budget is refused with the reason before its
-// layout starts, so that any mix of them reads and lays out in about two seconds there at most
-// (a letter or CV of ten pages costs some hundreds).
+// 1.1 s, 150 paragraphs of 256 tabs 2.3 s, two million characters in words 1.0 s (100 MB) and
+// three million 1.8 s (130 MB), 80 000 runs of two characters 0.3 s, 39 000 pictures of one
+// pixel 1.2 s (their reading 11 us each of it), pictures larger than 4096 pixels a side 30 to
+// 60 ns a pixel, a word of 10 000 characters in a narrow column 0.4 to 2.1 s and of 20 000
+// 2.7 s. A text beyond the budget is refused with the reason before its layout starts, so that
+// any mix of them reads and lays out in about two seconds there at most (a letter or CV of ten
+// pages costs some hundreds).
 constexpr qint64 MaxCost = 40000;
 constexpr qint64 CellCost = 3;
-constexpr qint64 CharactersPerCost = 96;
+constexpr qint64 CharactersPerCost = 80;
 constexpr qint64 TabsPerCost = 16;
 constexpr double RunCost = 0.125;
-constexpr double PictureCost = 1;
+constexpr double PictureCost = 2;
 constexpr qint64 PixelsPerCost = 1500;
 constexpr qint64 WordSquaresPerCost = 3000;
 
