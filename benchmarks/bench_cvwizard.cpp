@@ -202,19 +202,18 @@ private Q_SLOTS:
     {
         QFETCH(int, switches);
         kdbench::BenchProgram program;
-        ProgramState &state = program.state;
-        WindowRegistry &windows = program.windows;
-        state.language.setEingabeSprache(u"DE"_s);
-        kdbench::fillRealistic(state.record, 20);
-        const Bewerbungsdaten first = state.record;
+        Bewerbungsdaten &record = program.state.record;
+        program.state.language.setEingabeSprache(u"DE"_s);
+        kdbench::fillRealistic(record, 20);
+        const Bewerbungsdaten first = record;
         Bewerbungsdaten second;
         kdbench::fillRealistic(second, 20, 120);
         second.Vorname = u"Karl-Heinz"_s;
         second.NName = u"Oberländer"_s;
         second.Wohnort = u"Gelsenkirchen"_s;
         second.Strasse = u"Am Stadtgarten 3"_s;
-        windows.load(u"Vantor"_s);
-        LebenAssi *wizard = open(windows);
+        program.windows.load(u"Vantor"_s);
+        LebenAssi *wizard = open(program.windows);
         QVERIFY(wizard);
         auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);
         QVERIFY(box && box->isVisible());
@@ -226,12 +225,12 @@ private Q_SLOTS:
         };
         const qint64 heldBefore = heapHeld();
         for (int i = 1; i <= switches; ++i) {
-            state.record = i % 2 ? second : first;
+            record = i % 2 ? second : first;
             wizard->preview(QString(), u"0"_s);
             QCoreApplication::processEvents();
             QVERIFY(pane->plainText().contains(i % 2 ? u"Oberländer"_s : u"von Berg"_s));
         }
-        QVERIFY(state.record.NName == first.NName);
+        QVERIFY(record.NName == first.NName);
         const qint64 held = heapHeld() - heldBefore;
 
         kdbench::Typing typing(box);
@@ -244,7 +243,7 @@ private Q_SLOTS:
         qInfo("after %d record switches: the heap holds %+.1f MB more than before them; one keystroke at 20 jobs "
               "with its paint, median %.2f ms, 90th percentile %.2f ms (load %.1f)",
               switches, double(held) / (1024 * 1024), t.median, t.p90, kdbench::machineLoad());
-        windows.unloadAll();
+        program.windows.unloadAll();
     }
 };
 
