@@ -74,7 +74,7 @@ void Parser::charge(bool withinBudget)
     if (withinBudget || !m_refusal.isEmpty())
         return;
     m_refusal = m_budget.refusal();
-    m_pos = m_in.size();
+    m_tokens.stop();
 }
 
 } // namespace kd::rtf

@@ -319,10 +319,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     }
     case Word::Bin: {
-        const qsizetype count = std::clamp<qsizetype>(param, 0, m_in.size() - m_pos);
+        const QByteArrayView data = m_tokens.take(param);
         if (g.dest == Dest::Pict)
-            m_pict.data.append(m_in.data() + m_pos, count);
-        m_pos += count;
+            m_pict.data.append(data);
         break;
     }
     case Word::Deff:

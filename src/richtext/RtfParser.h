@@ -5,6 +5,7 @@
 #include "richtext/RtfDestinations.h"
 #include "richtext/RtfPictures.h"
 #include "richtext/RtfShapes.h"
+#include "richtext/RtfTokenizer.h"
 #include "richtext/RtfTrail.h"
 #include "richtext/RtfWords.h"
 
@@ -95,7 +96,7 @@ class Parser
 {
 public:
     Parser(QByteArrayView in, RichDocument &doc)
-        : m_in(in)
+        : m_tokens(in)
         , m_doc(&doc)
     {
         m_body.doc = doc.body();
@@ -113,7 +114,7 @@ public:
     // Counting only: no document is built; the body's characters are counted as
     // QTextDocument::toPlainText would give them.
     explicit Parser(QByteArrayView in)
-        : m_in(in)
+        : m_tokens(in)
         , m_counting(true)
     {
         Group root;
@@ -186,8 +187,7 @@ private:
     void startHeaderFooter(Sink &s);
     void finishShape(Sink &s);
 
-    QByteArrayView m_in;
-    qsizetype m_pos = 0;
+    Tokenizer m_tokens;
     RichDocument *m_doc = nullptr;
     bool m_counting = false;
     bool m_uncountable = false;

@@ -91,7 +91,7 @@ void Parser::insertPicture()
     const qint64 pixels = m_doc->picturePixels();
     const QString name = m_doc->addPicture(s.doc, pict.data, pict.kind, &image, &m_refusal);
     if (!m_refusal.isEmpty()) {
-        m_pos = m_in.size(); // nothing more is read
+        m_tokens.stop(); // nothing more is read
         return;
     }
     charge(m_budget.picture(m_doc->picturePixels() - pixels));
@@ -116,7 +116,7 @@ QImage Parser::decodePicture(const QByteArray &data)
     const qint64 pixels = m_doc->picturePixels();
     const QImage image = m_doc->decodePicture(data, &m_refusal);
     if (!m_refusal.isEmpty()) {
-        m_pos = m_in.size();
+        m_tokens.stop();
         return {};
     }
     charge(m_budget.picture(m_doc->picturePixels() - pixels));

@@ -27,7 +27,7 @@ void Parser::beginChanges(const RtfReader::Trail &before)
 
 int Parser::resume(qsizetype offset, const RtfReader::Trail::State &state)
 {
-    m_pos = offset;
+    m_tokens.seek(offset);
     m_stack.clear();
     for (const RtfReader::Trail::GroupState &saved : state.groups) {
         Group g;
@@ -136,7 +136,7 @@ void Parser::paragraphEnded(Sink &s)
         return;
     if (!stateAtStop(m_stopState))
         return;
-    m_stopOffset = m_pos;
+    m_stopOffset = m_tokens.position();
     m_stopBlock = s.cursor.blockNumber();
     if (m_changes) {
         m_atStop = true;
