@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -204,6 +206,64 @@ private Q_SLOTS:
               "pass counted for the caret %.2f ms, the file written %.2f ms",
               load, paint, count, write);
         windows.unloadAll();
+    }
+
+    // A user who works on several applications in one session: the CV wizard stays open while
+    // the record under it changes to another applicant's and back, each shown in the preview,
+    // then types at 20 jobs. Instructions per key (run with -callgrind), the keystroke's time and
+    // the heap held after the switches must stay flat, within 10 %, over 0, 20 and 100 switches.
+    void keystrokeAfterRecordSwitches_data()
+    {
+        QTest::addColumn<int>("switches");
+        for (const int switches : {0, 20, 100})
+            QTest::addRow("%d record switches", switches) << switches;
+    }
+    void keystrokeAfterRecordSwitches()
+    {
+        QFETCH(int, switches);
+        kdbench::BenchProgram program;
+        Bewerbungsdaten &record = program.state.record;
+        program.state.language.setEingabeSprache(u"DE"_s);
+        kdbench::fillRealistic(record, 20);
+        const Bewerbungsdaten first = record;
+        Bewerbungsdaten second;
+        kdbench::fillRealistic(second, 20, 120);
+        second.Vorname = u"Karl-Heinz"_s;
+        second.NName = u"Oberländer"_s;
+        second.Wohnort = u"Gelsenkirchen"_s;
+        second.Strasse = u"Am Stadtgarten 3"_s;
+        program.windows.load(u"Vantor"_s);
+        LebenAssi *wizard = open(program.windows);
+        QVERIFY(wizard);
+        auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);
+        QVERIFY(box && box->isVisible());
+        RichTextEditor *pane = wizard->previewEditor();
+
+        const auto heapHeld = [] {
+            malloc_trim(0);
+            return qint64(mallinfo2().uordblks);
+        };
+        const qint64 heldBefore = heapHeld();
+        for (int i = 1; i <= switches; ++i) {
+            record = i % 2 ? second : first;
+            wizard->preview(QString(), u"0"_s);
+            QCoreApplication::processEvents();
+            QVERIFY(pane->plainText().contains(i % 2 ? u"Oberländer"_s : u"von Berg"_s));
+        }
+        QVERIFY(record.NName == first.NName);
+        const qint64 held = heapHeld() - heldBefore;
+
+        kdbench::Typing typing(box);
+        const bool counting = kdbench::countingInstructions();
+        const kdbench::Spread t = typing.timed(counting ? 1 : 60);
+        QBENCHMARK_ONCE {
+            typing.keystroke();
+        }
+        typing.finish();
+        qInfo("after %d record switches: the heap holds %+.1f MB more than before them; one keystroke at 20 jobs "
+              "with its paint, median %.2f ms, 90th percentile %.2f ms (load %.1f)",
+              switches, double(held) / (1024 * 1024), t.median, t.p90, kdbench::machineLoad());
+        program.windows.unloadAll();
     }
 };
 

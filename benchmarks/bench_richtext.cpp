@@ -3,12 +3,17 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 
+#include "BenchLoad.h"
 #include "CostlyRtf.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTextFrame>
 #include <QTextTable>
+
+#include <sys/resource.h>
+
+#include <ctime>
 
 using namespace kd;
 
@@ -52,9 +57,43 @@ QByteArray tableRows(int rows)
 
 using test::repeatedRtf;
 
-// What costs the most per byte: many tables, bare cells, a wide grid, large pictures.
+double cpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// What costs the most per byte: many tables, bare cells, a wide grid, large pictures, words
+// too long to break, runs split by format changes, many small pictures. Each at a size near the
+// reader's budget, the refused ones beyond it.
 QByteArray costlyShape(const QByteArray &shape)
 {
+    const auto document = [](const QByteArray &body) -> QByteArray { return "{\\rtf1\\ansi " + body + "}"; };
+    if (shape == "word of 10 000 characters in a narrow column")
+        return document("\\trowd\\cellx15\\intbl " + QByteArray(10000, 'x') + "\\cell\\row");
+    if (shape == "word of 200 000 characters")
+        return document(QByteArray(200000, 'x'));
+    if (shape == "word in 60-character runs, 2.5 MB")
+        return document(QByteArray("\\b " + QByteArray(60, 'a') + "\\b0 " + QByteArray(60, 'c')).repeated(20000));
+    if (shape == "60-character runs apart by spaces, 2.4 MB") {
+        const QByteArray words = QByteArray("abcdefghij ").repeated(5) + "abcd ";
+        return document(QByteArray("\\b " + words + "\\b0 " + words).repeated(19000));
+    }
+    if (shape == "every character in its own format, 2 M")
+        return document(QByteArray("\\b a\\b0 b").repeated(1000000));
+    if (shape == "short runs apart by spaces, 300 000 runs")
+        return document(QByteArray("{\\b abc }{\\i def }").repeated(150000));
+    if (shape == "24 M characters of short runs")
+        return document(QByteArray("{\\b abc }{\\i def }").repeated(3000000));
+    if (shape == "words of 2.5 M characters")
+        return document(QByteArray("abcdefg hijklmn opqrst ").repeated(110000));
+    if (shape == "pictures of one pixel, 19 000")
+        return document(QByteArray("{\\pict\\pngblip " + test::whitePng(1, 1).toHex() + "}").repeated(19000));
+    if (shape == "pictures of one pixel, 100 000")
+        return document(QByteArray("{\\pict\\pngblip " + test::whitePng(1, 1).toHex() + "}").repeated(100000));
+    if (shape == "paragraphs, 25 000")
+        return repeatedRtf(25000, "\\pard Ein Absatz, Nummer %1.\\par\r\n");
     if (shape == "paragraphs")
         return repeatedRtf(50000, "\\pard Ein gew\\'f6hnlicher Absatz mit etwas Text, Nummer %1.\\par\r\n");
     if (shape == "one-row tables without intbl")
@@ -110,12 +149,20 @@ private Q_SLOTS:
     }
 
     // The time per byte of the costly shapes, to be set against that of plain paragraphs (the
-    // first row), with what the reader made of them: tables, cells, pixels decoded.
+    // first row), with what the reader made of them: tables, cells, pixels decoded. What is read
+    // must read and lay out within about 2 s of CPU time and 600 MB, what is not must be refused
+    // sooner: the CPU time and the process's peak memory are printed (run one row per process
+    // for its own peak, e.g. bench_richtext importCostlyShapes:"paragraphs, 25 000").
     void importCostlyShapes_data()
     {
         QTest::addColumn<QByteArray>("shape");
-        for (const char *shape : {"paragraphs", "one-row tables without intbl", "bare cells", "one-row tables apart",
-                                  "wide grid", "picture bomb"})
+        for (const char *shape :
+             {"paragraphs", "one-row tables without intbl", "bare cells", "one-row tables apart", "wide grid",
+              "picture bomb", "word of 10 000 characters in a narrow column", "word of 200 000 characters",
+              "word in 60-character runs, 2.5 MB", "60-character runs apart by spaces, 2.4 MB",
+              "every character in its own format, 2 M", "short runs apart by spaces, 300 000 runs",
+              "24 M characters of short runs", "words of 2.5 M characters", "pictures of one pixel, 19 000",
+              "pictures of one pixel, 100 000", "paragraphs, 25 000"})
             QTest::newRow(shape) << QByteArray(shape);
     }
     void importCostlyShapes()
@@ -127,10 +174,12 @@ private Q_SLOTS:
         bool read = false;
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = cpuSeconds();
         QBENCHMARK_ONCE {
             read = doc.setRtf(rtf, &error);
             doc.layoutPages();
         }
+        const double cpu = cpuSeconds() - cpuBefore;
         const double nsPerByte = double(clock.nsecsElapsed()) / rtf.size();
         int tables = 0;
         qint64 cells = 0;
@@ -140,9 +189,12 @@ private Q_SLOTS:
                 cells += qint64(t->rows()) * t->columns();
             }
         }
-        qInfo("%s: %lld bytes, %.0f ns per byte, %s; %d tables, %lld cells, %lld pixels decoded", shape.constData(),
-              qint64(rtf.size()), nsPerByte, read ? "read" : qPrintable(u"refused: " + error), tables, cells,
-              doc.picturePixels());
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        qInfo("%s: %lld bytes, %.0f ns per byte, CPU %.2f s, peak %ld MB (load %.1f), %s; %d tables, %lld cells, "
+              "%lld pixels decoded",
+              shape.constData(), qint64(rtf.size()), nsPerByte, cpu, usage.ru_maxrss / 1024, kdbench::machineLoad(),
+              read ? "read" : qPrintable(u"refused: " + error), tables, cells, doc.picturePixels());
     }
 
     void importAndLayout()

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // What the reader allows a text: how deep its groups, how many fonts, colours, tables, cells and
-// tabs, and what it may cost to read and lay out in all. Parser::spend() keeps the account.
+// tabs, and what it may cost to read and lay out in all (Budget).
 namespace kd::rtf {
 
 constexpr int MaxDepth = 1000;      // deeper groups are read as if flat
@@ -19,18 +20,68 @@ constexpr qint64 MaxCells = 6000;
 // time with the square of their number (20 000 tabs, 120 KB, took 100 s): the tabs beyond
 // these stand as spaces.
 constexpr int MaxParagraphTabs = 256;
-// What a text may cost to read and lay out, in the time of one short paragraph: a paragraph or
-// a line break costs one, a table cell three, 64 characters one, and a paragraph's n-th tab
-// 1 + n / TabsPerCost (tabs cost with the square of their number in a paragraph). Measured in a
-// Release build on the developers' machines while other builds ran (CPU time of the import and
-// its layout): 40 000 short paragraphs took 1.9 s, 6 500 rows of a two-column table 0.8 s, a
-// 64-column grid of 100 rows 0.6 s, 40 000 bare cells (tabs) 1.1 s, 150 paragraphs of 256 tabs
-// 2.3 s, one paragraph of 2.5 MB 2.4 s. A text beyond the budget is refused with the reason
-// before its layout starts, so that any mix of them reads and lays out in about two seconds
-// there at most (a letter or CV of ten pages costs some hundreds).
+// What a text may cost to read and lay out, in the time of one short paragraph (about 50 us): a
+// paragraph, a line break or a drawn line costs one, a table cell three, 80 characters one, a
+// paragraph's n-th tab 1 + n / TabsPerCost (tabs cost with the square of their number in a
+// paragraph), each change of format within a paragraph RunCost, each picture PictureCost and one
+// more for every PixelsPerCost pixels its file decodes to, and a word of n characters without a
+// place to break n * n / WordSquaresPerCost: Qt looks for a break in the rest of such a word at
+// every line it fills, so its time grows with the square of its length, most in a narrow column.
+// Measured in a Release build (CPU time of the import and its layout) on the developers' 8-core
+// machines while other builds kept them busy (load 40): 20 000 short paragraphs 0.7 s, 6 500 rows
+// of a two-column table 0.8 s, a 64-column grid of 100 rows 0.6 s, 40 000 bare cells (tabs)
+// 1.1 s, 150 paragraphs of 256 tabs 2.3 s, two million characters in words 1.0 s (100 MB) and
+// three million 1.8 s (130 MB), 80 000 runs of two characters 0.3 s, 39 000 pictures of one
+// pixel 1.2 s (their reading 11 us each of it), pictures larger than 4096 pixels a side 30 to
+// 60 ns a pixel, a word of 10 000 characters in a narrow column 0.4 to 2.1 s and of 20 000
+// 2.7 s. A text beyond the budget is refused with the reason before its layout starts, so that
+// any mix of them reads and lays out in about two seconds there at most (a letter or CV of ten
+// pages costs some hundreds).
 constexpr qint64 MaxCost = 40000;
 constexpr qint64 CellCost = 3;
-constexpr qint64 CharactersPerCost = 64;
+constexpr qint64 CharactersPerCost = 80;
 constexpr qint64 TabsPerCost = 16;
+constexpr double RunCost = 0.125;
+constexpr double PictureCost = 2;
+constexpr qint64 PixelsPerCost = 1500;
+constexpr qint64 WordSquaresPerCost = 3000;
+
+// The running counts of one paragraph (table cells are paragraphs of their own), kept while text
+// goes into it: its tabs and the characters since its last place to break a line.
+struct ParagraphTally
+{
+    int block = -1; // the position of the paragraph counted
+    int tabs = 0;
+    int runs = 0;
+    qint64 word = 0;
+};
+
+// The account of what a text costs: each charge tells whether the text is still within MaxCost.
+class Budget
+{
+public:
+    bool paragraph() { return spend(1); }
+    bool cells(qint64 count) { return spend(double(count * CellCost)); }
+    // A run of text that goes into the paragraph `tally` counts: its tabs beyond
+    // MaxParagraphTabs become spaces.
+    bool run(QString &text, ParagraphTally &tally);
+    // A picture decoded, or tried, with the pixels its file claims.
+    bool picture(qint64 pixels);
+    // Why a text beyond the budget is refused, in the words of the cost that took most of it.
+    QString refusal() const;
+
+private:
+    bool spend(double cost)
+    {
+        m_cost += cost;
+        return m_cost <= MaxCost;
+    }
+
+    double m_cost = 0;
+    double m_wordCost = 0;    // of it, for long words
+    double m_pictureCost = 0; // for pictures
+    qint64 m_longestWord = 0;
+    qint64 m_pictures = 0;
+};
 
 } // namespace kd::rtf

@@ -79,23 +79,10 @@ void Parser::flush(Sink &s)
         s.afterPar = false;
         return;
     }
-    qint64 cost = s.pending.count(QChar::LineSeparator) + s.pending.size() / CharactersPerCost;
-    if (s.pending.contains(u'\t')) {
-        const int block = s.cursor.block().position();
-        if (block != s.tabsBlock) {
-            s.tabsBlock = block;
-            s.tabs = 0;
-        }
-        for (QChar &c : s.pending) {
-            if (c != u'\t')
-                continue;
-            if (++s.tabs > MaxParagraphTabs)
-                c = u' ';
-            else
-                cost += 1 + s.tabs / TabsPerCost;
-        }
-    }
-    spend(cost);
+    const int block = s.cursor.block().position();
+    if (block != s.tally.block)
+        s.tally = ParagraphTally{block};
+    charge(m_budget.run(s.pending, s.tally));
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
     s.used = true;
@@ -198,7 +185,7 @@ void Parser::endParagraph(bool pageBreakAfter)
         s.listBlock = blockNumber;
     }
     s.cursor.insertBlock(QTextBlockFormat(), charFormat(s, g.chr));
-    spend(1);
+    charge(m_budget.paragraph());
     s.used = true;
     s.finalized = false;
     s.afterPar = true;
@@ -332,10 +319,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     }
     case Word::Bin: {
-        const qsizetype count = std::clamp<qsizetype>(param, 0, m_in.size() - m_pos);
+        const QByteArrayView data = m_tokens.take(param);
         if (g.dest == Dest::Pict)
-            m_pict.data.append(m_in.data() + m_pos, count);
-        m_pos += count;
+            m_pict.data.append(data);
         break;
     }
     case Word::Deff:

@@ -5,6 +5,7 @@
 #include "richtext/RtfDestinations.h"
 #include "richtext/RtfPictures.h"
 #include "richtext/RtfShapes.h"
+#include "richtext/RtfTokenizer.h"
 #include "richtext/RtfTrail.h"
 #include "richtext/RtfWords.h"
 
@@ -47,8 +48,7 @@ struct Sink
     bool tableFull = false; // the table has MaxTableRows: its further rows follow as paragraphs
     bool bareCells = false; // cells outside a table were read as text: "\\row" ends their paragraph
     int textCells = 0;      // cells of the row read as text so far
-    int tabs = 0;           // tabs in the paragraph that starts at tabsBlock
-    int tabsBlock = -1;
+    ParagraphTally tally;   // of the paragraph the cursor is in
     QList<int> cellx;
     QPointer<QTextList> list; // Qt deletes a list whose last block goes
     int listKind = 0;
@@ -96,7 +96,7 @@ class Parser
 {
 public:
     Parser(QByteArrayView in, RichDocument &doc)
-        : m_in(in)
+        : m_tokens(in)
         , m_doc(&doc)
     {
         m_body.doc = doc.body();
@@ -114,7 +114,7 @@ public:
     // Counting only: no document is built; the body's characters are counted as
     // QTextDocument::toPlainText would give them.
     explicit Parser(QByteArrayView in)
-        : m_in(in)
+        : m_tokens(in)
         , m_counting(true)
     {
         Group root;
@@ -187,8 +187,7 @@ private:
     void startHeaderFooter(Sink &s);
     void finishShape(Sink &s);
 
-    QByteArrayView m_in;
-    qsizetype m_pos = 0;
+    Tokenizer m_tokens;
     RichDocument *m_doc = nullptr;
     bool m_counting = false;
     bool m_uncountable = false;
@@ -234,10 +233,11 @@ private:
     QString m_refusal;
     qint64 m_cells = 0; // the cells of the document's tables
     int m_tables = 0;
-    qint64 m_cost = 0; // see MaxCost
+    Budget m_budget;
     qint64 m_tableGrowths = 0;
 
-    void spend(qint64 cost);
+    // Takes a charge of the budget: beyond it the text is refused, and the reading ends there.
+    void charge(bool withinBudget);
 };
 
 } // namespace kd::rtf

@@ -88,12 +88,15 @@ void Parser::insertPicture()
         return;
     }
     QImage image;
+    const qint64 pixels = m_doc->picturePixels();
     const QString name = m_doc->addPicture(s.doc, pict.data, pict.kind, &image, &m_refusal);
-    if (name.isEmpty()) {
-        if (!m_refusal.isEmpty())
-            m_pos = m_in.size(); // nothing more is read
+    if (!m_refusal.isEmpty()) {
+        m_tokens.stop(); // nothing more is read
         return;
     }
+    charge(m_budget.picture(m_doc->picturePixels() - pixels));
+    if (name.isEmpty())
+        return;
     double w = pict.goalw > 0 ? pict.goalw : image.width() * RichDocument::TwipsPerUnit;
     double h = pict.goalh > 0 ? pict.goalh : image.height() * RichDocument::TwipsPerUnit;
     w = w * std::clamp(pict.scalex, 1, 1000) / 100.0;
@@ -107,12 +110,16 @@ void Parser::insertPicture()
     s.afterPar = false;
 }
 
-// Pictures count against the document's pixels; one beyond them ends the reading.
+// Pictures count against the document's pixels and its budget; one beyond them ends the reading.
 QImage Parser::decodePicture(const QByteArray &data)
 {
+    const qint64 pixels = m_doc->picturePixels();
     const QImage image = m_doc->decodePicture(data, &m_refusal);
-    if (!m_refusal.isEmpty())
-        m_pos = m_in.size();
+    if (!m_refusal.isEmpty()) {
+        m_tokens.stop();
+        return {};
+    }
+    charge(m_budget.picture(m_doc->picturePixels() - pixels));
     return image;
 }
 

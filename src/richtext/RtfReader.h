@@ -15,7 +15,8 @@ class RichDocument;
 // control words and {\*...} destinations are skipped, binary data jumped over and unbalanced
 // groups survived. Fails only when the bytes do not start as RTF, their pictures hold more
 // pixels than a document may (RichDocument::MaxPicturePixels), or the text (its paragraphs,
-// characters, cells and tabs) is more than lays out without a long wait.
+// characters, runs, long words, cells, tabs and pictures) is more than lays out without a long
+// wait.
 namespace RtfReader {
 
 // Where the body's paragraphs of a text ended and the reader's state at each end, so that a

@@ -148,6 +148,7 @@ void Parser::finishShape(Sink &s)
     }
     if (!shape.isLine() || !shape.visibleLine || m_counting)
         return;
+    charge(m_budget.paragraph());
     LineObject line;
     const int dx = shape.baseX == ShapeState::Page ? 0 : page.marginLeft;
     line.x1 = dx + (shape.flipH ? shape.right : shape.left);

@@ -42,7 +42,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
         }
         ++m_tables;
         m_cells += columns;
-        spend(columns * CellCost);
+        charge(m_budget.cells(columns));
         flush(s);
         if (s.cursor.positionInBlock() > 0)
             s.cursor.setBlockFormat(blockFormat(s.lastPara)); // the table opens behind this text
@@ -83,7 +83,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
         }
         if (s.col >= columns && columns < MaxTableColumns && m_cells + s.table->rows() <= MaxCells) {
             m_cells += s.table->rows();
-            spend(s.rowsUsed * CellCost);
+            charge(m_budget.cells(s.rowsUsed));
             s.table->appendColumns(1);
             ++m_tableGrowths;
         }
@@ -91,7 +91,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
         const int col = std::min(s.col, s.table->columns() - 1);
         s.cursor = s.table->cellAt(row, col).lastCursorPosition();
         if (row + 1 > s.rowsUsed)
-            spend(qint64(row + 1 - s.rowsUsed) * s.table->columns() * CellCost);
+            charge(m_budget.cells(qint64(row + 1 - s.rowsUsed) * s.table->columns()));
         s.rowsUsed = std::max(s.rowsUsed, row + 1);
         s.positioned = true;
         s.list = nullptr;

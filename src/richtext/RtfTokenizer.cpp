@@ -4,7 +4,7 @@
 
 #include <array>
 
-// The tokenizer and the group stack: bytes become groups, control words, symbols and text.
+// The tokenizer, and the group stack that the parser keeps of its tokens.
 namespace kd::rtf {
 
 namespace {
@@ -25,40 +25,29 @@ const std::array<QChar, 256> &cp1252Table()
 
 } // namespace
 
-bool Parser::advance()
-{
-    m_atStop = false;
-    while (m_pos < m_in.size()) {
-        token();
-        if (m_atStop || (m_changes && m_trailLost))
-            return true;
-    }
-    return false;
-}
-
-void Parser::token()
+Token Tokenizer::next()
 {
     const char *d = m_in.data();
     const qsizetype n = m_in.size();
     const unsigned char c = static_cast<unsigned char>(d[m_pos]);
+    Token t;
     if (c == '{') {
         ++m_pos;
-        pushGroup();
+        t.kind = Token::Kind::GroupStart;
     } else if (c == '}') {
         ++m_pos;
-        popGroup();
+        t.kind = Token::Kind::GroupEnd;
     } else if (c == '\\') {
         ++m_pos;
         if (m_pos >= n)
-            return;
+            return t;
         const unsigned char k = static_cast<unsigned char>(d[m_pos]);
         if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) {
             const qsizetype start = m_pos;
             while (m_pos < n && ((d[m_pos] >= 'a' && d[m_pos] <= 'z') || (d[m_pos] >= 'A' && d[m_pos] <= 'Z')))
                 ++m_pos;
             // over-long names match no known word and are skipped whole
-            const std::string_view name(d + start, size_t(std::min<qsizetype>(m_pos - start, 33)));
-            bool hasParam = false;
+            t.name = std::string_view(d + start, size_t(std::min<qsizetype>(m_pos - start, 33)));
             bool negative = false;
             qint64 value = 0;
             if (m_pos < n && d[m_pos] == '-' && m_pos + 1 < n && d[m_pos + 1] >= '0' && d[m_pos + 1] <= '9') {
@@ -71,21 +60,80 @@ void Parser::token()
                     value = value * 10 + (d[m_pos] - '0');
                 ++digits;
                 ++m_pos;
-                hasParam = true;
+                t.hasParam = true;
             }
             if (m_pos < n && d[m_pos] == ' ')
                 ++m_pos;
-            const int param = clampInt(negative ? -value : value, -2147483647, 2147483647);
-            controlWord(name, hasParam, param);
+            t.param = clampInt(negative ? -value : value, -2147483647, 2147483647);
+            t.kind = Token::Kind::Word;
+        } else if (k == '\'') {
+            ++m_pos;
+            if (m_pos + 2 > n) {
+                m_pos = n; // truncated escape at the end
+                return t;
+            }
+            const QByteArray hex(d + m_pos, 2);
+            bool ok = false;
+            const int value = hex.toInt(&ok, 16);
+            m_pos += 2;
+            if (ok && value >= 0 && value < 256) {
+                t.kind = Token::Kind::Text;
+                t.byte = static_cast<unsigned char>(value);
+            }
         } else {
             ++m_pos;
-            controlSymbol(char(k));
+            t.kind = Token::Kind::Symbol;
+            t.symbol = char(k);
         }
     } else if (c == '\r' || c == '\n') {
         ++m_pos;
     } else {
         ++m_pos;
-        textByte(c);
+        t.kind = Token::Kind::Text;
+        t.byte = c;
+    }
+    return t;
+}
+
+QByteArrayView Tokenizer::take(qsizetype count)
+{
+    const QByteArrayView taken = m_in.sliced(m_pos, std::clamp<qsizetype>(count, 0, m_in.size() - m_pos));
+    m_pos += taken.size();
+    return taken;
+}
+
+bool Parser::advance()
+{
+    m_atStop = false;
+    while (!m_tokens.atEnd()) {
+        token();
+        if (m_atStop || (m_changes && m_trailLost))
+            return true;
+    }
+    return false;
+}
+
+void Parser::token()
+{
+    const Token t = m_tokens.next();
+    switch (t.kind) {
+    case Token::Kind::GroupStart:
+        pushGroup();
+        break;
+    case Token::Kind::GroupEnd:
+        popGroup();
+        break;
+    case Token::Kind::Word:
+        controlWord(t.name, t.hasParam, t.param);
+        break;
+    case Token::Kind::Symbol:
+        controlSymbol(t.symbol);
+        break;
+    case Token::Kind::Text:
+        textByte(t.byte);
+        break;
+    case Token::Kind::Nothing:
+        break;
     }
 }
 
@@ -129,6 +177,7 @@ void Parser::popGroup()
         insertFieldPlaceholder(closed.chr.field);
     if (closed.ownsLine) {
         m_lines.append(m_line);
+        charge(m_budget.paragraph()); // drawn on its page at every paint
     }
     if (closed.ownsShapeValue)
         m_shape.setProperty(m_shapeName.trimmed(), m_shapeValue);
@@ -181,19 +230,6 @@ void Parser::controlSymbol(char c)
     case '_':
         text(QChar(u'\u2011'));
         break;
-    case '\'': {
-        if (m_pos + 2 > m_in.size()) {
-            m_pos = m_in.size(); // truncated escape at the end
-            return;
-        }
-        const QByteArray hex(m_in.data() + m_pos, 2);
-        bool ok = false;
-        const int value = hex.toInt(&ok, 16);
-        m_pos += 2;
-        if (ok && value >= 0 && value < 256)
-            textByte(static_cast<unsigned char>(value)) ;
-        break;
-    }
     case '*':
         m_starPending = true;
         break;

@@ -27,7 +27,7 @@ void Parser::beginChanges(const RtfReader::Trail &before)
 
 int Parser::resume(qsizetype offset, const RtfReader::Trail::State &state)
 {
-    m_pos = offset;
+    m_tokens.seek(offset);
     m_stack.clear();
     for (const RtfReader::Trail::GroupState &saved : state.groups) {
         Group g;
@@ -136,7 +136,7 @@ void Parser::paragraphEnded(Sink &s)
         return;
     if (!stateAtStop(m_stopState))
         return;
-    m_stopOffset = m_pos;
+    m_stopOffset = m_tokens.position();
     m_stopBlock = s.cursor.blockNumber();
     if (m_changes) {
         m_atStop = true;
@@ -198,8 +198,23 @@ std::optional<RtfReader::Changes> RtfReader::readChanges(QByteArrayView rtf, con
     trail->fonts = old.fonts;
     trail->colors = old.colors;
     trail->page = old.page;
-    trail->states = old.states;
-    trail->stops.assign(stops.cbegin(), stops.cbegin() + qsizetype(k) + 1);
+    // The new trail holds the states its own stops refer to, no more: one handed on from text to
+    // text (a preview from record to record) would otherwise keep every state it ever had.
+    std::vector<int> taken(old.states.size(), -1); // an old state's index in the new trail
+    const auto addState = [&trail](const Trail::State &state) {
+        std::vector<Trail::State> &states = trail->states;
+        if (states.empty() || !(states.back() == state))
+            states.push_back(state);
+        return int(states.size() - 1);
+    };
+    const auto addStop = [&](qsizetype offset, int block, int oldState) {
+        int &index = taken[size_t(oldState)];
+        if (index < 0)
+            index = addState(old.states[size_t(oldState)]);
+        trail->stops.push_back(Trail::Stop{offset, block, index});
+    };
+    for (size_t m = 0; m <= k; ++m)
+        addStop(stops[m].offset, stops[m].block, stops[m].state);
 
     // Whether the text at `at` is, read in the state of stop `m`, what it was up to the next
     // stop (or to its end after the last stop).
@@ -227,7 +242,7 @@ std::optional<RtfReader::Changes> RtfReader::readChanges(QByteArrayView rtf, con
             block += stops[k + 1].block - stops[k].block;
             at += stops[k + 1].offset - stops[k].offset;
             ++k;
-            trail->stops.push_back(Trail::Stop{at, block, stops[k].state});
+            addStop(at, block, stops[k].state);
         }
         // The rest is read from here until it reads as before again: at a stop of the same
         // state whose text up to the next stop is the same, looked for a little way ahead.
@@ -248,17 +263,15 @@ std::optional<RtfReader::Changes> RtfReader::readChanges(QByteArrayView rtf, con
                 if (old.states[size_t(stops[m].state)] == parser.stopState() && readsAsBefore(m, stopAt)) {
                     range.oldCount = stops[m].block - range.oldFirst;
                     range.newCount = parser.stopBlock() - range.newFirst;
-                    trail->stops.push_back(Trail::Stop{stopAt, stopBlock, stops[m].state});
+                    addStop(stopAt, stopBlock, stops[m].state);
                     k = m;
                     at = stopAt;
                     block = stopBlock;
                     again = true;
                 }
             }
-            if (!again) {
-                trail->states.push_back(parser.stopState());
-                trail->stops.push_back(Trail::Stop{stopAt, stopBlock, int(trail->states.size() - 1)});
-            }
+            if (!again)
+                trail->stops.push_back(Trail::Stop{stopAt, stopBlock, addState(parser.stopState())});
         }
         if (parser.lost() || !parser.refusal().isEmpty())
             return std::nullopt;

@@ -178,6 +178,52 @@ private Q_SLOTS:
             check(bytes, QString::fromLatin1(bytes), true);
     }
 
+    // A preview shown for one record after another hands its trail on from text to text, and
+    // each keystroke compares against its states: after many records it holds the stops and the
+    // states a whole read of the same text gives, no more (it kept every state it ever had).
+    void trailStaysTheSizeOfItsText()
+    {
+        QFile file(kd::test::dataPath(QStringLiteral("cv/de_chronologisch.rtf")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray first = file.readAll();
+        QByteArray second = first;
+        second.replace("Muster", "Beispielfrau").replace("D\\'fcsseldorf", "K\\'f6ln-Deutz").replace("Essen", "Bonn");
+        second.replace("Schulbildung", "Schulbildung\\par\\b Schulen\\b0\\par");
+        QVERIFY(second != first);
+
+        using Trail = RtfReader::Trail;
+        std::shared_ptr<const Trail> trail;
+        RichDocument doc(RichDocument::Layout::None);
+        QVERIFY(RtfReader::read(first, doc, nullptr, false, &trail));
+        QVERIFY(trail);
+        QByteArray text;
+        for (int record = 1; record <= 100; ++record) {
+            // the other record, then a word typed into it
+            for (const QByteArray &typed : {QByteArray(), QByteArray("Nord")}) {
+                text = record % 2 ? second : first;
+                text.replace("verheiratet", QByteArray(QByteArray("verheiratet") + typed));
+                std::optional<RtfReader::Changes> changes = RtfReader::readChanges(text, trail);
+                QVERIFY2(changes && changes->trail, qPrintable(QString::number(record)));
+                trail = changes->trail;
+            }
+        }
+
+        std::shared_ptr<const Trail> whole;
+        RichDocument again(RichDocument::Layout::None);
+        QVERIFY(RtfReader::read(text, again, nullptr, false, &whole));
+        QVERIFY(whole);
+        const auto stops = [](const Trail &t) {
+            QList<std::pair<qsizetype, int>> list;
+            for (const Trail::Stop &stop : t.stops)
+                list.append({stop.offset, stop.block});
+            return list;
+        };
+        QCOMPARE(stops(*trail), stops(*whole));
+        for (size_t i = 0; i < whole->stops.size(); ++i)
+            QVERIFY(trail->states.at(size_t(trail->stops.at(i).state)) == whole->states.at(size_t(whole->stops.at(i).state)));
+        QCOMPARE(trail->states.size(), whole->states.size());
+    }
+
     void notRtf()
     {
         RichDocument doc;
@@ -545,6 +591,72 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!doc.setRtf(rtf, &error));
         QVERIFY2(error.startsWith(u"Der Text ist zu umfangreich"), qPrintable(error));
+        QCOMPARE(doc.body()->toPlainText(), QStringLiteral("Vorher"));
+    }
+
+    // What costs the layout most per byte: long words (Qt looks for a break in the rest of the
+    // word at every line), runs split by format changes, many pictures, paragraphs and table
+    // rows. Each shape is read whole, or refused with the reason, before the layout starts and
+    // with the document as it was (a word of 200 000 characters took 4 s, 2.5 MB of 60-character
+    // runs 148 s, 24 M characters of short runs 20 s and 1 GB, 100 000 pictures of one pixel
+    // 5.6 s).
+    void costlyShapesAreReadOrRefused_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("refusal"); // a word of the reason, or empty: read
+        QTest::addColumn<int>("characters");  // then the body's characters
+        QTest::addColumn<int>("pictures");    // and its pictures
+        const QString word = QStringLiteral("Wort"), pages = QStringLiteral("Seiten"), pictures = QStringLiteral("Bilder");
+        const auto document = [](const QByteArray &body) -> QByteArray { return "{\\rtf1\\ansi " + body + "}"; };
+        const QByteArray onePixel = test::whitePng(1, 1).toHex();
+        const QByteArray picture = "{\\pict\\pngblip " + onePixel + "}";
+        const QByteArray cell = "\\trowd\\cellx15\\intbl ";
+
+        QTest::newRow("a word of 2 000 characters in a narrow column")
+            << document(cell + QByteArray(2000, 'x') + "\\cell\\row") << QString() << 2002 << 0;
+        QTest::newRow("a word of 200 000 characters") << document(QByteArray(200000, 'x')) << word << 0 << 0;
+        QTest::newRow("a word of a million characters") << document(QByteArray(1000000, 'x')) << word << 0 << 0;
+        QTest::newRow("a word of 20 000 characters in a narrow column")
+            << document(cell + QByteArray(20000, 'x') + "\\cell\\row") << word << 0 << 0;
+        QTest::newRow("a word in 60-character runs, 2.5 MB")
+            << document(QByteArray("\\b " + QByteArray(60, 'a') + "\\b0 " + QByteArray(60, 'c')).repeated(20000)) << word << 0 << 0;
+        QTest::newRow("every character in its own format, 2 M")
+            << document(QByteArray("\\b a\\b0 b").repeated(1000000)) << word << 0 << 0;
+        QTest::newRow("words in 2 000 runs of their own")
+            << document(QByteArray("{\\b fett }{\\i kursiv }").repeated(1000)) << QString() << 12000 << 0;
+        const QByteArray spacedRuns = "\\b " + QByteArray("abcdefghij ").repeated(5) + "abcd \\b0 "
+                                      + QByteArray("abcdefghij ").repeated(5) + "abcd ";
+        QTest::newRow("60-character runs apart by spaces, 120 KB")
+            << document(spacedRuns.repeated(1000)) << QString() << 120000 << 0;
+        QTest::newRow("60-character runs apart by spaces, 5 MB") << document(spacedRuns.repeated(40000)) << pages << 0 << 0;
+        QTest::newRow("24 M characters of short runs")
+            << document(QByteArray("{\\b abc }{\\i def }").repeated(3000000)) << pages << 0 << 0;
+        QTest::newRow("2 000 pictures of one pixel")
+            << document(picture.repeated(2000)) << QString() << 2000 << 2000;
+        QTest::newRow("100 000 pictures of one pixel") << document(picture.repeated(100000)) << pictures << 0 << 0;
+        QTest::newRow("60 000 paragraphs") << test::repeatedRtf(60000, "\\pard Absatz %1\\par\r\n") << pages << 0 << 0;
+        QTest::newRow("100 000 table rows")
+            << test::repeatedRtf(100000, "\\trowd\\cellx1000\\cellx2000\\intbl %1\\cell b\\cell\\row\r\n") << pages << 0 << 0;
+    }
+    void costlyShapesAreReadOrRefused()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, refusal);
+        QFETCH(int, characters);
+        QFETCH(int, pictures);
+        RichDocument doc;
+        QVERIFY(doc.setRtf("{\\rtf1\\ansi Vorher\\par}"));
+        QString error;
+        const bool read = doc.setRtf(rtf, &error);
+        if (refusal.isEmpty()) {
+            QVERIFY2(read, qPrintable(error));
+            const QString text = doc.body()->toPlainText();
+            QCOMPARE(text.size(), characters);
+            QCOMPARE(text.count(QChar::ObjectReplacementCharacter), pictures);
+            return;
+        }
+        QVERIFY(!read);
+        QVERIFY2(error.startsWith(u"Der Text ist zu umfangreich") && error.contains(refusal), qPrintable(error));
         QCOMPARE(doc.body()->toPlainText(), QStringLiteral("Vorher"));
     }
 

@@ -1,8 +1,8 @@
 // Writes the RTF files that cost the most time per byte into a folder, for the RTF target to run
 // with its time limit: make_rtf_bombs <folder>. Each stands for a shape that once froze the
 // window for seconds (a wide grid, many tables, bare cells, a long table, large pictures, a text
-// of thousands of pages, paragraphs full of tabs); the reader must refuse or bound them within
-// the time limit.
+// of thousands of pages, paragraphs full of tabs, words too long to break, runs split by format
+// changes, many small pictures); the reader must refuse or bound them within the time limit.
 #include "CostlyRtf.h"
 
 #include <QDir>
@@ -27,6 +27,13 @@ int main(int argc, char *argv[])
         {"pictures-16x5600.rtf", repeatedRtf(16, "{\\pict\\pngblip\\picwgoal9000\\pichgoal9000 " + picture + "}\\par\r\n")},
         {"pages-2000.rtf", repeatedRtf(100000, "\\pard Ein gew\\'f6hnlicher Absatz mit etwas Text, Nummer %1.\\par\r\n")},
         {"tabs-1000x256.rtf", repeatedRtf(1000, "\\pard " + QByteArray("a\\tab ").repeated(255) + "%1\\par\r\n")},
+        {"word-200000.rtf", repeatedRtf(1, QByteArray(200000, 'x'))},
+        {"word-1000000.rtf", repeatedRtf(1, QByteArray(1000000, 'x'))},
+        {"narrow-word-20000.rtf", repeatedRtf(1, "\\trowd\\cellx15\\intbl " + QByteArray(20000, 'x') + "\\cell\\row")},
+        {"word-runs-60x40000.rtf", repeatedRtf(20000, "\\b " + QByteArray(60, 'a') + "\\b0 " + QByteArray(60, 'c'))},
+        {"own-formats-2000000.rtf", repeatedRtf(1000000, "\\b a\\b0 b")},
+        {"short-runs-4000000.rtf", repeatedRtf(500000, "{\\b abc }{\\i def }")},
+        {"pictures-100000x1.rtf", repeatedRtf(100000, "{\\pict\\pngblip " + kd::test::whitePng(1, 1).toHex() + "}")},
     };
     for (const auto &[name, rtf] : bombs) {
         QFile file(folder.filePath(QString::fromLatin1(name)));
