@@ -5,8 +5,8 @@
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
-#include "frame/ProgramStart.h"
-#include "frame/VantorClose.h"
+#include "frame/startup/ProgramStart.h"
+#include "frame/ending/VantorClose.h"
 #include "frame/ui/Main1.h"
 #include "session/ui/MessageBoxAsker.h"
 #include "session/ui/ModalLoops.h"

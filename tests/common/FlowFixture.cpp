@@ -1,6 +1,6 @@
 #include "FlowFixture.h"
 
-#include "frame/ApplicationWork.h"
+#include "frame/files/ApplicationWork.h"
 
 #include "FakePlatform.h"
 

@@ -1,13 +1,13 @@
 #include "RecordingWindow.h"
 
-#include "frame/PlainFrameWindow.h"
+#include "frame/windows/PlainFrameWindow.h"
 #include "session/MainWindow.h"
 
-#include "frame/MenuCommands.h"
-#include "frame/StatusPanelTables.h"
-#include "frame/FileWindows.h"
-#include "frame/ProgramStart.h"
-#include "frame/VantorClose.h"
+#include "frame/panels/MenuCommands.h"
+#include "frame/panels/StatusPanelTables.h"
+#include "frame/files/FileWindows.h"
+#include "frame/startup/ProgramStart.h"
+#include "frame/ending/VantorClose.h"
 #include "session/WindowNames.h"
 #include "session/UnloadLists.h"
 

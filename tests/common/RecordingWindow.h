@@ -2,7 +2,7 @@
 
 #include "session/AppContext.h"
 #include "session/PlainWindow.h"
-#include "frame/StandInWindows.h"
+#include "frame/windows/StandInWindows.h"
 #include "session/StepWizard.h"
 #include "session/VantorProcedures.h"
 

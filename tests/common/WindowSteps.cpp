@@ -3,8 +3,8 @@
 #include "ProgramFixture.h"
 #include "WindowFit.h"
 
-#include "frame/DateiOeffnen.h"
-#include "frame/StatusPanelTables.h"
+#include "frame/files/DateiOeffnen.h"
+#include "frame/panels/StatusPanelTables.h"
 #include "management/ApplicationTable.h"
 #include "management/ApplicationTableFile.h"
 #include "record/AtomicFile.h"

@@ -1,4 +1,4 @@
-#include "frame/SampleApplication.h"
+#include "frame/startup/SampleApplication.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 #include "richtext/RtfReader.h"

@@ -1,7 +1,7 @@
-#include "frame/BackupFiles.h"
-#include "frame/DataBackup.h"
-#include "frame/DataRestore.h"
-#include "frame/RestoreRun.h"
+#include "frame/maintenance/BackupFiles.h"
+#include "frame/maintenance/DataBackup.h"
+#include "frame/maintenance/DataRestore.h"
+#include "frame/maintenance/RestoreRun.h"
 
 #include "FakePlatform.h"
 #include "LocalHttpServer.h"

@@ -5,9 +5,9 @@
 #include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
-#include "frame/DateiOeffnen.h"
-#include "frame/DateiSpeichernUnter.h"
-#include "frame/FileCommands.h"
+#include "frame/files/DateiOeffnen.h"
+#include "frame/files/DateiSpeichernUnter.h"
+#include "frame/files/FileCommands.h"
 #include "session/WindowNames.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "record/DataFileWriter.h"
-#include "frame/DateiOeffnen.h"
-#include "frame/DateiSpeichernUnter.h"
-#include "frame/Neudatei.h"
+#include "frame/files/DateiOeffnen.h"
+#include "frame/files/DateiSpeichernUnter.h"
+#include "frame/files/Neudatei.h"
 #include "TestSupport.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 #include "FlowFixture.h"
 
 #include "record/DesignDatei.h"
-#include "frame/DateiOeffnen.h"
-#include "frame/FileCommands.h"
+#include "frame/files/DateiOeffnen.h"
+#include "frame/files/FileCommands.h"
 #include "platform/FileNames.h"
 #include "record/TextKindMarkers.h"
 #include "record/AtomicFile.h"

@@ -1,4 +1,4 @@
-#include "frame/JobFeed.h"
+#include "frame/jobfeed/JobFeed.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "frame/AutoRun.h"
-#include "frame/Maintenance.h"
-#include "frame/RemoteSupport.h"
+#include "frame/startup/AutoRun.h"
+#include "frame/maintenance/Maintenance.h"
+#include "frame/maintenance/RemoteSupport.h"
 
 #include "FakePlatform.h"
 #include "FlowFixture.h"

@@ -1,7 +1,7 @@
 #include "FlowFixture.h"
 
 #include "record/FieldTable.h"
-#include "frame/Neudatei.h"
+#include "frame/files/Neudatei.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "FlowFixture.h"
 
-#include "frame/OutputSelector.h"
+#include "frame/panels/OutputSelector.h"
 
 #include <QTest>
 

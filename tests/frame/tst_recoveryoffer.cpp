@@ -1,9 +1,9 @@
 #include "FlowFixture.h"
 
-#include "frame/ApplicationWork.h"
-#include "frame/AutosaveFiles.h"
-#include "frame/DateiSpeichernUnter.h"
-#include "frame/RecoveryOffer.h"
+#include "frame/files/ApplicationWork.h"
+#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/DateiSpeichernUnter.h"
+#include "frame/ending/RecoveryOffer.h"
 #include "record/DataFileReader.h"
 
 #include <QTest>

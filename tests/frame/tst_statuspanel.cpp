@@ -1,11 +1,11 @@
 #include "FlowFixture.h"
 
-#include "frame/ApplicationKind.h"
-#include "frame/CareerBar.h"
-#include "frame/DoneMarks.h"
-#include "frame/PanelHooks.h"
-#include "frame/PanelLayout.h"
-#include "frame/StatusSwitch.h"
+#include "frame/panels/ApplicationKind.h"
+#include "frame/panels/CareerBar.h"
+#include "frame/panels/DoneMarks.h"
+#include "frame/panels/PanelHooks.h"
+#include "frame/panels/PanelLayout.h"
+#include "frame/panels/StatusSwitch.h"
 #include "session/UnloadLists.h"
 
 #include <QTest>

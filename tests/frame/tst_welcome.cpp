@@ -2,15 +2,15 @@
 #include "FlowFixture.h"
 #include "TestSupport.h"
 
-#include "frame/DocumentChooser.h"
-#include "frame/PlainFrameWindow.h"
-#include "frame/LoadedDataNavigator.h"
-#include "frame/RecentFiles.h"
-#include "frame/SampleApplication.h"
-#include "frame/WelcomeDialog.h"
+#include "frame/panels/DocumentChooser.h"
+#include "frame/windows/PlainFrameWindow.h"
+#include "frame/files/LoadedDataNavigator.h"
+#include "frame/files/RecentFiles.h"
+#include "frame/startup/SampleApplication.h"
+#include "frame/startup/WelcomeDialog.h"
 #include "record/AtomicFile.h"
 #include "record/DataFileWriter.h"
-#include "frame/DateiOeffnen.h"
+#include "frame/files/DateiOeffnen.h"
 #include "platform/InstallationSettings.h"
 
 #include <QDir>

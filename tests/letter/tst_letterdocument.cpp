@@ -1,4 +1,4 @@
-#include "frame/SampleApplication.h"
+#include "frame/startup/SampleApplication.h"
 #include "letter/DruckenSchreibenWindow.h"
 #include "letter/LetterPreviews.h"
 #include "record/RtfCharacters.h"

@@ -1,4 +1,4 @@
-#include "frame/SampleApplication.h"
+#include "frame/startup/SampleApplication.h"
 #include "letter/LetterGeneratorWindow.h"
 #include "letter/LetterWizardFields.h"
 #include "platform/HunspellDictionary.h"

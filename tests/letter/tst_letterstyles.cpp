@@ -1,4 +1,4 @@
-#include "frame/SampleApplication.h"
+#include "frame/startup/SampleApplication.h"
 #include "letter/DruckenSchreiben.h"
 #include "letter/LetterStyles.h"
 #include "letter/LetterWizardFields.h"

@@ -1,7 +1,7 @@
 #include "frame/ui/BackupForm.h"
 
 #include "session/AppContext.h"
-#include "frame/BackupFiles.h"
+#include "frame/maintenance/BackupFiles.h"
 #include "session/UnloadLists.h"
 #include "frame/ui/FolderTree.h"
 #include "session/ui/ElidingLabel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/DataBackup.h"
+#include "frame/maintenance/DataBackup.h"
 #include "frame/ui/DriveFolderWindow.h"
 #include "session/LongWork.h"
 #include "session/WindowNames.h"

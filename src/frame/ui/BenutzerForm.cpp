@@ -1,5 +1,5 @@
 #include "frame/ui/BenutzerForm.h"
-#include "frame/UserChange.h"
+#include "frame/users/UserChange.h"
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/UserSlots.h"
+#include "frame/users/UserSlots.h"
 #include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 

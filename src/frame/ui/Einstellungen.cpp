@@ -2,8 +2,8 @@
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
-#include "frame/Maintenance.h"
-#include "frame/RemoteSupport.h"
+#include "frame/maintenance/Maintenance.h"
+#include "frame/maintenance/RemoteSupport.h"
 #include "session/ui/Twips.h"
 
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/Maintenance.h"
+#include "frame/maintenance/Maintenance.h"
 #include "session/LongWork.h"
 #include "session/ui/AppWindow.h"
 #include "session/WindowNames.h"

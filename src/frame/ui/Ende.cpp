@@ -2,7 +2,7 @@
 
 #include "session/AppContext.h"
 #include "session/WindowNames.h"
-#include "frame/VantorClose.h"
+#include "frame/ending/VantorClose.h"
 #include "session/ui/Twips.h"
 #include "session/ui/ProgramIcons.h"
 

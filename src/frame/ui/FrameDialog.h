@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/FrameWindowDesign.h"
+#include "frame/windows/FrameWindowDesign.h"
 #include "session/ui/AppWindow.h"
 
 #include <QHash>

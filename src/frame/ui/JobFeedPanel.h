@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/JobFeed.h"
-#include "frame/JobFeedDownload.h"
+#include "frame/jobfeed/JobFeed.h"
+#include "frame/jobfeed/JobFeedDownload.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "frame/ui/LoeschenVonDateienForm.h"
 
 #include "session/AppContext.h"
-#include "frame/Maintenance.h"
+#include "frame/maintenance/Maintenance.h"
 #include "frame/ui/FolderTree.h"
 
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 
 #include "session/AppContext.h"
 #include "session/IntervalTimer.h"
-#include "frame/ProgramStart.h"
+#include "frame/startup/ProgramStart.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 #include "frame/ui/Vantor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/OutputSelector.h"
+#include "frame/panels/OutputSelector.h"
 
 #include <QFrame>
 #include <QPoint>

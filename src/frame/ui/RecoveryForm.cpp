@@ -1,7 +1,7 @@
 #include "frame/ui/RecoveryForm.h"
 
 #include "session/AppContext.h"
-#include "frame/BackupFiles.h"
+#include "frame/maintenance/BackupFiles.h"
 #include "frame/ui/FolderTree.h"
 
 #include <QButtonGroup>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/DataRestore.h"
-#include "frame/RestoreRun.h"
+#include "frame/maintenance/DataRestore.h"
+#include "frame/maintenance/RestoreRun.h"
 #include "frame/ui/DriveFolderWindow.h"
 #include "session/WindowNames.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/StandInWindows.h"
+#include "frame/windows/StandInWindows.h"
 #include "session/ui/AppWindow.h"
 
 namespace kd {

@@ -2,8 +2,8 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
-#include "frame/PanelLayout.h"
-#include "frame/StandInWindows.h"
+#include "frame/panels/PanelLayout.h"
+#include "frame/windows/StandInWindows.h"
 #include "session/ui/Twips.h"
 #include "session/ui/WidgetControls.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "frame/ApplicationKind.h"
-#include "frame/CareerBar.h"
-#include "frame/PanelHooks.h"
-#include "frame/StatusPanelTables.h"
-#include "frame/StatusSwitch.h"
+#include "frame/panels/ApplicationKind.h"
+#include "frame/panels/CareerBar.h"
+#include "frame/panels/PanelHooks.h"
+#include "frame/panels/StatusPanelTables.h"
+#include "frame/panels/StatusSwitch.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/MenuCommands.h"
+#include "frame/panels/MenuCommands.h"
 
 #include <QIcon>
 #include <QPoint>

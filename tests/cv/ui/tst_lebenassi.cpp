@@ -5,7 +5,7 @@
 #include "cv/ui/EditorPreviewTarget.h"
 #include "cv/ui/LebenAssi.h"
 #include "cv/ui/SlotBar.h"
-#include "frame/DoneMarks.h"
+#include "frame/panels/DoneMarks.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"

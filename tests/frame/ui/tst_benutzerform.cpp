@@ -1,5 +1,5 @@
-#include "frame/FrameDialogs.h"
-#include "frame/UserSlots.h"
+#include "frame/windows/FrameDialogs.h"
+#include "frame/users/UserSlots.h"
 #include "frame/ui/BenutzerForm.h"
 
 #include "FlowFixture.h"

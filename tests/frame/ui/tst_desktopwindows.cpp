@@ -3,7 +3,7 @@
 #include "WindowSteps.h"
 
 #include "app/ProgramMain.h"
-#include "frame/StatusPanelTables.h"
+#include "frame/panels/StatusPanelTables.h"
 #include "session/WindowNames.h"
 
 #include <QAbstractButton>

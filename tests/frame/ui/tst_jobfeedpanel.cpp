@@ -4,7 +4,7 @@
 #include "ProgramFixture.h"
 #include "WindowFit.h"
 
-#include "frame/JobFeedDownload.h"
+#include "frame/jobfeed/JobFeedDownload.h"
 #include "frame/ui/JobFeedPanel.h"
 #include "frame/ui/Vantor.h"
 #include "record/AtomicFile.h"

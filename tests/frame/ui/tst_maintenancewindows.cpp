@@ -1,5 +1,5 @@
-#include "frame/FrameDialogs.h"
-#include "frame/VantorClose.h"
+#include "frame/windows/FrameDialogs.h"
+#include "frame/ending/VantorClose.h"
 #include "frame/ui/BackupForm.h"
 #include "frame/ui/Einstellungen.h"
 #include "frame/ui/FolderTree.h"

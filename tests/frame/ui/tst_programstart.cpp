@@ -2,10 +2,10 @@
 #include "TestSupport.h"
 
 #include "record/UserCfg.h"
-#include "frame/ProgramStart.h"
+#include "frame/startup/ProgramStart.h"
 #include "session/MainWindow.h"
-#include "frame/VantorClose.h"
-#include "frame/VantorStart.h"
+#include "frame/ending/VantorClose.h"
+#include "frame/startup/VantorStart.h"
 #include "record/VersionDat.h"
 #include "app/ProgramMain.h"
 #include "record/AtomicFile.h"

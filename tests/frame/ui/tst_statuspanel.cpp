@@ -2,8 +2,8 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
-#include "frame/StandInWindows.h"
-#include "frame/StatusPanelTables.h"
+#include "frame/windows/StandInWindows.h"
+#include "frame/panels/StatusPanelTables.h"
 #include "frame/ui/StatusPanel.h"
 #include "session/ui/Twips.h"
 #include "frame/ui/Vantor.h"

@@ -2,8 +2,8 @@
 #include "WindowFit.h"
 
 #include "app/ProgramMain.h"
-#include "frame/DateiOeffnen.h"
-#include "frame/StatusPanelTables.h"
+#include "frame/files/DateiOeffnen.h"
+#include "frame/panels/StatusPanelTables.h"
 #include "session/WindowNames.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "record/MainCfg.h"
 #include "session/UnloadLists.h"
 #include "record/UserCfg.h"
-#include "frame/VantorClose.h"
+#include "frame/ending/VantorClose.h"
 #include "record/AtomicFile.h"
 
 #include <QApplication>

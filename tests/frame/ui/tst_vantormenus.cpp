@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 
 #include "session/AppContext.h"
-#include "frame/HelpPage.h"
-#include "frame/MenuCommands.h"
-#include "frame/OutputSelector.h"
+#include "frame/startup/HelpPage.h"
+#include "frame/panels/MenuCommands.h"
+#include "frame/panels/OutputSelector.h"
 #include "session/PlainWindow.h"
 #include "frame/ui/Info.h"
 #include "frame/ui/VantorMenus.h"

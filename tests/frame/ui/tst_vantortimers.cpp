@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
-#include "frame/AutosaveFiles.h"
-#include "frame/DateiSpeichernUnter.h"
+#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/DateiSpeichernUnter.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "ProgramFixture.h"
 
 #include "session/AppContext.h"
-#include "frame/FrameWindowDesigns.h"
-#include "frame/StandInWindows.h"
+#include "frame/windows/FrameWindowDesigns.h"
+#include "frame/windows/StandInWindows.h"
 #include "frame/ui/StandInWindow.h"
 #include "UnknownNamesLog.h"
 #include "session/UnloadLists.h"
@@ -13,8 +13,8 @@
 #include "record/DataFileWriter.h"
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
-#include "frame/DateiOeffnen.h"
-#include "frame/DateiSpeichernUnter.h"
+#include "frame/files/DateiOeffnen.h"
+#include "frame/files/DateiSpeichernUnter.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // libFuzzer entry: any bytes are read as the texts the program gets from elsewhere: the update
 // server's version text, the job feed, and the user's word list.
 #include "Scratch.h"
-#include "frame/JobFeed.h"
+#include "frame/jobfeed/JobFeed.h"
 #include "output/PersonalWordList.h"
 #include "updater/VersionText.h"
 

@@ -2,7 +2,7 @@
 #include "SmallDisk.h"
 #include "TestSupport.h"
 
-#include "frame/FileCommands.h"
+#include "frame/files/FileCommands.h"
 #include "management/ui/NotizenForm.h"
 #include "record/AtomicFile.h"
 #include "record/NotesFile.h"

@@ -2,7 +2,7 @@
 #include "LocalSmtpServer.h"
 #include "QueuedAnswers.h"
 
-#include "frame/StandInWindows.h"
+#include "frame/windows/StandInWindows.h"
 #include "frame/ui/StandInWindow.h"
 #include "online/MailDispatch.h"
 #include "online/ui/Empfehlung.h"

@@ -5,7 +5,7 @@
 #include "TestSupport.h"
 
 #include "app/WindowSetup.h"
-#include "frame/FileCommands.h"
+#include "frame/files/FileCommands.h"
 #include "output/ui/TextausgabeForm.h"
 #include "session/AppContext.h"
 

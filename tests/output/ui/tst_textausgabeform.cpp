@@ -1,6 +1,6 @@
 #include "OutputProgram.h"
 
-#include "frame/VantorClose.h"
+#include "frame/ending/VantorClose.h"
 #include "output/CoverSheetDesignFiles.h"
 #include "session/ui/Twips.h"
 #include "platform/FileNames.h"

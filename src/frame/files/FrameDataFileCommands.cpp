@@ -1,0 +1,24 @@
+#include "frame/files/FrameDataFileCommands.h"
+
+#include "frame/files/DateiOeffnen.h"
+#include "frame/files/FileCommands.h"
+#include "session/AppContext.h"
+
+namespace kd {
+
+bool FrameDataFileCommands::saveQuestion(const QString &title)
+{
+    return FileCommands::saveQuestion(m_ctx, title, false);
+}
+
+void FrameDataFileCommands::openDataFile(const QString &path)
+{
+    ApplicationState &a = m_ctx.state.app;
+    a.file.AktuelleDatenDatei = path;
+    const qsizetype slash = path.lastIndexOf(u'/');
+    a.file.AktuelleDatenDateiName = path.mid(slash + 1);
+    a.file.AktuelleDatenDateiOrdner = slash < 0 ? QString() : path.left(slash);
+    DateiOeffnen::Oeffnen(m_ctx);
+}
+
+} // namespace kd

@@ -1,0 +1,116 @@
+#include "frame/maintenance/BackupFiles.h"
+
+#include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace kd {
+
+namespace {
+
+QString cleanFolder(const QString &folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+} // namespace
+
+int BackupFiles::dataFileCount(const QString &folder)
+{
+    if (folder.isEmpty())
+        return 0;
+    const QDir dir(folder);
+    return int(dir.entryList({QStringLiteral("*.kvf")}, QDir::Files | QDir::Hidden).size());
+}
+
+bool BackupFiles::holdsApplications(const QString &folder, bool pupilMode)
+{
+    const int count = dataFileCount(folder);
+    return pupilMode ? count >= 1 : count > 1;
+}
+
+FileCopied BackupFiles::copyFile(const QString &source, const QString &target, const Progress &progress)
+{
+    if (!QDir().mkpath(QFileInfo(target).path()))
+        return Unexpected<CopyError>{CopyError{QFileInfo(target).path(), {}}};
+    if (const FileWritten copied = AtomicFile::copy(source, target, progress); !copied)
+        return Unexpected<CopyError>{CopyError{{}, copied.error()}};
+    QFile copy(target);
+    if (copy.open(QIODevice::ReadWrite))
+        copy.setFileTime(QFileInfo(source).lastModified(), QFileDevice::FileModificationTime);
+    return {};
+}
+
+QString BackupFiles::errorText(const CopyError &error)
+{
+    if (!error.folder.isEmpty())
+        return QStringLiteral("Der Ordner „%1“ kann nicht angelegt werden.").arg(error.folder);
+    return fileErrorText(error.write);
+}
+
+bool BackupFiles::sameContent(const QString &a, const QString &b, const Progress &progress)
+{
+    if (QFileInfo(a).size() != QFileInfo(b).size() || !AtomicFile::isRegularFile(a) || !AtomicFile::isRegularFile(b))
+        return false;
+    QFile first(a);
+    QFile second(b);
+    if (!first.open(QIODevice::ReadOnly) || !second.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 piece = 1024 * 1024;
+    qint64 done = 0;
+    for (;;) {
+        const QByteArray x = first.read(piece);
+        const QByteArray y = second.read(piece);
+        if (x != y)
+            return false;
+        if (x.isEmpty())
+            return !first.error() && !second.error();
+        done += x.size();
+        if (progress && !progress(done))
+            return false;
+    }
+}
+
+QStringList BackupFiles::filesBelow(const QString &folder, const QStringList &skip)
+{
+    QStringList skipped;
+    for (const QString &s : skip)
+        skipped << cleanFolder(s);
+    const QString root = cleanFolder(folder);
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isSymLink())
+            continue;
+        bool inSkipped = false;
+        for (const QString &s : skipped)
+            inSkipped = inSkipped || isSameOrBelow(info.absolutePath(), s);
+        // A linked folder on the way is not followed either.
+        const QString relative = QDir(root).relativeFilePath(path);
+        QString walk = root;
+        const QStringList parts = relative.split(u'/');
+        for (qsizetype i = 0; i + 1 < parts.size() && !inSkipped; ++i) {
+            walk += u'/' + parts[i];
+            inSkipped = QFileInfo(walk).isSymLink();
+        }
+        if (!inSkipped)
+            files << relative;
+    }
+    files.sort();
+    return files;
+}
+
+bool BackupFiles::isSameOrBelow(const QString &inner, const QString &outer)
+{
+    const QString a = cleanFolder(inner);
+    const QString b = cleanFolder(outer);
+    return a == b || a.startsWith(b.endsWith(u'/') ? b : b + u'/');
+}
+
+} // namespace kd
