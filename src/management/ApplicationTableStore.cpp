@@ -421,6 +421,13 @@ FileWritten ApplicationTableStore::save()
     return result;
 }
 
+bool ApplicationTableStore::settle(const QString &title)
+{
+    Q_UNUSED(title);
+    (void)save();
+    return true;
+}
+
 void ApplicationTableStore::discard()
 {
     // What the window shows becomes what the files hold.

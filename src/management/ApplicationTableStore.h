@@ -77,6 +77,9 @@ public:
     void commitPending() override;
     bool isModified() const override;
     [[nodiscard]] FileWritten save() override;
+    // The table is written where it can be; a failure holds no path back, since the table stays
+    // in memory with its rows until the end, which asks about them (keepBeforeEnd).
+    bool settle(const QString &title) override;
     void discard() override;
     QStringList shownFiles() const override;
     void reload() override;

@@ -19,6 +19,7 @@ bool HintLine::hoverHintsActive() const
 void HintLine::InfoTextZeigenSub(const QString &text)
 {
     m_infoTextStehendFlag = 1;
+    ++m_standingTextsWritten;
     if (m_view)
         m_view->showInfoText(text);
 }

@@ -41,6 +41,8 @@ public:
     void windowClosed();
 
     qint16 InfoTextStehendFlag() const { return m_infoTextStehendFlag; }
+    // Counts the standing texts written, so that a window can tell whether the one shown is its own.
+    quint64 standingTextsWritten() const { return m_standingTextsWritten; }
     qint16 InfoTextHinweisGezeigtFlag() const { return m_infoTextHinweisGezeigtFlag; }
     void setInfoTextHinweisGezeigtFlag(qint16 value) { m_infoTextHinweisGezeigtFlag = value; }
 
@@ -51,6 +53,7 @@ private:
     InfoLineView *m_view = nullptr;
     qint16 m_infoTextStehendFlag = 0;
     qint16 m_infoTextHinweisGezeigtFlag = 0;
+    quint64 m_standingTextsWritten = 0;
 };
 
 } // namespace kd

@@ -276,6 +276,9 @@ void CompanyPage::fill()
     // what the list shows, as the tick would have stored it.
     const QString land = LetterWizardTexts::properCase(record().FirmaLand);
     m_land->setCurrentText(land.isEmpty() ? QStringLiteral("Deutschland") : land);
+    // Set in code, the box shows the start of its name, not the end where the cursor was left.
+    if (QLineEdit *edit = m_land->lineEdit())
+        edit->setCursorPosition(0);
     if (land.isEmpty() && record().LandInAdresseAngebenFlag)
         setField(QStringLiteral("FirmaLand"), m_land->currentText().toUpper());
 }

@@ -200,6 +200,7 @@ QRect SchreibenAssi::mainWindowArea() const
 void SchreibenAssi::load()
 {
     ProgramState &s = m_ctx.state;
+    m_standingTextsAtLoad = s.hintLine.standingTextsWritten();
     const MainWindow main(m_ctx.windows);
     const bool pupil = s.SchuelerversionFlag == 1;
     // Loading only shows the record: the application is no more changed afterwards than before.
@@ -495,8 +496,10 @@ void SchreibenAssi::closing()
     if (s.wizards.AssistentWechselFlag == 0)
         main.setVisible(QStringLiteral("Textausgabe"), true);
     main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
-    // The wizard's standing hints are about its boxes: they go with it, however it was closed.
-    s.hintLine.InfoZeileLeerenSub();
+    // The wizard's standing hints are about its boxes: they go with it, however it was closed;
+    // a standing text of another window that was there before stays.
+    if (s.hintLine.InfoTextStehendFlag() == 1 && s.hintLine.standingTextsWritten() != m_standingTextsAtLoad)
+        s.hintLine.InfoZeileLeerenSub();
     s.hintLine.windowClosed();
 }
 

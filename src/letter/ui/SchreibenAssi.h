@@ -162,6 +162,8 @@ private:
     bool m_filling = false;
     bool m_loadStopped = false;
     bool m_previewBuilt = false;
+    // The info line's standing texts written before the load (HintLine::standingTextsWritten).
+    quint64 m_standingTextsAtLoad = 0;
 };
 
 } // namespace kd
