@@ -57,7 +57,7 @@ void Parser::finish()
     if (m_counting)
         return;
     for (Sink *s : {&m_body, &m_header, &m_footer}) {
-        trimTable(*s);
+        m_tables.trim(*s);
         QTextCursor(s->doc).endEditBlock();
     }
     m_doc->setFontTable(m_fontTable.fonts);
@@ -99,9 +99,9 @@ void Parser::text(QChar c)
     switch (g.dest) {
     case Dest::Body: {
         if (m_documentClosed)
-            loseTrail(); // text behind the document's end goes into the paragraph in front
+            m_trail.lose(); // text behind the document's end goes into the paragraph in front
         Sink &s = *g.sink;
-        prepareContent(s, g.para.intbl);
+        m_tables.prepare(s, g.para.intbl);
         if (!s.pending.isEmpty() && !(s.pendingState == g.chr))
             flush(s);
         if (s.pending.isEmpty()) {
@@ -151,9 +151,9 @@ void Parser::endParagraph(bool pageBreakAfter)
     if (g.dest != Dest::Body)
         return;
     if (m_documentClosed)
-        loseTrail();
+        m_trail.lose();
     Sink &s = *g.sink;
-    prepareContent(s, g.para.intbl);
+    m_tables.prepare(s, g.para.intbl);
     flush(s);
     if (m_counting) {
         if (&s == &m_body)
@@ -192,6 +192,13 @@ void Parser::endParagraph(bool pageBreakAfter)
     if (pageBreakAfter)
         s.breakPending = true;
     paragraphEnded(s);
+}
+
+// A body paragraph ended: a stop of the trail being recorded, or where a read of changes stops.
+void Parser::paragraphEnded(Sink &s)
+{
+    if (&s == &m_body)
+        m_trail.paragraphEnded(s, m_stack, m_overflow == 0 && m_skipChars == 0 && !m_starPending, m_tokens.position());
 }
 
 void Parser::finishSink(Sink &s, const Group &g)
@@ -244,7 +251,7 @@ void Parser::insertFieldPlaceholder(int field)
     CharState state = top().chr;
     state.field = field;
     Sink &s = *top().sink;
-    prepareContent(s, top().para.intbl);
+    m_tables.prepare(s, top().para.intbl);
     flush(s);
     if (m_counting) {
         if (&s == &m_body)
@@ -295,9 +302,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         --m_skipChars;
         return;
     }
-    if ((m_trail || m_changes) && !trailFollows(w)) {
-        loseTrail();
-        if (m_changes)
+    if (m_trail.active() && !m_trail.follows(w)) {
+        m_trail.lose();
+        if (m_trail.readingChanges())
             return; // the text is read whole instead
     }
     const int on = hasParam ? param : 1;
@@ -520,10 +527,10 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         p.intbl = true;
         break;
     case Word::Cell:
-        endCell();
+        m_tables.endCell(g);
         break;
     case Word::Row:
-        endRow();
+        m_tables.endRow(g);
         break;
     case Word::Paperw:
         m_page.paperWidth = param;

@@ -5,15 +5,14 @@
 #include "richtext/RtfDestinations.h"
 #include "richtext/RtfPictures.h"
 #include "richtext/RtfShapes.h"
+#include "richtext/RtfSink.h"
+#include "richtext/RtfTables.h"
 #include "richtext/RtfTokenizer.h"
 #include "richtext/RtfTrail.h"
+#include "richtext/RtfTrailKeeper.h"
 #include "richtext/RtfWords.h"
 
 #include <QByteArrayView>
-#include <QPointer>
-#include <QTextCursor>
-#include <QTextList>
-#include <QTextTable>
 
 #include <optional>
 #include <string_view>
@@ -21,65 +20,11 @@
 
 // The reader's parser: it keeps the group stack and dispatches each token to the room that reads
 // it. The tokenizer and group stack (RtfTokenizer.cpp), the destinations and the formats built
-// from them (RtfDestinations.cpp), pictures (RtfPictures.cpp), drawings (RtfShapes.cpp), tables
-// (RtfTables.cpp), the budget (RtfBudget.cpp) and the trail of an incremental read (RtfTrail.cpp)
-// each implement their part of it.
+// from them (RtfDestinations.cpp), pictures (RtfPictures.cpp), drawings (RtfShapes.cpp) and the
+// incremental read (RtfTrail.cpp) each implement their part of it; the tables (TableBuilder), the
+// trail's stops (TrailKeeper), the tokenizer (Tokenizer) and the budget (Budget) are types of
+// their own.
 namespace kd::rtf {
-
-enum class Dest {
-    Body, FontTable, ColorTable, Skip, Pict, FieldInst, ListMarker, PnGroup, Watermark, Line, Shape, ShapeName,
-    ShapeValue
-};
-
-using CharState = RtfReader::Trail::CharState;
-using ParaState = RtfReader::Trail::ParaState;
-
-// Where text goes: the body, the header or the footer, each with its cursor and open table.
-struct Sink
-{
-    QTextDocument *doc = nullptr;
-    QTextCursor cursor;
-    QString pending;
-    CharState pendingState;
-    QTextTable *table = nullptr;
-    int row = 0, col = 0;
-    int rowsUsed = 0; // rows beyond these were added ahead and go when the table ends
-    bool positioned = false;
-    bool tableFull = false; // the table has MaxTableRows: its further rows follow as paragraphs
-    bool bareCells = false; // cells outside a table were read as text: "\\row" ends their paragraph
-    int textCells = 0;      // cells of the row read as text so far
-    ParagraphTally tally;   // of the paragraph the cursor is in
-    QList<int> cellx;
-    QPointer<QTextList> list; // Qt deletes a list whose last block goes
-    int listKind = 0;
-    int listBlock = -1;
-    bool breakPending = false;
-    bool used = false;
-    bool finalized = false; // the last paragraph got its format when its group closed
-    bool afterPar = false;  // nothing came since the last paragraph's end
-    ParaState lastPara; // paragraph state of the last text outside a table
-    CharState cachedState;
-    QTextCharFormat cachedFormat;
-    bool cacheValid = false;
-};
-
-struct Group
-{
-    Dest dest = Dest::Body;
-    CharState chr;
-    ParaState para;
-    Sink *sink = nullptr;
-    int uc = 1;
-    bool ownsField = false;
-    bool ownsPict = false;
-    bool ownsLine = false;
-    bool ownsWatermark = false;
-    bool ownsMarker = false;
-    bool ownsPn = false;
-    bool ownsHeaderFooter = false;
-    bool ownsShape = false;
-    bool ownsShapeValue = false;
-};
 
 inline int clampInt(qint64 v, int lo, int hi)
 {
@@ -92,12 +37,13 @@ PageSetup sanePageSetup(PageSetup p);
 // The text from its "{\rtf" on, or none.
 std::optional<QByteArrayView> rtfText(QByteArrayView rtf);
 
-class Parser
+class Parser final : private TableHost
 {
 public:
     Parser(QByteArrayView in, RichDocument &doc)
         : m_tokens(in)
         , m_doc(&doc)
+        , m_tables(*this, false)
     {
         m_body.doc = doc.body();
         m_body.cursor = QTextCursor(doc.body());
@@ -116,6 +62,7 @@ public:
     explicit Parser(QByteArrayView in)
         : m_tokens(in)
         , m_counting(true)
+        , m_tables(*this, true)
     {
         Group root;
         root.sink = &m_body;
@@ -128,8 +75,8 @@ public:
     int defaultFont() const { return m_deff; }
 
     // A whole read that leaves its trail in `trail`; lost() tells when the text has none.
-    void recordTrail(RtfReader::Trail *trail) { m_trail = trail; }
-    bool lost() const { return m_trailLost; }
+    void recordTrail(RtfReader::Trail *trail) { m_trail.record(trail); }
+    bool lost() const { return m_trail.lost(); }
     // Reading changes: the text is taken up at stops of `before`'s trail (resume()), read up to
     // each paragraph end that makes a stop (advance() returns true) and, where it reads as
     // before again, left for the next place that differs. The paragraphs read go into the
@@ -141,9 +88,9 @@ public:
     // of changes also stops where the text goes where no trail follows: lost() then.
     bool advance();
     // The stop advance() stopped at: where the text goes on, the body block, the state.
-    qsizetype stopOffset() const { return m_stopOffset; }
-    int stopBlock() const { return m_stopBlock; }
-    const RtfReader::Trail::State &stopState() const { return m_stopState; }
+    qsizetype stopOffset() const { return m_trail.stopOffset(); }
+    int stopBlock() const { return m_trail.stopBlock(); }
+    const RtfReader::Trail::State &stopState() const { return m_trail.stopState(); }
     // After the text's end: what is left open is closed, the documents get their tables.
     void finish();
     // Reading changes that end before the text does.
@@ -157,7 +104,7 @@ public:
     const QString &refusal() const { return m_refusal; }
     // How often a table was made or grew: each time its grid of cells is built anew at the next
     // cell looked up, so a long table has to grow in batches, not by a row at a time.
-    qint64 tableGrowths() const { return m_tableGrowths; }
+    qint64 tableGrowths() const { return m_tables.growths(); }
 
 private:
     Group &top() { return m_stack.back(); }
@@ -170,14 +117,12 @@ private:
     void textByte(unsigned char byte);
 
     // Body-side helpers.
-    void prepareContent(Sink &s, bool inTable);
-    void flush(Sink &s);
+    void flush(Sink &s) override;
     QTextCharFormat charFormat(Sink &s, const CharState &c);
-    QTextBlockFormat blockFormat(const ParaState &p) const;
-    void endParagraph(bool pageBreakAfter);
-    void endCell();
-    void endRow();
-    void trimTable(Sink &s);
+    QTextBlockFormat blockFormat(const ParaState &p) const override;
+    void endParagraph(bool pageBreakAfter) override;
+    void chargeCells(qint64 count) override { charge(m_budget.cells(count)); }
+    void tableCounted(const Sink &s) override { m_uncountable = m_uncountable || &s == &m_body; }
     void finishSink(Sink &s, const Group &g);
     void dropLastParagraph(Sink &s);
     void insertPicture();
@@ -190,6 +135,7 @@ private:
     Tokenizer m_tokens;
     RichDocument *m_doc = nullptr;
     bool m_counting = false;
+    TableBuilder m_tables;
     bool m_uncountable = false;
     qsizetype m_count = 0;
     std::vector<Group> m_stack;
@@ -200,20 +146,10 @@ private:
     bool m_keepLastParagraph = false;
 
     void token();
-    bool trailFollows(Word word) const;
-    bool stateAtStop(RtfReader::Trail::State &state) const;
     void paragraphEnded(Sink &s);
-    void loseTrail();
 
-    RtfReader::Trail *m_trail = nullptr;
-    bool m_changes = false;
-    bool m_trailLost = false;
-    bool m_pastFirstStop = false;  // a stop was made: the page and the tables are fixed
+    TrailKeeper m_trail;
     bool m_documentClosed = false; // the document's group closed, the text may go on behind it
-    bool m_atStop = false;
-    qsizetype m_stopOffset = 0;
-    int m_stopBlock = 0;
-    RtfReader::Trail::State m_stopState;
 
     Sink m_body, m_header, m_footer;
     PageSetup m_page;
@@ -231,10 +167,7 @@ private:
     QString m_shapeName;
     QString m_shapeValue;
     QString m_refusal;
-    qint64 m_cells = 0; // the cells of the document's tables
-    int m_tables = 0;
     Budget m_budget;
-    qint64 m_tableGrowths = 0;
 
     // Takes a charge of the budget: beyond it the text is refused, and the reading ends there.
     void charge(bool withinBudget);

@@ -80,7 +80,7 @@ void Parser::insertPicture()
     if (g.dest != Dest::Body)
         return;
     Sink &s = *g.sink;
-    prepareContent(s, g.para.intbl);
+    m_tables.prepare(s, g.para.intbl);
     flush(s);
     if (m_counting) {
         // Whether it shows depends on whether its bytes decode.

@@ -1,11 +1,12 @@
-#include "richtext/RtfParser.h"
+#include "richtext/RtfTables.h"
 
-// Tables: rows and cells into QTextTable within the document's budget of tables and cells, and
-// what goes on as paragraphs beyond it.
+#include "richtext/RichDocument.h"
+
+#include <algorithm>
+
 namespace kd::rtf {
 
-// Moves the sink's cursor into or out of the table as the paragraph state asks.
-void Parser::prepareContent(Sink &s, bool inTable)
+void TableBuilder::prepare(Sink &s, bool inTable)
 {
     if (inTable || s.table)
         s.afterPar = false;
@@ -19,8 +20,8 @@ void Parser::prepareContent(Sink &s, bool inTable)
         // time of its own, instead of piling into the last row (whose growing cell every further
         // cell would look up again) or making the editor lay out a table without end.
         s.tableFull = inTable;
-        flush(s);
-        trimTable(s);
+        m_host.flush(s);
+        trim(s);
         s.cursor = QTextCursor(s.doc);
         s.cursor.setPosition(s.table->lastPosition() + 1);
         s.table = nullptr;
@@ -31,7 +32,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
         return;
     if (m_counting) {
         // A table's frame and cells add characters of their own.
-        m_uncountable = m_uncountable || &s == &m_body;
+        m_host.tableCounted(s);
         return;
     }
     if (!s.table) {
@@ -42,10 +43,10 @@ void Parser::prepareContent(Sink &s, bool inTable)
         }
         ++m_tables;
         m_cells += columns;
-        charge(m_budget.cells(columns));
-        flush(s);
+        m_host.chargeCells(columns);
+        m_host.flush(s);
         if (s.cursor.positionInBlock() > 0)
-            s.cursor.setBlockFormat(blockFormat(s.lastPara)); // the table opens behind this text
+            s.cursor.setBlockFormat(m_host.blockFormat(s.lastPara)); // the table opens behind this text
         QTextTableFormat format;
         format.setBorder(0);
         format.setCellPadding(2);
@@ -61,7 +62,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
             format.setColumnWidthConstraints(widths);
         }
         s.table = s.cursor.insertTable(1, columns, format);
-        ++m_tableGrowths;
+        ++m_growths;
         s.row = s.col = 0;
         s.rowsUsed = 1;
         s.positioned = true;
@@ -70,7 +71,7 @@ void Parser::prepareContent(Sink &s, bool inTable)
         return;
     }
     if (!s.positioned) {
-        flush(s);
+        m_host.flush(s);
         // Every added row makes the table rebuild its cell grid at the next cell lookup, so
         // rows come in growing batches: a long table costs time in proportion to its rows.
         const int rows = s.table->rows();
@@ -78,29 +79,28 @@ void Parser::prepareContent(Sink &s, bool inTable)
         if (s.row >= rows) {
             const int added = int(std::min<qint64>({rows, MaxTableRows - rows, (MaxCells - m_cells) / columns}));
             s.table->appendRows(added);
-            ++m_tableGrowths;
+            ++m_growths;
             m_cells += qint64(added) * columns;
         }
         if (s.col >= columns && columns < MaxTableColumns && m_cells + s.table->rows() <= MaxCells) {
             m_cells += s.table->rows();
-            charge(m_budget.cells(s.rowsUsed));
+            m_host.chargeCells(s.rowsUsed);
             s.table->appendColumns(1);
-            ++m_tableGrowths;
+            ++m_growths;
         }
         const int row = std::min(s.row, s.table->rows() - 1);
         const int col = std::min(s.col, s.table->columns() - 1);
         s.cursor = s.table->cellAt(row, col).lastCursorPosition();
         if (row + 1 > s.rowsUsed)
-            charge(m_budget.cells(qint64(row + 1 - s.rowsUsed) * s.table->columns()));
+            m_host.chargeCells(qint64(row + 1 - s.rowsUsed) * s.table->columns());
         s.rowsUsed = std::max(s.rowsUsed, row + 1);
         s.positioned = true;
         s.list = nullptr;
     }
 }
 
-void Parser::endCell()
+void TableBuilder::endCell(Group &g)
 {
-    Group &g = top();
     if (g.dest != Dest::Body)
         return;
     Sink &s = *g.sink;
@@ -109,8 +109,8 @@ void Parser::endCell()
     // editor a table per five bytes.
     const bool bare = !g.para.intbl && !s.table;
     if (!bare)
-        prepareContent(s, true);
-    flush(s);
+        prepare(s, true);
+    m_host.flush(s);
     if (s.tableFull || bare) {
         // A row behind a full table is one paragraph, its cells apart by tabs; a row of more
         // cells than a table may have columns goes on in the next paragraph.
@@ -119,34 +119,34 @@ void Parser::endCell()
         s.pending.append(u'\t');
         if (++s.textCells >= MaxTableColumns) {
             s.textCells = 0;
-            endParagraph(false);
+            m_host.endParagraph(false);
         }
         return;
     }
     if (!m_counting)
-        s.cursor.setBlockFormat(blockFormat(g.para));
+        s.cursor.setBlockFormat(m_host.blockFormat(g.para));
     ++s.col;
     s.positioned = false;
 }
 
-void Parser::endRow()
+void TableBuilder::endRow(Group &g)
 {
-    Sink &s = *top().sink;
-    if ((s.tableFull || s.bareCells) && top().dest == Dest::Body) {
+    Sink &s = *g.sink;
+    if ((s.tableFull || s.bareCells) && g.dest == Dest::Body) {
         s.bareCells = false;
         s.textCells = 0;
-        endParagraph(false);
+        m_host.endParagraph(false);
         return;
     }
-    if (!s.table || top().dest != Dest::Body)
+    if (!s.table || g.dest != Dest::Body)
         return;
-    flush(s);
+    m_host.flush(s);
     ++s.row;
     s.col = 0;
     s.positioned = false;
 }
 
-void Parser::trimTable(Sink &s)
+void TableBuilder::trim(Sink &s)
 {
     if (s.table && s.table->rows() > s.rowsUsed) {
         m_cells -= qint64(s.table->rows() - s.rowsUsed) * s.table->columns();

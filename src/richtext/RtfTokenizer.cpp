@@ -104,10 +104,10 @@ QByteArrayView Tokenizer::take(qsizetype count)
 
 bool Parser::advance()
 {
-    m_atStop = false;
+    m_trail.leaveStop();
     while (!m_tokens.atEnd()) {
         token();
-        if (m_atStop || (m_changes && m_trailLost))
+        if (m_trail.stopsReading())
             return true;
     }
     return false;

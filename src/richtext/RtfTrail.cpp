@@ -1,6 +1,7 @@
 #include "richtext/RtfTrail.h"
 
 #include "richtext/RtfParser.h"
+#include "richtext/RtfTrailKeeper.h"
 
 #include <algorithm>
 
@@ -11,8 +12,7 @@ namespace rtf {
 
 void Parser::beginChanges(const RtfReader::Trail &before)
 {
-    m_changes = true;
-    m_pastFirstStop = true;
+    m_trail.beginChanges();
     m_keepLastParagraph = before.keepLastParagraph;
     m_deff = before.deff;
     m_fontTable.fonts = before.fonts;
@@ -55,14 +55,9 @@ void Parser::endChanges()
         QTextCursor(s->doc).endEditBlock();
 }
 
-void Parser::loseTrail()
-{
-    m_trailLost = true;
-}
-
 // What a trail follows: plain paragraphs. The page and the tables of fonts and colours may be
 // set only before the first stop, so that every stop has them as the text's end does.
-bool Parser::trailFollows(Word word) const
+bool TrailKeeper::follows(Word word) const
 {
     switch (word) {
     case Word::Bin:
@@ -112,32 +107,31 @@ bool Parser::trailFollows(Word word) const
 
 // The state at a paragraph's end in the body, where every open group writes to the body and
 // nothing is pending; false where the reader is in the middle of something else.
-bool Parser::stateAtStop(RtfReader::Trail::State &state) const
+bool TrailKeeper::stateAtStop(const Sink &body, const std::vector<Group> &groups)
 {
-    const Sink &s = m_body;
-    if (m_overflow > 0 || m_skipChars > 0 || m_starPending || s.table || s.list || !s.pending.isEmpty())
+    RtfReader::Trail::State &state = m_stopState;
+    if (body.table || body.list || !body.pending.isEmpty())
         return false;
     state.groups.clear();
-    state.groups.reserve(m_stack.size());
-    for (const Group &g : m_stack) {
-        if (g.dest != Dest::Body || g.sink != &m_body || g.ownsField || g.ownsPict || g.ownsLine || g.ownsWatermark
+    state.groups.reserve(groups.size());
+    for (const Group &g : groups) {
+        if (g.dest != Dest::Body || g.sink != &body || g.ownsField || g.ownsPict || g.ownsLine || g.ownsWatermark
             || g.ownsMarker || g.ownsPn || g.ownsHeaderFooter || g.ownsShape || g.ownsShapeValue)
             return false;
         state.groups.push_back(RtfReader::Trail::GroupState{g.chr, g.para, g.uc});
     }
-    state.breakPending = s.breakPending;
+    state.breakPending = body.breakPending;
     return true;
 }
 
-// A body paragraph ended: a stop of the trail being recorded, or where a read of changes stops.
-void Parser::paragraphEnded(Sink &s)
+void TrailKeeper::paragraphEnded(const Sink &body, const std::vector<Group> &groups, bool settled, qsizetype offset)
 {
-    if ((!m_trail && !m_changes) || &s != &m_body || m_trailLost)
+    if (!active() || m_lost)
         return;
-    if (!stateAtStop(m_stopState))
+    if (!settled || !stateAtStop(body, groups))
         return;
-    m_stopOffset = m_tokens.position();
-    m_stopBlock = s.cursor.blockNumber();
+    m_stopOffset = offset;
+    m_stopBlock = body.cursor.blockNumber();
     if (m_changes) {
         m_atStop = true;
         return;
