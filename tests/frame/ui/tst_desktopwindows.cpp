@@ -393,8 +393,9 @@ private Q_SLOTS:
             return;
         ManagedWindow *output = nullptr;
         QStringList asked;
+        // On one line each: a CR in a question's text would hide it in the failure message.
         for (const Prompt &prompt : std::as_const(p.asker.asked))
-            asked << prompt.text;
+            asked << prompt.text.simplified();
         const auto opened = [&p, &output] {
             p.timers.advance(100);
             output = p.windows.find(WindowNames::TextausgabeForm);
