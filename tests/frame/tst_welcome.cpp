@@ -278,6 +278,49 @@ private Q_SLOTS:
         QCOMPARE(f.state.record.NName, u"Zuletzt"_s);
     }
 
+    // A recent letter made from data whose job is not rated for a letter: the question about the
+    // rating comes first. "Nein" shows the stored letter; "Ja" (to the rating) and "Abbrechen" show
+    // nothing, and a later letter output is made anew instead of showing the stored one.
+    void recentLetterWithUnratedJob_data()
+    {
+        QTest::addColumn<Prompt::Answer>("answer");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("Nein") << Prompt::Answer::No << true;
+        QTest::newRow("Ja") << Prompt::Answer::Yes << false;
+        QTest::newRow("Abbrechen") << Prompt::Answer::Cancel << false;
+    }
+    void recentLetterWithUnratedJob()
+    {
+        QFETCH(Prompt::Answer, answer);
+        QFETCH(bool, shown);
+        FlowFixture f;
+        Bewerbungsdaten record = named(u"Zuletzt"_s);
+        record.FlagStelle1 = 1; // a job entered, not rated for a letter
+        writeFile(f.dataFile(u"Zuletzt.kvf"_s), DataFileWriter::toBytes(record, DataFileLayout::Data));
+        writeFile(f.dataFile(u"Brief.rtf"_s));
+        LetzteDateien list;
+        list.LetzteDatenDateiPfad = f.paths().datenOrdner();
+        list.LetzteDatenDateiName = u"Zuletzt.kvf"_s;
+        list.LetztesSchreibenPfad = f.paths().datenOrdner();
+        list.LetztesSchreibenName = u"Brief"_s;
+        writeRecent(f, list);
+        QVERIFY(welcome(f));
+        f.windows.find(u"NeuAlt"_s)->pressControl(u"LetzteKVFButton"_s);
+        QCOMPARE(f.state.record.FlagStelle1, qint16(1));
+        QVERIFY(welcome(f));
+
+        f.asker.answers.enqueue(answer);
+        f.windows.find(u"NeuAlt"_s)->pressControl(u"LetztesSchreibenButton"_s);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QVERIFY(f.asker.asked[0].text.contains(u"aber nicht bewertet"_s));
+        // The letter's generator hands the stored text to the output window (the desktop tests
+        // follow it there).
+        QCOMPARE(f.shown(u"DruckenSchreiben"_s), shown);
+        QVERIFY(shown || !f.shown(u"TextausgabeForm"_s));
+        QCOMPARE(f.state.TextGeoeffnetFlag, qint16(shown ? -1 : 0));
+        QCOMPARE(f.state.FruehererTextGeoeffnetFlag, qint16(shown ? -1 : 0));
+    }
+
     void missingRecentDataFileOffersTheOpenDialog()
     {
         FlowFixture f;

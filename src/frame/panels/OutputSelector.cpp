@@ -6,6 +6,8 @@
 #include "session/MainWindow.h"
 #include "record/LetterChecks.h"
 
+#include <algorithm>
+
 namespace kd {
 
 namespace {
@@ -156,7 +158,7 @@ bool OutputSelector::select(AppContext &ctx, Entry entry)
         showWindow(ctx, kOutputWindow);
         main.waitSquares(14);
         break;
-    case Entry::Anschreiben:
+    case Entry::Anschreiben: {
         a.handOver.AusgabeTextArt = 2;
         highlight(ctx, entry);
         ctx.windows.unload(closes(entry));
@@ -164,10 +166,21 @@ bool OutputSelector::select(AppContext &ctx, Entry entry)
         showWaitPanel(main, 5);
         main.waitSquares(9);
         main.waitSquares(11);
-        LetterActions::run(ctx, LetterChecks::AnschreibenAusgabeSub(
-                                    LetterChecks::Input::fromRecord(s.record, s.TextGeoeffnetFlag), ctx.asker.function()));
+        const LetterChecks::Steps steps = LetterChecks::AnschreibenAusgabeSub(
+            LetterChecks::Input::fromRecord(s.record, s.TextGeoeffnetFlag), ctx.asker.function());
+        LetterActions::run(ctx, steps);
+        // A text opened from disk that the answer kept from the output window is not shown by a
+        // later output either: that one makes the letter anew from the data.
+        const bool started = std::any_of(steps.cbegin(), steps.cend(), [](const LetterChecks::Step &step) {
+            return step.kind == LetterChecks::Step::Kind::StartLetterOutput;
+        });
+        if (!started) {
+            s.TextGeoeffnetFlag = 0;
+            s.FruehererTextGeoeffnetFlag = 0;
+        }
         main.waitSquares(14);
         break;
+    }
     case Entry::DritteSeite:
         a.handOver.AusgabeTextArt = 3;
         highlight(ctx, entry);

@@ -369,6 +369,13 @@ private Q_SLOTS:
         WindowFit::saveShot(welcome, u"NeuAlt preview "_s + QString::fromLatin1(QTest::currentDataTag()));
         auto *target = welcome->findChild<QAbstractButton *>(entry);
         QVERIFY2(target && target->isVisible(), qPrintable(entry));
+        // The sample's jobs are not rated for a letter: asked about that, the user goes on to the
+        // letter ("Nein"); "Ja" would lead to the rating instead.
+        p.asker.responder = [](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.text.contains(u"nicht bewertet"_s))
+                return Prompt::Answer::No;
+            return std::nullopt;
+        };
         QSignalSpy clicked(target, &QAbstractButton::clicked);
         clickWithPointer(target);
         QTRY_COMPARE(clicked.count(), 1);
@@ -386,11 +393,9 @@ private Q_SLOTS:
             return;
         ManagedWindow *output = nullptr;
         QStringList asked;
+        // On one line each: a CR in a question's text would hide it in the failure message.
         for (const Prompt &prompt : std::as_const(p.asker.asked))
-            asked << prompt.text;
-        // The letter goes through its generator's window, whose timers run on.
-        if (entry == u"LetztesSchreibenButton")
-            QEXPECT_FAIL("letter", "the letter's generator window is shown and hidden at once and never hands over", Abort);
+            asked << prompt.text.simplified();
         const auto opened = [&p, &output] {
             p.timers.advance(100);
             output = p.windows.find(WindowNames::TextausgabeForm);
