@@ -237,7 +237,10 @@ private Q_SLOTS:
     {
         const auto document = [](const QString &path, qint64 bytes, QString *error) {
             RichDocument doc(RichDocument::Layout::None);
-            QTextCursor(doc.body()).insertText(QString(bytes, u'd'));
+            // Words of ordinary length: a single word of a megabyte is refused for its own cost.
+            QString text = QStringLiteral("dddddddd ").repeated(bytes / 9 + 1);
+            text.truncate(bytes);
+            QTextCursor(doc.body()).insertText(text);
             const RichTextDone saved = doc.save(path);
             if (!saved)
                 *error = richTextErrorText(saved.error());
