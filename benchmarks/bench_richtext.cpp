@@ -176,7 +176,9 @@ private Q_SLOTS:
         clock.start();
         const double cpuBefore = cpuSeconds();
         QBENCHMARK_ONCE {
-            read = doc.setRtf(rtf, &error);
+            const RichTextDone done = doc.setRtf(rtf);
+            read = bool(done);
+            error = richTextErrorText(done);
             doc.layoutPages();
         }
         const double cpu = cpuSeconds() - cpuBefore;

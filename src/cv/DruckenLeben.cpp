@@ -67,8 +67,10 @@ void DruckenLeben::beginFinalOutput(const QString &path, const QString &header)
 
 bool DruckenLeben::KlassischMit(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
 {
-    return runGenerator(m_running, m_state, QStringLiteral("Der Lebenslauf wird gerade erstellt."), error,
-                        [&] { return generate(TXTPoint, TXTSelstartWort, error); });
+    const GeneratorRun run = runGenerator(m_running, m_state, [&] { return generate(TXTPoint, TXTSelstartWort, error); });
+    if (run == GeneratorRun::Busy && error)
+        *error = QStringLiteral("Der Lebenslauf wird gerade erstellt.");
+    return run == GeneratorRun::Done;
 }
 
 bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)

@@ -14,7 +14,7 @@ qsizetype EnginePreviewTarget::passLength(const QByteArray &rtf)
 QString EnginePreviewTarget::passText(const QByteArray &rtf)
 {
     RichDocument pass(RichDocument::Layout::None);
-    RtfReader::read(rtf, pass, nullptr, true);
+    RtfReader::read(rtf, pass, true);
     // One character per paragraph break, as the editor counts caret positions.
     return pass.body()->toPlainText();
 }
@@ -22,9 +22,8 @@ QString EnginePreviewTarget::passText(const QByteArray &rtf)
 void EnginePreviewTarget::showPreview(const QString &, const QByteArray &rtf,
                                       const std::function<int(const QString &plainText)> &caretFor)
 {
-    QString error;
-    if (!m_document.setRtf(rtf, &error)) {
-        previewFailed(error);
+    if (const RichTextDone shown = m_document.setRtf(rtf); !shown) {
+        previewFailed(richTextErrorText(shown.error()));
         return;
     }
     // The generator counts its caret in the text as its passes read it (the last paragraph kept).

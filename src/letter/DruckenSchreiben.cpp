@@ -97,8 +97,10 @@ void DruckenSchreiben::mapHeadingWord(QString &TXTPoint, QString &TXTSelstartWor
 
 bool DruckenSchreiben::klassisch1(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
 {
-    return runGenerator(m_running, m_state, QStringLiteral("Das Anschreiben wird gerade erstellt."), error,
-                        [&] { return generate(TXTPoint, TXTSelstartWort, error); });
+    const GeneratorRun run = runGenerator(m_running, m_state, [&] { return generate(TXTPoint, TXTSelstartWort, error); });
+    if (run == GeneratorRun::Busy && error)
+        *error = QStringLiteral("Das Anschreiben wird gerade erstellt.");
+    return run == GeneratorRun::Done;
 }
 
 bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSelstartWortIn, QString *error)

@@ -57,7 +57,7 @@ bool pictureToPdf(const QString &sourcePath, const QString &pdfPath, QString *er
 
     RichDocument document;
     QImage decoded;
-    const QString name = document.addPicture(document.body(), data, kind, &decoded);
+    const QString name = document.addPicture(document.body(), data, kind, &decoded).value_or(QString());
     if (name.isEmpty() || decoded.isNull()) {
         if (error)
             *error = QStringLiteral("Die Datei ist kein lesbares Bild.");

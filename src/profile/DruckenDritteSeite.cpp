@@ -84,10 +84,13 @@ void DruckenDritteSeite::beginFinalOutput(const QString &path, const QString &he
 bool DruckenDritteSeite::klassisch(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort,
                                    RtfOutput *cvOutput, QString *error)
 {
-    return runGenerator(m_running, m_state, QStringLiteral("Die dritte Seite wird gerade erstellt."), error, [&] {
+    const GeneratorRun run = runGenerator(m_running, m_state, [&] {
         m_state.VorschauFlag = mode == ThirdPageMode::Preview ? 1 : 0;
         return generate(mode, TXTPoint, TXTSelstartWort, cvOutput, error);
     });
+    if (run == GeneratorRun::Busy && error)
+        *error = QStringLiteral("Die dritte Seite wird gerade erstellt.");
+    return run == GeneratorRun::Done;
 }
 
 bool DruckenDritteSeite::writePass(ThirdPageMode mode, RtfOutput &out, const QString &TXTPoint)

@@ -285,7 +285,7 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
     painter->restore();
 }
 
-bool PageRenderer::print(QPagedPaintDevice *device, QString *error) const
+RichTextDone PageRenderer::print(QPagedPaintDevice *device) const
 {
     const PageSetup &p = m_document.pageSetup();
     const bool landscape = p.paperWidth > p.paperHeight;
@@ -295,24 +295,21 @@ bool PageRenderer::print(QPagedPaintDevice *device, QString *error) const
     const QPageLayout layout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
     device->setPageLayout(layout);
     QPainter painter;
-    if (!painter.begin(device)) {
-        if (error)
-            *error = QStringLiteral("Das Dokument konnte nicht ausgegeben werden.");
-        return false;
-    }
+    if (!painter.begin(device))
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
     const int pages = pageCount();
     const QRectF target(0, 0, device->width(), device->height());
     const QList<QAbstractTextDocumentLayout::Selection> hidden = hiddenText(m_document.body());
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !device->newPage()) {
             painter.end();
-            if (error)
-                *error = QStringLiteral("Das Dokument konnte nicht ausgegeben werden.");
-            return false;
+            return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
         }
         paintPage(&painter, i, target, hidden);
     }
-    return painter.end();
+    if (!painter.end())
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotFinished)};
+    return {};
 }
 
 QPageLayout PageRenderer::pageLayout(const PageSetup &page)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/RichTextError.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
 #include <QList>
@@ -34,7 +36,8 @@ public:
                    int cursorPosition = -1, const QRectF &exposed = QRectF()) const;
 
     // Prints every page onto a PDF writer or printer, sized to the document's paper.
-    bool print(QPagedPaintDevice *device, QString *error = nullptr) const;
+    // NotPrinted where the device takes no page, NotFinished where it does not finish them.
+    RichTextDone print(QPagedPaintDevice *device) const;
 
     // A document's paper and margins (twips) as a printer's page layout (points), and back: a
     // value within a point of the document's own stays as it was, as page dialogs work in whole

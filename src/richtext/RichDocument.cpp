@@ -321,41 +321,30 @@ int RichDocument::layoutPages() const
     return std::max(1, m_body->pageCount());
 }
 
-namespace {
-
-QString tooManyPixels()
-{
-    return QStringLiteral("Die Bilder des Textes sind zusammen zu groß (mehr als %1 Millionen Bildpunkte).")
-        .arg(RichDocument::MaxPicturePixels / 1'000'000);
-}
-
-} // namespace
-
-QImage RichDocument::decodePicture(const QByteArray &data, QString *error)
+Expected<QImage, RichTextError> RichDocument::decodePicture(const QByteArray &data)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     const PictureDecoder::Result decoded = PictureDecoder::decode(&buffer, MaxPictureSide, MaxPicturePixels - m_picturePixels);
-    if (decoded.tooManyPixels) {
-        if (error)
-            *error = tooManyPixels();
-        return {};
-    }
+    if (decoded.tooManyPixels)
+        return Unexpected<RichTextError>{RichTextError::tooManyPixels(MaxPicturePixels)};
     if (!decoded.image.isNull())
         m_picturePixels += qint64(decoded.fullSize.width()) * decoded.fullSize.height();
     return decoded.image;
 }
 
-QString RichDocument::addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind, QImage *decoded,
-                                 QString *error)
+Expected<QString, RichTextError> RichDocument::addPicture(QTextDocument *target, const QByteArray &data,
+                                                         const QByteArray &kind, QImage *decoded)
 {
-    const QImage image = decodePicture(data, error);
-    if (image.isNull())
-        return {};
+    const Expected<QImage, RichTextError> image = decodePicture(data);
+    if (!image)
+        return Unexpected<RichTextError>{image.error()};
+    if (image->isNull())
+        return QString();
     if (decoded)
-        *decoded = image;
-    return registerPicture(target, PictureData{data, kind}, image);
+        *decoded = *image;
+    return registerPicture(target, PictureData{data, kind}, *image);
 }
 
 qint64 RichDocument::picturePixelsInUse() const
@@ -378,16 +367,16 @@ qint64 RichDocument::picturePixelsInUse() const
     return pixels;
 }
 
-QString RichDocument::addPicture(QTextDocument *target, const PictureData &picture, const QImage &image, QString *error)
+Expected<QString, RichTextError> RichDocument::addPicture(QTextDocument *target, const PictureData &picture,
+                                                         const QImage &image)
 {
     // Counted anew: a picture the user took out again no longer counts against the next one.
     m_picturePixels = picturePixelsInUse();
     const qint64 pixels = qint64(image.width()) * image.height();
-    if (image.isNull() || pixels > MaxPicturePixels - m_picturePixels) {
-        if (error && !image.isNull())
-            *error = tooManyPixels();
-        return {};
-    }
+    if (image.isNull())
+        return QString();
+    if (pixels > MaxPicturePixels - m_picturePixels)
+        return Unexpected<RichTextError>{RichTextError::tooManyPixels(MaxPicturePixels)};
     m_picturePixels += pixels;
     return registerPicture(target, picture, image);
 }
@@ -428,7 +417,7 @@ qsizetype RichDocument::plainTextLength(QByteArrayView rtf)
     if (const std::optional<qsizetype> counted = RtfReader::plainTextLength(rtf))
         return *counted;
     RichDocument doc(Layout::None);
-    RtfReader::read(rtf, doc, nullptr, true);
+    RtfReader::read(rtf, doc, true);
     return doc.body()->toPlainText().size();
 }
 
@@ -437,38 +426,32 @@ QByteArray RichDocument::toRtf() const
     return RtfWriter::write(*this);
 }
 
-bool RichDocument::setRtf(QByteArrayView rtf, QString *error)
+RichTextDone RichDocument::setRtf(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup)
 {
-    return setRtf(rtf, error, {});
+    return read(rtf, pageSetup, nullptr);
 }
 
-bool RichDocument::setRtf(QByteArrayView rtf, QString *error,
-                          const std::function<PageSetup(const PageSetup &)> &pageSetup)
+RichTextDone RichDocument::updateRtf(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup,
+                                     bool *kept)
 {
-    return read(rtf, error, pageSetup, nullptr);
+    return read(rtf, pageSetup, kept);
 }
 
-bool RichDocument::updateRtf(QByteArrayView rtf, QString *error,
-                             const std::function<PageSetup(const PageSetup &)> &pageSetup, bool *kept)
-{
-    return read(rtf, error, pageSetup, kept);
-}
-
-bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
-                        bool *kept)
+RichTextDone RichDocument::read(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup,
+                                bool *kept)
 {
     if (kept)
         *kept = false;
     if (kept && takeChangedText(rtf, pageSetup)) {
         *kept = true;
-        return true;
+        return {};
     }
     // Filled without a layout, which would otherwise lay the whole document out again at the
     // end of the read and at each page-setup change; the layout comes once it is complete.
     RichDocument loaded(Layout::None);
     std::shared_ptr<const RtfReader::Trail> trail;
-    if (!RtfReader::read(rtf, loaded, error, false, kept ? &trail : nullptr))
-        return false;
+    if (const RichTextDone read = RtfReader::read(rtf, loaded, false, kept ? &trail : nullptr); !read)
+        return read;
     if (pageSetup)
         loaded.setPageSetup(pageSetup(loaded.pageSetup()));
     if (m_layout == Layout::Pages) {
@@ -479,7 +462,7 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             keepWithNext();
             keepTrail(std::move(trail));
             m_changedAreas = {QRectF(0, 0, 1e9, 1e9)};
-            return true;
+            return {};
         }
         for (QTextDocument *doc : {loaded.m_body.get(), loaded.m_header.get(), loaded.m_footer.get()}) {
             // A text document lays nothing out while its page size is null (0 x 0; the default
@@ -491,19 +474,16 @@ bool RichDocument::read(QByteArrayView rtf, QString *error, const std::function<
             keepShapes(doc);
             doc->setPageSize(pageSize);
         }
-        if (!withinLayout(loaded.m_body.get())) {
-            if (error)
-                *error = QStringLiteral("Der Text ist zu lang: mehr als etwa %1 Seiten kann das Programm nicht darstellen.")
-                             .arg(qint64(MaxLayoutHeight / twipsToLayout(loaded.m_pageSetup.paperHeight)) / 10 * 10);
-            return false;
-        }
+        if (!withinLayout(loaded.m_body.get()))
+            return Unexpected<RichTextError>{RichTextError::tooLong(
+                qint64(MaxLayoutHeight / twipsToLayout(loaded.m_pageSetup.paperHeight)) / 10 * 10)};
         loaded.m_layout = Layout::Pages;
         loaded.keepWithNext();
         loaded.placeAnchoredLines();
     }
     swap(loaded);
     keepTrail(m_layout == Layout::Pages ? std::move(trail) : nullptr);
-    return true;
+    return {};
 }
 
 // Only the body's paragraphs may differ: what is laid out or drawn beside them, or placed by
@@ -590,10 +570,7 @@ RichTextDone RichDocument::load(const QString &path)
     const FileBytes bytes = AtomicFile::read(path, MaxFileBytes);
     if (!bytes)
         return Unexpected<RichTextError>{RichTextError::unreadable(bytes.error())};
-    QString refused;
-    if (!setRtf(*bytes, &refused))
-        return Unexpected<RichTextError>{RichTextError::refused(RichTextError::Code::Refused, refused)};
-    return {};
+    return setRtf(*bytes);
 }
 
 RichTextDone RichDocument::save(const QString &path) const
@@ -605,9 +582,9 @@ RichTextDone RichDocument::save(const QString &path) const
     // Nor a text beyond what the reader lays out without a long wait (a few MB of text in one
     // paragraph fit into the file but not into that budget).
     RichDocument readBack(Layout::None);
-    QString refused;
-    if (!RtfReader::read(rtf, readBack, &refused))
-        return Unexpected<RichTextError>{RichTextError::refused(RichTextError::Code::TooCostly, refused)};
+    if (const RichTextDone read = RtfReader::read(rtf, readBack); !read)
+        return Unexpected<RichTextError>{
+            RichTextError::refused(RichTextError::Code::TooCostly, richTextErrorText(read.error()))};
     if (const FileWritten written = AtomicFile::write(path, rtf); !written)
         return Unexpected<RichTextError>{RichTextError::notWritten(written.error())};
     return {};

@@ -173,18 +173,18 @@ public:
     static constexpr qint64 MaxPicturePixels = 30'000'000;
     // The picture in `data` as the document shows it, at most MaxPictureSide on either side; a
     // null image when it is no picture, or when it would take the document's pixels beyond
-    // MaxPicturePixels: then *error says so in German.
-    QImage decodePicture(const QByteArray &data, QString *error = nullptr);
+    // MaxPicturePixels: then the error says so (TooManyPixels).
+    Expected<QImage, RichTextError> decodePicture(const QByteArray &data);
     // The pixels of the pictures decoded so far, as their files give them.
     qint64 picturePixels() const { return m_picturePixels; }
     // Registers picture bytes under a new resource name in the given text document (one of the
-    // three) and returns the name for a QTextImageFormat; empty when the bytes are no image or
-    // are refused (decodePicture).
-    QString addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind,
-                       QImage *decoded = nullptr, QString *error = nullptr);
+    // three) and returns the name for a QTextImageFormat; empty when the bytes are no image, the
+    // error when they are refused (decodePicture).
+    Expected<QString, RichTextError> addPicture(QTextDocument *target, const QByteArray &data, const QByteArray &kind,
+                                                QImage *decoded = nullptr);
     // As above for a picture decoded already (`image` from its `picture.data`), which is not
     // decoded again.
-    QString addPicture(QTextDocument *target, const PictureData &picture, const QImage &image, QString *error = nullptr);
+    Expected<QString, RichTextError> addPicture(QTextDocument *target, const PictureData &picture, const QImage &image);
     const PictureData *picture(const QString &name) const;
 
     // Plain text of the body with CR LF between paragraphs; pictures and fields' objects left out.
@@ -198,14 +198,14 @@ public:
     RichTextDone load(const QString &path);
     RichTextDone save(const QString &path) const;
     QByteArray toRtf() const;
-    bool setRtf(QByteArrayView rtf, QString *error = nullptr);
-    // As setRtf(), with the file's page setup changed by `pageSetup` before the first layout.
-    bool setRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup);
+    // Reads RTF held in memory; where it fails, the error says why and the document stays as
+    // it was. `pageSetup` changes the file's page setup before the first layout.
+    RichTextDone setRtf(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup = {});
     // As setRtf(), but where only body paragraphs differ from the laid-out document held, just
     // those are changed (ParagraphUpdate): the text documents stay, and the layout is redone for
     // the changed paragraphs only. *kept tells whether the documents stayed.
-    bool updateRtf(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
-                   bool *kept);
+    RichTextDone updateRtf(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup,
+                           bool *kept);
     // The parts of the body, in layout pixels, that an updateRtf() which kept the documents
     // changed: from each change's first paragraph down to the text behind it, or past the last
     // page where that text moved.
@@ -239,8 +239,7 @@ public:
     static void setUpTextDocument(QTextDocument *doc);
 
 private:
-    bool read(QByteArrayView rtf, QString *error, const std::function<PageSetup(const PageSetup &)> &pageSetup,
-              bool *kept);
+    RichTextDone read(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup, bool *kept);
     bool takeChangedParagraphs(RichDocument &loaded);
     QString registerPicture(QTextDocument *target, const PictureData &picture, const QImage &image);
     // The pixels of the pictures the text holds now (its own, its header's and footer's, the

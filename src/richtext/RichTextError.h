@@ -13,12 +13,18 @@ struct RichTextError
 {
     enum class Code {
         Unreadable, // the file could not be read: `read` says why
-        Refused,    // the bytes are no RTF, or more than the reader lays out: `readerReason`
+        NotRtf,     // the bytes do not start as RTF
+        TooManyPixels, // the pictures hold more than `limit` pixels together
+        Refused,    // more than the reader lays out without a long wait: `readerReason`
+        TooLong,    // more pages than the layout holds (about `limit`)
         TooLarge,   // to save: more than a file the program loads may hold (`limit` bytes)
         TooCostly,  // to save: more than the reader lays out without a long wait (`readerReason`)
         NotWritten, // the file could not be written: `write` says why
         NotPrinted, // the pages could not be drawn
         NoPdf,      // the PDF writer made nothing
+        NotPicture, // the file at `path` is no picture the program decodes
+        ReadOnly,   // the editor takes no edit (no words: the user sees why)
+        NotFinished, // the printer took the pages but did not finish them (no reason known)
     };
 
     // One with its code and what it names.
@@ -28,13 +34,17 @@ struct RichTextError
     // Refused or TooCostly, in the reader's words.
     static RichTextError refused(Code code, const QString &readerReason);
     static RichTextError tooLarge(qint64 limit);
+    static RichTextError tooManyPixels(qint64 limit);
+    static RichTextError tooLong(qint64 pages);
+    static RichTextError notPicture(const QString &path);
 
     Code code = Code::Refused;
     ReadError read;
     WriteError write;
-    // The reader's own words for its refusal, until the reader reports a code of its own.
+    // The reader's budget's own words for its refusal.
     QString readerReason;
     qint64 limit = 0;
+    QString path;
 
 private:
     static RichTextError withCode(Code code)
@@ -52,5 +62,7 @@ using RichTextDone = Expected<void, RichTextError>;
 // (fileErrorText), the reader's, "Der Text ist zu groß (mehr als 4 MB) und wird nicht
 // gespeichert.", "Das Dokument konnte nicht ausgegeben werden.", …
 QString richTextErrorText(const RichTextError &error);
+// The same for a step's result: empty where it was done.
+QString richTextErrorText(const RichTextDone &done);
 
 } // namespace kd

@@ -71,9 +71,9 @@ QString Budget::refusal() const
 
 void Parser::charge(bool withinBudget)
 {
-    if (withinBudget || !m_refusal.isEmpty())
+    if (withinBudget || m_refusal)
         return;
-    m_refusal = m_budget.refusal();
+    m_refusal = RichTextError::refused(RichTextError::Code::Refused, m_budget.refusal());
     m_tokens.stop();
 }
 

@@ -100,8 +100,9 @@ public:
     {
         return m_uncountable ? std::nullopt : std::optional<qsizetype>(m_count);
     }
-    // Why the document is refused (its pictures hold too many pixels), or nothing.
-    const QString &refusal() const { return m_refusal; }
+    // Why the document is refused (its pictures hold too many pixels, or it is beyond the
+    // budget), or nothing.
+    const std::optional<RichTextError> &refusal() const { return m_refusal; }
     // How often a table was made or grew: each time its grid of cells is built anew at the next
     // cell looked up, so a long table has to grow in batches, not by a row at a time.
     qint64 tableGrowths() const { return m_tables.growths(); }
@@ -166,7 +167,7 @@ private:
     ShapeState m_shape;
     QString m_shapeName;
     QString m_shapeValue;
-    QString m_refusal;
+    std::optional<RichTextError> m_refusal;
     Budget m_budget;
 
     // Takes a charge of the budget: beyond it the text is refused, and the reading ends there.

@@ -112,8 +112,8 @@ Expected<QByteArray, RichTextError> RtfPdfConverter::toPdf(const RichDocument &d
                          || !undrawable(document.footer()).isEmpty();
     if (missing) {
         RichDocument copy;
-        if (QString refused; !copy.setRtf(document.toRtf(), &refused))
-            return Unexpected<RichTextError>{RichTextError::refused(RichTextError::Code::Refused, refused)};
+        if (const RichTextDone read = copy.setRtf(document.toRtf()); !read)
+            return Unexpected<RichTextError>{read.error()};
         for (QTextDocument *doc : {copy.body(), copy.header(), copy.footer()})
             replaceUndrawable(doc, undrawable(doc));
         return print(copy);

@@ -89,12 +89,14 @@ void Parser::insertPicture()
     }
     QImage image;
     const qint64 pixels = m_doc->picturePixels();
-    const QString name = m_doc->addPicture(s.doc, pict.data, pict.kind, &image, &m_refusal);
-    if (!m_refusal.isEmpty()) {
+    const Expected<QString, RichTextError> added = m_doc->addPicture(s.doc, pict.data, pict.kind, &image);
+    if (!added) {
+        m_refusal = added.error();
         m_tokens.stop(); // nothing more is read
         return;
     }
     charge(m_budget.picture(m_doc->picturePixels() - pixels));
+    const QString &name = *added;
     if (name.isEmpty())
         return;
     double w = pict.goalw > 0 ? pict.goalw : image.width() * RichDocument::TwipsPerUnit;
@@ -114,13 +116,14 @@ void Parser::insertPicture()
 QImage Parser::decodePicture(const QByteArray &data)
 {
     const qint64 pixels = m_doc->picturePixels();
-    const QImage image = m_doc->decodePicture(data, &m_refusal);
-    if (!m_refusal.isEmpty()) {
+    const Expected<QImage, RichTextError> image = m_doc->decodePicture(data);
+    if (!image) {
+        m_refusal = image.error();
         m_tokens.stop();
         return {};
     }
     charge(m_budget.picture(m_doc->picturePixels() - pixels));
-    return image;
+    return *image;
 }
 
 } // namespace kd::rtf

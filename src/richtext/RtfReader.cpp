@@ -7,22 +7,14 @@ namespace kd {
 using rtf::Parser;
 using rtf::rtfText;
 
-bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph)
-{
-    return read(rtf, document, error, keepLastParagraph, nullptr);
-}
-
-bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph,
-                     std::shared_ptr<const Trail> *trail)
+RichTextDone RtfReader::read(QByteArrayView rtf, RichDocument &document, bool keepLastParagraph,
+                             std::shared_ptr<const Trail> *trail)
 {
     if (trail)
         trail->reset();
     const std::optional<QByteArrayView> text = rtfText(rtf);
-    if (!text) {
-        if (error)
-            *error = QStringLiteral("Die Datei ist keine RTF-Datei.");
-        return false;
-    }
+    if (!text)
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotRtf)};
     document.clear();
     Parser parser(*text, document);
     parser.setKeepLastParagraph(keepLastParagraph);
@@ -30,11 +22,9 @@ bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error,
     if (recorded)
         parser.recordTrail(recorded.get());
     parser.run();
-    if (!parser.refusal().isEmpty()) {
-        if (error)
-            *error = parser.refusal();
+    if (parser.refusal()) {
         document.clear();
-        return false;
+        return Unexpected<RichTextError>{*parser.refusal()};
     }
     document.placeAnchoredLines();
     if (recorded && !parser.lost() && !recorded->stops.empty()) {
@@ -47,7 +37,7 @@ bool RtfReader::read(QByteArrayView rtf, RichDocument &document, QString *error,
         recorded->page = document.pageSetup();
         *trail = std::move(recorded);
     }
-    return true;
+    return {};
 }
 
 std::optional<qsizetype> RtfReader::plainTextLength(QByteArrayView rtf)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/RichTextError.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -29,11 +31,10 @@ struct Trail;
 // As word processors read it, "\par" ends a paragraph: nothing after the last one makes no
 // empty paragraph. A generator's pass up to a place keeps it (`keepLastParagraph`): its
 // last "\par" puts the caret at the start of the next line.
-bool read(QByteArrayView rtf, RichDocument &document, QString *error = nullptr,
-          bool keepLastParagraph = false);
-// As read(); *trail becomes the text's trail, or null where it has none.
-bool read(QByteArrayView rtf, RichDocument &document, QString *error, bool keepLastParagraph,
-          std::shared_ptr<const Trail> *trail);
+// Where it fails, the error says why (NotRtf, TooManyPixels, Refused) and the document is empty.
+// With `trail`, *trail becomes the text's trail, or null where it has none.
+RichTextDone read(QByteArrayView rtf, RichDocument &document, bool keepLastParagraph = false,
+                  std::shared_ptr<const Trail> *trail = nullptr);
 // The length of the body's plain text as QTextDocument::toPlainText() gives it after read(),
 // found without building a document; none for bytes that are no RTF or whose body holds a
 // table or a picture, whose characters only the document knows. The last paragraph is kept.

@@ -247,7 +247,7 @@ std::optional<RtfReader::Changes> RtfReader::readChanges(QByteArrayView rtf, con
         int stopsRead = 0;
         bool again = false;
         while (!again && parser.advance()) {
-            if (parser.lost() || !parser.refusal().isEmpty())
+            if (parser.lost() || parser.refusal())
                 return std::nullopt;
             ++stopsRead;
             const qsizetype stopAt = parser.stopOffset();
@@ -267,12 +267,12 @@ std::optional<RtfReader::Changes> RtfReader::readChanges(QByteArrayView rtf, con
             if (!again)
                 trail->stops.push_back(Trail::Stop{stopAt, stopBlock, addState(parser.stopState())});
         }
-        if (parser.lost() || !parser.refusal().isEmpty())
+        if (parser.lost() || parser.refusal())
             return std::nullopt;
         if (!again) {
             // Read to the end: the old paragraphs from here on give way.
             parser.finish();
-            if (!parser.refusal().isEmpty())
+            if (parser.refusal())
                 return std::nullopt;
             range.oldCount = old.blocks - range.oldFirst;
             range.newCount = read.body()->blockCount() - range.newFirst;

@@ -46,9 +46,9 @@ inline QStringList pageTexts(const QString &pdf)
 inline QString ownEngineText(const QString &rtfPath, QList<QColor> *colours = nullptr)
 {
     RichDocument document;
-    QString error;
-    if (!RtfReader::read(AtomicFile::read(rtfPath, test::AnyFileBytes).value_or(QByteArray()), document, &error))
-        return QStringLiteral("not read: ") + error;
+    const RichTextDone read = RtfReader::read(AtomicFile::read(rtfPath, test::AnyFileBytes).value_or(QByteArray()), document);
+    if (!read)
+        return QStringLiteral("not read: ") + richTextErrorText(read);
     if (colours)
         *colours = document.colorTable();
     return document.plainText();

@@ -122,8 +122,8 @@ private Q_SLOTS:
         QVERIFY(w.window.OK());
         const QString rtf = w.paths.tempDocument(Paths::TempDocument::LebenslaufTMP);
         RichDocument document;
-        QString error;
-        QVERIFY2(RtfReader::read(AtomicFile::read(rtf, test::AnyFileBytes).value_or(QByteArray()), document, &error), qPrintable(error));
+        const RichTextDone read = RtfReader::read(AtomicFile::read(rtf, test::AnyFileBytes).value_or(QByteArray()), document);
+        QVERIFY2(read, qPrintable(richTextErrorText(read)));
 
         // The colour table the output window's recolouring relies on: lines 1, black 2, shading 3.
         const QList<QColor> colours = document.colorTable();

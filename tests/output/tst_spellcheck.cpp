@@ -179,7 +179,7 @@ private Q_SLOTS:
             picture.save(&buffer, "PNG");
         }
         QTextImageFormat format;
-        format.setName(document.addPicture(document.body(), png, "png"));
+        format.setName(document.addPicture(document.body(), png, "png").value_or(QString()));
         QTextCursor(document.body()).insertImage(format);
 
         const QString text = SpellCheck::documentText(document);

@@ -48,8 +48,8 @@ private Q_SLOTS:
         QVERIFY(g.klassisch(english ? ThirdPageMode::FinalEnglish : ThirdPageMode::FinalGerman, QString(), QString()));
 
         RichDocument document;
-        QString error;
-        QVERIFY2(RtfReader::read(AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray()), document, &error), qPrintable(error));
+        const RichTextDone read = RtfReader::read(AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray()), document);
+        QVERIFY2(read, qPrintable(richTextErrorText(read)));
         QTextDocument *body = document.body();
         body->documentLayout(); // lays the text out against the page
         int rules = 0;

@@ -242,9 +242,10 @@ private Q_SLOTS:
         write(justBeyond, measurer, 203);
         QVERIFY(justBeyond.overBudget());
         RichDocument read(RichDocument::Layout::None);
-        QString refused;
         const QByteArray rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + justBeyond.bytes() + "}";
-        QVERIFY(!read.setRtf(rtf, &refused));
+        const RichTextDone readBack = read.setRtf(rtf);
+        QVERIFY(!readBack);
+        const QString refused = richTextErrorText(readBack);
         QVERIFY2(refused.contains(u"zu umfangreich"_qs), qPrintable(refused));
     }
 };

@@ -346,9 +346,8 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(notRtf, "Hallo"));
         const RichTextDone refused = RtfPdfConverter::convertFile(notRtf, pdf);
         QVERIFY(!refused);
-        QCOMPARE(refused.error().code, RichTextError::Code::Refused);
-        QCOMPARE(richTextErrorText(refused.error()), refused.error().readerReason);
-        QVERIFY(!refused.error().readerReason.isEmpty());
+        QCOMPARE(refused.error().code, RichTextError::Code::NotRtf);
+        QCOMPARE(richTextErrorText(refused.error()), QStringLiteral("Die Datei ist keine RTF-Datei."));
         QVERIFY(!QFile::exists(pdf));
 
         const QString rtf = dir.filePath(QStringLiteral("ok.rtf"));

@@ -226,10 +226,10 @@ private Q_SLOTS:
             RichDocument doc;
             bool wasKept = false;
             if (!before.isEmpty())
-                QVERIFY(preview ? doc.updateRtf(before, nullptr, {}, &wasKept) : doc.setRtf(before));
+                QVERIFY(preview ? doc.updateRtf(before, {}, &wasKept) : doc.setRtf(before));
             doc.layoutPages();
             wasKept = !kept;
-            QVERIFY(doc.updateRtf(after, nullptr, {}, &wasKept));
+            QVERIFY(doc.updateRtf(after, {}, &wasKept));
             QCOMPARE(wasKept, kept);
             compareWithLoaded(doc, after);
         }
@@ -313,7 +313,7 @@ private Q_SLOTS:
         for (const QByteArray &text : std::as_const(texts)) {
             const QList<Placed> before = placed(doc);
             bool kept = false;
-            QVERIFY(doc.updateRtf(text, nullptr, {}, &kept));
+            QVERIFY(doc.updateRtf(text, {}, &kept));
             doc.layoutPages();
             compareWithLoaded(doc, text);
             // The editor paints only the area the update names: every paragraph that looks
@@ -378,9 +378,9 @@ private Q_SLOTS:
         QVERIFY(doc.setRtf(rtf(cv())));
         const QByteArray written = doc.toRtf();
         bool kept = true;
-        QString error;
-        QVERIFY(!doc.updateRtf("kein RTF", &error, {}, &kept));
-        QVERIFY(!error.isEmpty());
+        const RichTextDone updated = doc.updateRtf("kein RTF", {}, &kept);
+        QVERIFY(!updated);
+        QVERIFY(!richTextErrorText(updated).isEmpty());
         QVERIFY(!kept);
         QCOMPARE(doc.toRtf(), written);
     }

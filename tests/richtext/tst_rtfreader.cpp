@@ -53,9 +53,8 @@ QTextBlock blockOf(const QTextDocument *doc, const QString &needle)
 RichDocument *parsed(const QByteArray &rtf)
 {
     auto *doc = new RichDocument;
-    QString error;
-    if (!RtfReader::read(rtf, *doc, &error))
-        qWarning() << error;
+    if (const RichTextDone read = RtfReader::read(rtf, *doc); !read)
+        qWarning() << richTextErrorText(read);
     return doc;
 }
 
@@ -88,8 +87,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         RichDocument doc;
-        QString error;
-        RtfReader::read(bytes, doc, &error);
+        RtfReader::read(bytes, doc);
         doc.layoutPages();
         QFile expected(path.left(path.size() - 4) + QStringLiteral(".txt"));
         if (!expected.open(QIODevice::ReadOnly))
@@ -145,7 +143,7 @@ private Q_SLOTS:
         const auto check = [](const QByteArray &bytes, const QString &name, bool mustCount) {
             const std::optional<qsizetype> counted = RtfReader::plainTextLength(bytes);
             RichDocument doc(RichDocument::Layout::None);
-            const bool read = RtfReader::read(bytes, doc, nullptr, true); // counted as a pass
+            const bool read = bool(RtfReader::read(bytes, doc, true)); // counted as a pass
             if (!read) {
                 QVERIFY2(!counted, qPrintable(name));
                 return;
@@ -194,7 +192,7 @@ private Q_SLOTS:
         using Trail = RtfReader::Trail;
         std::shared_ptr<const Trail> trail;
         RichDocument doc(RichDocument::Layout::None);
-        QVERIFY(RtfReader::read(first, doc, nullptr, false, &trail));
+        QVERIFY(RtfReader::read(first, doc, false, &trail));
         QVERIFY(trail);
         QByteArray text;
         for (int record = 1; record <= 100; ++record) {
@@ -210,7 +208,7 @@ private Q_SLOTS:
 
         std::shared_ptr<const Trail> whole;
         RichDocument again(RichDocument::Layout::None);
-        QVERIFY(RtfReader::read(text, again, nullptr, false, &whole));
+        QVERIFY(RtfReader::read(text, again, false, &whole));
         QVERIFY(whole);
         const auto stops = [](const Trail &t) {
             QList<std::pair<qsizetype, int>> list;
@@ -228,9 +226,10 @@ private Q_SLOTS:
     {
         RichDocument doc;
         QVERIFY(doc.setRtf("{\\rtf1 Alt\\par}"));
-        QString error;
-        QVERIFY(!doc.setRtf("Hallo Welt", &error));
-        QVERIFY(!error.isEmpty());
+        const RichTextDone read = doc.setRtf("Hallo Welt");
+        QVERIFY(!read);
+        QCOMPARE(read.error().code, RichTextError::Code::NotRtf);
+        QCOMPARE(richTextErrorText(read), QStringLiteral("Die Datei ist keine RTF-Datei."));
         QCOMPARE(doc.plainText(), QStringLiteral("Alt")); // the "\par" ends the one paragraph
     }
 
@@ -437,14 +436,14 @@ private Q_SLOTS:
             connect(counted.body(), &QTextDocument::contentsChange, counted.body(), [&notices] { ++notices; });
             rtf::Parser parser(rtf, counted);
             parser.run();
-            QVERIFY(parser.refusal().isEmpty());
+            QVERIFY(!parser.refusal());
             QVERIFY2(parser.tableGrowths() >= 1 && parser.tableGrowths() <= 2 * 11,
                      qPrintable(QString::number(parser.tableGrowths())));
             QVERIFY2(notices >= 1 && notices <= 3, qPrintable(QString::number(notices)));
         }
         RichDocument doc;
-        QString error;
-        QVERIFY2(RtfReader::read(rtf, doc, &error), qPrintable(error));
+        const RichTextDone read = RtfReader::read(rtf, doc);
+        QVERIFY2(read, qPrintable(richTextErrorText(read)));
 
         QTextTable *t = nullptr;
         for (QTextFrame *frame : doc.body()->rootFrame()->childFrames())
@@ -562,8 +561,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, rtf);
         RichDocument doc;
-        QString error;
-        QVERIFY2(doc.setRtf(rtf, &error), qPrintable(error));
+        const RichTextDone read = doc.setRtf(rtf);
+        QVERIFY2(read, qPrintable(richTextErrorText(read)));
         QVERIFY(doc.body()->toPlainText().endsWith(u"Ende"));
     }
 
@@ -588,8 +587,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, rtf);
         RichDocument doc;
         QVERIFY(doc.setRtf("{\\rtf1\\ansi Vorher\\par}"));
-        QString error;
-        QVERIFY(!doc.setRtf(rtf, &error));
+        const RichTextDone read = doc.setRtf(rtf);
+        QVERIFY(!read);
+        const QString error = richTextErrorText(read);
         QVERIFY2(error.startsWith(u"Der Text ist zu umfangreich"), qPrintable(error));
         QCOMPARE(doc.body()->toPlainText(), QStringLiteral("Vorher"));
     }
@@ -646,8 +646,8 @@ private Q_SLOTS:
         QFETCH(int, pictures);
         RichDocument doc;
         QVERIFY(doc.setRtf("{\\rtf1\\ansi Vorher\\par}"));
-        QString error;
-        const bool read = doc.setRtf(rtf, &error);
+        const RichTextDone read = doc.setRtf(rtf);
+        const QString error = richTextErrorText(read);
         if (refusal.isEmpty()) {
             QVERIFY2(read, qPrintable(error));
             const QString text = doc.body()->toPlainText();
@@ -686,8 +686,9 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(RichDocument::MaxPictureSide, RichDocument::MaxPictureSide / 4));
 
         // Eight pictures of 16 megapixels each, 128 in all.
-        QString error;
-        QVERIFY(!doc.setRtf(pictures(8, 4000, 4000), &error));
+        const RichTextDone read = doc.setRtf(pictures(8, 4000, 4000));
+        QVERIFY(!read);
+        const QString error = richTextErrorText(read);
         QVERIFY2(error.contains(u"Bildpunkte"), qPrintable(error));
         QCOMPARE(doc.picturePixels(), qint64(6000) * 1500);
         QCOMPARE(doc.body()->toPlainText().count(QChar::ObjectReplacementCharacter), 1);
@@ -707,8 +708,9 @@ private Q_SLOTS:
         RichDocument doc;
         QVERIFY(doc.setRtf(pages(1800)));
         QCOMPARE(doc.layoutPages(), 1801);
-        QString error;
-        QVERIFY(!doc.setRtf(pages(2100), &error));
+        const RichTextDone read = doc.setRtf(pages(2100));
+        QVERIFY(!read);
+        const QString error = richTextErrorText(read);
         QVERIFY2(error.contains(u"zu lang"), qPrintable(error));
         QCOMPARE(doc.layoutPages(), 1801);
     }

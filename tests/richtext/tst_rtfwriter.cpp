@@ -390,7 +390,7 @@ private Q_SLOTS:
             buffer.open(QIODevice::WriteOnly);
             image.save(&buffer, "PNG");
         }
-        const QString name = doc.addPicture(doc.body(), png, "png");
+        const QString name = doc.addPicture(doc.body(), png, "png").value_or(QString());
         QTextImageFormat f;
         f.setName(name);
         f.setWidth(20);

@@ -264,7 +264,7 @@ void NotizenForm::xpButton1Click()
     QPrinter printer;
     Printing::print(
         printer, m_printerSetup,
-        [&printout](QPrinter *chosen, QString *error) { return Printing::document(printout, chosen, error); },
+        [&printout](QPrinter *chosen) { return Printing::document(printout, chosen); },
         m_ctx.asker.function(), [this](const QString &error) {
             return windowMessage(QStringLiteral("Bitte Drucker überprüfen!\r\n") + error, Prompt::Icon::Exclamation);
         });

@@ -328,12 +328,13 @@ void BackgroundGallery::ownPicture()
         width = size.width() * 15;
         height = size.height() * 15;
     }
-    QString error;
-    if (m_editor->setWatermarkFile(a.handOver.HintergrundBildPfad, m_washOut->isChecked(), width, height, &error)) {
+    const RichTextDone set =
+        m_editor->setWatermarkFile(a.handOver.HintergrundBildPfad, m_washOut->isChecked(), width, height);
+    if (set) {
         a.handOver.HintergrundBildID = qint16(a.handOver.HintergrundBildID < 32767 ? a.handOver.HintergrundBildID + 1 : 1);
         return;
     }
-    refuse(a.handOver.HintergrundBildPfad, error);
+    refuse(a.handOver.HintergrundBildPfad, richTextErrorText(set.error()));
 }
 
 void BackgroundGallery::refuse(const QString &path, const QString &error)

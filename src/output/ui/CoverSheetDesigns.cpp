@@ -296,14 +296,13 @@ int CoverSheetDesigns::alignmentCommand() const
 
 bool CoverSheetDesigns::insertPicture(int widthPixels, const QString &path, const QSize &pixels)
 {
-    QString error;
-    const int id = m_toc1.insertPictureFile(path, &error);
-    if (id < 0) {
-        m_ctx.asker.ask(unreadablePicture(path, error));
+    const Expected<int, RichTextError> id = m_toc1.insertPictureFile(path);
+    if (!id) {
+        m_ctx.asker.ask(unreadablePicture(path, richTextErrorText(id.error())));
         return false;
     }
     const QSize size = Files::shownSize(pixels, widthPixels);
-    m_toc1.setPictureSize(id, size.width(), size.height());
+    m_toc1.setPictureSize(*id, size.width(), size.height());
     return true;
 }
 

@@ -363,8 +363,8 @@ void DruckenAdresseForm::choosePreview(bool sheet)
     m_KuvertDirektFlag = sheet ? 0 : -1;
 }
 
-bool DruckenAdresseForm::printLayout(QPrinter &printer, Layout layout, const Lines &lines, const QString &Ansprech,
-                                     QString *error)
+RichTextDone DruckenAdresseForm::printLayout(QPrinter &printer, Layout layout, const Lines &lines,
+                                             const QString &Ansprech)
 {
     const LayoutMargins s = margins(layout);
     switch (layout) {
@@ -380,11 +380,8 @@ bool DruckenAdresseForm::printLayout(QPrinter &printer, Layout layout, const Lin
     }
     printer.setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        if (error)
-            *error = QStringLiteral("Der Drucker konnte nicht geöffnet werden.");
-        return false;
-    }
+    if (!painter.begin(&printer))
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
     const qreal dpi = printer.resolution();
     const qreal left = s.leftMarginTwips / 1440.0 * dpi;
     qreal y = 0;
@@ -405,7 +402,9 @@ bool DruckenAdresseForm::printLayout(QPrinter &printer, Layout layout, const Lin
         painter.drawText(QPointF(left, y + metrics.ascent()), line.text);
         y += metrics.lineSpacing();
     }
-    return painter.end();
+    if (!painter.end())
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotFinished)};
+    return {};
 }
 
 bool DruckenAdresseForm::DruckenCommandClick()
@@ -429,9 +428,7 @@ bool DruckenAdresseForm::DruckenCommandClick()
     QPrinter printer(QPrinter::HighResolution);
     const bool printed = Printing::print(
         printer, m_printerSetup,
-        [&](QPrinter *chosen, QString *error) {
-            return printLayout(*chosen, *layout, lines, m_ctx.state.record.Ansprech, error);
-        },
+        [&](QPrinter *chosen) { return printLayout(*chosen, *layout, lines, m_ctx.state.record.Ansprech); },
         m_ctx.asker.function(), [this](const QString &) {
             return windowMessage(QStringLiteral("Beim Drucken ist ein Fehler aufgetreten.\r\nBitte Drucker überprüfen!"),
                                  Prompt::Icon::Exclamation);

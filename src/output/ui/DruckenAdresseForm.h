@@ -38,9 +38,10 @@ public:
     // printer themselves. False cancels the print.
     void setPrinterSetup(Printing::Chooser setup) { m_printerSetup = std::move(setup); }
 
-    // Prints the layout onto the printer as the window does (page size, orientation, margin).
-    static bool printLayout(QPrinter &printer, EnvelopeLines::Layout layout, const EnvelopeLines::Lines &lines,
-                            const QString &Ansprech, QString *error = nullptr);
+    // Prints the layout onto the printer as the window does (page size, orientation, margin);
+    // the window words a failure itself.
+    static RichTextDone printLayout(QPrinter &printer, EnvelopeLines::Layout layout, const EnvelopeLines::Lines &lines,
+                                    const QString &Ansprech);
 
     int AdressblattFlag() const { return m_AdressblattFlag; }
     int KuvertDirektFlag() const { return m_KuvertDirektFlag; }

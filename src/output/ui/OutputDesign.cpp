@@ -219,8 +219,7 @@ bool OutputDesign::recolour(bool styleSwitch, int style, const QString &colour, 
         m_ctx.asker.ask(prompt);
         return false;
     }
-    QString error;
-    if (!m_host.editor->setRtf(text, &error))
+    if (!m_host.editor->setRtf(text))
         return false;
 
     if (kind == DocumentKind::Deckblatt) {

@@ -48,10 +48,10 @@ TextausgabeCommands::TextausgabeCommands(AppContext &ctx, Host host)
 
 TextausgabeCommands::~TextausgabeCommands() = default;
 
-bool TextausgabeCommands::printText(QPrinter *printer, QString *error) const
+RichTextDone TextausgabeCommands::printText(QPrinter *printer) const
 {
     const std::unique_ptr<RichDocument> paper = m_host.paper();
-    return paper ? Printing::document(*paper, printer, error) : m_editor.print(printer, error);
+    return paper ? Printing::document(*paper, printer) : m_editor.print(printer);
 }
 
 QPrinter &TextausgabeCommands::runPrinter() const
@@ -64,7 +64,7 @@ QPrinter &TextausgabeCommands::runPrinter() const
 void TextausgabeCommands::print()
 {
     Printing::print(runPrinter(), m_printerSetup,
-                    [this](QPrinter *printer, QString *error) { return printText(printer, error); },
+                    [this](QPrinter *printer) { return printText(printer); },
                     m_ctx.asker.function());
 }
 
@@ -161,8 +161,10 @@ void TextausgabeCommands::dialogRequested(int command)
         request.folder = m_ctx.paths().datenOrdner();
         request.filter = QStringLiteral("Bilder (*.png;*.jpg;*.jpeg;*.bmp;*.gif)|*.png;*.jpg;*.jpeg;*.bmp;*.gif");
         const QString path = m_ctx.fileDialogs.openFile(request);
-        QString error;
-        if (!path.isEmpty() && m_editor.insertPictureFile(path, &error) < 0) {
+        const Expected<int, RichTextError> inserted =
+            path.isEmpty() ? Expected<int, RichTextError>(0) : m_editor.insertPictureFile(path);
+        if (!inserted) {
+            const QString error = richTextErrorText(inserted.error());
             Prompt prompt;
             prompt.title = request.caption;
             prompt.text = u"Das Bild \"" + QDir::toNativeSeparators(path) + u"\" konnte nicht eingefügt werden."
@@ -213,7 +215,7 @@ void TextausgabeCommands::dialogRequested(int command)
     case EditorCommand::PrintPreview: {
         QPrintPreviewDialog preview(m_host.window);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-                [this](QPrinter *printer) { printText(printer, nullptr); });
+                [this](QPrinter *printer) { printText(printer); });
         preview.exec();
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "output/EditorCommandTable.h"
+#include "richtext/RichTextError.h"
 
 #include <QObject>
 
@@ -62,7 +63,7 @@ public:
 
 private:
     // Prints the shown text as it goes on paper.
-    bool printText(QPrinter *printer, QString *error) const;
+    RichTextDone printText(QPrinter *printer) const;
     // The printer of this run (AppContext::printer), made at its first use.
     QPrinter &runPrinter() const;
 

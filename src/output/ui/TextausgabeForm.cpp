@@ -305,10 +305,9 @@ void TextausgabeForm::Command3Click()
     m_keptText = true;
     const QString folder = m_bottom->folder();
     const QString name = m_bottom->name();
-    QString error;
     if (const FileBytes text = TextOpen::readText(m_ctx, folder, name)) {
-        if (!m_toc1->setRtf(*text, &error))
-            showLoadFailure(folder + name + u".rtf", error);
+        if (const RichTextDone shown = m_toc1->setRtf(*text); !shown)
+            showLoadFailure(folder + name + u".rtf", richTextErrorText(shown.error()));
     } else {
         showLoadFailure(folder + name + u".rtf", fileErrorText(text.error()));
     }

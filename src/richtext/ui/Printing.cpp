@@ -22,11 +22,11 @@ Prompt Printing::failure(const QString &error)
     return prompt;
 }
 
-bool Printing::document(const RichDocument &document, QPrinter *printer, QString *error)
+RichTextDone Printing::document(const RichDocument &document, QPrinter *printer)
 {
     // The renderer places everything on the whole sheet; the document's margins are its own.
     printer->setFullPage(true);
-    return PageRenderer(document).print(printer, error);
+    return PageRenderer(document).print(printer);
 }
 
 bool Printing::print(QPrinter &printer, const Chooser &choose, const Pages &pages, const AskFunction &ask,
@@ -34,11 +34,11 @@ bool Printing::print(QPrinter &printer, const Chooser &choose, const Pages &page
 {
     if (!choose || !choose(printer))
         return false;
-    QString error;
-    if (pages(&printer, &error))
+    const RichTextDone printed = pages(&printer);
+    if (printed)
         return true;
     if (ask)
-        ask(told(error));
+        ask(told(richTextErrorText(printed.error())));
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/Prompt.h"
+#include "richtext/RichTextError.h"
 
 #include <QString>
 
@@ -20,8 +21,8 @@ namespace Printing {
 
 // Chooses the printer, as the print dialog does; false when the user cancels. Tests put their own.
 using Chooser = std::function<bool(QPrinter &printer)>;
-// Puts the pages on `printer`; false, with the reason in *error where there is one, on failure.
-using Pages = std::function<bool(QPrinter *printer, QString *error)>;
+// Puts the pages on `printer`, or says why not.
+using Pages = std::function<RichTextDone(QPrinter *printer)>;
 
 // The desktop's print dialog for `printer` over `parent`; false when the user cancels.
 bool choosePrinter(QPrinter &printer, QWidget *parent);
@@ -32,7 +33,7 @@ Prompt failure(const QString &error);
 using Failure = std::function<Prompt(const QString &error)>;
 
 // The pages of a rich document on `printer`, as `Pages` puts them.
-bool document(const RichDocument &document, QPrinter *printer, QString *error);
+RichTextDone document(const RichDocument &document, QPrinter *printer);
 
 // Lets `choose` pick the printer, then prints `pages` on it; a failure is put to the user
 // through `ask`, in the words of `told`. True when the pages were printed; false when cancelled

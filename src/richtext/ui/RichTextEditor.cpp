@@ -107,17 +107,17 @@ PageSetup withMargins(PageSetup p, int left, int right, int top, int bottom)
 
 } // namespace
 
-bool RichTextEditor::setRtf(const QByteArray &rtf, QString *error)
+RichTextDone RichTextEditor::setRtf(const QByteArray &rtf)
 {
-    return load(rtf, error, false);
+    return load(rtf, false);
 }
 
-bool RichTextEditor::updateRtf(const QByteArray &rtf, QString *error)
+RichTextDone RichTextEditor::updateRtf(const QByteArray &rtf)
 {
-    return load(rtf, error, true);
+    return load(rtf, true);
 }
 
-bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
+RichTextDone RichTextEditor::load(const QByteArray &rtf, bool keep)
 {
     const QScopedValueRollback loading(m_loading, true);
     // The margins go in before the document is laid out: a later change would lay it out again.
@@ -126,7 +126,7 @@ bool RichTextEditor::load(const QByteArray &rtf, QString *error, bool keep)
     if (margins >= 0)
         pageSetup = [margins](const PageSetup &p) { return withMargins(p, margins, margins, margins, margins); };
     bool kept = false;
-    const bool ok = keep ? m_document.updateRtf(rtf, error, pageSetup, &kept) : m_document.setRtf(rtf, error, pageSetup);
+    const RichTextDone ok = keep ? m_document.updateRtf(rtf, pageSetup, &kept) : m_document.setRtf(rtf, pageSetup);
     if (ok && kept) {
         // The same text documents, still connected: only what changed is painted anew.
         showLoadedDocument(false);
@@ -143,9 +143,7 @@ RichTextDone RichTextEditor::loadFile(const QString &path)
     const FileBytes bytes = AtomicFile::read(path, RichDocument::MaxFileBytes);
     if (!bytes)
         return Unexpected<RichTextError>{RichTextError::unreadable(bytes.error())};
-    if (QString refused; !setRtf(*bytes, &refused))
-        return Unexpected<RichTextError>{RichTextError::refused(RichTextError::Code::Refused, refused)};
-    return {};
+    return setRtf(*bytes);
 }
 
 RichTextDone RichTextEditor::saveFile(const QString &path) const
@@ -480,9 +478,9 @@ void RichTextEditor::setSpellMarks(const QList<QPair<int, int>> &ranges)
     viewport()->update();
 }
 
-bool RichTextEditor::print(QPrinter *printer, QString *error) const
+RichTextDone RichTextEditor::print(QPrinter *printer) const
 {
-    return Printing::document(m_document, printer, error);
+    return Printing::document(m_document, printer);
 }
 
 void RichTextEditor::printAsked(QWidget *parent, const AskFunction &ask) const
@@ -490,7 +488,7 @@ void RichTextEditor::printAsked(QWidget *parent, const AskFunction &ask) const
     QPrinter printer;
     const Printing::Chooser dialog = [parent](QPrinter &chosen) { return Printing::choosePrinter(chosen, parent); };
     Printing::print(printer, m_printerChooser ? m_printerChooser : dialog,
-                    [this](QPrinter *chosen, QString *error) { return print(chosen, error); }, ask);
+                    [this](QPrinter *chosen) { return print(chosen); }, ask);
 }
 
 bool RichTextEditor::executeCommand(int id)

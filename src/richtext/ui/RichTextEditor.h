@@ -51,11 +51,11 @@ public:
     // The file's text shown, or why not; the editor keeps what it showed on failure.
     RichTextDone loadFile(const QString &path);
     RichTextDone saveFile(const QString &path) const;
-    bool setRtf(const QByteArray &rtf, QString *error = nullptr);
+    RichTextDone setRtf(const QByteArray &rtf);
     // As setRtf(), but a text that differs from the shown one only in some paragraphs changes
     // just those (RichDocument::updateRtf), so that layout and paint follow the change: for a
     // preview redrawn at every keystroke.
-    bool updateRtf(const QByteArray &rtf, QString *error = nullptr);
+    RichTextDone updateRtf(const QByteArray &rtf);
     QByteArray rtfText() const;
     // The body as plain text with CR LF between paragraphs.
     QString plainText() const;
@@ -106,15 +106,15 @@ public:
     void editBody();
     Part editedPart() const { return m_part; }
 
-    // Pictures: inserted at the caret, returning an id for the calls below, or -1 on failure.
-    int insertPictureFile(const QString &path, QString *error = nullptr);
+    // Pictures: inserted at the caret, returning an id for the calls below, or why not (ReadOnly
+    // in a read-only editor).
+    Expected<int, RichTextError> insertPictureFile(const QString &path);
     bool setPictureSize(int id, int widthTwips, int heightTwips);
     bool setWatermarkPicture(int id, bool washedOut);
     void insertLineObject(int x1, int y1, int x2, int y2);
     // The page background from a picture file (see Watermark: no size stretches it over the
-    // sheet), or none. False, with the reason, when the file is no picture.
-    bool setWatermarkFile(const QString &path, bool washedOut, int widthTwips = 0, int heightTwips = 0,
-                          QString *error = nullptr);
+    // sheet), or none; the reason when the file is no picture.
+    RichTextDone setWatermarkFile(const QString &path, bool washedOut, int widthTwips = 0, int heightTwips = 0);
     void clearWatermark();
 
     // Runs an editor command id; returns false for ids it does not know.
@@ -124,7 +124,7 @@ public:
     // Spell-check marks, drawn on screen only: ranges of body character positions (0-based).
     void setSpellMarks(const QList<QPair<int, int>> &ranges);
 
-    bool print(QPrinter *printer, QString *error = nullptr) const;
+    RichTextDone print(QPrinter *printer) const;
     // The draft print of a preview: the print dialog over `parent`, then the pages on the chosen
     // printer; a failure is put to the user through `ask`.
     void printAsked(QWidget *parent, const AskFunction &ask) const;
@@ -157,7 +157,7 @@ protected:
 
 private:
     QTextDocument *editedDocument() const;
-    bool load(const QByteArray &rtf, QString *error, bool keep);
+    RichTextDone load(const QByteArray &rtf, bool keep);
     void attachDocument();
     // The loaded text shown from its start; `repaint`: all of it painted anew.
     void showLoadedDocument(bool repaint);

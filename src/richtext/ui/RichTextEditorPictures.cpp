@@ -3,7 +3,6 @@
 #include "richtext/ui/RichTextEditor.h"
 
 #include "record/AtomicFile.h"
-#include "record/FileErrorText.h"
 #include "richtext/PictureDecoder.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -29,14 +28,11 @@ struct ChosenPicture
 // A picture file's bytes as the document stores them: PNG and JPEG as they are, other formats
 // as PNG, the format RTF readers know best. Every picture is decoded before it is taken, so
 // a file that only looks like a picture (a bare header) is refused.
-std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
+Expected<ChosenPicture, RichTextError> pictureFile(const QString &path)
 {
     const FileBytes bytes = AtomicFile::read(path, PictureDecoder::MaxFileBytes);
-    if (!bytes) {
-        if (error)
-            *error = fileErrorText(bytes.error());
-        return std::nullopt;
-    }
+    if (!bytes)
+        return Unexpected<RichTextError>{RichTextError::unreadable(bytes.error())};
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -44,11 +40,8 @@ std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
     const QByteArray &format = decoded.format;
     const QImage &image = decoded.image;
     const bool reduced = image.size() != decoded.fullSize;
-    if (image.isNull()) {
-        if (error)
-            *error = u"Die Datei \"" + QDir::toNativeSeparators(path) + u"\" ist kein lesbares Bild.";
-        return std::nullopt;
-    }
+    if (image.isNull())
+        return Unexpected<RichTextError>{RichTextError::notPicture(path)};
     const bool jpeg = format == "jpeg" || format == "jpg";
     PictureData picture{*bytes, jpeg ? QByteArray("jpeg") : QByteArray("png")};
     if (reduced || (format != "png" && !jpeg)) {
@@ -62,17 +55,17 @@ std::optional<ChosenPicture> pictureFile(const QString &path, QString *error)
 
 } // namespace
 
-int RichTextEditor::insertPictureFile(const QString &path, QString *error)
+Expected<int, RichTextError> RichTextEditor::insertPictureFile(const QString &path)
 {
     if (m_readOnly)
-        return -1;
-    const std::optional<ChosenPicture> chosen = pictureFile(path, error);
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::ReadOnly)};
+    const Expected<ChosenPicture, RichTextError> chosen = pictureFile(path);
     if (!chosen)
-        return -1;
+        return Unexpected<RichTextError>{chosen.error()};
     const QImage &image = chosen->image;
-    const QString name = m_document.addPicture(editedDocument(), chosen->picture, image, error);
-    if (name.isEmpty())
-        return -1;
+    const Expected<QString, RichTextError> name = m_document.addPicture(editedDocument(), chosen->picture, image);
+    if (!name)
+        return Unexpected<RichTextError>{name.error()};
     const PageSetup &p = m_document.pageSetup();
     const double maxWidth = RichDocument::toUnits(p.paperWidth - p.marginLeft - p.marginRight);
     double width = image.width();
@@ -82,12 +75,12 @@ int RichTextEditor::insertPictureFile(const QString &path, QString *error)
         width = maxWidth;
     }
     QTextImageFormat f;
-    f.setName(name);
+    f.setName(*name);
     f.setWidth(width);
     f.setHeight(height);
     m_cursor.insertImage(f);
     const int id = m_nextPictureId++;
-    m_pictureIds.insert(id, name);
+    m_pictureIds.insert(id, *name);
     afterEdit();
     return id;
 }
@@ -155,12 +148,11 @@ bool RichTextEditor::setWatermarkPicture(int id, bool washedOut)
     return true;
 }
 
-bool RichTextEditor::setWatermarkFile(const QString &path, bool washedOut, int widthTwips, int heightTwips,
-                                      QString *error)
+RichTextDone RichTextEditor::setWatermarkFile(const QString &path, bool washedOut, int widthTwips, int heightTwips)
 {
-    const std::optional<ChosenPicture> chosen = pictureFile(path, error);
+    const Expected<ChosenPicture, RichTextError> chosen = pictureFile(path);
     if (!chosen)
-        return false;
+        return Unexpected<RichTextError>{chosen.error()};
     Watermark w;
     w.data = chosen->picture.data;
     w.kind = chosen->picture.kind;
@@ -171,7 +163,7 @@ bool RichTextEditor::setWatermarkFile(const QString &path, bool washedOut, int w
     m_document.setWatermark(w);
     Q_EMIT modified();
     afterEdit();
-    return true;
+    return {};
 }
 
 void RichTextEditor::clearWatermark()

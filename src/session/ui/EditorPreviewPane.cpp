@@ -17,9 +17,8 @@ qsizetype EditorPreviewPane::passLength(const QByteArray &rtf)
 void EditorPreviewPane::showPreview(const QString &, const QByteArray &rtf,
                                     const std::function<int(const QString &plainText)> &caretFor)
 {
-    QString error;
-    if (!m_editor.updateRtf(rtf, &error)) {
-        previewFailed(error);
+    if (const RichTextDone shown = m_editor.updateRtf(rtf); !shown) {
+        previewFailed(richTextErrorText(shown.error()));
         return;
     }
     // One character per paragraph break, as the editor counts caret positions.

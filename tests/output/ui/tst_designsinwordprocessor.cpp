@@ -55,7 +55,7 @@ QString ownPicture(const QString &folder)
 bool insertPicture(RichTextEditor &editor, const QString &path, int widthPixels)
 {
     const std::optional<QSize> pixels = CoverSheetDesignFiles::pictureSize(path);
-    const int id = pixels ? editor.insertPictureFile(path) : -1;
+    const int id = pixels ? editor.insertPictureFile(path).value_or(-1) : -1;
     if (id < 0)
         return false;
     const QSize size = CoverSheetDesignFiles::shownSize(*pixels, widthPixels);

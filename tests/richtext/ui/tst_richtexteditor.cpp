@@ -329,12 +329,14 @@ private Q_SLOTS:
         QVERIFY(editor.setRtf("{\\rtf1 Text\\par}"));
         editor.setCaretPosition(0);
         const QByteArray before = editor.rtfText();
-        QString error;
-        QCOMPARE(editor.insertPictureFile(headerOnly, &error), -1);
+        const Expected<int, RichTextError> refused = editor.insertPictureFile(headerOnly);
+        QVERIFY(!refused);
+        const QString error = richTextErrorText(refused.error());
         QVERIFY2(error.contains(QStringLiteral("kein lesbares Bild")), qPrintable(error));
         QCOMPARE(editor.rtfText(), before);
 
-        QVERIFY2(editor.insertPictureFile(wide, &error) > 0, qPrintable(error));
+        const Expected<int, RichTextError> inserted = editor.insertPictureFile(wide);
+        QVERIFY2(inserted && *inserted > 0, qPrintable(inserted ? QString() : richTextErrorText(inserted.error())));
         RichDocument back;
         QVERIFY(back.setRtf(editor.rtfText()));
         const QTextImageFormat f = formatAt(back.body(), 0).toImageFormat();
@@ -355,16 +357,22 @@ private Q_SLOTS:
         QVERIFY(image.save(big, "PNG"));
         RichTextEditor editor;
         QVERIFY(editor.setRtf("{\\rtf1 Text\\par}"));
-        QString error;
+        const auto insert = [&editor, &big] {
+            const Expected<int, RichTextError> id = editor.insertPictureFile(big);
+            return std::pair(id ? *id : -1, id ? QString() : richTextErrorText(id.error()));
+        };
         for (int i = 0; i < 10; ++i) {
             editor.setCaretPosition(0);
-            QVERIFY2(editor.insertPictureFile(big, &error) > 0, qPrintable(QString::number(i) + u": " + error));
+            const auto [id, error] = insert();
+            QVERIFY2(id > 0, qPrintable(QString::number(i) + u": " + error));
             editor.removeRange(0, 1);
             QVERIFY(!formatAt(editor.document().body(), 0).isImageFormat());
         }
         editor.setCaretPosition(0);
-        QVERIFY2(editor.insertPictureFile(big, &error) > 0, qPrintable(error));
-        QCOMPARE(editor.insertPictureFile(big, &error), -1);
+        const auto [held, heldError] = insert();
+        QVERIFY2(held > 0, qPrintable(heldError));
+        const auto [second, error] = insert();
+        QCOMPARE(second, -1);
         QVERIFY2(error.contains(QStringLiteral("Bildpunkte")), qPrintable(error));
     }
 
@@ -378,11 +386,13 @@ private Q_SLOTS:
         RichTextEditor editor;
         QVERIFY(editor.setRtf("{\\rtf1 Text\\par}"));
         editor.setCaretPosition(1);
-        QString error;
-        QCOMPARE(editor.insertPictureFile(dir.filePath(QStringLiteral("fehlt.png")), &error), -1);
-        QVERIFY(!error.isEmpty());
-        const int id = editor.insertPictureFile(png, &error);
-        QVERIFY2(id > 0, qPrintable(error));
+        const Expected<int, RichTextError> missing = editor.insertPictureFile(dir.filePath(QStringLiteral("fehlt.png")));
+        QVERIFY(!missing);
+        QVERIFY(!richTextErrorText(missing.error()).isEmpty());
+        const Expected<int, RichTextError> inserted = editor.insertPictureFile(png);
+        QVERIFY2(inserted, qPrintable(inserted ? QString() : richTextErrorText(inserted.error())));
+        const int id = *inserted;
+        QVERIFY(id > 0);
         QVERIFY(editor.setPictureSize(id, 1500, 750));
         QVERIFY(formatAt(editor.document().body(), 0).isImageFormat());
         QCOMPARE(formatAt(editor.document().body(), 0).toImageFormat().width(), 100.0);
@@ -439,8 +449,8 @@ private Q_SLOTS:
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
-        QString error;
-        QVERIFY2(editor.print(&printer, &error), qPrintable(error));
+        const RichTextDone printed = editor.print(&printer);
+        QVERIFY2(printed, qPrintable(richTextErrorText(printed)));
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QVERIFY2(!pdftotext.isEmpty(), "poppler-utils missing: run scripts/install-deps");
         QProcess process;
