@@ -366,6 +366,14 @@ QString finalLetter(Program &p, const QString &language)
     return text;
 }
 
+// The main window's info line as far as the hints reach it.
+struct RecordedInfoLine : InfoLineView
+{
+    QString text;
+    void showInfoText(const QString &t) override { text = t; }
+    void clearStatusPanel() override { text.clear(); }
+};
+
 } // namespace
 
 class TestSchreibenAssi : public QObject
@@ -1062,12 +1070,7 @@ private Q_SLOTS:
     // such entries are changed in the CV.
     void hintsAndCvNote()
     {
-        struct Line : InfoLineView
-        {
-            QString text;
-            void showInfoText(const QString &t) override { text = t; }
-            void clearStatusPanel() override { text.clear(); }
-        } line;
+        RecordedInfoLine line;
         Program p;
         p.loadSample();
         SchreibenAssi *w = p.open();
@@ -1095,12 +1098,7 @@ private Q_SLOTS:
     // (the users window's) closes it.
     void standingHintGoesWithTheWizard()
     {
-        struct Line : InfoLineView
-        {
-            QString text;
-            void showInfoText(const QString &t) override { text = t; }
-            void clearStatusPanel() override { text.clear(); }
-        } line;
+        RecordedInfoLine line;
         Program p;
         p.loadSample();
         SchreibenAssi *w = p.open();
