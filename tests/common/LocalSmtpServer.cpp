@@ -1,6 +1,7 @@
 #include "LocalSmtpServer.h"
 
 #include "TestCertificate.h"
+#include "TestSupport.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -56,7 +57,7 @@ bool LocalSmtpServer::start()
         m_error = QStringLiteral("openssl could not make the test certificate");
         return false;
     }
-    const QString script = QStringLiteral(KD_TEST_DATA_DIR "/mail/smtp_server.py");
+    const QString script = test::dataPath(QStringLiteral("mail/smtp_server.py"));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QStringList arguments{script, QStringLiteral("--mode"), QString::fromLatin1(modeName(m_mode)), QStringLiteral("--out"),
                           m_out.path(), QStringLiteral("--cert"), TestCertificate::get().cert, QStringLiteral("--key"),

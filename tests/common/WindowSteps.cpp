@@ -10,6 +10,7 @@
 #include "record/AtomicFile.h"
 #include "record/LetzteDateien.h"
 #include "session/WindowNames.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -53,7 +54,7 @@ void take(ProgramFixture &p, const QString &step)
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
         const bool ampersands = arg.endsWith(u'&');
         const QString source = ampersands ? arg.chopped(1) : arg;
-        QFile in(QStringLiteral(KD_TEST_DATA_DIR "/applications/") + source + u".kvf"_s);
+        QFile in(test::dataPath(u"applications/"_s) + source + u".kvf"_s);
         QVERIFY(in.open(QIODevice::ReadOnly));
         QByteArray bytes = in.readAll();
         if (ampersands)
@@ -127,7 +128,7 @@ void take(ProgramFixture &p, const QString &step)
         QVERIFY2(tabs, qPrintable(u"no shown tab bar "_s + arg));
         tabs->setCurrentIndex(arg.section(u':', 1).toInt());
     } else if (what == u"answer") {
-        p.dialogs.paths.enqueue(QStringLiteral(KD_TEST_DATA_DIR "/") + arg);
+        p.dialogs.paths.enqueue(test::dataPath(arg));
     } else if (what == u"show") {
         ManagedWindow *window = p.windows.load(arg);
         QVERIFY2(window, qPrintable(arg));

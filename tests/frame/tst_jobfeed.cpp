@@ -1,4 +1,5 @@
 #include "frame/jobfeed/JobFeed.h"
+#include "TestSupport.h"
 
 #include <QFile>
 #include <QTest>
@@ -52,7 +53,7 @@ private Q_SLOTS:
 
     void parsesTheFeed()
     {
-        QFile file(QStringLiteral(KD_TEST_DATA_DIR "/jobfeed/feed37.xml"));
+        QFile file(test::dataPath(u"jobfeed/feed37.xml"_s));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const JobFeed::Content content = JobFeed::parse(file.readAll());
         QVERIFY(content.wellFormed);

@@ -159,7 +159,7 @@ private Q_SLOTS:
         const QString path = f.generator()->klassischPreview();
         QVERIFY(!path.isEmpty());
         const QByteArray preview = AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
-        QCOMPARE(preview, AtomicFile::read(QStringLiteral(KD_TEST_DATA_DIR "/coversheet/preview.rtf"), test::AnyFileBytes).value_or(QByteArray()));
+        QCOMPARE(preview, AtomicFile::read(test::dataPath(QStringLiteral("coversheet/preview.rtf")), test::AnyFileBytes).value_or(QByteArray()));
     }
 };
 

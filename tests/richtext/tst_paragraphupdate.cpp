@@ -1,5 +1,6 @@
 #include "richtext/ParagraphUpdate.h"
 #include "richtext/RichDocument.h"
+#include "TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QTest::newRow("many paragraphs at once") << QList<QByteArray>{rtf(longList()), rtf(many), rtf(longList())};
 
         // What the CV generator writes, changed as a user changes it.
-        QFile file(QStringLiteral(KD_TEST_DATA_DIR "/cv/de_chronologisch.rtf"));
+        QFile file(test::dataPath(u"cv/de_chronologisch.rtf"_s));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray generated = file.readAll();
         QList<QByteArray> cvTexts{generated};

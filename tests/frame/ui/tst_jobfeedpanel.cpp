@@ -3,6 +3,7 @@
 #include "LocalHttpServer.h"
 #include "ProgramFixture.h"
 #include "WindowFit.h"
+#include "TestSupport.h"
 
 #include "frame/jobfeed/JobFeedDownload.h"
 #include "frame/ui/JobFeedPanel.h"
@@ -40,7 +41,7 @@ FlowFixture::Options options()
 
 QByteArray feedFile()
 {
-    QFile file(QStringLiteral(KD_TEST_DATA_DIR "/jobfeed/feed37.xml"));
+    QFile file(test::dataPath(u"jobfeed/feed37.xml"_s));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

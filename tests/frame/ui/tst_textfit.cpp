@@ -1,5 +1,6 @@
 #include "ProgramFixture.h"
 #include "WindowFit.h"
+#include "TestSupport.h"
 
 #include "app/ProgramMain.h"
 #include "frame/files/DateiOeffnen.h"
@@ -44,7 +45,7 @@ private Q_SLOTS:
         for (const QString &file : std::as_const(files)) {
             const QString path = p.paths().datenOrdner() + file + u".kvf"_s;
             QFile::remove(path);
-            QVERIFY(QFile::copy(QStringLiteral(KD_TEST_DATA_DIR "/applications/") + file + u".kvf"_s, path));
+            QVERIFY(QFile::copy(test::dataPath(u"applications/"_s) + file + u".kvf"_s, path));
             p.state.app.file.AktuelleDatenDatei = path;
             QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
             if (file != files.last()) {

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "TestSupport.h"
 
 #include "DocumentText.h"
 #include "FakePlatform.h"
@@ -61,7 +62,7 @@ struct Program : ProgramFixture
 
     void loadSample()
     {
-        const Expected<DataFileKind, ReadError> kind = DataFileReader::readFile(QStringLiteral(KD_TEST_DATA_DIR "/applications/muster.kvf"), state.record);
+        const Expected<DataFileKind, ReadError> kind = DataFileReader::readFile(test::dataPath(u"applications/muster.kvf"_s), state.record);
         QVERIFY2(kind, qPrintable(kind ? QString() : fileErrorText(kind.error())));
     }
 

@@ -1,4 +1,5 @@
 #include "WindowFit.h"
+#include "TestSupport.h"
 
 #include "app/ProgramMain.h"
 #include "session/ui/MessageBoxAsker.h"
@@ -183,7 +184,7 @@ private:
             if (!text.isEmpty() && !text.contains(u'\\') && text.size() < 80 && !titles.contains(text))
                 titles << text;
         };
-        QDirIterator sources(QStringLiteral(KD_TEST_DATA_DIR "/../../src"), {u"*.cpp"_s}, QDir::Files,
+        QDirIterator sources(test::dataPath(u"../../src"_s), {u"*.cpp"_s}, QDir::Files,
                              QDirIterator::Subdirectories);
         while (sources.hasNext()) {
             QFile file(sources.next());
