@@ -243,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(f.store.unload());
         const QByteArray written = AtomicFile::read(f.dat(), test::AnyFileBytes).value_or(QByteArray());
         QCOMPARE(written.size(), qint64(rows) * 320);
-        QVERIFY(written.endsWith(QByteArray(300, 'y') + QByteArray(18, '\t') + "\r\n"));
+        QVERIFY(written.endsWith(QByteArray(QByteArray(300, 'y') + QByteArray(18, '\t') + "\r\n")));
     }
 
     // The table's own refusals are told in their words, when the write fails and again at the

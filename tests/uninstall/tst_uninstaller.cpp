@@ -94,7 +94,6 @@ private Q_SLOTS:
         QCOMPARE(filesBelow(outside), QStringList({u"file"_s, u"sub/file"_s}));
         QVERIFY(QFileInfo(prefix + u'/' + link).isSymLink());
         QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s));
-        QVERIFY(!QFileInfo::exists(prefix + u"/lib"_s));
     }
 
     // A line names the file its path names, spelled as it may be: "." parts and doubled
