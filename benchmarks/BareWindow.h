@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
@@ -13,14 +11,12 @@
 namespace kdbench {
 
 // A bare Qt main window: a menu bar with six menus of eight entries, a tool bar of twelve
-// buttons with a theme's icon and a status bar, shown; the milliseconds it took. Qt Widgets
-// only, so that its process (bare_window.cpp) loads no library of the program.
-inline double bareWindowMs()
+// buttons with a theme's icon and a status bar, named "BareWindow". Qt Widgets only, so that its
+// process (bare_window.cpp) loads no library of the program.
+inline void buildBareWindow(QMainWindow &window)
 {
     using namespace Qt::StringLiterals;
-    QElapsedTimer clock;
-    clock.start();
-    QMainWindow window;
+    window.setObjectName(u"BareWindow"_s);
     for (int m = 0; m < 6; ++m) {
         QMenu *menu = window.menuBar()->addMenu(u"Menü %1"_s.arg(m));
         for (int a = 0; a < 8; ++a)
@@ -31,9 +27,6 @@ inline double bareWindowMs()
         tools->addAction(QIcon::fromTheme(u"document-open"_s), u"Knopf %1"_s.arg(t));
     window.statusBar()->showMessage(u"Bereit"_s);
     window.resize(1024, 700);
-    window.show();
-    QCoreApplication::processEvents();
-    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 } // namespace kdbench

@@ -124,6 +124,11 @@ public:
         QCoreApplication::processEvents();
     }
 
+    // One keystroke in a function of its own, which callgrind can count alone and on this thread
+    // only, leaving out what other threads do meanwhile (count-instructions):
+    //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='kdbench::Typing::countedKeystroke()'
+    [[gnu::noinline]] void countedKeystroke() { keystroke(); }
+
     // `rounds` keystrokes, each timed on its own.
     Spread timed(int rounds)
     {

@@ -115,26 +115,42 @@ class BenchApplicationTable : public QObject
     Q_OBJECT
 
 private:
+    // A table of applications in a grid, every second row selected.
+    struct SelectedRows
+    {
+        explicit SelectedRows(int rowCount)
+        {
+            table.setAllCells(applications(rowCount));
+            view.setModel(&table);
+            view.resize(1000, 600);
+            view.show();
+            selectEverySecondRow(*view.selectionModel());
+            for (int row = 0; row < rowCount; row += 2)
+                remove << row;
+            QCoreApplication::processEvents();
+        }
+        // The selected rows deleted and the grid painted again; fails when rows stay.
+        void deleteThem()
+        {
+            const int before = table.rows();
+            table.removeRowNumbers(remove);
+            QCoreApplication::processEvents();
+            if (table.rows() != before - int(remove.size()))
+                qFatal("rows left: %d", table.rows());
+        }
+
+        ApplicationTable table;
+        QTableView view;
+        QList<int> remove;
+    };
+
     static double deleteEverySecondRow(int rowCount)
     {
-        ApplicationTable table;
-        table.setAllCells(applications(rowCount));
-        QTableView view;
-        view.setModel(&table);
-        view.resize(1000, 600);
-        view.show();
-        selectEverySecondRow(*view.selectionModel());
-        QList<int> remove;
-        for (int row = 0; row < rowCount; row += 2)
-            remove << row;
+        SelectedRows rows(rowCount);
         QElapsedTimer clock;
         clock.start();
-        table.removeRowNumbers(remove);
-        QCoreApplication::processEvents();
-        const double ms = double(clock.nsecsElapsed()) / 1e6;
-        if (table.rows() != rowCount - int(remove.size()))
-            qFatal("rows left: %d", table.rows());
-        return ms;
+        rows.deleteThem();
+        return double(clock.nsecsElapsed()) / 1e6;
     }
 
     // The program started over a table file of `rowCount` rows.
@@ -214,13 +230,13 @@ private:
         return ms;
     }
 
-    // How a time grows with the rows: the medians of five at 2,500, 5,000, 10,000 and 20,000
-    // rows, and the time of each 1,000 rows added from one size to the next. The fixed part (the
-    // view, the window, the question) falls out of the differences: a linear time adds the same
-    // for each 1,000 rows at every size, a quadratic one twice as much at each doubling.
+    // How a time grows with the rows: the medians of five at 10,000 to 80,000 rows, each size
+    // twice the one before, and what each 1,000 rows add (BenchLoad.h's growthText). The sizes
+    // are large enough that the rows' part is well above the fixed part (the view, the window,
+    // the question) and its noise.
     static QString growth(double (*measure)(int rows))
     {
-        const QList<int> sizes = {2500, 5000, 10000, 20000};
+        const QList<int> sizes = {10000, 20000, 40000, 80000};
         measure(sizes.last()); // the first run at a size pays for the memory that size needs
         QList<double> times;
         for (const int rows : sizes) {
@@ -229,14 +245,7 @@ private:
                 t << measure(rows);
             times << kdbench::spread(t).median;
         }
-        QString text = u"at %1 rows %2 ms"_s.arg(sizes.first()).arg(times.first(), 0, 'f', 1);
-        QStringList added;
-        for (qsizetype i = 1; i < sizes.size(); ++i) {
-            text += u", %1 rows %2 ms"_s.arg(sizes.at(i)).arg(times.at(i), 0, 'f', 1);
-            added << u"%1 ms"_s.arg((times.at(i) - times.at(i - 1)) * 1000 / (sizes.at(i) - sizes.at(i - 1)), 0, 'f', 2);
-        }
-        return text + u"; per 1,000 rows added from one size to the next: "_s + added.join(u", "_s)
-               + u" (linear: equal; load %1)"_s.arg(kdbench::machineLoad(), 0, 'f', 1);
+        return kdbench::growthText(sizes, times, u"rows"_s);
     }
 
 private Q_SLOTS:
@@ -289,19 +298,37 @@ private Q_SLOTS:
         if (kdbench::countingInstructions())
             QSKIP("timed by the clock");
         deleteEverySecondRow(1000); // the first view pays for the style and the fonts
-        qInfo("every second row deleted, the time %s", qPrintable(growth(&deleteEverySecondRow)));
+        qInfo("every second row deleted, the time: %s", qPrintable(growth(&deleteEverySecondRow)));
     }
 
-    // A table far beyond any user's (100,000 and 1,000,000 rows, 25 MB): the table's window
-    // opened from the main window, a cell typed, its write, the window closed. Reports the
-    // longest time the window's thread did not answer in each step and the peak memory of the
-    // whole run (goals: under 2 s and 600 MB).
+    // The same deletion once at each size: what callgrind counts (count-instructions gives the
+    // growth per 1,000 rows from the counts).
+    void deleteHalfOnce_data()
+    {
+        QTest::addColumn<int>("rows");
+        for (const int rows : {10000, 20000, 40000, 80000})
+            QTest::addRow("%d rows", rows) << rows;
+    }
+    void deleteHalfOnce()
+    {
+        QFETCH(int, rows);
+        SelectedRows selected(rows);
+        QBENCHMARK_ONCE {
+            selected.deleteThem();
+        }
+    }
+
+    // A table far beyond any user's (100,000 rows, and 900,000 short rows that fill the file's
+    // limit of 32 MB as the program writes them): the table's window opened from the main window,
+    // a cell typed, its write, the window closed. Reports the longest time the window's thread
+    // did not answer in each step and the peak memory of the whole run (goals: under 2 s and
+    // 600 MB). Fails when the window does not show the rows or the typed cell is not in the file.
     void largeTable_data()
     {
         QTest::addColumn<int>("rows");
         QTest::addColumn<bool>("shortRows"); // a job title and an employer a row, as a crafted file has them
         QTest::newRow("100,000 rows") << 100000 << false;
-        QTest::newRow("1,000,000 short rows") << 1000000 << true;
+        QTest::newRow("900,000 short rows") << 900000 << true;
     }
     void largeTable()
     {
@@ -313,7 +340,7 @@ private Q_SLOTS:
         if (shortRows) {
             QByteArray bytes;
             for (int row = 0; row < rows; ++row)
-                bytes += "\t\t\tKoch\tFirma " + QByteArray::number(row) + "\r\n";
+                bytes += "\t\t\tKoch\tFirma " + QByteArray::number(row) + QByteArray(14, '\t') + "\r\n";
             QDir().mkpath(p.paths().datenOrdner());
             if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s), bytes))
                 qFatal("the table file could not be written");
@@ -351,6 +378,16 @@ private Q_SLOTS:
             qFatal("the table was not written");
         const qint64 edit = meter.take();
         const ApplicationTableStore::WriteCounts counts = store->writeCounts();
+        if (!p.asker.asked.isEmpty())
+            qFatal("the table was not written: %s", qPrintable(p.asker.asked.last().text));
+        {
+            const FileBytes written = AtomicFile::read(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
+                                                       ApplicationTableFile::MaxFileBytes);
+            const ApplicationTable::Lines lines = ApplicationTableFile::parseLines(written.value_or(QByteArray()));
+            if (lines.size() != rows || ApplicationTable::splitLine(lines.at(row))[Spalte::SpalteArbeitgeber - 1]
+                                            != u"Geändert GmbH")
+                qFatal("the typed cell is not in the table's file");
+        }
 
         QTimer::singleShot(0, [&p] { p.windows.unload(u"Verwaltung"_s); });
         runUntil([&p] { return !p.windows.isLoaded(u"Verwaltung"_s); });

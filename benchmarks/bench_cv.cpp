@@ -117,8 +117,8 @@ private Q_SLOTS:
         const QByteArray rtf = f.readAll();
         QBENCHMARK {
             RichDocument document;
-            document.setRtf(rtf);
-            RtfPdfConverter::toPdf(document);
+            if (!document.setRtf(rtf) || !RtfPdfConverter::toPdf(document))
+                qFatal("no PDF of the CV");
         }
     }
 

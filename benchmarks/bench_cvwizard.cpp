@@ -210,8 +210,9 @@ private Q_SLOTS:
 
     // A user who works on several applications in one session: the CV wizard stays open while
     // the record under it changes to another applicant's and back, each shown in the preview,
-    // then types at 20 jobs. Instructions per key (run with -callgrind), the keystroke's time and
-    // the heap held after the switches must stay flat, within 10 %, over 0, 20 and 100 switches.
+    // then types at 20 jobs. Instructions per key on the window's thread (count-instructions:
+    // -callgrind would add what other threads do meanwhile), the keystroke's time and the heap
+    // held after the switches must stay flat, within 10 %, over 0, 20 and 100 switches.
     void keystrokeAfterRecordSwitches_data()
     {
         QTest::addColumn<int>("switches");
@@ -256,9 +257,12 @@ private Q_SLOTS:
         kdbench::Typing typing(box);
         const bool counting = kdbench::countingInstructions();
         const kdbench::Spread t = typing.timed(counting ? 1 : 60);
+        const QString before = box->text();
         QBENCHMARK_ONCE {
-            typing.keystroke();
+            typing.countedKeystroke();
         }
+        if (box->text() == before)
+            qFatal("the keystroke changed nothing");
         typing.finish();
         qInfo("after %d record switches: the heap holds %+.1f MB more than before them; one keystroke at 20 jobs "
               "with its paint, median %.2f ms, 90th percentile %.2f ms (load %.1f)",

@@ -1,10 +1,14 @@
+#include "BenchLoad.h"
+
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
 using namespace kd;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -49,8 +53,7 @@ private Q_SLOTS:
     void load()
     {
         QBENCHMARK {
-            Bewerbungsdaten record;
-            DataFileReader::read(m_bytes, record);
+            readChecked(m_bytes);
         }
     }
 
@@ -67,20 +70,50 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         QBENCHMARK {
-            Bewerbungsdaten record;
-            DataFileReader::read(bytes, record);
+            readChecked(bytes);
+        }
+    }
+
+    // What each KB adds to a read, per shape of file: flat from 16 KB to 1 MB.
+    void loadGrowth()
+    {
+        if (kdbench::countingInstructions())
+            QSKIP("timed by the clock");
+        const QList<int> sizes = {16, 64, 256, 1024};
+        for (const char *shape : {"real", "tags", "openings"}) {
+            QList<double> medians;
+            for (const int kilobytes : sizes) {
+                const QByteArray bytes = taggedFile(shape, kilobytes, m_bytes);
+                QList<double> times;
+                QElapsedTimer clock;
+                for (int round = 0; round < 7; ++round) {
+                    clock.start();
+                    readChecked(bytes);
+                    times << double(clock.nsecsElapsed()) / 1e6;
+                }
+                medians << kdbench::spread(times).median;
+            }
+            qInfo("a data file of %s read: %s", shape, qPrintable(kdbench::growthText(sizes, medians, u"KB"_s)));
         }
     }
 
     void save()
     {
         QBENCHMARK {
-            const QByteArray bytes = DataFileWriter::toBytes(m_record, DataFileLayout::Data);
-            Q_UNUSED(bytes);
+            if (DataFileWriter::toBytes(m_record, DataFileLayout::Data).isEmpty())
+                qFatal("nothing written");
         }
     }
 
 private:
+    // A read that fails or finds the file of another kind fails the benchmark.
+    static void readChecked(const QByteArray &bytes)
+    {
+        Bewerbungsdaten record;
+        if (DataFileReader::read(bytes, record) != DataFileKind::Tagged)
+            qFatal("the data file was not read");
+    }
+
     QByteArray m_bytes;
     Bewerbungsdaten m_record;
 };

@@ -152,7 +152,8 @@ private Q_SLOTS:
         }
         std::sort(times.begin(), times.end());
         QBENCHMARK_ONCE {
-            RtfPdfConverter::toPdf(editor->document());
+            if (!RtfPdfConverter::toPdf(editor->document()))
+                qFatal("no PDF of the CV");
         }
         if (kdbench::countingInstructions())
             return;

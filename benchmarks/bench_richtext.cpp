@@ -16,6 +16,7 @@
 #include <ctime>
 
 using namespace kd;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -127,7 +128,7 @@ private Q_SLOTS:
         const QByteArray rtf = threePageCv();
         QBENCHMARK {
             RichDocument doc;
-            doc.setRtf(rtf);
+            readChecked(doc, rtf);
         }
     }
 
@@ -144,8 +145,30 @@ private Q_SLOTS:
         const QByteArray rtf = tableRows(rows);
         QBENCHMARK {
             RichDocument doc;
-            doc.setRtf(rtf);
+            readChecked(doc, rtf);
         }
+    }
+
+    // What each 1,000 rows of a table add to its reading: flat as the table grows.
+    void importTableGrowth()
+    {
+        if (kdbench::countingInstructions())
+            QSKIP("timed by the clock");
+        const QList<int> sizes = {500, 1000, 2000, 4000, 6500};
+        QList<double> medians;
+        for (const int rows : sizes) {
+            const QByteArray rtf = tableRows(rows);
+            QList<double> times;
+            QElapsedTimer clock;
+            for (int round = 0; round < 5; ++round) {
+                RichDocument doc;
+                clock.start();
+                readChecked(doc, rtf);
+                times << double(clock.nsecsElapsed()) / 1e6;
+            }
+            medians << kdbench::spread(times).median;
+        }
+        qInfo("a table read: %s", qPrintable(kdbench::growthText(sizes, medians, u"rows"_s)));
     }
 
     // The time per byte of the costly shapes, to be set against that of plain paragraphs (the
@@ -204,8 +227,9 @@ private Q_SLOTS:
         const QByteArray rtf = threePageCv();
         QBENCHMARK {
             RichDocument doc;
-            doc.setRtf(rtf);
-            doc.layoutPages();
+            readChecked(doc, rtf);
+            if (doc.layoutPages() != 3)
+                qFatal("the CV is not laid out on its three pages");
         }
     }
 
@@ -215,17 +239,31 @@ private Q_SLOTS:
         doc.setRtf(threePageCv(48));
         QVERIFY2(doc.layoutPages() >= 90, qPrintable(QString::number(doc.layoutPages())));
         QBENCHMARK {
-            RtfPdfConverter::toPdf(doc);
+            pdfChecked(doc);
         }
     }
 
     void pdfExport()
     {
         RichDocument doc;
-        doc.setRtf(threePageCv());
+        readChecked(doc, threePageCv());
         QBENCHMARK {
-            RtfPdfConverter::toPdf(doc);
+            pdfChecked(doc);
         }
+    }
+
+private:
+    // A text that is not read, or a PDF that is not made, fails the benchmark.
+    static void readChecked(RichDocument &doc, const QByteArray &rtf)
+    {
+        if (!doc.setRtf(rtf))
+            qFatal("the text was not read");
+    }
+    static void pdfChecked(const RichDocument &doc)
+    {
+        const auto pdf = RtfPdfConverter::toPdf(doc);
+        if (!pdf || !pdf->startsWith("%PDF"))
+            qFatal("no PDF made");
     }
 };
 

@@ -1,219 +1,304 @@
-#include "BareWindow.h"
 #include "BenchLoad.h"
-#include "BenchProgram.h"
+#include "BenchPaint.h"
 #include "BenchTable.h"
 
 #include "app/ProgramMain.h"
-#include "frame/ui/Main1.h"
+#include "platform/FileTypeRegistration.h"
+#include "platform/FolderSetup.h"
+#include "platform/SystemFolders.h"
 #include "record/VantorCfg.h"
-#include "session/WindowNames.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace kd;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-using kdbench::bareWindowMs;
+constexpr char ProgramOption[] = "--program";
+constexpr char PrepareOption[] = "--prepare";
 
-// What the program finds on disk at its start.
-struct Disk
+// The value after `option` among the arguments, or "".
+QString valueOf(const QStringList &args, const QString &option)
 {
-    int tableRows = 0;     // a table of applications of that many rows; 0: none
-    bool reminder = false; // the follow-up reminder switched on
-};
+    const qsizetype at = args.indexOf(option);
+    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
 
-// The program over a temporary folder as it finds it at a start after the first (the first
-// start's settings on disk, with `disk`'s table and reminder).
-class StartingProgram
+// Points the home and the XDG folders at `home`; the caches of fonts and icons stay the user's.
+void useHome(const QString &home)
+{
+    if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME"))
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::homePath()) + "/.cache");
+    const QByteArray root = QFile::encodeName(home);
+    qputenv("HOME", root);
+    qputenv("XDG_DATA_HOME", root + "/.local/share");
+    qputenv("XDG_CONFIG_HOME", root + "/.config");
+    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
+}
+
+// The home folder `home` as a start after the first finds it: the program's folders, the first
+// start's settings with the follow-up reminder on or off, the data-file type registered and,
+// unless `rows` is 0, a table of applications of that many rows. Called again before every
+// start, as the start marks the settings as running.
+void prepareHome(const QString &home, int rows, bool reminder)
+{
+    const QProcessEnvironment before = QProcessEnvironment::systemEnvironment();
+    useHome(home);
+    QDir().mkpath(home + u"/runtime"_s);
+    QFile::setPermissions(home + u"/runtime"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const Paths paths = FolderSetup(DesktopSystemFolders()).run().paths;
+    VantorCfg cfg;
+    cfg.ErsterStartErledigtFlag = -1;
+    cfg.AutomatischerUpdateCheckFlag = 1;
+    cfg.VersionsHinweisDatum = QDateTime::currentDateTime();
+    cfg.NachfrageErinnerungFlag = reminder ? -1 : 0;
+    if (!cfg.write(paths.vantorCfg()))
+        qFatal("vantor.cfg could not be written");
+    const QString table = paths.verwaltungDatDatei(u"Benutzer1"_s);
+    if (rows > 0 && !QFileInfo::exists(table))
+        kdbench::writeTable(table, rows);
+    if (!XdgFileTypeRegistration(paths.dataHome()).registerDataFileType(QCoreApplication::applicationFilePath()))
+        qFatal("the data-file type could not be registered");
+    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
+        const QString key = QString::fromLatin1(name);
+        if (before.contains(key))
+            qputenv(name, before.value(key).toLocal8Bit());
+        else
+            qunsetenv(name);
+    }
+}
+
+// The program's own start, as main() runs it (runProgram: the instance lock, the folders, the
+// windows; the title switched on or off through ProgramOptions), over a home folder that
+// prepareHome() made. It prints when its windows were first painted on screen (BenchPaint.h)
+// and ends once the one of `--until` was ("NeuAlt", the welcome dialog, unless said otherwise);
+// a window that never comes fails the benchmark that started it.
+//   bench_start --prepare HOME [--rows N] [--reminder]
+//   bench_start --program --home HOME [--title] [--until Main1|Vantor|NeuAlt]
+int runProgramProcess(int argc, char **argv)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    const QString home = valueOf(args, u"--home"_s);
+    if (home.isEmpty())
+        qFatal("--program needs --home");
+    useHome(home);
+    const bool title = args.contains(u"--title"_s);
+    const QString until = valueOf(args, u"--until"_s).isEmpty() ? u"NeuAlt"_s : valueOf(args, u"--until"_s);
+    // The program sees no argument: any would be the data file to open.
+    static int programArgc = 1;
+    QApplication app(programArgc, argv);
+    QApplication::setApplicationName(u"karvolin-dexamora"_s);
+    QApplication::setOrganizationName(u"Karvolindexamora"_s);
+    QStringList wanted = {until};
+    if (until == u"NeuAlt")
+        wanted << u"Vantor"_s;
+    if (title && until != u"Main1")
+        wanted << u"Main1"_s << u"Main1-hidden"_s;
+    kdbench::PaintStamps stamps({u"Main1"_s, u"Vantor"_s, u"NeuAlt"_s}, wanted);
+    ProgramOptions options;
+    options.title = title;
+    return runProgram(app, options);
+}
+
+int prepareHomeProcess(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    prepareHome(valueOf(args, QString::fromLatin1(PrepareOption)), valueOf(args, u"--rows"_s).toInt(),
+                args.contains(u"--reminder"_s));
+    return 0;
+}
+
+// A home folder of the program's own for the runs of one benchmark.
+class ProgramHome
 {
 public:
-    explicit StartingProgram(const Disk &disk = {})
-        : m_disk(disk)
+    explicit ProgramHome(int rows = 0, bool reminder = false)
+        : m_rows(rows)
+        , m_reminder(reminder)
     {
-        const Paths &paths = m_program.platform.paths;
-        VantorCfg cfg;
-        cfg.ErsterStartErledigtFlag = -1;
-        cfg.AutomatischerUpdateCheckFlag = 1;
-        cfg.VersionsHinweisDatum = QDateTime::currentDateTime();
-        cfg.NachfrageErinnerungFlag = disk.reminder ? -1 : 0;
-        QDir().mkpath(paths.programmDatenOrdner());
-        if (!cfg.write(paths.vantorCfg()))
-            qFatal("vantor.cfg could not be written");
-        if (disk.tableRows > 0)
-            kdbench::writeTable(paths.verwaltungDatDatei(u"Benutzer1"_s), disk.tableRows);
+        prepare();
     }
-    ~StartingProgram() { m_program.windows.unloadAll(); }
-
-    // The start as in the program's run: the start window without its animation, the start's
-    // preparation, the main window built, shown and its events run.
-    void start()
-    {
-        WindowRegistry &windows = m_program.windows;
-        Main1::Options options;
-        options.programPath = QCoreApplication::applicationFilePath();
-        options.animate = false;
-        auto *title = windows.load<Main1>(WindowNames::Main1);
-        if (!title)
-            qFatal("no start window");
-        title->start(options);
-        Main1::showMainWindow(m_program.ctx);
-        QCoreApplication::processEvents();
-        if (!windows.isLoaded(WindowNames::Vantor))
-            qFatal("no main window");
-        if (m_disk.tableRows > 0 && m_program.state.AktuellerBenutzer != u"Benutzer1")
-            qFatal("the start chose another user than the table's");
-    }
+    void prepare() const { prepareHome(m_dir.path(), m_rows, m_reminder); }
+    QStringList args() const { return {u"--home"_s, m_dir.path()}; }
 
 private:
-    Disk m_disk;
-    kdbench::BenchProgram m_program;
+    QTemporaryDir m_dir;
+    int m_rows;
+    bool m_reminder;
 };
 
-double programWindowMs(const Disk &disk = {})
+// The moments a process's windows were first painted, in ms after the process was started.
+struct Painted
 {
-    StartingProgram program(disk);
-    QElapsedTimer clock;
-    clock.start();
-    program.start();
-    return double(clock.nsecsElapsed()) / 1e6;
-}
+    QHash<QString, double> at;
 
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
-}
+    double operator[](const QString &name) const { return at.value(name, -1); }
+};
 
-constexpr char ShownOption[] = "--shown";
-
-// A fresh process that builds one window: the program's (this benchmark started again) or the
-// bare one (kd_bare_window beside it, linked with Qt Widgets only): the milliseconds from its
-// start (the process made, libraries loaded, the application object, the window) to the shown
-// window.
-double processToShownMs(bool bare)
+Painted runProcess(const QString &program, const QStringList &args)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 started = QDateTime::currentMSecsSinceEpoch();
-    if (bare)
-        child.start(QCoreApplication::applicationDirPath() + u"/kd_bare_window"_s, {});
-    else
-        child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ShownOption)});
+    child.start(program, args);
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
-        qFatal("the %s window's process failed", bare ? "bare" : "program");
-    return double(child.readAllStandardOutput().trimmed().toLongLong() - started);
+        qFatal("%s %s: no window within a minute", qPrintable(program), qPrintable(args.join(u' ')));
+    Painted painted;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            painted.at.insert(QString::fromUtf8(line.left(equals)), double(line.mid(equals + 1).toLongLong() - started));
+    }
+    return painted;
+}
+
+Painted programProcess(const ProgramHome &home, const QStringList &args)
+{
+    home.prepare();
+    return runProcess(QCoreApplication::applicationFilePath(),
+                      QStringList{QString::fromLatin1(ProgramOption)} + home.args() + args);
+}
+
+double bareWindowProcess()
+{
+    const double shown = runProcess(QCoreApplication::applicationDirPath() + u"/kd_bare_window"_s, {})[u"BareWindow"_s];
+    if (shown < 0)
+        qFatal("the bare window was not painted");
+    return shown;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+// The medians of figures over several runs of the program's process, after one that is not
+// counted (the first run writes the sample application and fills the system's file caches).
+QList<double> medianOf(int rounds, const ProgramHome &home, const QStringList &args,
+                       const QList<std::function<double(const Painted &)>> &figures)
+{
+    QList<QList<double>> samples(figures.size());
+    programProcess(home, args);
+    for (int round = 0; round < rounds; ++round) {
+        const Painted painted = programProcess(home, args);
+        for (qsizetype i = 0; i < figures.size(); ++i) {
+            const double value = figures.at(i)(painted);
+            if (value < 0)
+                qFatal("bench_start --program %s: a window was not painted", qPrintable(args.join(u' ')));
+            samples[i] << value;
+        }
+    }
+    QList<double> medians;
+    for (const QList<double> &s : samples)
+        medians << median(s);
+    return medians;
+}
+
+double since(const Painted &p, const QString &later, const QString &earlier)
+{
+    return p[later] < 0 || p[earlier] < 0 ? -1 : p[later] - p[earlier];
 }
 
 } // namespace
 
-// The program's start up to its shown main window against a bare Qt main window, both in
-// the same run: in one process, where the first build pays for the style, the fonts and the
-// icon theme (the bare window goes first, both are built again several times and the later
-// rounds' medians compared); and each in a process of its own, as the user starts it. The
-// program is also started over a table of applications of 10,000 rows, with the follow-up
-// reminder off (the default) and on.
-//
-// Instruction counts: `bench_start -callgrind windowAgain` counts each window built again in
-// one process; the process as a whole is counted with
-//   valgrind --tool=callgrind --callgrind-out-file=/dev/null bench_start --shown
-// against `kd_bare_window` (a process linked with Qt Widgets only), whose "Collected" line is
-// the count.
+// The program's start as the user meets it, each run a process of its own (runProgram, with the
+// instance lock, the folders and the welcome dialog), against a bare Qt main window with menu,
+// tool and status bar in a process linked with Qt Widgets only (`kd_bare_window`). Wall times
+// from the process's start to each window's first paint on screen; the instructions of the same
+// processes are counted by `count-instructions`.
 class BenchStart : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { applyProgramLook(*qApp); }
-
-    void mainWindow()
+    void init()
     {
         if (kdbench::countingInstructions())
-            QSKIP("timed by the clock");
-        constexpr int Rounds = 9;
-        QList<double> bare;
-        QList<double> program;
-        QList<double> table;
-        QList<double> reminder;
-        for (int round = 0; round < Rounds; ++round) {
-            bare << bareWindowMs();
-            program << programWindowMs();
-            table << programWindowMs({10000, false});
-            reminder << programWindowMs({10000, true});
-        }
-        const double programAgain = median(program.mid(1));
-        const double bareAgain = median(bare.mid(1));
-        qInfo("start to the shown main window: first %.2f ms, again (median) %.2f ms; reference bare Qt window "
-              "first %.2f ms, again (median) %.2f ms (ratio again %.2f, goal 1.3; load %.1f)",
-              program.first(), programAgain, bare.first(), bareAgain, programAgain / bareAgain,
-              kdbench::machineLoad());
-        qInfo("over a table of 10,000 rows: again (median) %.2f ms; with the follow-up reminder on %.2f ms",
-              median(table.mid(1)), median(reminder.mid(1)));
+            QSKIP("processes timed by the clock; count-instructions counts them");
     }
 
-    // One window built again after a first build of each: what callgrind counts.
-    void windowAgain_data()
+    // The first window on screen, the title, against the bare window (goal: within 1.3 times).
+    void firstWindow()
     {
-        QTest::addColumn<int>("tableRows");
-        QTest::addColumn<bool>("reminder");
-        QTest::addColumn<bool>("bare");
-        QTest::newRow("bare Qt window") << 0 << false << true;
-        QTest::newRow("program") << 0 << false << false;
-        QTest::newRow("program, table of 10,000 rows") << 10000 << false << false;
-        QTest::newRow("program, table of 10,000 rows, reminder on") << 10000 << true << false;
-    }
-    void windowAgain()
-    {
-        QFETCH(int, tableRows);
-        QFETCH(bool, reminder);
-        QFETCH(bool, bare);
-        bareWindowMs();
-        programWindowMs();
-        if (bare) {
-            QBENCHMARK_ONCE {
-                bareWindowMs();
-            }
-        } else {
-            StartingProgram program({tableRows, reminder});
-            QBENCHMARK_ONCE {
-                program.start();
-            }
-        }
-    }
-
-    void processStart()
-    {
-        if (kdbench::countingInstructions())
-            QSKIP("timed by the clock");
+        const ProgramHome home;
+        programProcess(home, {u"--title"_s, u"--until"_s, u"Main1"_s});
+        bareWindowProcess();
         QList<double> bare;
-        QList<double> program;
+        QList<double> title;
         for (int round = 0; round < 7; ++round) {
-            bare << processToShownMs(true);
-            program << processToShownMs(false);
+            bare << bareWindowProcess();
+            title << programProcess(home, {u"--title"_s, u"--until"_s, u"Main1"_s})[u"Main1"_s];
+            if (title.last() < 0)
+                qFatal("the title was not painted");
         }
-        qInfo("process start to the shown main window: median %.0f ms; reference bare Qt window %.0f ms "
-              "(ratio %.2f, goal 1.3; medians of 7, load %.1f)",
-              median(program), median(bare), median(program) / median(bare), kdbench::machineLoad());
+        qInfo("process start to the first window painted: the title %.0f ms, the bare Qt window %.0f ms (ratio %.2f, "
+              "goal 1.3; medians of 7, load %.1f)",
+              median(title), median(bare), median(title) / median(bare), kdbench::machineLoad());
+    }
+
+    // The title's end to the main window's first paint, and on to the welcome dialog's (goals:
+    // the main window when the title ends, the welcome dialog within 100 ms after it; between the
+    // two the start pauses twice for 0.1 s while its wait box fills).
+    void mainWindowAtTitleEnd()
+    {
+        const QList<double> m = medianOf(3, ProgramHome(), {u"--title"_s},
+                                         {[](const Painted &p) { return since(p, u"Vantor"_s, u"Main1-hidden"_s); },
+                                          [](const Painted &p) { return since(p, u"NeuAlt"_s, u"Vantor"_s); }});
+        qInfo("title ended to the main window painted %.0f ms; main window to the welcome dialog painted %.0f ms, of "
+              "which 200 ms are the wait box's two pauses (medians of 3, load %.1f)",
+              m[0], m[1], kdbench::machineLoad());
+    }
+
+    // The start without the title: the main window and the welcome dialog against the bare window.
+    void startWithoutTitle()
+    {
+        QList<double> bare;
+        bareWindowProcess();
+        for (int round = 0; round < 7; ++round)
+            bare << bareWindowProcess();
+        const QList<double> m = medianOf(7, ProgramHome(), {},
+                                         {[](const Painted &p) { return p[u"Vantor"_s]; },
+                                          [](const Painted &p) { return since(p, u"NeuAlt"_s, u"Vantor"_s); }});
+        qInfo("without the title, process start to the main window painted %.0f ms (the bare Qt window %.0f ms, ratio "
+              "%.2f), on to the welcome dialog %.0f ms, of which 200 ms are the wait box's pauses (medians of 7, load "
+              "%.1f)",
+              m[0], median(bare), m[0] / median(bare), m[1], kdbench::machineLoad());
+    }
+
+    // The start over a table of applications with the follow-up reminder on, which reads the
+    // table before the welcome dialog: what each 1,000 rows add.
+    void startOverTable()
+    {
+        const QList<int> sizes = {0, 10000, 20000, 40000};
+        QList<double> times;
+        for (const int rows : sizes) {
+            times << medianOf(5, ProgramHome(rows, true), {}, {[](const Painted &p) { return p[u"NeuAlt"_s]; }}).first();
+        }
+        qInfo("process start to the welcome dialog over a table, reminder on: %s",
+              qPrintable(kdbench::growthText(sizes, times, u"rows"_s)));
     }
 };
 
 int main(int argc, char **argv)
 {
+    if (argc >= 2 && qstrcmp(argv[1], ProgramOption) == 0)
+        return runProgramProcess(argc, argv);
+    if (argc >= 3 && qstrcmp(argv[1], PrepareOption) == 0)
+        return prepareHomeProcess(argc, argv);
     QApplication app(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], ShownOption) == 0) {
-        applyProgramLook(app);
-        programWindowMs();
-        std::printf("%lld\n", QDateTime::currentMSecsSinceEpoch());
-        return 0;
-    }
     BenchStart bench;
     return QTest::qExec(&bench, argc, argv);
 }

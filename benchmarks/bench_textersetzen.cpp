@@ -24,24 +24,26 @@ private Q_SLOTS:
     void sameLength()
     {
         QBENCHMARK {
-            const QString r = TextRoutines::TextErsetzen(m_rtf, u"<Ort>"_s, u"Essen"_s);
-            Q_UNUSED(r);
+            if (!TextRoutines::TextErsetzen(m_rtf, u"<Ort>"_s, u"Essen"_s).contains(u"in Essen"_s))
+                qFatal("nothing replaced");
         }
     }
 
     void longerReplacement()
     {
         QBENCHMARK {
-            const QString r = TextRoutines::TextErsetzen(m_rtf, u"<Strasse>"_s, u"Hauptstraße 123, Hinterhaus"_s);
-            Q_UNUSED(r);
+            if (!TextRoutines::TextErsetzen(m_rtf, u"<Strasse>"_s, u"Hauptstraße 123, Hinterhaus"_s)
+                     .contains(u"Hauptstraße 123, Hinterhaus in"_s))
+                qFatal("nothing replaced");
         }
     }
 
     void caseInsensitive()
     {
         QBENCHMARK {
-            const QString r = TextRoutines::TextErsetzen(m_rtf, u"<nname>"_s, u"Mustermann"_s, 1, 2147483647, true);
-            Q_UNUSED(r);
+            if (!TextRoutines::TextErsetzen(m_rtf, u"<nname>"_s, u"Mustermann"_s, 1, 2147483647, true)
+                     .contains(u"Mustermann,"_s))
+                qFatal("nothing replaced");
         }
     }
 };

@@ -15,6 +15,12 @@ QString line(const ApplicationTable::Cells &cells)
     return ApplicationTable::rowLine(cells);
 }
 
+// The TABs that give a line all its columns, so that it reads back as a row, an empty one too.
+qsizetype missingTabs(const QString &line)
+{
+    return qMax<qsizetype>(0, Spalte::Count - 1 - line.count(u'\t'));
+}
+
 } // namespace
 
 QString headerLine(bool pupilMode)
@@ -78,10 +84,18 @@ QByteArray formatLines(const ApplicationTable::Lines &rows, bool withHeader)
         bytes += Cp1252Codec::encode(headerLine(false)) + lineEnd;
     for (const QString &line : rows) {
         bytes += Cp1252Codec::encode(line);
-        // Every line holds all its columns, an empty row too, so that it reads back as a row.
-        bytes += QByteArray(qMax<qsizetype>(0, Spalte::Count - 1 - line.count(u'\t')), '\t');
+        bytes += QByteArray(missingTabs(line), '\t');
         bytes += lineEnd;
     }
+    return bytes;
+}
+
+qint64 writtenBytesAtMost(const ApplicationTable::Lines &rows)
+{
+    // A character the code page lacks is one byte, a pair of surrogates one for both.
+    qint64 bytes = 0;
+    for (const QString &line : rows)
+        bytes += line.size() + missingTabs(line) + 2;
     return bytes;
 }
 

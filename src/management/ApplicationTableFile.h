@@ -13,7 +13,8 @@ namespace kd {
 // "Alle Daten löschen" starts with the header line of the captions.
 namespace ApplicationTableFile {
 
-// The largest table file read: many thousand applications fit in a fraction of it.
+// The largest table file read and written: many thousand applications fit in a fraction of it.
+// A table is opened only when it can be written back within it.
 inline constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
 
 // `TabellendateiLesen`: every non-empty line is a row; a first line that is the header line
@@ -27,6 +28,9 @@ ApplicationTable::Lines parseLines(QByteArrayView bytes);
 // breaks inside a cell become blanks.
 QByteArray format(const QList<ApplicationTable::Cells> &rows, bool withHeader);
 QByteArray formatLines(const ApplicationTable::Lines &rows, bool withHeader);
+// The size of formatLines() in the normal form, or a little more: every line is written with all
+// its columns and CR LF, so a file of short lines grows when it is written back.
+qint64 writtenBytesAtMost(const ApplicationTable::Lines &rows);
 
 // The header line of the captions; in pupil mode the three hidden columns have none.
 QString headerLine(bool pupilMode);

@@ -104,10 +104,17 @@ void ApplicationTableStore::readRows()
         // Counted before the rows are made: a file of a few characters a line would hold the
         // window and fill the memory with rows.
         if (std::max(bytes->count('\n'), bytes->count('\r')) <= MaxRows) {
-            m_table.setLines(ApplicationTableFile::parseLines(*bytes));
-            return;
+            ApplicationTable::Lines lines = ApplicationTableFile::parseLines(*bytes);
+            // Opened only when an edit can be written back: short lines grow to all their columns.
+            if (ApplicationTableFile::writtenBytesAtMost(lines) <= ApplicationTableFile::MaxFileBytes) {
+                m_table.setLines(std::move(lines));
+                return;
+            }
+            why = QStringLiteral("Die Liste ist zu groß: Gespeichert wäre sie größer als %1 MB.")
+                      .arg(ApplicationTableFile::MaxFileBytes / (1024 * 1024));
+        } else {
+            why = QStringLiteral("Die Liste hat mehr als %1 Zeilen.").arg(QLocale(QLocale::German).toString(MaxRows));
         }
-        why = QStringLiteral("Die Liste hat mehr als %1 Zeilen.").arg(QLocale(QLocale::German).toString(MaxRows));
     } else {
         why = fileErrorText(bytes.error());
     }

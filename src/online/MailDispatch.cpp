@@ -185,8 +185,9 @@ void MailDispatch::done(const MailSendOutcome &outcome)
     case MailSendOutcome::Result::ConnectionFailed:
     case MailSendOutcome::Result::SendFailed:
         // An attachment changed during the send is no fault of the way to the server: the
-        // mail is not sent again by itself, with content the user never sent off.
-        if (outcome.cause != MailSendOutcome::Cause::Attachment)
+        // mail is not sent again by itself, with content the user never sent off. Nor is a
+        // transport that is not installed, which a repeat would only meet again.
+        if (outcome.cause != MailSendOutcome::Cause::Attachment && outcome.cause != MailSendOutcome::Cause::Unavailable)
             ++m_failures;
         // A refused password is forgotten, so that the next attempt asks for it again.
         if (outcome.loginDenied() && !m_account.user.isEmpty())

@@ -1,3 +1,6 @@
+// The attempt with libcurl. Built into the mail module the program loads with its first mail
+// (MailModule), never into the program: MailTransportRun.cpp is the program's side.
+#include "platform/MailModule.h"
 #include "platform/MailTransport.h"
 
 #include <QRegularExpression>
@@ -290,47 +293,10 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
 
 } // namespace
 
-MailTransport::MailTransport(MailTransportOptions options, QObject *parent)
-    : QObject(parent)
-    , m_options(std::move(options))
-    , m_work(new BackgroundWork(this))
-{
-    initialiseCurlOnce();
-}
-
-// The attempt in flight sees its cancel flag at the progress callback, about once a second at
-// least; the time-outs bound it anyway.
-MailTransport::~MailTransport() = default;
-
-bool MailTransport::isBusy() const
-{
-    return m_work->isRunning();
-}
-
-void MailTransport::cancel()
-{
-    m_work->cancel();
-}
-
-bool MailTransport::send(const MailServer &server, const ComposedMail &mail)
-{
-    if (m_work->isRunning())
-        return false;
-    auto outcome = std::make_shared<MailSendOutcome>();
-    const MailTransportOptions options = m_options;
-    return m_work->start(
-        [this, server, mail, options, outcome](const std::atomic_bool &cancelled, const BackgroundWork::Post &post) {
-            *outcome = sendBlocking(
-                server, mail, options, cancelled,
-                [this, post](qint64 sent, qint64 total) { post([this, sent, total] { Q_EMIT progress(sent, total); }); },
-                [this, post] { post([this] { Q_EMIT sendingStarted(); }); });
-        },
-        [this, outcome] { Q_EMIT finished(*outcome); });
-}
-
-MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const ComposedMail &mail,
-                                            const MailTransportOptions &options, const std::atomic_bool &cancelled,
-                                            const Progress &progress, const std::function<void()> &sendingStarted)
+// What MailTransport::sendBlocking does, reached through the module's entry.
+MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail, const MailTransportOptions &options,
+                             const std::atomic_bool &cancelled, const MailTransport::Progress &progress,
+                             const std::function<void()> &sendingStarted)
 {
     using R = MailSendOutcome::Result;
     initialiseCurlOnce();
@@ -403,3 +369,10 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
 }
 
 } // namespace kd
+
+// The module's one export: the program finds the attempt through it (MailModule::load).
+extern "C" Q_DECL_EXPORT const kd::MailModule::Entry *kd_mail_module_entry()
+{
+    static const kd::MailModule::Entry entry{kd::MailModule::Version, &kd::sendOverSmtp};
+    return &entry;
+}

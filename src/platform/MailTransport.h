@@ -31,6 +31,7 @@ struct MailTransportOptions
     int stallTimeoutSeconds = 30;     // no data moving (the speed check looks back a few seconds more)
     QString caFile;                   // trusted certificates instead of the system's (tests)
     QHash<int, int> portRedirects;    // tests: a standard port to the local port that stands in for it
+    QString moduleFile;               // the libcurl module instead of the installed one (tests)
 };
 
 struct MailSendOutcome
@@ -53,6 +54,8 @@ struct MailSendOutcome
         // Reached, but refused as unsafe (a certificate not trusted, no STARTTLS): no firewall is
         // at fault, and the error says what is.
         Unsafe,
+        // The program's libcurl module is missing or is not its own: a matter of the installation.
+        Unavailable,
     };
     Result result = Result::Cancelled;
     QString error; // German, for the user; empty when sent, and for an attachment's failure
@@ -68,7 +71,8 @@ struct MailSendOutcome
 // responsive and never waits in a nested event loop; the attachments are read and encoded as
 // they go out. Certificates are always verified. A mail larger than the size the server
 // announces is not uploaded, and every refusal says what the server said. One attempt at a
-// time; the object cancels a running attempt and waits for it when it is destroyed.
+// time; the object cancels a running attempt and waits for it when it is destroyed. libcurl is
+// loaded with the first attempt, in a module of the program's own (MailModule).
 class MailTransport : public QObject
 {
     Q_OBJECT

@@ -297,6 +297,7 @@ struct ProgramState
         qint16 FeedbackVomEndeFlag = 0;         // -1 when feedback or recommendation came from the panel
         qint16 FeedbackVerschicktFlag = 0;      // -1 once a feedback mail was sent in this run
         bool endConfigurationWritten = false;   // the close request wrote the end's configuration
+        bool settingsRead = false;              // the start read the settings files: the end may write them
         bool sessionEnding = false;             // the desktop session ends: nothing is asked any more
         bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
         QStringList damagedSettingsTold;        // settings files whose damage was told: once a run

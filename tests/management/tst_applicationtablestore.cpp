@@ -206,6 +206,46 @@ private Q_SLOTS:
         QVERIFY(f.store.isLoaded());
     }
 
+    // A table opens only when an edit can be written back: the program writes every row with all
+    // its columns and CR LF, so a file of short LF lines grows when it is written.
+    void tableOpensOnlyWhenItCanBeWrittenBack_data()
+    {
+        // A line of one cell of 300 characters is written as 300 + 18 TABs + CR LF = 320 bytes.
+        constexpr int fitting = int(ApplicationTableFile::MaxFileBytes / 320);
+        QTest::addColumn<int>("rows");
+        QTest::newRow("written, it fills the limit") << fitting;
+        QTest::newRow("written, one row beyond it") << fitting + 1;
+    }
+    void tableOpensOnlyWhenItCanBeWrittenBack()
+    {
+        QFETCH(int, rows);
+        const bool fits = qint64(rows) * 320 <= ApplicationTableFile::MaxFileBytes;
+        Fixture f;
+        const QByteArray file = QByteArray(QByteArray(300, 'x') + '\n').repeated(rows);
+        QVERIFY(file.size() <= ApplicationTableFile::MaxFileBytes);
+        QVERIFY(AtomicFile::write(f.dat(), file));
+
+        f.store.load();
+        ApplicationTable &table = f.store.table();
+        if (!fits) {
+            QCOMPARE(f.asker.asked.size(), 1);
+            QVERIFY2(f.asker.asked.at(0).text.endsWith(u"\r\nDie Liste ist zu groß: Gespeichert wäre sie größer als 32 MB."_s),
+                     qPrintable(f.asker.asked.at(0).text));
+            QCOMPARE(table.rows(), 0);
+            f.store.unload();
+            QCOMPARE(AtomicFile::read(f.dat(), test::AnyFileBytes).value_or(QByteArray()), file);
+            return;
+        }
+        QCOMPARE(table.rows(), rows);
+        table.setData(table.cellIndex(rows - 1, 1), QString(300, u'y'));
+        QTRY_VERIFY(!f.store.isWritingInBackground());
+        QCOMPARE(f.asker.asked.size(), 0);
+        QVERIFY(f.store.unload());
+        const QByteArray written = AtomicFile::read(f.dat(), test::AnyFileBytes).value_or(QByteArray());
+        QCOMPARE(written.size(), qint64(rows) * 320);
+        QVERIFY(written.endsWith(QByteArray(QByteArray(300, 'y') + QByteArray(18, '\t') + "\r\n")));
+    }
+
     // The table's own refusals are told in their words, when the write fails and again at the
     // end, where a retry that fails the same way says so once more.
     void refusalsAreToldInTheTablesWords_data()

@@ -172,6 +172,20 @@ private Q_SLOTS:
         QCOMPARE(server.mails().size(), 0);
     }
 
+    // A transport that is not installed is no failure of the way to the server: the window does
+    // not repeat the attempt, which would only meet it again.
+    void missingTransportIsNotRepeated()
+    {
+        Fixture f;
+        f.platform.mailOptions.moduleFile = f.dir.filePath(u"fehlt.so"_s);
+        MailDispatch dispatch(f.ctx, {});
+        const auto [outcome, before] = attempt(dispatch, {MailAccount::Kind::Own, u"127.0.0.1:25"_s, QString()});
+        QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
+        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Unavailable);
+        QCOMPARE(before, 0);
+        QCOMPARE(dispatch.failures(), 0);
+    }
+
     // Without a stored password the user is asked; a refused one is forgotten and asked again on
     // the repeat, a good one is kept for the rest of the run; cancelling the question sends nothing.
     void passwordIsAskedKeptAndForgotten()

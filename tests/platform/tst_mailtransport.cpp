@@ -2,10 +2,12 @@
 #include "TestSupport.h"
 
 #include "platform/MailMessage.h"
+#include "platform/MailModule.h"
 #include "platform/MailTransport.h"
 #include "record/AtomicFile.h"
 
 #include <QJsonArray>
+#include <QLibraryInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -22,6 +24,7 @@ Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Mode)
 Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Options)
 Q_DECLARE_METATYPE(kd::MailSendOutcome::Cause)
 Q_DECLARE_METATYPE(kd::MailError::Code)
+Q_DECLARE_METATYPE(kd::MailModule::LoadError::Code)
 
 namespace {
 
@@ -92,6 +95,19 @@ MailServer account(int port, const QString &password = u"geheim"_s)
     return {u"127.0.0.1"_s, port, u"kd"_s, password};
 }
 
+// Whether a library whose file name starts with `name` is loaded in this process.
+bool libraryLoaded(const QByteArray &name)
+{
+    QFile maps(u"/proc/self/maps"_s);
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestMailTransport : public QObject
@@ -99,6 +115,62 @@ class TestMailTransport : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // libcurl comes with the first mail: whatever runs before it goes without loading it. (The
+    // first test of this process: it has sent nothing before.)
+    void libcurlIsLoadedWithTheFirstMail()
+    {
+        QVERIFY(libraryLoaded("libQt6Core"));
+        QVERIFY(!libraryLoaded("libcurl"));
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QVERIFY(!libraryLoaded("libcurl"));
+        const MailSendOutcome outcome = sendNow(account(server.port()), simpleMessage(), trusting());
+        QVERIFY2(outcome.result == MailSendOutcome::Result::Sent, qPrintable(outcome.error));
+        QVERIFY(libraryLoaded("libcurl"));
+    }
+
+    // A transport module that is missing or not the program's own sends nothing and says so, as
+    // a matter of the installation.
+    void transportThatIsNotInstalledSaysSo_data()
+    {
+        QTest::addColumn<QString>("file"); // "" none, "text" a text file, else that library
+        QTest::addColumn<MailModule::LoadError::Code>("code");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << QString() << MailModule::LoadError::Code::Missing << u"“ fehlt."_s;
+        QTest::newRow("no library") << u"text"_s << MailModule::LoadError::Code::NotLoadable
+                                    << u"“ kann nicht geladen werden:\r\n"_s;
+        QTest::newRow("another library")
+            << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_s
+            << MailModule::LoadError::Code::NoEntry << u"“ gehört zu einer anderen Ausgabe des Programms."_s;
+    }
+    void transportThatIsNotInstalledSaysSo()
+    {
+        QFETCH(QString, file);
+        QFETCH(MailModule::LoadError::Code, code);
+        QFETCH(QString, says);
+        QTemporaryDir dir;
+        QString module = dir.filePath(QLatin1StringView(MailModule::FileName));
+        if (file == u"text")
+            QVERIFY(AtomicFile::write(module, "kein Programmteil"));
+        else if (!file.isEmpty())
+            module = file;
+        QVERIFY(QFileInfo::exists(module) != file.isEmpty());
+        const auto loaded = MailModule::load(module);
+        QVERIFY(!loaded);
+        QCOMPARE(loaded.error().code, code);
+        QCOMPARE(loaded.error().path, module);
+
+        MailTransportOptions options = trusting();
+        options.moduleFile = module;
+        // Nothing listens on the port: the attempt ends before any connection.
+        const MailSendOutcome outcome = sendNow(account(1), simpleMessage(), options);
+        QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
+        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Unavailable);
+        QVERIFY2(outcome.error.startsWith(u"Der Mailversand ist nicht verfügbar: Der Programmteil „"_s + module + says),
+                 qPrintable(outcome.error));
+        QVERIFY(outcome.error.endsWith(u"\r\nBitte installieren Sie das Programm neu."_s));
+    }
+
     // Umlauts in subject and names, a copy recipient, a read receipt and two attachments (one
     // with an umlaut in its name, one binary) arrive as sent, over STARTTLS with a login.
     void deliversEncodedMailWithAttachments()

@@ -1,6 +1,7 @@
 #include "uninstall/Uninstaller.h"
 
 #include "platform/FileTypeRegistration.h"
+#include "platform/MailModule.h"
 #include "record/AtomicFile.h"
 #include "TestSupport.h"
 
@@ -52,7 +53,8 @@ private Q_SLOTS:
         QVERIFY(result.failed.isEmpty());
         QCOMPARE(filesBelow(prefix),
                  QStringList({u"share/Karvolindexamora/muster.kvf"_s, u"share/applications/other.desktop"_s}));
-        QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s)); // became empty
+        QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s));
+        QVERIFY(!QFileInfo::exists(prefix + u"/lib"_s)); // became empty
         QVERIFY(!QFileInfo::exists(prefix + u"/share/karvolin-dexamora"_s));
         QCOMPARE(AtomicFile::read(outside, test::AnyFileBytes).value_or(QByteArray()), "keep"_ba); // the link went, not its target
         QVERIFY(QFileInfo(prefix).isDir());
@@ -231,8 +233,14 @@ private Q_SLOTS:
                                           .split(u'\n', Qt::SkipEmptyParts);
         for (const QString &file :
              {u"bin/karvolin-dexamora"_s, u"bin/vantor-update"_s, u"bin/karvolin-dexamora-uninstall"_s,
-              u"share/applications/karvolin-dexamora.desktop"_s, u"share/mime/packages/karvolin-dexamora.xml"_s})
+              u"share/applications/karvolin-dexamora.desktop"_s, u"share/mime/packages/karvolin-dexamora.xml"_s,
+              u"lib/karvolin-dexamora/karvolin-dexamora-mail.so"_s})
             QVERIFY2(installed.contains(file), qPrintable(file));
+        // The installed programs find their mail module, and it is theirs.
+        const QString mailModule = MailModule::pathFor(prefix + u"/bin/karvolin-dexamora"_s);
+        QCOMPARE(mailModule, prefix + u"/lib/karvolin-dexamora/karvolin-dexamora-mail.so"_s);
+        const auto loaded = MailModule::load(mailModule);
+        QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().detail));
         for (const QString &file : installed)
             QVERIFY2(QFileInfo::exists(prefix + u'/' + file), qPrintable(file));
         const QByteArray entry = AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora-uninstall.desktop"_s, test::AnyFileBytes)
@@ -263,6 +271,7 @@ private Q_SLOTS:
         for (const QString &file : installed)
             QVERIFY2(!QFileInfo::exists(prefix + u'/' + file), qPrintable(file));
         QVERIFY(!QFileInfo::exists(prefix + u"/bin"_s));
+        QVERIFY(!QFileInfo::exists(prefix + u"/lib"_s));
         QCOMPARE(filesBelow(home.path()).filter(u".kvf"_s).size(), 2);
         QCOMPARE(AtomicFile::read(data, test::AnyFileBytes).value_or(QByteArray()), "data"_ba);
         QCOMPARE(AtomicFile::read(document, test::AnyFileBytes).value_or(QByteArray()), "document"_ba);

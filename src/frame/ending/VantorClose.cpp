@@ -148,7 +148,8 @@ void sessionEnd(AppContext &ctx)
     beginSessionEnd(ctx);
     if (s.start.endConfigurationWritten)
         return;
-    if (ctx.windows.isLoaded(WindowNames::Vantor))
+    // A main window built while the title shows has read no settings yet: none are written.
+    if (ctx.windows.isLoaded(WindowNames::Vantor) && s.start.settingsRead)
         closeRequest(ctx, true);
     s.start.endConfigurationWritten = true;
     endProgram(ctx);

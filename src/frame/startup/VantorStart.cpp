@@ -113,6 +113,7 @@ void VantorStart::activate()
     endBlock();
 }
 
+// The wait box fills after a pause of 0.1 s, so that it is seen while the files are handled.
 void VantorStart::waitBar(int squares)
 {
     if (m_env.pause)
@@ -138,6 +139,7 @@ void VantorStart::readConfiguration()
 
     s.userCfg.read(paths.userCfg());
     const ConfigReadResult vantor = s.vantorCfg.read(paths.vantorCfg());
+    s.start.settingsRead = true;
     if (vantor.complete()) {
         // Names held only in vantor.cfg (an older installation) fill the free slots.
         const std::array<const QString *, 5> fromVantor = {&s.vantorCfg.Benutzer1Name, &s.vantorCfg.Benutzer2Name,
@@ -168,8 +170,10 @@ void VantorStart::readConfiguration()
     for (const QString &read : {paths.mainCfg(), paths.userCfg(), paths.vantorCfg(), paths.versionDat()})
         settings.noteDamage(read);
     settings.report();
-    waitBar(9);
-    waitBar(13);
+    // The last two steps of the wait box follow without a pause.
+    const MainWindow main(m_ctx.windows);
+    main.waitSquares(9);
+    main.waitSquares(13);
 }
 
 void VantorStart::chooseUser()

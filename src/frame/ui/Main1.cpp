@@ -156,6 +156,12 @@ void Main1::step(int index)
         m_version->setAutoFillBackground(true);
         m_version->setText(ProgramStart::versionNumber(s));
         m_version->show();
+        // The title's last pause builds the main window and paints it off screen, so that it
+        // shows at once when the title ends.
+        runQueuedWhileAlive([ctx = &m_ctx] {
+            if (auto *main = ctx->windows.load<Vantor>(WindowNames::Vantor))
+                main->prepareFirstPaint();
+        });
         break;
     }
     default:

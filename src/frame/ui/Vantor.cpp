@@ -596,6 +596,14 @@ void Vantor::placeWaitPanel()
           std::max(600, height / 2 - twipsHeight(wait) / 2 - 2600), twipsWidth(wait), twipsHeight(wait));
 }
 
+void Vantor::prepareFirstPaint()
+{
+    if (isVisible())
+        return;
+    buildDeferred();
+    (void)grab();
+}
+
 void Vantor::activate(const std::function<void(int)> &pause)
 {
     if (m_activating)

@@ -63,6 +63,9 @@ public:
     void requestClose();
     // Places the wait panel in the work area (after the start window showed this window).
     void placeWaitPanel();
+    // While the window is hidden: builds what it left for later and paints it once off screen,
+    // so that its first paint on screen finds the styles, layouts, fonts and icons ready.
+    void prepareFirstPaint();
     IntervalTimer *timer(const QString &name) const { return m_timers.value(name); }
 
 protected:

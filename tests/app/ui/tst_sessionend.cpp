@@ -237,6 +237,27 @@ private Q_SLOTS:
         QVERIFY(!p.windows.isLoaded(WindowNames::Vantor));
         QVERIFY(!p.windows.isLoaded(WindowNames::Main1));
     }
+
+    // The end of the session in the title's last pause, when the main window is built but its
+    // start has read no settings: the program ends and writes none of them.
+    void sessionEndWhileTheTitleShowsTheBuiltMainWindow()
+    {
+        ProgramFixture p;
+        QObject sessionWatch;
+        endWithTheSession(p.ctx, sessionWatch);
+        Main1::Options options;
+        options.programPath = u"/opt/karvolin-dexamora/karvolin-dexamora"_s;
+        options.animate = true;
+        p.windows.load<Main1>(WindowNames::Main1)->start(options);
+        p.timers.advance(2500); // the version shows: the last pause begins
+        workOffQueue();
+        QVERIFY(p.windows.isLoaded(WindowNames::Vantor));
+        QVERIFY(std::raise(SIGTERM) == 0);
+        QTRY_COMPARE_WITH_TIMEOUT(p.endProgramCalls, 1, 2000);
+        for (const QString &file : {p.paths().vantorCfg(), p.paths().mainCfg(), p.paths().userCfg()})
+            QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        QVERIFY(!p.windows.isLoaded(WindowNames::Vantor));
+    }
 };
 
 int main(int argc, char *argv[])

@@ -87,6 +87,46 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(p.paths().mainCfg()));
     }
 
+    // The start pauses twice for 0.1 s while its wait box fills ("nn", then "nnnnn"), so that
+    // the box is seen; its last two steps follow at once.
+    void startPausesOnlyWhileTheWaitBoxFills()
+    {
+        ProgramFixture p;
+        Main1::Options options;
+        options.animate = false;
+        p.windows.load<Main1>(WindowNames::Main1)->start(options);
+        QList<std::pair<int, QString>> pauses;
+        Main1::showMainWindow(p.ctx, [&p, &pauses](int ms) {
+            pauses.append({ms, p.vantor()->controlProperty(u"WaitBox"_s, ControlProperty::Text).toString()});
+        });
+        const QList<std::pair<int, QString>> expected{{100, QString()}, {100, u"nn"_s}};
+        QCOMPARE(pauses, expected);
+        QCOMPARE(p.vantor()->controlProperty(u"WaitBox"_s, ControlProperty::Text).toString(), QString(13, u'n'));
+        QVERIFY(p.windows.isLoaded(u"NeuAlt"_s));
+    }
+
+    // The title's last pause builds the main window without showing it; the title's end shows
+    // it and runs its start.
+    void titleBuildsTheMainWindowBeforeItEnds()
+    {
+        ProgramFixture p;
+        Main1::Options options;
+        options.programPath = u"/opt/karvolin-dexamora/karvolin-dexamora"_s;
+        options.animate = true;
+        p.windows.load<Main1>(WindowNames::Main1)->start(options);
+        p.timers.advance(2500); // the version shows: the last pause of 3 s begins
+        QTRY_VERIFY(p.windows.isLoaded(WindowNames::Vantor));
+        QVERIFY(!p.vantor()->isVisible());
+        QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(0));
+        QVERIFY(!QFileInfo::exists(p.paths().vantorCfg()));
+
+        p.timers.advance(3000);
+        QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Main1));
+        QVERIFY(p.vantor()->isVisible());
+        QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
+        QVERIFY(p.windows.isLoaded(u"NeuAlt"_s));
+    }
+
     // The online state is asked by the web features that need it, never by the start, first or
     // later: the answer loads the system's network information. Without an update server the
     // automatic update check needs none either.

@@ -1,0 +1,82 @@
+// The transport on the program's side: the attempt on its worker thread, and the libcurl module
+// it is made by, loaded with the first mail (MailModule). The attempt itself is MailTransport.cpp,
+// built into that module.
+#include "platform/MailModule.h"
+#include "platform/MailTransport.h"
+
+namespace kd {
+
+namespace {
+
+QString unavailableText(const MailModule::LoadError &error)
+{
+    using C = MailModule::LoadError::Code;
+    const QString part = QStringLiteral("Der Mailversand ist nicht verfügbar: Der Programmteil „%1“ ").arg(error.path);
+    QString text;
+    switch (error.code) {
+    case C::Missing:
+        text = part + u"fehlt.";
+        break;
+    case C::NotLoadable:
+        text = part + u"kann nicht geladen werden:\r\n" + error.detail;
+        break;
+    case C::NoEntry:
+    case C::WrongVersion:
+        text = part + u"gehört zu einer anderen Ausgabe des Programms.";
+        break;
+    }
+    return text + u"\r\nBitte installieren Sie das Programm neu.";
+}
+
+} // namespace
+
+MailTransport::MailTransport(MailTransportOptions options, QObject *parent)
+    : QObject(parent)
+    , m_options(std::move(options))
+    , m_work(new BackgroundWork(this))
+{
+}
+
+// The attempt in flight sees its cancel flag at the progress callback, about once a second at
+// least; the time-outs bound it anyway.
+MailTransport::~MailTransport() = default;
+
+bool MailTransport::isBusy() const
+{
+    return m_work->isRunning();
+}
+
+void MailTransport::cancel()
+{
+    m_work->cancel();
+}
+
+bool MailTransport::send(const MailServer &server, const ComposedMail &mail)
+{
+    if (m_work->isRunning())
+        return false;
+    auto outcome = std::make_shared<MailSendOutcome>();
+    const MailTransportOptions options = m_options;
+    return m_work->start(
+        [this, server, mail, options, outcome](const std::atomic_bool &cancelled, const BackgroundWork::Post &post) {
+            *outcome = sendBlocking(
+                server, mail, options, cancelled,
+                [this, post](qint64 sent, qint64 total) { post([this, sent, total] { Q_EMIT progress(sent, total); }); },
+                [this, post] { post([this] { Q_EMIT sendingStarted(); }); });
+        },
+        [this, outcome] { Q_EMIT finished(*outcome); });
+}
+
+MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const ComposedMail &mail,
+                                            const MailTransportOptions &options, const std::atomic_bool &cancelled,
+                                            const Progress &progress, const std::function<void()> &sendingStarted)
+{
+    // Loaded here, on the attempt's thread: the window goes on while the libraries load.
+    const auto module =
+        MailModule::load(options.moduleFile.isEmpty() ? MailModule::installedPath() : options.moduleFile);
+    if (!module)
+        return {MailSendOutcome::Result::SendFailed, unavailableText(module.error()), MailSendOutcome::Cause::Unavailable};
+    return (*module)->send(server, mail, options, cancelled, progress, sendingStarted);
+}
+
+} // namespace kd
