@@ -241,7 +241,7 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
 QStringList licenceClasses(const QString &typed)
 {
     static const QRegularExpression between(u"\\s*(?:[,;/+&]|\\bund\\b)\\s*"_s);
-    static const QRegularExpression licenceClass(u"^[A-Z]{1,2}\\d?[A-Z]?$"_s);
+    static const QRegularExpression licenceClass(u"^[A-Z]{1,2}\\d{0,2}[A-Z]?$"_s);
     QStringList classes = typed.trimmed().split(between, Qt::SkipEmptyParts);
     if (classes.size() == 1) {
         const QStringList words = classes.first().split(u' ', Qt::SkipEmptyParts);

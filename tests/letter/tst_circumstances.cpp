@@ -67,7 +67,7 @@ private Q_SLOTS:
         QTest::newRow("commas") << u"B, BE, C1"_qs << 0 << u"Der Führerschein der Klassen B, BE und C1 ist vorhanden."_qs;
         QTest::newRow("commas, style 1") << u"B,BE,C1"_qs << 1 << u"Den Führerschein der Klassen B, BE und C1 besitze ich."_qs;
         QTest::newRow("slash") << u"B/BE"_qs << 2 << u"Der Führerschein der Klassen B und BE ist vorhanden."_qs;
-        QTest::newRow("blanks") << u"A1 B BE"_qs << 0 << u"Der Führerschein der Klassen A1, B und BE ist vorhanden."_qs;
+        QTest::newRow("blanks") << u"A1 B B96"_qs << 0 << u"Der Führerschein der Klassen A1, B und B96 ist vorhanden."_qs;
         QTest::newRow("und") << u"B und C1E"_qs << 1 << u"Den Führerschein der Klassen B und C1E besitze ich."_qs;
         QTest::newRow("words") << u"B (Pkw)"_qs << 0 << u"Der Führerschein der Klasse B (Pkw) ist vorhanden."_qs;
     }
