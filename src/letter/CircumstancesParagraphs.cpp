@@ -106,32 +106,51 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
             return u"on " + numeric;
         return {};
     };
-    // "ab dem 01.03.2027", "zum 1. März": the applicant's own preposition stays in German.
-    QString bare = text;
-    for (const char16_t *before : {u"ab dem ", u"ab ", u"zum ", u"am "}) {
-        if (bare.startsWith(QStringView(before), Qt::CaseInsensitive)) {
-            bare = bare.mid(qsizetype(std::char_traits<char16_t>::length(before)));
-            break;
-        }
+    // "ab dem 01.03.2027", "zum 1. März", "ab März 2027", "in der KW 14": the applicant's own
+    // preposition stays in German; the English says the same of the time it names.
+    struct Preposition
+    {
+        const char16_t *german;
+        const char16_t *english; // in place of "in " before a span; empty: the span's own
+    };
+    static const Preposition prepositions[] = {{u"ab dem ", u"from "}, {u"ab der ", u"from "}, {u"ab ", u"from "},
+                                               {u"zum ", u"by "},      {u"am ", u""},          {u"in der ", u""},
+                                               {u"im ", u""},          {u"in ", u""}};
+    for (const Preposition &p : prepositions) {
+        if (!text.startsWith(QStringView(p.german), Qt::CaseInsensitive))
+            continue;
+        const Start inner = readStart(text.mid(qsizetype(std::char_traits<char16_t>::length(p.german))), american, forms);
+        if (inner.kind == Start::Day)
+            start.english = inner.english;
+        else if (inner.kind == Start::Span && inner.english.startsWith(u"in ") && *p.english)
+            start.english = QString::fromUtf16(p.english) + inner.english.mid(3);
+        else if (inner.kind == Start::Span)
+            start.english = inner.english;
+        return start;
     }
-    if (numericDay.match(bare).hasMatch()
-        || (namedDay.match(bare).hasMatch() && germanMonth(namedDay.match(bare).captured(1)) > 0)) {
-        start.kind = bare == text ? Start::Day : Start::Words;
-        start.german = bare == text ? QString(u"zum " + text) : text;
-        start.english = englishWhen(bare);
+    if (numericDay.match(text).hasMatch()
+        || (namedDay.match(text).hasMatch() && germanMonth(namedDay.match(text).captured(1)) > 0)) {
+        start.kind = Start::Day;
+        start.german = u"zum " + text;
+        start.english = englishWhen(text);
         if (start.english.isEmpty()) {
             // "01.08." without a year, "1. März".
             QString dayFirst;
             QString monthFirst;
-            forms.DatumKonvertierungSub(bare, dayFirst, monthFirst);
+            forms.DatumKonvertierungSub(text, dayFirst, monthFirst);
             const QString converted = american ? monthFirst : dayFirst;
             if (!converted.isEmpty() && std::none_of(converted.cbegin(), converted.cend(), [](QChar c) { return c.isLetter(); }))
                 start.english = u"on " + converted;
         }
+        if (const QRegularExpressionMatch m = namedDay.match(text); start.english.isEmpty() && m.hasMatch()) {
+            const QString day = QString::number(text.section(u'.', 0, 0).toInt());
+            const QString month = englishMonth(germanMonth(m.captured(1)));
+            const QString yearText = m.captured(2).isEmpty() ? QString() : QString(u" " + m.captured(2));
+            start.english = american ? QString(u"on " + month + u" " + day + (yearText.isEmpty() ? QString() : u"," + yearText))
+                                     : QString(u"on " + day + u" " + month + yearText);
+        }
         return start;
     }
-    if (bare != text)
-        return start;
     if (const QRegularExpressionMatch m = namedMonth.match(text); m.hasMatch() && germanMonth(m.captured(1)) > 0) {
         start.kind = Start::Span;
         start.german = u"im " + text;
@@ -186,12 +205,50 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
         start.english = u"in " + period;
         return start;
     }
-    // Other forms that begin with a number ("3. Quartal 2027") are a point in time.
-    if (text.at(0).isDigit()) {
+    // A calendar week ("KW 14", "Kalenderwoche 14/2027").
+    static const QRegularExpression week(u"^(?:KW|Kalenderwoche)\\s*(\\d{1,2})(?:\\s*[/.]\\s*(\\d{4})|\\s+(\\d{4}))?$"_s,
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = week.match(text); m.hasMatch()) {
+        const QString yearText = m.captured(2) + m.captured(3);
+        start.kind = Start::Span;
+        start.german = u"in der " + text;
+        start.english = u"in week " + QString::number(m.captured(1).toInt()) + (yearText.isEmpty() ? QString() : u" of " + yearText);
+        return start;
+    }
+    // A span after an event ("3 Monate nach Zusage"): the words stand as typed.
+    static const QRegularExpression after(u"^(.+?)\\s+nach\\s+(?:Ihrer\\s+|der\\s+)?(Zusage|Vertragsunterzeichnung|Vertragsabschluss|"
+                                          u"Vertragsschluss)$"_s,
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = after.match(text); m.hasMatch()) {
+        if (const QString period = englishPeriod(m.captured(1)); !period.isEmpty())
+            start.english = period + (m.captured(2).compare(u"Zusage", Qt::CaseInsensitive) == 0
+                                          ? QStringLiteral(" after your confirmation")
+                                          : QStringLiteral(" after signing the contract"));
+        return start;
+    }
+    // Other forms that begin with an ordinal ("3. Quartal 2027") are a point in time; a number
+    // alone is no date ("3 Monate ...").
+    static const QRegularExpression ordinal(u"^\\d{1,2}\\.\\s"_s);
+    if (ordinal.match(text).hasMatch()) {
         start.kind = Start::Span;
         start.german = u"zum " + text;
     }
     return start;
+}
+
+// The classes of a driving licence as typed: "B, BE, C1", "B/BE", "B und BE", "B BE C1"; other
+// words ("B (Pkw)") stand as one.
+QStringList licenceClasses(const QString &typed)
+{
+    static const QRegularExpression between(u"\\s*(?:[,;/+&]|\\bund\\b)\\s*"_s);
+    static const QRegularExpression licenceClass(u"^[A-Z]{1,2}\\d{0,2}[A-Z]?$"_s);
+    QStringList classes = typed.trimmed().split(between, Qt::SkipEmptyParts);
+    if (classes.size() == 1) {
+        const QStringList words = classes.first().split(u' ', Qt::SkipEmptyParts);
+        if (std::all_of(words.cbegin(), words.cend(), [](const QString &w) { return licenceClass.match(w).hasMatch(); }))
+            classes = words;
+    }
+    return classes;
 }
 
 // A notice period typed as a number of days, weeks, months or years, perhaps to the end of a
@@ -241,9 +298,12 @@ QString CircumstancesParagraphs::travel(const Bewerbungsdaten &r)
     const bool R = yes(r.ReiseBereitschaft);
     const bool U = yes(r.UmzugsBereitschaft);
     const bool F = yes(r.Fuehrerschein);
-    // Without a class the licence is named in general, never "der Klasse  ".
-    const QString cls = r.Fuehrerscheinklasse.trimmed();
-    const QString K = cls.isEmpty() ? QString() : QString(u" der Klasse " + cls);
+    // Without a class the licence is named in general, never "der Klasse  "; several classes
+    // ("B, BE, C1", "B/BE") are listed: "der Klassen B, BE und C1".
+    const QStringList classes = licenceClasses(r.Fuehrerscheinklasse);
+    const QString K = classes.isEmpty()      ? QString()
+                      : classes.size() == 1 ? QString(u" der Klasse " + classes.first())
+                                            : QString(u" der Klassen " + LetterRun::listed(classes));
     struct Row
     {
         QString r, u, f, ru, rf, fu, rfu;
@@ -337,10 +397,12 @@ QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
                + u"Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir "
                  u"passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich "
                  u"mich gerne mit Ihnen darüber austauschen.";
+    // Variant 4's "... und nach der Einarbeitungszeit das Gehalt fair anzupassen" has the
+    // applicant adjust the salary: it is adjusted.
     case 4:
         return named
-               + u"Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen und nach der Einarbeitungszeit das Gehalt fair "
-                 u"anzupassen.";
+               + u"Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen, sodass das Gehalt nach der Einarbeitungszeit "
+                 u"fair angepasst wird.";
     default:
         return {};
     }
@@ -523,7 +585,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
         texts[3] = could(pupilStart);
     } else if (s.AusgabeSprache == u"EN") {
         // "after notice period" of the library gets its article.
-        texts[0] = QStringLiteral("I could start work short-term. ");
+        texts[0] = QStringLiteral("I could start work at short notice. ");
         texts[1] = start.english.isEmpty() ? QString(u"My earliest possible start date is " + english(start) + u". ")
                                            : QString(u"I could start work " + start.english + u". ");
         texts[2] = QStringLiteral("Since I am currently employed, I could start after the notice period. ");

@@ -26,8 +26,8 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
                                                       "eine Einladung zu einem persönlichen Gespräch würde ich mich freuen.")
                                      : QStringLiteral("Da mir die angebotene Stelle sehr gefällt, würde ich gerne bei Ihnen "
                                                       "mitarbeiten. Ich freue mich auf eine Einladung."))
-                 : VAb == 0 ? QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
-                                             "Gespräch jederzeit gerne zur Verfügung.")
+                 : VAb == 0 ? QStringLiteral("Über eine positive Antwort würde ich mich freuen, und ich stehe zu einem "
+                                             "persönlichen Gespräch jederzeit gerne zur Verfügung.")
                             : QStringLiteral("Gerne würde ich bei Ihnen mitarbeiten. Über eine Einladung zu einem persönlichen "
                                              "Gespräch würde ich mich sehr freuen.");
             break;
@@ -36,9 +36,9 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
                                           "Ihnen meine Fähigkeiten gerne zur Verfügung stellen. Über die Chance, Sie in einem "
                                           "persönlichen Gespräch von meiner Eignung und hohen Motivation zu überzeugen, würde "
                                           "ich mich freuen.")
-                         : QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
-                                          "Gespräch jederzeit gerne zur Verfügung. Gerne würde ich Sie in einem persönlichen "
-                                          "Gespräch von meiner Eignung und hohen Motivation überzeugen.");
+                         : QStringLiteral("Über eine positive Antwort würde ich mich freuen, und ich stehe zu einem "
+                                          "persönlichen Gespräch jederzeit gerne zur Verfügung. Gerne würde ich Sie dabei von "
+                                          "meiner Eignung und hohen Motivation überzeugen.");
             break;
         case 3:
             // The library's "Um mich besser kennenzulernen zu können, stehe ich" has no subject for
@@ -63,8 +63,8 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
                                                       "Arbeitsgebiet darstellt, freue ich mich auf eine Einladung.")
                                      : QStringLiteral("Da mir die angebotene Stelle sehr gefällt, freue ich mich auf Ihre "
                                                       "Einladung."))
-                 : VAb == 0 ? QStringLiteral("Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen "
-                                             "Gespräch jederzeit gerne zur Verfügung.")
+                 : VAb == 0 ? QStringLiteral("Über eine positive Antwort würde ich mich freuen, und ich stehe zu einem "
+                                             "persönlichen Gespräch jederzeit gerne zur Verfügung.")
                             : QStringLiteral("Über eine Einladung zu einem persönlichen Gespräch würde ich mich freuen.");
             break;
         case 2:
@@ -87,24 +87,24 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
     }
 
     if (s.SchuelerversionFlag == 1) {
-        text = offer ? QStringLiteral("Über eine Ausbildung in Ihrer Firma würde ich mich freuen und hoffe, dass Sie mich zu "
-                                      "einem Gespräch einladen.")
+        text = offer ? QStringLiteral("Über eine Ausbildung in Ihrer Firma würde ich mich freuen, und ich hoffe, dass Sie "
+                                      "mich zu einem Gespräch einladen.")
                      : QStringLiteral("Es wäre schön, wenn Sie freie Ausbildungsplätze in Ihrer Firma hätten. "
                                       "Selbstverständlich stelle ich mich gerne bei Ihnen vor.");
         const int segment = r.BerufsSegment;
         if (segment == 2 || segment == 3 || segment == 4)
-            text = offer ? QStringLiteral("Über eine Ausbildung in Ihrer Firma würde ich mich sehr freuen und hoffe, zu einem "
-                                          "Gespräch eingeladen zu werden.")
+            text = offer ? QStringLiteral("Über eine Ausbildung in Ihrer Firma würde ich mich sehr freuen, und ich hoffe, zu "
+                                          "einem Gespräch eingeladen zu werden.")
                          : QStringLiteral("Es wäre schön, wenn noch Ausbildungsplätze in Ihrer Firma frei wären. "
                                           "Selbstverständlich stelle ich mich gerne persönlich bei Ihnen vor.");
         if (segment == 1 || segment == 5)
-            text = offer ? QStringLiteral("Über eine Ausbildung bei Ihnen würde ich mich freuen und hoffe, dass ich mich "
-                                          "vorstellen darf.")
+            text = offer ? QStringLiteral("Über einen Ausbildungsplatz bei Ihnen würde ich mich freuen, und ich hoffe, dass ich "
+                                          "mich vorstellen darf.")
                          : QStringLiteral("Es wäre schön, wenn Sie freie Ausbildungsplätze hätten, und ich würde mich gerne "
                                           "bei Ihnen vorstellen.");
         if (s.PraktikumFlag == 1)
-            text = offer ? QStringLiteral("Über ein Praktikum in Ihrer Firma würde ich mich freuen und hoffe, dass Sie mich zu "
-                                          "einem Gespräch einladen.")
+            text = offer ? QStringLiteral("Über ein Praktikum in Ihrer Firma würde ich mich freuen, und ich hoffe, dass Sie mich "
+                                          "zu einem Gespräch einladen.")
                          : QStringLiteral("Es wäre schön, wenn Sie in Ihrer Firma eine Praktikantenstelle für mich hätten, und "
                                           "ich würde mich über eine Einladung zu einem Gespräch freuen.");
     }

@@ -1,5 +1,6 @@
 #include "letter/JobTitle.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -304,6 +305,17 @@ QList<Part> forms(const QString &title)
 }
 
 } // namespace
+
+QString JobTitle::own(const QString &title)
+{
+    static const QRegularExpression mark(
+        QStringLiteral("\\s*[(\\[]\\s*(?:[mwdfxi]\\s*[/|,*]\\s*){1,3}[mwdfxi]\\s*[)\\]]|\\s*\\(\\s*(?:all genders|alle "
+                       "Geschlechter|gn\\*?|genderneutral)\\s*\\)|\\s+(?:[mwdfxi]/){1,3}[mwdfxi](?![\\p{L}/])"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString text = title;
+    text.remove(mark);
+    return text.trimmed();
+}
 
 QString JobTitle::sought(const QString &title, const QString &adjective)
 {

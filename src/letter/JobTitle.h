@@ -16,6 +16,10 @@ namespace JobTitle {
 // Software Engineer", and "Verstärkung" alone without a title.
 QString sought(const QString &title, const QString &adjective = QString());
 
+// The title as the applicant names the job he applies for: without the employer's mark of the
+// genders addressed ("(m/w/d)", "(w/m/d)", "(all genders)"), which belongs to the advert.
+QString own(const QString &title);
+
 } // namespace JobTitle
 
 } // namespace kd

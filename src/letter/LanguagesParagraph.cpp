@@ -52,18 +52,17 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     const QString Gl = list(good);
     const QString Kl = list(basic);
 
-    // A sentence claims only what the answers give: "fließend" is the level chosen, not "in Wort und
-    // Schrift"; dealings with partners abroad are what the applicant could do, not what he has done;
-    // no answer tells of a stay abroad.
+    // A sentence claims only what the answers give: the level of each language. "fließend" is the
+    // level chosen, not "in Wort und Schrift"; no answer tells of dealings with partners or
+    // people abroad, nor of a stay there.
     QString text;
     if (s.SchuelerversionFlag == 1) {
-        const QString talk = QStringLiteral("Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich");
         if (F > 1 || G > 1 || englishFluent)
-            text = talk + Fl + u" fließend spreche.";
+            text = u"Ich spreche" + Fl + u" fließend.";
         if ((englishFluent || F > 1) && G == 0)
-            text = talk + Fl + u" fließend spreche.";
+            text = u"Ich spreche" + Fl + u" fließend.";
         if ((englishFluent || G > 1) && F == 0)
-            text = talk + Gl + u" gut sprechen kann.";
+            text = u"Ich spreche" + Gl + u" gut.";
     }
 
     const int VS = r.VarianteSprache;
@@ -78,7 +77,8 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
         X = u" Darüber hinaus habe ich Grundkenntnisse in" + Kl + u".";
 
     // The sentences of rules r1 to r4 by variant; the library's doubled "besitze" in variant 1
-    // and the double blank in variant 2 are mended.
+    // and the double blank in variant 2 are mended, and its dealings with partners abroad give
+    // way to the languages themselves.
     const bool r1 = F > 1 && englishFluent;
     const bool r2 = F > 1 || englishFluent;
     const bool r3 = F > 0 && !englishFluent;
@@ -86,36 +86,30 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
     QString main;
     switch (VS) {
     case 0:
-        if (r1)
-            main = u"Verhandlungen mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich" + Fl
-                   + u" fließend beherrsche.";
-        if (r2)
-            main = u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich" + Fl
-                   + u" fließend beherrsche.";
+        if (r1 || r2)
+            main = u"Ich beherrsche" + Fl + u" fließend.";
         if (r3)
-            main = u"Korrespondenz mit ausländischen Geschäftspartnern würde mir keine Schwierigkeiten bereiten, da ich" + Fl
-                   + u" fließend beherrsche.";
+            main = u"Ich spreche" + Fl + u" fließend.";
         if (r4)
-            main = u"Korrespondenz mit ausländischen Gesprächspartnern ist möglich, da ich gute Sprachkenntnisse in" + Gl
-                   + u" besitze.";
+            main = u"Gute Sprachkenntnisse besitze ich in" + Gl + u".";
         break;
     case 1:
         if (r1)
             main = u"Ich besitze hervorragende Sprachkenntnisse und beherrsche" + Fl + u" fließend.";
         if (r2)
-            main = u"Ich besitze hervorragende Sprachenkenntnisse, da ich" + Fl + u" fließend beherrsche.";
+            main = u"Ich besitze hervorragende Sprachkenntnisse, da ich" + Fl + u" fließend beherrsche.";
         if (r3)
-            main = u"Ich besitze sehr gute Sprachenkenntnisse, da ich" + Fl + u" fließend beherrsche.";
+            main = u"Ich besitze sehr gute Sprachkenntnisse, da ich" + Fl + u" fließend beherrsche.";
         if (r4)
             main = u"Ich besitze gute Sprachkenntnisse in" + Gl + u".";
         break;
     case 2:
         if (r1 || r2)
-            main = u"Da ich" + Fl + u" fließend beherrsche, zählt der Kontakt zu ausländischen Gesprächspartnern zu meinen Stärken.";
+            main = u"Zu meinen Stärken zählen meine Sprachkenntnisse: Ich beherrsche" + Fl + u" fließend.";
         if (r3)
-            main = u"Da ich" + Fl + u" fließend spreche, ist der Kontakt zu ausländischen Gesprächspartnern eine meiner Stärken.";
+            main = u"Eine meiner Stärken sind meine Sprachkenntnisse, denn ich spreche" + Fl + u" fließend.";
         if (r4)
-            main = u"Da ich" + Gl + u" solide kann, sind auch Kontakte zu ausländischen Gesprächspartnern möglich.";
+            main = u"Ich verfüge über solide Kenntnisse in" + Gl + u".";
         break;
     case 3:
         // The library's openness to a stay abroad becomes the wish to build on the languages.
@@ -132,9 +126,7 @@ QString LanguagesParagraph::text(const Bewerbungsdaten &r, const LetterGenerator
         if (r3)
             main = u"Fremdsprachen machen mir Spaß und ich beherrsche" + Fl + u" fließend.";
         if (r4)
-            main = u"Es würde mir keine Schwierigkeiten bereiten, mit ausländischen Gesprächspartnern zu sprechen, da ich gute "
-                   u"Sprachkenntnisse in"
-                   + Gl + u" besitze.";
+            main = u"Fremdsprachen machen mir Spaß und ich besitze gute Sprachkenntnisse in" + Gl + u".";
         break;
     }
     if (!main.isEmpty())

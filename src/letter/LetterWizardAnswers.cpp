@@ -49,10 +49,11 @@ qint16 seal(const QString &sentence)
 bool proposalShape(const QString &sentence, int Einleitung)
 {
     const QString title(QChar(0x1));
-    for (const bool pupil : {false, true}) {
+    using LetterWizardTexts::Applicant;
+    for (const Applicant who : {Applicant::Adult, Applicant::Apprentice, Applicant::Intern}) {
         for (int kind = 0; kind <= 3; ++kind) {
-            const QString model = Einleitung == 1 ? LetterWizardTexts::defaultOpening1(pupil, title)
-                                                  : LetterWizardTexts::defaultOpening2(pupil, kind, title);
+            const QString model = Einleitung == 1 ? LetterWizardTexts::defaultOpening1(who, title)
+                                                  : LetterWizardTexts::defaultOpening2(who, kind, title);
             const qsizetype at = model.indexOf(title);
             if (at < 0 ? sentence == model
                        : sentence.size() >= model.size() - 1 && sentence.startsWith(QStringView(model).left(at))
@@ -166,10 +167,10 @@ bool isOwnSentencePrompt(const QString &text)
     return text.startsWith(u"(Eigener");
 }
 
-QString proposedOpening(const Bewerbungsdaten &r, int Einleitung, bool pupil)
+QString proposedOpening(const Bewerbungsdaten &r, int Einleitung, LetterWizardTexts::Applicant who)
 {
-    return Einleitung == 1 ? LetterWizardTexts::defaultOpening1(pupil, r.Beruf)
-                           : LetterWizardTexts::defaultOpening2(pupil, r.BerufsArt, r.Beruf);
+    return Einleitung == 1 ? LetterWizardTexts::defaultOpening1(who, r.Beruf)
+                           : LetterWizardTexts::defaultOpening2(who, r.BerufsArt, r.Beruf);
 }
 
 bool openingProposed(const Bewerbungsdaten &r, int Einleitung)
@@ -181,11 +182,11 @@ bool openingProposed(const Bewerbungsdaten &r, int Einleitung)
     return sentence.isEmpty() || (stored == seal(sentence) && proposalShape(sentence, Einleitung));
 }
 
-void storeOpening(Bewerbungsdaten &r, int Einleitung, const QString &sentence, bool pupil)
+void storeOpening(Bewerbungsdaten &r, int Einleitung, const QString &sentence, LetterWizardTexts::Applicant who)
 {
     if (Einleitung != 1 && Einleitung != 2)
         return;
-    const bool proposal = !sentence.isEmpty() && sentence == proposedOpening(r, Einleitung, pupil);
+    const bool proposal = !sentence.isEmpty() && sentence == proposedOpening(r, Einleitung, who);
     (Einleitung == 1 ? r.Einleitungssatz1 : r.Einleitungssatz2) = sentence;
     (Einleitung == 1 ? r.Einleitung1 : r.Einleitung2) = proposal ? seal(sentence) : qint16(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "letter/LetterWizardTexts.h"
 #include "record/Bewerbungsdaten.h"
 
 #include <QString>
@@ -38,17 +39,17 @@ QString completedSentence(const QString &typed);
 bool isOwnSentencePrompt(const QString &text);
 
 // The prepared openings 1 and 2 (`Einleitung`): the program proposes them from the job title,
-// the kind of application and the pupils' mode. A proposal the user did not edit follows these
+// the kind of application and the pupils' modes (apprenticeship, internship). A proposal the user did not edit follows these
 // wherever they change; a sentence the user wrote stays as written. The record keeps the
 // sentence's text (`Einleitungssatz1`, `Einleitungssatz2`, so that every version of the program
 // reads it) and, in `Einleitung1` and `Einleitung2`, a seal that marks the text as the
 // program's proposal: a number made from the text, so that a text changed where the seal is not
 // kept (an older version, another window) no longer counts as proposed.
-QString proposedOpening(const Bewerbungsdaten &r, int Einleitung, bool pupil);
+QString proposedOpening(const Bewerbungsdaten &r, int Einleitung, LetterWizardTexts::Applicant who);
 // Whether the stored sentence of opening 1 or 2 is the program's proposal: empty, or sealed.
 bool openingProposed(const Bewerbungsdaten &r, int Einleitung);
 // Stores the sentence of opening 1 or 2, sealed when it is the proposal made from the record.
-void storeOpening(Bewerbungsdaten &r, int Einleitung, const QString &sentence, bool pupil);
+void storeOpening(Bewerbungsdaten &r, int Einleitung, const QString &sentence, LetterWizardTexts::Applicant who);
 
 // Step 1.
 void jobOffer(Bewerbungsdaten &r, bool offer);

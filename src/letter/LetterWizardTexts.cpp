@@ -1,5 +1,7 @@
 #include "letter/LetterWizardTexts.h"
 
+#include "letter/JobTitle.h"
+
 #include <QHash>
 
 using namespace Qt::StringLiterals;
@@ -308,19 +310,34 @@ QString freeRequirementPrompt()
     return QStringLiteral("In diesem Feld bitte kompletten Satz formulieren");
 }
 
-QString defaultOpening1(bool pupil, const QString &Beruf)
+Applicant applicant(int SchuelerversionFlag, int PraktikumFlag)
 {
-    if (pupil)
-        return u"hiermit bewerbe ich mich um eine Ausbildungsstelle als " + Beruf + u". ";
-    return u"hiermit bewerbe ich mich als " + Beruf + u". ";
+    if (SchuelerversionFlag != 1)
+        return Applicant::Adult;
+    return PraktikumFlag == 1 ? Applicant::Intern : Applicant::Apprentice;
 }
 
-QString defaultOpening2(bool pupil, int BerufsArt, const QString &Beruf)
+QString defaultOpening1(Applicant who, const QString &Beruf)
 {
-    if (pupil)
+    const QString job = JobTitle::own(Beruf);
+    // An internship is proposed in the shape of the apprenticeship's sentence.
+    if (who == Applicant::Intern)
+        return u"hiermit bewerbe ich mich um einen Praktikumsplatz als " + job + u". ";
+    if (who == Applicant::Apprentice)
+        return u"hiermit bewerbe ich mich um eine Ausbildungsstelle als " + job + u". ";
+    return u"hiermit bewerbe ich mich als " + job + u". ";
+}
+
+QString defaultOpening2(Applicant who, int BerufsArt, const QString &Beruf)
+{
+    const QString job = JobTitle::own(Beruf);
+    if (who == Applicant::Intern)
+        return u"Bieten Sie Schülerpraktika an? Dann würde ich mich gerne um einen geeigneten Praktikumsplatz als " + job
+               + u" bewerben.";
+    if (who == Applicant::Apprentice)
         return u"Brauchen Sie einen guten Auszubildenden? Dann würde ich mich gerne um einen geeigneten "
                u"Ausbildungsplatz als "
-            + Beruf + u" bewerben.";
+               + job + u" bewerben.";
     switch (BerufsArt) {
     case 0:
     case 2:

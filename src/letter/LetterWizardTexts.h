@@ -22,9 +22,15 @@ const QList<Caption> &captions();
 // The German caption of a control; empty for a control without one.
 QString german(const QString &control);
 
-// The default opening sentences, shown while the record holds none.
-QString defaultOpening1(bool pupil, const QString &Beruf);
-QString defaultOpening2(bool pupil, int BerufsArt, const QString &Beruf);
+// Who applies: an adult, or a pupil (`SchuelerversionFlag`) for an apprenticeship or, with
+// `PraktikumFlag`, for an internship.
+enum class Applicant { Adult, Apprentice, Intern };
+Applicant applicant(int SchuelerversionFlag, int PraktikumFlag);
+
+// The default opening sentences, shown while the record holds none. They name the job as the
+// applicant names it, without the advert's mark of the genders.
+QString defaultOpening1(Applicant who, const QString &Beruf);
+QString defaultOpening2(Applicant who, int BerufsArt, const QString &Beruf);
 // The prompts of the own opening sentence and of the requirements' free box, shown while the
 // record holds no text of its own.
 QString ownOpeningPrompt();

@@ -3,6 +3,7 @@
 #include "letter/LetterGeneratorState.h"
 #include "letter/LetterRun.h"
 #include "letter/LetterWizardAnswers.h"
+#include "letter/LetterWizardTexts.h"
 #include "letter/JobTitle.h"
 #include "record/DateForms.h"
 #include "record/TextRoutines.h"
@@ -57,7 +58,7 @@ QString advert(Source source, const QString &article)
 // The job applied for after "als": " als Lagerist", nothing when no title was given.
 QString asJob(const QString &Beruf)
 {
-    const QString title = Beruf.trimmed();
+    const QString title = JobTitle::own(Beruf);
     return title.isEmpty() ? QString() : QString(u" als " + title);
 }
 
@@ -332,7 +333,7 @@ QString englishWords(const QString &german, const OpeningParagraph::Translate &t
 // The job applied for after a noun: " as an industrial clerk", nothing when no title was given.
 QString englishAs(const Bewerbungsdaten &r, const OpeningParagraph::Translate &translate)
 {
-    const QString job = englishWords(r.Beruf, translate);
+    const QString job = englishWords(JobTitle::own(r.Beruf), translate);
     return job.isEmpty() ? QString() : QString(u" as " + LetterRun::englishArticle(job) + u" " + job);
 }
 
@@ -341,12 +342,18 @@ QString englishAs(const Bewerbungsdaten &r, const OpeningParagraph::Translate &t
 QString englishProposal(const Bewerbungsdaten &r, const LetterGeneratorState &s,
                         const OpeningParagraph::Translate &translate)
 {
-    const bool pupil = s.SchuelerversionFlag == 1;
+    using LetterWizardTexts::Applicant;
+    const Applicant who = LetterWizardTexts::applicant(s.SchuelerversionFlag, s.PraktikumFlag);
     const QString as = englishAs(r, translate);
     if (r.Einleitung == 1)
         return u"I am writing to apply for "
-               + (pupil ? QStringLiteral("an apprenticeship") : QStringLiteral("a position")) + as + u".";
-    if (pupil)
+               + (who == Applicant::Intern       ? QStringLiteral("an internship")
+                  : who == Applicant::Apprentice ? QStringLiteral("an apprenticeship")
+                                                 : QStringLiteral("a position"))
+               + as + u".";
+    if (who == Applicant::Intern)
+        return u"Do you offer internships for pupils? Then I would like to apply for a suitable internship" + as + u".";
+    if (who == Applicant::Apprentice)
         return u"Do you need a good apprentice? Then I would like to apply for a suitable apprenticeship" + as + u".";
     switch (r.BerufsArt) {
     case 0:
@@ -431,7 +438,8 @@ QString OpeningParagraph::text(const Bewerbungsdaten &r, const LetterGeneratorSt
     if (proposalChosen(r)) {
         if (en)
             return englishProposal(r, s, translate);
-        return TextRoutines::ownSentence(LetterWizardAnswers::proposedOpening(r, r.Einleitung, s.SchuelerversionFlag == 1));
+        return TextRoutines::ownSentence(LetterWizardAnswers::proposedOpening(
+            r, r.Einleitung, LetterWizardTexts::applicant(s.SchuelerversionFlag, s.PraktikumFlag)));
     }
     if (unsolicitedOpening(r)) {
         const QString *chosen[] = {&r.Einleitungssatz1, &r.Einleitungssatz2, &r.Einleitungssatz};

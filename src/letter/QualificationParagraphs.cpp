@@ -110,6 +110,11 @@ QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const L
     return begin + ending;
 }
 
+bool QualificationParagraphs::callsNewFieldsAChallenge(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+{
+    return (r.Eignung == u"j" || r.Eignung == u"J") && s.TextvarianteSelbstsicher == 1;
+}
+
 QString QualificationParagraphs::englishQualification(const Bewerbungsdaten &r, const LetterGeneratorState &s,
                                                       const Flags &f)
 {
@@ -226,7 +231,9 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
     const bool withB = row >= 4;
 
     // The library's "bringe ich Erfahrungen ein auf dem Gebiet ..." puts the verb's particle
-    // before its object; it closes the sentence here.
+    // before its object; it closes the sentence here. After an inverted first clause the second
+    // keeps its subject ("..., und ich verfüge") or shares the first one's verb ("gearbeitet und
+    // Erfahrungen ... gesammelt").
     switch (variant) {
     case 0:
         // The library's "... in der Branche B gearbeitet." lacks its verb.
@@ -234,15 +241,15 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
             return u"Von Vorteil ist, dass ich bereits in der Branche " + B + u" gearbeitet habe.";
         if (!withB)
             return u"Darüber hinaus habe ich Erfahrungen " + gebiet + list + u".";
-        return u"Darüber hinaus habe ich bereits in der Branche " + B + u" gearbeitet und habe Erfahrungen " + gebiet + list
-               + u".";
+        return u"Darüber hinaus habe ich bereits in der Branche " + B + u" gearbeitet und Erfahrungen " + gebiet + list
+               + u" gesammelt.";
     case 1:
         if (row == 0)
             return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B + u" gearbeitet.";
         if (!withB)
             return u"Entsprechend Ihrer Forderung habe ich Erfahrungen " + gebiet + list + u".";
-        return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B + u" gearbeitet und verfüge über Fachwissen "
-               + gebiet + list + u".";
+        return u"Entsprechend Ihrer Forderung habe ich bereits in der Branche " + B
+               + u" gearbeitet, und ich verfüge über Fachwissen " + gebiet + list + u".";
     case 2:
         if (row == 0)
             return u"Meine " + sectorKnowledge(B) + u" sind sicher von Vorteil.";
@@ -261,19 +268,20 @@ QString QualificationParagraphs::requirement(const Bewerbungsdaten &r)
     }
 }
 
-QString QualificationParagraphs::englishRequirement(const Flags &f, bool offer)
+QString QualificationParagraphs::englishRequirement(const Flags &f, bool offer, bool challengeSaid)
 {
     // The library's spelling is mended ("carreer", "chalenge", "my education make").
     const QString opening = offer ? QStringLiteral("The opportunity presented in this advertisement is very interesting")
                                   : QStringLiteral("A position in your company would be very interesting for me");
-    if (f.career)
-        return opening
-               + u" and I am convinced that my education, professional career and experience make me a competitive "
-                 u"candidate for this position, in particular, as I consider new fields of activities and issues as a "
-                 u"welcome challenge. ";
-    return opening
-           + u" and I am convinced that my education makes me a competitive candidate for this position, in particular, as I "
-             u"consider new fields of activities and issues as a welcome challenge. ";
+    const QString what = f.career ? QStringLiteral("my education, professional career and experience make")
+                                  : QStringLiteral("my education makes");
+    // The self-confident qualification sentence has called new fields a challenge already.
+    const QString challenge = challengeSaid ? QStringLiteral(". ")
+                                            : QStringLiteral(", in particular, as I consider new fields of activities and issues "
+                                                             "as a welcome challenge. ");
+    // "sure" and "the role": the qualification sentence before says "I am convinced" and "this
+    // position".
+    return opening + u" and I am sure that " + what + u" me a competitive candidate for the role" + challenge;
 }
 
 QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::array<QString, 10> &ratings)
@@ -405,7 +413,8 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
     QString strength;
     if (!apprenticeship.isEmpty()) {
         const QString job = english(apprenticeship);
-        strength = u"my vocational training as " + LetterRun::englishArticle(job) + u" " + job;
+        // "training": the qualification sentence before may already name "my vocational training".
+        strength = u"my training as " + LetterRun::englishArticle(job) + u" " + job;
     }
     if (!studies.isEmpty())
         strength = studies;
@@ -476,7 +485,7 @@ bool QualificationParagraphs::write(LetterRun &run)
         // After studies or an apprenticeship a fixed English sentence stands in for the translation.
         if (en)
             requirementText = f.studies || f.apprenticeship
-                                  ? englishRequirement(f, r.StellenAngebot != u"n")
+                                  ? englishRequirement(f, r.StellenAngebot != u"n", callsNewFieldsAChallenge(r, s))
                                   : requirementInEnglish(r, [&run](const QString &term) { return run.translated(term, 0); });
         const QString &e = r.Eignung;
         if (pupil || e == u"j" || e == u"J" || e == u"m" || e == u"M" || e.isEmpty())

@@ -38,9 +38,13 @@ QString requirement(const Bewerbungsdaten &r);
 // Its English form: the program's words in English around the applicant's terms, which
 // `translate` turns into English (the web translation; as typed while it is off).
 QString requirementInEnglish(const Bewerbungsdaten &r, const std::function<QString(const QString &)> &translate);
+// Whether the qualification sentence calls new fields a challenge (self-confident wording, well
+// suited).
+bool callsNewFieldsAChallenge(const Bewerbungsdaten &r, const LetterGeneratorState &s);
 // The English sentence that replaces the requirement sentence after studies or an
 // apprenticeship; an unsolicited application (`offer` false) speaks of no advert.
-QString englishRequirement(const Flags &flags, bool offer = true);
+// `challengeSaid`: the qualification sentence has called new fields a challenge.
+QString englishRequirement(const Flags &flags, bool offer = true, bool challengeSaid = false);
 // "Als grundsätzliche Voraussetzung für diese Stelle bringe ich ... mit. "; empty without a
 // rated apprenticeship or studies.
 QString education(const Bewerbungsdaten &r, const std::array<QString, 10> &ratings);

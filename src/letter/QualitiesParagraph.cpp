@@ -11,6 +11,39 @@ bool yes(const QString &value)
     return value == u"j";
 }
 
+// The English sentences: people skills and assertiveness as ticked.
+QString englishPeopleSkills(const Bewerbungsdaten &r)
+{
+    const bool people = yes(r.Geschick) || yes(r.Verhandlung);
+    const bool assertive = yes(r.Durchsetzung);
+    QString text;
+    if (people && assertive)
+        text = QStringLiteral("You will find that I present strong communication skills along with the assertiveness required "
+                              "to master this job. ");
+    else if (people)
+        text = QStringLiteral("You will find that I present the strong communication skills required to master this job. ");
+    else if (assertive)
+        text = QStringLiteral("You will find that I present the assertiveness required to master this job. ");
+    if (!assertive)
+        return text;
+    // The further attributes that follow the assertiveness: those that were ticked.
+    QStringList further;
+    if (yes(r.Engagement))
+        further << QStringLiteral("personal commitment");
+    if (yes(r.Eigenverantwortung))
+        further << QStringLiteral("assuming responsibility");
+    if (yes(r.Zuverlaessigkeit))
+        further << QStringLiteral("being reliable");
+    if (further.isEmpty())
+        return text;
+    QString named = LetterRun::listed(further, u" and ");
+    named[0] = named.at(0).toUpper();
+    return text + named
+           + (further.size() == 1 ? QStringLiteral(" is a further essential attribute that makes me confident")
+                                  : QStringLiteral(" are further essential attributes that make me confident"))
+           + u" that I will meet your requirements. ";
+}
+
 } // namespace
 
 QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
@@ -18,10 +51,17 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
     const int VE = r.VarianteEigenschaften;
     const bool management = r.BerufsArt == 3;
     const bool leading = r.LeitendTaetigFlag == 1;
-    const bool firm = yes(r.Durchsetzung) || yes(r.Auftreten);
-    QString text;
+    // Each quality only when it was ticked: people skills from "Geschick" or "Verhandlung",
+    // assertiveness from "Durchsetzung" alone.
+    const bool people = yes(r.Geschick) || yes(r.Verhandlung);
+    const bool assertive = yes(r.Durchsetzung);
+    const bool firm = assertive || yes(r.Auftreten);
 
-    if (yes(r.Geschick) || yes(r.Verhandlung)) {
+    if (english)
+        return englishPeopleSkills(r);
+
+    QString text;
+    if (people) {
         // Outside management the styles 4 and 6 say it as 1 and 3 do, as they do for
         // assertiveness; style 5 has its own wording.
         const int style = VE >= 3 && VE != 4 ? VE - 3 : VE;
@@ -43,75 +83,82 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
         if (style == 4)
             text = QStringLiteral("Mit Menschen gehe ich gerne und geschickt um. ");
         if (management && (VE == 0 || VE == 3))
-            text = QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit "
-                                  "Menschen umgehen zu können. Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung.");
-        if (management && (VE == 0 || VE == 3) && leading)
-            text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen "
-                                  "Vorgesetztenfunktion voraussetzen. ");
+            text = firm ? QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt "
+                                         "mit Menschen umgehen zu können. ")
+                        : QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt "
+                                         "mit Menschen umgehen zu können. Diese Eigenschaft war auch bisher eine unabdingbare "
+                                         "Voraussetzung.");
         // Without a leading position the letter claims no leading task: the style's sentence for
         // every kind stands.
-        if (management && VE == 1 && leading)
-            text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
-                                  "meine bisherige, langjährige Vorgesetztenfunktion. ");
-        if (management && VE == 4 && leading)
-            text = QStringLiteral("In meiner langjährigen Vorgesetztenfunktion habe ich Führungskompetenz und Organisationsstärke "
-                                  "bewiesen. ");
         if (management && (VE == 2 || VE == 5))
             text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion "
                                   "erfolgreich ausüben zu können. ");
-        if (management && (VE == 2 || VE == 5) && leading)
-            text = QStringLiteral("Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner "
-                                  "langjährigen Vorgesetztenfunktion. ");
-        if (english)
-            text = QStringLiteral("You will find that I present strong communicative skills along with the perseverance "
-                                  "required to master this job. ");
     }
 
-    if (yes(r.Durchsetzung)) {
-        if (english)
-            return text
-                   + u"Personal commitment, assuming responsibility and being reliable are additional essential attributes to "
-                     u"place me in a number of contexts with confidence that I will meet your requirements. ";
+    if (assertive) {
+        // The job is a leading function in a management letter.
+        const QString job = management ? QStringLiteral("diese Führungsfunktion") : QStringLiteral("diese Tätigkeit");
+        if (people) {
+            if (VE == 0 || VE == 3)
+                text = u"Um " + job
+                       + u" erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und "
+                         u"Durchsetzungsvermögen zu "
+                       + (management ? QStringLiteral("besitzen.") : QStringLiteral("haben."))
+                       + (yes(r.Auftreten) ? QString() : QStringLiteral(" Diese Eigenschaften waren auch bisher unabdingbare "
+                                                                         "Voraussetzungen."))
+                       + u" ";
+            if (VE == 1)
+                text = QStringLiteral("Der richtige Umgang mit Menschen setzt Geschick und, wo es nötig ist, Durchsetzungsvermögen "
+                                      "voraus; beides war auch bisher Grundlage meines Erfolgs. ");
+            if (VE == 4)
+                text = QStringLiteral("Mit Menschen gehe ich gerne und geschickt um, und ich kann mich, wo es nötig ist, "
+                                      "auch durchsetzen. ");
+            if (VE == 2 || VE == 5)
+                text = u"Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich einbringen "
+                       u"werde, um "
+                       + job + u" erfolgreich ausüben zu können. ";
+        } else {
+            if (VE == 0 || VE == 3)
+                text = u"Um " + job + u" erfolgreich ausüben zu können, ist Durchsetzungsvermögen unumgänglich."
+                       + (yes(r.Auftreten) ? QString() : QStringLiteral(" Diese Eigenschaft war auch bisher eine unabdingbare "
+                                                                         "Voraussetzung."))
+                       + u" ";
+            if (VE == 1)
+                text = QStringLiteral("Durchsetzungsvermögen war auch bisher Grundlage meines Erfolgs. ");
+            if (VE == 4)
+                text = QStringLiteral("Wo es nötig ist, kann ich mich auch durchsetzen. ");
+            if (VE == 2 || VE == 5)
+                text = u"Durchsetzungsvermögen ist ein wichtiger Faktor, den ich einbringen werde, um " + job
+                       + u" erfolgreich ausüben zu können. ";
+        }
+    }
+
+    // A leading position: leadership and organisation, with assertiveness when it was ticked. The
+    // answer tells that the applicant led, not for how long.
+    if (management && leading && (people || assertive)) {
         if (VE == 0 || VE == 3)
-            text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
-                                  "umgehen zu können und Durchsetzungsvermögen zu haben. Diese Eigenschaften waren auch bisher "
-                                  "unabdingbare Voraussetzungen. ");
-        if ((VE == 0 || VE == 3) && yes(r.Auftreten))
-            text = QStringLiteral("Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen "
-                                  "umgehen zu können und Durchsetzungsvermögen zu haben. ");
+            text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner Erfahrung in leitender "
+                                  "Funktion voraussetzen. ")
+                   + (assertive ? QStringLiteral("Ich kann Durchsetzungsvermögen gut im Einklang mit Teamarbeit einsetzen. ")
+                                : QString());
         if (VE == 1)
-            text = QStringLiteral("Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines "
-                                  "Erfolgs. ");
-        if (VE == 4)
-            text = QStringLiteral("Mit Menschen gehe ich gerne und geschickt um und kann mich, wo es nötig ist, auch "
-                                  "durchsetzen. ");
-        if (VE == 2 || VE == 5)
-            text = QStringLiteral("Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich "
-                                  "einbringen werde, um diese Tätigkeit erfolgreich ausüben zu können. ");
-        if (management && (VE == 0 || VE == 3))
-            text = QStringLiteral("Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit "
-                                  "Menschen umgehen zu können und Durchsetzungsvermögen zu besitzen. Diese Eigenschaften waren "
-                                  "auch bisher unabdingbare Voraussetzungen. ");
-        if (management && (VE == 0 || VE == 3) && leading)
-            text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen "
-                                  "Vorgesetztenfunktion voraussetzen. Ich kann Durchsetzungsvermögen gut im Einklang mit "
-                                  "Teamarbeit einsetzen. ");
-        // Without a leading position the letter claims no leading task: the style's sentence for
-        // every kind stands.
-        if (management && VE == 1 && leading)
             text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
-                                  "meine bisherige, langjährige Vorgesetztenfunktion. Durchsetzungsvermögen habe ich und setze "
-                                  "es immer im Einklang mit Teamarbeit ein. ");
-        if (management && VE == 4 && leading)
-            text = QStringLiteral("In meiner langjährigen Vorgesetztenfunktion habe ich Führungskompetenz und Organisationsstärke "
-                                  "bewiesen und mich, wo es nötig war, im Einklang mit dem Team durchgesetzt. ");
-        if (management && (VE == 2 || VE == 5))
-            text = QStringLiteral("Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion "
-                                  "erfolgreich ausüben zu können. ");
-        if (management && (VE == 2 || VE == 5) && leading)
-            text = QStringLiteral("Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner "
-                                  "langjährigen Vorgesetztenfunktion. Durchsetzungsvermögen sehe ich als notwendig an; es muss "
-                                  "jedoch im Einklang mit der Teamarbeit stehen. ");
+                                  "meine Tätigkeit in leitender Funktion. ")
+                   + (assertive ? QStringLiteral("Durchsetzungsvermögen habe ich, und ich setze es immer im Einklang mit "
+                                                 "Teamarbeit ein. ")
+                                : QString());
+        if (VE == 4)
+            text = assertive ? QStringLiteral("In meiner bisherigen leitenden Funktion habe ich Führungskompetenz und "
+                                              "Organisationsstärke bewiesen und mich, wo es nötig war, im Einklang mit dem Team "
+                                              "durchgesetzt. ")
+                             : QStringLiteral("In meiner bisherigen leitenden Funktion habe ich Führungskompetenz und "
+                                              "Organisationsstärke bewiesen. ");
+        if (VE == 2 || VE == 5)
+            text = QStringLiteral("Führungskompetenz und Organisationsstärke waren wichtige Grundlagen meiner Tätigkeit in "
+                                  "leitender Funktion. ")
+                   + (assertive ? QStringLiteral("Durchsetzungsvermögen sehe ich als notwendig an; es muss jedoch im Einklang "
+                                                 "mit der Teamarbeit stehen. ")
+                                : QString());
     }
     return text;
 }
@@ -129,7 +176,8 @@ QString QualitiesParagraph::appearance(const Bewerbungsdaten &r, bool afterOther
                            : QStringLiteral("Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaft war auch bisher "
                                             "eine unabdingbare Voraussetzung. ");
     if (VE == 1)
-        text = QStringLiteral("Sicheres Auftreten war auch bisher eine unabdingbare Voraussetzung. ");
+        text = afterOthers ? QStringLiteral("Ebenso war sicheres Auftreten stets eine unabdingbare Voraussetzung. ")
+                           : QStringLiteral("Sicheres Auftreten war auch bisher eine unabdingbare Voraussetzung. ");
     if (VE == 4)
         text = QStringLiteral("Auf ein sicheres Auftreten lege ich Wert. ");
     // The styles 3 and 4 would leave the answer unsaid.
@@ -169,7 +217,7 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
 {
     if (s.SchuelerversionFlag == 1) {
         const QString effort = QStringLiteral(" Da ich Leistung einbringen und Erfolg haben möchte, wird mir der notwendige "
-                                              "Einsatz sicher nicht schwer fallen.");
+                                              "Einsatz sicher nicht schwerfallen.");
         QString text = u"Mein fester Wille ist, eine gute Ausbildung zu absolvieren." + effort;
         const int segment = r.BerufsSegment;
         if (segment == 1 || segment == 5)
@@ -179,8 +227,8 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
                    u"Ausbildung zu absolvieren."
                    + effort;
         if (s.PraktikumFlag == 1)
-            text = QStringLiteral("Gerne möchte ich mich in Ihre Mannschaft integrieren und werde mich sicher in kurzer Zeit "
-                                  "nützlich machen.");
+            text = QStringLiteral("Gerne möchte ich mich in Ihre Mannschaft integrieren, und ich werde mich sicher in kurzer "
+                                  "Zeit nützlich machen.");
         return text;
     }
 

@@ -11,10 +11,10 @@ struct LetterRun;
 
 // The personal qualities (letters of the length "komplett" only): people skills and
 // assertiveness, appearance, manners, and reliability, flexibility, engagement and responsibility;
-// pupils their commitment. English letters get two fixed sentences at most.
+// pupils their commitment. English letters get the people skills and assertiveness at most.
 namespace QualitiesParagraph {
 
-// People skills and assertiveness (English: the two fixed sentences).
+// People skills and assertiveness, each only when it was ticked.
 QString peopleSkills(const Bewerbungsdaten &r, bool english);
 // The appearance text, appended to the people skills (`afterOthers` when they are written).
 QString appearance(const Bewerbungsdaten &r, bool afterOthers = true);

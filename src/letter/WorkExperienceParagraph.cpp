@@ -43,9 +43,9 @@ std::optional<Lead> lead(const Bewerbungsdaten &r)
     const QString prefix = QString::fromUtf16(prefixes[r.VarianteStellen]);
     // "bringe ich mit": the education sentence before may already say "vorweisen".
     if (r.BerufsArt == 3 && r.LeitendTaetigFlag == 2) {
+        // The library's S7 lead "hinsichtlich leitender Funktion" lacks its article.
         const QString base = prefix + u" fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion";
-        return Lead{base + u" habe ich mir angeeignet.", base + u" bringe ich mit.", base,
-                    prefix + u" fachliche Berufspraxis sowie Kenntnisse hinsichtlich leitender Funktion"};
+        return Lead{base + u" habe ich mir angeeignet.", base + u" bringe ich mit.", base, base};
     }
     if (r.BerufsArt == 3 && r.LeitendTaetigFlag == 1) {
         const QString base = prefix + u" Berufserfahrung auf diesem Gebiet und Erfahrung in leitender Funktion";

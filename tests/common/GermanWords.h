@@ -19,7 +19,9 @@ inline bool isGermanWordOfTheProgram(const QString &word)
         u"ausbildung"_s, u"studiums"_s,    u"werdeganges"_s, u"branche"_s,  u"sofort"_s,    u"monate"_s,     u"monaten"_s,
         u"monat"_s,      u"wochen"_s,      u"woche"_s,     u"januar"_s,     u"februar"_s,   u"mai"_s,        u"juni"_s,
         u"juli"_s,       u"oktober"_s,     u"dezember"_s,  u"vier"_s,       u"drei"_s,      u"einen"_s,      u"einem"_s,
-        u"monatsende"_s, u"nach"_s,        u"vereinbarung"_s,
+        u"monatsende"_s, u"nach"_s,        u"vereinbarung"_s, u"ab"_s,      u"im"_s,        u"kw"_s,
+        u"kalenderwoche"_s, u"sommer"_s,   u"herbst"_s,    u"frühjahr"_s,   u"zusage"_s,    u"kurzfristig"_s, u"absprache"_s,
+        u"klasse"_s,     u"klassen"_s,     u"praktikum"_s,
     };
     static const QRegularExpression umlaut(u"[äöüßÄÖÜ]"_s);
     return words.contains(word.toLower()) || word.contains(umlaut);

@@ -56,6 +56,33 @@ private Q_SLOTS:
         QTEST(CircumstancesParagraphs::travel(r), "expected");
     }
 
+    // Several classes typed in any of the usual ways are listed as several ("der Klassen"); one
+    // class, or words that are no list of classes, stand as typed.
+    void licenceClasses_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("VR");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one class") << u"B"_qs << 0 << u"Der Führerschein der Klasse B ist vorhanden."_qs;
+        QTest::newRow("commas") << u"B, BE, C1"_qs << 0 << u"Der Führerschein der Klassen B, BE und C1 ist vorhanden."_qs;
+        QTest::newRow("commas, style 1") << u"B,BE,C1"_qs << 1 << u"Den Führerschein der Klassen B, BE und C1 besitze ich."_qs;
+        QTest::newRow("slash") << u"B/BE"_qs << 2 << u"Der Führerschein der Klassen B und BE ist vorhanden."_qs;
+        QTest::newRow("blanks") << u"A1 B B96"_qs << 0 << u"Der Führerschein der Klassen A1, B und B96 ist vorhanden."_qs;
+        QTest::newRow("und") << u"B und C1E"_qs << 1 << u"Den Führerschein der Klassen B und C1E besitze ich."_qs;
+        QTest::newRow("words") << u"B (Pkw)"_qs << 0 << u"Der Führerschein der Klasse B (Pkw) ist vorhanden."_qs;
+    }
+
+    void licenceClasses()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, VR);
+        Bewerbungsdaten r;
+        r.Fuehrerschein = u"j"_qs;
+        r.Fuehrerscheinklasse = typed;
+        r.VarianteReise = qint16(VR);
+        QTEST(CircumstancesParagraphs::travel(r), "expected");
+    }
+
     // Without a class the licence is named in general; without an amount no sentence names the
     // salary. No sentence is written with a hole.
     void emptyValuesLeaveNoHole()
@@ -127,7 +154,7 @@ private Q_SLOTS:
         QTest::newRow("3") << u"j"_qs << 3
                            << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro. Das Gehalt ist natürlich wichtig, jedoch ist für mich erste Priorität, dass der Arbeitsplatz zu mir passt und dass ich dort Ihre Erwartungen erfüllen oder besser übertreffen kann. Deshalb würde ich mich gerne mit Ihnen darüber austauschen."_qs;
         QTest::newRow("4") << u"j"_qs << 4
-                           << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro. Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen und nach der Einarbeitungszeit das Gehalt fair anzupassen."_qs;
+                           << u"Meine Gehaltsvorstellung liegt bei 45.000 Euro. Ich wünsche mir die Chance, Sie durch Leistung zu überzeugen, sodass das Gehalt nach der Einarbeitungszeit fair angepasst wird."_qs;
         QTest::newRow("5: none") << u"j"_qs << 5 << QString();
         QTest::newRow("unsolicited: none") << u"n"_qs << 0 << QString();
     }
@@ -233,7 +260,7 @@ private Q_SLOTS:
                                       << u"Das Praktikum bei Ihnen könnte ich zum 01.04.2027 beginnen."_qs;
         QTest::newRow("internship d") << u"internship"_qs << 0 << u"j"_qs << QString() << u"01.08.2027"_qs
                                       << u"Das Praktikum könnte ich zum 01.08.2027 beginnen."_qs;
-        QTest::newRow("English a") << u"EN"_qs << 4 << u"n"_qs << QString() << QString() << u"I could start work short-term. "_qs;
+        QTest::newRow("English a") << u"EN"_qs << 4 << u"n"_qs << QString() << QString() << u"I could start work at short notice. "_qs;
         // The date as the CV's English dates are written, after its preposition.
         QTest::newRow("English b") << u"EN"_qs << 4 << u"n"_qs << u"n"_qs << QString() << u"I could start work on 01/04/2027. "_qs;
         QTest::newRow("English c") << u"EN"_qs << 0 << u"j"_qs << QString() << QString()
@@ -305,6 +332,16 @@ private Q_SLOTS:
         QTest::newRow("arranged") << u"nach Vereinbarung"_qs << u"nach Vereinbarung"_qs << u"at a time to be agreed"_qs;
         QTest::newRow("beginning of a month") << u"Anfang März"_qs << u"Anfang März"_qs << u"at the beginning of March"_qs;
         QTest::newRow("span from now") << u"einen Monat"_qs << u"in einem Monat"_qs << u"in one month"_qs;
+        // A calendar week; the applicant's own preposition before any form; a span after an
+        // event: no "zum" before what is no date, and the English says the same.
+        QTest::newRow("calendar week") << u"KW 14"_qs << u"in der KW 14"_qs << u"in week 14"_qs;
+        QTest::newRow("calendar week and year") << u"KW 14/2027"_qs << u"in der KW 14/2027"_qs << u"in week 14 of 2027"_qs;
+        QTest::newRow("from a month") << u"ab März 2027"_qs << u"ab März 2027"_qs << u"from March 2027"_qs;
+        QTest::newRow("from a season") << u"ab Sommer 2027"_qs << u"ab Sommer 2027"_qs << u"from summer 2027"_qs;
+        QTest::newRow("from a day without year") << u"ab dem 1. März"_qs << u"ab dem 1. März"_qs << u"on 1 March"_qs;
+        QTest::newRow("from a calendar week") << u"ab KW 14"_qs << u"ab KW 14"_qs << u"from week 14"_qs;
+        QTest::newRow("span after the offer") << u"3 Monate nach Zusage"_qs << u"3 Monate nach Zusage"_qs
+                                              << u"3 months after your confirmation"_qs;
     }
 
     void startInEveryForm()
@@ -314,7 +351,7 @@ private Q_SLOTS:
         QFETCH(QString, english);
         const DateForms forms([] { return QDate(2026, 12, 14); });
         // Words that no German start of work may be glued to.
-        const QRegularExpression wrong(u"zum (?!\\d)|der (?!\\d)\\p{L}|Arbeitsbeginn (sofort|nach|Anfang)"_qs);
+        const QRegularExpression wrong(u"zum (?!\\d)|der (?!\\d|KW )\\p{L}|Arbeitsbeginn (sofort|nach|Anfang)"_qs);
         Bewerbungsdaten r;
         r.Arbeitsbeginn = typed;
         for (int VA = 0; VA <= 5; ++VA) {
@@ -389,6 +426,7 @@ private Q_SLOTS:
         QTest::newRow("date with a month's name, American") << true << u"1. März 2027"_qs << u"I could start work on 03/01/2027. "_qs;
         QTest::newRow("month's name") << false << u"März 2027"_qs << u"I could start work in March 2027. "_qs;
         QTest::newRow("date after \"ab\"") << false << u"ab 01.05.2027"_qs << u"I could start work on 01/05/2027. "_qs;
+        QTest::newRow("day without year, American") << true << u"ab dem 1. März"_qs << u"I could start work on March 1. "_qs;
         QTest::newRow("at once") << false << u"sofort"_qs << u"I could start work immediately. "_qs;
         QTest::newRow("by arrangement") << false << u"nach Vereinbarung"_qs << u"I could start work at a time to be agreed. "_qs;
         QTest::newRow("other words") << false << u"nach dem Studium"_qs << u"My earliest possible start date is EN[nach dem Studium]. "_qs;
@@ -485,7 +523,7 @@ private Q_SLOTS:
         r.Vertraulich = u"n"_qs;
         QVERIFY(w.window.OK());
         text = w.finalText();
-        QVERIFY(text.contains(u"\\par \r\nI could start work short-term. \r\n\\par "_qs));
+        QVERIFY(text.contains(u"\\par \r\nI could start work at short notice. \r\n\\par "_qs));
         QVERIFY(!text.contains(u"confidential"_qs));
         QVERIFY(!text.contains(u"Lebenslauf"_qs));
     }

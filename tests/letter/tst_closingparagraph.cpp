@@ -26,7 +26,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("pupil"); // 0 adult, 1 pupil, 2 pupil's internship
         QTest::addColumn<int>("segment");
         QTest::addColumn<QString>("expected");
-        const QString positive = u"Über eine positive Antwort würde ich mich freuen und stehe zu einem persönlichen Gespräch jederzeit gerne zur Verfügung."_qs;
+        // After the library's inverted "Über ... würde ich mich freuen" the second clause keeps its
+        // subject ("und ich stehe", "und ich hoffe").
+        const QString positive = u"Über eine positive Antwort würde ich mich freuen, und ich stehe zu einem persönlichen Gespräch jederzeit gerne zur Verfügung."_qs;
         QTest::newRow("komplett 0 offer") << 0 << 0 << u"j"_qs << 0 << 0
                                           << u"Die von Ihnen angebotene Stelle stellt für mich ein interessantes Arbeitsgebiet dar; deshalb würde ich gerne bei Ihnen mitarbeiten. Über eine Einladung zu einem persönlichen Gespräch würde ich mich freuen."_qs;
         QTest::newRow("komplett 1 offer") << 0 << 1 << u"j"_qs << 0 << 0
@@ -37,8 +39,9 @@ private Q_SLOTS:
                                                 << u"Gerne würde ich bei Ihnen mitarbeiten. Über eine Einladung zu einem persönlichen Gespräch würde ich mich sehr freuen."_qs;
         QTest::newRow("mittel 1 unsolicited") << 1 << 1 << u"n"_qs << 0 << 0
                                               << u"Über eine Einladung zu einem persönlichen Gespräch würde ich mich freuen."_qs;
+        // Not "in einem persönlichen Gespräch" in two sentences running.
         QTest::newRow("komplett 2 unsolicited") << 0 << 2 << u"n"_qs << 0 << 0
-                                                << QString(positive + u" Gerne würde ich Sie in einem persönlichen Gespräch von meiner Eignung und hohen Motivation überzeugen.");
+                                                << QString(positive + u" Gerne würde ich Sie dabei von meiner Eignung und hohen Motivation überzeugen.");
         // "Um mich besser kennenzulernen zu können, stehe ich" of the library has no subject for
         // its first clause.
         QTest::newRow("komplett 3") << 0 << 3 << u"n"_qs << 0 << 0
@@ -57,16 +60,17 @@ private Q_SLOTS:
         QTest::newRow("5: none") << 0 << 5 << u"j"_qs << 0 << 0 << QString();
         QTest::newRow("never answered: none") << 0 << 0 << QString() << 0 << 0 << QString();
         QTest::newRow("pupil") << 2 << 5 << u"j"_qs << 1 << 0
-                               << u"Über eine Ausbildung in Ihrer Firma würde ich mich freuen und hoffe, dass Sie mich zu einem Gespräch einladen."_qs;
+                               << u"Über eine Ausbildung in Ihrer Firma würde ich mich freuen, und ich hoffe, dass Sie mich zu einem Gespräch einladen."_qs;
         QTest::newRow("pupil, segment 3, unsolicited") << 0 << 0 << u"n"_qs << 1 << 3
                                                        << u"Es wäre schön, wenn noch Ausbildungsplätze in Ihrer Firma frei wären. Selbstverständlich stelle ich mich gerne persönlich bei Ihnen vor."_qs;
+        // "Ausbildungsplatz": the start of work before says "Die Ausbildung bei Ihnen".
         QTest::newRow("pupil, segment 5") << 0 << 0 << u"j"_qs << 1 << 5
-                                          << u"Über eine Ausbildung bei Ihnen würde ich mich freuen und hoffe, dass ich mich vorstellen darf."_qs;
+                                          << u"Über einen Ausbildungsplatz bei Ihnen würde ich mich freuen, und ich hoffe, dass ich mich vorstellen darf."_qs;
         // The library's "... hätten und würde mich" gets its subject.
         QTest::newRow("pupil, segment 1, unsolicited") << 0 << 0 << u"n"_qs << 1 << 1
                                                        << u"Es wäre schön, wenn Sie freie Ausbildungsplätze hätten, und ich würde mich gerne bei Ihnen vorstellen."_qs;
         QTest::newRow("internship") << 0 << 0 << u"j"_qs << 2 << 1
-                                    << u"Über ein Praktikum in Ihrer Firma würde ich mich freuen und hoffe, dass Sie mich zu einem Gespräch einladen."_qs;
+                                    << u"Über ein Praktikum in Ihrer Firma würde ich mich freuen, und ich hoffe, dass Sie mich zu einem Gespräch einladen."_qs;
         QTest::newRow("internship, unsolicited") << 0 << 0 << u"n"_qs << 2 << 1
                                                  << u"Es wäre schön, wenn Sie in Ihrer Firma eine Praktikantenstelle für mich hätten, und ich würde mich über eine Einladung zu einem Gespräch freuen."_qs;
     }

@@ -380,7 +380,7 @@ private Q_SLOTS:
         educated(r);
         r.Branche = u"Finanzwesen"_qs;
         QVERIFY(w.translatedOK());
-        QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am convinced that my education, professional career and experience make me a competitive candidate for this position, in particular, as I consider new fields of activities and issues as a welcome challenge. \r\n"_qs));
+        QVERIFY(w.finalText().contains(u"\r\nThe opportunity presented in this advertisement is very interesting and I am sure that my education, professional career and experience make me a competitive candidate for the role, in particular, as I consider new fields of activities and issues as a welcome challenge. \r\n"_qs));
         QVERIFY(!w.translator.page->sent.contains(QString(QualificationParagraphs::requirement(r))));
         QVERIFY(w.finalText().contains(u"The key strengths that I possess for success in this position are my degree in EN[BWL] at the EN[Universität] Mannheim and the professional experience and practice I have acquired in this field. Most recently I worked as an EN[Controller] at Alpha AG."_qs));
         QVERIFY(!w.finalText().contains(u"Praktika"_qs));
@@ -907,8 +907,9 @@ private Q_SLOTS:
         r.Einleitung = qint16(opening);
         r.Einleitungssatz = u"Ich bewerbe mich bei Ihrem Unternehmen."_qs;
         // The proposals as the wizard stores them when chosen.
+        const auto who = pupil ? LetterWizardTexts::Applicant::Apprentice : LetterWizardTexts::Applicant::Adult;
         for (const int n : {1, 2})
-            LetterWizardAnswers::storeOpening(r, n, LetterWizardAnswers::proposedOpening(r, n, pupil), pupil);
+            LetterWizardAnswers::storeOpening(r, n, LetterWizardAnswers::proposedOpening(r, n, who), who);
         QVERIFY(w.translatedOK());
         const QString text = w.finalText();
         const qsizetype salutation = text.indexOf(u"\r\nDear "_qs);
@@ -935,6 +936,73 @@ private Q_SLOTS:
         }
         static const QRegularExpression glued(u"[.!?\\]][A-Z]"_qs);
         QVERIFY2(!text.mid(salutation).contains(glued), qPrintable(text.mid(salutation, 600)));
+    }
+
+    // A pupil's proposed openings 1 and 2 ask for what he applies for, an apprenticeship or an
+    // internship, in German and in English, with the job as he names it (without the advert's
+    // "(m/w/d)"); a sentence he edited stands as he wrote it (translated in English).
+    void pupilProposals_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("internship");
+        QTest::addColumn<int>("opening"); // `Einleitung`: 1 "Formulierung 2", 2 "Formulierung 1"
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<QString>("expected");
+        const QString edited = u"Gerne würde ich Ihren Salon kennenlernen."_qs;
+        QTest::newRow("internship 1") << u"DE"_qs << true << 1 << false
+                                      << u"hiermit bewerbe ich mich um einen Praktikumsplatz als Friseurin."_qs;
+        QTest::newRow("internship 2") << u"DE"_qs << true << 2 << false
+                                      << u"Bieten Sie Schülerpraktika an? Dann würde ich mich gerne um einen geeigneten "
+                                         u"Praktikumsplatz als Friseurin bewerben."_qs;
+        // After the salutation's comma the German sentence goes on in lower case.
+        QTest::newRow("internship 1 edited") << u"DE"_qs << true << 1 << true << u"gerne würde ich Ihren Salon kennenlernen."_qs;
+        QTest::newRow("internship 2 edited") << u"DE"_qs << true << 2 << true << u"gerne würde ich Ihren Salon kennenlernen."_qs;
+        QTest::newRow("apprenticeship 1") << u"DE"_qs << false << 1 << false
+                                          << u"hiermit bewerbe ich mich um eine Ausbildungsstelle als Friseurin."_qs;
+        QTest::newRow("apprenticeship 2") << u"DE"_qs << false << 2 << false
+                                          << u"Brauchen Sie einen guten Auszubildenden? Dann würde ich mich gerne um einen "
+                                             u"geeigneten Ausbildungsplatz als Friseurin bewerben."_qs;
+        QTest::newRow("English internship 1") << u"EN"_qs << true << 1 << false
+                                              << u"I am writing to apply for an internship as an EN[Friseurin]."_qs;
+        QTest::newRow("English internship 2") << u"EN"_qs << true << 2 << false
+                                              << u"Do you offer internships for pupils? Then I would like to apply for a "
+                                                 u"suitable internship as an EN[Friseurin]."_qs;
+        QTest::newRow("English internship 1 edited") << u"EN"_qs << true << 1 << true << u"EN["_qs + edited + u"]"_qs;
+        QTest::newRow("English internship 2 edited") << u"EN"_qs << true << 2 << true << u"EN["_qs + edited + u"]"_qs;
+        QTest::newRow("English apprenticeship 1") << u"EN"_qs << false << 1 << false
+                                                  << u"I am writing to apply for an apprenticeship as an EN[Friseurin]."_qs;
+        QTest::newRow("English apprenticeship 2") << u"EN"_qs << false << 2 << false
+                                                  << u"Do you need a good apprentice? Then I would like to apply for a "
+                                                     u"suitable apprenticeship as an EN[Friseurin]."_qs;
+    }
+    void pupilProposals()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, internship);
+        QFETCH(int, opening);
+        QFETCH(bool, edited);
+        QFETCH(QString, expected);
+        Window w;
+        w.state.SchuelerversionFlag = 1;
+        w.state.PraktikumFlag = internship ? 1 : 0;
+        w.state.app.outputLanguage.AusgabeSprache = language == u"EN" ? language : QString();
+        Bewerbungsdaten &r = w.state.record;
+        r.Beruf = u"Friseurin (m/w/d)"_qs;
+        r.StellenAngebot = u"n"_qs;
+        r.Einleitung = qint16(opening);
+        // The wizard stores the proposals it shows; the pupil may write over the chosen one.
+        const auto who = LetterWizardTexts::applicant(1, w.state.PraktikumFlag);
+        for (const int n : {1, 2})
+            LetterWizardAnswers::storeOpening(r, n, LetterWizardAnswers::proposedOpening(r, n, who), who);
+        if (edited)
+            LetterWizardAnswers::storeOpening(r, opening, u"Gerne würde ich Ihren Salon kennenlernen."_qs, who);
+        QVERIFY(w.translatedOK());
+        const QString text = PreviewStandIn::toPlainText(w.finalBytes());
+        static const QRegularExpression salutation(u"^(Sehr geehrte|Dear ).*,\\n\\n"_qs, QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = salutation.match(text);
+        QVERIFY2(m.hasMatch(), qPrintable(text));
+        const QString body = text.mid(m.capturedEnd());
+        QVERIFY2(body.startsWith(expected), qPrintable(body.left(300)));
     }
 };
 

@@ -279,36 +279,37 @@ private:
     void proposalOrWritten_data()
     {
         QTest::addColumn<int>("opening");
-        QTest::addColumn<bool>("pupil");
+        QTest::addColumn<int>("applicant");
         QTest::addColumn<QString>("stored"); // "proposal", "empty", "typed", "edited elsewhere", "unmarked proposal"
         QTest::addColumn<bool>("proposed");
         for (const int opening : {1, 2}) {
-            for (const bool pupil : {false, true}) {
-                const char *mode = pupil ? "pupil" : "standard";
-                QTest::addRow("%d, %s, proposal", opening, mode) << opening << pupil << u"proposal"_s << true;
-                QTest::addRow("%d, %s, empty", opening, mode) << opening << pupil << u"empty"_s << true;
-                QTest::addRow("%d, %s, typed", opening, mode) << opening << pupil << u"typed"_s << false;
-                QTest::addRow("%d, %s, edited elsewhere", opening, mode) << opening << pupil << u"edited elsewhere"_s << false;
-                QTest::addRow("%d, %s, unmarked proposal", opening, mode) << opening << pupil << u"unmarked proposal"_s << false;
+            for (const int applicant : {0, 1, 2}) {
+                const char *mode = applicant == 0 ? "standard" : applicant == 1 ? "pupil" : "internship";
+                QTest::addRow("%d, %s, proposal", opening, mode) << opening << applicant << u"proposal"_s << true;
+                QTest::addRow("%d, %s, empty", opening, mode) << opening << applicant << u"empty"_s << true;
+                QTest::addRow("%d, %s, typed", opening, mode) << opening << applicant << u"typed"_s << false;
+                QTest::addRow("%d, %s, edited elsewhere", opening, mode) << opening << applicant << u"edited elsewhere"_s << false;
+                QTest::addRow("%d, %s, unmarked proposal", opening, mode) << opening << applicant << u"unmarked proposal"_s << false;
             }
         }
     }
     void proposalOrWritten()
     {
         QFETCH(int, opening);
-        QFETCH(bool, pupil);
+        QFETCH(int, applicant);
         QFETCH(QString, stored);
         QFETCH(bool, proposed);
         namespace A = LetterWizardAnswers;
+        const auto who = LetterWizardTexts::Applicant(applicant);
         Bewerbungsdaten r;
         r.Beruf = u"Koch"_s;
         r.BerufsArt = 1;
-        const QString proposal = A::proposedOpening(r, opening, pupil);
+        const QString proposal = A::proposedOpening(r, opening, who);
         QString &sentence = opening == 1 ? r.Einleitungssatz1 : r.Einleitungssatz2;
         if (stored == u"proposal" || stored == u"edited elsewhere")
-            A::storeOpening(r, opening, proposal, pupil);
+            A::storeOpening(r, opening, proposal, who);
         else if (stored == u"typed")
-            A::storeOpening(r, opening, u"Gern koche ich bei Ihnen."_s, pupil);
+            A::storeOpening(r, opening, u"Gern koche ich bei Ihnen."_s, who);
         else if (stored == u"unmarked proposal")
             sentence = proposal;
         if (stored == u"edited elsewhere")
@@ -321,8 +322,8 @@ private:
         r.Beruf = u"Bäckerin"_s;
         r.BerufsArt = 3;
         QCOMPARE(A::openingProposed(r, opening), proposed);
-        if (proposed && (opening == 1 || pupil))
-            QVERIFY(A::proposedOpening(r, opening, pupil).contains(u" als Bäckerin"_s));
+        if (proposed && (opening == 1 || who != LetterWizardTexts::Applicant::Adult))
+            QVERIFY(A::proposedOpening(r, opening, who).contains(u" als Bäckerin"_s));
     }
 };
 

@@ -212,8 +212,9 @@ private Q_SLOTS:
         QTest::newRow("adjective, feminine head") << u"Medizinische Fachangestellte"_qs << u"eine Medizinische Fachangestellte"_qs
                                                   << u"a Medizinische Fachangestellte"_qs;
         QTest::newRow("feminine head in -hilfe") << u"Küchenhilfe"_qs << u"eine Küchenhilfe"_qs << u"a Küchenhilfe"_qs;
-        QTest::newRow("weak noun with (m/w/d)") << u"Lagerist (m/w/d)"_qs << u"einen Lageristen (m/w/d)"_qs
-                                                << u"a Lagerist (m/w/d)"_qs;
+        // The employer's search keeps the advert's "(m/w/d)"; the applicant's own sentence names
+        // his job without it.
+        QTest::newRow("weak noun with (m/w/d)") << u"Lagerist (m/w/d)"_qs << u"einen Lageristen (m/w/d)"_qs << u"a Lagerist"_qs;
         QTest::newRow("weak noun with genitive") << u"Assistent der Geschäftsführung"_qs
                                                  << u"einen Assistenten der Geschäftsführung"_qs
                                                  << u"an Assistent der Geschäftsführung"_qs;
@@ -226,7 +227,7 @@ private Q_SLOTS:
                                                << u"einen staatlich anerkannten Erzieher"_qs
                                                << u"a staatlich anerkannter Erzieher"_qs;
         QTest::newRow("English compound") << u"Management Assistant (m/w/d)"_qs << u"einen Management Assistant (m/w/d)"_qs
-                                          << u"a Management Assistant (m/w/d)"_qs;
+                                          << u"a Management Assistant"_qs;
         QTest::newRow("short form, gender unknown") << u"Verkäufer/in"_qs << u"Verstärkung als Verkäufer/in"_qs
                                                     << u"a Verkäufer/in"_qs;
         QTest::newRow("abbreviation") << u"IT-Administrator"_qs << u"einen IT-Administrator"_qs << u"an IT-Administrator"_qs;

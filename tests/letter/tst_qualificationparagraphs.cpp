@@ -113,11 +113,11 @@ private Q_SLOTS:
         QTest::newRow("0 F1 F2 F3") << 0 << u"|Küche|Service|Einkauf"_qs
                                     << u"Darüber hinaus habe ich Erfahrungen auf den Gebieten Küche, Service und Einkauf."_qs;
         QTest::newRow("0 B F1") << 0 << u"Gastronomie|Küche||"_qs
-                                << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und habe Erfahrungen auf dem Gebiet Küche."_qs;
+                                << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und Erfahrungen auf dem Gebiet Küche gesammelt."_qs;
         QTest::newRow("0 B F1 F2") << 0 << u"Gastronomie|Küche|Service|"_qs
-                                   << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und habe Erfahrungen auf den Gebieten Küche und Service."_qs;
+                                   << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und Erfahrungen auf den Gebieten Küche und Service gesammelt."_qs;
         QTest::newRow("0 B F1 F2 F3") << 0 << u"Gastronomie|Küche|Service|Einkauf"_qs
-                                      << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und habe Erfahrungen auf den Gebieten Küche, Service und Einkauf."_qs;
+                                      << u"Darüber hinaus habe ich bereits in der Branche Gastronomie gearbeitet und Erfahrungen auf den Gebieten Küche, Service und Einkauf gesammelt."_qs;
         // A field left empty leaves no gap in the list.
         QTest::newRow("0 F2 without F1") << 0 << u"||Service|"_qs << u"Darüber hinaus habe ich Erfahrungen auf dem Gebiet Service."_qs;
         QTest::newRow("1 B") << 1 << u"Gastronomie|||"_qs << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet."_qs;
@@ -125,9 +125,9 @@ private Q_SLOTS:
         QTest::newRow("1 F1 F2") << 1 << u"|Küche|Service|"_qs
                                  << u"Entsprechend Ihrer Forderung habe ich Erfahrungen auf den Gebieten Küche und Service."_qs;
         QTest::newRow("1 B F1") << 1 << u"Gastronomie|Küche||"_qs
-                                << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und verfüge über Fachwissen auf dem Gebiet Küche."_qs;
+                                << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet, und ich verfüge über Fachwissen auf dem Gebiet Küche."_qs;
         QTest::newRow("1 B F1 F2 F3") << 1 << u"Gastronomie|Küche|Service|Einkauf"_qs
-                                      << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet und verfüge über Fachwissen auf den Gebieten Küche, Service und Einkauf."_qs;
+                                      << u"Entsprechend Ihrer Forderung habe ich bereits in der Branche Gastronomie gearbeitet, und ich verfüge über Fachwissen auf den Gebieten Küche, Service und Einkauf."_qs;
         QTest::newRow("2 B") << 2 << u"Gastronomie|||"_qs << u"Meine Branchenkenntnisse in der Gastronomie sind sicher von Vorteil."_qs;
         // The sector with its article, as the box's own examples name sectors; one whose gender
         // the endings do not tell is named as the sector's.
@@ -296,7 +296,7 @@ private Q_SLOTS:
         const QString one = u"The key strength that I possess for success in this position is "_qs;
         const QString two = u"The key strengths that I possess for success in this position are "_qs;
         QTest::newRow("apprenticeship") << u"a"_qs << QString() << QString() << false
-                                        << QString(one + u"my vocational training as a Bäcker. ");
+                                        << QString(one + u"my training as a Bäcker. ");
         QTest::newRow("studies") << u"as"_qs << QString() << QString() << false
                                  << QString(one + u"my degree in BWL at the Universität Köln. ");
         // "required", "At last" and "specialized on" of the library are mended.
@@ -316,7 +316,7 @@ private Q_SLOTS:
                                     << QString(two + u"my degree in EN[BWL] at the EN[Universität] Köln and the professional experience and practice I have acquired in this field. "
                                                + u"At present I am working as an EN[Koch] at Hotel. My main tasks include EN[Küche]. Here I have specialized in the field of EN[Kantine]. ");
         QTest::newRow("apprenticeship translated") << u"a"_qs << QString() << QString() << true
-                                                   << QString(one + u"my vocational training as an EN[Bäcker]. ");
+                                                   << QString(one + u"my training as an EN[Bäcker]. ");
     }
 
     void keyStrengths()

@@ -76,38 +76,61 @@ private Q_SLOTS:
         // Without a leading position no leading task is claimed: the style's sentence for every kind.
         QTest::newRow("management, never led, 1") << u"g"_qs << 1 << 3 << 2 << false
                                                   << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
+        // Assertiveness alone claims no people skills, in every style.
         QTest::newRow("assertive management, unanswered, 1") << u"d"_qs << 1 << 3 << 0 << false
-                                                             << u"Der richtige Umgang mit Menschen setzt Geschick voraus und war auch bisher Grundlage meines Erfolgs. "_qs;
-        QTest::newRow("assertive management, unanswered, 4")
-            << u"d"_qs << 4 << 3 << 0 << false
-            << u"Mit Menschen gehe ich gerne und geschickt um und kann mich, wo es nötig ist, auch durchsetzen. "_qs;
+                                                             << u"Durchsetzungsvermögen war auch bisher Grundlage meines Erfolgs. "_qs;
+        QTest::newRow("assertive management, unanswered, 4") << u"d"_qs << 4 << 3 << 0 << false
+                                                             << u"Wo es nötig ist, kann ich mich auch durchsetzen. "_qs;
+        QTest::newRow("assertive management, 5")
+            << u"d"_qs << 5 << 3 << 2 << false
+            << u"Durchsetzungsvermögen ist ein wichtiger Faktor, den ich einbringen werde, um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
+        QTest::newRow("assertive, 0") << u"d"_qs << 0 << 0 << 0 << false
+                                      << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist Durchsetzungsvermögen unumgänglich. Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung. "_qs;
+        // Both ticked: both named, also where the library's row names people skills only.
+        QTest::newRow("skill and assertive, 1")
+            << u"gd"_qs << 1 << 0 << 0 << false
+            << u"Der richtige Umgang mit Menschen setzt Geschick und, wo es nötig ist, Durchsetzungsvermögen voraus; beides war auch bisher Grundlage meines Erfolgs. "_qs;
+        QTest::newRow("skill and assertive, 4")
+            << u"gd"_qs << 4 << 0 << 0 << false
+            << u"Mit Menschen gehe ich gerne und geschickt um, und ich kann mich, wo es nötig ist, auch durchsetzen. "_qs;
+        QTest::newRow("skill and assertive management, 2")
+            << u"gd"_qs << 2 << 3 << 2 << false
+            << u"Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich einbringen werde, um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
         QTest::newRow("management, 3") << u"g"_qs << 3 << 3 << 0 << false
                                        << u"Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können. Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung."_qs;
+        // A leading position: the answer gives that the applicant led, not for how long.
         QTest::newRow("management, leading, 0") << u"g"_qs << 0 << 3 << 1 << false
-                                                << u"Führungskompetenz und Organisationsstärke können Sie auf Grund meiner langjährigen Vorgesetztenfunktion voraussetzen. "_qs;
-        // "für meine bisherigen, langjährigen Vorgesetztenfunktion" of the library is mended.
+                                                << u"Führungskompetenz und Organisationsstärke können Sie auf Grund meiner Erfahrung in leitender Funktion voraussetzen. "_qs;
         QTest::newRow("management, leading, 1") << u"g"_qs << 1 << 3 << 1 << false
-                                                << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine bisherige, langjährige Vorgesetztenfunktion. "_qs;
+                                                << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine Tätigkeit in leitender Funktion. "_qs;
         QTest::newRow("management, leading, 4") << u"g"_qs << 4 << 3 << 1 << false
-                                                << u"In meiner langjährigen Vorgesetztenfunktion habe ich Führungskompetenz und Organisationsstärke bewiesen. "_qs;
+                                                << u"In meiner bisherigen leitenden Funktion habe ich Führungskompetenz und Organisationsstärke bewiesen. "_qs;
         QTest::newRow("management, 5") << u"g"_qs << 5 << 3 << 0 << false
                                        << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
         QTest::newRow("assertive, 3") << u"gd"_qs << 3 << 0 << 0 << false
                                       << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und Durchsetzungsvermögen zu haben. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzungen. "_qs;
         QTest::newRow("assertive and appearance, 0") << u"da"_qs << 0 << 0 << 0 << false
-                                                     << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können und Durchsetzungsvermögen zu haben. "_qs;
+                                                     << u"Um diese Tätigkeit erfolgreich ausüben zu können, ist Durchsetzungsvermögen unumgänglich. "_qs;
         QTest::newRow("assertive, 5") << u"d"_qs << 5 << 0 << 0 << false
-                                      << u"Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich einbringen werde, um diese Tätigkeit erfolgreich ausüben zu können. "_qs;
+                                      << u"Durchsetzungsvermögen ist ein wichtiger Faktor, den ich einbringen werde, um diese Tätigkeit erfolgreich ausüben zu können. "_qs;
+        // "sind auch heute" of the library tells of a present leading job, which no answer gives.
         QTest::newRow("assertive management, leading, 2") << u"d"_qs << 2 << 3 << 1 << false
-                                                          << u"Führungskompetenz und Organisationsstärke sind auch heute wichtige Grundlagen meiner langjährigen Vorgesetztenfunktion. Durchsetzungsvermögen sehe ich als notwendig an; es muss jedoch im Einklang mit der Teamarbeit stehen. "_qs;
-        // "wende diese immer ... ein" of the library is mended.
+                                                          << u"Führungskompetenz und Organisationsstärke waren wichtige Grundlagen meiner Tätigkeit in leitender Funktion. Durchsetzungsvermögen sehe ich als notwendig an; es muss jedoch im Einklang mit der Teamarbeit stehen. "_qs;
+        // "wende diese immer ... ein" of the library is mended; the second clause keeps its subject.
         QTest::newRow("assertive management, leading, 1") << u"d"_qs << 1 << 3 << 1 << false
-                                                          << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine bisherige, langjährige Vorgesetztenfunktion. Durchsetzungsvermögen habe ich und setze es immer im Einklang mit Teamarbeit ein. "_qs;
+                                                          << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine Tätigkeit in leitender Funktion. Durchsetzungsvermögen habe ich, und ich setze es immer im Einklang mit Teamarbeit ein. "_qs;
+        // English: assertiveness (not "perseverance") and the further attributes only as ticked.
         QTest::newRow("English, skill") << u"g"_qs << 2 << 0 << 0 << true
-                                        << u"You will find that I present strong communicative skills along with the perseverance required to master this job. "_qs;
+                                        << u"You will find that I present the strong communication skills required to master this job. "_qs;
         QTest::newRow("English, skill and assertive")
             << u"gd"_qs << 2 << 0 << 0 << true
-            << u"You will find that I present strong communicative skills along with the perseverance required to master this job. Personal commitment, assuming responsibility and being reliable are additional essential attributes to place me in a number of contexts with confidence that I will meet your requirements. "_qs;
+            << u"You will find that I present strong communication skills along with the assertiveness required to master this job. "_qs;
+        QTest::newRow("English, assertive, commitment and reliability")
+            << u"dez"_qs << 2 << 0 << 0 << true
+            << u"You will find that I present the assertiveness required to master this job. Personal commitment and being reliable are further essential attributes that make me confident that I will meet your requirements. "_qs;
+        QTest::newRow("English, assertive and responsibility")
+            << u"dr"_qs << 2 << 0 << 0 << true
+            << u"You will find that I present the assertiveness required to master this job. Assuming responsibility is a further essential attribute that makes me confident that I will meet your requirements. "_qs;
         QTest::newRow("nothing chosen") << u"zu"_qs << 0 << 0 << 0 << false << QString();
     }
 
@@ -129,7 +152,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("0") << 0 << 0 << 0
                            << u"Sicheres Auftreten können Sie voraussetzen. Diese Eigenschaften waren auch bisher unabdingbare Voraussetzungen. "_qs;
-        QTest::newRow("1") << 1 << 0 << 0 << u"Sicheres Auftreten war auch bisher eine unabdingbare Voraussetzung. "_qs;
+        // After another quality not "war auch bisher" once more.
+        QTest::newRow("1") << 1 << 0 << 0 << u"Ebenso war sicheres Auftreten stets eine unabdingbare Voraussetzung. "_qs;
         QTest::newRow("4") << 4 << 0 << 0 << u"Auf ein sicheres Auftreten lege ich Wert. "_qs;
         QTest::newRow("3") << 3 << 0 << 0 << u"Ein sicheres Auftreten bringe ich mit. "_qs;
         // "Sicheres Auftreten bin ich gewohnt und war ..." of the library lacks a subject.
@@ -203,12 +227,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("segment");
         QTest::addColumn<int>("praktikum");
         QTest::addColumn<QString>("expected");
-        const QString effort = u" Da ich Leistung einbringen und Erfolg haben möchte, wird mir der notwendige Einsatz sicher nicht schwer fallen."_qs;
+        const QString effort = u" Da ich Leistung einbringen und Erfolg haben möchte, wird mir der notwendige Einsatz sicher nicht schwerfallen."_qs;
         QTest::newRow("segment 0") << 0 << 0 << QString(u"Mein fester Wille ist, eine gute Ausbildung zu absolvieren." + effort);
         QTest::newRow("segment 5") << 5 << 0 << QString(u"Ich möchte auf jeden Fall eine gute Ausbildung absolvieren." + effort);
         QTest::newRow("segment 3") << 3 << 0
                                    << QString(u"Da ich mir diese berufliche Tätigkeit schon immer vorgestellt habe, bin ich bestrebt, eine gute Ausbildung zu absolvieren." + effort);
-        QTest::newRow("internship") << 3 << 1 << u"Gerne möchte ich mich in Ihre Mannschaft integrieren und werde mich sicher in kurzer Zeit nützlich machen."_qs;
+        QTest::newRow("internship") << 3 << 1 << u"Gerne möchte ich mich in Ihre Mannschaft integrieren, und ich werde mich sicher in kurzer Zeit nützlich machen."_qs;
     }
 
     void pupilsCommitment()
@@ -229,26 +253,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("VS");
         QTest::addColumn<int>("pupil");
         QTest::addColumn<QString>("expected");
+        // The level of each language is all the answers give: no dealings with partners abroad.
         QTest::newRow("English fluent, French good, 0")
             << u"Englisch=f;Französisch=g"_qs << 0 << 0
-            << u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Englisch fließend beherrsche. Darüber hinaus habe ich gute Kenntnisse in Französisch."_qs;
-        QTest::newRow("Italian fluent, 0") << u"Italienisch=f"_qs << 0 << 0
-                                           << u"Korrespondenz mit ausländischen Geschäftspartnern würde mir keine Schwierigkeiten bereiten, da ich Italienisch fließend beherrsche."_qs;
+            << u"Ich beherrsche Englisch fließend. Darüber hinaus habe ich gute Kenntnisse in Französisch."_qs;
+        QTest::newRow("Italian fluent, 0") << u"Italienisch=f"_qs << 0 << 0 << u"Ich spreche Italienisch fließend."_qs;
         QTest::newRow("three fluent with English, 0")
             << u"Spanisch=f;englisch=f;Polnisch=f;Russisch=k"_qs << 0 << 0
-            << u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Spanisch, englisch und Polnisch fließend beherrsche. Darüber hinaus habe ich Grundkenntnisse in Russisch."_qs;
+            << u"Ich beherrsche Spanisch, englisch und Polnisch fließend. Darüber hinaus habe ich Grundkenntnisse in Russisch."_qs;
         QTest::newRow("good and basic, 0") << u"Englisch=f;Französisch=g;Spanisch=g;Russisch=k"_qs << 0 << 0
-                                           << u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Englisch fließend beherrsche. Darüber hinaus habe ich gute Kenntnisse in Französisch und Spanisch und Grundkenntnisse in Russisch."_qs;
-        QTest::newRow("only good, 0") << u"Englisch=g"_qs << 0 << 0
-                                      << u"Korrespondenz mit ausländischen Gesprächspartnern ist möglich, da ich gute Sprachkenntnisse in Englisch besitze."_qs;
+                                           << u"Ich beherrsche Englisch fließend. Darüber hinaus habe ich gute Kenntnisse in Französisch und Spanisch und Grundkenntnisse in Russisch."_qs;
+        QTest::newRow("only good, 0") << u"Englisch=g"_qs << 0 << 0 << u"Gute Sprachkenntnisse besitze ich in Englisch."_qs;
         // The library's doubled "besitze" is mended.
         QTest::newRow("only good, 1") << u"Englisch=g"_qs << 1 << 0 << u"Ich besitze gute Sprachkenntnisse in Englisch."_qs;
         QTest::newRow("English fluent, 1") << u"Englisch=f"_qs << 1 << 0
-                                           << u"Ich besitze hervorragende Sprachenkenntnisse, da ich Englisch fließend beherrsche."_qs;
+                                           << u"Ich besitze hervorragende Sprachkenntnisse, da ich Englisch fließend beherrsche."_qs;
+        QTest::newRow("English fluent, 2") << u"Englisch=f"_qs << 2 << 0
+                                           << u"Zu meinen Stärken zählen meine Sprachkenntnisse: Ich beherrsche Englisch fließend."_qs;
         QTest::newRow("French fluent, 2") << u"Französisch=f"_qs << 2 << 0
-                                          << u"Da ich Französisch fließend spreche, ist der Kontakt zu ausländischen Gesprächspartnern eine meiner Stärken."_qs;
-        QTest::newRow("only good, 2") << u"Englisch=g"_qs << 2 << 0
-                                      << u"Da ich Englisch solide kann, sind auch Kontakte zu ausländischen Gesprächspartnern möglich."_qs;
+                                          << u"Eine meiner Stärken sind meine Sprachkenntnisse, denn ich spreche Französisch fließend."_qs;
+        QTest::newRow("only good, 2") << u"Englisch=g"_qs << 2 << 0 << u"Ich verfüge über solide Kenntnisse in Englisch."_qs;
+        QTest::newRow("only good, 4") << u"Englisch=g;Türkisch=g"_qs << 4 << 0
+                                      << u"Fremdsprachen machen mir Spaß und ich besitze gute Sprachkenntnisse in Englisch und Türkisch."_qs;
         // No answer tells of a stay abroad: the variant speaks of building on the languages.
         QTest::newRow("French fluent, 3") << u"Französisch=f"_qs << 3 << 0
                                           << u"Ich beherrsche Französisch fließend und möchte diese Kenntnisse gerne weiter ausbauen."_qs;
@@ -256,11 +282,10 @@ private Q_SLOTS:
                                            << u"Es macht mir Spaß, meine Fremdsprachenkenntnisse zu pflegen, und ich beherrsche Englisch fließend."_qs;
         QTest::newRow("variant 5") << u"Englisch=f"_qs << 5 << 0 << QString();
         QTest::newRow("pupil, variant 5") << u"Englisch=f"_qs << 5 << 1
-                                          << u"Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich Englisch fließend spreche."_qs;
-        QTest::newRow("pupil, two good, variant 5") << u"Englisch=g;Türkisch=g"_qs << 5 << 1
-                                                    << u"Gespräche mit Leuten aus anderen Ländern bereiten mir keine Probleme, da ich Englisch und Türkisch gut sprechen kann."_qs;
-        QTest::newRow("pupil, variant rule wins") << u"Englisch=f"_qs << 0 << 1
-                                                  << u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Englisch fließend beherrsche."_qs;
+                                          << u"Ich spreche Englisch fließend."_qs;
+        QTest::newRow("pupil, two good, variant 5") << u"Englisch=g;Türkisch=g"_qs << 5 << 1 << u"Ich spreche Englisch und Türkisch gut."_qs;
+        QTest::newRow("pupil, variant rule wins") << u"Englisch=f"_qs << 2 << 1
+                                                  << u"Zu meinen Stärken zählen meine Sprachkenntnisse: Ich beherrsche Englisch fließend."_qs;
         QTest::newRow("none") << QString() << 0 << 0 << QString();
     }
 
@@ -344,7 +369,7 @@ private Q_SLOTS:
                      QString(u"\\par \r\n" + kSkill + u"Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung.\r\n"
                              u" Gute Umgangsformen sowie ein gepflegtes Erscheinungsbild kann ich vorweisen. \r\n"
                              u"Engagement bringe ich mit.\r\n\\par \r\n\\par \r\n"
-                             u"Gespräche mit ausländischen Geschäftspartnern würden mir keinerlei Schwierigkeiten bereiten, da ich Englisch fließend beherrsche.\r\n"
+                             u"Ich beherrsche Englisch fließend.\r\n"
                              u"\\par \r\n\\par \r\nIch bin teamfähig.\r\n\\par \r\n")),
                  qPrintable(w.finalText().right(900)));
 
@@ -356,9 +381,9 @@ private Q_SLOTS:
         w.state.app.TextlaengeAnschreiben = 0;
         w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.window.OK());
-        QVERIFY(w.finalText().contains(u"\\par \r\nYou will find that I present strong communicative skills along with the perseverance required to master this job. \r\n\\par "_qs));
+        QVERIFY(w.finalText().contains(u"\\par \r\nYou will find that I present the strong communication skills required to master this job. \r\n\\par "_qs));
         QVERIFY(!w.finalText().contains(u"teamfähig"_qs));
-        QVERIFY(!w.finalText().contains(u"Gespräche"_qs));
+        QVERIFY(!w.finalText().contains(u"fließend"_qs));
     }
 };
 

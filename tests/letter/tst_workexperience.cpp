@@ -130,7 +130,7 @@ private Q_SLOTS:
             << QString();
         QTest::newRow("management, no leading position, S7, variant 1")
             << u"Koch/A/j;Koch/B/j;Koch/C/j"_qs << u"n"_qs << 1 << 3 << 2 << Situation::S7
-            << u"Die erforderliche fachliche Berufspraxis sowie Kenntnisse hinsichtlich leitender Funktion habe ich bei meiner letzten und früheren Tätigkeit als Koch erworben. Zuletzt war ich bei C tätig."_qs
+            << u"Die erforderliche fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion habe ich bei meiner letzten und früheren Tätigkeit als Koch erworben. Zuletzt war ich bei C tätig."_qs
             << QString();
         QTest::newRow("management, leading position, S1")
             << u"Leiter/A/j;Kellner/B/"_qs << u"j"_qs << 0 << 3 << 1 << Situation::S1

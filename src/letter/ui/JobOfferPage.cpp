@@ -248,7 +248,7 @@ bool JobOfferPage::optionChosen(QAbstractButton *option)
         const QString text = o->sentence->text();
         r.Einleitung = qint16(opening.Einleitung);
         if (opening.Einleitung != 3)
-            A::storeOpening(r, opening.Einleitung, text, pupil());
+            A::storeOpening(r, opening.Einleitung, text, applicant());
         else if (!A::isOwnSentencePrompt(text))
             r.Einleitungssatz = A::completedSentence(text);
         if (opening.Einleitung == 3 && !isHidden())
@@ -302,7 +302,7 @@ bool JobOfferPage::textEdited(QLineEdit *box)
     }
     for (const int n : {1, 2}) {
         if (box == m_openings[n - 1].sentence) {
-            A::storeOpening(r, n, text, pupil());
+            A::storeOpening(r, n, text, applicant());
             Q_EMIT answered(anchorOf(box));
             return true;
         }
@@ -317,7 +317,7 @@ std::optional<bool> JobOfferPage::keyPress(QLineEdit *box, QKeyEvent *event)
         if (key == Qt::Key_Escape) {
             // Back to what is stored: a proposal as it reads now.
             const int n = A::opening(o->option->objectName()).Einleitung;
-            box->setText(A::openingProposed(record(), n) ? A::proposedOpening(record(), n, pupil())
+            box->setText(A::openingProposed(record(), n) ? A::proposedOpening(record(), n, applicant())
                                                          : storedOpening(record(), n));
             return true;
         }
@@ -341,9 +341,9 @@ std::optional<bool> JobOfferPage::keyPress(QLineEdit *box, QKeyEvent *event)
     return std::nullopt;
 }
 
-bool JobOfferPage::pupil() const
+LetterWizardTexts::Applicant JobOfferPage::applicant() const
 {
-    return m_ctx.state.SchuelerversionFlag == 1;
+    return LetterWizardTexts::applicant(m_ctx.state.SchuelerversionFlag, m_ctx.state.PraktikumFlag);
 }
 
 void JobOfferPage::fill()
@@ -358,10 +358,10 @@ void JobOfferPage::fill()
     for (const int n : {1, 2}) {
         if (!A::openingProposed(r, n))
             continue;
-        const QString proposal = A::proposedOpening(r, n, pupil());
+        const QString proposal = A::proposedOpening(r, n, applicant());
         m_openings[n - 1].sentence->setText(proposal);
         if (!storedOpening(r, n).isEmpty())
-            A::storeOpening(r, n, proposal, pupil());
+            A::storeOpening(r, n, proposal, applicant());
     }
     m_sourceBox->setText(sourceName(r));
 }
@@ -373,15 +373,15 @@ void JobOfferPage::followProposalSources(const QString &titleBefore, int kindBef
     // user wrote himself stays as written. A proposal stored without its seal (an older
     // version's) is known by its text.
     for (const int n : {1, 2}) {
-        const QString before = n == 1 ? LetterWizardTexts::defaultOpening1(pupil(), titleBefore)
-                                      : LetterWizardTexts::defaultOpening2(pupil(), kindBefore, titleBefore);
+        const QString before = n == 1 ? LetterWizardTexts::defaultOpening1(applicant(), titleBefore)
+                                      : LetterWizardTexts::defaultOpening2(applicant(), kindBefore, titleBefore);
         const QString stored = storedOpening(r, n);
         if (!A::openingProposed(r, n) && stored != before)
             continue;
-        const QString now = A::proposedOpening(r, n, pupil());
+        const QString now = A::proposedOpening(r, n, applicant());
         showText(m_openings[n - 1].sentence, now);
         if (!stored.isEmpty())
-            A::storeOpening(r, n, now, pupil());
+            A::storeOpening(r, n, now, applicant());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "letter/LetterWizardTexts.h"
 #include "letter/ui/LetterStepPage.h"
 
 #include <array>
@@ -42,7 +43,7 @@ private:
         QLineEdit *sentence = nullptr;
     };
     const Opening *openingOf(const QObject *control) const;
-    bool pupil() const;
+    LetterWizardTexts::Applicant applicant() const;
     void buildOffer(QWidget *top);
     void buildConditions();
 

@@ -46,6 +46,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The pupils of these tests apply for an apprenticeship.
+LetterWizardTexts::Applicant applicantOf(bool pupil)
+{
+    return pupil ? LetterWizardTexts::Applicant::Apprentice : LetterWizardTexts::Applicant::Adult;
+}
+
 // Letter answers beside the sample's CV (below).
 void answerLetter(Bewerbungsdaten &r);
 
@@ -427,7 +433,7 @@ private Q_SLOTS:
             {u"Stelle1Box"_s, r.Stelle1},
             {u"GehaltBox"_s, u" EUR"_s},
             {u"LandCombo"_s, u"Deutschland"_s},
-            {u"Einleitungssatz1Box"_s, LetterWizardTexts::defaultOpening1(pupil, r.Beruf)},
+            {u"Einleitungssatz1Box"_s, LetterWizardTexts::defaultOpening1(applicantOf(pupil), r.Beruf)},
         };
         for (const auto &[control, expected] : texts)
             QVERIFY2(p.text(control) == expected, qPrintable(control + u": " + p.text(control)));
@@ -495,7 +501,7 @@ private Q_SLOTS:
         QVERIFY(p.open());
         QCOMPARE(p.text(u"GehaltFrame"_s), salary);
         QCOMPARE(p.shows(u"LeitendTaetigFrame"_s), senior);
-        QCOMPARE(p.text(u"Einleitungssatz2Box"_s), LetterWizardTexts::defaultOpening2(false, kind, p.state.record.Beruf));
+        QCOMPARE(p.text(u"Einleitungssatz2Box"_s), LetterWizardTexts::defaultOpening2(LetterWizardTexts::Applicant::Adult, kind, p.state.record.Beruf));
     }
 
     // Jobs in slots 1 to 15: the wizard shows slots 6 to 15, the record keeps its slots.
@@ -567,7 +573,7 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.first().title, u"Hinweis:"_s);
         QCOMPARE(p.asker.asked.first().text, LetterWizardTexts::completenessQuestion());
         QCOMPARE(p.state.wizards.FehlendeLebenslaufDatenHinweisFlag, qint16(-1));
-        QCOMPARE(p.text(u"Einleitungssatz1Box"_s), LetterWizardTexts::defaultOpening1(false, QString()));
+        QCOMPARE(p.text(u"Einleitungssatz1Box"_s), LetterWizardTexts::defaultOpening1(LetterWizardTexts::Applicant::Adult, QString()));
         p.windows.unload(u"Schreiben_Assi"_s);
         QVERIFY(p.open());
         QCOMPARE(p.asker.asked.size(), 1);
@@ -1406,9 +1412,9 @@ private Q_SLOTS:
         const QStringList title{u"step:0"_s, u"erase:BerufBox"_s, u"type:BerufBox:Medizinische Fachangestellte"_s};
         const QStringList noOffer{u"step:1"_s, u"click:StellenangebotOptionNein"_s};
         QTest::newRow("title changed, then no job offer")
-            << title + noOffer << LetterWizardTexts::defaultOpening1(false, u"Medizinische Fachangestellte"_s);
+            << title + noOffer << LetterWizardTexts::defaultOpening1(LetterWizardTexts::Applicant::Adult, u"Medizinische Fachangestellte"_s);
         QTest::newRow("no job offer, then title changed")
-            << noOffer + title << LetterWizardTexts::defaultOpening1(false, u"Medizinische Fachangestellte"_s);
+            << noOffer + title << LetterWizardTexts::defaultOpening1(LetterWizardTexts::Applicant::Adult, u"Medizinische Fachangestellte"_s);
         QTest::newRow("an edited sentence stays")
             << noOffer + QStringList{u"erase:Einleitungssatz1Box"_s, u"type:Einleitungssatz1Box:"_s + typed} + title
             << typed;
@@ -1573,8 +1579,8 @@ private Q_SLOTS:
         QCOMPARE(p.state.record.Beruf, title);
 
         const int opening = option == u"Einleitung1Option" ? 1 : 2;
-        const QString proposal = opening == 1 ? LetterWizardTexts::defaultOpening1(pupil, title)
-                                              : LetterWizardTexts::defaultOpening2(pupil, 0, title);
+        const QString proposal = opening == 1 ? LetterWizardTexts::defaultOpening1(applicantOf(pupil), title)
+                                              : LetterWizardTexts::defaultOpening2(applicantOf(pupil), 0, title);
         for (const QString &language : {u"DE"_s, u"EN"_s}) {
             const QString letter = finalLetter(p, language);
             const bool english = language == u"EN";
