@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTimer>
 #include <QItemSelectionModel>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -99,6 +100,22 @@ bool runUntil(const std::function<bool()> &done, int ms = 120000)
     while (!done() && clock.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return done();
+}
+
+// The table's window opened from the main window's tool bar as the events run, up to its
+// first paint: its grid.
+QTableView *openTableWindow(ProgramFixture &p, int rows)
+{
+    QTimer::singleShot(0, [&p] { p.vantor()->pressControl(u"btnVerwaltung"_s); });
+    QTableView *grid = nullptr;
+    if (!runUntil([&] {
+            auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
+            grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
+            return grid && grid->isVisible() && grid->model()->rowCount() == rows;
+        }))
+        qFatal("the table's window does not show the %d rows", rows);
+    runUntil([] { return false; }, 100); // the first paint
+    return grid;
 }
 
 } // namespace
@@ -358,15 +375,7 @@ private Q_SLOTS:
         runUntil([] { return false; }, 50);
         meter.take();
 
-        QTimer::singleShot(0, [&p] { p.vantor()->pressControl(u"btnVerwaltung"_s); });
-        auto *grid = static_cast<QTableView *>(nullptr);
-        if (!runUntil([&] {
-                auto *window = p.windows.find<Verwaltung>(u"Verwaltung"_s);
-                grid = window ? window->findChild<QTableView *>(u"Grid"_s) : nullptr;
-                return grid && grid->isVisible() && grid->model()->rowCount() == rows;
-            }))
-            qFatal("the table's window does not show the %d rows", rows);
-        runUntil([] { return false; }, 100); // the first paint
+        QTableView *grid = openTableWindow(p, rows);
         const qint64 open = meter.take();
 
         const int row = rows / 2;
@@ -397,6 +406,54 @@ private Q_SLOTS:
               "memory %.0f MB (goals 2,000 ms and 600 MB; load %.1f)",
               rows, double(fileBytes) / (1024 * 1024), qint64(open), qint64(edit), counts.inBackground,
               counts.inWindowThread, qint64(close), peakMegabytes(), kdbench::machineLoad());
+    }
+
+    // A crafted table of 17 rows of 19 cells of 100,000 characters each (32.3 MB, within the
+    // cap of the table file): the table's window opened from the main window, then scrolled a
+    // row and a column at a time to the end and back. Reports the longest time the window's
+    // thread did not answer in opening and in any step of the scrolling (goal 100 ms).
+    void longCells()
+    {
+        if (kdbench::countingInstructions())
+            QSKIP("timed by the clock");
+        constexpr int rows = 17;
+        ProgramFixture p;
+        QString cell;
+        for (int i = 0; cell.size() < 100000; ++i)
+            cell += u"Wort"_s + QString::number(i) + u' ';
+        cell.truncate(100000);
+        ApplicationTable::Cells cells;
+        cells.fill(cell);
+        QDir().mkpath(p.paths().datenOrdner());
+        if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
+                               ApplicationTableFile::format(QList<ApplicationTable::Cells>(rows, cells), false)))
+            qFatal("the table file could not be written");
+        const qint64 fileBytes = QFileInfo(p.paths().verwaltungDatDatei(u"Benutzer1"_s)).size();
+        p.start();
+        QCoreApplication::processEvents();
+        StallMeter meter;
+        runUntil([] { return false; }, 50);
+        meter.take();
+
+        QTableView *grid = openTableWindow(p, rows);
+        const qint64 open = meter.take();
+
+        qint64 scroll = 0;
+        int steps = 0;
+        const auto step = [&](QScrollBar *bar, int value) {
+            QTimer::singleShot(0, [bar, value] { bar->setValue(value); });
+            runUntil([] { return false; }, 30);
+            scroll = std::max(scroll, meter.take());
+            ++steps;
+        };
+        for (QScrollBar *bar : {grid->verticalScrollBar(), grid->horizontalScrollBar()}) {
+            for (int value = bar->minimum(); value <= bar->maximum(); value += std::max(1, bar->singleStep()))
+                step(bar, value);
+            step(bar, bar->minimum());
+        }
+        qInfo("table of %d rows of 19 cells of 100,000 characters (%.1f MB): longest stall of the window's thread "
+              "opening %lld ms, scrolling %lld ms in %d steps (goal 100 ms; load %.1f)",
+              rows, double(fileBytes) / (1024 * 1024), qint64(open), qint64(scroll), steps, kdbench::machineLoad());
     }
 
     void deleteHalfInWindow()

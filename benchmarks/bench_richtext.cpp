@@ -105,6 +105,30 @@ QByteArray costlyShape(const QByteArray &shape)
         return repeatedRtf(20000, "\\pard\\trowd\\cellx2000\\intbl t%1\\cell\\row\\pard x\\par\r\n");
     if (shape == "wide grid")
         return repeatedRtf(10000, test::wideGridRow());
+    if (shape == "runs in 1 999 point sizes, 20 rounds")
+        return test::fontsAndSizes(1, 1999, 20);
+    if (shape == "runs in 130 point sizes, 20 rounds")
+        return test::fontsAndSizes(1, 130, 20);
+    if (shape == "runs in 4 096 fonts, 5 rounds")
+        return test::fontsAndSizes(4096, 1, 5);
+    if (shape == "runs in 64 fonts of 64 sizes, 2 rounds")
+        return test::fontsAndSizes(64, 64, 2);
+    if (shape == "runs in 8 fonts of 16 sizes, 20 rounds")
+        return test::fontsAndSizes(8, 16, 20);
+    if (shape == "list paragraphs, 30 000")
+        return test::listParagraphs(30000, false);
+    if (shape == "list paragraphs, 18 000")
+        return test::listParagraphs(18000, false);
+    if (shape == "numbered list paragraphs, 18 000")
+        return test::listParagraphs(18000, true);
+    if (shape == "colour table, 1.5 M entries")
+        return test::colourTable(1500000);
+    if (shape == "cells without rows, 2 M")
+        return test::cellsWithoutRows(2000000);
+    if (shape == "cells without rows, 12 000")
+        return test::cellsWithoutRows(12000);
+    if (shape == "every costly shape at a sixth of the budget")
+        return test::mixedShapes(test::whitePng(1, 1).toHex());
     // sixteen white pictures of 5 600 x 5 600 pixels
     return repeatedRtf(16, "{\\pict\\pngblip\\picwgoal9000\\pichgoal9000 " + test::whitePng(5600, 5600).toHex() + "}\\par\r\n");
 }
@@ -114,6 +138,13 @@ QByteArray costlyShape(const QByteArray &shape)
 class BenchRichText : public QObject
 {
     Q_OBJECT
+
+    struct Worst
+    {
+        double cpu = 0;
+        QByteArray shape;
+    };
+    Worst m_worstRead, m_worstRefused;
 
 private Q_SLOTS:
     void initTestCase()
@@ -173,9 +204,10 @@ private Q_SLOTS:
 
     // The time per byte of the costly shapes, to be set against that of plain paragraphs (the
     // first row), with what the reader made of them: tables, cells, pixels decoded. What is read
-    // must read and lay out within about 2 s of CPU time and 600 MB, what is not must be refused
-    // sooner: the CPU time and the process's peak memory are printed (run one row per process
-    // for its own peak, e.g. bench_richtext importCostlyShapes:"paragraphs, 25 000").
+    // must read and lay out within about a second of CPU time and 600 MB, what is not must be
+    // refused within 0.3 s: the CPU time and the process's peak memory are printed, and at the
+    // end the worst of each (run one row per process for its own peak, e.g. bench_richtext
+    // importCostlyShapes:"paragraphs, 25 000").
     void importCostlyShapes_data()
     {
         QTest::addColumn<QByteArray>("shape");
@@ -185,7 +217,11 @@ private Q_SLOTS:
               "word in 60-character runs, 2.5 MB", "60-character runs apart by spaces, 2.4 MB",
               "every character in its own format, 2 M", "short runs apart by spaces, 300 000 runs",
               "24 M characters of short runs", "words of 2.5 M characters", "pictures of one pixel, 19 000",
-              "pictures of one pixel, 100 000", "paragraphs, 25 000"})
+              "pictures of one pixel, 100 000", "paragraphs, 25 000", "runs in 1 999 point sizes, 20 rounds",
+              "runs in 130 point sizes, 20 rounds", "runs in 4 096 fonts, 5 rounds", "runs in 64 fonts of 64 sizes, 2 rounds",
+              "runs in 8 fonts of 16 sizes, 20 rounds", "list paragraphs, 30 000", "list paragraphs, 18 000",
+              "numbered list paragraphs, 18 000", "colour table, 1.5 M entries", "cells without rows, 2 M",
+              "cells without rows, 12 000", "every costly shape at a sixth of the budget"})
             QTest::newRow(shape) << QByteArray(shape);
     }
     void importCostlyShapes()
@@ -220,6 +256,19 @@ private Q_SLOTS:
               "%lld pixels decoded",
               shape.constData(), qint64(rtf.size()), nsPerByte, cpu, usage.ru_maxrss / 1024, kdbench::machineLoad(),
               read ? "read" : qPrintable(u"refused: " + error), tables, cells, doc.picturePixels());
+        Worst &worst = read ? m_worstRead : m_worstRefused;
+        if (cpu > worst.cpu)
+            worst = Worst{cpu, shape};
+    }
+    // The goals: what is read reads and lays out within about a second, what is refused is so
+    // within 0.3 s.
+    void cleanupTestCase()
+    {
+        if (m_worstRead.shape.isEmpty() && m_worstRefused.shape.isEmpty())
+            return;
+        qInfo("worst of the costly shapes: read and laid out in %.2f s CPU (%s, goal about 1 s), refused in %.2f s "
+              "CPU (%s, goal 0.3 s)",
+              m_worstRead.cpu, m_worstRead.shape.constData(), m_worstRefused.cpu, m_worstRefused.shape.constData());
     }
 
     void importAndLayout()

@@ -412,7 +412,16 @@ QVariant ApplicationTable::data(const QModelIndex &index, int role) const
         return {};
     const int spalte = index.column() + 1;
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        // The grid shapes all it is given to end it in "…" at every paint (a cell of 100 000
+        // characters took it 5 ms, a screen of them 1.7 s), and its columns show far less than
+        // this start; the cell keeps its whole text for the editor and the file.
+        const QStringView cell = cellOf(m_lines.at(index.row()), spalte);
+        if (cell.size() <= ShownCharacters)
+            return cell.toString();
+        const qsizetype cut = cell.at(ShownCharacters - 1).isHighSurrogate() ? ShownCharacters - 1 : ShownCharacters;
+        return QString(cell.left(cut).toString() + u'…');
+    }
     case Qt::EditRole:
         return text(index.row(), spalte);
     case Qt::BackgroundRole:

@@ -53,6 +53,8 @@ public:
     inline static const QString kOffen = QStringLiteral("offen");
     inline static const QString kNurTestmail = QStringLiteral("nur Testmail");
     inline static const QString kDueMark = QStringLiteral(">>");
+    // The grid shows at most this start of a cell, then "…".
+    static constexpr qsizetype ShownCharacters = 400;
 
     explicit ApplicationTable(QObject *parent = nullptr);
 

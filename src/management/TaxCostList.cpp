@@ -7,6 +7,9 @@
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <cmath>
 
 namespace kd {
@@ -81,6 +84,86 @@ void summaryLine(Pieces &p, const QString &label, qint64 cents)
     p.code(QStringLiteral("EUR"));
 }
 
+// The RTF head of every part.
+void documentHead(Pieces &p, const TaxCostList::Input &in)
+{
+    if (in.word) {
+        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+        p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
+    } else {
+        p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red196\\green196\\blue196;}\\ansi\\ansicpg1252\\deff0"
+                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
+        p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
+    }
+}
+
+// The head of the detail list; a part of several says which.
+void detailHead(Pieces &p, const TaxCostList::Input &in, const TextMeasurer &measurer, int part, int parts)
+{
+    letterhead(p, in, measurer);
+    if (in.word)
+        p.par();
+    p.par(4);
+    p.text(u"Finanzamt " + in.finanzamt);
+    p.par();
+    if (!in.steuernummer.isEmpty())
+        p.text(u"Steuernummer: " + in.steuernummer);
+    p.par();
+    if (in.word)
+        p.par(3);
+    p.par(3);
+    p.code(QStringLiteral("\\plain\\b\\f2\\fs22 "));
+    p.text(u"Bewerbungskosten Detailliste " + in.year
+           + (parts > 1 ? QStringLiteral(", Teil %1 von %2").arg(part + 1).arg(parts) : QString()));
+    p.par();
+    p.code(QString(29, u'='));
+    p.code(QStringLiteral("\\plain\\f2\\fs22\\qj "));
+    p.par(2);
+    if (in.word)
+        p.par(2);
+    p.par();
+}
+
+// The summary page, with every kind of cost in its lines and its sum.
+void summary(Pieces &p, const TaxCostList::Input &in, const TextMeasurer &measurer, const TaxCostList::Totals &totals)
+{
+    letterhead(p, in, measurer);
+    p.par(5);
+    p.text(u"Finanzamt " + in.finanzamt);
+    p.par();
+    if (!in.steuernummer.isEmpty())
+        p.text(u"Steuernummer: " + in.steuernummer);
+    p.par(7);
+    p.code(QStringLiteral("\\plain\\f2\\fs28\\b "));
+    p.par(5);
+    p.text(u"Zusammenfassung Bewerbungskosten " + in.year);
+    p.par();
+    p.code(QString(36, u'='));
+    p.par(4);
+    p.code(QStringLiteral("\\plain\\f2\\fs24\\ "));
+    p.code(QStringLiteral("\\pard\\tx2500\\tx3500 "));
+    summaryLine(p, QStringLiteral("Kopien:"), totals.kopien);
+    p.par();
+    summaryLine(p, QStringLiteral("Passbild:"), totals.passbild);
+    p.par();
+    summaryLine(p, QStringLiteral("Porto:"), totals.porto);
+    p.par();
+    summaryLine(p, QStringLiteral("Bewerbungsmappe:"), totals.mappe);
+    p.par();
+    if (totals.sonstige != 0) {
+        summaryLine(p, in.sonstigeBezeichnung.left(23) + u':', totals.sonstige);
+        p.par();
+    }
+    summaryLine(p, QStringLiteral("Fahrtkosten:"), totals.fahrt);
+    p.code(QStringLiteral("\\plain\\f2\\fs24\\b "));
+    p.par(2);
+    p.code(QString(58, u'*'));
+    p.par();
+    summaryLine(p, QStringLiteral("Summe Kosten: "), totals.sum());
+    p.par();
+    p.code(QString(58, u'*'));
+}
+
 } // namespace
 
 void TaxCostList::setRates(Input &input, const VerwaltungCfg &cfg)
@@ -120,9 +203,8 @@ qint64 TaxCostList::travelCents(const ApplicationTable::Cells &row, const QStrin
     return CostAmount::cents(cell(row, Spalte::SpalteFahrtkosten));
 }
 
-QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *totalsOut)
+QStringList TaxCostList::rtfParts(const Input &in, const TextMeasurer &measurer, Totals *totalsOut)
 {
-    Pieces p;
     const bool detail = !in.summaryOnly;
     const qint64 kopien = CostAmount::cents(in.kopien);
     const qint64 passbild = CostAmount::cents(in.passbild);
@@ -131,162 +213,132 @@ QString TaxCostList::rtf(const Input &in, const TextMeasurer &measurer, Totals *
     const qint64 sonstige = CostAmount::cents(in.sonstige);
     const QString sonstigeLabel = in.sonstigeBezeichnung.left(23) + u": ";
 
-    // 1. Head.
-    if (in.word) {
-        p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
-        p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
-    } else {
-        p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red196\\green196\\blue196;}\\ansi\\ansicpg1252\\deff0"
-                              "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
-        p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
-    }
-
-    // 3. Head of the detail list.
-    if (detail) {
-        letterhead(p, in, measurer);
-        if (in.word)
-            p.par();
-        p.par(4);
-        p.text(u"Finanzamt " + in.finanzamt);
-        p.par();
-        if (!in.steuernummer.isEmpty())
-            p.text(u"Steuernummer: " + in.steuernummer);
-        p.par();
-        if (in.word)
-            p.par(3);
-        p.par(3);
-        p.code(QStringLiteral("\\plain\\b\\f2\\fs22 "));
-        p.text(u"Bewerbungskosten Detailliste " + in.year);
-        p.par();
-        p.code(QString(29, u'='));
-        p.code(QStringLiteral("\\plain\\f2\\fs22\\qj "));
-        p.par(2);
-        if (in.word)
-            p.par(2);
-        p.par();
-    }
-
-    // 4. The entries of the year.
-    // Two entries a page: an entry is about twenty lines, so three do not fit on a sheet; and
-    // the empty line between two entries stands only between them, so that none runs over onto
-    // a page of its own before the page break.
-    Totals totals;
-    int onPage = 0;
+    QList<const ApplicationTable::Cells *> entries;
     for (const ApplicationTable::Cells &row : in.rows) {
-        if (!belongsToYear(row, in.year))
-            continue;
-        ++totals.entries;
-        if (onPage == 2) {
+        if (belongsToYear(row, in.year))
+            entries << &row;
+    }
+    const int parts = detail ? std::max(1, int((entries.size() + MaxEntriesPerFile - 1) / MaxEntriesPerFile)) : 1;
+
+    QStringList texts;
+    Totals totals;
+    for (int part = 0; part < parts; ++part) {
+        Pieces p;
+        documentHead(p, in);
+        if (detail)
+            detailHead(p, in, measurer, part, parts);
+
+        // The entries of the year.
+        // Two entries a page: an entry is about twenty lines, so three do not fit on a sheet; and
+        // the empty line between two entries stands only between them, so that none runs over
+        // onto a page of its own before the page break.
+        const qsizetype first = detail ? qsizetype(part) * MaxEntriesPerFile : 0;
+        const qsizetype end = detail ? std::min(entries.size(), first + MaxEntriesPerFile) : entries.size();
+        int onPage = 0;
+        for (qsizetype i = first; i < end; ++i) {
+            const ApplicationTable::Cells &row = *entries.at(i);
+            ++totals.entries;
+            if (onPage == 2) {
+                if (detail)
+                    p.code(QStringLiteral("\\page "));
+                onPage = 0;
+            }
+            const qint64 travel = travelCents(row, in.kilometerpauschale);
+            const qint64 sum = kopien + passbild + porto + mappe + sonstige + travel;
+            if (detail) {
+                if (onPage > 0)
+                    p.par();
+                p.par();
+                p.code(QStringLiteral("\\plain\\b\\ "));
+                p.text(QStringLiteral("Bewerbung bei:"));
+                p.par();
+                p.text(cell(row, Spalte::SpalteArbeitgeber));
+                p.par();
+                p.text(cell(row, Spalte::SpalteStrasse));
+                p.par();
+                p.text(cell(row, Spalte::SpaltePLZ));
+                p.code(QStringLiteral(" "));
+                p.text(cell(row, Spalte::SpalteOrt));
+                p.par();
+                p.text(u"Datum der Bewerbung: " + cell(row, Spalte::SpalteBeworbenAm));
+                p.code(QStringLiteral("\\plain\\ "));
+                p.par();
+                p.code(QString(67, u'-'));
+                p.par();
+                p.text(QStringLiteral("Kosten: "));
+                p.par();
+                p.code(QString(9, u'-'));
+                p.code(QStringLiteral("\\pard\\tx2500\\tx3500 "));
+                p.par();
+                costLine(p, QStringLiteral("- Kopien: "), kopien);
+                p.par();
+                costLine(p, QStringLiteral("- Passbild: "), passbild);
+                p.par();
+                costLine(p, QStringLiteral("- Porto: "), porto);
+                p.par();
+                costLine(p, QStringLiteral("- Bewerbungsmappe: "), mappe);
+                if (sonstige != 0) {
+                    p.par();
+                    costLine(p, u"- " + sonstigeLabel, sonstige);
+                }
+                p.par();
+                costLine(p, QStringLiteral("- Fahrtkosten: "), travel);
+                p.par();
+                p.code(QString(67, u'-'));
+                p.par();
+                p.code(QStringLiteral("\\plain\\b\\ "));
+                costLine(p, QStringLiteral("Summe Kosten: "), sum);
+                p.par();
+                p.code(QStringLiteral("\\plain\\ "));
+                p.code(QString(40, u'='));
+                p.par();
+            }
+            ++onPage;
+            totals.kopien += kopien;
+            totals.passbild += passbild;
+            totals.porto += porto;
+            totals.mappe += mappe;
+            totals.sonstige += sonstige;
+            totals.fahrt += travel;
+        }
+        if (part + 1 == parts) {
             if (detail)
                 p.code(QStringLiteral("\\page "));
-            onPage = 0;
+            summary(p, in, measurer, totals);
         }
-        const qint64 travel = travelCents(row, in.kilometerpauschale);
-        const qint64 sum = kopien + passbild + porto + mappe + sonstige + travel;
-        if (detail) {
-            if (onPage > 0)
-                p.par();
-            p.par();
-            p.code(QStringLiteral("\\plain\\b\\ "));
-            p.text(QStringLiteral("Bewerbung bei:"));
-            p.par();
-            p.text(cell(row, Spalte::SpalteArbeitgeber));
-            p.par();
-            p.text(cell(row, Spalte::SpalteStrasse));
-            p.par();
-            p.text(cell(row, Spalte::SpaltePLZ));
-            p.code(QStringLiteral(" "));
-            p.text(cell(row, Spalte::SpalteOrt));
-            p.par();
-            p.text(u"Datum der Bewerbung: " + cell(row, Spalte::SpalteBeworbenAm));
-            p.code(QStringLiteral("\\plain\\ "));
-            p.par();
-            p.code(QString(67, u'-'));
-            p.par();
-            p.text(QStringLiteral("Kosten: "));
-            p.par();
-            p.code(QString(9, u'-'));
-            p.code(QStringLiteral("\\pard\\tx2500\\tx3500 "));
-            p.par();
-            costLine(p, QStringLiteral("- Kopien: "), kopien);
-            p.par();
-            costLine(p, QStringLiteral("- Passbild: "), passbild);
-            p.par();
-            costLine(p, QStringLiteral("- Porto: "), porto);
-            p.par();
-            costLine(p, QStringLiteral("- Bewerbungsmappe: "), mappe);
-            if (sonstige != 0) {
-                p.par();
-                costLine(p, u"- " + sonstigeLabel, sonstige);
-            }
-            p.par();
-            costLine(p, QStringLiteral("- Fahrtkosten: "), travel);
-            p.par();
-            p.code(QString(67, u'-'));
-            p.par();
-            p.code(QStringLiteral("\\plain\\b\\ "));
-            costLine(p, QStringLiteral("Summe Kosten: "), sum);
-            p.par();
-            p.code(QStringLiteral("\\plain\\ "));
-            p.code(QString(40, u'='));
-            p.par();
-        }
-        ++onPage;
-        totals.kopien += kopien;
-        totals.passbild += passbild;
-        totals.porto += porto;
-        totals.mappe += mappe;
-        totals.sonstige += sonstige;
-        totals.fahrt += travel;
+        p.code(QStringLiteral("}"));
+        texts << p.result();
     }
-    if (detail)
-        p.code(QStringLiteral("\\page "));
-
-    // 6. The summary, with every kind of cost in its lines and its sum.
-    letterhead(p, in, measurer);
-    p.par(5);
-    p.text(u"Finanzamt " + in.finanzamt);
-    p.par();
-    if (!in.steuernummer.isEmpty())
-        p.text(u"Steuernummer: " + in.steuernummer);
-    p.par(7);
-    p.code(QStringLiteral("\\plain\\f2\\fs28\\b "));
-    p.par(5);
-    p.text(u"Zusammenfassung Bewerbungskosten " + in.year);
-    p.par();
-    p.code(QString(36, u'='));
-    p.par(4);
-    p.code(QStringLiteral("\\plain\\f2\\fs24\\ "));
-    p.code(QStringLiteral("\\pard\\tx2500\\tx3500 "));
-    summaryLine(p, QStringLiteral("Kopien:"), totals.kopien);
-    p.par();
-    summaryLine(p, QStringLiteral("Passbild:"), totals.passbild);
-    p.par();
-    summaryLine(p, QStringLiteral("Porto:"), totals.porto);
-    p.par();
-    summaryLine(p, QStringLiteral("Bewerbungsmappe:"), totals.mappe);
-    p.par();
-    if (totals.sonstige != 0) {
-        summaryLine(p, in.sonstigeBezeichnung.left(23) + u':', totals.sonstige);
-        p.par();
-    }
-    summaryLine(p, QStringLiteral("Fahrtkosten:"), totals.fahrt);
-    p.code(QStringLiteral("\\plain\\f2\\fs24\\b "));
-    p.par(2);
-    p.code(QString(58, u'*'));
-    p.par();
-    summaryLine(p, QStringLiteral("Summe Kosten: "), totals.sum());
-    p.par();
-    p.code(QString(58, u'*'));
-    p.code(QStringLiteral("}"));
     if (totalsOut)
         *totalsOut = totals;
-    return p.result();
+    return texts;
 }
 
-FileWritten TaxCostList::write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals)
+QString TaxCostList::partPath(const QString &path, int part)
 {
-    return AtomicFile::write(path, rtfBytes(rtf(input, measurer, totals)));
+    if (part <= 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype at = dot > slash ? dot : path.size();
+    return path.left(at) + u"_Teil" + QString::number(part) + path.mid(at);
+}
+
+Expected<QStringList, WriteError> TaxCostList::write(const QString &path, const Input &input, const TextMeasurer &measurer,
+                                                     Totals *totals)
+{
+    const QStringList texts = rtfParts(input, measurer, totals);
+    QStringList written;
+    for (const QString &text : texts) {
+        const QString part = partPath(path, int(written.size()) + 1);
+        if (const FileWritten done = AtomicFile::write(part, rtfBytes(text)); !done)
+            return Unexpected<WriteError>{done.error()};
+        written << part;
+    }
+    // The parts of an earlier, longer list would be taken for parts of this one.
+    for (int part = int(written.size()) + 1; QFile::exists(partPath(path, part)); ++part)
+        QFile::remove(partPath(path, part));
+    return written;
 }
 
 } // namespace kd

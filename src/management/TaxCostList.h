@@ -49,10 +49,22 @@ int rowLackingTravel(const QList<ApplicationTable::Cells> &rows);
 // The travel cost of a row in cents: kilometres times the rate, else the travel cost.
 qint64 travelCents(const ApplicationTable::Cells &row, const QString &kilometerpauschale);
 
-// The list as RTF; user text escaped, every amount with two decimals after a comma.
-QString rtf(const Input &input, const TextMeasurer &measurer, Totals *totals = nullptr);
-// Writes it as a whole (ASCII, its other characters escaped).
-[[nodiscard]] FileWritten write(const QString &path, const Input &input, const TextMeasurer &measurer, Totals *totals);
+// The entries of the detail list in one file. An entry costs the RTF reader about as much as
+// fifty short paragraphs, so that a list of some 1 500 entries was one the program could not
+// show: a longer list goes on in further files, its parts.
+inline constexpr int MaxEntriesPerFile = 500;
+
+// The list as RTF, its parts in order: the detail list in parts of at most MaxEntriesPerFile
+// entries, each with its head, and the summary of the whole year at the end of the last (the
+// summary alone is one text). User text escaped, every amount with two decimals after a comma.
+QStringList rtfParts(const Input &input, const TextMeasurer &measurer, Totals *totals = nullptr);
+// Where part `part` (from 1) of the list at `path` goes: the first at `path`, the others beside
+// it with "_Teil2", "_Teil3", ... before the extension.
+QString partPath(const QString &path, int part);
+// Writes the parts, each as a whole (ASCII, its other characters escaped), removes the further
+// parts an earlier, longer list left, and returns the files written.
+[[nodiscard]] Expected<QStringList, WriteError> write(const QString &path, const Input &input,
+                                                      const TextMeasurer &measurer, Totals *totals);
 
 } // namespace TaxCostList
 

@@ -1,5 +1,6 @@
 #include "output/TextFiles.h"
 
+#include "richtext/RichDocument.h"
 #include "session/AppContext.h"
 
 #include <QFileInfo>
@@ -40,7 +41,8 @@ std::optional<QByteArray> oldFormatConverted(const QByteArray &rtf)
 namespace {
 
 // The entries of the text's colour table in the entry form "\redR\greenG\blueB ;", whatever
-// spacing the writer used; an empty entry (the auto colour) stays empty.
+// spacing the writer used; an empty entry (the auto colour) stays empty. Only those the reader
+// keeps: a table of a million entries is not looked through.
 QStringList colourEntries(const QByteArray &rtf)
 {
     QStringList entries;
@@ -49,8 +51,12 @@ QStringList colourEntries(const QByteArray &rtf)
     if (end < 0)
         return entries;
     static const QRegularExpression component(QStringLiteral("\\\\(red|green|blue)(\\d+)"));
-    const QString table = QString::fromLatin1(rtf.mid(start + 10, end - start - 10));
-    for (const QString &entry : table.split(u';')) {
+    for (qsizetype at = start + 10; at <= end && entries.size() < RichDocument::MaxColors;) {
+        qsizetype semicolon = rtf.indexOf(';', at);
+        if (semicolon < 0 || semicolon > end)
+            semicolon = end;
+        const QString entry = QString::fromLatin1(rtf.mid(at, semicolon - at));
+        at = semicolon + 1;
         int rgb[3] = {-1, -1, -1};
         for (QRegularExpressionMatchIterator it = component.globalMatch(entry); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();

@@ -104,11 +104,19 @@ QList<FolderProblem> FolderSetup::prepareProgramDataFolder(const QString &folder
 
 bool FolderSetup::holdsSettings(const QString &folder)
 {
+    // What cannot be looked into may hold the settings: a folder that cannot be searched, one
+    // whose way cannot be, or a file where the folder belongs. Taking the next candidate would
+    // put the user's settings, users and autosaves out of sight.
+    struct stat st;
+    if (::stat(QFile::encodeName(QDir::cleanPath(folder)).constData(), &st) != 0)
+        return errno != ENOENT && errno != ENOTDIR;
+    if (!S_ISDIR(st.st_mode))
+        return true;
     Paths::Roots roots;
     roots.programData = folder;
     const Paths paths(roots);
     for (const QString &file : {paths.vantorCfg(), paths.userCfg(), paths.mainCfg()}) {
-        if (QFileInfo(file).isFile())
+        if (::stat(QFile::encodeName(file).constData(), &st) == 0 ? S_ISREG(st.st_mode) : errno == EACCES)
             return true;
     }
     return false;

@@ -67,7 +67,8 @@ public:
     // all three are folders owned by this user and writable).
     [[nodiscard]] static QList<FolderProblem> prepareProgramDataFolder(const QString &folder);
 
-    // Whether the candidate holds the settings of an earlier run.
+    // Whether the candidate holds the settings of an earlier run, or may: one that cannot be
+    // looked into (a folder that cannot be searched, a file in its place) counts as holding them.
     [[nodiscard]] static bool holdsSettings(const QString &folder);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "record/Cp1252Codec.h"
 
+#include <algorithm>
+
 namespace kd::RtfCharacters {
 
 namespace {
@@ -39,13 +41,20 @@ bool isDigit(char c)
 
 QString decode(QByteArrayView content)
 {
+    return decode(content, 0, content.size(), nullptr);
+}
+
+QString decode(QByteArrayView content, qsizetype from, qsizetype size, qsizetype *stopped)
+{
     QByteArray bytes; // read in the code page at once
-    bytes.reserve(content.size());
+    bytes.reserve(std::min(size, content.size() - from) + 16);
     QString text;
-    text.reserve(content.size());
+    text.reserve(bytes.capacity());
     const qsizetype n = content.size();
-    qsizetype i = 0;
-    while (i < n) {
+    const qsizetype limit = from + size;
+    qsizetype i = from;
+    // Each step reads a character or an escape whole, with its fallback.
+    while (i < n && i < limit) {
         const char c = content[i];
         int byte = 0;
         if (c == '\\' && i + 1 < n && content[i + 1] == '\\') {
@@ -74,6 +83,8 @@ QString decode(QByteArrayView content)
         }
     }
     text += Cp1252Codec::decode(bytes);
+    if (stopped)
+        *stopped = i;
     return text;
 }
 

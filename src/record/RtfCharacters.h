@@ -12,6 +12,9 @@ namespace kd {
 namespace RtfCharacters {
 
 QString decode(QByteArrayView content);
+// A piece of it: from `from` on, up to `from + size` or the first place behind it where no
+// escape is cut; `*stopped` tells where the piece ends, where the next starts.
+QString decode(QByteArrayView content, qsizetype from, qsizetype size, qsizetype *stopped);
 
 } // namespace RtfCharacters
 

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kd {
 
 const QList<TextKindMarkers::Marker> &TextKindMarkers::markers()
@@ -48,14 +50,31 @@ const QList<TextKindMarkers::Marker> &TextKindMarkers::markers()
 int TextKindMarkers::recognise(QByteArrayView content)
 {
     // The phrases are looked for in the file's text with its escaped characters read back, as
-    // the file holds them in any other respect.
-    const QString text = RtfCharacters::decode(content);
-    const QStringView head = QStringView(text).left(50);
+    // the file holds them in any other respect. The text is read back a piece at a time, each
+    // searched together with the end of the one before, so that a large file is never held a
+    // second time as a whole (a colour table of 28 MB took 417 MB).
+    constexpr qsizetype PieceBytes = 1 << 20;
+    const QList<Marker> &list = markers();
+    qsizetype longest = 0;
+    for (const Marker &marker : list)
+        longest = std::max(longest, marker.phrase.size());
+    QList<bool> found(list.size(), false);
+    QString text;
+    for (qsizetype at = 0; at < content.size();) {
+        const bool first = at == 0;
+        text = text.right(longest - 1) + RtfCharacters::decode(content, at, PieceBytes, &at);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const Marker &marker = list.at(i);
+            if (marker.headOnly && !first)
+                continue;
+            const QStringView where = marker.headOnly ? QStringView(text).left(50) : QStringView(text);
+            found[i] = found[i] || where.contains(marker.phrase, Qt::CaseSensitive);
+        }
+    }
     int kind = 0;
-    for (const Marker &marker : markers()) {
-        const QStringView where = marker.headOnly ? head : QStringView(text);
-        if (where.contains(marker.phrase, Qt::CaseSensitive))
-            kind = marker.kind;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (found.at(i))
+            kind = list.at(i).kind;
     }
     return kind;
 }

@@ -122,6 +122,8 @@ public:
     // The largest RTF file the program reads: far above any application document, photos
     // included, and small enough to read without a noticeable wait.
     static constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
+    // The entries of a colour table that a text keeps; those beyond are never shown.
+    static constexpr int MaxColors = 4096;
     static constexpr double TwipsPerUnit = 15.0;
     static double toUnits(double twips) { return twips / TwipsPerUnit; }
     static int toTwips(double units) { return qRound(units * TwipsPerUnit); }

@@ -4,6 +4,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace kd::rtf {
 
 namespace {
@@ -21,16 +23,23 @@ bool breaksLine(QChar c)
 
 bool Budget::run(QString &text, ParagraphTally &tally)
 {
-    double cost = (tally.runs++ > 0 ? RunCost : 0) + double(text.size()) / CharactersPerCost;
+    if (tally.runs++ > 0) {
+        ++m_runs;
+        spend(Kind::Runs, RunCost);
+    }
+    double characters = double(text.size()) / CharactersPerCost;
+    double tabs = 0;
     qint64 wordSquares = 0;
     for (QChar &c : text) {
         if (c == u'\t') {
-            if (++tally.tabs > MaxParagraphTabs)
+            if (++tally.tabs > MaxParagraphTabs) {
                 c = u' ';
-            else
-                cost += double(1 + tally.tabs / TabsPerCost);
+            } else {
+                ++m_tabs;
+                tabs += double(1 + tally.tabs / TabsPerCost);
+            }
         } else if (c == QChar::LineSeparator) {
-            cost += 1;
+            characters += 1;
         }
         if (breaksLine(c)) {
             tally.word = 0;
@@ -40,38 +49,69 @@ bool Budget::run(QString &text, ParagraphTally &tally)
             m_longestWord = std::max(m_longestWord, tally.word);
         }
     }
-    const double words = double(wordSquares) / WordSquaresPerCost;
-    m_wordCost += words;
-    return spend(cost + words);
+    spend(Kind::Tabs, tabs);
+    spend(Kind::Words, double(wordSquares) / WordSquaresPerCost);
+    return spend(Kind::Text, characters);
 }
 
 bool Budget::picture(qint64 pixels)
 {
     ++m_pictures;
-    const double cost = PictureCost + double(pixels) / PixelsPerCost;
-    m_pictureCost += cost;
-    return spend(cost);
+    return spend(Kind::Pictures, PictureCost + double(pixels) / PixelsPerCost);
+}
+
+bool Budget::font(const FontFace &face)
+{
+    const qsizetype at = m_recentFonts.indexOf(face);
+    if (at == 0)
+        return m_cost <= MaxCost;
+    if (at > 0) {
+        m_recentFonts.move(at, 0);
+        return m_cost <= MaxCost;
+    }
+    if (m_recentFonts.size() == RecentFonts)
+        m_recentFonts.removeLast();
+    m_recentFonts.prepend(face);
+    ++m_fontsBuilt;
+    return spend(Kind::Fonts, FontCost);
 }
 
 QString Budget::refusal() const
 {
+    const auto most = std::max_element(m_costs.begin(), m_costs.end());
     const QString start = QStringLiteral("Der Text ist zu umfangreich, um ohne lange Wartezeit dargestellt zu werden: ");
-    if (m_wordCost * 2 > m_cost)
+    switch (Kind(most - m_costs.begin())) {
+    case Kind::Words:
         return start
-              + QStringLiteral("Er enthält ein Wort von %1 oder mehr Zeichen ohne Leerzeichen, das sich nur sehr "
-                              "langsam auf Zeilen verteilen lässt.")
-                   .arg(m_longestWord / 100 * 100);
-    if (m_pictureCost * 2 > m_cost)
+               + QStringLiteral("Er enthält ein Wort von %1 oder mehr Zeichen ohne Leerzeichen, das sich nur sehr "
+                                "langsam auf Zeilen verteilen lässt.")
+                     .arg(m_longestWord / 100 * 100);
+    case Kind::Pictures:
         return start + QStringLiteral("Er enthält zu viele Bilder (%1 bis hierher).").arg(m_pictures);
+    case Kind::Runs:
+        return start + QStringLiteral("Er wechselt zu oft die Schrift oder ihre Auszeichnung (%1-mal bis hierher).").arg(m_runs);
+    case Kind::Tabs:
+        return start + QStringLiteral("Er enthält zu viele Tabulatoren (%1 bis hierher).").arg(m_tabs);
+    case Kind::Cells:
+        return start + QStringLiteral("Er enthält zu viele Tabellenzellen (%1 bis hierher).").arg(m_cells);
+    case Kind::Fonts:
+        return start
+               + QStringLiteral("Er wechselt zu oft zwischen zu vielen verschiedenen Schriftarten und Schriftgrößen "
+                                "(%1-mal bis hierher).")
+                     .arg(m_fontsBuilt);
+    case Kind::Lists:
+        return start + QStringLiteral("Er enthält zu viele Absätze in Aufzählungen (%1 bis hierher).").arg(m_listParagraphs);
+    case Kind::Text:
+    case Kind::Count:
+        break;
+    }
     return start
-         + QStringLiteral("Er entspricht mehr als etwa %1 Seiten gewöhnlichen Textes (Tabellenzellen, Tabulatoren, "
-                          "Formatwechsel und Bilder zählen mehrfach).")
-               .arg(MaxCost / 50);
+           + QStringLiteral("Er entspricht mehr als etwa %1 Seiten gewöhnlichen Textes.").arg(MaxCost / 50);
 }
 
 void Parser::charge(bool withinBudget)
 {
-    if (withinBudget || m_refusal)
+    if (withinBudget || m_refusal || (m_counting && !m_estimating))
         return;
     m_refusal = RichTextError::refused(RichTextError::Code::Refused, m_budget.refusal());
     m_tokens.stop();

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "richtext/RichDocument.h"
+
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <array>
 
 // What the reader allows a text: how deep its groups, how many fonts, colours, tables, cells and
 // tabs, and what it may cost to read and lay out in all (Budget).
@@ -9,7 +14,7 @@ namespace kd::rtf {
 
 constexpr int MaxDepth = 1000;      // deeper groups are read as if flat
 constexpr int MaxFontNumber = 4095;
-constexpr int MaxColors = 4096;
+constexpr int MaxColors = RichDocument::MaxColors;
 constexpr int MaxTableColumns = 64;
 constexpr int MaxTableRows = 2000;
 // Every table and every cell costs the editor far more than a paragraph of the same bytes: the
@@ -20,6 +25,9 @@ constexpr qint64 MaxCells = 6000;
 // time with the square of their number (20 000 tabs, 120 KB, took 100 s): the tabs beyond
 // these stand as spaces.
 constexpr int MaxParagraphTabs = 256;
+// A list holds at most these paragraphs and goes on in a new one, whose numbers start again
+// (Parser::endParagraph); a paragraph of a list costs time with the list's length.
+constexpr int MaxListParagraphs = 300;
 // What a text may cost to read and lay out, in the time of one short paragraph (about 50 us): a
 // paragraph, a line break or a drawn line costs one, a table cell three, 80 characters one, a
 // paragraph's n-th tab 1 + n / TabsPerCost (tabs cost with the square of their number in a
@@ -27,6 +35,11 @@ constexpr int MaxParagraphTabs = 256;
 // more for every PixelsPerCost pixels its file decodes to, and a word of n characters without a
 // place to break n * n / WordSquaresPerCost: Qt looks for a break in the rest of such a word at
 // every line it fills, so its time grows with the square of its length, most in a narrow column.
+// A run in a font (a family in a size, weight, slant and position) that is not among the
+// RecentFonts used last costs FontCost: the layout keeps the fonts of some 120 recent ones and
+// builds the font anew for every run beyond, 0.3 to 0.36 ms each (1 999 point sizes in 20 runs
+// each took 9.6 s, 160 sizes 1.1 s, 100 sizes 20 ms), so that the most of them the budget
+// allows take about a second. A paragraph of a list costs ListParagraphCost more than another.
 // Measured in a Release build (CPU time of the import and its layout) on the developers' 8-core
 // machines while other builds kept them busy (load 40): 20 000 short paragraphs 0.7 s, 6 500 rows
 // of a two-column table 0.8 s, a 64-column grid of 100 rows 0.6 s, 40 000 bare cells (tabs)
@@ -36,8 +49,13 @@ constexpr int MaxParagraphTabs = 256;
 // 60 ns a pixel, a word of 10 000 characters in a narrow column 0.4 to 2.1 s and of 20 000
 // 2.7 s. A text beyond the budget is refused with the reason before its layout starts, so that
 // any mix of them reads and lays out in about two seconds there at most (a letter or CV of ten
-// pages costs some hundreds).
+// pages costs some hundreds). A first pass that builds no document (Parser::setEstimating)
+// refuses most such texts within a small part of that time: it charges what the document
+// would, or less where only the document can tell (the pixels of pictures, the cells of tables).
 constexpr qint64 MaxCost = 40000;
+// The first pass costs a tenth of a read: a shorter text, whose document is built up to the
+// budget within a fraction of a second, is read at once.
+constexpr qsizetype EstimatedFromBytes = 128 * 1024;
 constexpr qint64 CellCost = 3;
 constexpr qint64 CharactersPerCost = 80;
 constexpr qint64 TabsPerCost = 16;
@@ -45,6 +63,9 @@ constexpr double RunCost = 0.125;
 constexpr double PictureCost = 2;
 constexpr qint64 PixelsPerCost = 1500;
 constexpr qint64 WordSquaresPerCost = 3000;
+constexpr double FontCost = 14;
+constexpr int RecentFonts = 64;
+constexpr double ListParagraphCost = 1;
 
 // The running counts of one paragraph (table cells are paragraphs of their own), kept while text
 // goes into it: its tabs and the characters since its last place to break a line.
@@ -56,32 +77,72 @@ struct ParagraphTally
     qint64 word = 0;
 };
 
+// A font as the layout loads it: a family in a size (half points), weight, slant and position.
+struct FontFace
+{
+    QString family;
+    int size = 0;
+    bool bold = false;
+    bool italic = false;
+    int valign = 0;
+
+    friend bool operator==(const FontFace &, const FontFace &) = default;
+};
+
 // The account of what a text costs: each charge tells whether the text is still within MaxCost.
 class Budget
 {
 public:
-    bool paragraph() { return spend(1); }
-    bool cells(qint64 count) { return spend(double(count * CellCost)); }
+    bool paragraph() { return spend(Kind::Text, 1); }
+    // A paragraph of a list, in place of paragraph().
+    bool listParagraph()
+    {
+        ++m_listParagraphs;
+        return spend(Kind::Lists, 1 + ListParagraphCost);
+    }
+    bool cells(qint64 count)
+    {
+        m_cells += count;
+        return spend(Kind::Cells, double(count * CellCost));
+    }
+    // Cells whose tables are not built: each costs the document at least one, as a cell or,
+    // beyond the caps of tables, as a tab.
+    bool cellsAtLeast(qint64 count)
+    {
+        m_cells += count;
+        return spend(Kind::Cells, double(count));
+    }
     // A run of text that goes into the paragraph `tally` counts: its tabs beyond
     // MaxParagraphTabs become spaces.
     bool run(QString &text, ParagraphTally &tally);
     // A picture decoded, or tried, with the pixels its file claims.
     bool picture(qint64 pixels);
+    // A run's font: one not among the RecentFonts used last costs FontCost.
+    bool font(const FontFace &face);
     // Why a text beyond the budget is refused, in the words of the cost that took most of it.
     QString refusal() const;
 
 private:
-    bool spend(double cost)
+    // What the costs are spent on, each named by the refusal when it took most.
+    enum class Kind { Text, Words, Runs, Tabs, Cells, Pictures, Fonts, Lists, Count };
+
+    bool spend(Kind kind, double cost)
     {
+        m_costs[size_t(kind)] += cost;
         m_cost += cost;
         return m_cost <= MaxCost;
     }
 
     double m_cost = 0;
-    double m_wordCost = 0;    // of it, for long words
-    double m_pictureCost = 0; // for pictures
+    std::array<double, size_t(Kind::Count)> m_costs{};
     qint64 m_longestWord = 0;
     qint64 m_pictures = 0;
+    qint64 m_runs = 0;
+    qint64 m_tabs = 0;
+    qint64 m_cells = 0;
+    qint64 m_listParagraphs = 0;
+    qint64 m_fontsBuilt = 0;
+    QList<FontFace> m_recentFonts; // the last used first
 };
 
 } // namespace kd::rtf

@@ -84,17 +84,21 @@ QColor Parser::color(int index) const
     return m_colorTable.at(index);
 }
 
+QString Parser::fontFamily(const CharState &c) const
+{
+    const int fontIndex = c.font >= 0 ? c.font : m_deff;
+    const QStringList &fonts = m_fontTable.fonts;
+    if (fontIndex < fonts.size() && !fonts.at(fontIndex).isEmpty())
+        return fonts.at(fontIndex);
+    return m_deff < fonts.size() && !fonts.at(m_deff).isEmpty() ? fonts.at(m_deff) : QStringLiteral("Arial");
+}
+
 QTextCharFormat Parser::charFormat(Sink &s, const CharState &c)
 {
     if (s.cacheValid && s.cachedState == c)
         return s.cachedFormat;
     QTextCharFormat f;
-    const int fontIndex = c.font >= 0 ? c.font : m_deff;
-    const QStringList &fonts = m_fontTable.fonts;
-    QString family = fontIndex < fonts.size() ? fonts.at(fontIndex) : QString();
-    if (family.isEmpty())
-        family = m_deff < fonts.size() && !fonts.at(m_deff).isEmpty() ? fonts.at(m_deff) : QStringLiteral("Arial");
-    f.setFontFamilies(QStringList{family});
+    f.setFontFamilies(QStringList{fontFamily(c)});
     f.setFontPointSize(c.fontSize / 2.0);
     if (c.bold)
         f.setFontWeight(QFont::Bold);

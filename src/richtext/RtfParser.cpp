@@ -72,6 +72,8 @@ void Parser::flush(Sink &s)
     if (s.pending.isEmpty())
         return;
     if (m_counting) {
+        if (m_estimating)
+            chargeRun(s);
         if (&s == &m_body)
             m_count += s.pending.size() - s.pending.count(u"\r\n"); // one block break, as insertText() makes it
         s.pending.clear();
@@ -82,7 +84,7 @@ void Parser::flush(Sink &s)
     const int block = s.cursor.block().position();
     if (block != s.tally.block)
         s.tally = ParagraphTally{block};
-    charge(m_budget.run(s.pending, s.tally));
+    chargeRun(s);
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
     s.used = true;
@@ -158,6 +160,10 @@ void Parser::endParagraph(bool pageBreakAfter)
     if (m_counting) {
         if (&s == &m_body)
             ++m_count; // the paragraph separator
+        if (m_estimating) {
+            s.tally = ParagraphTally{};
+            charge(g.para.listKind != 0 ? m_budget.listParagraph() : m_budget.paragraph());
+        }
         s.used = true;
         s.finalized = false;
         s.afterPar = true;
@@ -173,7 +179,11 @@ void Parser::endParagraph(bool pageBreakAfter)
         s.cursor.setBlockCharFormat(charFormat(s, g.chr)); // an empty line keeps its height
     const int blockNumber = s.cursor.block().blockNumber();
     if (g.para.listKind != 0) {
-        if (s.list && s.listKind == g.para.listKind && s.listBlock == blockNumber - 1) {
+        // Qt marks every paragraph of a list anew as one is added, and finds a paragraph's number
+        // by its place in the list when it lays it out: a list of n paragraphs costs time with
+        // the square of n (10 000 took 3.6 s), so a long list goes on in a new one.
+        if (s.list && s.listKind == g.para.listKind && s.listBlock == blockNumber - 1
+            && s.list->count() < MaxListParagraphs) {
             s.list->add(s.cursor.block());
         } else {
             QTextListFormat lf;
@@ -185,13 +195,20 @@ void Parser::endParagraph(bool pageBreakAfter)
         s.listBlock = blockNumber;
     }
     s.cursor.insertBlock(QTextBlockFormat(), charFormat(s, g.chr));
-    charge(m_budget.paragraph());
+    charge(g.para.listKind != 0 ? m_budget.listParagraph() : m_budget.paragraph());
     s.used = true;
     s.finalized = false;
     s.afterPar = true;
     if (pageBreakAfter)
         s.breakPending = true;
     paragraphEnded(s);
+}
+
+void Parser::chargeRun(Sink &s)
+{
+    const CharState &c = s.pendingState;
+    charge(m_budget.run(s.pending, s.tally));
+    charge(m_budget.font(FontFace{fontFamily(c), c.fontSize, c.bold, c.italic, c.valign}));
 }
 
 // A body paragraph ended: a stop of the trail being recorded, or where a read of changes stops.

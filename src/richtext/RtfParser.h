@@ -71,6 +71,10 @@ public:
     }
 
     void run();
+    // A count that charges the budget as the document's read would, or less where only the
+    // document can tell (the pixels of pictures, the cells of tables), and stops at the refusal:
+    // the first pass that refuses a text beyond the budget before any of it is built.
+    void setEstimating() { m_estimating = m_counting; }
     void setKeepLastParagraph(bool keep) { m_keepLastParagraph = keep; }
     int defaultFont() const { return m_deff; }
 
@@ -120,9 +124,15 @@ private:
     // Body-side helpers.
     void flush(Sink &s) override;
     QTextCharFormat charFormat(Sink &s, const CharState &c);
+    QString fontFamily(const CharState &c) const;
+    // The sink's pending run of text: what it costs the budget, its font included.
+    void chargeRun(Sink &s);
     QTextBlockFormat blockFormat(const ParaState &p) const override;
     void endParagraph(bool pageBreakAfter) override;
-    void chargeCells(qint64 count) override { charge(m_budget.cells(count)); }
+    void chargeCells(qint64 count) override
+    {
+        charge(m_counting ? m_budget.cellsAtLeast(count) : m_budget.cells(count));
+    }
     void tableCounted(const Sink &s) override { m_uncountable = m_uncountable || &s == &m_body; }
     void finishSink(Sink &s, const Group &g);
     void dropLastParagraph(Sink &s);
@@ -136,6 +146,7 @@ private:
     Tokenizer m_tokens;
     RichDocument *m_doc = nullptr;
     bool m_counting = false;
+    bool m_estimating = false;
     TableBuilder m_tables;
     bool m_uncountable = false;
     qsizetype m_count = 0;

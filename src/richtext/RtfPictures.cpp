@@ -83,8 +83,9 @@ void Parser::insertPicture()
     m_tables.prepare(s, g.para.intbl);
     flush(s);
     if (m_counting) {
-        // Whether it shows depends on whether its bytes decode.
+        // Whether it shows depends on whether its bytes decode; so do its pixels' cost.
         m_uncountable = m_uncountable || &s == &m_body;
+        charge(m_budget.picture(0));
         return;
     }
     QImage image;

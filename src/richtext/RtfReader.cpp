@@ -16,6 +16,15 @@ RichTextDone RtfReader::read(QByteArrayView rtf, RichDocument &document, bool ke
     if (!text)
         return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotRtf)};
     document.clear();
+    if (text->size() > rtf::EstimatedFromBytes) {
+        // A text beyond the budget is refused before any of it is built: building it up to the
+        // budget took up to a second and some hundred MB.
+        Parser estimate(*text);
+        estimate.setEstimating();
+        estimate.run();
+        if (estimate.refusal())
+            return Unexpected<RichTextError>{*estimate.refusal()};
+    }
     Parser parser(*text, document);
     parser.setKeepLastParagraph(keepLastParagraph);
     auto recorded = trail ? std::make_shared<Trail>() : nullptr;

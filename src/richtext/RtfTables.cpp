@@ -123,9 +123,18 @@ void TableBuilder::endCell(Group &g)
         }
         return;
     }
-    if (!m_counting)
+    if (m_counting) {
+        s.tally = ParagraphTally{}; // the next cell is a paragraph of its own
+        m_host.chargeCells(1);
+    } else {
         s.cursor.setBlockFormat(m_host.blockFormat(g.para));
-    ++s.col;
+    }
+    // A row holds at most MaxTableColumns cells: those after them begin the next row, as they
+    // do behind a full table, instead of piling their text into the last cell as one word.
+    if (++s.col >= MaxTableColumns) {
+        ++s.row;
+        s.col = 0;
+    }
     s.positioned = false;
 }
 
@@ -138,6 +147,8 @@ void TableBuilder::endRow(Group &g)
         m_host.endParagraph(false);
         return;
     }
+    if (m_counting)
+        s.col = 0;
     if (!s.table || g.dest != Dest::Body)
         return;
     m_host.flush(s);

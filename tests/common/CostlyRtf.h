@@ -30,6 +30,75 @@ inline QByteArray wideGridRow()
     return row + "\\row\r\n";
 }
 
+// Runs of `fonts` fonts (each in the font table) in `sizes` point sizes each, from 1 pt up in
+// steps of half a point: every pair of font and size in `rounds` runs, the rounds one after the
+// other, so that each run changes the format.
+inline QByteArray fontsAndSizes(int fonts, int sizes, int rounds)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (int f = 0; f < fonts; ++f)
+        rtf += "{\\f" + QByteArray::number(f) + " Schrift " + QByteArray::number(f) + ";}";
+    rtf += "}\r\n";
+    for (int round = 0; round < rounds; ++round) {
+        for (int f = 0; f < fonts; ++f) {
+            for (int size = 2; size < sizes + 2; ++size)
+                rtf += "{\\f" + QByteArray::number(f) + "\\fs" + QByteArray::number(size) + " abc }";
+            rtf += "\r\n";
+        }
+    }
+    return rtf + "\\pard Ende\\par}";
+}
+
+// `count` paragraphs of one list as word processors write them, with bullets or numbered.
+inline QByteArray listParagraphs(int count, bool numbered)
+{
+    return repeatedRtf(count, numbered ? "\\pard{\\pntext %1.\\tab}{\\*\\pn\\pnlvlbody\\pndec{\\pntxta .}}\\fi-360\\li720 "
+                                         "Punkt %1\\par\r\n"
+                                       : "\\pard{\\pntext \\'95\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb \\'95}}\\fi-360\\li720 "
+                                         "Punkt %1\\par\r\n");
+}
+
+// A colour table of `entries` entries before a short text.
+inline QByteArray colourTable(int entries)
+{
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;"
+           + QByteArray("\\red12\\green34\\blue56;").repeated(entries) + "}\r\n\\pard Ende\\par}";
+}
+
+// `count` cells of one table row that never ends, then a paragraph.
+inline QByteArray cellsWithoutRows(int count)
+{
+    return "{\\rtf1\\ansi\\trowd\\cellx1000\\intbl " + QByteArray("x\\cell ").repeated(count) + "\\pard Ende\\par}";
+}
+
+// A text of every costly shape at a sixth of the reader's budget or so: paragraphs, a list,
+// runs in more fonts than the layout keeps, a table, pictures of one pixel and paragraphs full
+// of tabs. `onePixelPng` is a PNG of one pixel in hexadecimal.
+inline QByteArray mixedShapes(const QByteArray &onePixelPng)
+{
+    QByteArray body;
+    for (int i = 0; i < 6000; ++i)
+        body += "\\pard Absatz " + QByteArray::number(i) + "\\par\r\n";
+    for (int i = 0; i < 3000; ++i)
+        body += "\\pard{\\pntext \\'95\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb \\'95}}\\fi-360\\li720 Punkt "
+                + QByteArray::number(i) + "\\par\r\n";
+    for (int round = 0; round < 5; ++round) {
+        body += "\\pard ";
+        for (int size = 2; size < 102; ++size)
+            body += "{\\fs" + QByteArray::number(size) + " abc }";
+        body += "\\par\r\n";
+    }
+    for (int i = 0; i < 1000; ++i)
+        body += "\\trowd\\cellx2000\\cellx4000\\intbl " + QByteArray::number(i) + "\\cell b\\cell\\row\r\n";
+    body += "\\pard ";
+    for (int i = 0; i < 3000; ++i)
+        body += "{\\pict\\pngblip " + onePixelPng + "}";
+    body += "\\par\r\n";
+    for (int i = 0; i < 2; ++i)
+        body += "\\pard " + QByteArray("a\\tab ").repeated(255) + "b\\par\r\n";
+    return repeatedRtf(1, body);
+}
+
 // A white PNG: a few kilobytes that decode to width x height pixels.
 inline QByteArray whitePng(int width, int height)
 {

@@ -12,6 +12,10 @@ class QueuedAsker;
 bool enterOwnMounts();
 // Whether enterOwnMounts() succeeded.
 bool hasOwnMounts();
+// Makes the process heed the modes of files and folders as any user does, root too (which
+// otherwise reads and searches any folder): call it in main before any thread starts, since
+// threads take their rights from the one that starts them. False where that fails.
+bool heedFileModes();
 
 // The rows of a test over the three answers to the question of an end that cannot write what was
 // typed ("answer"): again, another place, end anyway.

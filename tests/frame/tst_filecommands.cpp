@@ -424,6 +424,32 @@ private Q_SLOTS:
         QCOMPARE(TextKindMarkers::recognise(Cp1252Codec::encode(text)), kind);
     }
 
+    // A large file is read back in pieces of a megabyte: an escaped phrase is found wherever
+    // a piece ends in its escape, and an escaped backslash stays text at every piece's end.
+    void markersAcrossALargeFile()
+    {
+        const qsizetype seam = 1 << 20;
+        const auto file = [](qsizetype size, qsizetype at, const QByteArray &phrase) {
+            QByteArray text = "{\\rtf1 " + QByteArray(size, 'x') + '}';
+            text.replace(at, phrase.size(), phrase);
+            return text;
+        };
+        // each with where its escape starts and how long it is
+        const std::tuple<QByteArray, qsizetype, qsizetype, int> phrases[] = {
+            {"Staatsangeh\\u246\\'f6rigkeit:", 11, 9, 1}, {"K\\u252 ?ndigungsfrist", 1, 6, 2}, {"meine St\\'e4rken:", 8, 4, 3}};
+        for (const auto &[phrase, escape, length, kind] : phrases) {
+            for (qsizetype cut = escape + 1; cut < escape + length; ++cut) {
+                const QByteArray text = file(seam, seam - cut, phrase);
+                QVERIFY2(TextKindMarkers::recognise(text) == kind, QByteArray(phrase + " cut at " + QByteArray::number(cut)).constData());
+            }
+        }
+        const QByteArray backslash = "meine St\\\\'e4rken:";
+        QByteArray text = file(8 * seam, 0, QByteArray());
+        for (qsizetype piece = 1; piece < 8; ++piece)
+            text.replace(piece * seam - 7 - piece % 8, backslash.size(), backslash);
+        QCOMPARE(TextKindMarkers::recognise(text), 0);
+    }
+
     // Earlier texts of each kind, with and without a design side file.
     void earlierText_data()
     {

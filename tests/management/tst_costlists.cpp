@@ -8,11 +8,14 @@
 #include "record/AtomicFile.h"
 #include "record/FileErrorText.h"
 #include "richtext/FontTextMeasurer.h"
+#include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace kd;
@@ -172,7 +175,7 @@ private Q_SLOTS:
         in.kilometerpauschale = rate;
         in.sonstige = sonstige;
         TaxCostList::Totals totals;
-        const QString text = TaxCostList::rtf(in, FixedWidthMeasurer(), &totals);
+        const QString text = TaxCostList::rtfParts(in, FixedWidthMeasurer(), &totals).constFirst();
         QCOMPARE(totals.entries, 1);
         QCOMPARE(CostAmount::text(totals.fahrt), travel);
         QCOMPARE(CostAmount::text(totals.sum()), sum);
@@ -184,7 +187,7 @@ private Q_SLOTS:
     void totalsAndYear()
     {
         TaxCostList::Totals totals;
-        const QString text = TaxCostList::rtf(taxInput(), FixedWidthMeasurer(), &totals);
+        const QString text = TaxCostList::rtfParts(taxInput(), FixedWidthMeasurer(), &totals).constFirst();
         QCOMPARE(totals.entries, 2);
         QCOMPARE(CostAmount::text(totals.sonstige), u"10,00"_s);
         QCOMPARE(CostAmount::text(totals.fahrt), u"24,50"_s);
@@ -195,10 +198,10 @@ private Q_SLOTS:
 
         TaxCostList::Input other = taxInput();
         other.year = u"2011"_s;
-        QVERIFY(TaxCostList::rtf(other, FixedWidthMeasurer(), &totals).contains(u"Alte Firma"));
+        QVERIFY(TaxCostList::rtfParts(other, FixedWidthMeasurer(), &totals).constFirst().contains(u"Alte Firma"));
         QCOMPARE(totals.entries, 1);
         other.year = u"2010"_s;
-        TaxCostList::rtf(other, FixedWidthMeasurer(), &totals);
+        TaxCostList::rtfParts(other, FixedWidthMeasurer(), &totals);
         QCOMPARE(totals.entries, 0);
         QCOMPARE(totals.sum(), qint64(0));
     }
@@ -223,7 +226,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString rtf = dir.filePath(u"liste.rtf"_s);
         const QString pdf = dir.filePath(u"liste.pdf"_s);
-        const FileWritten written = TaxCostList::write(rtf, in, FontTextMeasurer(u"arial"_s), nullptr);
+        const auto written = TaxCostList::write(rtf, in, FontTextMeasurer(u"arial"_s), nullptr);
         QVERIFY2(written, qPrintable(written ? QString() : fileErrorText(written.error())));
         QVERIFY(RtfPdfConverter::convertFile(rtf, pdf));
         const QStringList pages = pageTexts(pdf);
@@ -236,6 +239,51 @@ private Q_SLOTS:
         }
         QVERIFY(pages.constLast().contains(u"ZusammenfassungBewerbungskosten2012"_s));
         QVERIFY(!pages.constLast().contains(u"Firma"_s));
+    }
+
+    // A tax year of 1 234 applications: the detail list goes into parts of 500 entries, each a
+    // text the program reads and shows, every entry in one of them once, the summary of the
+    // whole year at the end of the last; a shorter list later leaves no part of it behind.
+    void longYearIsWrittenInPartsTheProgramShows()
+    {
+        TaxCostList::Input in = taxInput();
+        in.sonstige = u"0"_s;
+        in.rows.clear();
+        constexpr int entries = 1234;
+        for (int i = 0; i < entries; ++i)
+            in.rows << cells({u"Firma %1 "_s.arg(i), {}, {}, {}, u"12345"_s, u"Musterstadt"_s, u"Hauptstraße 1"_s,
+                              u"05.03.2012"_s, u"Koch"_s, {}, u"2,00"_s, {}});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"KostenerstattungFinanzamt_Erika.rtf"_s);
+        TaxCostList::Totals totals;
+        const Expected<QStringList, WriteError> written = TaxCostList::write(path, in, FixedWidthMeasurer(), &totals);
+        QVERIFY(written);
+        const QStringList expected = {path, dir.filePath(u"KostenerstattungFinanzamt_Erika_Teil2.rtf"_s),
+                                      dir.filePath(u"KostenerstattungFinanzamt_Erika_Teil3.rtf"_s)};
+        QCOMPARE(*written, expected);
+        QCOMPARE(totals.entries, entries);
+        QList<int> seen(entries, 0);
+        for (qsizetype part = 0; part < expected.size(); ++part) {
+            RichDocument doc;
+            const RichTextDone shown = doc.load(expected.at(part));
+            QVERIFY2(shown, qPrintable(richTextErrorText(shown)));
+            const QString text = doc.body()->toPlainText();
+            QVERIFY(text.contains(u"Bewerbungskosten Detailliste 2012, Teil %1 von 3"_s.arg(part + 1)));
+            QCOMPARE(text.contains(u"Zusammenfassung Bewerbungskosten 2012"_s), part == 2);
+            const QRegularExpression employer(u"Firma (\\d+) "_s);
+            for (auto it = employer.globalMatch(text); it.hasNext();)
+                ++seen[it.next().captured(1).toInt()];
+        }
+        QCOMPARE(seen, QList<int>(entries, 1));
+        // 1 234 times 3 + 3 + 3,44 + 2 + 2,00 of travel: 16 584,96.
+        QCOMPARE(CostAmount::text(totals.sum()), u"16584,96"_s);
+
+        in.rows.resize(3);
+        const Expected<QStringList, WriteError> shorter = TaxCostList::write(path, in, FixedWidthMeasurer(), &totals);
+        QVERIFY(shorter);
+        QCOMPARE(*shorter, QStringList{path});
+        QVERIFY(!QFile::exists(expected.at(1)));
+        QVERIFY(!QFile::exists(expected.at(2)));
     }
 
     void missingTravel_data()
@@ -302,7 +350,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString tax = dir.filePath(u"KostenerstattungFinanzamt.rtf"_s);
-        const FileWritten taxWritten = TaxCostList::write(tax, taxInput(), FixedWidthMeasurer(), nullptr);
+        const auto taxWritten = TaxCostList::write(tax, taxInput(), FixedWidthMeasurer(), nullptr);
         QVERIFY2(taxWritten, qPrintable(taxWritten ? QString() : fileErrorText(taxWritten.error())));
         compareGolden(tax, u"management/KostenerstattungFinanzamt.rtf"_s);
 

@@ -604,9 +604,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("refusal"); // a word of the reason, or empty: read
-        QTest::addColumn<int>("characters");  // then the body's characters
+        QTest::addColumn<int>("characters");  // then the body's characters (-1: it ends in "Ende")
         QTest::addColumn<int>("pictures");    // and its pictures
-        const QString word = QStringLiteral("Wort"), pages = QStringLiteral("Seiten"), pictures = QStringLiteral("Bilder");
+        const QString word = QStringLiteral("Wort"), pages = QStringLiteral("Seiten"), pictures = QStringLiteral("Bilder"),
+                      formats = QStringLiteral("wechselt"), cells = QStringLiteral("Tabellenzellen"),
+                      fonts = QStringLiteral("Schriftarten und Schriftgrößen"), lists = QStringLiteral("Aufzählungen");
         const auto document = [](const QByteArray &body) -> QByteArray { return "{\\rtf1\\ansi " + body + "}"; };
         const QByteArray onePixel = test::whitePng(1, 1).toHex();
         const QByteArray picture = "{\\pict\\pngblip " + onePixel + "}";
@@ -630,13 +632,33 @@ private Q_SLOTS:
             << document(spacedRuns.repeated(1000)) << QString() << 120000 << 0;
         QTest::newRow("60-character runs apart by spaces, 5 MB") << document(spacedRuns.repeated(40000)) << pages << 0 << 0;
         QTest::newRow("24 M characters of short runs")
-            << document(QByteArray("{\\b abc }{\\i def }").repeated(3000000)) << pages << 0 << 0;
+            << document(QByteArray("{\\b abc }{\\i def }").repeated(3000000)) << formats << 0 << 0;
         QTest::newRow("2 000 pictures of one pixel")
             << document(picture.repeated(2000)) << QString() << 2000 << 2000;
         QTest::newRow("100 000 pictures of one pixel") << document(picture.repeated(100000)) << pictures << 0 << 0;
         QTest::newRow("60 000 paragraphs") << test::repeatedRtf(60000, "\\pard Absatz %1\\par\r\n") << pages << 0 << 0;
         QTest::newRow("100 000 table rows")
-            << test::repeatedRtf(100000, "\\trowd\\cellx1000\\cellx2000\\intbl %1\\cell b\\cell\\row\r\n") << pages << 0 << 0;
+            << test::repeatedRtf(100000, "\\trowd\\cellx1000\\cellx2000\\intbl %1\\cell b\\cell\\row\r\n") << cells << 0 << 0;
+        // Runs in more fonts (a family in a size and weight) than the layout keeps: each builds
+        // its font anew (1 999 point sizes took 9.6 s). The runs read hold "abc " each, then "Ende".
+        QTest::newRow("runs in 1 999 point sizes, 20 rounds") << test::fontsAndSizes(1, 1999, 20) << fonts << 0 << 0;
+        QTest::newRow("runs in 130 point sizes, 20 rounds") << test::fontsAndSizes(1, 130, 20) << QString() << 130 * 20 * 4 + 4 << 0;
+        QTest::newRow("runs in 4 096 fonts, 5 rounds") << test::fontsAndSizes(4096, 1, 5) << fonts << 0 << 0;
+        QTest::newRow("runs in 130 fonts, 20 rounds") << test::fontsAndSizes(130, 1, 20) << QString() << 130 * 20 * 4 + 4 << 0;
+        QTest::newRow("runs in 64 fonts of 64 sizes, 2 rounds") << test::fontsAndSizes(64, 64, 2) << fonts << 0 << 0;
+        QTest::newRow("runs in 8 fonts of 16 sizes, 20 rounds")
+            << test::fontsAndSizes(8, 16, 20) << QString() << 8 * 16 * 20 * 4 + 4 << 0;
+        // A list's paragraphs, which Qt numbers by their place in the list (10 000 took 3.6 s).
+        QTest::newRow("30 000 list paragraphs") << test::listParagraphs(30000, false) << lists << 0 << 0;
+        QTest::newRow("18 000 list paragraphs") << test::listParagraphs(18000, false) << QString() << -1 << 0;
+        QTest::newRow("18 000 numbered list paragraphs") << test::listParagraphs(18000, true) << QString() << -1 << 0;
+        // A colour table's entries beyond those a text keeps cost nothing but their reading.
+        QTest::newRow("a colour table of 1.5 M entries") << test::colourTable(1500000) << QString() << 4 << 0;
+        // A row that never ends goes on in the next at the table's last column.
+        QTest::newRow("2 M cells without a row's end") << test::cellsWithoutRows(2000000) << cells << 0 << 0;
+        QTest::newRow("12 000 cells without a row's end") << test::cellsWithoutRows(12000) << QString() << -1 << 0;
+        QTest::newRow("every costly shape at a sixth of the budget")
+            << test::mixedShapes(onePixel) << QString() << -1 << 3000;
     }
     void costlyShapesAreReadOrRefused()
     {
@@ -651,7 +673,10 @@ private Q_SLOTS:
         if (refusal.isEmpty()) {
             QVERIFY2(read, qPrintable(error));
             const QString text = doc.body()->toPlainText();
-            QCOMPARE(text.size(), characters);
+            if (characters >= 0)
+                QCOMPARE(text.size(), characters);
+            else
+                QVERIFY(text.endsWith(u"Ende"));
             QCOMPARE(text.count(QChar::ObjectReplacementCharacter), pictures);
             return;
         }
@@ -811,6 +836,32 @@ private Q_SLOTS:
         QCOMPARE(list->format().style(), QTextListFormat::ListDisc);
         QCOMPARE(blockOf(doc.body(), QStringLiteral("Drei")).textList(), list);
         QVERIFY(!blockOf(doc.body(), QStringLiteral("Vier")).textList());
+    }
+
+    // A long list, with bullets or numbered, stays a list to its last paragraph (it is read in
+    // lists of a length the layout bears); written back, every paragraph keeps its marker.
+    void longListStaysAList_data()
+    {
+        QTest::addColumn<bool>("numbered");
+        QTest::newRow("bullets") << false;
+        QTest::newRow("numbered") << true;
+    }
+    void longListStaysAList()
+    {
+        QFETCH(bool, numbered);
+        constexpr int paragraphs = 1000;
+        RichDocument doc;
+        QVERIFY(doc.setRtf(test::listParagraphs(paragraphs, numbered)));
+        const QTextListFormat::Style style = numbered ? QTextListFormat::ListDecimal : QTextListFormat::ListDisc;
+        int listed = 0;
+        for (QTextBlock block = doc.body()->begin(); block.isValid(); block = block.next()) {
+            if (!block.text().startsWith(u"Punkt"))
+                continue;
+            QVERIFY2(block.textList() && block.textList()->format().style() == style, qPrintable(block.text()));
+            ++listed;
+        }
+        QCOMPARE(listed, paragraphs);
+        QCOMPARE(doc.toRtf().count("{\\pntext "), paragraphs);
     }
 
     // Damage that must neither crash nor hang and must keep what can be kept.

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -532,7 +533,9 @@ void CostPanels::AusgabekostenlisteFinanzamtCommandSub()
     in.narrowRule = s.vantorCfg.TextprogrammBFlag == 1;
     const QString path = m_ctx.paths().kostenerstattungFinanzamt(s.AktuellerBenutzer);
     TaxCostList::Totals totals;
-    if (!TaxCostList::write(path, in, FontTextMeasurer(QStringLiteral("arial")), &totals)) {
+    const Expected<QStringList, WriteError> written =
+        TaxCostList::write(path, in, FontTextMeasurer(QStringLiteral("arial")), &totals);
+    if (!written) {
         m_hooks.textOutputError();
         return;
     }
@@ -540,6 +543,18 @@ void CostPanels::AusgabekostenlisteFinanzamtCommandSub()
         message(u"Es wurden für das Jahr " + in.year + u" keine Bewerbungen in der Verwaltungsdatenbank gefunden.\r\n"
                 + u"Bitte überprüfen Sie die Spalte ''beworben am''!");
         return;
+    }
+    if (written->size() > 1) {
+        QStringList names;
+        for (const QString &part : *written)
+            names << u"„" + QFileInfo(part).fileName() + u"“";
+        message(QStringLiteral("Die Detailliste umfasst %1 Bewerbungen. Damit sich jeder Teil anzeigen lässt, ist sie auf "
+                               "%2 Dateien mit je bis zu %3 Bewerbungen verteilt:\r\n\r\n%4\r\n\r\nim Ordner „%5“. "
+                               "Angezeigt wird die erste Datei; die Zusammenfassung steht am Ende der letzten.")
+                    .arg(totals.entries)
+                    .arg(written->size())
+                    .arg(TaxCostList::MaxEntriesPerFile)
+                    .arg(names.join(QStringLiteral("\r\n")), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     }
     if (!KostenlisteOeffnen(path))
         m_hooks.textOutputError();

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace kd {
 
@@ -41,6 +42,24 @@ namespace {
 // Column widths in twips, columns 1 to 19; 0 hides a column.
 constexpr std::array<int, Spalte::Count> kWidths = {0,    300,  0,    1600, 1100, 1000, 900,  1300, 600, 1200,
                                                     1500, 1200, 1650, 1400, 1200, 1000, 1000, 1600, 1500};
+
+// A cell of any length is edited whole: the line editor's own limit (32 767 characters) would
+// cut a longer one as it takes it back.
+constexpr int kUnlimited = std::numeric_limits<int>::max();
+
+class CellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(kUnlimited);
+        return editor;
+    }
+};
 
 // The status column offers the four status words; any other text may still be typed.
 class StatusDelegate : public QStyledItemDelegate
@@ -53,6 +72,7 @@ public:
         auto *box = new QComboBox(parent);
         box->setObjectName(QStringLiteral("StatusBox"));
         box->setEditable(true);
+        box->lineEdit()->setMaxLength(kUnlimited);
         box->addItems({QStringLiteral("offen"), QStringLiteral("Zwischenbescheid"), QStringLiteral("Vorstellung am"),
                        QStringLiteral("Absage am")});
         return box;
@@ -103,6 +123,7 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_grid->setItemDelegate(new CellDelegate(m_grid));
     m_grid->setItemDelegateForColumn(Spalte::SpalteStatusBewerbung - 1, new StatusDelegate(m_grid));
     m_grid->setFixedHeight(Twips::toPixels(4200));
     m_grid->verticalHeader()->setDefaultSectionSize(20);

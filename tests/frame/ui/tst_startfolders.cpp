@@ -14,6 +14,7 @@
 
 #include <dlfcn.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kd;
@@ -182,6 +183,60 @@ private Q_SLOTS:
             QVERIFY2(!FolderSetup::holdsSettings(other), qPrintable(other));
     }
 
+    // The program-data folder that holds the settings, made unsearchable or replaced by a file
+    // between two runs: the start keeps to it and names it, and writes nothing into another
+    // folder; once it can be searched again, the next start shows the user and the table it left.
+    void unsearchableProgramDataIsNamedAndKept_data()
+    {
+        QTest::addColumn<int>("mode"); // the folder's; -1: a file in its place
+        QTest::newRow("mode 000") << 0000;
+        QTest::newRow("mode 600") << 0600;
+        QTest::newRow("a file in its place") << -1;
+    }
+    void unsearchableProgramDataIsNamedAndKept()
+    {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        firstRun(root);
+        if (QTest::currentTestFailed())
+            return;
+        const QString programData = root + u"/data/Karvolindexamora/";
+        const QByteArray folder = QFile::encodeName(QDir::cleanPath(programData));
+        if (mode < 0) {
+            replaceByFile(programData);
+        } else {
+            QCOMPARE(::chmod(folder.constData(), mode_t(mode)), 0);
+            if (QFileInfo(programData + u"vantor.cfg").isFile()) {
+                ::chmod(folder.constData(), 0700);
+                QSKIP("this process searches any folder");
+            }
+        }
+
+        {
+            ProgramFixture p(choosingFolders(root));
+            p.start();
+            ProgramSteps::settle();
+            QCOMPARE(p.paths().programmDatenOrdner(), programData);
+            QVERIFY2(toldAbout(p.asker, programData), qPrintable(programData));
+            p.vantor()->pressControl(u"MenueEnde"_s);
+            ProgramSteps::settle();
+        }
+        for (const QString &other : {QString(root + u"/config/Karvolindexamora"), QString(root + u"/local/Karvolindexamora")})
+            QVERIFY2(!QFileInfo::exists(other), qPrintable(other));
+        if (mode < 0)
+            return;
+
+        QCOMPARE(::chmod(folder.constData(), 0700), 0);
+        ProgramFixture p(choosingFolders(root));
+        const auto choose = ProgramSteps::chooseUserAtStart(p, kUser);
+        p.start();
+        ProgramSteps::settle();
+        QCOMPARE(p.state.AktuellerBenutzer, kUser);
+        QVERIFY(QFileInfo(p.paths().verwaltungDatDatei(kUser)).isFile());
+        QVERIFY(!toldAbout(p.asker, programData));
+    }
+
     // A write killed before its end leaves a hidden copy as large as the file; the next start
     // removes it, in the data folder too.
     void killedWriteLeavesNoHiddenCopyAfterTheNextStart()
@@ -210,6 +265,7 @@ int main(int argc, char *argv[])
         return saveToBeKilled(qEnvironmentVariable(kSaveToKill));
     }
     enterOwnMounts();
+    heedFileModes();
     QApplication app(argc, argv);
     TestStartFolders test;
     return QTest::qExec(&test, argc, argv);

@@ -2,7 +2,8 @@
 // with its time limit: make_rtf_bombs <folder>. Each stands for a shape that once froze the
 // window for seconds (a wide grid, many tables, bare cells, a long table, large pictures, a text
 // of thousands of pages, paragraphs full of tabs, words too long to break, runs split by format
-// changes, many small pictures); the reader must refuse or bound them within the time limit.
+// changes, many small pictures, many fonts and sizes, long lists, a huge colour table, a row of
+// cells without end); the reader must refuse or bound them within the time limit.
 #include "CostlyRtf.h"
 
 #include <QDir>
@@ -34,6 +35,13 @@ int main(int argc, char *argv[])
         {"own-formats-2000000.rtf", repeatedRtf(1000000, "\\b a\\b0 b")},
         {"short-runs-4000000.rtf", repeatedRtf(500000, "{\\b abc }{\\i def }")},
         {"pictures-100000x1.rtf", repeatedRtf(100000, "{\\pict\\pngblip " + kd::test::whitePng(1, 1).toHex() + "}")},
+        {"sizes-1999x20.rtf", kd::test::fontsAndSizes(1, 1999, 20)},
+        {"fonts-4096.rtf", kd::test::fontsAndSizes(4096, 1, 5)},
+        {"fonts-512x100.rtf", kd::test::fontsAndSizes(512, 100, 1)},
+        {"list-30000.rtf", kd::test::listParagraphs(30000, false)},
+        {"numbered-list-30000.rtf", kd::test::listParagraphs(30000, true)},
+        {"colours-1500000.rtf", kd::test::colourTable(1500000)},
+        {"cells-without-rows-2000000.rtf", kd::test::cellsWithoutRows(2000000)},
     };
     for (const auto &[name, rtf] : bombs) {
         QFile file(folder.filePath(QString::fromLatin1(name)));

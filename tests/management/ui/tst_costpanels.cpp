@@ -6,6 +6,7 @@
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
+#include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "TestSupport.h"
@@ -32,9 +33,12 @@ class PdfSavingOutput : public DocumentOutputWindow
 public:
     QStringList loaded;
     QString pdf;
+    bool converts = true;
     void loadDocument(const QString &rtfPath, const QString &, const QString &) override
     {
         loaded << rtfPath;
+        if (!converts)
+            return;
         pdf = QString(rtfPath.chopped(4) + u".pdf");
         if (const RichTextDone written = RtfPdfConverter::convertFile(rtfPath, pdf); !written)
             qWarning() << richTextErrorText(written.error());
@@ -66,16 +70,19 @@ QString thisYear()
 struct Costs
 {
     Costs()
+        : Costs({application(u"Muster GmbH"_s, u"05.03."_s + thisYear(), QString()),
+                 application(u"Beispiel AG"_s, u"10.04."_s + thisYear(), u"45"_s),
+                 application(u"Testfirma"_s, u"nur Testmail"_s, u"1"_s)})
+    {
+    }
+    explicit Costs(const QList<Cells> &rows)
     {
         auto out = std::make_unique<PdfSavingOutput>();
         output = out.get();
         p.ctx.letterOutput = std::move(out);
         QDir().mkpath(p.paths().datenOrdner());
-        written = AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
-                          ApplicationTableFile::format({application(u"Muster GmbH"_s, u"05.03."_s + thisYear(), QString()),
-                                                        application(u"Beispiel AG"_s, u"10.04."_s + thisYear(), u"45"_s),
-                                                        application(u"Testfirma"_s, u"nur Testmail"_s, u"1"_s)},
-                                                       false)).has_value();
+        written = AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s), ApplicationTableFile::format(rows, false))
+                      .has_value();
         p.start();
     }
     Verwaltung *window() const { return p.windows.find<Verwaltung>(u"Verwaltung"_s); }
@@ -189,6 +196,34 @@ private Q_SLOTS:
         stored.read(c.p.paths().verwaltungCfgDatei(u"Benutzer1"_s));
         QCOMPARE(stored.KostenPorto, u"3.44"_s);
         QCOMPARE(stored.KostenKilometerpauschale, u"0.3"_s);
+    }
+
+    // A year of 1 100 applications: the list goes into three files, each one the program shows;
+    // the user is told which they are, and the output window shows the first.
+    void longTaxOfficeListIsShownInParts()
+    {
+        QList<Cells> rows;
+        for (int i = 0; i < 1100; ++i)
+            rows << application(u"Firma %1"_s.arg(i), u"05.03."_s + thisYear(), u"10"_s);
+        Costs c(rows);
+        QVERIFY(c.written);
+        c.output->converts = false;
+        c.p.vantor()->pressControl(u"MenueKostenFinanzamt"_s);
+        c.press(u"GrunddatenKostenCommand"_s);
+        c.press(u"Command2"_s);
+        c.press(u"AusgabekostenlisteFinanzamtCommand"_s);
+
+        QCOMPARE(c.output->loaded, QStringList{c.p.paths().programmDatenOrdner() + u"KostenerstattungFinanzamt_Benutzer1.rtf"});
+        QVERIFY(!c.p.asker.asked.isEmpty());
+        const QString told = c.p.asker.asked.last().text;
+        QVERIFY2(told.startsWith(u"Die Detailliste umfasst 1100 Bewerbungen."_s), qPrintable(told));
+        for (const QString &name : {u"KostenerstattungFinanzamt_Benutzer1.rtf"_s, u"KostenerstattungFinanzamt_Benutzer1_Teil2.rtf"_s,
+                                    u"KostenerstattungFinanzamt_Benutzer1_Teil3.rtf"_s}) {
+            QVERIFY2(told.contains(u"„" + name + u"“"), qPrintable(told));
+            RichDocument part(RichDocument::Layout::None);
+            QVERIFY2(part.load(c.p.paths().datenOrdner() + name), qPrintable(name));
+        }
+        QCOMPARE(c.p.asker.unexpected, 0);
     }
 
     // The job agency's list: names asked for first, rows marked after the list, a partial

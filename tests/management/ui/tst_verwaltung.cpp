@@ -193,6 +193,44 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // A crafted table of cells of 100 000 characters: the grid shows the start of such a cell,
+    // ended by "…", while the editor and the file keep it whole.
+    void longCellIsShownByItsStart()
+    {
+        ProgramFixture p;
+        Table t(p);
+        QString longText;
+        for (int i = 0; longText.size() < 100000; ++i)
+            longText += QString::number(i) + u' ';
+        longText.truncate(100000);
+        Cells row = application(u"Lange GmbH"_s, QString());
+        row[Spalte::SpalteAbteilung - 1] = longText;
+        QVERIFY(t.write({row, row}));
+        p.start();
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        QVERIFY(t.window() && t.window()->isVisible());
+
+        const QModelIndex cell = t.grid()->model()->index(0, Spalte::SpalteAbteilung - 1);
+        const QString shown = cell.data().toString();
+        QVERIFY2(shown.size() < 1000 && shown.endsWith(u'…'), qPrintable(shown.left(100)));
+        QVERIFY(longText.startsWith(shown.chopped(1)));
+
+        t.grid()->scrollTo(cell);
+        const QPoint at = t.grid()->visualRect(cell).center();
+        QTest::mouseClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
+        auto *editor = t.grid()->viewport()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), longText);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!t.grid()->viewport()->findChild<QLineEdit *>());
+
+        t.type(1, Spalte::SpalteOrt, u"Neustadt"_s);
+        QCOMPARE(t.onDisk().at(0)[Spalte::SpalteAbteilung - 1], longText);
+        QCOMPARE(t.onDisk().at(1)[Spalte::SpalteAbteilung - 1], longText);
+        QCOMPARE(t.onDisk().at(1)[Spalte::SpalteOrt - 1], u"Neustadt"_s);
+    }
+
     // The program's files on a full disk, the table window open, a cell typed that could not be
     // written, or the cost settings changed: the end asks before anything is lost, and each
     // answer keeps what was typed where the user says (again in its place once there is room,
