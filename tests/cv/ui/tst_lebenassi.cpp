@@ -410,8 +410,10 @@ private Q_SLOTS:
         // The page's whole width in the pane.
         QVERIFY(RichDocument::toUnits(pane->document().pageSetup().paperWidth) * pane->zoom() / 100.0
                 <= pane->viewport()->width());
-        QCOMPARE(pane->document().pageSetup().marginLeft, 1000);
-        QCOMPARE(pane->document().pageSetup().marginBottom, 1000);
+        // The page of the CV itself, so that the preview breaks its pages where the CV does.
+        QCOMPARE(pane->document().pageSetup().marginLeft, 1417);
+        QCOMPARE(pane->document().pageSetup().marginTop, 1417);
+        QCOMPARE(pane->document().pageSetup().marginBottom, 1134);
         auto *target = dynamic_cast<EditorPreviewTarget *>(w->previewTarget());
         QVERIFY(target->error().isEmpty());
         QCOMPARE(pane->caretPosition(), std::min(target->caret(), int(pane->document().body()->characterCount())));
