@@ -21,9 +21,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A CV as the generator writes it: final header, shaded headings, two-column lines; `repeat`
-// times the sections make a longer document (48 for about a hundred pages).
-QByteArray threePageCv(int repeat = 1)
+// times the sections make a longer document (48 for about a hundred pages). With `keeps` each
+// section's rule and heading keep with its first entry, as the generator writes them.
+QByteArray threePageCv(int repeat = 1, bool keeps = false)
 {
+    const QByteArray keep = keeps ? "\\keepn" : "";
+    const QByteArray ruleKeep = keeps ? "\\pard\\tx3500\\keepn" : "";
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}"
                      "{\\colortbl;\\red253\\green255\\blue255 ;\\red0\\green0\\blue0;\\red210\\green210\\blue210 ;}"
                      "\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907\\margl1417\\margr1417\\margt1417\\margb1134 \r\n"
@@ -32,7 +35,7 @@ QByteArray threePageCv(int repeat = 1)
                               "Weiterbildung", "Kenntnisse"};
     for (int r = 0; r < repeat; ++r)
     for (const char *section : sections) {
-        rtf += "\\pard\\tx3500\\cbpat3\\plain\\f3\\fs22\\b ";
+        rtf += "\\pard\\tx3500\\cbpat3" + keep + "\\plain\\f3\\fs22\\b ";
         rtf += section;
         rtf += "\r\n\\par \r\n\\pard\\tx3500\\plain\\f3\\fs22 \r\n";
         for (int i = 0; i < 4; ++i) {
@@ -40,7 +43,7 @@ QByteArray threePageCv(int repeat = 1)
                    "\\par \r\n\\tab Br\\'fchl, Lieferanten und Preise \r\n\\par \r\n"
                    "\\tab Einf\\'fchrung eines neuen Bestellsystems \r\n\\par \r\n\\par \r\n";
         }
-        rtf += "\\plain\\f3\\fs22\\cf1 ____________________________________________________________ \r\n\\par \r\n";
+        rtf += ruleKeep + "\\plain\\f3\\fs22\\cf1 ____________________________________________________________ \r\n\\par \r\n";
     }
     rtf += "\\plain\\f3\\fs22 \r\n\\par \r\n\\par \r\nK\\'f6ln, 14.12.2026 \r\n\\par \r\n}\r\n";
     return rtf;
@@ -280,6 +283,32 @@ private Q_SLOTS:
             if (doc.layoutPages() != 3)
                 qFatal("the CV is not laid out on its three pages");
         }
+    }
+
+    // The keeps of a long CV: each break they set lays out again only the paragraphs near it, so
+    // that a document costs about the same per page from 6 to 300 pages, with keeps or without
+    // (compare the instructions per page: benchmarks/count-instructions).
+    void keepsOfLongDocument_data()
+    {
+        QTest::addColumn<int>("repeat");
+        QTest::addColumn<bool>("keeps");
+        for (const auto &[pages, repeat] : {std::pair(6, 3), std::pair(20, 10), std::pair(100, 48), std::pair(300, 144)}) {
+            for (const bool keeps : {false, true})
+                QTest::addRow("%d pages%s", pages, keeps ? ", keeps" : "") << repeat << keeps;
+        }
+    }
+    void keepsOfLongDocument()
+    {
+        QFETCH(int, repeat);
+        QFETCH(bool, keeps);
+        const QByteArray rtf = threePageCv(repeat, keeps);
+        int pages = 0;
+        QBENCHMARK {
+            RichDocument doc;
+            doc.setRtf(rtf);
+            pages = doc.layoutPages();
+        }
+        qInfo("%d pages (load %.1f)", pages, kdbench::machineLoad());
     }
 
     void pdfExportHundredPages()

@@ -31,10 +31,8 @@ void CvRun::headingRule()
         m_headingRule = longest.first(length);
         m_headingRuleReach = reach;
     }
-    // The rule keeps with the heading under it, and the heading with its text: "\\keepn" before
-    // the rule's text, where every reader takes it.
-    out.textFollows();
-    out.write(QStringLiteral("\\keepn "));
+    // The rule keeps with the heading under it, and the heading with its text.
+    out.keepFromHere();
     drucken(RtfSegment::fixed(m_headingRule));
     out.keepWithText();
 }

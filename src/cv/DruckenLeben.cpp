@@ -159,8 +159,11 @@ void DruckenLeben::writePass(CvRun &run)
         run.write(QStringLiteral("\\par "));
         writeThirdPage(run);
         run.write(QStringLiteral("\\par "));
-        // "1) Personal data", "2) Personal Profile", then the rest of the CV as the third part.
+        // "1) Personal data", "2) Personal Profile", then the rest of the CV as the third part,
+        // whose heading keeps with the first section under it.
+        run.out.keepFromHere();
         run.write(QStringLiteral("\\plain\\f3\\fs22\\b 3) Education and work experience"));
+        run.out.keepWithText();
         run.write(QStringLiteral("\\plain\\f3\\fs22 "));
     }
 

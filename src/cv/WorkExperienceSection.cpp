@@ -114,19 +114,27 @@ bool writeJob(CvRun &run, const Jobs &jobs, int n)
         for (int b = 0; b < breaks; ++b)
             run.write(kPar);
 
+    const QString points[3] = {r.*kSchwerpunkt1[i], r.*kSchwerpunkt2[i], r.*kSchwerpunkt3[i]};
+    const bool pointsFollow = keyPointFilled(points[0]) || keyPointFilled(points[1]) || keyPointFilled(points[2]);
+
     const QString &title = r.*kTaetigkeit[i];
     if (jobs.holdsJob(n) && title != u" ") {
+        const RtfSegment job =
+            RtfSegment()
+                .code(h ? QStringLiteral("\\cf0 ") + run.FettschriftCode : run.FettschriftCode)
+                .text(title)
+                .code(h ? QStringLiteral("\\plain\\f2\\fs22\\cf0 ") : QStringLiteral("\\plain\\f2\\fs22 "))
+                .text((en ? QStringLiteral(" at ") : QStringLiteral(" bei ")) + r.*kStelle[i] + u" in " + r.*kArbeitsort[i]);
+        // The job's heading lines stay together, and with the first line of its activities.
+        const bool wraps = run.writer.paragraphs(job) > 1;
+        if (wraps || pointsFollow)
+            run.out.keepFromHere();
         run.drucken(RtfSegment().text(r.*kBvon[i] + u" - " + r.*kBbis[i]));
         run.write(kTab);
-        run.drucken(RtfSegment()
-                        .code(h ? QStringLiteral("\\cf0 ") + run.FettschriftCode : run.FettschriftCode)
-                        .text(title)
-                        .code(h ? QStringLiteral("\\plain\\f2\\fs22\\cf0 ") : QStringLiteral("\\plain\\f2\\fs22 "))
-                        .text((en ? QStringLiteral(" at ") : QStringLiteral(" bei ")) + r.*kStelle[i] + u" in " + r.*kArbeitsort[i]));
+        run.writer.drucken(job, pointsFollow ? LineWriter::Keep::RunsOn : LineWriter::Keep::EndsBeforeLastLine);
     }
 
-    const QString points[3] = {r.*kSchwerpunkt1[i], r.*kSchwerpunkt2[i], r.*kSchwerpunkt3[i]};
-    if (keyPointFilled(points[0]) || keyPointFilled(points[1]) || keyPointFilled(points[2])) {
+    if (pointsFollow) {
         run.write(kTab);
         const bool plural = keyPointFilled(points[1]);
         const QString label = en ? (plural ? QStringLiteral("Main activities: ") : QStringLiteral("Main activity: "))

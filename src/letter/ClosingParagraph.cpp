@@ -152,10 +152,14 @@ void ClosingParagraph::write(LetterRun &run)
                               "employment opportunity.");
     if (run.preview() && run.TXTPoint == u"S99999")
         run.write(QStringLiteral("\\plain\\f3\\fs22\\b\\cf0 "));
-    // The end of the letter stays on one page: the closing sentence whole, the greeting and the
-    // space for the signature under it, so that no page begins with a signature alone or with
-    // the rest of the closing sentence. The keep holds until the rule over the enclosures.
-    run.write(text.isEmpty() ? QStringLiteral("\\keepn ") : QStringLiteral("\\keep\\keepn "));
+    // The end of the letter stays on one page: the closing sentence whole (without one, the last
+    // paragraph of the body), the greeting, the space for the signature, the rule and the
+    // enclosures under it, so that no page begins with the greeting, the signature or the rest
+    // of a paragraph alone.
+    if (text.isEmpty())
+        run.keepLastParagraph();
+    else
+        run.write(QStringLiteral("\\keep\\keepn "));
     run.drucken(text);
     run.endBody();
     run.previewP3();
@@ -180,7 +184,7 @@ void ClosingParagraph::write(LetterRun &run)
     for (int i = 0; i < 3; ++i)
         run.par();
 
-    run.write(QStringLiteral("\\pard \\cf1 "));
+    run.write(QStringLiteral("\\pard\\keepn \\cf1 "));
     run.write(LetterHead::rule(run));
     run.par();
     run.write(QStringLiteral("\\plain\\f2\\fs22 "));
@@ -201,10 +205,12 @@ void ClosingParagraph::write(LetterRun &run)
         {!r.Anlage4.trimmed().isEmpty(), u"- " + r.Anlage4.trimmed(), 280, u"S12040"},
     };
     // The heading stands over every list, also over one of the later enclosures alone.
+    // Its tab stop (and the keep) before the heading's text, where every reader takes them.
     if (std::any_of(std::begin(lines), std::end(lines), [](const Line &line) { return line.given; })) {
+        run.write(en ? QStringLiteral("\\deflang1031\\pard\\tx1700\\keepn ") : QStringLiteral("\\deflang1031\\pard\\tx1100\\keepn "));
         // "Attachements" of the library is mended.
         run.drucken(en ? QStringLiteral("Attachments:") : QStringLiteral("Anlagen:"));
-        run.write(en ? QStringLiteral("\\deflang1031\\pard\\tx1700\\ ") : QStringLiteral("\\deflang1031\\pard\\tx1100\\ "));
+        run.write(QStringLiteral("\\ "));
     }
     for (const Line &line : lines) {
         if (!line.given)

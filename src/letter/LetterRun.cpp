@@ -138,6 +138,8 @@ void LetterRun::drucken(const QString &text)
         return;
     t = continuedAfterComma(t);
     separateParagraph();
+    if (m_lineStart)
+        m_paragraphHead = out.text().size();
     out.write(rtfEscaped(t));
     m_lineStart = false;
     m_last = ending(t);
@@ -148,9 +150,18 @@ void LetterRun::writeEscaped(const QString &rtf)
     if (rtf.isEmpty())
         return;
     separateParagraph();
+    if (m_lineStart)
+        m_paragraphHead = out.text().size();
     out.write(continuedAfterComma(rtf));
     m_lineStart = false;
     m_last = QChar();
+}
+
+void LetterRun::keepLastParagraph()
+{
+    // Before the paragraph's text, where every reader takes it.
+    if (m_paragraphHead >= 0)
+        out.insert(m_paragraphHead, QStringLiteral("\\keep\\keepn "));
 }
 
 QString LetterRun::translated(const QString &text, int block) const

@@ -59,6 +59,9 @@ struct LetterRun
         m_body = false;
         m_afterComma = false;
     }
+    // The paragraph that holds the last text written keeps whole and with the next one, and so
+    // do the paragraphs after it down to the next paragraph reset.
+    void keepLastParagraph();
     // The English text of a German paragraph (`Uebersetzung` with its cache).
     QString translated(const QString &text, int block) const;
 
@@ -114,6 +117,7 @@ private:
     int m_parsSinceText = 0;  // paragraph marks since the body's last text
     bool m_lineStart = true;  // nothing written yet on this line
     QChar m_last;             // the last character of text on this line
+    qsizetype m_paragraphHead = -1; // where the text of the paragraph written last begins
 };
 
 } // namespace kd

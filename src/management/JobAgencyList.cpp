@@ -32,16 +32,16 @@ private:
     RtfOutput m_out;
 };
 
-// Width at 9 points from the measurer's 11.
-qreal width9(const TextMeasurer &measurer, const QString &text)
+// Width at `points` from the measurer's 11.
+qreal widthAt(const TextMeasurer &measurer, const QString &text, int points)
 {
-    return measurer.width(text) * 9.0 / 11.0;
+    return measurer.width(text) * points / 11.0;
 }
 
 QString line(const TextMeasurer &measurer, QChar c, qreal limit)
 {
     QString rule;
-    while (width9(measurer, rule) < limit)
+    while (widthAt(measurer, rule, 9) < limit)
         rule += c;
     return rule;
 }
@@ -86,9 +86,20 @@ QString JobAgencyList::rtf(const Input &in, const TextMeasurer &measurer)
     p.code(QStringLiteral("\\plain\\f2\\fs30\\qj\\b "));
     p.text(QStringLiteral("Nachweis der persönlichen Arbeitssuche:"));
     p.par(2);
-    p.code(QStringLiteral("\\plain\\f2\\fs26\\qj\\b "));
-    const QString gap(14, u' ');
-    p.text(u"Name: " + in.NName + gap + u"Vorname: " + in.Vorname + gap + u"Kundennummer: " + in.kundennummer);
+    // Name, first name and customer number stand fourteen blanks apart, at tab stops: word
+    // processors give a run of blanks a width of their own.
+    const QString name = u"Name: " + in.NName;
+    const QString firstName = u"Vorname: " + in.Vorname;
+    const qreal gap = widthAt(measurer, QString(14, u' '), 13);
+    const int firstNameStop = qRound(widthAt(measurer, name, 13) + gap);
+    const int numberStop = qRound(firstNameStop + widthAt(measurer, firstName, 13) + gap);
+    p.code(u"\\pard\\tx" + QString::number(firstNameStop) + u"\\tx" + QString::number(numberStop)
+           + u"\\plain\\f2\\fs26\\qj\\b ");
+    p.text(name);
+    p.code(QStringLiteral("\\tab "));
+    p.text(firstName);
+    p.code(QStringLiteral("\\tab "));
+    p.text(u"Kundennummer: " + in.kundennummer);
     p.par(2);
     p.code(QStringLiteral("\\plain\\f2\\fs18\\qj "));
 

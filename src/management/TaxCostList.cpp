@@ -84,16 +84,17 @@ void summaryLine(Pieces &p, const QString &label, qint64 cents)
     p.code(QStringLiteral("EUR"));
 }
 
-// The RTF head of every part.
+// The RTF head of every part. The side margins are written too, as readers have margins of their
+// own for a text without them.
 void documentHead(Pieces &p, const TaxCostList::Input &in)
 {
     if (in.word) {
         p.code(QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
-        p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
+        p.code(QStringLiteral("\\deflang1031\\pard\\tx6500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margl1800\\margr1800\\margt1134\\margb1134 "));
     } else {
         p.code(QStringLiteral("{\\rtf1{\\colortbl;\\red0\\green0\\blue0;\\red196\\green196\\blue196;}\\ansi\\ansicpg1252\\deff0"
                               "\\deflang1031{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset0 Arial;}{\\f2\\fswiss\\fprq2\\fcharset0 Arial;}}"));
-        p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margt1134\\margb1134 "));
+        p.code(QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f2\\fs22\\b\\paperh16840\\paperw11907\\margl1800\\margr1800\\margt1134\\margb1134 "));
     }
 }
 

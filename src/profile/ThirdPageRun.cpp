@@ -89,6 +89,8 @@ void ThirdPageRun::sectionRule()
     // A rule wider than the page's text would wrap into a second line.
     while (rule.size() > 1 && measurer.width(rule) > GeneratorHeader::kTextWidth)
         rule.chop(1);
+    // The rule keeps with the heading under it, and the heading with its first entry.
+    out.keepFromHere();
     drucken(rule);
     out.keepWithText();
 }

@@ -3,6 +3,7 @@
 #include "profile/ThirdPagePhrases.h"
 #include "profile/ThirdPageRun.h"
 #include "record/TextRoutines.h"
+#include "richtext/RtfOutput.h"
 
 #include <array>
 
@@ -21,9 +22,12 @@ const QString kBoldF3 = QStringLiteral("\\plain\\f3\\fs22\\b ");
 template <std::size_t N>
 using Fields = std::array<QString Bewerbungsdaten::*, N>;
 
+// A list's heading keeps with its first entry.
 void subHeading(ThirdPageRun &run, List list, const QString &second)
 {
+    run.out.keepFromHere();
     run.write(ThirdPagePhrases::heading(list, !second.isEmpty(), run.english()));
+    run.out.keepWithText();
 }
 
 // The English text of an entry; entries that the option "keep activities German" covers stay
@@ -70,6 +74,8 @@ void writeTitle(ThirdPageRun &run)
     run.write(run.english() ? QStringLiteral("\\plain\\f3\\fs28\\b ") : QStringLiteral("\\plain\\f3\\fs28\\b\\qc "));
     run.write(kPar);
     run.write(kPar);
+    // The title keeps with the first section under it.
+    run.out.keepFromHere();
     if (run.english()) {
         // Inside the English CV the profile always follows "1) Personal data", wherever it stands.
         const bool second = run.mode == ThirdPageMode::EmbeddedInCv || run.s.StaerkenZuerstFlag != -1;
@@ -78,6 +84,7 @@ void writeTitle(ThirdPageRun &run)
         run.writeText(run.r.DritteSeiteTitel);
         run.write(kPar);
     }
+    run.out.keepWithText();
     run.write(kPar);
 }
 

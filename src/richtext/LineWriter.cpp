@@ -101,8 +101,18 @@ LineWriter::LineWriter(RtfOutput &out, const TextMeasurer &measurer, Form form)
 {
 }
 
-void LineWriter::drucken(const RtfSegment &nm)
+int LineWriter::paragraphs(const RtfSegment &nm) const
 {
+    RtfOutput scratch;
+    LineWriter dry(scratch, m_measurer, m_form);
+    dry.ZeilenBreite = ZeilenBreite;
+    dry.drucken(nm);
+    return 1 + dry.m_newParagraphs;
+}
+
+void LineWriter::drucken(const RtfSegment &nm, Keep keep)
+{
+    m_newParagraphs = 0;
     if (m_out.overBudget())
         return;
     for (const RtfSegment::Segment &segment : nm.segments()) {
@@ -112,19 +122,19 @@ void LineWriter::drucken(const RtfSegment &nm)
         }
     }
     if (m_form == Form::RunOn) {
-        druckenLine(nm);
+        druckenLine(nm, true, keep);
         return;
     }
     // RTF readers ignore a raw line break: the words would run together.
     RtfSegment line;
     bool firstLine = true;
-    auto flushLine = [&] {
+    auto flushLine = [&](bool last) {
         if (!firstLine) {
             m_out.write(QStringLiteral("\\line "));
             m_out.write(QStringLiteral("\\tab "));
             m_out.spend(1); // the line break; tabs beyond the reader's limit of a paragraph cost nothing
         }
-        druckenLine(line);
+        druckenLine(line, last, keep);
         line = RtfSegment();
         firstLine = false;
     };
@@ -140,7 +150,7 @@ void LineWriter::drucken(const RtfSegment &nm)
                 continue;
             if (i > from)
                 line.text(text.mid(from, i - from).toString());
-            flushLine();
+            flushLine(false);
             if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             from = i + 1;
@@ -148,10 +158,10 @@ void LineWriter::drucken(const RtfSegment &nm)
         if (from < text.size())
             line.text(text.mid(from).toString());
     }
-    flushLine();
+    flushLine(true);
 }
 
-void LineWriter::druckenLine(const RtfSegment &nm)
+void LineWriter::druckenLine(const RtfSegment &nm, bool lastPart, Keep keep)
 {
     MeasuredText m;
     for (const RtfSegment::Segment &s : nm.segments()) {
@@ -192,10 +202,13 @@ void LineWriter::druckenLine(const RtfSegment &nm)
     }
 
     // A new line under the value column: a paragraph and its tab, each one of the reader's costs.
-    auto newLine = [&] {
+    auto newLine = [&](bool last) {
         m_out.write(QStringLiteral("\\par "));
+        if (last && lastPart && keep == Keep::EndsBeforeLastLine)
+            m_out.write(m_out.paragraphReset());
         m_out.write(QStringLiteral("\\tab "));
         m_out.spend(2);
+        ++m_newParagraphs;
     };
     // atLineStart: "\par " and "\tab " of the current line are written and it holds nothing yet.
     bool atLineStart = true;
@@ -203,7 +216,7 @@ void LineWriter::druckenLine(const RtfSegment &nm)
         if (isBlank(t.mid(from, to - from)))
             return;
         if (m_form == Form::ValueColumn && !atLineStart)
-            newLine();
+            newLine(to == n);
         m_out.write(m.rtf(from, to));
         atLineStart = false;
     };
@@ -214,7 +227,7 @@ void LineWriter::druckenLine(const RtfSegment &nm)
     if (!isBlank(t.first(b + 1))) {
         m_out.write(m.rtf(0, b + 1));
         if (m_form == Form::ValueColumn)
-            newLine();
+            newLine(restFits(b + 1));
     }
 
     qsizetype s = b;

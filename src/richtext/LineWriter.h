@@ -26,14 +26,20 @@ public:
 
     int ZeilenBreite = 4900;
 
-    void drucken(const RtfSegment &nm);
+    // A keep in effect where a piece starts runs on through its lines (ValueColumn); with
+    // EndsBeforeLastLine its last line is a paragraph of its own again, keeping with nothing.
+    enum class Keep { RunsOn, EndsBeforeLastLine };
+    void drucken(const RtfSegment &nm, Keep keep = Keep::RunsOn);
+    // How many paragraphs drucken makes of a piece: more than one where it wraps (ValueColumn).
+    int paragraphs(const RtfSegment &nm) const;
 
 private:
-    void druckenLine(const RtfSegment &line);
+    void druckenLine(const RtfSegment &line, bool lastPart, Keep keep);
 
     RtfOutput &m_out;
     const TextMeasurer &m_measurer;
     Form m_form;
+    int m_newParagraphs = 0; // paragraphs begun by the last drucken
 };
 
 } // namespace kd

@@ -18,6 +18,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <optional>
 
 namespace kd {
 
@@ -250,7 +251,7 @@ double firstLineBottom(const QTextBlock &block)
 
 } // namespace
 
-bool RichDocument::keepWithNext(bool undoable)
+bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
 {
     if (m_layout != Layout::Pages)
         return false;
@@ -259,23 +260,54 @@ bool RichDocument::keepWithNext(bool undoable)
     const double textBottom = sheet - twipsToLayout(m_pageSetup.marginBottom); // within a sheet
     const auto pageOf = [sheet](double y) { return int(std::floor(y / sheet)); };
     bool changed = false;
-    const auto setBreak = [&](const QTextBlock &block, bool on) {
+    // While the text is laid out only as far as it was asked for (layingOut), an edit lays it out
+    // again from the paragraph edited to a little beyond that point, and not further: the walk
+    // down the text costs about what the layout alone does. Such a layout shapes anew only the
+    // paragraphs within the edit and moves the others, so that one it reaches which was never
+    // laid out would stay without lines: each edit reaches past any paragraph the layout can
+    // reach, and a paragraph without lines all the same gets an edit of its own.
+    int asked = 0; // where the paragraphs end that the walk asked the layout for
+    const auto edit = [&](const QTextBlock &block, std::optional<bool> keepBreak) {
         QTextCursor cursor(block);
         if (undoable)
             cursor.joinPreviousEditBlock();
         else
             cursor.beginEditBlock();
-        QTextBlockFormat format = block.blockFormat();
-        format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
-        if (on)
-            format.setProperty(RichProperty::KeepBreak, true);
-        else
-            format.clearProperty(RichProperty::KeepBreak);
-        cursor.setBlockFormat(format);
-        cursor.endEditBlock(); // the layout follows here, for the paragraphs below
-        changed = true;
+        if (keepBreak) {
+            QTextBlockFormat format = block.blockFormat();
+            format.setPageBreakPolicy(*keepBreak ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+            if (*keepBreak)
+                format.setProperty(RichProperty::KeepBreak, true);
+            else
+                format.clearProperty(RichProperty::KeepBreak);
+            cursor.setBlockFormat(format);
+            changed = true;
+        } else {
+            cursor.mergeBlockFormat(QTextBlockFormat());
+        }
+        if (layingOut) {
+            // Merging nothing into a paragraph further down makes the edit reach to it: the
+            // layout goes on for a thousand characters beyond what was asked, then to the end
+            // of its next stretch of about eight lines.
+            constexpr int Beyond = 64; // paragraphs
+            QTextBlock reach = doc->findBlock(std::min(asked + 2000, doc->characterCount() - 1));
+            for (int i = 0; i < Beyond && reach.next().isValid(); ++i)
+                reach = reach.next();
+            QTextCursor(reach).mergeBlockFormat(QTextBlockFormat());
+        }
+        cursor.endEditBlock();
     };
+    const auto ask = [&](const QTextBlock &block) {
+        if (!layingOut)
+            return;
+        firstLineTop(block);
+        asked = std::max(asked, block.position() + block.length());
+        if (block.isVisible() && block.layout()->lineCount() == 0 && doc->frameAt(block.position()) == doc->rootFrame())
+            edit(block, std::nullopt);
+    };
+    const auto setBreak = [&](const QTextBlock &block, bool on) { edit(block, on); };
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        ask(block);
         const bool derived = block.blockFormat().boolProperty(RichProperty::KeepBreak);
         if (!keepsNext(block)) {
             if (derived)
@@ -286,10 +318,16 @@ bool RichDocument::keepWithNext(bool undoable)
         QTextBlock last = block;
         while (last.next().isValid() && keepsNext(last.next())) {
             last = last.next();
+            ask(last);
             if (last.blockFormat().boolProperty(RichProperty::KeepBreak))
                 setBreak(last, false); // only the run's first paragraph moves
         }
-        const QTextBlock next = last.next();
+        QTextBlock next = last.next();
+        // The text's last paragraph keeps with nothing: those before it keep with it.
+        if (!next.isValid() && last != block) {
+            next = last;
+            last = last.previous();
+        }
         const QTextBlock previous = block.previous();
         if (!next.isValid() || doc->frameAt(next.position()) != doc->rootFrame() || !previous.isValid()) {
             if (derived)
@@ -297,6 +335,7 @@ bool RichDocument::keepWithNext(bool undoable)
             block = last;
             continue;
         }
+        ask(next);
         const double top = firstLineTop(block);
         const double end = firstLineBottom(next);
         if (derived) {
@@ -474,11 +513,14 @@ RichTextDone RichDocument::read(QByteArrayView rtf, const std::function<PageSetu
             keepShapes(doc);
             doc->setPageSize(pageSize);
         }
+        loaded.m_layout = Layout::Pages;
+        // The keeps first, while the layout still goes down the text step by step as it is asked
+        // for: a break set lays out again only the paragraphs down to where the walk has looked,
+        // not every one below it.
+        loaded.setKeepBreaks(false, true);
         if (!withinLayout(loaded.m_body.get()))
             return Unexpected<RichTextError>{RichTextError::tooLong(
                 qint64(MaxLayoutHeight / twipsToLayout(loaded.m_pageSetup.paperHeight)) / 10 * 10)};
-        loaded.m_layout = Layout::Pages;
-        loaded.keepWithNext();
         loaded.placeAnchoredLines();
     }
     swap(loaded);

@@ -223,7 +223,7 @@ public:
     // (KeepBreak, never written); takes back those no longer needed. With `undoable` the
     // changes join the last undo step of the edit that made them. True when it changed the
     // layout.
-    bool keepWithNext(bool undoable = false);
+    bool keepWithNext(bool undoable = false) { return setKeepBreaks(undoable, false); }
 
     // Page layout of the body: page size and margins applied; returns the number of pages.
     int layoutPages() const;
@@ -241,6 +241,9 @@ public:
     static void setUpTextDocument(QTextDocument *doc);
 
 private:
+    // keepWithNext(); `layingOut`: the body is laid out only as far as asked yet (a text just
+    // read), so that each break lays out again only the paragraphs near it.
+    bool setKeepBreaks(bool undoable, bool layingOut);
     RichTextDone read(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup, bool *kept);
     bool takeChangedParagraphs(RichDocument &loaded);
     QString registerPicture(QTextDocument *target, const PictureData &picture, const QImage &image);

@@ -34,6 +34,14 @@ public:
     // "\pard" with the properties of the paragraph written now: the next paragraph is set as
     // this one, without a "\keepn" written in this one.
     QString paragraphReset() const;
+    // The paragraph begun now keeps with the next one, and so do those after it until a
+    // paragraph reset: "\keepn" before its text, where every reader takes it (LibreOffice takes
+    // no keep written behind a paragraph's first text). A keep of keepWithText() ends first.
+    void keepFromHere()
+    {
+        textFollows();
+        write(QStringLiteral("\\keepn "));
+    }
     // A wizard's preview is limited to what the RTF reader lays out without a long wait: the line
     // writer counts what its breaks cost the reader (spend) and writes nothing more once they
     // are beyond the reader's budget, so that a record too large for a preview costs a
@@ -44,6 +52,15 @@ public:
     // About how many pages of plain text the budget holds, for the reason given.
     static qint64 budgetPages();
     const QString &text() const { return m_text; }
+    // Puts code into the text at `at` (a size the text had): a paragraph's keep that is known
+    // only once what follows it is.
+    void insert(qsizetype at, const QString &code)
+    {
+        m_text.insert(at, code);
+        if (m_paragraphStart > at)
+            m_paragraphStart += code.size();
+        m_bytes.reset();
+    }
     // Replaces every occurrence of a mark the run wrote (the letter's signature mark).
     void replace(const QString &mark, const QString &with)
     {

@@ -388,10 +388,12 @@ void Writer::writeFrame(QByteArray &out, QTextFrame *frame, bool inCell)
         writeBlock(out, item.block, inCell);
         const bool last = i + 1 == items.size();
         const bool beforeTable = !last && items.at(i + 1).frame;
-        // An empty last paragraph is ended too: word processors (and our reader) make no
-        // paragraph of what follows the last "\\par" when nothing does.
-        const bool emptyLast = last && !inCell && i > 0 && !items.at(i - 1).frame && item.block.length() <= 1;
-        if ((!last && !beforeTable) || emptyLast)
+        // The last paragraph is ended too, as word processors end theirs: they make no paragraph
+        // of what follows the last "\\par" when nothing does (neither does our reader), but one
+        // left open LibreOffice sets apart, so that a last picture may go to a page of its own.
+        // The empty paragraph that follows a table, and an empty text, stay as they are.
+        const bool emptyLast = item.block.length() <= 1 && (i == 0 || items.at(i - 1).frame);
+        if ((!last && !beforeTable) || (last && !inCell && !emptyLast))
             out += "\\par\r\n";
     }
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <list>
 #include <memory>
 #include <unistd.h>
 
@@ -93,6 +94,46 @@ public:
 
 private:
     std::unique_ptr<QProcess> m_process;
+};
+
+// LibreOffice's conversions of documents as a test makes them, in batches: a run starts as soon
+// as `size` documents not yet converted are there, each with a profile of its own in `profiles`.
+class LibreOfficeBatches
+{
+public:
+    struct Batch
+    {
+        LibreOfficeRun run;
+        qsizetype first = 0; // the documents it converts, by their place in the test's list
+        qsizetype end = 0;
+    };
+    LibreOfficeBatches(QString soffice, QString filter, QString outDir, QString profiles, qsizetype size)
+        : m_soffice(std::move(soffice))
+        , m_filter(std::move(filter))
+        , m_outDir(std::move(outDir))
+        , m_profiles(std::move(profiles))
+        , m_size(size)
+    {
+    }
+    // The files made so far, in their order: a run for those not converted yet when they fill a
+    // batch, or with `all` when there is any.
+    void convert(const QStringList &files, bool all = false)
+    {
+        const qsizetype converted = m_batches.empty() ? 0 : m_batches.back().end;
+        if (files.size() - converted < (all ? 1 : m_size))
+            return;
+        Batch &batch = m_batches.emplace_back();
+        batch.first = converted;
+        batch.end = files.size();
+        batch.run.start(m_soffice, files.mid(converted), m_filter, m_outDir,
+                        m_profiles + u'/' + QString::number(m_batches.size()));
+    }
+    std::list<Batch> &batches() { return m_batches; }
+
+private:
+    QString m_soffice, m_filter, m_outDir, m_profiles;
+    qsizetype m_size;
+    std::list<Batch> m_batches;
 };
 
 // LibreOffice's conversion of the files into `filter` in `outDir`, with a profile of its own

@@ -570,7 +570,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::newRow("strengths first")
             << -1 << u"0211 123456 or 0170 9876543 \r\n\\par \r\nNationality: \r\n\\tab \r\ndeutsch \r\n\\par \r\nTHIRD PAGE\r\n\\par \r\n"
-                     u"\\plain\\f3\\fs22\\b 3) Education and work experience\r\n\\plain\\f3\\fs22 \r\n\\cf1 \r\n"_qs;
+                     u"\\keepn \r\n\\plain\\f3\\fs22\\b 3) Education and work experience\r\n\\plain\\f3\\fs22 \r\n\\cf1 \r\n"_qs;
         QTest::newRow("experience first") << 0 << u"\\cf1 \r\n\\par\\pard\\tx3500 \r\n\\par \r\nTHIRD PAGE\r\n\\par \r\n\\par \r\n}\r\n"_qs;
     }
 

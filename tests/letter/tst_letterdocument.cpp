@@ -92,12 +92,20 @@ private Q_SLOTS:
         QCOMPARE(words(theirs), words(ownEngineText(rtf)));
     }
 
-    // Where a letter runs onto a second page, the closing sentence, the greeting and the space
-    // for the signature stay together on one page in LibreOffice: no page begins with the
-    // signature alone or with half the closing sentence. The reason for applying grows a
+    // Where a letter runs onto a second page, its end stays together on one page in LibreOffice:
+    // the closing sentence whole (without one, the last paragraph of the body), the greeting,
+    // the space for the signature, the rule and the enclosures. No page begins with the greeting
+    // or the signature alone or with half the closing sentence. The reason for applying grows a
     // sentence at a time, so the page ends at every place of the letter's end.
+    void endStaysTogetherInLibreOffice_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("closing sentence") << true;
+        QTest::newRow("no closing sentence") << false;
+    }
     void endStaysTogetherInLibreOffice()
     {
+        QFETCH(bool, closing);
         const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
         if (soffice.isEmpty())
             QSKIP("LibreOffice (soffice) is not installed");
@@ -109,6 +117,9 @@ private Q_SLOTS:
             r.Grund = 9;
             r.Begruendung = u"Ich arbeite gerne im Team und lerne jeden Tag dazu. "_qs.repeated(8 + n).trimmed();
             r.DeckLebenslauf = u"j"_qs;
+            r.Anlage1 = u"Zeugnisse"_qs;
+            if (!closing)
+                r.VarianteAbschlusssatz = 5;
             QVERIFY(w.window.OK());
             const QString file = letters.filePath(u"letter%1.rtf"_qs.arg(n, 2, 10, QChar(u'0')));
             QVERIFY(QFile::copy(w.paths.tempDocument(Paths::TempDocument::AnschreibenTMP), file));
@@ -127,9 +138,13 @@ private Q_SLOTS:
             const auto page = std::find_if(pages.cbegin(), pages.cend(), [&](const QString &p) { return p.contains(greeting); });
             QVERIFY2(page != pages.cend(), qPrintable(file));
             const QString where = QFileInfo(file).fileName() + u": "_qs + page->right(300);
-            QVERIFY2(page->contains(closingStart) && page->contains(closingEnd), qPrintable(where));
-            // The rule under the signature's space follows on the greeting's page.
+            if (closing)
+                QVERIFY2(page->contains(closingStart) && page->contains(closingEnd), qPrintable(where));
+            else
+                QVERIFY2(!page->startsWith(greeting), qPrintable(where));
+            // The rule under the signature's space and the enclosures follow on the greeting's page.
             QVERIFY2(page->indexOf(u"_____"_qs, page->indexOf(greeting)) > 0, qPrintable(where));
+            QVERIFY2(page->endsWith(u"Anlagen:-Lebenslauf-Zeugnisse"_qs), qPrintable(where));
         }
         QVERIFY(twoPages > 0 && twoPages < files.size());
     }

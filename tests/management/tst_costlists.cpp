@@ -1,5 +1,7 @@
 #include "DocumentText.h"
 #include "FixedWidthMeasurer.h"
+#include "PageInk.h"
+#include "RecipientPages.h"
 #include "TestSupport.h"
 
 #include "management/CostAmount.h"
@@ -370,6 +372,61 @@ private Q_SLOTS:
         const QString taxPdf = dir.filePath(u"finanzamt.pdf"_s);
         QVERIFY(RtfPdfConverter::convertFile(tax, taxPdf));
         QVERIFY2(pageSize(taxPdf).startsWith(u"595 x 842"), qPrintable(pageSize(taxPdf)));
+    }
+
+    // Word processors show the lists as the program does: the job agency's header line puts
+    // first name and customer number where our PDF does, and the tax office's grey band is as
+    // wide as ours.
+    void listsInWordProcessors()
+    {
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_s);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        const FontTextMeasurer arial(u"arial"_s);
+        QTemporaryDir dir;
+        JobAgencyList::Input agency;
+        agency.rows = smallTable();
+        agency.Vorname = u"Thomas"_s;
+        agency.NName = u"Mustermann-Lüdenscheidt"_s;
+        agency.kundennummer = u"123D456789"_s;
+        const QStringList files = {dir.filePath(u"agentur.rtf"_s), dir.filePath(u"finanzamt.rtf"_s)};
+        QVERIFY(JobAgencyList::write(files.at(0), agency, arial));
+        QVERIFY(TaxCostList::write(files.at(1), taxInput(), arial, nullptr));
+        for (const QString &file : files)
+            QVERIFY(RtfPdfConverter::convertFile(file, file.chopped(4) + u"_ours.pdf"));
+        QVERIFY(libreOfficeConvertAll(soffice, files, u"pdf"_s, dir));
+
+        const auto left = [](const QString &pdf, const QString &start) {
+            const QList<QList<TextRun>> pages = textRuns(pdf);
+            for (const TextRun &run : pages.value(0)) {
+                if (run.text.trimmed().startsWith(start))
+                    return run.box.left();
+            }
+            return -1.0;
+        };
+        for (const QString &start : {u"Vorname:"_s, u"Kundennummer:"_s}) {
+            const double ours = left(dir.filePath(u"agentur_ours.pdf"_s), start);
+            const double theirs = left(dir.filePath(u"agentur.pdf"_s), start);
+            QVERIFY2(ours > 0 && std::abs(ours - theirs) < 3,
+                     qPrintable(start + u" ours at %1 pt, LibreOffice's at %2 pt"_s.arg(ours).arg(theirs)));
+        }
+
+        // The band: the widest run of its grey in a row of the first page, in pixels at 30 dpi.
+        const auto band = [](const QString &pdf) {
+            const QImage page = pageImages(pdf, 30).value(0);
+            int widest = 0;
+            for (int y = 0; y < page.height(); ++y) {
+                int run = 0;
+                for (int x = 0; x < page.width(); ++x) {
+                    run = colourDistance(page.pixelColor(x, y), QColor(196, 196, 196)) < 16 ? run + 1 : 0;
+                    widest = std::max(widest, run);
+                }
+            }
+            return widest;
+        };
+        const int ours = band(dir.filePath(u"finanzamt_ours.pdf"_s));
+        const int theirs = band(dir.filePath(u"finanzamt.pdf"_s));
+        QVERIFY2(ours > 100 && std::abs(ours - theirs) <= 2, qPrintable(u"ours %1, LibreOffice's %2"_s.arg(ours).arg(theirs)));
     }
 };
 

@@ -426,7 +426,7 @@ private Q_SLOTS:
         const QString preview = t.preview(QString());
         QVERIFY(!preview.contains(u"\\cf1 "));
         QCOMPARE(preview.count(u"\\cf0 "), 2); // the section's start and its first entry
-        QVERIFY(preview.contains(u"\\plain\\f2\\fs22\\b\\cf0 \r\n\\par \r\n\\plain\\f3\\fs22\\b \r\nDas sehe ich als meine Stärken"));
+        QVERIFY(preview.contains(u"\\plain\\f2\\fs22\\b\\cf0 \r\n\\par \r\n\\plain\\f3\\fs22\\b \r\n\\keepn \r\nDas sehe ich als meine Stärken"));
         t.s.AssistentStatusDritteSeite = -1;
         QVERIFY(!t.preview(QString()).contains(u"\\cf0 "));
 
@@ -450,7 +450,9 @@ private Q_SLOTS:
     // that the final page carries the title the preview showed; a title of the record stays.
     void titleFromWizard()
     {
-        const QString titleBlock = u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\nMein Profil\r\n\\par \r\n\\par \r\n"_s;
+        // The title keeps with the first section under it.
+        const QString titleBlock =
+            u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\n\\keepn \r\nMein Profil\r\n\\par \r\n\\par \r\n\\keepn \r\n"_s;
         Generator t;
         t.s.DritteSeiteAssiOffenFlag = 1;
         t.s.DritteSeiteTitelBox = QStringLiteral("Mein Profil");

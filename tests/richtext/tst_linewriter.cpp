@@ -144,6 +144,45 @@ private Q_SLOTS:
         QCOMPARE(out.text(), expected);
     }
 
+    // A value's lines keep together where a keep is in effect: with EndsBeforeLastLine its last
+    // line alone is set anew, with the paragraph's tab stop and without the keep; a value that
+    // fits is written as it is. The paragraphs it takes are counted beforehand.
+    void keepEndsBeforeTheLastLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("paragraphs");
+        QTest::addColumn<QStringList>("lines");
+        const QString par = QStringLiteral("\\par ");
+        const QString tab = QStringLiteral("\\tab ");
+        const QString reset = QStringLiteral("\\pard\\tx3500 ");
+        QTest::newRow("fits") << words(1, 4) << 1 << QStringList{words(1, 4) + u' '};
+        QTest::newRow("two lines") << words(1, 5) << 2
+                                   << QStringList{words(1, 4) + u' ', par, reset, tab, words(5, 5) + u' '};
+        QTest::newRow("three lines")
+            << words(1, 12) << 3
+            << QStringList{words(1, 4) + u' ', par, tab, words(5, 8) + u' ', par, reset, tab, words(9, 12) + u' '};
+        QTest::newRow("a line break in the text") << u"kurz\n"_qs + words(1, 5) << 2
+                                                  << QStringList{u"kurz "_qs, u"\\line "_qs, tab, words(1, 4) + u' ', par,
+                                                                 reset, tab, words(5, 5) + u' '};
+    }
+    void keepEndsBeforeTheLastLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, paragraphs);
+        QFETCH(QStringList, lines);
+        RtfOutput out;
+        FixedWidthMeasurer measurer;
+        LineWriter writer(out, measurer);
+        out.write(QStringLiteral("\\pard\\tx3500\\keepn "));
+        QCOMPARE(writer.paragraphs(RtfSegment().text(text)), paragraphs);
+        QCOMPARE(out.text(), u"\\pard\\tx3500\\keepn \r\n"_qs);
+        writer.drucken(RtfSegment().text(text), LineWriter::Keep::EndsBeforeLastLine);
+        QString expected = u"\\pard\\tx3500\\keepn \r\n"_qs;
+        for (const QString &line : lines)
+            expected += line + u"\r\n";
+        QCOMPARE(out.text(), expected);
+    }
+
     // The cover sheet's form: pieces follow one another without paragraph marks; pieces that
     // are only blanks are left out, except a text that fits as a whole.
     void runOn_data()

@@ -24,6 +24,13 @@ private Q_SLOTS:
         out.textFollows();
         check();
         QVERIFY(out.bytes().contains("\\pard\\li200 \r\n"));
+        // A keep put in front of a paragraph written before.
+        const qsizetype head = out.text().size();
+        out.write(QStringLiteral("Absatz\\par\\pard\\tx100 "));
+        out.insert(head, QStringLiteral("\\keepn "));
+        check();
+        QVERIFY(out.bytes().contains("\\keepn Absatz\\par"));
+        QCOMPARE(out.paragraphReset(), u"\\pard\\tx100 "_qs);
         out.write(QStringLiteral("MARKE}"));
         check();
         out.replace(QStringLiteral("MARKE"), QStringLiteral("Gr\u00fc\u00dfe"));

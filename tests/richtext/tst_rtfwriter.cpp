@@ -324,6 +324,51 @@ private Q_SLOTS:
             QVERIFY2(test::carriesBackground(pages.at(i), picture), qPrintable(u"page "_qs + QString::number(i + 1)));
     }
 
+    // The last paragraph is ended as word processors end theirs: one that holds a picture (a
+    // signature under the place and date) stays at the end of the page that has room for it,
+    // in LibreOffice too, and reads back as the same paragraphs.
+    void lastParagraphIsEnded()
+    {
+        const QByteArray png = pngOf(greenPicture());
+        const auto text = [&png](int lines) -> QByteArray {
+            QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\paperw11907\\paperh16840\\margl1417\\margr1417"
+                             "\\margt1417\\margb1134\\pard\\plain\\f0\\fs22 ";
+            for (int i = 0; i < lines; ++i)
+                rtf += "Zeile " + QByteArray::number(i) + "\\par ";
+            return rtf + "K\\'f6ln, 14.12.2026\\par {\\pict\\pngblip\\picwgoal3000\\pichgoal1200 " + png.toHex() + "}}";
+        };
+        // As many lines above as leave just room for the picture at the end of the first page.
+        int lines = 40;
+        for (RichDocument doc; lines < 80; ++lines) {
+            QVERIFY(doc.setRtf(text(lines + 1)));
+            if (doc.layoutPages() == 2)
+                break;
+        }
+        QTemporaryDir dir;
+        QStringList files;
+        QList<int> pages;
+        for (const int more : {0, 1}) {
+            RichDocument doc;
+            QVERIFY(doc.setRtf(text(lines + more)));
+            const QByteArray written = doc.toRtf();
+            QVERIFY2(written.endsWith("}\\par\r\n}\r\n"), written.right(40).constData());
+            RichDocument back;
+            QVERIFY(back.setRtf(written));
+            QCOMPARE(back.body()->blockCount(), doc.body()->blockCount());
+            pages << doc.layoutPages();
+            files << dir.filePath(u"ende%1.rtf"_qs.arg(more));
+            QFile out(files.constLast());
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(written) == written.size());
+        }
+        QCOMPARE(pages, QList<int>({1, 2}));
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        QVERIFY(test::libreOfficeConvertAll(soffice, files, u"pdf"_qs, dir));
+        for (qsizetype i = 0; i < files.size(); ++i)
+            QCOMPARE(test::pageImages(dir.filePath(u"ende%1.pdf"_qs.arg(i)), 10).size(), pages.at(i));
+    }
+
     // A paragraph that keeps with the next one ("\\keepn", a heading) goes to the next page
     // with it, by a page break of the layout's own that is never written; editing takes the
     // break back where the heading fits again.
@@ -370,6 +415,46 @@ private Q_SLOTS:
         QCOMPARE(pageOf(doc, u"Praktikum"_qs), 0);
         QCOMPARE(pageOf(doc, u"Erste Zeile des Abschnitts"_qs), 0);
         QVERIFY(!doc.keepWithNext());
+    }
+
+    // The keeps of a long text set the same breaks when the text is read, while its layout is
+    // made as the walk asks for it, as when they are set on a text laid out whole: every
+    // paragraph on the same page at the same place. The sections vary in length; some hold
+    // runs of tiny paragraphs, many to a line's height of normal text.
+    void keepsOfALongText()
+    {
+        QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\paperw11907\\paperh16840\\margl1417\\margr1417\\margt1417"
+                         "\\margb1134\\pard\\plain\\f0\\fs22 ";
+        for (int section = 0; section < 200; ++section) {
+            rtf += "\\pard\\keepn ________________\\par\\keepn\\b Abschnitt " + QByteArray::number(section) + "\\b0\\par\\pard ";
+            for (int entry = 0; entry < (section * 5) % 7; ++entry)
+                rtf += "Eintrag " + QByteArray(" und noch mehr Text").repeated(entry == 3 ? 20 : 1) + "\\par ";
+            if (section % 23 == 4) {
+                for (int tiny = 0; tiny < 150; ++tiny)
+                    rtf += "\\fs2 klein\\par ";
+                rtf += "\\fs22 ";
+            }
+        }
+        rtf += "Ende\\par}";
+        RichDocument read;
+        QVERIFY(read.setRtf(rtf));
+        RichDocument edited;
+        QVERIFY(edited.setRtf(QByteArray(rtf).replace("\\keepn", "")));
+        QTextBlockFormat keep;
+        keep.setProperty(RichProperty::KeepNext, true);
+        int breaks = 0;
+        for (QTextBlock a = read.body()->begin(), b = edited.body()->begin(); a.isValid(); a = a.next(), b = b.next()) {
+            if (a.blockFormat().boolProperty(RichProperty::KeepNext))
+                QTextCursor(b).mergeBlockFormat(keep);
+            breaks += a.blockFormat().boolProperty(RichProperty::KeepBreak) ? 1 : 0;
+        }
+        QVERIFY(edited.keepWithNext());
+        QVERIFY2(breaks >= 5, qPrintable(QString::number(breaks)));
+        QVERIFY2(read.layoutPages() >= 20, qPrintable(QString::number(read.layoutPages())));
+        QCOMPARE(read.layoutPages(), edited.layoutPages());
+        for (QTextBlock a = read.body()->begin(), b = edited.body()->begin(); a.isValid(); a = a.next(), b = b.next())
+            QVERIFY2(RichDocument::firstLineTop(a) == RichDocument::firstLineTop(b) && a.layout()->lineCount() == b.layout()->lineCount(),
+                     qPrintable(u"paragraph %1: %2"_qs.arg(a.blockNumber()).arg(a.text())));
     }
 
     // Content made through the model (not read from RTF) survives as well.

@@ -187,9 +187,6 @@ void LebenAssi::load()
         s.mainCfg.AssistentLeft = 0;
         placeWindow(100);
     }
-    // The pane keeps its margins for every preview loaded into it.
-    previewEditor()->setMargins(1000, 1000, 1000, 1000);
-    previewEditor()->setLoadMargins(1000);
     // The ticks show the options as they stand: the flags keep their values for the whole run.
     m_preview->showTextOptions(s.wizards.OhneFettschriftFlag == 0, s.wizards.KurztextFlag == -1);
     s.app.EingabeFormLaedtFlag = 0;

@@ -484,6 +484,16 @@ bool CoverSheetDesigns::insertSignature()
     }
     if (!insertPicture(kSignatureWidth, path, *pixels))
         return false;
+    if (!underGreeting) {
+        // The last line of text above (the CV's place and date) stays on the signature's page,
+        // with the empty lines between: no page holds the signature alone.
+        const QTextBlock signature = m_toc1.document().body()->lastBlock();
+        QTextBlock text = signature.previous();
+        while (text.isValid() && text.text().trimmed().isEmpty())
+            text = text.previous();
+        if (text.isValid())
+            m_toc1.keepWithNext(text.position(), signature.position());
+    }
     s.record.UnterschriftPfadUndName = path;
     s.UnterschriftVorhandenFlag = -1;
     // The letter made again (by its options) keeps the signature the user put in.

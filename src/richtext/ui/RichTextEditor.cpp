@@ -120,13 +120,8 @@ RichTextDone RichTextEditor::updateRtf(const QByteArray &rtf)
 RichTextDone RichTextEditor::load(const QByteArray &rtf, bool keep)
 {
     const QScopedValueRollback loading(m_loading, true);
-    // The margins go in before the document is laid out: a later change would lay it out again.
-    const int margins = m_loadMargins;
-    std::function<PageSetup(const PageSetup &)> pageSetup;
-    if (margins >= 0)
-        pageSetup = [margins](const PageSetup &p) { return withMargins(p, margins, margins, margins, margins); };
     bool kept = false;
-    const RichTextDone ok = keep ? m_document.updateRtf(rtf, pageSetup, &kept) : m_document.setRtf(rtf, pageSetup);
+    const RichTextDone ok = keep ? m_document.updateRtf(rtf, {}, &kept) : m_document.setRtf(rtf);
     if (ok && kept) {
         // The same text documents, still connected: only what changed is painted anew.
         showLoadedDocument(false);

@@ -87,10 +87,11 @@ public:
     void setSelectionColor(const QColor &color);
     void setSelectionBackground(const QColor &color);
     void changeParagraphIndent(bool increase);
+    // The paragraphs of the edited text from the one that holds `first` up to the one before
+    // the paragraph that holds `next` stand on the page of the paragraph after them
+    // (document positions from 0).
+    void keepWithNext(int first, int next);
     void setMargins(int left, int right, int top, int bottom); // twips
-    // Margins in twips that every document loaded from now on shows in place of its own, as a
-    // preview pane keeps its margins; -1 keeps each document's.
-    void setLoadMargins(int twips) { m_loadMargins = twips; }
 
     // Selects the next occurrence after the caret or selection, ignoring case; false when the
     // text holds none from there on.
@@ -194,7 +195,6 @@ private:
     int m_zoom = 100;
     bool m_followsWidth = false;
     int m_shownZoom = 100;
-    int m_loadMargins = -1;
     QList<QPair<int, int>> m_spellMarks;
     QHash<int, QString> m_pictureIds; // id → resource name in the body
     int m_nextPictureId = 1;

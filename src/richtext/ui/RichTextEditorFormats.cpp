@@ -123,6 +123,24 @@ void RichTextEditor::changeParagraphIndent(bool increase)
     afterEdit();
 }
 
+void RichTextEditor::keepWithNext(int first, int next)
+{
+    if (m_readOnly)
+        return;
+    QTextDocument *doc = editedDocument();
+    QTextBlockFormat keep;
+    keep.setProperty(RichProperty::KeepNext, true);
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    const QTextBlock end = doc->findBlock(next);
+    for (QTextBlock block = doc->findBlock(first); block.isValid() && block != end; block = block.next()) {
+        cursor.setPosition(block.position());
+        cursor.mergeBlockFormat(keep);
+    }
+    cursor.endEditBlock();
+    afterEdit();
+}
+
 void RichTextEditor::toggleList(QTextListFormat::Style style)
 {
     if (m_readOnly)

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "../CvWindowFixture.h"
 
 #include "app/WindowSetup.h"
 #include "cv/CvEntryBoxes.h"
@@ -6,6 +7,8 @@
 #include "cv/ui/LebenAssi.h"
 #include "cv/ui/SlotBar.h"
 #include "frame/panels/DoneMarks.h"
+#include "record/DataFileReader.h"
+#include "richtext/FontTextMeasurer.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
@@ -19,6 +22,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 
@@ -410,8 +414,10 @@ private Q_SLOTS:
         // The page's whole width in the pane.
         QVERIFY(RichDocument::toUnits(pane->document().pageSetup().paperWidth) * pane->zoom() / 100.0
                 <= pane->viewport()->width());
-        QCOMPARE(pane->document().pageSetup().marginLeft, 1000);
-        QCOMPARE(pane->document().pageSetup().marginBottom, 1000);
+        // The page of the CV itself, so that the preview breaks its pages where the CV does.
+        QCOMPARE(pane->document().pageSetup().marginLeft, 1417);
+        QCOMPARE(pane->document().pageSetup().marginTop, 1417);
+        QCOMPARE(pane->document().pageSetup().marginBottom, 1134);
         auto *target = dynamic_cast<EditorPreviewTarget *>(w->previewTarget());
         QVERIFY(target->error().isEmpty());
         QCOMPARE(pane->caretPosition(), std::min(target->caret(), int(pane->document().body()->characterCount())));
@@ -457,6 +463,49 @@ private Q_SLOTS:
             QCOMPARE(r.AusbildungBezeichnung1, u"Bäcker"_s);
             QCOMPARE(w->windowTitle(), u"Lebenslauf -Praktikum"_s);
         }
+    }
+
+    // The preview lays the CV out on the CV's own page, so that it breaks its pages where the
+    // CV's PDF does: careers of several lengths begin each page with the same entry in both.
+    void previewBreaksAsTheCv_data()
+    {
+        QTest::addColumn<int>("jobs");
+        for (const int jobs : {4, 11, 19})
+            QTest::addRow("%d jobs", jobs) << jobs;
+    }
+    void previewBreaksAsTheCv()
+    {
+        QFETCH(int, jobs);
+        const auto pageStarts = [](const RichDocument &document) {
+            const double sheet = RichDocument::twipsToLayout(document.pageSetup().paperHeight);
+            QStringList starts;
+            for (QTextBlock b = document.body()->begin(); b.isValid(); b = b.next()) {
+                const int page = int(RichDocument::firstLineTop(b) / sheet);
+                if (!b.text().trimmed().isEmpty() && page == starts.size())
+                    starts << b.text().simplified();
+            }
+            return starts;
+        };
+        Program p;
+        DataFileReader::readFile(test::dataPath(u"cv/lebenslauf.kvf"_s), p.state.record);
+        cvfixtures::fillCareer(p.state.record, jobs);
+        LebenAssi *w = p.openStep(2);
+        QVERIFY(w);
+        RichTextEditor *pane = w->previewEditor();
+        QVERIFY(QTest::qWaitFor([pane] { return pane->plainText().contains(u"Hansen Logistik AG"_s); }, 10000));
+        const QStringList preview = pageStarts(pane->document());
+        // The CV as its generator makes it for the output window, laid out as its PDF is.
+        cvfixtures::Window generator;
+        FontTextMeasurer fonts;
+        generator.measurer.fonts = &fonts;
+        generator.state.record = p.state.record;
+        QVERIFY(generator.window.OK());
+        RichDocument saved;
+        QVERIFY(saved.load(generator.paths.tempDocument(Paths::TempDocument::LebenslaufTMP)));
+        QVERIFY(saved.plainText().contains(u"Hansen Logistik AG"_s));
+        const QStringList cv = pageStarts(saved);
+        QVERIFY(cv.size() >= 2);
+        QCOMPARE(preview, cv);
     }
 
     // The CV options regenerate the preview at once, the order with the caret at the top; a

@@ -495,24 +495,12 @@ private Q_SLOTS:
             oursRead.push_back(std::make_unique<QSemaphore>());
         QList<QStringList> found(table.size());
         QThreadPool pool; // after what its work fills: it waits for the work when it goes
-        struct Batch
-        {
-            LibreOfficeRun run;
-            qsizetype first = 0;
-            qsizetype end = 0;
-        };
-        std::list<Batch> batches;
+        LibreOfficeBatches batches(soffice, u"pdf"_qs, m_theirs.path(), m_profiles.path(), kBatch);
+        QStringList made;
         const auto startBatch = [&](bool all) {
-            const qsizetype converted = batches.empty() ? 0 : batches.back().end;
-            if (m_documents.size() - converted < (all ? 1 : kBatch))
-                return;
-            QStringList files;
-            for (qsizetype i = converted; i < m_documents.size(); ++i)
-                files << m_documents.at(i).rtf;
-            Batch &batch = batches.emplace_back();
-            batch.first = converted;
-            batch.end = m_documents.size();
-            batch.run.start(soffice, files, u"pdf"_qs, m_theirs.path(), m_profiles.filePath(QString::number(batches.size())));
+            for (qsizetype i = made.size(); i < m_documents.size(); ++i)
+                made << m_documents.at(i).rtf;
+            batches.convert(made, all);
         };
         for (qsizetype i = 0; i < table.size();) {
             const Variant &first = table.at(i);
@@ -552,7 +540,7 @@ private Q_SLOTS:
         resave.start(soffice, roundTrip, u"rtf:Rich Text Format"_qs, m_resaved.path(), m_profiles.filePath(u"resave"_qs));
         LibreOfficeRun docx;
         docx.start(soffice, roundTrip, u"docx"_qs, m_docx.path(), m_profiles.filePath(u"docx"_qs));
-        for (Batch &batch : batches) {
+        for (LibreOfficeBatches::Batch &batch : batches.batches()) {
             QVERIFY2(batch.run.finish(kBatchBound), "LibreOffice's PDFs");
             for (qsizetype k = batch.first; k < batch.end; ++k) {
                 pool.start([d = m_documents.at(k), theirs = m_theirs.filePath(m_documents.at(k).variant.name() + u".pdf"),

@@ -1,0 +1,561 @@
+#include "DocumentText.h"
+#include "FakeTranslator.h"
+#include "OutputProgram.h"
+
+#include "cv/JobSlots.h"
+#include "record/AtomicFile.h"
+#include "record/DataFileReader.h"
+#include "record/DataFileWriter.h"
+#include "richtext/RichDocument.h"
+#include "richtext/ui/RichTextEditor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <algorithm>
+
+using namespace kd;
+using namespace kd::test;
+
+namespace {
+
+// Where an English CV has its profile: before the education and work ("Stärken zuerst") or at
+// the end ("Werdegang zuerst"); a German CV has none.
+enum class Profile { None, First, Last };
+
+struct CvCase
+{
+    QString language; // "DE", "EN" or "US"
+    int order = 0;    // chronological, newest first, European
+    int style = 0;    // "mit Schattierung", "mit Trennlinien", "ohne grafische Trennung"
+    int jobs = 1;
+    bool twoLineTitles = false;
+    Profile profile = Profile::None;
+    bool signature = false;
+
+    QString name() const
+    {
+        static const char *const profiles[] = {"", "_profilzuerst", "_profilzuletzt"};
+        return u"lebenslauf_%1_reihe%2_stil%3_%4stellen%5%6%7"_qs.arg(language.toLower())
+            .arg(order)
+            .arg(style)
+            .arg(jobs)
+            .arg(twoLineTitles ? u"_lang"_qs : QString(), QString::fromLatin1(profiles[int(profile)]),
+                 signature ? u"_unterschrift"_qs : QString());
+    }
+};
+
+struct LetterCase
+{
+    bool closing = true;
+    int enclosures = 0; // 0 to 5 items; 6: five, the last of them on two lines
+    int sentences = 0;  // of the reason the applicant typed
+    bool signature = false;
+
+    QString name() const
+    {
+        return u"anschreiben_%1_anlagen%2_saetze%3%4"_qs.arg(closing ? u"schlusssatz"_qs : u"ohneschlusssatz"_qs)
+            .arg(enclosures)
+            .arg(sentences)
+            .arg(signature ? u"_unterschrift"_qs : QString());
+    }
+};
+
+// The sizes of the dimensions.
+constexpr int kLanguages = 3, kOrders = 3, kStyles = 3, kMostJobs = 20, kEnclosures = 7, kSentences = 36;
+
+// One value of a dimension for each of `count` documents: in rounds of every value once, each
+// round in an order drawn from the seed, so that a sample as long as the longest dimension
+// holds every value of every dimension.
+QList<int> spread(int values, qsizetype count, QRandomGenerator &random)
+{
+    QList<int> out;
+    QList<int> round;
+    while (out.size() < count) {
+        if (round.isEmpty()) {
+            for (int v = 0; v < values; ++v)
+                round << v;
+            std::shuffle(round.begin(), round.end(), random);
+        }
+        out << round.takeFirst();
+    }
+    return out;
+}
+
+QList<CvCase> cvCases(bool full, QRandomGenerator &random)
+{
+    static const QString languages[] = {u"DE"_qs, u"EN"_qs, u"US"_qs};
+    QList<CvCase> out;
+    if (full) {
+        for (int l = 0; l < kLanguages; ++l)
+            for (int order = 0; order < kOrders; ++order)
+                for (int style = 0; style < kStyles; ++style)
+                    for (int jobs = 1; jobs <= kMostJobs; ++jobs)
+                        for (const bool twoLines : {false, true})
+                            for (const Profile profile : l == 0 ? QList<Profile>{Profile::None}
+                                                                : QList<Profile>{Profile::First, Profile::Last})
+                                for (const bool signature : {false, true})
+                                    out << CvCase{languages[l], order, style, jobs, twoLines, profile, signature};
+        return out;
+    }
+    const int count = kMostJobs;
+    const QList<int> language = spread(kLanguages, count, random), order = spread(kOrders, count, random),
+                     style = spread(kStyles, count, random), jobs = spread(kMostJobs, count, random),
+                     twoLines = spread(2, count, random), signature = spread(2, count, random);
+    // The profile's place only where there is a profile: in every English CV, in turns.
+    const QList<int> profile = spread(2, count, random);
+    int english = 0;
+    for (int i = 0; i < count; ++i) {
+        CvCase c{languages[language.at(i)], order.at(i), style.at(i), jobs.at(i) + 1, twoLines.at(i) == 1,
+                 Profile::None, signature.at(i) == 1};
+        if (c.language != u"DE")
+            c.profile = profile.at(english++) == 0 ? Profile::First : Profile::Last;
+        out << c;
+    }
+    return out;
+}
+
+QList<LetterCase> letterCases(bool full, QRandomGenerator &random)
+{
+    QList<LetterCase> out;
+    if (full) {
+        for (const bool closing : {true, false})
+            for (int enclosures = 0; enclosures < kEnclosures; ++enclosures)
+                for (int sentences = 0; sentences < kSentences; ++sentences)
+                    for (const bool signature : {false, true})
+                        out << LetterCase{closing, enclosures, sentences, signature};
+        return out;
+    }
+    const int count = kSentences;
+    const QList<int> closing = spread(2, count, random), enclosures = spread(kEnclosures, count, random),
+                     sentences = spread(kSentences, count, random), signature = spread(2, count, random);
+    for (int i = 0; i < count; ++i)
+        out << LetterCase{closing.at(i) == 1, enclosures.at(i), sentences.at(i), signature.at(i) == 1};
+    return out;
+}
+
+// The employer of job n names it alone, in one word that the line writer never breaks.
+QString employerWord(int n)
+{
+    return u"Werk%1"_qs.arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// A career of `count` jobs: titles that with employer and town fill one line, or two; one to
+// three main activities, and none at every fourth job.
+void fillCareer(Bewerbungsdaten &r, int count, bool twoLines)
+{
+    using JobSlots::Text;
+    static const QString shortTitles[] = {u"Buchhalterin"_qs, u"Disponentin"_qs, u"Einkäuferin"_qs,
+                                          u"Personalreferentin"_qs, u"Projektkoordinatorin"_qs};
+    static const QString longTitles[] = {
+        u"Leiterin der Abteilung Rechnungswesen und Controlling"_qs,
+        u"Kaufmännische Angestellte im Vertriebsinnendienst für Großkunden"_qs,
+        u"Sachbearbeiterin für Auftragsabwicklung und Reklamationen"_qs,
+        u"Assistentin der Geschäftsführung mit Prokura für den Einkauf"_qs,
+    };
+    static const QString towns[] = {u"Bonn"_qs, u"Köln"_qs, u"Frankfurt am Main"_qs, u"Herne"_qs};
+    static const QString points[] = {u"Bearbeitung von Kundenanfragen und Reklamationen"_qs,
+                                     u"Erstellung von Angeboten und Rechnungen"_qs,
+                                     u"Pflege der Stammdaten im ERP-System"_qs, u"Führung eines Teams von acht Mitarbeitern"_qs};
+    static const Text pointFields[] = {Text::Schwerpunkt1, Text::Schwerpunkt2, Text::Schwerpunkt3};
+    const int first = 2025 - 2 * count;
+    for (int n = 1; n <= JobSlots::kCount; ++n) {
+        const int i = n - 1;
+        const bool used = n <= count;
+        JobSlots::flag(r, JobSlots::Flag::FlagStelle, n) = used ? 1 : 0;
+        JobSlots::flag(r, JobSlots::Flag::Arbeitslos, n) = 0;
+        JobSlots::flag(r, JobSlots::Flag::ElternZeit, n) = 0;
+        for (const Text field : {Text::Stelle, Text::Arbeitsort, Text::Taetigkeit, Text::Bvon, Text::Bbis,
+                                 Text::Schwerpunkt1, Text::Schwerpunkt2, Text::Schwerpunkt3})
+            JobSlots::text(r, field, n) = QString();
+        if (!used)
+            continue;
+        JobSlots::text(r, Text::Taetigkeit, n) = twoLines ? longTitles[i % 4] : shortTitles[i % 5];
+        JobSlots::text(r, Text::Stelle, n) = employerWord(n) + u" GmbH";
+        JobSlots::text(r, Text::Arbeitsort, n) = towns[i % 4];
+        JobSlots::text(r, Text::Bvon, n) = u"%1.%2"_qs.arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(first + 2 * i);
+        JobSlots::text(r, Text::Bbis, n) = u"%1.%2"_qs.arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(first + 2 * i + 2);
+        for (int k = 0; k < n % 4; ++k)
+            JobSlots::text(r, pointFields[k], n) = points[(i + k) % 4];
+    }
+}
+
+// The applicant of the test data with a third page, with the career or the letter's answers of
+// the case.
+Bewerbungsdaten applicant()
+{
+    Bewerbungsdaten r;
+    DataFileReader::read(AtomicFile::read(dataPath(u"profile/mit_profil.kvf"_qs), test::AnyFileBytes).value_or(QByteArray()),
+                         r);
+    return r;
+}
+
+void answerLetter(Bewerbungsdaten &r, const LetterCase &c)
+{
+    // The reason for applying, typed: its length moves the letter's end down the pages.
+    r.Grund = 9;
+    r.Begruendung = u"Ich arbeite gerne im Team und lerne jeden Tag dazu. "_qs.repeated(6 + c.sentences).trimmed();
+    r.StellenAngebot = u"j"_qs;
+    r.VarianteAbschlusssatz = c.closing ? 0 : 5; // the fifth variant has no closing sentence
+    const QStringList items = {u"Zeugnisse"_qs, u"Zertifikat Gefahrgutbeauftragter"_qs, u"Führerschein"_qs,
+                               c.enclosures == 6 ? u"Arbeitszeugnisse der letzten drei Arbeitgeber mit den Beurteilungen "
+                                                   u"meiner Vorgesetzten und Arbeitsproben aus zwei Projekten"_qs
+                                                 : u"Referenzen"_qs};
+    const int given = std::min(c.enclosures, 5);
+    r.DeckLebenslauf = given > 0 ? u"j"_qs : QString();
+    QString *anlagen[] = {&r.Anlage1, &r.Anlage2, &r.Anlage3, &r.Anlage4};
+    for (int i = 0; i < 4; ++i)
+        *anlagen[i] = i < given - 1 ? items.at(i) : QString();
+}
+
+// A document as the recipient gets it: the RTF the program saved and the PDF it made of it,
+// and the words that name each job.
+struct Saved
+{
+    QString name;
+    QString rtf;
+    QString pdf;
+    QStringList jobWords;
+};
+
+// Opens the record as the user's data file, through the program.
+bool openRecord(OutputProgram &p, const Bewerbungsdaten &r, const QString &name)
+{
+    const QString file = p.dir.filePath(name + u".kvf");
+    if (!DataFileWriter::write(file, r, DataFileLayout::Data))
+        return false;
+    return p.openCopy(file);
+}
+
+bool insertSignature(OutputProgram &p, TextausgabeForm *w)
+{
+    p.dialogs.paths << dataPath(u"coversheet/unterschrift.png"_qs);
+    w->pressControl(u"UnterschriftEinfuegenButton"_qs);
+    return p.state.UnterschriftVorhandenFlag == -1;
+}
+
+// Saves the shown text as RTF and PDF under the case's name into `folder`.
+bool save(OutputProgram &p, TextausgabeForm *w, const QString &name, const QString &folder, Saved &saved)
+{
+    const QString pdf = p.saveAsPdf(w, name);
+    const QString base = QFileInfo(pdf).path() + u'/' + name;
+    saved.name = name;
+    saved.rtf = folder + u'/' + name + u".rtf";
+    saved.pdf = folder + u'/' + name + u"_ours.pdf";
+    return QFile::copy(base + u".rtf", saved.rtf) && QFile::copy(base + u".pdf", saved.pdf);
+}
+
+// The CV of the case as the user makes it: the application opened, the separation style chosen
+// in the output window and the CV made in it, then the language with the profile's place, the
+// signature inserted.
+bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
+{
+    FakeTranslator translator;
+    OutputProgram p;
+    p.platform.translation = std::move(translator.web);
+    Bewerbungsdaten r = applicant();
+    fillCareer(r, c.jobs, c.twoLineTitles);
+    if (!openRecord(p, r, c.name()))
+        return false;
+    p.chooseCv();
+    TextausgabeForm *w = p.output();
+    if (!w)
+        return false;
+    static const QString separations[] = {u"OptionMitSchattierung"_qs, u"OptionMitLinien"_qs, u"OptionOhneLinien"_qs};
+    w->pressControl(separations[c.style]);
+    p.chooseCv();
+    w = p.output();
+    if (!w)
+        return false;
+    if (c.language != u"DE") {
+        w->pressControl(u"SpracheEinUndAusblendenCommand_0"_qs);
+        w->pressControl(c.profile == Profile::First ? u"SkillsReihenfolgeOption_1"_qs : u"SkillsReihenfolgeOption_0"_qs);
+        w->pressControl(c.language == u"US" ? u"SpracheImage_2"_qs : u"SpracheImage_1"_qs);
+        if (!QTest::qWaitFor([w] { return w->editor()->plainText().contains(u"Personal Profile"_qs); }, 20000))
+            return false;
+    }
+    if (c.signature && !insertSignature(p, w))
+        return false;
+    for (int n = 1; n <= c.jobs; ++n)
+        saved.jobWords << employerWord(n);
+    return save(p, w, c.name(), folder, saved);
+}
+
+// The letter of the case as the user makes it: the answers in the application, the letter made
+// from the main window, the signature inserted under the greeting.
+bool makeLetter(const LetterCase &c, const QString &folder, Saved &saved)
+{
+    OutputProgram p;
+    Bewerbungsdaten r = applicant();
+    answerLetter(r, c);
+    if (!openRecord(p, r, c.name()))
+        return false;
+    // The sample's jobs are not rated: the letter is made all the same.
+    p.asker.answers << Prompt::Answer::No;
+    p.vantor->pressControl(u"AusgabeAnschreibenButton"_qs);
+    OutputProgram::settle();
+    TextausgabeForm *w = p.output();
+    if (!w)
+        return false;
+    if (c.signature && !insertSignature(p, w))
+        return false;
+    return save(p, w, c.name(), folder, saved);
+}
+
+// What a paragraph is to the recipient.
+enum class Role { Text, Heading, Rule, Label, JobLine, Enclosures, Greeting };
+
+struct Block
+{
+    QString words; // its text without white space
+    Role role = Role::Text;
+    int job = -1;       // the job whose heading line it is
+    bool more = false;  // an enclosures line with more of the list below it
+};
+
+QString withoutSpace(const QString &text)
+{
+    QString out = words(text).join(QString());
+    out.remove(QChar::ObjectReplacementCharacter);
+    return out;
+}
+
+bool bold(const QTextBlock &block)
+{
+    bool any = false;
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment f = it.fragment();
+        if (f.text().trimmed().isEmpty() || f.charFormat().isImageFormat())
+            continue;
+        if (f.charFormat().fontWeight() < QFont::Bold)
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+// The paragraphs of a saved document with what each is, as the recipient reads them: headings
+// (shaded, or bold throughout and not the value column's next line), rules, the labels over a job's
+// activities and a profile's lists, the lines that head a job (its dates, title, employer and
+// town), the enclosures and the greeting.
+QList<Block> blocksOf(const Saved &d)
+{
+    RichDocument document(RichDocument::Layout::None);
+    if (!document.load(d.rtf))
+        return {};
+    QList<QTextBlock> all;
+    for (QTextBlock b = document.body()->begin(); b.isValid(); b = b.next())
+        all << b;
+    const auto shaded = [](const QTextBlock &b) { return b.blockFormat().property(RichProperty::PatternBack).isValid(); };
+    static const QStringList labels = {u"Aufgabenschwerpunkt:"_qs, u"Aufgabenschwerpunkte:"_qs, u"Mainactivity:"_qs,
+                                       u"Mainactivities:"_qs};
+    static const QStringList greetings = {u"MitfreundlichenGrüßen"_qs, u"MitfreundlichemGruß"_qs, u"Sincerely,"_qs};
+    QList<Block> blocks;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QTextBlock &b = all.at(i);
+        Block block{withoutSpace(b.text())};
+        const QString &w = block.words;
+        if (w.isEmpty()) {
+        } else if (w.count(u'_') == w.size() && w.size() >= 5) {
+            block.role = Role::Rule;
+        } else if (labels.contains(w) || w.startsWith(u'>')) {
+            block.role = Role::Label;
+        } else if (greetings.contains(w)) {
+            block.role = Role::Greeting;
+        } else if (w.startsWith(u"Anlagen:") || w.startsWith(u"Attachments:")) {
+            block.role = Role::Enclosures;
+        } else if (shaded(b) || (bold(b) && !b.text().startsWith(u'\t'))) {
+            block.role = Role::Heading;
+        }
+        blocks << block;
+    }
+    // The enclosures: the heading's line and those below it, each but the last with more below.
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        if (blocks.at(i).role != Role::Enclosures)
+            continue;
+        qsizetype k = i;
+        while (k + 1 < blocks.size() && blocks.at(k + 1).words.startsWith(u'-')) {
+            blocks[k].more = true;
+            blocks[++k].role = Role::Enclosures;
+        }
+    }
+    // A job's heading: the line with its employer, the lines before it that continue its title
+    // under the value column and the lines after it that continue its employer and town.
+    for (qsizetype job = 0; job < d.jobWords.size(); ++job) {
+        const auto at = std::find_if(blocks.begin(), blocks.end(),
+                                     [&](const Block &b) { return b.words.contains(d.jobWords.at(job)); });
+        if (at == blocks.end())
+            continue;
+        qsizetype first = at - blocks.begin();
+        while (first > 0 && all.at(first).text().startsWith(u'\t') && !blocks.at(first - 1).words.isEmpty()
+               && blocks.at(first - 1).role == Role::Text)
+            --first;
+        qsizetype last = at - blocks.begin();
+        while (last + 1 < blocks.size() && all.at(last + 1).text().startsWith(u'\t') && blocks.at(last + 1).role == Role::Text
+               && !blocks.at(last + 1).words.startsWith(u'-'))
+            ++last;
+        for (qsizetype k = first; k <= last; ++k) {
+            blocks[k].role = Role::JobLine;
+            blocks[k].job = int(job);
+        }
+    }
+    return blocks;
+}
+
+// Every page break of a PDF judged as the recipient sees it: no page ends with a heading, a
+// rule, a label, a job's heading line while the job goes on, or the enclosures while more of
+// them follow; no page begins with the greeting; no page is without text (a signature or
+// nothing alone).
+QStringList breakFaults(const QList<Block> &blocks, const QStringList &pages, const QString &who)
+{
+    QStringList faults;
+    QString joined;
+    QList<qsizetype> ends;  // where each block's words end in `joined`
+    for (const Block &b : blocks) {
+        joined += b.words;
+        ends << joined.size();
+    }
+    if (const QString all = pages.join(QString()); all != joined) {
+        qsizetype same = 0;
+        while (same < all.size() && same < joined.size() && all.at(same) == joined.at(same))
+            ++same;
+        return {who + u": other words than the text from \""_qs + joined.mid(same, 60) + u"\", the pages: \""
+                + all.mid(same, 60) + u'"'};
+    }
+    const auto blockAt = [&](qsizetype position) { // the block that holds the character at `position`
+        return qsizetype(std::upper_bound(ends.cbegin(), ends.cend(), position) - ends.cbegin());
+    };
+    static const char *const roles[] = {"text", "heading", "rule", "label", "job's heading line", "enclosures line",
+                                        "greeting"};
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        const QString page = u"%1, page %2"_qs.arg(who).arg(i + 1);
+        if (pages.at(i).isEmpty()) {
+            faults << page + u": no text, only a picture or nothing";
+            continue;
+        }
+        const qsizetype first = blockAt(at);
+        at += pages.at(i).size();
+        if (i > 0 && blocks.at(first).role == Role::Greeting)
+            faults << page + u" begins with the greeting, without the text above";
+        if (i + 1 == pages.size())
+            break;
+        const qsizetype last = blockAt(at - 1);
+        if (ends.at(last) != at)
+            continue; // the page ends inside a paragraph
+        qsizetype next = last + 1;
+        while (next < blocks.size() && blocks.at(next).words.isEmpty())
+            ++next;
+        const Block &b = blocks.at(last);
+        const bool jobGoesOn = b.role == Role::JobLine && next < blocks.size()
+                               && ((blocks.at(next).role == Role::JobLine && blocks.at(next).job == b.job)
+                                   || blocks.at(next).role == Role::Label);
+        if (b.role == Role::Heading || b.role == Role::Rule || b.role == Role::Label || jobGoesOn
+            || (b.role == Role::Enclosures && b.more))
+            faults << page + u" ends with a " + QString::fromLatin1(roles[int(b.role)]) + u": " + b.words.right(80);
+    }
+    return faults;
+}
+
+// How long LibreOffice may take for a batch of PDFs (milliseconds), and documents per batch: a
+// batch starts as soon as its documents are saved.
+constexpr int kBatchBound = 240000;
+constexpr int kBatch = 20;
+
+} // namespace
+
+// The page breaks of the CVs and letters the program makes, as the recipient sees them in our
+// PDF and in LibreOffice's reading of our RTF: CVs in each language, order and style with 1 to
+// 20 jobs of one- and two-line titles, the English ones with the profile first and last, with
+// and without signature; letters with and without closing sentence, with up to five enclosures
+// (one of them on two lines), with a typed reason of growing length, with and without
+// signature. A run makes a sample of the product, drawn from a seed (KD_PAGEBREAKS_SEED, else
+// one of its own, told), that holds every value of every dimension; KD_PAGEBREAKS_FULL=1 makes
+// the whole product.
+class TestPageBreaks : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_theirs;
+    QTemporaryDir m_profiles;
+    QList<Saved> m_documents;
+    QHash<QString, QStringList> m_faults;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty(), "pdftotext is missing: run scripts/install-deps");
+        bool seeded = false;
+        quint32 seed = qEnvironmentVariable("KD_PAGEBREAKS_SEED").toUInt(&seeded);
+        if (!seeded)
+            seed = QRandomGenerator::global()->generate();
+        const bool full = qEnvironmentVariable("KD_PAGEBREAKS_FULL") == u"1";
+        qInfo("KD_PAGEBREAKS_SEED=%u%s", seed, full ? " (the whole product)" : "");
+        QRandomGenerator random(seed);
+        const QList<CvCase> cvs = cvCases(full, random);
+        const QList<LetterCase> letters = letterCases(full, random);
+
+        LibreOfficeBatches batches(soffice, u"pdf"_qs, m_theirs.path(), m_profiles.path(), kBatch);
+        QStringList made;
+        const auto saved = [&](const Saved &d, bool last) {
+            m_documents << d;
+            made << d.rtf;
+            if (!soffice.isEmpty())
+                batches.convert(made, last);
+        };
+        for (const LetterCase &c : letters) {
+            Saved d;
+            QVERIFY2(makeLetter(c, m_dir.path(), d), qPrintable(c.name()));
+            saved(d, false);
+        }
+        for (const CvCase &c : cvs) {
+            Saved d;
+            QVERIFY2(makeCv(c, m_dir.path(), d), qPrintable(c.name()));
+            saved(d, &c == &cvs.constLast());
+        }
+        for (const Saved &d : std::as_const(m_documents)) {
+            const QList<Block> blocks = blocksOf(d);
+            const QStringList ours = pageTexts(d.pdf);
+            m_faults[d.name] = blocks.isEmpty() ? QStringList{u"our RTF does not read"_qs} : breakFaults(blocks, ours, u"ours"_qs);
+        }
+        if (soffice.isEmpty()) {
+            qWarning("LibreOffice (soffice) is not installed: the page breaks are checked in our layout only");
+            return;
+        }
+        for (LibreOfficeBatches::Batch &batch : batches.batches())
+            QVERIFY2(batch.run.finish(kBatchBound), "LibreOffice's PDFs");
+        for (const Saved &d : std::as_const(m_documents)) {
+            const QStringList ours = pageTexts(d.pdf);
+            const QStringList theirs = pageTexts(m_theirs.filePath(d.name + u".pdf"));
+            QStringList &faults = m_faults[d.name];
+            faults << breakFaults(blocksOf(d), theirs, u"LibreOffice's"_qs);
+            if (ours.size() != theirs.size())
+                faults << u"pages: ours %1, LibreOffice's %2"_qs.arg(ours.size()).arg(theirs.size());
+        }
+    }
+
+    void pageBreaks_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const Saved &d : std::as_const(m_documents))
+            QTest::newRow(qPrintable(d.name)) << d.name;
+    }
+
+    void pageBreaks()
+    {
+        QFETCH(QString, name);
+        const QStringList faults = m_faults.value(name, {u"not made"_qs});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+};
+
+QTEST_MAIN(TestPageBreaks)
+#include "tst_pagebreaks.moc"
