@@ -13,6 +13,7 @@
 #include "TestKeys.h"
 #include "record/AtomicFile.h"
 #include "TestSupport.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -143,6 +144,7 @@ private Q_SLOTS:
         // Nothing but "Abbrechen" takes input meanwhile.
         QVERIFY(!p.widget(w)->findChild<QWidget *>(u"Drive"_s)->isEnabled());
         QVERIFY(p.widget(w)->findChild<QWidget *>(u"AbbrechenButton"_s)->isEnabled());
+        WindowFit::saveShot(p.widget(w), u"BackupForm copying"_s);
         p.press(w, u"AbbrechenButton"_s);
         QTRY_VERIFY(p.visible(w, u"xpButton1"_s));
         QVERIFY(p.fx.windows.isLoaded(w));

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "WindowFit.h"
 
 #include "management/ApplicationTableFile.h"
 #include "management/JobAgencyList.h"
@@ -216,6 +217,7 @@ private Q_SLOTS:
         c.press(u"AusgabekostenlisteFinanzamtCommand"_s);
         QVERIFY(c.shown(u"FahrtkostenPicture"_s));
         QCOMPARE(c.window()->controlProperty(u"FahrtkostenFirmaLabel"_s, ControlProperty::Text).toString(), named);
+        WindowFit::saveShot(c.window(), u"Verwaltung travel prompt "_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // The job agency's list: names asked for first, rows marked after the list, a partial

@@ -1,6 +1,7 @@
 #include "OutputProgram.h"
 
 #include "SchemeColours.h"
+#include "WindowFit.h"
 
 #include "FakeTranslator.h"
 #include "output/ui/BackgroundGallery.h"
@@ -227,6 +228,7 @@ private Q_SLOTS:
         const QImage ownLook = own->grab().toImage();
         QCOMPARE(ownLook.pixelColor(ownLook.width() - 3, ownLook.height() / 2), grey->grab().toImage().pixelColor(grey->width() - 3, grey->height() / 2));
         QCOMPARE(own->icon().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(255, 0, 0));
+        WindowFit::saveShot(w, u"TextausgabeForm grey beside the own colour"_qs);
         // The next dialog starts from the free colour.
         answer = QColor();
         w->pressControl(u"FarbeCommand"_qs);
