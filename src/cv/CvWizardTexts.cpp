@@ -143,7 +143,7 @@ QString header(int step, const QString &EingabeSprache, bool pupil)
         {u"Lebenslauf - Weiterbildung", u"CV - Training"},
         {u"Lebenslauf - Praktikum", u"CV - Internship"},
         {u"Lebenslauf - Wehr-/Ersatzdienst", u"CV - Military-/Community service"},
-        {u"Lebenslauf - Hobbys/Interessen", u"CV - Hobbies and other interests"},
+        {u"Lebenslauf - Hobbys/Interessen", u"Lebenslauf - Hobbies and other interests"},
     }};
     if (step < 0 || step > 9)
         return {};

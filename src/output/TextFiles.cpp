@@ -1,5 +1,6 @@
 #include "output/TextFiles.h"
 
+#include "output/OutputDocuments.h"
 #include "richtext/RichDocument.h"
 #include "session/AppContext.h"
 
@@ -122,12 +123,28 @@ QString pdfBase(const QString &chosen)
     return chosen;
 }
 
-bool mayWrite(AppContext &ctx, const QString &path)
+QString shownText(const AppContext &ctx, int kind)
+{
+    const auto &language = ctx.state.app.outputLanguage;
+    const QString words = language.AusgabeSprache != u"EN" ? QStringLiteral("DE")
+        : language.AmerikanischFlag != 0                  ? QStringLiteral("US")
+                                                          : QStringLiteral("EN");
+    return OutputDocuments::kindWord(kind) + u' ' + words;
+}
+
+bool writtenWith(const AppContext &ctx, const QString &path, const QString &text)
+{
+    const auto &written = ctx.state.app.output.geschriebeneDateien;
+    const auto found = written.constFind(QFileInfo(path).absoluteFilePath());
+    return found != written.cend() && *found == text;
+}
+
+bool mayWrite(AppContext &ctx, const QString &path, const QString &text)
 {
     const QFileInfo info(path);
     if (!info.exists())
         return true;
-    if (ctx.state.app.output.geschriebeneDateien.contains(info.absoluteFilePath()))
+    if (writtenWith(ctx, path, text))
         return true;
     Prompt prompt;
     prompt.title = QStringLiteral("Text speichern");
@@ -137,12 +154,9 @@ bool mayWrite(AppContext &ctx, const QString &path)
     return ctx.asker.ask(prompt) == Prompt::Answer::Yes;
 }
 
-void noteWritten(AppContext &ctx, const QString &path)
+void noteWritten(AppContext &ctx, const QString &path, const QString &text)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList &written = ctx.state.app.output.geschriebeneDateien;
-    if (!written.contains(absolute))
-        written.append(absolute);
+    ctx.state.app.output.geschriebeneDateien.insert(QFileInfo(path).absoluteFilePath(), text);
 }
 
 } // namespace kd::TextFiles

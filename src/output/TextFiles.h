@@ -44,11 +44,16 @@ std::optional<ColourDesign> colourDesign(const QByteArray &rtf, const QStringLis
 // The base of a chosen PDF path: without ".pdf" in any letter case, else the whole path.
 QString pdfBase(const QString &chosen);
 
-// Whether `path` may be written: a file that does not exist, or one this program wrote for the
-// application's texts, may; for any other file the user is asked first.
-bool mayWrite(AppContext &ctx, const QString &path);
-// Remembers that the program wrote `path` for a text.
-void noteWritten(AppContext &ctx, const QString &path);
+// Which of the application's texts a document of `kind` is in the output language now: its
+// kind and its language ("Anschreiben EN").
+QString shownText(const AppContext &ctx, int kind);
+// Whether `path` may be written with `text`: a file that does not exist, or one this program
+// wrote with the same text, may; for any other file the user is asked first.
+bool mayWrite(AppContext &ctx, const QString &path, const QString &text);
+// Whether `path` is a file the program wrote with `text`.
+bool writtenWith(const AppContext &ctx, const QString &path, const QString &text);
+// Remembers that the program wrote `path` with `text`.
+void noteWritten(AppContext &ctx, const QString &path, const QString &text);
 
 } // namespace TextFiles
 

@@ -82,7 +82,7 @@ Opened TextOeffnenSub(AppContext &ctx)
     a.handOver.FruehererTextName = boxes.name;
     a.handOver.AusgabeTextArt = qint16(kind);
     ctx.windows.unload(QStringLiteral("DateiGeladenInfo"));
-    TextFiles::noteWritten(ctx, path);
+    TextFiles::noteWritten(ctx, path, TextFiles::shownText(ctx, kind));
     // Set before the text's application loads: the loader then loads it quietly, without the
     // navigator of a loaded file over the text.
     s.TextGeoeffnetFlag = -1;

@@ -41,18 +41,19 @@ QString refusedNameText(FileNames::Refusal refusal)
     return QStringLiteral("Der Dateiname darf diese Zeichen nicht enthalten: / \\ : * ? \" < > |");
 }
 
-bool writeText(AppContext &ctx, const QString &path, const QByteArray &bytes)
+bool writeText(AppContext &ctx, const QString &path, const QByteArray &bytes, const QString &text)
 {
     if (const FileWritten written = AtomicFile::write(path, bytes); !written) {
         failure(ctx, u"Der Text konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path),
                 fileErrorText(written.error()));
         return false;
     }
-    TextFiles::noteWritten(ctx, path);
+    TextFiles::noteWritten(ctx, path, text);
     return true;
 }
 
-bool writePdf(AppContext &ctx, const QString &pdfPath, const RichDocument *document, const QString &rtfPath)
+bool writePdf(AppContext &ctx, const QString &pdfPath, const RichDocument *document, const QString &rtfPath,
+              const QString &text)
 {
     const RichTextDone written = document ? RtfPdfConverter::writePdf(*document, pdfPath)
                                           : RtfPdfConverter::convertFile(rtfPath, pdfPath);
@@ -61,7 +62,7 @@ bool writePdf(AppContext &ctx, const QString &pdfPath, const RichDocument *docum
                 richTextErrorText(written.error()));
         return false;
     }
-    TextFiles::noteWritten(ctx, pdfPath);
+    TextFiles::noteWritten(ctx, pdfPath, text);
     return true;
 }
 
@@ -90,9 +91,12 @@ Outcome speichern(AppContext &ctx, const Request &r)
     }
     const QString rtfPath = folder + r.name + u".rtf";
     const QString pdfPath = folder + r.name + u".pdf";
-    if (!TextFiles::mayWrite(ctx, rtfPath) || (r.pdf && !TextFiles::mayWrite(ctx, pdfPath)))
+    // The German and the English text of one document are two texts: neither replaces the other
+    // unasked.
+    const QString text = TextFiles::shownText(ctx, r.kind);
+    if (!TextFiles::mayWrite(ctx, rtfPath, text) || (r.pdf && !TextFiles::mayWrite(ctx, pdfPath, text)))
         return Outcome::Cancelled;
-    if (!writeText(ctx, rtfPath, TextFiles::savedForm(r.rtf)))
+    if (!writeText(ctx, rtfPath, TextFiles::savedForm(r.rtf), text))
         return Outcome::Failed;
 
     // The text is on disk: now it counts as saved, with its design and its place in the list.
@@ -130,7 +134,7 @@ Outcome speichern(AppContext &ctx, const Request &r)
             ok = false;
         }
     }
-    if (r.pdf && !writePdf(ctx, pdfPath, r.document, rtfPath))
+    if (r.pdf && !writePdf(ctx, pdfPath, r.document, rtfPath, text))
         ok = false;
     return ok ? Outcome::Saved : Outcome::Failed;
 }
@@ -146,7 +150,7 @@ Outcome speichernUnter(AppContext &ctx, const QByteArray &rtf)
     if (path.isEmpty())
         return Outcome::Cancelled;
     // The file dialog has asked about an existing file already.
-    if (!writeText(ctx, path, rtf))
+    if (!writeText(ctx, path, rtf, TextFiles::shownText(ctx, OutputDocuments::currentKind(ctx.state.app))))
         return Outcome::Failed;
     ctx.state.app.output.DesignNichtGespeichertFlag = 0;
     return Outcome::Saved;
@@ -163,14 +167,14 @@ Outcome speichernAlsPdf(AppContext &ctx, const RichDocument &document, const QBy
     if (chosen.isEmpty())
         return Outcome::Cancelled;
     const QString base = TextFiles::pdfBase(chosen);
-    // The RTF beside the PDF never replaces a file of the user's.
+    // The RTF beside the PDF never replaces a file of the user's, nor another text's.
+    const QString text = TextFiles::shownText(ctx, OutputDocuments::currentKind(ctx.state.app));
     const QString rtfPath = base + u".rtf";
-    const QFileInfo rtfInfo(rtfPath);
-    if (!rtfInfo.exists() || ctx.state.app.output.geschriebeneDateien.contains(rtfInfo.absoluteFilePath())) {
-        if (!writeText(ctx, rtfPath, rtf))
+    if (!QFileInfo::exists(rtfPath) || TextFiles::writtenWith(ctx, rtfPath, text)) {
+        if (!writeText(ctx, rtfPath, rtf, text))
             return Outcome::Failed;
     }
-    return writePdf(ctx, base + u".pdf", &document, QString()) ? Outcome::Saved : Outcome::Failed;
+    return writePdf(ctx, base + u".pdf", &document, QString(), text) ? Outcome::Saved : Outcome::Failed;
 }
 
 } // namespace kd::TextSave

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -30,9 +31,11 @@ struct OutputState
     QString GeoeffneterTextOrdner;
     QString GeoeffneterTextName;
 
-    // Files this program wrote for the application's texts (absolute paths): saving over one of
-    // them needs no question, saving over any other file does.
-    QStringList geschriebeneDateien;
+    // Files this program wrote for the application's texts (absolute paths), each with the text
+    // it holds (`TextFiles::shownText`: document and language): saving that text over it again
+    // needs no question; another text (the English letter over the German one) or any other
+    // file does.
+    QHash<QString, QString> geschriebeneDateien;
 
     bool operator==(const OutputState &) const = default;
 };

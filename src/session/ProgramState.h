@@ -301,6 +301,8 @@ struct ProgramState
         bool sessionEnding = false;             // the desktop session ends: nothing is asked any more
         bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
         QStringList damagedSettingsTold;        // settings files whose damage was told: once a run
+        // Settings files whose failed write was told ("file: reason"), until one is written again.
+        QStringList failedSettingsTold;
         // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does
         // not write them again.
         qint16 KonfigurationGeloeschtFlag = 0;

@@ -285,7 +285,7 @@ private Q_SLOTS:
         const auto failed = saveCurrent(f);
         QCOMPARE(failed.outcome, Outcome::Failed);
         QCOMPARE(DateiSpeichernUnter::failureMessage(failed, f.state.language).text,
-                 u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + path + u"\r\n\r\n" + path
+                 u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + path
                      + u" ist keine gewöhnliche Datei\r\n\r\nBitte wählen Sie einen anderen Dateinamen oder Ordner.");
 
         // The English interface tells the same in English, the reasons too.
@@ -296,7 +296,7 @@ private Q_SLOTS:
                      + u"\r\n\r\nThese files that belong to it could not be saved:\r\n- Notes: " + notes
                      + u" is not a regular file\r\n- Basic data: " + basicData + u" is not a regular file");
         QCOMPARE(DateiSpeichernUnter::failureMessage(failed, f.state.language).text,
-                 u"The application data could not be saved:\r\n" + path + u"\r\n\r\n" + path
+                 u"The application data could not be saved:\r\n" + path
                      + u" is not a regular file\r\n\r\nPlease choose another file name or folder.");
     }
 

@@ -150,6 +150,55 @@ private Q_SLOTS:
         QCOMPARE(f.asker.unexpected, 0);
     }
 
+    // The German and the English letter of one application are two texts under one proposed
+    // name: the second saved over the first is asked about, a No keeps the first's RTF and PDF;
+    // the same text saved again is not asked about.
+    void otherLanguageOfTheTextIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("first");  // the output language of the text saved first
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("pdf");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("German again") << u"DE"_qs << u"DE"_qs << true << false;
+        QTest::newRow("English over German") << u"DE"_qs << u"EN"_qs << false << true;
+        QTest::newRow("English over German, with PDF") << u"DE"_qs << u"EN"_qs << true << true;
+        QTest::newRow("German over English, with PDF") << u"EN"_qs << u"DE"_qs << true << true;
+        QTest::newRow("American over British") << u"EN"_qs << u"US"_qs << false << true;
+    }
+    void otherLanguageOfTheTextIsAskedAbout()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, pdf);
+        QFETCH(bool, asked);
+        OutputFixture f;
+        const auto save = [&f, pdf](const QString &language, const QByteArray &rtf) {
+            f.state.app.outputLanguage.AusgabeSprache = language == u"DE" ? QString() : u"EN"_qs;
+            f.state.app.outputLanguage.AmerikanischFlag = language == u"US" ? -1 : 0;
+            TextSave::Request r = request(f, u"Anschreiben Muster GmbH"_qs);
+            r.kind = 2;
+            r.rtf = rtf;
+            r.pdf = pdf;
+            return TextSave::speichern(f.ctx, r);
+        };
+        const QString rtf = f.paths().datenOrdner() + u"Anschreiben Muster GmbH.rtf";
+        const QString pdfPath = f.paths().datenOrdner() + u"Anschreiben Muster GmbH.pdf";
+        QCOMPARE(save(first, "{\\rtf1\\ansi\\pard Erster Text\\par}"), TextSave::Outcome::Saved);
+        const QByteArray firstPdf = read(pdfPath);
+        f.asker.answers << Prompt::Answer::No;
+        const TextSave::Outcome again = save(second, "{\\rtf1\\ansi\\pard Zweiter Text\\par}");
+        QCOMPARE(f.asker.asked.size(), asked ? 1 : 0);
+        if (asked) {
+            QVERIFY(f.asker.asked.first().text.contains(u"Anschreiben Muster GmbH.rtf"_qs));
+            QCOMPARE(again, TextSave::Outcome::Cancelled);
+            QVERIFY(read(rtf).contains("Erster Text"));
+            QCOMPARE(read(pdfPath), firstPdf);
+        } else {
+            QCOMPARE(again, TextSave::Outcome::Saved);
+            QVERIFY(read(rtf).contains("Zweiter Text"));
+        }
+    }
+
     void saveWithPdf()
     {
         OutputFixture f;

@@ -306,7 +306,8 @@ void CvPageHandlers::slotChosen(Slot slot, int n)
     // Schools are chosen in any order; the jobs' order hint stays until a first job exists.
     if (r.FlagStelle1 == 0)
         show(QStringLiteral("HinweisChronologischeEingabeLabel"), true);
-    if (slot == Slot::School && m_ctx.state.app.EingabeFormLaedtFlag != -1) {
+    // Also while the window loads: the first visit of the page shows the stored answer.
+    if (slot == Slot::School) {
         const QString answer = r.*CvEntryBoxes::textField(QStringLiteral("Abschluss%1").arg(n));
         m_boxes.setOption(QStringLiteral("AbschlussJaOption"), answer == u"j");
         m_boxes.setOption(QStringLiteral("AbschlussNeinOption"), answer == u"n");

@@ -492,7 +492,11 @@ void LebenAssi::activate()
         preview(QString(), QStringLiteral("0"));
         setFocus();
     }
-    if (auto *name = findChild<QLineEdit *>(QStringLiteral("NameBox")); name && name->isVisible())
+    // The first name takes the keyboard, unless the user was in a box already: a message that
+    // came between (the note about the first name after its Tab) gives the window back with
+    // the keyboard where it was.
+    const auto *inBox = qobject_cast<const QLineEdit *>(focusWidget());
+    if (auto *name = findChild<QLineEdit *>(QStringLiteral("NameBox")); name && name->isVisible() && !(inBox && inBox->isVisible()))
         findChild<QLineEdit *>(QStringLiteral("VornameBox"))->setFocus();
     s.app.LebenAssiAktiviertFlag = -1;
 }
@@ -550,6 +554,13 @@ void LebenAssi::closing()
     }
     main.set(QStringLiteral("AssistentStatus_0"), ControlProperty::ForeColor, QColor(Qt::white));
     main.set(QStringLiteral("AssistentStatus_0"), ControlProperty::BackColor, kSkinDocument);
+    // The steps go with the wizard, whoever closed it (the exit dialog, a user switch, a
+    // restore), and "Lebenslauf" is no longer marked as open; a document switch lays the panel
+    // out itself.
+    if (s.wizards.AssistentWechselFlag != -1) {
+        main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
+        main.set(QStringLiteral("AssistentStatus_0"), ControlProperty::Value, false);
+    }
     main.press(QStringLiteral("Command5"));
     for (int i = 0; i <= 9; ++i) {
         if (i != 7)

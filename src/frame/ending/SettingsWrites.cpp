@@ -17,10 +17,23 @@ QString entry(const QString &path, const QString &why)
 
 void SettingsWrites::failed(const QString &path, const WriteError &error)
 {
-    if (configFileDamage(path).isEmpty())
-        m_failures << entry(path, fileErrorText(error));
-    else
+    if (!configFileDamage(path).isEmpty()) {
         noteDamage(path);
+        return;
+    }
+    const QString failure = entry(path, fileErrorText(error));
+    QStringList &told = m_ctx.state.start.failedSettingsTold;
+    if (told.contains(failure))
+        return;
+    told << failure;
+    m_failures << failure;
+}
+
+void SettingsWrites::succeeded(const QString &path)
+{
+    // A file written again may fail anew later: that is told again.
+    const QString named = entry(path, QString());
+    m_ctx.state.start.failedSettingsTold.removeIf([&named](const QString &told) { return told.startsWith(named); });
 }
 
 void SettingsWrites::noteDamage(const QString &path)

@@ -11,8 +11,10 @@ namespace kd {
 struct AppContext;
 
 // The configuration files written at start and at the end: a failed write leaves the old
-// file whole; the failures of one step are reported together in one German message. A damaged
-// file is never written over: its damage is told once a run, however often it is written.
+// file whole; the failures of one step are reported together in one German message. A failure
+// is told once until the file is written again (the end that writes twice, over the feedback
+// panel or the exit dialog, tells a full disk once). A damaged file is never written over: its
+// damage is told once a run, however often it is written.
 class SettingsWrites
 {
 public:
@@ -26,6 +28,8 @@ public:
     {
         if (const FileWritten written = file.write(path); !written)
             failed(path, written.error());
+        else
+            succeeded(path);
     }
     // Notes a damaged file that was read (not written), so that its damage is told as well.
     void noteDamage(const QString &path);
@@ -34,6 +38,7 @@ public:
 
 private:
     void failed(const QString &path, const WriteError &error);
+    void succeeded(const QString &path);
 
     AppContext &m_ctx;
     QStringList m_failures;

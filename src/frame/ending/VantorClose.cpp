@@ -169,20 +169,18 @@ bool endeJa(AppContext &ctx)
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
     s.saveLoad.ProgrammEndeFlag = 1;
-    // An application that has its file is saved there; only a new one asks where.
-    QString path = a.file.AktuelleDatenDatei;
-    if (FileCommands::notYetNamed(ctx) || a.file.AktuelleDatenDateiOrdner.isEmpty()) {
-        FileDialogs::Request request;
-        request.caption = QStringLiteral("Speichern unter");
-        request.folder = ctx.paths().datenOrdner();
-        request.fileName = FileCommands::defaultFileName(s.record);
-        request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
-        path = DateiSpeichernUnter::saveDialog(ctx, request);
-        if (path.isEmpty()) {
-            s.saveLoad.ProgrammEndeFlag = 0;
-            ctx.windows.unload(WindowNames::Ende);
-            return false;
-        }
+    // The user chooses where, with the name the program proposes, also for an application
+    // that has its file; the dialog asks before it replaces one.
+    FileDialogs::Request request;
+    request.caption = QStringLiteral("Speichern unter");
+    request.folder = ctx.paths().datenOrdner();
+    request.fileName = FileCommands::defaultFileName(s.record);
+    request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
+    const QString path = DateiSpeichernUnter::saveDialog(ctx, request);
+    if (path.isEmpty()) {
+        s.saveLoad.ProgrammEndeFlag = 0;
+        ctx.windows.unload(WindowNames::Ende);
+        return false;
     }
 
     const QFileInfo info(path);

@@ -252,17 +252,21 @@ Prompt DateiSpeichernUnter::failureMessage(const Result &result, const Interface
         : result.outcome != Outcome::NeedsFileName ? QString()
         : english ? QStringLiteral("The program keeps this file name for itself.")
                   : QStringLiteral("Dieser Dateiname ist für das Programm reserviert.");
+    // A reason that names the file says where as well: the path stands once.
+    const QString what = reason.contains(result.path) ? reason
+        : reason.isEmpty()                            ? result.path
+                                                      : result.path + u"\r\n\r\n" + reason;
     Prompt prompt;
     prompt.icon = Prompt::Icon::Stop;
     prompt.buttons = Prompt::Buttons::Ok;
     if (english) {
         prompt.title = QStringLiteral("Save error!");
-        prompt.text = u"The application data could not be saved:\r\n" + result.path + u"\r\n\r\n" + reason
+        prompt.text = u"The application data could not be saved:\r\n" + what
             + u"\r\n\r\nPlease choose another file name or folder.";
     } else {
         prompt.title = QStringLiteral("Speicherfehler!");
-        prompt.text = u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + result.path + u"\r\n\r\n"
-            + reason + u"\r\n\r\nBitte wählen Sie einen anderen Dateinamen oder Ordner.";
+        prompt.text = u"Die Bewerbungsdaten konnten nicht gespeichert werden:\r\n" + what
+            + u"\r\n\r\nBitte wählen Sie einen anderen Dateinamen oder Ordner.";
     }
     return prompt;
 }

@@ -14,7 +14,6 @@ FrameWindowDesign dateiGeladenInfoDesign()
     d.caption = QStringLiteral("Die Daten aus früherer Eingabe sind geladen:");
     d.width = 5650;
     d.height = 2670;
-    d.closesOnEscape = true;
     using K = ControlKind;
     d.controls = {
         {QStringLiteral("Frame1"), K::Picture, {}, 360, 240, 4932, 2172, true,

@@ -28,6 +28,7 @@ QStringList DataBackup::setupFileNames()
 DataBackup::DataBackup(const PlatformServices &platform, QObject *parent)
     : QObject(parent)
     , m_platform(platform)
+    , m_copy(new BackgroundWork(this))
 {
 }
 
@@ -76,7 +77,8 @@ void DataBackup::setupDownloaded(bool ok, const QString &reason)
     const QString work = m_platform.paths.backupWorkFolder();
     const QString archive = work + u"vantor.zip";
     if (!ok) {
-        m_result.failures << QStringLiteral("Die Programmdateien konnten nicht geladen oder nicht als echt bestätigt werden (%1).")
+        if (!m_cancelled)
+            m_result.failures << QStringLiteral("Die Programmdateien konnten nicht geladen oder nicht als echt bestätigt werden (%1).")
                                  .arg(reason);
     } else {
         const Expected<QStringList, ZipError> unpacked = ZipArchive::extractAll(archive, work);
@@ -113,8 +115,8 @@ void DataBackup::copySetupFiles()
     }
 }
 
-void DataBackup::backupData(const PlatformServices &platform, const QString &source, const QString &targetFolder,
-                            Result &result)
+void DataBackup::backupData(const Paths &paths, const QString &source, const QString &targetFolder, Result &result,
+                            const Progress &progress)
 {
     if (source.isEmpty() || !QFileInfo(source).isDir()) {
         result.failures << QStringLiteral("Der Ordner mit den Bewerbungsdaten wurde nicht gefunden.");
@@ -125,23 +127,45 @@ void DataBackup::backupData(const PlatformServices &platform, const QString &sou
         result.failures << QStringLiteral("Das Zielverzeichnis liegt im Ordner, der gesichert wird. Bitte ein anderes wählen.");
         return;
     }
-    const QStringList files = BackupFiles::filesBelow(source, {platform.paths.backupWorkFolder()});
-    for (const QString &file : files) {
-        if (const FileCopied copied = BackupFiles::copyFile(QDir(source).filePath(file), QDir(target).filePath(file)))
-            ++result.filesCopied;
-        else
-            result.failures << QStringLiteral("„%1“ wurde nicht gesichert (%2).").arg(file, BackupFiles::errorText(copied.error()));
-        // The notes of a data file go with it.
-        const QString notes = platform.paths.notizenDatei(QDir(source).filePath(file));
-        if (!BackupFiles::isDataFile(file) || notes.isEmpty() || !QFileInfo(notes).isFile())
-            continue;
-        const QString inBackup = BackupFiles::notesInBackup(file);
-        if (const FileCopied copied = BackupFiles::copyFile(notes, QDir(target).filePath(inBackup)))
-            ++result.filesCopied;
-        else
-            result.failures << QStringLiteral("Die Notizen zu „%1“ wurden nicht gesichert (%2).")
-                                   .arg(file, BackupFiles::errorText(copied.error()));
+    // Each data file with the notes that go with it, and the bytes of all of them.
+    struct Copy
+    {
+        QString file;  // relative to the source
+        QString notes; // absolute, or empty
+    };
+    QList<Copy> copies;
+    qint64 total = 0;
+    for (const QString &file : BackupFiles::filesBelow(source, {paths.backupWorkFolder()})) {
+        const QString notes = BackupFiles::isDataFile(file) ? paths.notizenDatei(QDir(source).filePath(file)) : QString();
+        const bool withNotes = !notes.isEmpty() && QFileInfo(notes).isFile();
+        copies.append({file, withNotes ? notes : QString()});
+        total += QFileInfo(QDir(source).filePath(file)).size() + (withNotes ? QFileInfo(notes).size() : 0);
     }
+    qint64 done = 0;
+    bool stopped = false;
+    const auto piece = [&](qint64 bytes) {
+        stopped = stopped || (progress && !progress(done + bytes, total));
+        return !stopped;
+    };
+    const auto copy = [&](const QString &from, const QString &to, const QString &failed) {
+        const FileCopied copied = BackupFiles::copyFile(from, to, piece);
+        if (copied)
+            ++result.filesCopied;
+        else if (!stopped)
+            result.failures << failed.arg(BackupFiles::errorText(copied.error()));
+        done += QFileInfo(from).size();
+    };
+    for (const Copy &c : std::as_const(copies)) {
+        copy(QDir(source).filePath(c.file), QDir(target).filePath(c.file),
+             QStringLiteral("„%1“ wurde nicht gesichert (%2).").arg(c.file, QStringLiteral("%1")));
+        // The notes of a data file go with it.
+        if (!stopped && !c.notes.isEmpty())
+            copy(c.notes, QDir(target).filePath(BackupFiles::notesInBackup(c.file)),
+                 QStringLiteral("Die Notizen zu „%1“ wurden nicht gesichert (%2).").arg(c.file, QStringLiteral("%1")));
+        if (stopped)
+            break;
+    }
+    result.cancelled = stopped;
 }
 
 bool DataBackup::start(const Request &request)
@@ -149,12 +173,12 @@ bool DataBackup::start(const Request &request)
     if (m_running)
         return false;
     m_running = true;
+    m_cancelled = false;
     m_request = request;
     m_result = {};
     if (request.targetFolder.isEmpty() || !QDir().mkpath(request.targetFolder)) {
         m_result.failures << QStringLiteral("Das Zielverzeichnis „%1“ kann nicht angelegt werden.").arg(request.targetFolder);
-        m_running = false;
-        Q_EMIT finished(m_result);
+        finish();
         return true;
     }
     if (includesSoftware(request.what)) {
@@ -167,10 +191,53 @@ bool DataBackup::start(const Request &request)
     return true;
 }
 
+void DataBackup::cancel()
+{
+    if (!m_running)
+        return;
+    m_cancelled = true;
+    m_copy->cancel();
+    if (m_download)
+        m_download->abort();
+}
+
 void DataBackup::complete()
 {
-    if (includesData(m_request.what))
-        backupData(m_platform, m_request.source, m_request.targetFolder, m_result);
+    if (!includesData(m_request.what) || m_cancelled) {
+        finish();
+        return;
+    }
+    // The copy runs beside the window; its progress comes back in permille steps, not per piece.
+    auto copied = std::make_shared<Result>();
+    // What is posted runs on this object's thread while the work object, a child, lives.
+    const bool started = m_copy->start(
+        [this, paths = m_platform.paths, source = m_request.source, target = m_request.targetFolder,
+         copied](const std::atomic_bool &cancelled, const BackgroundWork::Post &post) {
+            qint64 told = -1;
+            backupData(paths, source, target, *copied, [&](qint64 done, qint64 total) {
+                const qint64 permille = total > 0 ? done * 1000 / total : 1000;
+                if (permille != told) {
+                    told = permille;
+                    post([this, done, total] { Q_EMIT progressed(done, total); });
+                }
+                return !cancelled.load();
+            });
+        },
+        [this, copied] {
+            m_result.filesCopied += copied->filesCopied;
+            m_result.failures << copied->failures;
+            m_cancelled = m_cancelled || copied->cancelled;
+            finish();
+        });
+    if (!started) {
+        m_result.failures << QStringLiteral("Die Bewerbungsdaten konnten nicht gesichert werden.");
+        finish();
+    }
+}
+
+void DataBackup::finish()
+{
+    m_result.cancelled = m_cancelled;
     m_running = false;
     Q_EMIT finished(m_result);
 }

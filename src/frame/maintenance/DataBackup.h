@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include "platform/BackgroundWork.h"
+#include "platform/Paths.h"
 #include "platform/VerifiedDownload.h"
 #include "record/Expected.h"
 
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 namespace kd {
 
@@ -17,8 +21,9 @@ struct PlatformServices;
 // chosen source) goes to the target as "Bewerbungs-Daten", the setup files come from the
 // downloaded setup archive, which is unpacked only after its signature was checked. Every
 // failed step is listed in German in `failures`; the run goes on with the next step.
-// The download runs asynchronously; destroying the object meanwhile cancels it and leaves no
-// partial archive.
+// The download runs asynchronously, the copy of the data on a thread of its own, which tells
+// its progress; cancel() or destroying the object meanwhile stops either and leaves no partial
+// archive and no partly written file.
 class DataBackup : public QObject
 {
     Q_OBJECT
@@ -38,8 +43,12 @@ public:
     {
         int filesCopied = 0;
         QStringList failures;
-        bool ok() const { return failures.isEmpty(); }
+        bool cancelled = false; // the user stopped it: what was copied so far stays
+        bool ok() const { return failures.isEmpty() && !cancelled; }
     };
+    // Told the bytes copied so far and all that are to be copied; false stops the copy after
+    // the piece it is at.
+    using Progress = std::function<bool(qint64 done, qint64 total)>;
 
     static bool includesData(What what) { return what != What::Software; }
     static bool includesSoftware(What what) { return what != What::Data; }
@@ -51,6 +60,8 @@ public:
     // (and nothing emitted) while a run is going.
     [[nodiscard]] bool start(const Request &request);
     bool isRunning() const { return m_running; }
+    // Stops a run after the piece it is at; finished() follows with `cancelled`.
+    void cancel();
 
     // "/downloads/<file>" below a server address's path.
     static QString withDownloadPath(QString path, const QString &file);
@@ -59,10 +70,11 @@ public:
     static QStringList setupFileNames();
     // Copies the data folder's files into target + "Bewerbungs-Daten", replacing the files of
     // an earlier backup there; the backup work folder is left out.
-    static void backupData(const PlatformServices &platform, const QString &source, const QString &targetFolder,
-                           Result &result);
+    static void backupData(const Paths &paths, const QString &source, const QString &targetFolder, Result &result,
+                           const Progress &progress = {});
 
 Q_SIGNALS:
+    void progressed(qint64 done, qint64 total);
     void finished(const kd::DataBackup::Result &result);
 
 private:
@@ -75,13 +87,17 @@ private:
     // The archive arrived checked: unpacked in the work folder, the setup files copied.
     void setupDownloaded(bool ok, const QString &reason);
     void copySetupFiles();
+    // The data copy, once the setup files are done; then finish().
     void complete();
+    void finish();
 
     const PlatformServices &m_platform;
     Request m_request;
     Result m_result;
     QPointer<VerifiedDownload> m_download;
+    BackgroundWork *m_copy = nullptr;
     bool m_running = false;
+    bool m_cancelled = false;
 };
 
 } // namespace kd

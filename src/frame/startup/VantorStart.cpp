@@ -10,6 +10,7 @@
 #include "frame/ending/RecoveryOffer.h"
 #include "frame/ending/SettingsWrites.h"
 #include "frame/users/UserChange.h"
+#include "frame/users/UserSlots.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -345,6 +346,8 @@ void VantorStart::endBlock()
     ProgramState &s = m_ctx.state;
     MainWindow(m_ctx.windows).setBusyPointer(false);
     s.start.StartBlockErledigtFlag = 1;
+    // The names in use, "Benutzer1" of a first start too, go into the file's copy of them.
+    UserSlots(s).mirrorToVantorCfg();
     if (s.start.AbsturzHinweisErledigtFlag == 0) {
         VantorCfg running = s.vantorCfg;
         running.SitzungLaeuftFlag = 1;

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -92,6 +93,11 @@ BackupForm::BackupForm(AppContext &ctx)
     auto *waitLayout = new QVBoxLayout(wait);
     waitLayout->addWidget(new QLabel(QStringLiteral("Bitte warten ....."), wait));
     left->addWidget(wait);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("SicherungFortschritt"));
+    m_progress->setRange(0, 1000);
+    m_progress->hide();
+    left->addWidget(m_progress);
     left->addWidget(label(QStringLiteral("HinweisLabel"), QString()));
     left->addWidget(boldLabel(QStringLiteral("EndeLabel"), QStringLiteral("Die Sicherung wurde erfolgreich durchgeführt")));
     auto *buttons = new QHBoxLayout;
@@ -121,6 +127,9 @@ BackupForm::BackupForm(AppContext &ctx)
     showTargetPart(false);
 
     m_backup = new DataBackup(ctx.platform, this);
+    connect(m_backup, &DataBackup::progressed, this, [this](qint64 done, qint64 total) {
+        m_progress->setValue(total > 0 ? int(done * 1000 / total) : 0);
+    });
     connect(m_backup, &DataBackup::finished, this, &BackupForm::finished);
     connect(m_drive, &QComboBox::activated, this, [this](int index) { driveChosen(index); });
     connect(m_tree, &FolderTree::folderSelected, this, [this](const QString &path) { folderSelected(path); });
@@ -129,8 +138,28 @@ BackupForm::BackupForm(AppContext &ctx)
     connect(findChild<QPushButton *>(QStringLiteral("NeuerOrdnerCommand")), &QPushButton::clicked, this,
             [this] { m_tree->createFolder(); });
     connect(findChild<QPushButton *>(QStringLiteral("xpButton1")), &QPushButton::clicked, this, [this] { start(); });
-    connect(findChild<QPushButton *>(QStringLiteral("AbbrechenButton")), &QPushButton::clicked, this,
-            [this] { requestUnload(); });
+    // While the backup runs, "Abbrechen" stops it after the piece it is at.
+    connect(findChild<QPushButton *>(QStringLiteral("AbbrechenButton")), &QPushButton::clicked, this, [this] {
+        if (m_backup->isRunning())
+            m_backup->cancel();
+        else
+            requestUnload();
+    });
+}
+
+void BackupForm::running(bool on)
+{
+    const auto *stop = findChild<QPushButton *>(QStringLiteral("AbbrechenButton"));
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != stop && child != m_progress && !child->isAncestorOf(stop))
+            child->setEnabled(!on);
+    }
+    m_progress->setValue(0);
+    m_progress->setVisible(on);
+    if (on)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 std::optional<DataBackup::What> BackupForm::chosen() const
@@ -264,9 +293,8 @@ void BackupForm::start()
                                       "- Bitte Internetzugang genehmigen\n\nVorgang bitte nicht unterbrechen!"));
         setVisibleControl(QStringLiteral("HinweisLabel"), true);
     }
-    // The window takes no input until the run has ended; closing it cancels the download.
-    setCursor(Qt::WaitCursor);
-    setEnabled(false);
+    // Until the run has ended the window takes no input but "Abbrechen"; closing it cancels it.
+    running(true);
     m_working.emplace(m_ctx.ledger.longWork);
     if (!m_backup->start(request))
         finished({0, {QStringLiteral("Die Sicherung läuft bereits.")}});
@@ -275,8 +303,7 @@ void BackupForm::start()
 void BackupForm::finished(const DataBackup::Result &result)
 {
     m_working.reset();
-    unsetCursor();
-    setEnabled(true);
+    running(false);
     setVisibleControl(QStringLiteral("PictureWarten"), false);
     setVisibleControl(QStringLiteral("HinweisLabel"), false);
     if (result.ok()) {
@@ -284,6 +311,10 @@ void BackupForm::finished(const DataBackup::Result &result)
         return;
     }
     setVisibleControl(QStringLiteral("xpButton1"), true);
+    if (result.cancelled) {
+        message(QStringLiteral("Die Sicherung wurde abgebrochen."));
+        return;
+    }
     message(u"Die Sicherung wurde nicht vollständig durchgeführt:\n\n- " + result.failures.join(QStringLiteral("\n- ")));
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QButtonGroup;
+class QProgressBar;
 
 namespace kd {
 
@@ -15,8 +16,9 @@ class FolderTree;
 
 // "Programm-CD erstellen / Bewerbungsdaten sichern": backs up the data folder, the program's
 // setup files or both into a folder, on a hard disk or a memory stick. The mounted volumes
-// stand in for drive letters; discs are not written. The setup files' download runs without
-// blocking; closing the window meanwhile cancels it.
+// stand in for drive letters; discs are not written. The setup files' download and the copy
+// run without blocking and show their progress; "Abbrechen" or closing the window meanwhile
+// stops them.
 class BackupForm : public DriveFolderWindow
 {
     Q_OBJECT
@@ -35,11 +37,14 @@ private:
     void start();
     void finished(const DataBackup::Result &result);
     void showTargetPart(bool shown);
+    // While a run goes only "Abbrechen" takes input.
+    void running(bool on);
 
     FolderTree *m_tree = nullptr;
     QButtonGroup *m_what = nullptr;
     QButtonGroup *m_kind = nullptr;
     DataBackup *m_backup = nullptr;
+    QProgressBar *m_progress = nullptr;
     std::optional<LongWork::Guard> m_working;
     bool m_sourceStep = false; // the tree chooses the source folder while the drive list is hidden
 };

@@ -13,7 +13,6 @@ DriveFolderWindow::DriveFolderWindow(AppContext &ctx, const QString &name, const
     : AppWindow(ctx, name, caption)
 {
     placeWhenShown(200, 400);
-    closeOnEscape();
     m_columns = new QHBoxLayout(this);
     m_columns->setContentsMargins(16, 14, 16, 14);
     m_columns->setSpacing(16);

@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,15 +65,6 @@ bool Ende::closeRequested()
 {
     later(&VantorClose::endeAbbrechen);
     return false;
-}
-
-void Ende::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        closeRequested();
-        return;
-    }
-    AppWindow::keyPressEvent(event);
 }
 
 } // namespace kd

@@ -21,7 +21,6 @@ public:
 protected:
     // The close box and Escape mean "Abbrechen".
     bool closeRequested() override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // The buttons' handling runs once the click is over, since it may unload this dialog.

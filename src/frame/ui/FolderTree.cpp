@@ -85,7 +85,20 @@ void FolderTree::openAt(const QString &root)
     m_root = QDir::cleanPath(root);
     m_model->setRootPath(m_root);
     setRootIndex(m_model->index(m_root));
-    m_chosen = selectedRow();
+    // Opened at a root, the tree has no folder chosen yet: a new folder goes under the root, not
+    // under a folder chosen before, below another root perhaps.
+    m_chosen.clear();
+    selectionModel()->clearCurrentIndex();
+    clearSelection();
+}
+
+bool FolderTree::below(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+    if (m_root.isEmpty())
+        return true;
+    return path == m_root || path.startsWith(m_root == u"/" ? m_root : m_root + u'/');
 }
 
 QString FolderTree::selectedFolder() const
@@ -96,7 +109,7 @@ QString FolderTree::selectedFolder() const
 bool FolderTree::select(const QString &path)
 {
     const QString clean = QDir::cleanPath(path);
-    if (!m_root.isEmpty() && clean != m_root && !clean.startsWith(m_root == u"/" ? m_root : m_root + u'/'))
+    if (!below(clean))
         return false;
     const QModelIndex index = m_model->index(clean);
     if (!index.isValid())

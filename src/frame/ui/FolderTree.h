@@ -15,7 +15,7 @@ class FolderTree : public QTreeView
 public:
     FolderTree(const QString &name, QWidget *parent);
 
-    // Shows the folders below `root`.
+    // Shows the folders below `root`, none of them chosen.
     void openAt(const QString &root);
     QString root() const { return m_root; }
     QString selectedFolder() const;
@@ -30,6 +30,8 @@ Q_SIGNALS:
 
 private:
     QString selectedRow() const;
+    // The path is the root or lies below it.
+    bool below(const QString &path) const;
     void choose(const QString &path);
 
     QFileSystemModel *m_model;

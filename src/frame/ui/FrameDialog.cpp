@@ -27,8 +27,6 @@ FrameDialog::FrameDialog(AppContext &ctx, const FrameWindowDesign &design)
     , m_design(design)
 {
     setAttribute(Qt::WA_Hover);
-    if (design.closesOnEscape)
-        closeOnEscape();
     resize(Twips::toPixels(design.width), Twips::toPixels(design.height));
     for (const FrameControl &control : design.controls) {
         QWidget *parent = this;

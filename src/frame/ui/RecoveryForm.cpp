@@ -7,6 +7,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -36,7 +37,10 @@ RecoveryForm::RecoveryForm(AppContext &ctx)
                                     QStringLiteral("In das Standard-Verzeichnis (wird empfohlen!)"));
     m_where->addButton(standard);
     left->addWidget(standard);
-    left->addWidget(label(QStringLiteral("StandardHinweisLabel"), QStringLiteral("(...Eigene Dateien\\Karvolindexamora)")));
+    // The data folder as this system names it, its last two steps after the dots.
+    const QDir data(ctx.paths().datenOrdner());
+    const QString documents = QFileInfo(data.absolutePath()).dir().dirName();
+    left->addWidget(label(QStringLiteral("StandardHinweisLabel"), u"(..." + documents + u'/' + data.dirName() + u')'));
     QRadioButton *other = option(QStringLiteral("AnderesVerzeichnisOption"), QStringLiteral("Anderes Verzeichnis wählen"));
     m_where->addButton(other);
     left->addWidget(other);

@@ -9,6 +9,7 @@
 #include "frame/ending/VantorClose.h"
 #include "frame/startup/VantorStart.h"
 #include "session/ui/Twips.h"
+#include "session/ui/WorkArea.h"
 #include "session/ui/ProgramIcons.h"
 #include "frame/files/DateiSpeichernUnter.h"
 #include "frame/panels/MenuCommands.h"
@@ -118,6 +119,8 @@ Vantor::Vantor(AppContext &ctx)
         size = size.boundedTo(screen->availableSize() * 0.95);
     resize(size);
     setMinimumSize(800, 600);
+    // Its frame too lies inside the screen's work area.
+    WorkArea::keepInside(*this, nullptr);
 
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("VantorFlaeche"));

@@ -60,7 +60,6 @@ struct FrameWindowDesign
     QStringList elided;             // buttons that show texts of any length, shortened with "…"
     QString previewEditor;          // the editor that shows the logic's previewFile() at 50 %
     bool mainContextMenu = true;    // a right click brings the main window's context menu
-    bool closesOnEscape = false;    // Escape closes the window as its close box does
 };
 
 } // namespace kd

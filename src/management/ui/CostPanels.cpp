@@ -477,7 +477,10 @@ void CostPanels::AusgabekostenlisteFinanzamtCommand()
     if (m_fahrtRow >= 0) {
         m_grid->setCurrentIndex(m_store.table().cellIndex(m_fahrtRow, Spalte::SpalteArbeitgeber));
         const ApplicationTable::Cells &row = rows.at(m_fahrtRow);
-        m_fahrtFirma->setText(row[Spalte::SpalteArbeitgeber - 1] + u" in " + row[Spalte::SpalteOrt - 1]);
+        // A row without a town names the employer alone, not "… in".
+        const QString &town = row[Spalte::SpalteOrt - 1];
+        m_fahrtFirma->setText(town.trimmed().isEmpty() ? row[Spalte::SpalteArbeitgeber - 1]
+                                                       : row[Spalte::SpalteArbeitgeber - 1] + u" in " + town);
         showPanels({m_fahrtkosten});
         m_hinweis->hide();
         return;

@@ -487,11 +487,14 @@ void OnlineBewerbung::closing()
         main.set(s(u"AusgabeDeckblattButton"), ControlProperty::Enabled, true);
     if (!r.NName.isEmpty() && !r.Geburtsdatum.isEmpty() && !r.Schule1.isEmpty()) {
         main.set(s(u"AusgabeLebenslaufButton"), ControlProperty::Enabled, true);
-        main.setVisible(s(u"Textausgabe"), true);
         main.set(s(u"btnOutput"), ControlProperty::Enabled, true);
-        // The CV wizard left open keeps its step list beside it.
+        // The CV wizard left open keeps its step list beside it, in the output selector's place.
         if (!st.LebenAssiOffenFlag())
             main.setVisible(s(u"AssistentLebenPicture"), false);
+        bool steps = false;
+        for (const char16_t *panel : {u"AssistentLebenPicture", u"AssistentSchreibenPicture", u"AssistentDritteSeitePicture"})
+            steps = steps || main.isVisible(s(panel));
+        main.setVisible(s(u"Textausgabe"), !steps);
     }
     for (int i = 0; i < 4; ++i)
         main.set(u"AssistentStatus_" + QString::number(i), ControlProperty::Enabled, true);

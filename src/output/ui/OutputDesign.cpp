@@ -11,6 +11,9 @@
 
 #include <QColorDialog>
 #include <QFrame>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -176,10 +179,16 @@ void OutputDesign::FarbeCommandClick()
 
 void OutputDesign::showOwnColour(const QColor &colour)
 {
-    // The caption stays readable on any colour: light on a dark one, dark on a light one.
-    const int brightness = (299 * colour.red() + 587 * colour.green() + 114 * colour.blue()) / 1000;
-    const QColor text = brightness < 128 ? QColor(Qt::white) : QColor(Qt::black);
-    m_colours[5]->setStyleSheet(u"background-color: " + colour.name() + u"; color: " + text.name());
+    // The colour shows in a swatch beside the caption: a filled option would look chosen
+    // beside the one that is.
+    const int side = m_colours[5]->fontMetrics().height();
+    QPixmap swatch(side, side);
+    swatch.fill(colour);
+    QPainter border(&swatch);
+    border.setPen(m_colours[5]->palette().color(QPalette::WindowText));
+    border.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    border.end();
+    m_colours[5]->setIcon(QIcon(swatch));
     m_colours[5]->show();
 }
 

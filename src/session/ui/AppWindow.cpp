@@ -9,6 +9,7 @@
 #include "session/ui/ProgramKeys.h"
 #include "session/ui/TitleBar.h"
 #include "session/ui/Twips.h"
+#include "session/ui/WorkArea.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,6 +100,10 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
     setObjectName(name);
     setWindowTitle(caption);
     installEventFilter(new WindowRoom(this));
+    // Inside the screen, the main window's menu left free.
+    WorkArea::keepInside(*this, [this]() -> const QWidget * {
+        return dynamic_cast<const QWidget *>(m_ctx.windows.find(WindowNames::Vantor));
+    });
     // Dialogs carry only a title and a close button, no minimise or maximise. Every window of
     // the program is such a dialog for the desktop: on X11 only a dialog names its transient
     // parent (WM_TRANSIENT_FOR), which keeps it above the main window. The windows of the updater
@@ -191,9 +196,12 @@ void AppWindow::closeEvent(QCloseEvent *event)
 
 void AppWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (m_closeOnEscape && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isWindow()) {
+        const Qt::WindowFlags flags = windowFlags();
+        if ((flags & Qt::WindowCloseButtonHint) && !(flags & Qt::FramelessWindowHint)) {
+            close();
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

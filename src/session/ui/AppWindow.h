@@ -69,9 +69,8 @@ protected:
     // Placement keeps the window's size instead of fitting it to its layout first (windows
     // whose controls lie at designed places).
     void keepSizeWhenPlaced() { m_fitWhenPlaced = false; }
-    // Escape closes the window as its close box does (a window of choices or settings, no
-    // entry window whose boxes give Escape a meaning of their own).
-    void closeOnEscape() { m_closeOnEscape = true; }
+    // Escape does what the window's close box does, which may ask first (a wizard, the
+    // notes); a box that gives Escape a meaning of its own keeps the key.
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     // A message with the window's caption as its title; an empty text shows nothing.
@@ -105,7 +104,6 @@ private:
     bool m_unloadRequested = false;
     bool m_shown = false;
     bool m_fitWhenPlaced = true;
-    bool m_closeOnEscape = false;
     std::optional<bool> m_sizedItself; // known at the first placement
     bool m_dragging = false;
     QPoint m_dragStart;

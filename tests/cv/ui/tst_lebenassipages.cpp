@@ -579,12 +579,15 @@ private Q_SLOTS:
 
     // The load shows what the record holds: the bars open the slot after each filled one and
     // colour the filled ones (training slots of either family), a stored school end offers the
-    // next school, the service frames follow the stored answers. Emptying a school in the middle
+    // next school, the first school's qualification shows its answer and name on the first
+    // visit, the service frames follow the stored answers. Emptying a school in the middle
     // closes the slot after it but keeps that slot's data and colour.
     void loadShowsStoredEntries()
     {
         Program p;
         Bewerbungsdaten &r = p.state.record;
+        r.Abschluss1 = u"j"_s;
+        r.Bezeichnung1 = u"Hauptschulabschluss"_s;
         r.Schule1 = u"Grundschule"_s;
         r.Schule2 = u"Realschule"_s;
         r.Schule3 = u"Berufsschule"_s;
@@ -606,6 +609,10 @@ private Q_SLOTS:
         }
         QVERIFY(child(w, u"ButtonSchuleWeiter"_s)->isVisible());
         QVERIFY(child(w, u"HinweisChronologischSchuleLabel"_s)->isHidden());
+        QVERIFY(child<QRadioButton>(w, u"AbschlussJaOption"_s)->isChecked());
+        QVERIFY(!child<QRadioButton>(w, u"AbschlussNeinOption"_s)->isChecked());
+        QVERIFY(child(w, u"BezeichnungBox"_s)->isVisible());
+        QCOMPARE(child<QLineEdit>(w, u"BezeichnungBox"_s)->text(), u"Hauptschulabschluss"_s);
         SlotBar *training = w->slotBar(CvEntryBoxes::Slot::Training);
         QVERIFY(training->isButtonEnabled(u"btn2"_s));
         QCOMPARE(training->buttonColor(u"btn1"_s), kGreen);
@@ -629,7 +636,7 @@ private Q_SLOTS:
     }
 
     // Captions that read wrong before: the internship step's labels and button, the marital
-    // status and the hobbies' title in English.
+    // status and the hobbies' title in English, which keeps the German word before it.
     void correctedCaptions_data()
     {
         QTest::addColumn<QString>("language");
@@ -640,7 +647,7 @@ private Q_SLOTS:
         QTest::newRow("apprenticeship town") << u"DE"_s << 4 << u"Label_9"_s << u"Ausbildungsort:"_s;
         QTest::newRow("next internship") << u"EN"_s << 7 << u"ButtonAusbildungWeiter"_s << u"To the next internship"_s;
         QTest::newRow("separated") << u"EN"_s << 1 << u"Familienstand_2"_s << u"legally separated"_s;
-        QTest::newRow("hobbies title") << u"EN"_s << 9 << u"KopfzeileLinksLabel"_s << u"CV - Hobbies and other interests"_s;
+        QTest::newRow("hobbies title") << u"EN"_s << 9 << u"KopfzeileLinksLabel"_s << u"Lebenslauf - Hobbies and other interests"_s;
         QTest::newRow("school title") << u"EN"_s << 2 << u"KopfzeileLinksLabel"_s << u"CV - School education"_s;
     }
     void correctedCaptions()

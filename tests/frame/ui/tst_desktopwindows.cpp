@@ -5,6 +5,7 @@
 #include "app/ProgramMain.h"
 #include "frame/panels/StatusPanelTables.h"
 #include "session/WindowNames.h"
+#include "session/ui/MessageBoxAsker.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,11 +14,15 @@
 #include <QShortcutEvent>
 #include <QSignalSpy>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace kd;
@@ -78,6 +83,17 @@ std::optional<QPoint> freeTitlePoint(const QWidget *main)
             return QPoint(x, y);
     }
     return std::nullopt;
+}
+
+QString rectText(const QRect &r)
+{
+    return u"%1x%2 at (%3, %4)"_s.arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+}
+
+QString screenSize(const QWidget *w)
+{
+    const QRect screen = w->screen()->geometry();
+    return u"%1x%2"_s.arg(screen.width()).arg(screen.height());
 }
 
 // A click of the pointer, as the user's hand makes it: the window manager activates the window
@@ -186,6 +202,58 @@ private Q_SLOTS:
         QVERIFY2(order.indexOf(id) > order.indexOf(main->winId()), "the window went behind the main window");
     }
 
+    // Every window as the desktop shows it, on a laptop's screen and on a larger one: its frame
+    // lies inside the screen's work area, it leaves the main window's menu bar free (every window
+    // stays above the main window), and Escape does what its close button does: it closes the
+    // window, or asks what the close button asks.
+    void windowsFitAndCloseOnEscape_data() { windowRows(true); }
+    void windowsFitAndCloseOnEscape()
+    {
+        QFETCH(QString, window);
+        ProgramFixture p;
+        QWidget *shown = WindowSteps::reach(p, window, WindowSteps::showing(window));
+        if (!shown)
+            return;
+        auto *main = qobject_cast<QMainWindow *>(dynamic_cast<QWidget *>(p.windows.find(WindowNames::Vantor)));
+        QVERIFY(main && main->isVisible());
+        WindowFit::waitUntilSettled(main);
+        WindowFit::waitUntilSettled(shown);
+        WindowFit::saveShot(shown, window + u" at "_s + screenSize(shown));
+        if (const QString dir = qEnvironmentVariable("KD_WINDOW_SHOTS"); !dir.isEmpty())
+            shown->screen()->grabWindow(0).save(dir + u"/screen "_s + window + u" at "_s + screenSize(shown) + u".png"_s);
+        const QRect work = shown->screen()->availableGeometry();
+        const QRect frame = shown->frameGeometry();
+        QVERIFY2(work.contains(frame), qPrintable(u"%1 lies at %2 outside %3"_s.arg(window, rectText(frame), rectText(work))));
+        if (shown != main) {
+            const QRect menu(main->menuBar()->mapToGlobal(QPoint(0, 0)), main->menuBar()->size());
+            QVERIFY2(!frame.intersects(menu),
+                     qPrintable(u"%1 at %2 covers the menu bar at %3"_s.arg(window, rectText(frame), rectText(menu))));
+        }
+        if (shown == main)
+            return;
+
+        // Escape with the keyboard in the window itself, not in a box that undoes its typing.
+        const Qt::WindowFlags flags = shown->windowFlags();
+        if (!(flags & Qt::WindowCloseButtonHint) || (flags & Qt::FramelessWindowHint))
+            return; // no close button: the start's title window
+        if (!shown->isActiveWindow())
+            xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(shown->winId())});
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        if (QWidget *focus = shown->focusWidget())
+            focus->clearFocus();
+        const qsizetype before = p.asker.asked.size();
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Escape"_s});
+        QTRY_VERIFY2(!p.windows.isLoaded(window) || p.asker.asked.size() > before, "Escape left the window as it was");
+        if (!p.windows.isLoaded(window))
+            return;
+        // Kept after a question: the close button asks the same.
+        const QString asked = p.asker.asked.last().text;
+        const qsizetype again = p.asker.asked.size();
+        shown->close();
+        QTRY_VERIFY(p.asker.asked.size() > again);
+        QCOMPARE(p.asker.asked.last().text, asked);
+    }
+
     // The program's keys answer in every window the user types in, as in the main window: with
     // the focus inside the window, each reaches a command of that window, and only one.
     void standardKeysAnswered_data() { windowRows(true); }
@@ -235,17 +303,9 @@ private Q_SLOTS:
     void saveKeyInWizardSaves()
     {
         ProgramFixture p;
-        const Steps steps{u"file:absolvent"_s,
-                          u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf),
-                          u"click:"_s + StatusPanelTables::entryName(PanelArray::Leben, 0)};
-        QWidget *wizard = WindowSteps::reach(p, WindowNames::Leben_Assi, steps);
-        if (!wizard)
+        QLineEdit *box = firstNameBox(p);
+        if (!box)
             return;
-        QVERIFY(QTest::qWaitForWindowActive(wizard));
-        auto *box = wizard->findChild<QLineEdit *>(u"VornameBox"_s);
-        QVERIFY(box && box->isVisible());
-        box->setFocus();
-        box->selectAll();
         xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"0"_s, u"Jonte"_s});
         QTRY_COMPARE(box->text(), u"Jonte"_s);
         const QString file = p.state.app.file.AktuelleDatenDatei;
@@ -255,6 +315,34 @@ private Q_SLOTS:
             return data.open(QIODevice::ReadOnly) && data.readAll().contains("Jonte");
         };
         QTRY_VERIFY2(saved(), qPrintable(file));
+    }
+
+    // A first name that cannot become the user's name is told after the Tab that left its box,
+    // in a message box the user closes with Return: the Tab keeps its place, and what is typed
+    // next goes into the box it led to, not back into the first name.
+    void tabBeforeTheFirstNameNoticeKeepsItsPlace()
+    {
+        ProgramFixture p;
+        MessageBoxAsker boxes;
+        p.asker.delegate = &boxes;
+        p.asker.whileOpen = [](const Prompt &) {
+            QTimer::singleShot(700, [] { xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Return"_s}); });
+        };
+        QLineEdit *first = firstNameBox(p);
+        if (!first)
+            return;
+        QWidget *wizard = first->window();
+        first->insert(u"Şahin"_s);
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Tab"_s});
+        QTRY_VERIFY(!p.asker.asked.isEmpty());
+        QVERIFY2(p.asker.asked.last().text.contains(u"nicht als Benutzername"_s), qPrintable(p.asker.asked.last().text));
+        auto *next = qobject_cast<QLineEdit *>(wizard->focusWidget());
+        QVERIFY(next && next != first);
+        QTRY_VERIFY(wizard->isActiveWindow());
+        QTest::qWait(300);
+        xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"0"_s, u"Oeztuerk"_s});
+        QTRY_VERIFY2(next->text().endsWith(u"Oeztuerk"_s), qPrintable(first->text() + u" / "_s + next->text()));
+        QCOMPARE(first->text(), u"Şahin"_s);
     }
 
     // On every step of the wizards, chosen with the pointer in the main window's step list, the
@@ -406,6 +494,31 @@ private Q_SLOTS:
     }
 
 private:
+    // The first-name box of the CV wizard over a sample application, reached through the main
+    // window's step list, with the keyboard in it and its text selected; null when the test is
+    // over.
+    static QLineEdit *firstNameBox(ProgramFixture &p)
+    {
+        const Steps steps{u"file:absolvent"_s,
+                          u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf),
+                          u"click:"_s + StatusPanelTables::entryName(PanelArray::Leben, 0)};
+        QWidget *wizard = WindowSteps::reach(p, WindowNames::Leben_Assi, steps);
+        if (!wizard)
+            return nullptr;
+        auto *box = wizard->findChild<QLineEdit *>(u"VornameBox"_s);
+        if (!QTest::qWaitForWindowActive(wizard) || !box || !box->isVisible()) {
+            QTest::qFail("the first-name box is not there to type in", __FILE__, __LINE__);
+            return nullptr;
+        }
+        box->setFocus();
+        if (!QTest::qWaitFor([box] { return QApplication::focusWidget() == box; })) {
+            QTest::qFail("the first-name box does not take the keyboard", __FILE__, __LINE__);
+            return nullptr;
+        }
+        box->selectAll();
+        return box;
+    }
+
     // A row for every window of the program, the main window's as asked.
     static void windowRows(bool withMain)
     {

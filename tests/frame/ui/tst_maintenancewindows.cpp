@@ -13,12 +13,16 @@
 #include "TestKeys.h"
 #include "record/AtomicFile.h"
 #include "TestSupport.h"
+#include "WindowFit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kd;
@@ -109,10 +113,79 @@ private Q_SLOTS:
         QVERIFY(p.select(w, u"Tree"_s, stick));
         QCOMPARE(p.text(w, u"VerzeichnisLabelZiel"_s), stick);
         QVERIFY(p.visible(w, u"xpButton1"_s));
+        // The copy shows how far it is, up to its end.
+        auto *bar = p.widget(w)->findChild<QProgressBar *>(u"SicherungFortschritt"_s);
+        QVERIFY(bar && !bar->isVisible());
+        QSignalSpy progress(bar, &QProgressBar::valueChanged);
         p.press(w, u"xpButton1"_s);
+        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(p.visible(w, u"EndeLabel"_s));
         QVERIFY2(p.fx.asker.asked.isEmpty(), qPrintable(p.messages().join(u'\n')));
-        QVERIFY(p.visible(w, u"EndeLabel"_s));
+        QVERIFY(!bar->isVisible());
+        int highest = 0;
+        for (const QList<QVariant> &value : std::as_const(progress))
+            highest = std::max(highest, value.at(0).toInt());
+        QCOMPARE(highest, 1000);
         QCOMPARE(content(stick + u"/Bewerbungs-Daten/Firma B.kvf"), QByteArray("B"));
+    }
+
+    // "Abbrechen" while the copy runs stops it, as in the restore: the window stays with its
+    // start button, what was left unfinished leaves no file behind, and a second "Abbrechen"
+    // closes the window.
+    void backupStopsOnAbbrechen()
+    {
+        Program p;
+        const QString stick = p.backupOfTwoApplications();
+        for (int i = 0; i < 8; ++i)
+            put(p.fx.dataFile(u"Firma %1.kvf"_s.arg(i)), QByteArray(2 * 1024 * 1024, 'x'));
+        const QString w = BackupForm::name();
+        QVERIFY(p.select(w, u"Tree"_s, stick));
+        p.press(w, u"xpButton1"_s);
+        // Nothing but "Abbrechen" takes input meanwhile.
+        QVERIFY(!p.widget(w)->findChild<QWidget *>(u"Drive"_s)->isEnabled());
+        QVERIFY(p.widget(w)->findChild<QWidget *>(u"AbbrechenButton"_s)->isEnabled());
+        WindowFit::saveShot(p.widget(w), u"BackupForm copying"_s);
+        p.press(w, u"AbbrechenButton"_s);
+        QTRY_VERIFY(p.visible(w, u"xpButton1"_s));
+        QVERIFY(p.fx.windows.isLoaded(w));
+        QVERIFY(!p.visible(w, u"EndeLabel"_s));
+        QCOMPARE(p.messages(), QStringList{u"Die Sicherung wurde abgebrochen."_s});
+        const QDir backup(stick + u"/Bewerbungs-Daten"_s);
+        const QStringList copied = backup.entryList(QDir::Files | QDir::Hidden);
+        QVERIFY2(copied.size() < 10, qPrintable(copied.join(u", "_s)));
+        for (const QString &file : copied)
+            QCOMPARE(QFileInfo(backup.filePath(file)).size(), QFileInfo(p.fx.dataFile(file)).size());
+        QVERIFY(!p.fx.ctx.ledger.longWork.isRunning());
+        p.press(w, u"AbbrechenButton"_s);
+        QTRY_VERIFY(!p.fx.windows.isLoaded(w));
+    }
+
+    // A new folder goes under the place chosen in the drive list last, whatever folder was
+    // chosen before, and the list stays at that place.
+    void newFolderUnderTheChosenPlace_data()
+    {
+        QTest::addColumn<int>("place"); // of the drive list: the user's own places come first
+        QTest::newRow("Eigene Dateien") << 0;
+        QTest::newRow("Persönlicher Ordner") << 1;
+    }
+    void newFolderUnderTheChosenPlace()
+    {
+        QFETCH(int, place);
+        Program p;
+        const QString stick = p.backupOfTwoApplications();
+        const QString w = BackupForm::name();
+        QVERIFY(p.select(w, u"Tree"_s, stick));
+        auto *drives = p.widget(w)->findChild<QComboBox *>(u"Drive"_s);
+        QVERIFY(drives && drives->count() > place);
+        const QString root = QDir::cleanPath(drives->itemText(place).section(u'(', 1).chopped(1));
+        QVERIFY2(QFileInfo(root).isDir(), qPrintable(drives->itemText(place)));
+        drives->setCurrentIndex(place);
+        Q_EMIT drives->activated(place);
+        p.press(w, u"NeuerOrdnerCommand"_s);
+        QCOMPARE(p.text(w, u"VerzeichnisLabelZiel"_s), root + u"/Neuer Ordner"_s);
+        QVERIFY(QFileInfo(root + u"/Neuer Ordner"_s).isDir());
+        QVERIFY(!QFileInfo::exists(stick + u"/Neuer Ordner"_s));
+        QCOMPARE(drives->currentIndex(), place);
     }
 
     void backupAsksForWhatAndWhere()
@@ -156,6 +229,7 @@ private Q_SLOTS:
         QTRY_VERIFY(QFileInfo::exists(stick + u"/Sicherung 2026"_s));
         QCOMPARE(p.text(w, u"VerzeichnisLabelZiel"_s), stick + u"/Sicherung 2026"_s);
         p.press(w, u"xpButton1"_s);
+        QTRY_VERIFY(p.visible(w, u"EndeLabel"_s));
         QCOMPARE(content(stick + u"/Sicherung 2026/Bewerbungs-Daten/Firma A.kvf"), QByteArray("A"));
     }
 
@@ -239,7 +313,8 @@ private Q_SLOTS:
             target = p.fx.paths().programmDatenOrdner() + file;
         }
         QTRY_COMPARE(server.requests().size(), 1);
-        QVERIFY(!p.widget(w)->isEnabled());
+        // The window takes no input meanwhile; the backup's "Abbrechen" would stop the run.
+        QVERIFY(!p.widget(w)->findChild<QWidget *>(backup ? u"Drive"_s : u"Text1"_s)->isEnabled());
         QVERIFY(p.fx.ctx.ledger.longWork.isRunning());
 
         const qsizetype asked = p.fx.asker.asked.size();

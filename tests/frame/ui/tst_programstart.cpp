@@ -78,6 +78,9 @@ private Q_SLOTS:
         QCOMPARE(cfg.SitzungLaeuftFlag, qint16(1));
         QCOMPARE(cfg.TextprogrammSuchLaufwerk, u"c:"_s);
         QCOMPARE(cfg.VersionsHinweisDatum.date(), QDate::currentDate());
+        // Its copy of the user names has the user the start made.
+        QCOMPARE(cfg.Benutzer1Name, u"Benutzer1"_s);
+        QCOMPARE(cfg.Benutzer2Name, QString());
         QCOMPARE(p.state.vantorCfg.SitzungLaeuftFlag, qint16(0));
         VersionDat version;
         QVERIFY(version.read(p.paths().versionDat()).complete());

@@ -179,6 +179,21 @@ private Q_SLOTS:
 
         p.vantor()->pressControl(u"MenueEnde"_s);
         ProgramSteps::settle();
+        // The feedback panel of the first close ends the program with a second close, which
+        // writes the settings again: a file they could not be written to is told once.
+        if (p.vantor() && p.vantor()->controlProperty(u"FeedbackPicture"_s, ControlProperty::Visible).toBool()) {
+            p.vantor()->pressControl(u"EndeButton"_s);
+            ProgramSteps::settle();
+        }
+        QStringList told;
+        for (const Prompt &prompt : std::as_const(p.asker.asked)) {
+            if (!prompt.text.contains(u"Die Einstellungen konnten nicht gespeichert werden"_s))
+                continue;
+            for (const QString &line : prompt.text.split(u'\n')) {
+                QVERIFY2(!line.startsWith(u"- ") || !told.contains(line), qPrintable(u"told twice: "_s + line));
+                told << line;
+            }
+        }
         for (const QString &other : {QString(root + u"/config/Karvolindexamora/"), QString(root + u"/local/Karvolindexamora/")})
             QVERIFY2(!FolderSetup::holdsSettings(other), qPrintable(other));
     }

@@ -1,10 +1,17 @@
 #include "ProgramFixture.h"
+#include "WindowFit.h"
+#include "WindowSteps.h"
+
+#include "app/ProgramMain.h"
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "frame/windows/StandInWindows.h"
 #include "frame/panels/StatusPanelTables.h"
+#include "frame/ui/FolderTree.h"
 #include "frame/ui/StatusPanel.h"
+#include "record/AtomicFile.h"
+#include "TestSupport.h"
 #include "session/ui/Twips.h"
 #include "frame/ui/Vantor.h"
 #include "app/WindowSetup.h"
@@ -216,6 +223,95 @@ private Q_SLOTS:
         QVERIFY(!panel->timerTxt()->isActive());
     }
 
+    // Whoever closes the CV wizard, the left panel follows: its steps go with it, no entry
+    // lies over another or over the output selector, which shows, and "Lebenslauf" looks as
+    // the other documents do. The online window, which leaves the wizard open, leaves its
+    // steps in the output selector's place.
+    void panelFollowsTheClosedCvWizard_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path : {"its own close", "Escape", "the exit dialog's Abbrechen", "a user switch", "a restore",
+                                 "the online window"})
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+    void panelFollowsTheClosedCvWizard()
+    {
+        QFETCH(QString, path);
+        ProgramFixture p;
+        p.start();
+        WindowSteps::take(p, u"file:muster"_s);
+        const QString data = p.state.app.file.AktuelleDatenDatei;
+        WindowSteps::take(p, u"click:"_s + entryName(PanelArray::Dokument, DokumentLebenslauf));
+        auto *cv = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Leben_Assi));
+        QVERIFY(cv && cv->isVisible());
+        Vantor *main = p.vantor();
+        QVERIFY(main->controlProperty(u"AssistentLebenPicture"_s, ControlProperty::Visible).toBool());
+
+        if (path == u"its own close") {
+            WindowSteps::take(p, u"click:ok"_s);
+        } else if (path == u"Escape") {
+            cv->activateWindow();
+            cv->setFocus();
+            QTest::keyClick(cv, Qt::Key_Escape);
+        } else if (path == u"the exit dialog's Abbrechen") {
+            WindowSteps::take(p, u"type:NameBox:Musterfrau"_s);
+            main->pressControl(u"MenueEnde"_s);
+            QCoreApplication::processEvents();
+            QVERIFY(p.shown(WindowNames::Ende));
+            WindowSteps::take(p, u"click:Abbrechen"_s);
+        } else if (path == u"a user switch") {
+            WindowSteps::take(p, u"show:BenutzerForm"_s);
+            WindowSteps::take(p, u"click:Benutzer1Command"_s);
+        } else if (path == u"a restore") {
+            // The user's stick holds a newer copy of the open application (the sample under the
+            // name the program gives it): the restore replaces it.
+            const QString stick = p.paths().eigeneDateienPfad() + u"/Stick"_s;
+            const QString copy = stick + u"/Bewerbungs-Daten/"_s + QFileInfo(data).fileName();
+            QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
+            QByteArray bytes = AtomicFile::read(QStringLiteral(KD_TEST_DATA_DIR "/applications/muster.kvf"), test::AnyFileBytes)
+                                   .value_or(QByteArray());
+            QVERIFY(AtomicFile::write(copy, bytes.replace("Mustermann", "Musterfrau")));
+            QFile later(copy);
+            QVERIFY2(later.open(QIODevice::ReadWrite), qPrintable(later.errorString()));
+            QVERIFY2(later.setFileTime(QDateTime::currentDateTimeUtc().addDays(1), QFileDevice::FileModificationTime),
+                     qPrintable(later.errorString()));
+            later.close();
+            main->pressControl(u"MenueOptionenWiederherstellen"_s);
+            auto *restore = p.windows.find(WindowNames::RecoveryForm);
+            QVERIFY(restore);
+            QVERIFY(dynamic_cast<QWidget *>(restore)->findChild<FolderTree *>(u"Tree1"_s)->select(stick));
+            restore->pressControl(u"StandardVerzeichnisOption"_s);
+            restore->pressControl(u"xpButton1"_s);
+            QTRY_VERIFY(restore->controlProperty(u"EndeLabel"_s, ControlProperty::Visible).toBool());
+            QCOMPARE(p.state.record.NName, u"Musterfrau"_s);
+            WindowSteps::take(p, u"click:AbbrechenButton"_s);
+        } else {
+            // The online window leaves the CV wizard open.
+            main->pressControl(u"OnlineButton"_s);
+            QCoreApplication::processEvents();
+            QVERIFY(p.shown(WindowNames::OnlineBewerbung));
+            p.windows.close(WindowNames::OnlineBewerbung);
+        }
+        const bool open = path == u"the online window";
+        QTRY_COMPARE(p.windows.isLoaded(WindowNames::Leben_Assi), open);
+        QCoreApplication::processEvents();
+        WindowFit::saveShot(main, u"Vantor after the CV wizard closed by "_s + path);
+
+        QCOMPARE(main->controlProperty(u"AssistentLebenPicture"_s, ControlProperty::Visible).toBool(), open);
+        QCOMPARE(main->controlProperty(u"Textausgabe"_s, ControlProperty::Visible).toBool(), !open);
+        auto *border = main->findChild<QWidget *>(u"Border"_s);
+        QVERIFY(border);
+        const QStringList faults = WindowFit::textFaults(border);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
+        QCOMPARE(main->controlProperty(entryName(PanelArray::Dokument, 0), ControlProperty::Value).toBool(), open);
+        for (int d = 1; d < 4 && !open; ++d) {
+            const QString entry = entryName(PanelArray::Dokument, d);
+            for (ControlProperty look : {ControlProperty::BackColor, ControlProperty::ForeColor})
+                QCOMPARE(main->controlProperty(entryName(PanelArray::Dokument, 0), look), main->controlProperty(entry, look));
+        }
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
     void command5RunsTheLayout()
     {
         Program p;
@@ -228,5 +324,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStatusPanelWidget)
+KD_WINDOW_FIT_MAIN(TestStatusPanelWidget)
 #include "tst_statuspanel.moc"

@@ -4,6 +4,7 @@
 #include "session/UnloadLists.h"
 #include "record/UserCfg.h"
 #include "frame/ending/VantorClose.h"
+#include "frame/files/DateiOeffnen.h"
 #include "record/AtomicFile.h"
 
 #include <QApplication>
@@ -64,6 +65,12 @@ private Q_SLOTS:
             << true << true << u"Ja"_s << u"folder"_s << false << kNotWritten << false << false << qint16(-1);
         QTest::newRow("changed, Ja with a name the program keeps for its basic data")
             << true << true << u"Ja"_s << u"Grunddaten Erika.kvf"_s << false << kNotWritten << false << false << qint16(-1);
+        // An application opened from its file is asked about as a new one: where, with the
+        // proposed name.
+        QTest::newRow("opened and changed, Ja with a file")
+            << true << true << u"Ja"_s << u"Bewerbung.kvf"_s << true << 0 << false << true << qint16(0);
+        QTest::newRow("opened and changed, Ja and the file dialog cancelled")
+            << true << true << u"Ja"_s << QString() << false << kNotWritten << false << false << qint16(-1);
     }
     void closeRequests()
     {
@@ -79,6 +86,13 @@ private Q_SLOTS:
 
         ProgramFixture p;
         p.start();
+        if (QString::fromLatin1(QTest::currentDataTag()).startsWith(u"opened")) {
+            const QString opened = p.dataFile(u"Erika.kvf"_s);
+            QVERIFY(ProgramFixture::writeDataFile(opened, u"Erika"_s));
+            p.state.app.file.AktuelleDatenDatei = opened;
+            QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
+            QCOMPARE(p.state.app.file.AktuelleDatenDatei, opened);
+        }
         QFile::remove(p.paths().vantorCfg());
         const QString temp = p.paths().tempDocument(Paths::TempDocument::LebenslaufTMP);
         QVERIFY(AtomicFile::write(temp, "{\\rtf1}"));
@@ -148,10 +162,11 @@ private Q_SLOTS:
         QCOMPARE(p.windows.isLoaded(u"Ende"_s), failed);
         QCOMPARE(!p.asker.asked.isEmpty() && p.asker.asked.last().title == u"Speicherfehler!", failed);
         if (failed) {
-            // path, reason, advice
-            const QStringList parts = p.asker.asked.last().text.split(u"\r\n\r\n"_s);
-            QCOMPARE(parts.size(), 3);
-            QVERIFY2(!parts[1].trimmed().isEmpty(), qPrintable(p.asker.asked.last().text));
+            // the path once, the reason, the advice
+            const QString text = p.asker.asked.last().text;
+            QCOMPARE(text.count(QFileInfo(target).fileName()), 1);
+            QVERIFY2(text.contains(u"keine gewöhnliche Datei"_s) || text.contains(u"reserviert"_s), qPrintable(text));
+            QVERIFY2(text.endsWith(u"Bitte wählen Sie einen anderen Dateinamen oder Ordner."_s), qPrintable(text));
         }
         if (dataFileWritten) {
             LetzteDateien recent;

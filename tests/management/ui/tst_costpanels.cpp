@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "WindowFit.h"
 
 #include "management/ApplicationTableFile.h"
 #include "management/JobAgencyList.h"
@@ -48,13 +49,14 @@ public:
     void setProgress(int) override {}
 };
 
-Cells application(const QString &employer, const QString &date, const QString &km)
+Cells application(const QString &employer, const QString &date, const QString &km,
+                  const QString &town = u"Beispielstadt"_s)
 {
     Cells cells;
     cells[Spalte::SpalteBewerbungAls - 1] = u"Koch"_s;
     cells[Spalte::SpalteArbeitgeber - 1] = employer;
     cells[Spalte::SpaltePLZ - 1] = u"54321"_s;
-    cells[Spalte::SpalteOrt - 1] = u"Beispielstadt"_s;
+    cells[Spalte::SpalteOrt - 1] = town;
     cells[Spalte::SpalteStrasse - 1] = u"Am Ring 7"_s;
     cells[Spalte::SpalteBeworbenAm - 1] = date;
     cells[Spalte::SpalteFahrtstrecke - 1] = km;
@@ -69,8 +71,9 @@ QString thisYear()
 
 struct Costs
 {
-    Costs()
-        : Costs({application(u"Muster GmbH"_s, u"05.03."_s + thisYear(), QString()),
+    // `town`: the town of the application without travel data.
+    explicit Costs(const QString &town = u"Beispielstadt"_s)
+        : Costs({application(u"Muster GmbH"_s, u"05.03."_s + thisYear(), QString(), town),
                  application(u"Beispiel AG"_s, u"10.04."_s + thisYear(), u"45"_s),
                  application(u"Testfirma"_s, u"nur Testmail"_s, u"1"_s)})
     {
@@ -224,6 +227,32 @@ private Q_SLOTS:
             QVERIFY2(part.load(c.p.paths().datenOrdner() + name), qPrintable(name));
         }
         QCOMPARE(c.p.asker.unexpected, 0);
+    }
+
+    // The travel prompt names the application it asks about: the employer in its town, or the
+    // employer alone where the table has no town.
+    void travelPromptNamesTheApplication_data()
+    {
+        QTest::addColumn<QString>("town");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("with its town") << u"Beispielstadt"_s << u"Muster GmbH in Beispielstadt"_s;
+        QTest::newRow("without a town") << QString() << u"Muster GmbH"_s;
+        QTest::newRow("a blank for a town") << u" "_s << u"Muster GmbH"_s;
+    }
+    void travelPromptNamesTheApplication()
+    {
+        QFETCH(QString, town);
+        QFETCH(QString, named);
+        Costs c(town);
+        QVERIFY(c.written);
+        c.p.vantor()->pressControl(u"MenueKostenFinanzamt"_s);
+        c.press(u"GrunddatenKostenCommand"_s);
+        c.press(u"Command2"_s);
+        QVERIFY(c.shown(u"KostenFinanzamtPicture"_s));
+        c.press(u"AusgabekostenlisteFinanzamtCommand"_s);
+        QVERIFY(c.shown(u"FahrtkostenPicture"_s));
+        QCOMPARE(c.window()->controlProperty(u"FahrtkostenFirmaLabel"_s, ControlProperty::Text).toString(), named);
+        WindowFit::saveShot(c.window(), u"Verwaltung travel prompt "_s + QString::fromLatin1(QTest::currentDataTag()));
     }
 
     // The job agency's list: names asked for first, rows marked after the list, a partial

@@ -1,6 +1,7 @@
 #include "OutputProgram.h"
 
 #include "SchemeColours.h"
+#include "WindowFit.h"
 
 #include "FakeTranslator.h"
 #include "output/ui/BackgroundGallery.h"
@@ -15,6 +16,8 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QImage>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kd;
@@ -213,6 +216,19 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.handOver.FarbeintragSchattierungAktuell, u"\\red255\\green0\\blue0 ;"_qs);
         QVERIFY(w->controlProperty(u"FarbeIndividuellOption"_qs, ControlProperty::Visible).toBool());
         QVERIFY(w->controlProperty(u"FarbeIndividuellOption"_qs, ControlProperty::Value).toBool());
+        // Grey chosen after it: one option looks chosen, the own colour only shows its colour.
+        w->pressControl(u"FarbeOptionGrau"_qs);
+        auto *own = w->findChild<QRadioButton *>(u"FarbeIndividuellOption"_qs);
+        auto *grey = w->findChild<QRadioButton *>(u"FarbeOptionGrau"_qs);
+        QVERIFY(own && grey && grey->isChecked() && !own->isChecked());
+        int chosen = 0;
+        for (const QRadioButton *option : w->findChildren<QRadioButton *>(QRegularExpression(u"^Farbe.*Option"_qs)))
+            chosen += option->isChecked() ? 1 : 0;
+        QCOMPARE(chosen, 1);
+        const QImage ownLook = own->grab().toImage();
+        QCOMPARE(ownLook.pixelColor(ownLook.width() - 3, ownLook.height() / 2), grey->grab().toImage().pixelColor(grey->width() - 3, grey->height() / 2));
+        QCOMPARE(own->icon().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(255, 0, 0));
+        WindowFit::saveShot(w, u"TextausgabeForm grey beside the own colour"_qs);
         // The next dialog starts from the free colour.
         answer = QColor();
         w->pressControl(u"FarbeCommand"_qs);
