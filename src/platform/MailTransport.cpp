@@ -4,7 +4,14 @@
 
 #include <curl/curl.h>
 
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 
 namespace kd {
@@ -107,10 +114,32 @@ struct Upload
     MailStream stream;
     qint64 total = 0;
     const Conversation *talk = nullptr;
+    const MailLine *line = nullptr;
+    const std::function<void()> *sendingStarted = nullptr;
     bool started = false;
     bool tooLarge = false;
-    const std::function<void()> *sendingStarted = nullptr;
+    bool readToTheEnd = false;
+    // The connection's acknowledged bytes when the message began: the commands before it.
+    std::optional<qint64> wireBefore;
+    // The message's bytes the server acknowledged so far.
+    qint64 acknowledged = 0;
+
+    // The whole message is with the server: only its answer is missing.
+    bool withTheServer() const { return readToTheEnd && acknowledged >= total; }
 };
+
+// The message's bytes the server acknowledged, of the `handedOver` curl wrote to the connection
+// (which the socket's buffers may still hold): what the connection acknowledged beyond the
+// commands before the message. Where the system does not tell, what was handed over counts.
+void measure(Upload &upload, qint64 handedOver)
+{
+    qint64 acknowledged = handedOver;
+    if (upload.wireBefore) {
+        if (const std::optional<qint64> wire = upload.line->bytesAcknowledged())
+            acknowledged = std::clamp(*wire - *upload.wireBefore, qint64(0), handedOver);
+    }
+    upload.acknowledged = std::max(upload.acknowledged, acknowledged);
+}
 
 size_t readChunk(char *buffer, size_t size, size_t count, void *user)
 {
@@ -122,36 +151,60 @@ size_t readChunk(char *buffer, size_t size, size_t count, void *user)
             upload->tooLarge = true;
             return CURL_READFUNC_ABORT;
         }
+        // The server answered DATA: everything before the message is acknowledged by now.
+        upload->wireBefore = upload->line->bytesAcknowledged();
         if (*upload->sendingStarted)
             (*upload->sendingStarted)();
     }
     const qint64 n = upload->stream.read(buffer, qint64(size * count));
+    // Curl knows the size and stops asking at its end: the last piece may come without an empty read.
+    if (n == 0 || upload->stream.position() >= upload->total)
+        upload->readToTheEnd = true;
     return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
 
 struct ProgressState
 {
     const std::atomic_bool *cancelled = nullptr;
+    const MailLine *line = nullptr;
     const MailTransport::Progress *report = nullptr;
-    qint64 total = 0;
+    Upload *upload = nullptr;
     qint64 last = -1;
     std::chrono::steady_clock::time_point lastTime;
 };
 
+// Called as bytes move, and about once a second while curl waits for the server.
 int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
     auto *p = static_cast<ProgressState *>(user);
-    if (p->cancelled->load())
+    if (p->cancelled->load() || p->line->isCancelled())
         return 1;
-    if (!*p->report || uploaded == p->last)
+    measure(*p->upload, qint64(uploaded));
+    const qint64 acknowledged = p->upload->acknowledged;
+    const qint64 total = p->upload->total;
+    if (!*p->report || acknowledged == p->last)
         return 0;
-    // Told whenever bytes moved, but not more often than a few times a second.
+    // Told whenever the server took more, but not more often than a few times a second.
     const auto now = std::chrono::steady_clock::now();
-    if (uploaded < p->total && p->last >= 0 && now - p->lastTime < std::chrono::milliseconds(200))
+    if (acknowledged < total && p->last >= 0 && now - p->lastTime < std::chrono::milliseconds(200))
         return 0;
-    p->last = uploaded;
+    p->last = acknowledged;
     p->lastTime = now;
-    (*p->report)(qint64(uploaded), p->total);
+    (*p->report)(acknowledged, total);
+    return 0;
+}
+
+curl_socket_t openSocket(void *user, curlsocktype, struct curl_sockaddr *address)
+{
+    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket != CURL_SOCKET_BAD)
+        static_cast<MailLine *>(user)->opened(socket);
+    return socket;
+}
+
+int closeSocket(void *user, curl_socket_t socket)
+{
+    static_cast<MailLine *>(user)->closing(socket);
     return 0;
 }
 
@@ -227,6 +280,18 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
     if (cancelled || code == CURLE_ABORTED_BY_CALLBACK)
         return failure(R::Cancelled, QStringLiteral("Der Versand wurde abgebrochen."));
     const QString where = QStringLiteral("%1 (Port %2)").arg(server.host).arg(server.port);
+    // The server took the whole message and then neither accepted nor refused it: it may have
+    // stored it all the same. A refusal of the message after its end is an answer.
+    const bool answered = response >= 400 && talk.refusedCommand == "END";
+    if (upload.withTheServer() && !answered)
+        return failure(R::SendFailed,
+                       QStringLiteral("Die Nachricht wurde vollständig an den Mailserver %1 übertragen (%2 kB), aber der "
+                                      "Server hat den Empfang nicht bestätigt: %3")
+                           .arg(where, MailComposer::kiloBytes(upload.total),
+                                code == CURLE_OPERATION_TIMEDOUT
+                                    ? QStringLiteral("Er hat nicht mehr geantwortet.")
+                                    : QStringLiteral("Die Verbindung brach vor seiner Antwort ab.")),
+                       C::Unconfirmed);
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return failure(R::ConnectionFailed, QStringLiteral("Der Mailserver \"%1\" wurde nicht gefunden.").arg(server.host));
@@ -258,7 +323,7 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
                                           "lang kamen keine Daten mehr durch (%3 von %4 kB übertragen).")
                                .arg(where)
                                .arg(options.stallTimeoutSeconds)
-                               .arg(MailComposer::kiloBytes(upload.stream.position()), MailComposer::kiloBytes(upload.total)),
+                               .arg(MailComposer::kiloBytes(upload.acknowledged), MailComposer::kiloBytes(upload.total)),
                            C::Stalled);
         return failure(R::SendFailed, QStringLiteral("Zeitüberschreitung: Der Mailserver %1 antwortet nicht mehr.").arg(where),
                        C::Stalled);
@@ -281,7 +346,7 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
         return failure(R::SendFailed,
                        QStringLiteral("Die Verbindung zum Mailserver %1 wurde während der Übertragung unterbrochen "
                                       "(%2 von %3 kB übertragen).")
-                           .arg(where, MailComposer::kiloBytes(upload.stream.position()),
+                           .arg(where, MailComposer::kiloBytes(upload.acknowledged),
                                 MailComposer::kiloBytes(upload.total)),
                        C::Interrupted);
     return failure(R::SendFailed, QStringLiteral("Die Verbindung zum Mailserver %1 wurde unterbrochen.").arg(where),
@@ -289,6 +354,57 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
 }
 
 } // namespace
+
+void MailLine::cancel()
+{
+    const std::lock_guard lock(m_mutex);
+    m_cancelled = true;
+    // Wakes curl from any wait on the connection; the socket stays curl's to close.
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
+}
+
+bool MailLine::isCancelled() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_cancelled;
+}
+
+void MailLine::opened(int socket)
+{
+    const std::lock_guard lock(m_mutex);
+    m_socket = socket;
+    if (m_cancelled)
+        ::shutdown(socket, SHUT_RDWR);
+}
+
+void MailLine::closing(int socket)
+{
+    // Closed under the lock: a cancel never shuts a number the system has given out anew.
+    const std::lock_guard lock(m_mutex);
+    if (m_socket == socket) {
+        // The connection's last count stays: the outcome is judged after curl closed it.
+        m_lastAcknowledged = acknowledgedOn(socket);
+        m_socket = -1;
+    }
+    ::close(socket);
+}
+
+std::optional<qint64> MailLine::bytesAcknowledged() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_socket < 0 ? m_lastAcknowledged : acknowledgedOn(m_socket);
+}
+
+std::optional<qint64> MailLine::acknowledgedOn(int socket)
+{
+    tcp_info info = {};
+    socklen_t size = sizeof info;
+    if (::getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0
+        || size < socklen_t(offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked))
+        return std::nullopt;
+    return qint64(info.tcpi_bytes_acked);
+}
 
 MailTransport::MailTransport(MailTransportOptions options, QObject *parent)
     : QObject(parent)
@@ -298,9 +414,11 @@ MailTransport::MailTransport(MailTransportOptions options, QObject *parent)
     initialiseCurlOnce();
 }
 
-// The attempt in flight sees its cancel flag at the progress callback, about once a second at
-// least; the time-outs bound it anyway.
-MailTransport::~MailTransport() = default;
+// The attempt in flight ends at once: its connection is shut, and the worker is waited for.
+MailTransport::~MailTransport()
+{
+    cancel();
+}
 
 bool MailTransport::isBusy() const
 {
@@ -310,6 +428,8 @@ bool MailTransport::isBusy() const
 void MailTransport::cancel()
 {
     m_work->cancel();
+    if (m_line)
+        m_line->cancel();
 }
 
 bool MailTransport::send(const MailServer &server, const ComposedMail &mail)
@@ -318,19 +438,25 @@ bool MailTransport::send(const MailServer &server, const ComposedMail &mail)
         return false;
     auto outcome = std::make_shared<MailSendOutcome>();
     const MailTransportOptions options = m_options;
+    m_line = std::make_shared<MailLine>();
     return m_work->start(
-        [this, server, mail, options, outcome](const std::atomic_bool &cancelled, const BackgroundWork::Post &post) {
+        [this, server, mail, options, outcome, line = m_line](const std::atomic_bool &cancelled,
+                                                               const BackgroundWork::Post &post) {
             *outcome = sendBlocking(
                 server, mail, options, cancelled,
                 [this, post](qint64 sent, qint64 total) { post([this, sent, total] { Q_EMIT progress(sent, total); }); },
-                [this, post] { post([this] { Q_EMIT sendingStarted(); }); });
+                [this, post] { post([this] { Q_EMIT sendingStarted(); }); }, line.get());
         },
-        [this, outcome] { Q_EMIT finished(*outcome); });
+        [this, outcome] {
+            m_line.reset();
+            Q_EMIT finished(*outcome);
+        });
 }
 
 MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const ComposedMail &mail,
                                             const MailTransportOptions &options, const std::atomic_bool &cancelled,
-                                            const Progress &progress, const std::function<void()> &sendingStarted)
+                                            const Progress &progress, const std::function<void()> &sendingStarted,
+                                            MailLine *line)
 {
     using R = MailSendOutcome::Result;
     initialiseCurlOnce();
@@ -354,14 +480,21 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
     for (const QByteArray &to : mail.envelopeTo)
         recipients = curl_slist_append(recipients, QByteArray('<' + to + '>').constData());
 
+    MailLine ownLine;
+    if (!line)
+        line = &ownLine;
     Conversation talk;
-    Upload upload{MailStream(mail), mail.size(), &talk, false, false, &sendingStarted};
-    ProgressState state{&cancelled, &progress, upload.total, -1, {}};
+    Upload upload{MailStream(mail), mail.size(), &talk, line, &sendingStarted, false, false, false, std::nullopt, 0};
+    ProgressState state{&cancelled, line, &progress, &upload, -1, {}};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, line);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, line);
     // Encryption is required, never merely tried: without STARTTLS the attempt ends unsent.
     curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -383,6 +516,8 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(options.responseTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options.stallTimeoutSeconds));
+    // The progress callback also runs about once a second while curl waits for an answer: it
+    // sees a cancel there too.
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
@@ -393,13 +528,16 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
     const CURLcode code = curl_easy_perform(curl);
+    // What the server took by the end, the moment the connection closed included.
+    if (upload.started)
+        measure(upload, upload.stream.position());
     long response = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
     if (code == CURLE_OK && progress)
         progress(upload.total, upload.total);
-    return outcomeOf(code, response, server, cancelled.load(), upload, talk, options);
+    return outcomeOf(code, response, server, cancelled.load() || line->isCancelled(), upload, talk, options);
 }
 
 } // namespace kd

@@ -189,7 +189,16 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
         if (!st.record.Beruf.isEmpty())
             m_boxes.value(s(u"BerufMailBox"))->setText(st.record.Beruf);
     }
-    const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer);
+    m_user = st.AktuellerBenutzer;
+    // The values another user typed are that user's: none of them shows here or goes into
+    // this user's file.
+    if (st.online.user != m_user) {
+        const qint16 test = st.online.TestmailFlag;
+        st.online = {};
+        st.online.TestmailFlag = test;
+        st.online.user = m_user;
+    }
+    const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(m_user);
     MailDispatch::moveOldPassword(ctx, settingsFile);
     OnlinebewerbungCfg cfg = keptSettings(st.online);
     if (cfg.read(settingsFile).status != ConfigReadResult::Status::Damaged)
@@ -319,7 +328,7 @@ void OnlineBewerbung::fillFromKept()
         st.online.OnlineAnlagenOrdner.isEmpty() ? OnlineAnlagenPage::dataFolder(m_ctx) : st.online.OnlineAnlagenOrdner;
     m_anlagen->showFolder(folder);
     if (m_attachments->rowCount() == 0)
-        m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(st.AktuellerBenutzer));
+        m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(m_user));
     m_attachments->refresh();
     select(s(u"btnAdresse"));
 }
@@ -487,11 +496,13 @@ void OnlineBewerbung::closing()
         main.set(s(u"AusgabeDeckblattButton"), ControlProperty::Enabled, true);
     if (!r.NName.isEmpty() && !r.Geburtsdatum.isEmpty() && !r.Schule1.isEmpty()) {
         main.set(s(u"AusgabeLebenslaufButton"), ControlProperty::Enabled, true);
-        main.setVisible(s(u"Textausgabe"), true);
         main.set(s(u"btnOutput"), ControlProperty::Enabled, true);
-        // The CV wizard left open keeps its step list beside it.
-        if (!st.LebenAssiOffenFlag())
+        // The CV wizard left open keeps its step list beside it, with the output area hidden
+        // under it.
+        if (!st.LebenAssiOffenFlag()) {
+            main.setVisible(s(u"Textausgabe"), true);
             main.setVisible(s(u"AssistentLebenPicture"), false);
+        }
     }
     for (int i = 0; i < 4; ++i)
         main.set(u"AssistentStatus_" + QString::number(i), ControlProperty::Enabled, true);
@@ -500,7 +511,7 @@ void OnlineBewerbung::closing()
     main.press(s(u"Command5"));
 
     OnlinebewerbungCfg cfg = keptSettings(st.online);
-    if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)); !written)
+    if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(m_user)); !written)
         message(fileErrorText(written.error()), Prompt::Icon::Exclamation);
     m_attachments->clearTotalFolder();
 }
