@@ -462,14 +462,15 @@ void ApplicationTableStore::reload()
     readRows();
 }
 
-void ApplicationTableStore::report(const QString &path, const QString &reason) const
+void ApplicationTableStore::report(const QString &path, const QString &reason, bool kept) const
 {
     Prompt prompt;
     prompt.title = kTitle;
     prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:\r\n" + QDir::toNativeSeparators(path)
-        + u"\r\n" + reason
-        + u"\r\n\r\nDie Einträge seit dem letzten Speichern sind nur im Programm; beim nächsten Schließen der "
-          u"Verwaltung und beim Beenden wird das Speichern wiederholt.";
+        + u"\r\n" + reason;
+    if (kept)
+        prompt.text += u"\r\n\r\nDie Einträge seit dem letzten Speichern sind nur im Programm; beim nächsten Schließen der "
+                       u"Verwaltung und beim Beenden wird das Speichern wiederholt.";
     prompt.icon = Prompt::Icon::Exclamation;
     m_ctx.asker.ask(prompt);
 }
@@ -531,11 +532,41 @@ Expected<QString, WriteError> ApplicationTableStore::writeReport() const
 
 bool ApplicationTableStore::BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry)
 {
+    // The row of a user who is not the current one any more (a send that ended after a switch)
+    // goes into that user's file; the current user's table and settings stay untouched.
+    const QString &user = entry.user;
+    if (!user.isEmpty() && user != m_ctx.state.AktuellerBenutzer && !(m_loaded && m_loadedUser == user))
+        return appendToTableOf(user, entry);
     const bool wasLoaded = m_loaded;
     load();
     m_table.BewerbungsZeileAnfuegen(entry, today(), reminderDays());
     // Loaded for this row only: written and forgotten again, as the window's unload would.
     return wasLoaded ? writeTable() : unload();
+}
+
+bool ApplicationTableStore::appendToTableOf(const QString &user, const ApplicationLogEntry &entry)
+{
+    const QString path = m_ctx.paths().verwaltungDatDatei(user);
+    ApplicationTable table;
+    if (QFileInfo(path).isFile()) {
+        const FileBytes bytes = AtomicFile::read(path, ApplicationTableFile::MaxFileBytes);
+        // A table that cannot be read is not written over.
+        if (!bytes) {
+            report(path, fileErrorText(bytes.error()), false);
+            return false;
+        }
+        table.setLines(ApplicationTableFile::parseLines(*bytes));
+    } else {
+        for (int i = 0; i < 3; ++i)
+            table.appendEmptyRow();
+    }
+    const qint16 days = m_ctx.state.vantorCfg.NachfrageErinnerungTage;
+    table.BewerbungsZeileAnfuegen(entry, today(), days != 0 ? days : 20);
+    if (const Expected<void, NotWritten> written = writeLines(path, table.lines(), false); !written) {
+        report(path, reasonText(written.error()), false);
+        return false;
+    }
+    return true;
 }
 
 } // namespace kd

@@ -136,7 +136,10 @@ private:
     Expected<void, NotWritten> write(const QString &path, bool withHeader);
     static Expected<void, NotWritten> writeLines(const QString &path, const ApplicationTable::Lines &lines, bool withHeader);
     static QString reasonText(const NotWritten &reason);
-    void report(const QString &path, const QString &reason) const;
+    // `kept`: the rows stay in memory for the next write, and the message says so.
+    void report(const QString &path, const QString &reason, bool kept = true) const;
+    // The row appended to the table file of a user whose table is not the one loaded.
+    bool appendToTableOf(const QString &user, const ApplicationLogEntry &entry);
     // Reads the table file of the loaded path into the rows.
     void readRows();
     void writeInBackground();

@@ -87,6 +87,11 @@ std::optional<MailAccount> MailDispatch::feedbackAccount(const AppContext &ctx)
 
 bool MailDispatch::send(const MailAccount &account, const MailMessage &message, QString *error)
 {
+    return send(account, message, QString(), error);
+}
+
+bool MailDispatch::send(const MailAccount &account, const MailMessage &message, const QString &password, QString *error)
+{
     auto fail = [error](const QString &text) {
         if (error)
             *error = text;
@@ -99,18 +104,40 @@ bool MailDispatch::send(const MailAccount &account, const MailMessage &message, 
     const Expected<ComposedMail, MailError> mail = MailComposer::compose(message, QDateTime::currentDateTime());
     if (!mail)
         return fail(mailErrorText(mail.error()));
+    m_lastAccount = account;
+    m_lastMail = *mail;
+    begin(password);
+    return true;
+}
 
+bool MailDispatch::sendAgain(const QString &password)
+{
+    if (m_busy || !m_lastMail)
+        return false;
+    begin(password);
+    return true;
+}
+
+void MailDispatch::begin(const QString &password)
+{
     m_busy = true;
+    const MailAccount account = m_lastAccount;
+    const ComposedMail mail = *m_lastMail;
     if (account.user.isEmpty()) {
-        start(account, *mail, QString());
-        return true;
+        start(account, mail, QString());
+        return;
+    }
+    if (!password.isEmpty()) {
+        m_passwordTyped = true;
+        start(account, mail, password);
+        return;
     }
     QPointer<MailDispatch> self(this);
     m_ctx.platform.secrets->read(passwordKey(account), [self, account, mail](const std::optional<QString> &stored) {
         if (!self)
             return;
         if (stored) {
-            self->start(account, *mail, *stored);
+            self->start(account, mail, *stored);
             return;
         }
         const std::optional<QString> typed = self->m_askPassword ? self->m_askPassword(account) : std::nullopt;
@@ -122,35 +149,8 @@ bool MailDispatch::send(const MailAccount &account, const MailMessage &message, 
             return;
         }
         self->m_passwordTyped = true;
-        self->start(account, *mail, *typed);
+        self->start(account, mail, *typed);
     });
-    return true;
-}
-
-bool MailDispatch::send(const MailAccount &account, const MailMessage &message, const QString &password, QString *error)
-{
-    if (password.isEmpty() || account.user.isEmpty())
-        return send(account, message, error);
-    if (m_busy) {
-        if (error)
-            *error = QStringLiteral("Es wird bereits eine Nachricht verschickt.");
-        return false;
-    }
-    if (!splitServer(account.server)) {
-        if (error)
-            *error = QStringLiteral("Für den Mailversand ist kein gültiger SMTP-Server angegeben.");
-        return false;
-    }
-    const Expected<ComposedMail, MailError> mail = MailComposer::compose(message, QDateTime::currentDateTime());
-    if (!mail) {
-        if (error)
-            *error = mailErrorText(mail.error());
-        return false;
-    }
-    m_busy = true;
-    m_passwordTyped = true;
-    start(account, *mail, password);
-    return true;
 }
 
 void MailDispatch::cancel()
@@ -184,10 +184,12 @@ void MailDispatch::done(const MailSendOutcome &outcome)
         break;
     case MailSendOutcome::Result::ConnectionFailed:
     case MailSendOutcome::Result::SendFailed:
-        // An attachment changed during the send is no fault of the way to the server: the
-        // mail is not sent again by itself, with content the user never sent off. Nor is a
-        // transport that is not installed, which a repeat would only meet again.
-        if (outcome.cause != MailSendOutcome::Cause::Attachment && outcome.cause != MailSendOutcome::Cause::Unavailable)
+        // An attachment changed during the send is no fault of the way to the server, and a
+        // mail the server took without confirming it may be with the recipient: neither is
+        // sent again by itself. Nor is a transport that is not installed, which a repeat would
+        // only meet again.
+        if (outcome.cause != MailSendOutcome::Cause::Attachment && outcome.cause != MailSendOutcome::Cause::Unconfirmed
+            && outcome.cause != MailSendOutcome::Cause::Unavailable)
             ++m_failures;
         // A refused password is forgotten, so that the next attempt asks for it again.
         if (outcome.loginDenied() && !m_account.user.isEmpty())

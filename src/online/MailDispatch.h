@@ -25,7 +25,9 @@ struct MailAccount
 // keeps that window's failure counter). It checks the mail before anything goes out, takes the
 // password from the secret store (asking the user when there is none), picks the port and
 // hands the mail to the transport. The window shows the outcome; it repeats an attempt once by
-// itself when `failures()` stands at 1 after a failure.
+// itself when the attempt's failure was the first one counted (repeatDue), with the very mail
+// of that attempt (sendAgain). A changed attachment and a mail the server took without
+// confirming it are no failures of the way to the server: they are never repeated.
 class MailDispatch : public QObject
 {
     Q_OBJECT
@@ -62,6 +64,13 @@ public:
     // As above with the password the user typed for this send: it is used as it stands and kept
     // in the secret store once the server did not refuse it.
     bool send(const MailAccount &account, const MailMessage &message, const QString &password, QString *error);
+    // The last attempt's mail once more, as it was composed then: it carries the files of that
+    // attempt, and a file changed since is refused while it is sent. False while an attempt
+    // runs or before the first one.
+    bool sendAgain(const QString &password);
+    // After finished(): the window repeats the attempt by itself, since its failure was the
+    // first one counted.
+    bool repeatDue(int failuresBefore) const { return failuresBefore == 0 && m_failures == 1; }
     // Ends a running attempt; it finishes as cancelled.
     void cancel();
 
@@ -77,6 +86,9 @@ Q_SIGNALS:
     void finished(const kd::MailSendOutcome &outcome, int failuresBefore);
 
 private:
+    // The last mail composed goes out: with the password typed, else the stored one or the
+    // user's answer.
+    void begin(const QString &password);
     void start(const MailAccount &account, const ComposedMail &mail, const QString &password);
     void done(const MailSendOutcome &outcome);
 
@@ -85,6 +97,9 @@ private:
     MailTransport *m_transport = nullptr;
     int m_failures = 0;
     bool m_busy = false;
+    // The last mail composed, for the repeat.
+    MailAccount m_lastAccount;
+    std::optional<ComposedMail> m_lastMail;
     // The attempt in flight.
     MailAccount m_account;
     QString m_password;

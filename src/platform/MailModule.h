@@ -19,7 +19,8 @@ namespace MailModule {
 // One attempt on the calling thread, as `MailTransport::sendBlocking` describes it.
 using Send = MailSendOutcome (*)(const MailServer &server, const ComposedMail &mail,
                                  const MailTransportOptions &options, const std::atomic_bool &cancelled,
-                                 const MailTransport::Progress &progress, const std::function<void()> &sendingStarted);
+                                 const MailTransport::Progress &progress, const std::function<void()> &sendingStarted,
+                                 MailLine *line);
 
 // What the module hands the program. The two pass C++ and Qt types to each other, so the
 // module answers only a program of its own build: `version` changes with this struct and with
@@ -30,7 +31,7 @@ struct Entry
     Send send = nullptr;
 };
 
-inline constexpr int Version = 1;
+inline constexpr int Version = 2;
 // The module's one exported function: `const Entry *kd_mail_module_entry()`.
 inline constexpr char EntryName[] = "kd_mail_module_entry";
 inline constexpr char FileName[] = "karvolin-dexamora-mail.so";

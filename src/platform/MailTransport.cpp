@@ -7,7 +7,14 @@
 
 #include <curl/curl.h>
 
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <mutex>
 
 namespace kd {
@@ -110,10 +117,32 @@ struct Upload
     MailStream stream;
     qint64 total = 0;
     const Conversation *talk = nullptr;
+    const MailLine *line = nullptr;
+    const std::function<void()> *sendingStarted = nullptr;
     bool started = false;
     bool tooLarge = false;
-    const std::function<void()> *sendingStarted = nullptr;
+    bool readToTheEnd = false;
+    // The connection's acknowledged bytes when the message began: the commands before it.
+    std::optional<qint64> wireBefore;
+    // The message's bytes the server acknowledged so far.
+    qint64 acknowledged = 0;
+
+    // The whole message is with the server: only its answer is missing.
+    bool withTheServer() const { return readToTheEnd && acknowledged >= total; }
 };
+
+// The message's bytes the server acknowledged, of the `handedOver` curl wrote to the connection
+// (which the socket's buffers may still hold): what the connection acknowledged beyond the
+// commands before the message. Where the system does not tell, what was handed over counts.
+void measure(Upload &upload, qint64 handedOver)
+{
+    qint64 acknowledged = handedOver;
+    if (upload.wireBefore) {
+        if (const std::optional<qint64> wire = upload.line->bytesAcknowledged())
+            acknowledged = std::clamp(*wire - *upload.wireBefore, qint64(0), handedOver);
+    }
+    upload.acknowledged = std::max(upload.acknowledged, acknowledged);
+}
 
 size_t readChunk(char *buffer, size_t size, size_t count, void *user)
 {
@@ -125,36 +154,60 @@ size_t readChunk(char *buffer, size_t size, size_t count, void *user)
             upload->tooLarge = true;
             return CURL_READFUNC_ABORT;
         }
+        // The server answered DATA: everything before the message is acknowledged by now.
+        upload->wireBefore = upload->line->bytesAcknowledged();
         if (*upload->sendingStarted)
             (*upload->sendingStarted)();
     }
     const qint64 n = upload->stream.read(buffer, qint64(size * count));
+    // Curl knows the size and stops asking at its end: the last piece may come without an empty read.
+    if (n == 0 || upload->stream.position() >= upload->total)
+        upload->readToTheEnd = true;
     return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
 
 struct ProgressState
 {
     const std::atomic_bool *cancelled = nullptr;
+    const MailLine *line = nullptr;
     const MailTransport::Progress *report = nullptr;
-    qint64 total = 0;
+    Upload *upload = nullptr;
     qint64 last = -1;
     std::chrono::steady_clock::time_point lastTime;
 };
 
+// Called as bytes move, and about once a second while curl waits for the server.
 int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
     auto *p = static_cast<ProgressState *>(user);
-    if (p->cancelled->load())
+    if (p->cancelled->load() || p->line->isCancelled())
         return 1;
-    if (!*p->report || uploaded == p->last)
+    measure(*p->upload, qint64(uploaded));
+    const qint64 acknowledged = p->upload->acknowledged;
+    const qint64 total = p->upload->total;
+    if (!*p->report || acknowledged == p->last)
         return 0;
-    // Told whenever bytes moved, but not more often than a few times a second.
+    // Told whenever the server took more, but not more often than a few times a second.
     const auto now = std::chrono::steady_clock::now();
-    if (uploaded < p->total && p->last >= 0 && now - p->lastTime < std::chrono::milliseconds(200))
+    if (acknowledged < total && p->last >= 0 && now - p->lastTime < std::chrono::milliseconds(200))
         return 0;
-    p->last = uploaded;
+    p->last = acknowledged;
     p->lastTime = now;
-    (*p->report)(qint64(uploaded), p->total);
+    (*p->report)(acknowledged, total);
+    return 0;
+}
+
+curl_socket_t openSocket(void *user, curlsocktype, struct curl_sockaddr *address)
+{
+    const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+    if (socket != CURL_SOCKET_BAD)
+        static_cast<MailLine *>(user)->opened(socket);
+    return socket;
+}
+
+int closeSocket(void *user, curl_socket_t socket)
+{
+    static_cast<MailLine *>(user)->closing(socket);
     return 0;
 }
 
@@ -230,6 +283,18 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
     if (cancelled || code == CURLE_ABORTED_BY_CALLBACK)
         return failure(R::Cancelled, QStringLiteral("Der Versand wurde abgebrochen."));
     const QString where = QStringLiteral("%1 (Port %2)").arg(server.host).arg(server.port);
+    // The server took the whole message and then neither accepted nor refused it: it may have
+    // stored it all the same. A refusal of the message after its end is an answer.
+    const bool answered = response >= 400 && talk.refusedCommand == "END";
+    if (upload.withTheServer() && !answered)
+        return failure(R::SendFailed,
+                       QStringLiteral("Die Nachricht wurde vollständig an den Mailserver %1 übertragen (%2 kB), aber der "
+                                      "Server hat den Empfang nicht bestätigt: %3")
+                           .arg(where, MailComposer::kiloBytes(upload.total),
+                                code == CURLE_OPERATION_TIMEDOUT
+                                    ? QStringLiteral("Er hat nicht mehr geantwortet.")
+                                    : QStringLiteral("Die Verbindung brach vor seiner Antwort ab.")),
+                       C::Unconfirmed);
     switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
         return failure(R::ConnectionFailed, QStringLiteral("Der Mailserver \"%1\" wurde nicht gefunden.").arg(server.host));
@@ -261,7 +326,7 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
                                           "lang kamen keine Daten mehr durch (%3 von %4 kB übertragen).")
                                .arg(where)
                                .arg(options.stallTimeoutSeconds)
-                               .arg(MailComposer::kiloBytes(upload.stream.position()), MailComposer::kiloBytes(upload.total)),
+                               .arg(MailComposer::kiloBytes(upload.acknowledged), MailComposer::kiloBytes(upload.total)),
                            C::Stalled);
         return failure(R::SendFailed, QStringLiteral("Zeitüberschreitung: Der Mailserver %1 antwortet nicht mehr.").arg(where),
                        C::Stalled);
@@ -284,7 +349,7 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
         return failure(R::SendFailed,
                        QStringLiteral("Die Verbindung zum Mailserver %1 wurde während der Übertragung unterbrochen "
                                       "(%2 von %3 kB übertragen).")
-                           .arg(where, MailComposer::kiloBytes(upload.stream.position()),
+                           .arg(where, MailComposer::kiloBytes(upload.acknowledged),
                                 MailComposer::kiloBytes(upload.total)),
                        C::Interrupted);
     return failure(R::SendFailed, QStringLiteral("Die Verbindung zum Mailserver %1 wurde unterbrochen.").arg(where),
@@ -296,7 +361,7 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
 // What MailTransport::sendBlocking does, reached through the module's entry.
 MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail, const MailTransportOptions &options,
                              const std::atomic_bool &cancelled, const MailTransport::Progress &progress,
-                             const std::function<void()> &sendingStarted)
+                             const std::function<void()> &sendingStarted, MailLine *line)
 {
     using R = MailSendOutcome::Result;
     initialiseCurlOnce();
@@ -320,14 +385,21 @@ MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail,
     for (const QByteArray &to : mail.envelopeTo)
         recipients = curl_slist_append(recipients, QByteArray('<' + to + '>').constData());
 
+    MailLine ownLine;
+    if (!line)
+        line = &ownLine;
     Conversation talk;
-    Upload upload{MailStream(mail), mail.size(), &talk, false, false, &sendingStarted};
-    ProgressState state{&cancelled, &progress, upload.total, -1, {}};
+    Upload upload{MailStream(mail), mail.size(), &talk, line, &sendingStarted, false, false, false, std::nullopt, 0};
+    ProgressState state{&cancelled, line, &progress, &upload, -1, {}};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, openSocket);
+    curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, line);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, closeSocket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, line);
     // Encryption is required, never merely tried: without STARTTLS the attempt ends unsent.
     curl_easy_setopt(curl, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -349,6 +421,8 @@ MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail,
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(options.responseTimeoutSeconds));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(options.stallTimeoutSeconds));
+    // The progress callback also runs about once a second while curl waits for an answer: it
+    // sees a cancel there too.
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &state);
@@ -359,13 +433,16 @@ MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail,
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
     const CURLcode code = curl_easy_perform(curl);
+    // What the server took by the end, the moment the connection closed included.
+    if (upload.started)
+        measure(upload, upload.stream.position());
     long response = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response);
     curl_slist_free_all(recipients);
     curl_easy_cleanup(curl);
     if (code == CURLE_OK && progress)
         progress(upload.total, upload.total);
-    return outcomeOf(code, response, server, cancelled.load(), upload, talk, options);
+    return outcomeOf(code, response, server, cancelled.load() || line->isCancelled(), upload, talk, options);
 }
 
 } // namespace kd

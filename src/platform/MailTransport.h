@@ -9,6 +9,9 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 namespace kd {
 
@@ -51,6 +54,9 @@ struct MailSendOutcome
         Stalled,    // the transfer stopped moving, or the server stopped answering
         Interrupted, // the connection broke off after the server had answered
         Attachment, // an attachment changed or vanished while it was sent
+        // The whole mail went out, but the server's answer to it never came: the server may
+        // have taken it, so the attempt is neither sent nor to be repeated.
+        Unconfirmed,
         // Reached, but refused as unsafe (a certificate not trusted, no STARTTLS): no firewall is
         // at fault, and the error says what is.
         Unsafe,
@@ -65,6 +71,29 @@ struct MailSendOutcome
 
     bool loginDenied() const { return cause == Cause::Login; }
     bool unsafeServer() const { return cause == Cause::Unsafe; }
+};
+
+// The connection of a running attempt as another thread reaches it: a cancel shuts it down, so
+// that an attempt waiting for the server ends at once, not when the server answers or a time
+// limit runs out. The attempt tells it when curl opens and closes its socket.
+class MailLine
+{
+public:
+    void cancel();
+    bool isCancelled() const;
+    // The attempt's side.
+    void opened(int socket);
+    void closing(int socket);
+    // Bytes the server acknowledged on the connection so far; nullopt without one.
+    std::optional<qint64> bytesAcknowledged() const;
+
+private:
+    static std::optional<qint64> acknowledgedOn(int socket);
+
+    mutable std::mutex m_mutex;
+    int m_socket = -1;
+    bool m_cancelled = false;
+    std::optional<qint64> m_lastAcknowledged; // when the connection closed
 };
 
 // Sends one composed mail over SMTP with libcurl on a worker thread, so that the window stays
@@ -90,10 +119,12 @@ public:
     void cancel();
 
     // The same attempt on the calling thread (the worker's body; also for tools). `progress` is
-    // told whenever bytes moved, a few times a second at most, and once the whole is sent.
+    // told the bytes the server acknowledged whenever they grew, a few times a second at most,
+    // and once the whole is sent. A cancel through `line` also shuts the connection.
     static MailSendOutcome sendBlocking(const MailServer &server, const ComposedMail &mail,
                                         const MailTransportOptions &options, const std::atomic_bool &cancelled,
-                                        const Progress &progress = {}, const std::function<void()> &sendingStarted = {});
+                                        const Progress &progress = {}, const std::function<void()> &sendingStarted = {},
+                                        MailLine *line = nullptr);
 
 Q_SIGNALS:
     void sendingStarted();
@@ -103,6 +134,7 @@ Q_SIGNALS:
 private:
     MailTransportOptions m_options;
     BackgroundWork *m_work = nullptr;
+    std::shared_ptr<MailLine> m_line; // of the attempt in flight
 };
 
 } // namespace kd

@@ -37,9 +37,11 @@ MailTransport::MailTransport(MailTransportOptions options, QObject *parent)
 {
 }
 
-// The attempt in flight sees its cancel flag at the progress callback, about once a second at
-// least; the time-outs bound it anyway.
-MailTransport::~MailTransport() = default;
+// The attempt in flight ends at once: its connection is shut, and the worker is waited for.
+MailTransport::~MailTransport()
+{
+    cancel();
+}
 
 bool MailTransport::isBusy() const
 {
@@ -49,6 +51,8 @@ bool MailTransport::isBusy() const
 void MailTransport::cancel()
 {
     m_work->cancel();
+    if (m_line)
+        m_line->cancel();
 }
 
 bool MailTransport::send(const MailServer &server, const ComposedMail &mail)
@@ -57,26 +61,32 @@ bool MailTransport::send(const MailServer &server, const ComposedMail &mail)
         return false;
     auto outcome = std::make_shared<MailSendOutcome>();
     const MailTransportOptions options = m_options;
+    m_line = std::make_shared<MailLine>();
     return m_work->start(
-        [this, server, mail, options, outcome](const std::atomic_bool &cancelled, const BackgroundWork::Post &post) {
+        [this, server, mail, options, outcome, line = m_line](const std::atomic_bool &cancelled,
+                                                               const BackgroundWork::Post &post) {
             *outcome = sendBlocking(
                 server, mail, options, cancelled,
                 [this, post](qint64 sent, qint64 total) { post([this, sent, total] { Q_EMIT progress(sent, total); }); },
-                [this, post] { post([this] { Q_EMIT sendingStarted(); }); });
+                [this, post] { post([this] { Q_EMIT sendingStarted(); }); }, line.get());
         },
-        [this, outcome] { Q_EMIT finished(*outcome); });
+        [this, outcome] {
+            m_line.reset();
+            Q_EMIT finished(*outcome);
+        });
 }
 
 MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const ComposedMail &mail,
                                             const MailTransportOptions &options, const std::atomic_bool &cancelled,
-                                            const Progress &progress, const std::function<void()> &sendingStarted)
+                                            const Progress &progress, const std::function<void()> &sendingStarted,
+                                            MailLine *line)
 {
     // Loaded here, on the attempt's thread: the window goes on while the libraries load.
     const auto module =
         MailModule::load(options.moduleFile.isEmpty() ? MailModule::installedPath() : options.moduleFile);
     if (!module)
         return {MailSendOutcome::Result::SendFailed, unavailableText(module.error()), MailSendOutcome::Cause::Unavailable};
-    return (*module)->send(server, mail, options, cancelled, progress, sendingStarted);
+    return (*module)->send(server, mail, options, cancelled, progress, sendingStarted, line);
 }
 
 } // namespace kd

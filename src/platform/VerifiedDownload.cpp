@@ -1,5 +1,6 @@
 #include "platform/VerifiedDownload.h"
 
+#include "platform/MailMessage.h"
 #include "platform/SignatureCheck.h"
 #include "record/FileErrorText.h"
 
@@ -265,14 +266,20 @@ void VerifiedDownload::onFileFinished()
 {
     QNetworkReply *reply = m_reply;
     reply->deleteLater();
+    // What arrived before the end is counted, so that a body that broke off says how much came.
+    onFileData();
+    if (!m_running)
+        return;
+    if (const std::optional<QString> cut = shortBody(reply)) {
+        m_refusal = Refusal::Interrupted;
+        finish(false, *cut);
+        return;
+    }
     QString error;
     if (!isSuccess(reply, &error)) {
         finish(false, replyFailure(reply, false));
         return;
     }
-    onFileData();
-    if (!m_running)
-        return;
     if (!m_part.flush()) {
         finish(false, fileErrorText(m_part.error()));
         return;
@@ -308,6 +315,17 @@ QString VerifiedDownload::replyFailure(QNetworkReply *reply, bool signature)
         error = u"die Signatur fehlt (" + error + u')';
     }
     return error;
+}
+
+std::optional<QString> VerifiedDownload::shortBody(QNetworkReply *reply) const
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    bool known = false;
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (status < 200 || status > 299 || !known || m_received >= announced)
+        return std::nullopt;
+    return QStringLiteral("Die Verbindung wurde nach %1 von %2 kB unterbrochen.")
+        .arg(MailComposer::kiloBytes(m_received), MailComposer::kiloBytes(announced));
 }
 
 void VerifiedDownload::finish(bool ok, const QString &error)

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <optional>
+
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -47,6 +49,9 @@ public:
         Busy,      // the server is overloaded (429, 503)
         Signature, // the signature does not match the file and the download key
         Stalled,   // the server was sending and then (almost) stopped: no firewall cuts a transfer so
+        // The connection broke off before the file the server announced was whole: the error
+        // says after how much of it.
+        Interrupted,
     };
 
     explicit VerifiedDownload(const QString &publicKey, QObject *parent = nullptr);
@@ -84,6 +89,8 @@ private:
     void abortWith(const QString &error);
     // A reply that did not succeed: its reason, and the refusal it stands for.
     QString replyFailure(QNetworkReply *reply, bool signature);
+    // The file's reply ended before the body its server announced was whole: the reason.
+    std::optional<QString> shortBody(QNetworkReply *reply) const;
 
     QString m_publicKey;
     Options m_options;

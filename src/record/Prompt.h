@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace kd {
 
@@ -25,6 +26,9 @@ struct Prompt
     // × and Escape leave the question unanswered (Answer::Cancel) rather than answering "Nein":
     // for a question whose "Nein" throws something away.
     bool closeLeavesUnanswered = false;
+    // The answer Enter gives; empty: the first button's. A question whose first button ends
+    // running work sets the one that lets it go on.
+    std::optional<Answer> defaultAnswer = {};
 };
 
 // Shows a prompt and returns the user's answer.

@@ -19,6 +19,9 @@ struct ApplicationLogEntry
     bool testSend = false;   // a test mail: no application date
     qint16 SchuelerversionFlag = 0;
     qint16 PraktikumFlag = 0;
+    // Whose table: empty for the current user's. A send names its sender, who may not be the
+    // current user any more when it ends.
+    QString user;
 
     // The letter wizard's entry: the record's company fields and the program's application kind.
     static ApplicationLogEntry fromLetter(const ProgramState &state);

@@ -329,6 +329,8 @@ struct ProgramState
         QString OnlineMailtext;
         QString OnlineAnlagenOrdner;
         qint16 TestmailFlag = 0; // 1 while the send started last is a test mail to the applicant
+        // Whose values these are: another user's window starts from that user's own file.
+        QString user;
     } online;
     // The signature picture (the record's `UnterschriftPfadUndName`): -1 once one was inserted in
     // the output window; and -1 while the letter's signature option is on. Both -1: the letter

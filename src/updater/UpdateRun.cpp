@@ -97,12 +97,18 @@ QString UpdateRun::refusalText(VerifiedDownload::Refusal refusal)
     case R::Stalled:
         return QStringLiteral("Der Update-Server sendet (fast) nichts mehr: Die Übertragung ist ins Stocken geraten. "
                               "Bitte später nochmals versuchen.");
+    case R::Interrupted:
+        return QStringLiteral("Die Verbindung zum Update-Server wurde während des Downloads unterbrochen. "
+                              "Bitte später nochmals versuchen.");
     }
     return {};
 }
 
 QString UpdateRun::reasonText(VerifiedDownload::Refusal refusal, const QString &detail)
 {
+    // The download says after how much of the file the connection broke off.
+    if (refusal == VerifiedDownload::Refusal::Interrupted && !detail.isEmpty())
+        return detail + QStringLiteral(" Bitte später nochmals versuchen.");
     if (const QString refused = refusalText(refusal); !refused.isEmpty())
         return refused;
     return detail.isEmpty() ? QString() : u"(Fehler: " + detail + u')';

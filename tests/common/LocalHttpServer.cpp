@@ -125,7 +125,7 @@ void LocalHttpServer::onNewConnection()
                 trickle->start(response.trickleMs);
                 return;
             }
-            const QByteArray reply = head + response.body;
+            const QByteArray reply = head + (response.cutAfter >= 0 ? response.body.left(response.cutAfter) : response.body);
             auto send = [this, guard, reply] {
                 if (!guard)
                     return;

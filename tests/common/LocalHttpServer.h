@@ -32,6 +32,9 @@ public:
         // Send the body one byte at a time, a byte every so many ms (a server that all but
         // stalls); 0 all at once.
         int trickleMs = 0;
+        // The connection ends after so many bytes of the body, its whole length announced (a
+        // line that breaks off); -1 the whole body.
+        qint64 cutAfter = -1;
     };
     struct Request
     {

@@ -76,6 +76,10 @@ bool LocalSmtpServer::start()
         arguments << QStringLiteral("--drop-after") << QString::number(m_options.dropAfter);
     if (m_options.goneAfter >= 0)
         arguments << QStringLiteral("--gone-after") << QString::number(m_options.goneAfter);
+    if (m_options.busyFirst > 0)
+        arguments << QStringLiteral("--busy-first") << QString::number(m_options.busyFirst);
+    if (m_options.silentAfterData)
+        arguments << QStringLiteral("--silent-after-data");
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     QDeadlineTimer deadline(10000);
     QByteArray output;

@@ -26,6 +26,8 @@ public:
         qint64 stallAfter = -1; // nothing more is read after so many bytes; -1 never
         qint64 dropAfter = -1;  // the connection is cut after so many bytes; -1 never
         qint64 goneAfter = -1;  // as dropAfter, and the server is gone for good
+        int busyFirst = 0;      // the first so many connections refuse every recipient for now (451)
+        bool silentAfterData = false; // the mail is stored, and the server never answers it
     };
 
     explicit LocalSmtpServer(Mode mode = Mode::Normal, const QString &password = QStringLiteral("geheim"));

@@ -6,8 +6,10 @@
 #include "platform/MailTransport.h"
 #include "record/AtomicFile.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -271,8 +273,9 @@ private Q_SLOTS:
                                      << u"keine verschlüsselte Verbindung"_s << 0;
         QTest::newRow("untrusted certificate") << M::Normal << true << u"geheim"_s << false << R::ConnectionFailed
                                                << u"Zertifikat"_s << 0;
-        QTest::newRow("dropped connection") << M::Drop << true << u"geheim"_s << true << R::SendFailed
-                                            << u"wurde während der Übertragung unterbrochen"_s << 1;
+        // The server has the whole mail when it drops the line: it may have kept it.
+        QTest::newRow("dropped after the whole mail") << M::Drop << true << u"geheim"_s << true << R::SendFailed
+                                                      << u"aber der Server hat den Empfang nicht bestätigt"_s << 1;
         QTest::newRow("time-out") << M::Silent << true << u"geheim"_s << true << R::ConnectionFailed
                                   << u"Zeitüberschreitung"_s << 0;
         QTest::newRow("nobody listening") << M::Normal << false << u"geheim"_s << true << R::ConnectionFailed
@@ -517,6 +520,79 @@ private Q_SLOTS:
         QCOMPARE(outcome.attachmentError->code, MailError::Code::AttachmentChanged);
         QCOMPARE(outcome.attachmentError->value, file);
         QCOMPARE(server.mails().size(), 0);
+    }
+
+    // A line cut during the upload says how much of the message the server took: what it
+    // acknowledged, not what the program handed to its socket, whose buffers hold megabytes.
+    void interruptedUploadSaysWhatTheServerTook()
+    {
+        LocalSmtpServer::Options drop;
+        drop.dropAfter = 3'000'000;
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, drop);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QTemporaryDir dir;
+        QVERIFY(AtomicFile::write(dir.filePath(u"Zeugnisse.pdf"_s), noise(9'000'000)));
+        MailMessage m = simpleMessage();
+        m.attachments = {dir.filePath(u"Zeugnisse.pdf"_s)};
+        QList<qint64> progress;
+        const MailSendOutcome outcome = sendNow(account(server.port()), m, trusting(), &progress);
+        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Interrupted);
+        static const QRegularExpression amount(u"\\(([0-9.]+) von ([0-9.]+) kB übertragen\\)"_s);
+        const QRegularExpressionMatch match = amount.match(outcome.error);
+        QVERIFY2(match.hasMatch(), qPrintable(outcome.error));
+        // The relay in front of the server holds a few kB more than it passed on.
+        const int took = match.captured(1).remove(u'.').toInt();
+        QVERIFY2(took >= 2900 && took <= 3100, qPrintable(outcome.error));
+        QVERIFY(!progress.isEmpty() && progress.last() <= 3'100'000);
+        QCOMPARE(server.mails().size(), 0);
+    }
+
+    // A server that takes the whole mail and never answers it may have kept it: the outcome is
+    // unknown, never a stall that would be repeated. A cancel ends the wait for that answer at
+    // once, as the end of the program does when it destroys the transport.
+    void mailTakenButNeverAnswered_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("waits for the time limit") << false;
+        QTest::newRow("ended while it waits") << true;
+    }
+    void mailTakenButNeverAnswered()
+    {
+        QFETCH(bool, cancel);
+        LocalSmtpServer::Options silent;
+        silent.silentAfterData = true;
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, silent);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QTemporaryDir dir;
+        QVERIFY(AtomicFile::write(dir.filePath(u"Lebenslauf.pdf"_s), noise(300000)));
+        MailMessage m = simpleMessage();
+        m.attachments = {dir.filePath(u"Lebenslauf.pdf"_s)};
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
+        QVERIFY(mail);
+        MailTransportOptions options = trusting();
+        // Limits far beyond the test's patience: only the cancel can end it in time.
+        if (cancel)
+            options.responseTimeoutSeconds = options.stallTimeoutSeconds = 120;
+        auto *transport = new MailTransport(options);
+        QSignalSpy progress(transport, &MailTransport::progress);
+        QSignalSpy finished(transport, &MailTransport::finished);
+        QVERIFY(transport->send(account(server.port()), *mail));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toLongLong() == mail->size(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(server.mails().size(), 1, 10000);
+        if (cancel) {
+            QElapsedTimer ending;
+            ending.start();
+            delete transport;
+            QVERIFY2(ending.elapsed() < 5000, qPrintable(QString::number(ending.elapsed())));
+            return;
+        }
+        QVERIFY(finished.wait(30000));
+        const auto outcome = finished.first().at(0).value<MailSendOutcome>();
+        QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
+        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Unconfirmed);
+        QVERIFY2(outcome.error.contains(u"vollständig an den Mailserver 127.0.0.1"_s), qPrintable(outcome.error));
+        QCOMPARE(server.mails().size(), 1);
+        delete transport;
     }
 
     // Faults in the mail itself stop it before any connection: a line break in a header (no

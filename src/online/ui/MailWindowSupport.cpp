@@ -2,6 +2,7 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/ui/TitleBar.h"
 
 #include <QBoxLayout>
 #include <QContextMenuEvent>
@@ -11,7 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace kd {
 
@@ -25,12 +29,21 @@ std::optional<QString> askMailPassword(QWidget *parent, const MailAccount &accou
 {
     const QString host = MailDispatch::splitServer(account.server).value_or(std::pair{account.server, 0}).first;
     const QString text = QStringLiteral("Passwort für %1 auf dem Mailserver %2:").arg(account.user, host);
-    bool ok = false;
-    const QString password = QInputDialog::getText(parent, QStringLiteral("Passwort für den Mailversand"), text,
-                                                   QLineEdit::Password, QString(), &ok);
-    if (!ok)
+    const QString title = QStringLiteral("Passwort für den Mailversand");
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(text);
+    dialog.setTextEchoMode(QLineEdit::Password);
+    // The desktop's title bar needs more room than the question's text: a label as wide as the
+    // title keeps it whole (the dialog's layout sets its size from its contents).
+    if (auto *label = dialog.findChild<QLabel *>()) {
+        const int margins = dialog.style()->pixelMetric(QStyle::PM_LayoutLeftMargin)
+                            + dialog.style()->pixelMetric(QStyle::PM_LayoutRightMargin);
+        label->setMinimumWidth(std::max(label->minimumSizeHint().width(), titleBarWidth(title) - margins));
+    }
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return password;
+    return dialog.textValue();
 }
 
 MailWindow::MailWindow(AppContext &ctx, const QString &name, const QString &caption, const QStringList &closes)
@@ -125,20 +138,25 @@ void MailWindow::sendFinished(const MailSendOutcome &outcome, int failuresBefore
         return;
     }
     // The first failure passes silently into one repeat, which may try the other port; a
-    // failure after that is reported, with the reason, and the window stays open.
-    if (failuresBefore > 0) {
-        Prompt prompt;
-        prompt.title = QStringLiteral("Fehler");
-        if (outcome.result == R::ConnectionFailed)
-            prompt.icon = Prompt::Icon::Exclamation;
-        prompt.text = failureText() + crlf + crlf + outcome.error;
-        m_ctx.asker.ask(prompt);
-    }
-    if (m_dispatch->failures() == 1)
+    // failure that no repeat follows is reported, with the reason, and the window stays open.
+    if (m_dispatch->repeatDue(failuresBefore)) {
         QTimer::singleShot(0, this, [this] {
             if (!m_dispatch->isBusy())
                 abschicken();
         });
+        return;
+    }
+    Prompt prompt;
+    prompt.title = QStringLiteral("Fehler");
+    if (outcome.result == R::ConnectionFailed)
+        prompt.icon = Prompt::Icon::Exclamation;
+    prompt.text = failureText() + crlf + crlf + outcome.error;
+    // A mail the server took without confirming it may have arrived: no advice to send it again.
+    if (outcome.cause == MailSendOutcome::Cause::Unconfirmed) {
+        prompt.title = QStringLiteral("Hinweis");
+        prompt.text = outcome.error;
+    }
+    m_ctx.asker.ask(prompt);
 }
 
 void MailWindow::contextMenuEvent(QContextMenuEvent *event)

@@ -28,6 +28,7 @@ OnlineAnlagenPage::OnlineAnlagenPage(AppContext &ctx, OnlineAttachments &attachm
                                      QWidget *parent)
     : QWidget(parent)
     , m_ctx(ctx)
+    , m_user(ctx.state.AktuellerBenutzer)
     , m_attachments(attachments)
     , m_message(std::move(message))
 {
@@ -200,7 +201,7 @@ QString OnlineAnlagenPage::dataFolder(const AppContext &ctx)
 void OnlineAnlagenPage::writeList()
 {
     // A list file that cannot be written is ignored: the rows stay in the window.
-    (void)m_attachments.writeFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(m_ctx.state.AktuellerBenutzer));
+    (void)m_attachments.writeFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(m_user));
 }
 
 void OnlineAnlagenPage::showTotal()

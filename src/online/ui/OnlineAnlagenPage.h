@@ -55,6 +55,8 @@ private:
     void setFilePattern(const QString &pattern);
 
     AppContext &m_ctx;
+    // The list is the file of the user whose window this is, whoever is chosen meanwhile.
+    const QString m_user;
     OnlineAttachments &m_attachments;
     OnlinePage::Message m_message;
     QTreeView *m_dirs = nullptr;

@@ -189,7 +189,16 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
         if (!st.record.Beruf.isEmpty())
             m_boxes.value(s(u"BerufMailBox"))->setText(st.record.Beruf);
     }
-    const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer);
+    m_user = st.AktuellerBenutzer;
+    // The values another user typed are that user's: none of them shows here or goes into
+    // this user's file.
+    if (st.online.user != m_user) {
+        const qint16 test = st.online.TestmailFlag;
+        st.online = {};
+        st.online.TestmailFlag = test;
+        st.online.user = m_user;
+    }
+    const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(m_user);
     MailDispatch::moveOldPassword(ctx, settingsFile);
     OnlinebewerbungCfg cfg = keptSettings(st.online);
     if (cfg.read(settingsFile).status != ConfigReadResult::Status::Damaged)
@@ -319,7 +328,7 @@ void OnlineBewerbung::fillFromKept()
         st.online.OnlineAnlagenOrdner.isEmpty() ? OnlineAnlagenPage::dataFolder(m_ctx) : st.online.OnlineAnlagenOrdner;
     m_anlagen->showFolder(folder);
     if (m_attachments->rowCount() == 0)
-        m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(st.AktuellerBenutzer));
+        m_attachments->readFile(m_ctx.paths().onlinebewerbungAnlagenCfgDatei(m_user));
     m_attachments->refresh();
     select(s(u"btnAdresse"));
 }
@@ -503,7 +512,7 @@ void OnlineBewerbung::closing()
     main.press(s(u"Command5"));
 
     OnlinebewerbungCfg cfg = keptSettings(st.online);
-    if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)); !written)
+    if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(m_user)); !written)
         message(fileErrorText(written.error()), Prompt::Icon::Exclamation);
     m_attachments->clearTotalFolder();
 }

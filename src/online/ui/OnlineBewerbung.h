@@ -4,6 +4,7 @@
 #include "online/OnlineMailText.h"
 #include "online/OnlineSendChecks.h"
 #include "online/ui/OnlineMailTextFlags.h"
+#include "session/ApplicationLog.h"
 #include "session/IntervalTimer.h"
 #include "session/WorkLedger.h"
 #include "session/ui/AppWindow.h"
@@ -87,6 +88,10 @@ private:
     void sendenCommand();
     void testversandCommand();
     void Senden_Test();
+    // The automatic repeat: the mail of the failed attempt once more.
+    void repeatSend();
+    // The account a send goes through, with the password typed for it (empty: the stored one).
+    std::pair<MailAccount, QString> sendAccount() const;
     // The attachments are packed or the mail is on its way.
     bool sendRunning() const;
     void cancelSend();
@@ -119,6 +124,13 @@ private:
     MailDispatch *m_dispatch = nullptr;
     std::unique_ptr<IntervalTimer> m_watchdog;
 
+    // Whose window this is: its settings and attachment list are that user's files, whoever is
+    // chosen while it is open.
+    QString m_user;
+    // The row the send started last writes into its sender's table once it is sent: taken at
+    // its start, so that a user switch, another application opened or a new one started
+    // meanwhile changes nothing of it.
+    ApplicationLogEntry m_sentRow;
     int m_OnlineVersandFehlversuche = 0;
     bool m_preparing = false;     // the attachments are packed for the send
     bool m_sendCancelled = false; // the user cancelled the packing

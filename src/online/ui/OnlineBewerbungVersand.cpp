@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -39,6 +40,8 @@ OnlineSendInput OnlineBewerbung::sendInput() const
 void OnlineBewerbung::showSeite1Direkt()
 {
     m_stack->setCurrentWidget(m_pages.value(s(u"btnAdresse")));
+    // The toolbar shows the page that is shown, not the send page left behind.
+    toolButton(s(u"btnAdresse"))->setChecked(true);
     setVisibleControl(s(u"WechselZumSendenButton"), true);
     setVisibleControl(s(u"OnlineBewerbungWeiter"), true);
 }
@@ -109,23 +112,38 @@ void OnlineBewerbung::testversandCommand()
     Senden_Test();
 }
 
+std::pair<MailAccount, QString> OnlineBewerbung::sendAccount() const
+{
+    if (sendInput().smtp == OnlineSendInput::Smtp::Ja)
+        return {{MailAccount::Kind::Own, m_einstellungen->server()->text().trimmed(), m_einstellungen->user()->text().trimmed()},
+                m_einstellungen->password()->text()};
+    using Key = InstallationSettings::Key;
+    return {{MailAccount::Kind::Relay, m_ctx.platform.settings.value(Key::RelayServer),
+             m_ctx.platform.settings.value(Key::RelayBenutzer)},
+            QString()};
+}
+
 void OnlineBewerbung::Senden_Test()
 {
     ProgramState &st = m_ctx.state;
     const bool test = st.online.TestmailFlag == 1;
-    const OnlineSendInput in = sendInput();
+    const auto [account, password] = sendAccount();
 
-    MailAccount account;
-    QString password;
-    if (in.smtp == OnlineSendInput::Smtp::Ja) {
-        account = {MailAccount::Kind::Own, m_einstellungen->server()->text().trimmed(),
-                   m_einstellungen->user()->text().trimmed()};
-        password = m_einstellungen->password()->text();
-    } else {
-        using Key = InstallationSettings::Key;
-        account = {MailAccount::Kind::Relay, m_ctx.platform.settings.value(Key::RelayServer),
-                   m_ctx.platform.settings.value(Key::RelayBenutzer)};
-    }
+    // The row is the one of this send, whatever is opened, started or switched to before it ends.
+    m_sentRow = {};
+    m_sentRow.jobTitle = st.record.Beruf;
+    m_sentRow.employer = st.app.online.OnlineFirma;
+    m_sentRow.department = st.app.online.OnlineFirmaAbteilung;
+    m_sentRow.salutationWord = st.record.Geschlecht;
+    m_sentRow.contactName = st.app.online.OnlineFirmaAnrede;
+    m_sentRow.postcodeAndTown = st.app.online.OnlineFirmaOrt;
+    m_sentRow.street = st.app.online.OnlineFirmaStrasse;
+    // A test send is recorded too, dated "nur Testmail", so that the user sees it; the lists
+    // of applications leave such rows out.
+    m_sentRow.testSend = test;
+    m_sentRow.SchuelerversionFlag = st.SchuelerversionFlag;
+    m_sentRow.PraktikumFlag = st.PraktikumFlag;
+    m_sentRow.user = m_user;
 
     MailMessage mail;
     mail.senderAddress = boxText(u"EmailAdresseBox").trimmed();
@@ -188,6 +206,10 @@ void OnlineBewerbung::progressed(qint64 sent, qint64 total)
         m_dataOut = true;
         m_versand->ended();
         m_versand->setStatus(s(u"Die Daten sind übertragen. Der Mailserver bestätigt den Empfang..."));
+        // The server has the mail: its answer is bounded by the transport's own limits, and a
+        // watchdog that ended the send now would call a mail that may have arrived a failure.
+        m_watchdog->stop();
+        return;
     }
     transferMoved();
 }
@@ -205,6 +227,8 @@ bool OnlineBewerbung::closeRequested()
                                         + s(u"Soll der Versand abgebrochen werden?"),
                                     Prompt::Icon::Question);
     question.buttons = Prompt::Buttons::YesNo;
+    // Enter keeps the send going: ending it takes a deliberate "Ja".
+    question.defaultAnswer = Prompt::Answer::No;
     if (m_ctx.asker.ask(question) != Prompt::Answer::Yes || !sendRunning())
         return !sendRunning();
     cancelSend();
@@ -219,10 +243,8 @@ void OnlineBewerbung::transferMoved()
 
 void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresBefore)
 {
-    Q_UNUSED(failuresBefore);
     using R = MailSendOutcome::Result;
     using C = MailSendOutcome::Cause;
-    ProgramState &st = m_ctx.state;
     m_OnlineVersandFehlversuche = m_dispatch->failures();
     m_dataOut = false;
     // The send ended, whatever its outcome: the watchdog has nothing left to guard (a repeat
@@ -230,29 +252,14 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
     m_watchdog->stop();
     m_versand->ended();
     switch (outcome.result) {
-    case R::Sent: {
+    case R::Sent:
         m_versand->setStatus(s(u"Übertragung abgeschlossen"));
         m_versand->setTitle(s(u"Mailversand abgeschlossen"));
         m_ctx.asker.ask(Prompt{s(u"Online-Bewerbung"), s(u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***")});
         m_versand->hideStatus(true);
-        // A test send is recorded too, dated "nur Testmail", so that the user sees it; the lists
-        // of applications leave such rows out.
-        if (m_ctx.applicationLog) {
-            ApplicationLogEntry entry;
-            entry.jobTitle = st.record.Beruf;
-            entry.employer = st.app.online.OnlineFirma;
-            entry.department = st.app.online.OnlineFirmaAbteilung;
-            entry.salutationWord = st.record.Geschlecht;
-            entry.contactName = st.app.online.OnlineFirmaAnrede;
-            entry.postcodeAndTown = st.app.online.OnlineFirmaOrt;
-            entry.street = st.app.online.OnlineFirmaStrasse;
-            entry.testSend = st.online.TestmailFlag == 1;
-            entry.SchuelerversionFlag = st.SchuelerversionFlag;
-            entry.PraktikumFlag = st.PraktikumFlag;
-            m_ctx.applicationLog->BewerbungsZeileAnfuegen(entry);
-        }
+        if (m_ctx.applicationLog)
+            m_ctx.applicationLog->BewerbungsZeileAnfuegen(m_sentRow);
         return;
-    }
     case R::Cancelled:
         m_versand->stopped();
         return;
@@ -261,9 +268,18 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         break;
     }
     // Every failed attempt says its own reason, the first one too, before the repeat.
-    const bool repeat = m_dispatch->failures() == 1;
+    const bool repeat = m_dispatch->repeatDue(failuresBefore);
+    const bool test = m_sentRow.testSend;
     QStringList lines;
-    if (outcome.result == R::ConnectionFailed) {
+    if (outcome.cause == C::Unconfirmed) {
+        // The server may have the mail: the user looks before sending it again, never the program.
+        lines << outcome.error << QString()
+              << (test ? s(u"Möglicherweise ist die Testmail trotzdem angekommen: Bitte sehen Sie in Ihrem Postfach nach.")
+                       : s(u"Möglicherweise hat der Arbeitgeber Ihre Bewerbung trotzdem erhalten. Bitte sehen Sie nach, "
+                           u"ob die Kopie an Ihre eigene Mailadresse angekommen ist, bevor Sie die Bewerbung noch einmal "
+                           u"abschicken."))
+              << s(u"Der Versand wird nicht von selbst wiederholt.");
+    } else if (outcome.result == R::ConnectionFailed) {
         lines << s(u"Fehler beim Verbinden mit dem Mailserver") << outcome.error;
         // A server refused as unsafe was reached: the mail layer's reason is the whole story,
         // a firewall hint would mislead.
@@ -283,13 +299,23 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
     if (repeat)
         lines << QString() << s(u"Der Versand wird jetzt noch einmal versucht.");
     m_versand->hideStatus();
-    message(lines.join(crlf), outcome.result == R::ConnectionFailed ? Prompt::Icon::Exclamation : Prompt::Icon::None);
-    if (repeat) {
-        const bool test = st.online.TestmailFlag == 1;
-        runQueuedWhileAlive([this, test] { test ? testversandCommand() : sendenCommand(); });
-    } else if (addresses) {
+    message(lines.join(crlf), outcome.result == R::ConnectionFailed || outcome.cause == C::Unconfirmed
+                                  ? Prompt::Icon::Exclamation
+                                  : Prompt::Icon::None);
+    if (repeat)
+        runQueuedWhileAlive([this] { repeatSend(); });
+    else if (addresses)
         showSeite1Direkt();
-    }
+}
+
+void OnlineBewerbung::repeatSend()
+{
+    // The end of the session starts nothing new: a repeat now could only be cut off.
+    if (sendRunning() || m_ctx.state.start.sessionEnding)
+        return;
+    m_versand->started(m_sentRow.testSend);
+    if (!m_dispatch->sendAgain(sendAccount().second))
+        m_versand->stopped();
 }
 
 void OnlineBewerbung::watchdogExpired()

@@ -100,6 +100,14 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
     }
     if (!prompt.labels.isEmpty())
         box.setEscapeButton(box.button(order.first()));
+    if (prompt.defaultAnswer) {
+        const B chosen = *prompt.defaultAnswer == Prompt::Answer::Ok    ? B::Ok
+                         : *prompt.defaultAnswer == Prompt::Answer::Yes ? B::Yes
+                         : *prompt.defaultAnswer == Prompt::Answer::No  ? B::No
+                                                                        : B::Cancel;
+        if (auto *button = qobject_cast<QPushButton *>(box.button(chosen)))
+            box.setDefaultButton(button);
+    }
     // An escape button nobody sees: × and Esc answer it, and the caller hears "unanswered".
     if (prompt.closeLeavesUnanswered && !box.button(B::Cancel)) {
         QPushButton *unanswered = box.addButton(B::Cancel);

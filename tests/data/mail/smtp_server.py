@@ -16,6 +16,8 @@ Options:
   --stall-after N    after N bytes from the client nothing more is read
   --drop-after N     after N bytes from the client the connection is cut
   --gone-after N     as --drop-after, and the server stops listening: it is gone
+  --busy-first N     the first N connections answer every recipient with 451 (try later)
+  --silent-after-data  the mail is stored, and its final answer never comes
 With any of --throttle, --stall-after, --drop-after or --gone-after the printed port is a relay
 in front of the server that reads the client's bytes at that pace, as a slow upload, a hanging
 server, a dropping line or a server that goes away would.
@@ -50,9 +52,11 @@ parser.add_argument("--throttle", type=int, default=0)
 parser.add_argument("--stall-after", type=int, default=-1)
 parser.add_argument("--drop-after", type=int, default=-1)
 parser.add_argument("--gone-after", type=int, default=-1)
+parser.add_argument("--busy-first", type=int, default=0)
+parser.add_argument("--silent-after-data", action="store_true")
 args = parser.parse_args()
 
-state = {"mails": 0}
+state = {"mails": 0, "connections": 0}
 
 
 def note(name):
@@ -64,6 +68,8 @@ class Handler:
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if args.refuse and address == args.refuse:
             return "550 5.1.1 <%s>: Recipient address rejected: User unknown" % address
+        if server.number < args.busy_first:
+            return "451 4.3.2 Service busy, please try again later"
         envelope.rcpt_tos.append(address)
         return "250 OK"
 
@@ -95,6 +101,8 @@ class Handler:
         with open(path + ".tmp", "w", encoding="utf-8") as f:
             json.dump(summary, f)
         os.replace(path + ".tmp", path)
+        if args.silent_after_data:
+            await asyncio.sleep(3600)
         return "250 OK"
 
 
@@ -117,6 +125,8 @@ class Server(SMTP):
         # STARTTLS hands the same session its encrypted transport: one connection still.
         if not getattr(self, "counted", False):
             self.counted = True
+            self.number = state["connections"]
+            state["connections"] += 1
             note("connect")
         super().connection_made(transport)
 

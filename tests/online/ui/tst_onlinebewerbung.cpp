@@ -18,6 +18,8 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
+#include "session/WindowNames.h"
+#include "session/ui/TitleBar.h"
 #include "UnknownNamesLog.h"
 #include "TestSupport.h"
 #include "WindowFit.h"
@@ -444,58 +446,84 @@ private Q_SLOTS:
 
     // Every failed attempt says its own cause in the words the user reads, at the first attempt
     // (before the repeat) and after the repeat. Only a refused address speaks of addresses and
-    // leads to the applicant's page, whose return button goes back to the send page; an
-    // attachment changed or removed during the send is not sent again by itself and never ends
-    // as sent.
+    // leads to the applicant's page, whose return button goes back to the send page. Whatever
+    // happens to an attachment in either attempt or between them, it is never sent as changed
+    // and never repeated once more; a server that took the whole mail without answering may
+    // have it, so it is neither repeated nor called sent. No server ever gets the mail twice.
     void everyFailureSaysItsOwnCause_data()
     {
         QTest::addColumn<LocalSmtpServer::Options>("options");
         QTest::addColumn<QString>("password");
-        QTest::addColumn<QString>("change"); // what happens to the attachment while it is sent
-        QTest::addColumn<QString>("first");  // words of the first attempt's report
-        QTest::addColumn<QString>("second"); // of the repeat's report; empty: no repeat
+        QTest::addColumn<QString>("change");  // what happens to the attachment: truncate, remove, rewrite
+        QTest::addColumn<int>("changeIn");    // the attempt during whose upload (1, 2), or 0: while the first report is open
+        // Words of each report after the confirmation, in order ("|" between words of one report).
+        QTest::addColumn<QStringList>("reports");
+        QTest::addColumn<int>("stored");      // mails the server keeps
         QTest::addColumn<bool>("addresses");
         const LocalSmtpServer::Options plain;
         LocalSmtpServer::Options refuse;
         refuse.refuse = u"anna@example.org"_s;
         const QString refused = u"Der Mailserver hat die Empfängeradresse anna@example.org abgelehnt."_s;
-        QTest::newRow("address refused") << refuse << u"geheim"_s << QString() << refused << refused << true;
+        QTest::newRow("address refused") << refuse << u"geheim"_s << QString() << 0 << QStringList{refused, refused} << 0 << true;
         LocalSmtpServer::Options size;
         size.sizeLimit = 100000;
         const QString tooLarge = u" kB, der Server nimmt höchstens 100 kB an."_s;
-        QTest::newRow("size refused") << size << u"geheim"_s << QString() << tooLarge << tooLarge << false;
+        QTest::newRow("size refused") << size << u"geheim"_s << QString() << 0 << QStringList{tooLarge, tooLarge} << 0 << false;
         const QString login = u"Der Mailserver hat die Anmeldung abgelehnt.\r\nBitte Benutzername und Passwort überprüfen."_s;
-        QTest::newRow("login refused") << plain << u"falsch"_s << QString() << login << login << false;
+        QTest::newRow("login refused") << plain << u"falsch"_s << QString() << 0 << QStringList{login, login} << 0 << false;
         LocalSmtpServer::Options stall;
         stall.stallAfter = 100000;
-        QTest::newRow("stall") << stall << u"geheim"_s << QString() << u"ist ins Stocken geraten"_s
-                               << u"ist ins Stocken geraten"_s << false;
+        const QString stalled = u"ist ins Stocken geraten"_s;
+        QTest::newRow("stall") << stall << u"geheim"_s << QString() << 0 << QStringList{stalled, stalled} << 0 << false;
         LocalSmtpServer::Options drop;
         drop.dropAfter = 100000;
         const QString interrupted = u"wurde während der Übertragung unterbrochen"_s;
-        QTest::newRow("dropped connection") << drop << u"geheim"_s << QString() << interrupted << interrupted << false;
+        QTest::newRow("dropped connection") << drop << u"geheim"_s << QString() << 0
+                                            << QStringList{interrupted, interrupted} << 0 << false;
         LocalSmtpServer::Options gone;
         gone.goneAfter = 100000;
-        QTest::newRow("server gone") << gone << u"geheim"_s << QString() << interrupted
-                                     << u"Fehler beim Verbinden mit dem Mailserver\r\nKeine Verbindung zum Mailserver"_s
-                                     << false;
+        QTest::newRow("server gone") << gone << u"geheim"_s << QString() << 0
+                                     << QStringList{interrupted, u"Fehler beim Verbinden mit dem Mailserver\r\nKeine Verbindung zum Mailserver"_s}
+                                     << 0 << false;
         LocalSmtpServer::Options slow;
         slow.throttle = 1'000'000;
         const QString changed = u"Die Anlage \"Foto.jpg\" wurde während des Versands verändert"_s;
-        QTest::newRow("attachment changed") << slow << u"geheim"_s << u"truncate"_s << changed << QString() << false;
-        QTest::newRow("attachment removed") << slow << u"geheim"_s << u"remove"_s << changed << QString() << false;
+        QTest::newRow("attachment changed") << slow << u"geheim"_s << u"truncate"_s << 1 << QStringList{changed} << 0 << false;
+        QTest::newRow("attachment removed") << slow << u"geheim"_s << u"remove"_s << 1 << QStringList{changed} << 0 << false;
+        LocalSmtpServer::Options busy;
+        busy.busyFirst = 1;
+        const QString later = u"(Antwort 451). Der Grund ist vorübergehend"_s;
+        QTest::newRow("busy at first, then sent")
+            << busy << u"geheim"_s << QString() << 0 << QStringList{later, u"erfolgreich verschickt"_s} << 1 << false;
+        LocalSmtpServer::Options busySlow = busy;
+        busySlow.throttle = 1'000'000;
+        QTest::newRow("busy at first, attachment changed in the repeat")
+            << busySlow << u"geheim"_s << u"truncate"_s << 2 << QStringList{later, changed} << 0 << false;
+        QTest::newRow("busy at first, attachment removed in the repeat")
+            << busySlow << u"geheim"_s << u"remove"_s << 2 << QStringList{later, changed} << 0 << false;
+        QTest::newRow("busy at first, attachment saved anew before the repeat")
+            << busy << u"geheim"_s << u"rewrite"_s << 0 << QStringList{later, changed} << 0 << false;
+        LocalSmtpServer::Options silent;
+        silent.silentAfterData = true;
+        QTest::newRow("mail taken, never answered")
+            << silent << u"geheim"_s << QString() << 0
+            << QStringList{u"vollständig an den Mailserver 127.0.0.1|aber der Server hat den Empfang nicht bestätigt|"
+                           u"Möglicherweise ist die Testmail trotzdem angekommen"_s}
+            << 1 << false;
     }
     void everyFailureSaysItsOwnCause()
     {
         QFETCH(LocalSmtpServer::Options, options);
         QFETCH(QString, password);
         QFETCH(QString, change);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
+        QFETCH(int, changeIn);
+        QFETCH(QStringList, reports);
+        QFETCH(int, stored);
         QFETCH(bool, addresses);
         LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, options);
         QVERIFY2(server.start(), qPrintable(server.error()));
         Program p;
+        p.platform.mailOptions.responseTimeoutSeconds = 4;
         p.state.record.Beruf = u"Koch"_s;
         p.state.record.StellenAngebotZ = u"j"_s;
         OnlineBewerbung *w = p.open();
@@ -508,48 +536,68 @@ private Q_SLOTS:
         p.click(u"btnAnlagen"_s);
         // Large enough that the socket's buffers cannot take it whole where the transfer is slowed
         // down or stands still.
-        const bool large = !change.isEmpty() || options.stallAfter >= 0;
+        const bool large = changeIn > 0 || options.stallAfter >= 0;
         const QString photo = p.file(u"Foto.jpg"_s, noise(large ? 6'000'000 : 300000));
         p.attach(photo);
+        const auto changePhoto = [&] {
+            if (change == u"remove")
+                QVERIFY(QFile::remove(photo));
+            else if (change == u"truncate")
+                QVERIFY(QFile(photo).resize(1000));
+            else
+                QVERIFY(AtomicFile::write(photo, noise(300000, 7)));
+        };
+        if (!change.isEmpty() && changeIn == 0)
+            p.asker.whileOpen = [&](const Prompt &prompt) {
+                if (prompt.text.contains(reports.first().split(u'|').first()))
+                    changePhoto();
+            };
         p.click(u"btnTestversand"_s);
         p.asker.answers.enqueue(Prompt::Answer::Ok);
         p.click(u"TestversandCommand"_s);
-        if (!change.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(p.control<QProgressBar>(u"ProgressBar1"_s)->value() > 0, 20000);
-            if (change == u"remove")
-                QVERIFY(QFile::remove(photo));
-            else
-                QVERIFY(QFile(photo).resize(1000));
+        auto *bar = p.control<QProgressBar>(u"ProgressBar1"_s);
+        if (!change.isEmpty() && changeIn > 0) {
+            // During the upload of the attempt named: the repeat follows the first report.
+            if (changeIn == 2)
+                QTRY_VERIFY_WITH_TIMEOUT(p.asker.asked.size() >= 2, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0 && bar->value() < 100, 20000);
+            changePhoto();
         }
         const QString again = u"\r\n\r\nDer Versand wird jetzt noch einmal versucht."_s;
-        QTRY_VERIFY_WITH_TIMEOUT(p.asker.asked.size() >= 2, 30000);
-        QStringList reports{p.asker.asked.at(1).text};
-        QVERIFY2(reports.first().contains(first), qPrintable(reports.first()));
-        QCOMPARE(reports.first().endsWith(again), !second.isEmpty());
-        if (!second.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(p.asker.asked.size() >= 3, 30000);
-            reports << p.asker.asked.at(2).text;
-            QVERIFY2(reports.last().contains(second), qPrintable(reports.last()));
-            QVERIFY2(!reports.last().contains(u"noch einmal versucht"_s), qPrintable(reports.last()));
-        }
+        QTRY_VERIFY_WITH_TIMEOUT(p.asker.asked.size() >= reports.size() + 1, 30000);
         // Nothing more comes: no further repeat, no success.
         auto *dispatch = w->findChild<MailDispatch *>();
-        QTRY_VERIFY(!dispatch->isBusy());
+        QTRY_VERIFY_WITH_TIMEOUT(!dispatch->isBusy(), 20000);
         workOffQueue();
         QVERIFY(!dispatch->isBusy());
         QCOMPARE(p.asker.asked.size(), reports.size() + 1);
-        for (const QString &report : std::as_const(reports)) {
-            QVERIFY2(!report.contains(u"erfolgreich"_s), qPrintable(report));
+        for (qsizetype i = 0; i < reports.size(); ++i) {
+            const QString report = p.asker.asked.at(i + 1).text;
+            for (const QString &words : reports.at(i).split(u'|'))
+                QVERIFY2(report.contains(words), qPrintable(report));
+            // A repeat follows every report but the last, and each report says so.
+            QCOMPARE(report.endsWith(again), i + 1 < reports.size());
+            QVERIFY2(!report.contains(u"noch einmal versucht"_s) || report.endsWith(again), qPrintable(report));
+            const bool sent = report.contains(u"erfolgreich"_s);
+            QVERIFY2(!sent || (change.isEmpty() && i + 1 == reports.size()), qPrintable(report));
+            if (sent)
+                continue;
             QVERIFY2(report.contains(u"adresse"_s, Qt::CaseInsensitive) == addresses, qPrintable(report));
             QCOMPARE(report.contains(u"\r\nBitte Mail-Adressen überprüfen!"_s), addresses);
         }
-        QCOMPARE(server.mails().size(), 0);
+        // The server has seen every connection end: what it keeps is all it will ever have (a
+        // server that stopped reading holds its side open, and never gets the whole mail).
+        if (options.stallAfter < 0)
+            QTRY_VERIFY_WITH_TIMEOUT(server.endedConnections() == server.connections(), 20000);
+        QCOMPARE(server.mails().size(), stored);
         QCOMPARE(p.control(u"VornameBox"_s)->isVisibleTo(w), addresses);
         if (!addresses) {
             QCOMPARE(w->selectedKey(), u"btnTestversand"_s);
             QVERIFY(p.control(u"TestversandCommand"_s)->isVisibleTo(w));
             return;
         }
+        // The toolbar shows the page the user was sent to.
+        QCOMPARE(w->selectedKey(), u"btnAdresse"_s);
         QVERIFY(p.control(u"WechselZumSendenButton"_s)->isVisibleTo(w));
         p.click(u"WechselZumSendenButton"_s);
         QCOMPARE(w->selectedKey(), u"btnTestversand"_s);
@@ -683,6 +731,8 @@ private Q_SLOTS:
             w->close();
             QCOMPARE(p.asker.asked.size(), 2);
             QCOMPARE(p.asker.asked.last().buttons, Prompt::Buttons::YesNo);
+            // Enter keeps the send going.
+            QCOMPARE(p.asker.asked.last().defaultAnswer, std::optional(Prompt::Answer::No));
             QVERIFY2(p.asker.asked.last().text.contains(u"wird gerade verschickt"_s), qPrintable(p.asker.asked.last().text));
         }
         if (path == u"close yes") {
@@ -956,19 +1006,25 @@ private Q_SLOTS:
     }
 
     // Closing hands the main window back: the outputs the data allow, the CV's output area and
-    // toolbar button once the CV data are complete, and the four wizard entries.
+    // toolbar button once the CV data are complete, and the four wizard entries. A CV wizard
+    // left open keeps its step list, with the output area hidden under it.
     void closingEnablesTheMainWindowsOutputs_data()
     {
         QTest::addColumn<bool>("cvComplete");
         QTest::addColumn<bool>("thirdPageData");
-        QTest::newRow("complete CV, third-page data") << true << true;
-        QTest::newRow("no CV data, no third-page data") << false << false;
+        QTest::addColumn<bool>("cvWizardOpen");
+        QTest::newRow("complete CV, third-page data") << true << true << false;
+        QTest::newRow("no CV data, no third-page data") << false << false << false;
+        QTest::newRow("complete CV, its wizard open") << true << false << true;
     }
     void closingEnablesTheMainWindowsOutputs()
     {
         QFETCH(bool, cvComplete);
         QFETCH(bool, thirdPageData);
+        QFETCH(bool, cvWizardOpen);
         OutputProgram p;
+        if (cvWizardOpen)
+            p.vantor->pressControl(u"MenueEingabeLebenslauf"_s);
         Bewerbungsdaten &r = p.state.record;
         if (cvComplete) {
             r.NName = u"Groß"_s;
@@ -989,8 +1045,11 @@ private Q_SLOTS:
 
         QCOMPARE(main.get(u"AusgabeDritteSeiteButton"_s, ControlProperty::Enabled).toBool(), thirdPageData);
         QCOMPARE(main.get(u"btnOutput"_s, ControlProperty::Enabled).toBool(), cvComplete);
-        QCOMPARE(main.get(u"Textausgabe"_s, ControlProperty::Visible).toBool(), cvComplete);
-        QCOMPARE(main.get(u"AssistentLebenPicture"_s, ControlProperty::Visible).toBool(), !cvComplete);
+        QCOMPARE(p.windows.isLoaded(WindowNames::Leben_Assi), cvWizardOpen);
+        WindowFit::saveShot(dynamic_cast<QWidget *>(p.vantor),
+                            u"Vantor after OnlineBewerbung "_s + QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(main.get(u"Textausgabe"_s, ControlProperty::Visible).toBool(), cvComplete && !cvWizardOpen);
+        QCOMPARE(main.get(u"AssistentLebenPicture"_s, ControlProperty::Visible).toBool(), !cvComplete || cvWizardOpen);
         for (int i = 0; i < 4; ++i)
             QVERIFY(main.get(u"AssistentStatus_%1"_s.arg(i), ControlProperty::Enabled).toBool());
     }
@@ -1081,6 +1140,9 @@ private Q_SLOTS:
                 return;
             prompted = true;
             answer.stop();
+            WindowFit::saveShot(prompt, u"OnlineBewerbung password question"_s);
+            // The desktop's title bar shows the question's title whole.
+            QVERIFY(prompt->frameGeometry().width() >= titleBarWidth(prompt->windowTitle()));
             watchdogRan = timers.find(u"TimeLimitTimer"_s)->isActive();
             timers.advance(90000);
             askedMeanwhile = p.asker.asked.size();

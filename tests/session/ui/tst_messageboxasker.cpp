@@ -15,9 +15,13 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
+
 using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(std::optional<kd::Prompt::Answer>)
 
 // The program's questions read German whatever the desktop's language.
 class TestMessageBoxAsker : public QObject
@@ -81,35 +85,43 @@ private Q_SLOTS:
     }
 
     // A question whose "Nein" throws something away is left unanswered by × and Esc; any
-    // other Yes/No question takes them as "Nein", as the desktop does.
-    void closingTheBoxAnswers_data()
+    // other Yes/No question takes them as "Nein", as the desktop does. Enter answers as the
+    // first button, unless the prompt names another: a question whose "Ja" ends running work
+    // lets Enter keep it going.
+    void leavingTheBoxAnswers_data()
     {
         QTest::addColumn<bool>("leavesUnanswered");
-        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<QString>("how"); // "Esc", "close", "Enter"
+        QTest::addColumn<std::optional<Prompt::Answer>>("preferred");
         QTest::addColumn<Prompt::Answer>("answer");
-        QTest::newRow("Esc, unanswered") << true << true << Prompt::Answer::Cancel;
-        QTest::newRow("×, unanswered") << true << false << Prompt::Answer::Cancel;
-        QTest::newRow("Esc, Nein") << false << true << Prompt::Answer::No;
+        const std::optional<Prompt::Answer> none;
+        QTest::newRow("Esc, unanswered") << true << u"Esc"_s << none << Prompt::Answer::Cancel;
+        QTest::newRow("×, unanswered") << true << u"close"_s << none << Prompt::Answer::Cancel;
+        QTest::newRow("Esc, Nein") << false << u"Esc"_s << none << Prompt::Answer::No;
+        QTest::newRow("Enter, none named") << false << u"Enter"_s << none << Prompt::Answer::Yes;
+        QTest::newRow("Enter, Nein named") << false << u"Enter"_s << std::optional(Prompt::Answer::No) << Prompt::Answer::No;
     }
-    void closingTheBoxAnswers()
+    void leavingTheBoxAnswers()
     {
         QFETCH(bool, leavesUnanswered);
-        QFETCH(bool, byEscape);
+        QFETCH(QString, how);
+        QFETCH(std::optional<Prompt::Answer>, preferred);
         QFETCH(Prompt::Answer, answer);
         Prompt prompt;
         prompt.text = u"Sollen die alten Daten wieder hergestellt werden?"_s;
         prompt.buttons = Prompt::Buttons::YesNo;
         prompt.closeLeavesUnanswered = leavesUnanswered;
+        prompt.defaultAnswer = preferred;
         QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&closer, byEscape] {
+        connect(&closer, &QTimer::timeout, this, [&closer, how] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             closer.stop();
-            if (byEscape)
-                QTest::keyClick(box, Qt::Key_Escape);
-            else
+            if (how == u"close")
                 box->close();
+            else
+                QTest::keyClick(box, how == u"Esc" ? Qt::Key_Escape : Qt::Key_Return);
         });
         closer.start(20);
         MessageBoxAsker asker;

@@ -259,6 +259,7 @@ private Q_SLOTS:
         QTest::newRow("signature 401") << u"401"_s << u"verweigert den Zugriff"_s;
         QTest::newRow("signature 403") << u"403"_s << u"verweigert den Zugriff"_s;
         QTest::newRow("signature 429") << u"429"_s << u"zur Zeit überlastet"_s;
+        QTest::newRow("connection cut off") << u"cut"_s << u"Die Verbindung wurde nach 2.000 von 4.000 kB unterbrochen."_s;
     }
     void refusedUpdateSaysWhy()
     {
@@ -276,6 +277,11 @@ private Q_SLOTS:
         else if (kind == u"redirect"_s) {
             u.server.setResponse(u"/downloads/vantor-exe.zip"_s, {302, QByteArray(), "text/plain", 0});
             u.server.setExtraHeaders(u"/downloads/vantor-exe.zip"_s, "Location: http://192.0.2.1/vantor-exe.zip\r\n");
+        } else if (kind == u"cut"_s) {
+            // The server announces the whole archive and sends half of it.
+            LocalHttpServer::Response cut = ok(noise(4'000'251));
+            cut.cutAfter = 2'000'000;
+            u.server.setResponse(u"/downloads/vantor-exe.zip"_s, cut);
         } else if (kind.toInt() > 0)
             u.server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, {kind.toInt(), "no", "text/plain", 0});
         u.open();

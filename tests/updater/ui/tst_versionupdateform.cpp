@@ -291,6 +291,26 @@ private Q_SLOTS:
         QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(0));
     }
 
+    // An updater download whose line breaks off says after how much of it: neither being
+    // offline nor a status of the server explains it, and nothing is installed.
+    void cutDownloadSaysHowMuchCame()
+    {
+        Program p;
+        p.check("0018;2013/1.0");
+        const QByteArray updater = noise(4'000'251);
+        LocalHttpServer::Response cut = ok(updater);
+        cut.cutAfter = 2'000'000;
+        p.server.setResponse(u"/downloads/vantor-update"_s, cut);
+        p.server.setResponse(u"/downloads/vantor-update.sig"_s, ok(p.keys.sign(updater)));
+        p.load()->pressControl(u"Command3"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.fx.asker.asked.isEmpty(), 20000);
+        const QString text = p.fx.asker.asked.constFirst().text;
+        QVERIFY2(text.contains(u"Die Verbindung wurde nach 2.000 von 4.000 kB unterbrochen."_s), qPrintable(text));
+        QVERIFY2(!text.contains(u"Status"_s), qPrintable(text));
+        QVERIFY(p.launcher().started.isEmpty());
+        QCOMPARE(p.updater(), "installed updater"_ba);
+    }
+
     void badSignatureStartsNothing()
     {
         Program p;
