@@ -268,7 +268,7 @@ private Q_SLOTS:
             const QString stick = p.paths().eigeneDateienPfad() + u"/Stick"_s;
             const QString copy = stick + u"/Bewerbungs-Daten/"_s + QFileInfo(data).fileName();
             QVERIFY(QDir().mkpath(QFileInfo(copy).path()));
-            QByteArray bytes = AtomicFile::read(QStringLiteral(KD_TEST_DATA_DIR "/applications/muster.kvf"), test::AnyFileBytes)
+            QByteArray bytes = AtomicFile::read(test::dataPath(u"applications/muster.kvf"_s), test::AnyFileBytes)
                                    .value_or(QByteArray());
             QVERIFY(AtomicFile::write(copy, bytes.replace("Mustermann", "Musterfrau")));
             QFile later(copy);
