@@ -1,6 +1,7 @@
 #include "RecordingWindow.h"
 
-#include "frame/windows/PlainFrameWindow.h"
+#include "PlainFrameWindow.h"
+
 #include "session/MainWindow.h"
 
 #include "frame/panels/MenuCommands.h"

@@ -1,9 +1,9 @@
 #include "FakePlatform.h"
 #include "FlowFixture.h"
+#include "PlainFrameWindow.h"
 #include "TestSupport.h"
 
 #include "frame/panels/DocumentChooser.h"
-#include "frame/windows/PlainFrameWindow.h"
 #include "frame/files/LoadedDataNavigator.h"
 #include "frame/files/RecentFiles.h"
 #include "frame/startup/SampleApplication.h"

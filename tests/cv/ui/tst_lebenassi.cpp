@@ -1,3 +1,4 @@
+#include "EventQueue.h"
 #include "ProgramFixture.h"
 #include "../CvWindowFixture.h"
 
@@ -167,7 +168,8 @@ private Q_SLOTS:
             if (opening == 0)
                 QCOMPARE(stepWhenTold, 1);
             p.asker.whileOpen = {};
-            QTest::qWait(200);
+            // A note still on its way comes before the wizard goes.
+            workOffQueue();
             p.windows.unload(u"Leben_Assi"_s);
         }
         QCOMPARE(told(), 1);

@@ -452,7 +452,7 @@ private Q_SLOTS:
             QVERIFY2(button && button->isVisible(), qPrintable(over));
             const QPoint centre = button->mapToGlobal(button->rect().center());
             xTool(u"xdotool"_s, {u"mousemove"_s, QString::number(centre.x()), QString::number(centre.y())});
-            QTest::qWait(150);
+            QTRY_VERIFY2(button->underMouse(), qPrintable(over));
         }
         WindowFit::saveShot(welcome, u"NeuAlt preview "_s + QString::fromLatin1(QTest::currentDataTag()));
         auto *target = welcome->findChild<QAbstractButton *>(entry);

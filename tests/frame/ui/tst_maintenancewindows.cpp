@@ -271,6 +271,48 @@ private Q_SLOTS:
         QCOMPARE(content(p.fx.dataFile(u"Verloren.kvf"_s)), QByteArray("verloren"));
     }
 
+    // "Abbrechen" while the restore runs stops it at the file it is at: nothing more is asked or
+    // copied, and the window says that the restore was stopped.
+    void restoreStopsAtAbbrechen()
+    {
+        Program p;
+        const QString stick = p.documents(u"Stick"_s);
+        const QStringList files{u"Firma A.kvf"_s, u"Firma B.kvf"_s, u"Firma C.kvf"_s};
+        for (const QString &file : files) {
+            put(stick + u"/Bewerbungs-Daten/" + file, "aus der Sicherung", monday);
+            put(p.fx.dataFile(file), "neuer", monday.addDays(2));
+        }
+        FrameDialogs::openRecoveryForm(p.fx.ctx);
+        const QString w = RecoveryForm::name();
+        QVERIFY(p.select(w, u"Tree1"_s, stick));
+        p.press(w, u"StandardVerzeichnisOption"_s);
+        // The run waits at its first file for the question about the newer file; "Abbrechen" is
+        // pressed there, and the question is answered by keeping the newer file.
+        qsizetype questions = 0;
+        p.fx.asker.whileOpen = [&](const Prompt &prompt) {
+            if (prompt.buttons == Prompt::Buttons::YesNoCancel && ++questions == 1)
+                p.press(w, u"AbbrechenButton"_s);
+        };
+        p.fx.asker.responder = [](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.buttons == Prompt::Buttons::YesNoCancel)
+                return Prompt::Answer::Cancel;
+            return std::nullopt;
+        };
+        p.press(w, u"xpButton1"_s);
+        const auto told = [&p] {
+            const QStringList texts = p.messages();
+            return !texts.isEmpty() && texts.last().startsWith(u"Die Wiederherstellung wurde"_s);
+        };
+        QTRY_VERIFY(told() || p.visible(w, u"EndeLabel"_s));
+        QCOMPARE(questions, 1);
+        QVERIFY2(p.messages().last().startsWith(u"Die Wiederherstellung wurde abgebrochen."_s),
+                 qPrintable(p.messages().join(u'\n')));
+        QVERIFY(p.fx.windows.isLoaded(w));
+        for (const QString &file : files)
+            QCOMPARE(content(p.fx.dataFile(file)), QByteArray("neuer"));
+        QCOMPARE(QDir(p.fx.paths().datenOrdner()).entryList(QDir::Files).size(), files.size());
+    }
+
     // Closing a window while its download runs cancels the download: the window goes, nothing
     // is left on disk, and meanwhile the main window does not end the program.
     void closeDuringDownload_data()

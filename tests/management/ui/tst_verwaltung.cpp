@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -369,7 +370,14 @@ private Q_SLOTS:
         QTRY_VERIFY(backup->controlProperty(u"EndeLabel"_s, ControlProperty::Visible).toBool());
         p.windows.unload(u"BackupForm"_s);
 
-        QTest::qWait(1100); // the deletion is newer than the backup by the clock of the files
+        // The backup was taken an hour before the deletion: the table in the data folder is the
+        // newer by the clock of the files.
+        for (QDirIterator it(stick, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            QFile copy(it.next());
+            QVERIFY(copy.open(QIODevice::ReadWrite));
+            QVERIFY(copy.setFileTime(copy.fileTime(QFileDevice::FileModificationTime).addSecs(-3600),
+                                     QFileDevice::FileModificationTime));
+        }
         t.click(1, Spalte::SpalteArbeitgeber);
         p.asker.answers.enqueue(Prompt::Answer::Yes);
         QTest::keyClick(t.grid(), Qt::Key_Delete);

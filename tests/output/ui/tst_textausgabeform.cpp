@@ -171,6 +171,45 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // "Nein" to the save question lets the text go: the path goes on and closes the window
+    // without asking about the same text again.
+    void replacingTheApplicationAsksOnce_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("new application") << false;
+        QTest::newRow("data file opened") << true;
+    }
+    void replacingTheApplicationAsksOnce()
+    {
+        QFETCH(bool, open);
+        OutputProgram p;
+        // Under a name of its own: the sample's own name is never kept as the current file.
+        const QString file = p.paths().datenOrdner() + u"Firma.kvf";
+        QVERIFY(QFile::copy(dataPath(u"frame/muster.kvf"_qs), file));
+        p.open(file);
+        p.chooseCv();
+        QVERIFY(p.output());
+        typeAtEnd(p.output()->editor(), u"x"_qs);
+
+        p.asker.responder = [](const Prompt &) { return Prompt::Answer::No; };
+        if (open)
+            p.open(file);
+        else
+            FileCommands::neueBewerbung(p.ctx);
+        OutputProgram::settle();
+        QVERIFY(!p.output());
+        qsizetype asked = 0;
+        for (const Prompt &prompt : std::as_const(p.asker.asked))
+            asked += prompt.title == u"Der Text ist noch nicht gespeichert" ? 1 : 0;
+        QCOMPARE(asked, 1);
+        if (open) {
+            QCOMPARE(p.dialogs.requests.size(), 2);
+            QCOMPARE(p.state.app.file.AktuelleDatenDatei, file);
+        } else {
+            QCOMPARE(p.state.record.NName, QString());
+        }
+    }
+
     // The English CV chosen in the output selector numbers its sections.
     void englishCvFromTheSelector()
     {

@@ -199,6 +199,26 @@ private Q_SLOTS:
         }
     }
 
+    // The application's first enclosure ticks the enclosures tab; the tick stays with the
+    // application when the window opens again.
+    void firstEnclosureTicksItsTab()
+    {
+        OutputProgram p;
+        Deck *deck = openDeck(p);
+        auto *tabs = deck->findChild<QTabBar *>(u"SSTab1"_qs);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QVERIFY(deck->onEnclosurePage());
+        QVERIFY(tabs->tabIcon(1).isNull());
+        deck->findChild<QRadioButton *>(u"AnlagenOrtOption_2"_qs)->click();
+        QVERIFY(deck->findChild<QCheckBox *>(u"CheckAnschreiben"_qs)->isChecked());
+        QVERIFY(!tabs->tabIcon(1).isNull());
+        QVERIFY(tabs->tabIcon(0).isNull());
+
+        p.windows.unload(Deck::name());
+        deck = openDeck(p);
+        QVERIFY(!deck->findChild<QTabBar *>(u"SSTab1"_qs)->tabIcon(1).isNull());
+    }
+
     // In the guided mode the last page ends the assistant; back from the first page leads to
     // the third page's last step (in pupil mode to the letter's).
     void guidedNavigation()

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -276,6 +278,18 @@ private Q_SLOTS:
             QTRY_VERIFY(p.fx.control(kWindow, u"UpdaterProgressLabel"_s, ControlProperty::Text)
                             .toString()
                             .contains(u" von 100 kB"_s));
+            // The bar stands where the label says: a kB of the 100 kB is a percent.
+            const auto kilobytes = [&p] {
+                static const QRegularExpression done(u": (\\d+) von 100 kB"_s);
+                const QRegularExpressionMatch match =
+                    done.match(p.fx.control(kWindow, u"UpdaterProgressLabel"_s, ControlProperty::Text).toString());
+                return match.hasMatch() ? match.captured(1).toInt() : -1;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(kilobytes() >= 1, 20000);
+            const auto *bar = dynamic_cast<QWidget *>(p.load())->findChild<QProgressBar *>(u"UpdaterProgressBar"_s);
+            QVERIFY(bar);
+            QCOMPARE(bar->maximum(), 100);
+            QCOMPARE(bar->value(), kilobytes());
             WindowFit::saveShot(dynamic_cast<QWidget *>(p.load()), u"VersionUpdateForm updater download"_s);
             p.load()->pressControl(u"Command2"_s);
             QTRY_VERIFY(!p.fx.windows.isLoaded(kWindow));

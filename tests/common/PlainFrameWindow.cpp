@@ -1,9 +1,9 @@
-#include "frame/windows/PlainFrameWindow.h"
+#include "PlainFrameWindow.h"
 
 #include "session/AppContext.h"
 #include "frame/windows/FrameWindowDesigns.h"
 
-namespace kd {
+namespace kd::test {
 
 namespace {
 
@@ -58,4 +58,4 @@ void registerPlainFrameWindows(AppContext &ctx)
         ctx.windows.add(design.name, [&ctx, &design] { return std::make_unique<PlainFrameWindow>(ctx, design); });
 }
 
-} // namespace kd
+} // namespace kd::test

@@ -6,10 +6,13 @@
 #include <memory>
 
 namespace kd {
-
 struct AppContext;
+}
 
-// A frame window without widgets, for the flow tests and tools: the same controls and behaviour.
+namespace kd::test {
+
+// A frame window without widgets, for the flow tests: the designed controls and the window's own
+// logic, so that a flow reaches the frame's dialogs without building their widgets.
 class PlainFrameWindow : public PlainWindow
 {
 public:
@@ -29,4 +32,4 @@ private:
 // Registers the widget-free versions of every frame window.
 void registerPlainFrameWindows(AppContext &ctx);
 
-} // namespace kd
+} // namespace kd::test
