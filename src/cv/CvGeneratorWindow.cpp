@@ -42,13 +42,13 @@ void CvGeneratorWindow::unloadOwn()
     m_state.app.outputLanguage.StaerkenZuerstFlag = 0;
 }
 
-bool CvGeneratorWindow::OK(QString *error)
+GeneratorDone CvGeneratorWindow::OK()
 {
     DocumentOutputWindow &output = m_services.output;
     ApplicationState &app = m_state.app;
     output.setProgress(0);
     if (app.handOver.RechtschreibpruefungAktivFlag == -1 || m_generator.running())
-        return false;
+        return Unexpected<GeneratorError>{GeneratorError::of(GeneratorError::Code::NotNow, DocumentKind::Lebenslauf)};
 
     CvGeneratorState &s = m_genState;
     s.VorschauFlag = 0;
@@ -70,10 +70,10 @@ bool CvGeneratorWindow::OK(QString *error)
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::LebenslaufTMP),
                                  DruckenLeben::finalHeader(lines, shading, s.DokumentSchrift));
-    const bool ok = m_generator.KlassischMit(QStringLiteral("0"), QStringLiteral("0"), error);
+    const GeneratorDone done = m_generator.KlassischMit(QStringLiteral("0"), QStringLiteral("0"));
     // A dry run made no CV: nothing counts as generated yet.
     if (m_translation.dryRun())
-        return ok;
+        return done;
 
     cfg.LebenslaufMitSchattierungFlag = qint16(s.LebenslaufMitSchattierungFlag);
     cfg.LebenslaufMitLinienFlag = qint16(s.LebenslaufMitLinienFlag);
@@ -82,7 +82,7 @@ bool CvGeneratorWindow::OK(QString *error)
     app.handOver.AnschreibenZuletztErstelltFlag = 0;
     app.handOver.DritteSeiteZuletztErstelltFlag = 0;
     app.handOver.DeckblattZuletztErstelltFlag = 0;
-    return ok;
+    return done;
 }
 
 bool CvGeneratorWindow::SpracheImageClick(int index)
@@ -109,7 +109,7 @@ bool CvGeneratorWindow::SpracheImageClick(int index)
         // English and American CVs are European: newest and most important first.
         m_state.record.LebenslaufChronologischFlag = 2;
     }
-    const bool ok = OK();
+    const bool ok = OK().has_value();
     if (app.outputLanguage.AusgabeSprache == u"EN")
         app.outputLanguage.SprachwechselLaeuftFlag = -1;
     return ok;

@@ -41,8 +41,8 @@ public:
     CvGeneratorWindow(ProgramState &state, Services services);
 
     // The final CV (`OK`): "LebenslaufTMP.rtf" in the temporary folder, handed to the output
-    // window. False when nothing was handed over (a spell check runs, a write failed).
-    bool OK(QString *error = nullptr) override;
+    // window. Why not when nothing was handed over (a spell check runs, a write failed).
+    GeneratorDone OK() override;
 
     // `SpracheImage` click: 0 German, 1 English, 2 American English.
     bool SpracheImageClick(int index);

@@ -7,7 +7,7 @@
 #include "cv/CvRun.h"
 #include "platform/BlockTranslation.h"
 #include "platform/FileNames.h"
-#include "richtext/GeneratorRun.h"
+#include "session/GeneratorRun.h"
 #include "richtext/GeneratorHeader.h"
 #include "cv/EducationSections.h"
 #include "cv/LastSections.h"
@@ -65,15 +65,13 @@ void DruckenLeben::beginFinalOutput(const QString &path, const QString &header)
     m_out.write(header);
 }
 
-bool DruckenLeben::KlassischMit(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
+GeneratorDone DruckenLeben::KlassischMit(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
-    const GeneratorRun run = runGenerator(m_running, m_state, [&] { return generate(TXTPoint, TXTSelstartWort, error); });
-    if (run == GeneratorRun::Busy && error)
-        *error = QStringLiteral("Der Lebenslauf wird gerade erstellt.");
-    return run == GeneratorRun::Done;
+    return runGenerator(DocumentKind::Lebenslauf, m_running, m_state,
+                        [&] { return generate(TXTPoint, TXTSelstartWort); });
 }
 
-bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
+GeneratorDone DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
     CvGeneratorState &s = m_state;
     const QString FettschriftCode = s.OhneFettschriftFlag != 0 ? QString() : QStringLiteral("\\b ");
@@ -87,7 +85,7 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
     if (s.LebenslaufMitSchattierungFlag != 1 && s.LebenslaufMitLinienFlag != 1 && s.LebenslaufOhneLinienFlag != 1)
         s.LebenslaufMitSchattierungFlag = 1;
     if (s.ErstellungAussetzenFlag == 1)
-        return true;
+        return {};
     if (m_translation)
         m_translation->beginRun();
 
@@ -110,11 +108,11 @@ bool DruckenLeben::generate(const QString &TXTPoint, const QString &TXTSelstartW
 
     // A dry run only finds out which texts need translating: nothing is written or handed over.
     if (m_translation && m_translation->dryRun())
-        return true;
+        return {};
 
     return GeneratorOutput::finish(
-        {m_out, preview ? m_previewFile : m_finalFile, QStringLiteral("den Lebenslauf"), preview, wizard},
-        error, [&](const QString &path) { KlassischMitFortsetzungSub(record, path); },
+        {m_out, preview ? m_previewFile : m_finalFile, DocumentKind::Lebenslauf, preview, wizard},
+        [&](const QString &path) { KlassischMitFortsetzungSub(record, path); },
         [&](const QString &plain) { return caretPosition(TXTSelstartWort, base, plain); });
 }
 

@@ -3,6 +3,7 @@
 #include "cv/CvGeneratorState.h"
 #include "richtext/RtfOutput.h"
 #include "record/Bewerbungsdaten.h"
+#include "session/GeneratorError.h"
 
 #include <QString>
 
@@ -47,9 +48,9 @@ public:
 
     // TXTPoint: an anchor code ("L1001", ...), empty, or "0" for the final run.
     // TXTSelstartWort: empty (caret behind the anchor), "0" (caret at the top) or a word of the
-    // text (caret behind it). Returns false, with the reason in error, when the output file
-    // could not be written; a preview is then not shown.
-    bool KlassischMit(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error = nullptr);
+    // text (caret behind it). Why not when a run was under way or the output file could not be
+    // written; a preview is then not shown.
+    GeneratorDone KlassischMit(const QString &TXTPoint, const QString &TXTSelstartWort);
 
     // 1-based position of the first exact occurrence of the word in the preview's plain text,
     // or the text's length + 1; "Wehrdienst:" falls back to "Ersatzdienst:". 0 while the
@@ -76,7 +77,7 @@ public:
     bool running() const { return m_running; }
 
 private:
-    bool generate(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error);
+    GeneratorDone generate(const QString &TXTPoint, const QString &TXTSelstartWort);
     void writePass(CvRun &run);
     bool KlassischMitStellenSub(CvRun &run);
     bool KlassischMitWeiterbildungWehrdienstHobbysSub(CvRun &run);

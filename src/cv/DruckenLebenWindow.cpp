@@ -33,13 +33,13 @@ void DruckenLebenWindow::closing()
     MainWindow(m_ctx.windows).setVisible(QStringLiteral("PictureWarten"), false);
 }
 
-bool DruckenLebenWindow::OK(QString *error)
+GeneratorDone DruckenLebenWindow::OK()
 {
     // The English CV numbers its sections when the CV was chosen in the main window's output
     // selector.
     m_window.generatorState().AusgabeLebenslaufButton =
         MainWindow(m_ctx.windows).get(QStringLiteral("AusgabeLebenslaufButton"), ControlProperty::Value).toBool();
-    return m_window.OK(error);
+    return m_window.OK();
 }
 
 void DruckenLebenWindow::pressed(const QString &control)

@@ -23,7 +23,7 @@ public:
 
     void closing() override;
 
-    bool OK(QString *error) override;
+    GeneratorDone OK() override;
 
     CvGeneratorWindow &generatorWindow() { return m_window; }
 

@@ -16,7 +16,7 @@
 #include "platform/BlockTranslation.h"
 #include "platform/FileNames.h"
 #include "record/TextRoutines.h"
-#include "richtext/GeneratorRun.h"
+#include "session/GeneratorRun.h"
 #include "richtext/GeneratorHeader.h"
 #include "richtext/TextMeasurer.h"
 #include "session/DocumentOutput.h"
@@ -95,15 +95,13 @@ void DruckenSchreiben::mapHeadingWord(QString &TXTPoint, QString &TXTSelstartWor
         TXTSelstartWort.clear();
 }
 
-bool DruckenSchreiben::klassisch1(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
+GeneratorDone DruckenSchreiben::klassisch1(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
-    const GeneratorRun run = runGenerator(m_running, m_state, [&] { return generate(TXTPoint, TXTSelstartWort, error); });
-    if (run == GeneratorRun::Busy && error)
-        *error = QStringLiteral("Das Anschreiben wird gerade erstellt.");
-    return run == GeneratorRun::Done;
+    return runGenerator(DocumentKind::Anschreiben, m_running, m_state,
+                        [&] { return generate(TXTPoint, TXTSelstartWort); });
 }
 
-bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSelstartWortIn, QString *error)
+GeneratorDone DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSelstartWortIn)
 {
     LetterGeneratorState &s = m_state;
     if (s.AnschreibenMitSchattierungFlag != 1 && s.AnschreibenMitLinienFlag != 1 && s.AnschreibenOhneLinienFlag != 1)
@@ -112,7 +110,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
     QString TXTSelstartWort = TXTSelstartWortIn;
     mapHeadingWord(TXTPoint, TXTSelstartWort);
     if (s.ErstellungAussetzenFlag == 1)
-        return true;
+        return {};
     if (m_translation)
         m_translation->beginRun();
 
@@ -140,7 +138,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
 
     // A dry run only finds out which texts need translating: nothing is written or handed over.
     if (m_translation && m_translation->dryRun())
-        return true;
+        return {};
 
     // The final letter gets the signature picture where the run put its mark; a picture that
     // cannot be read leaves no mark behind.
@@ -148,8 +146,7 @@ bool DruckenSchreiben::generate(const QString &TXTPointIn, const QString &TXTSel
         m_out.replace(ClosingParagraph::UnterschriftPlatzhalter(), SignaturePicture::rtfGroup(m_record.UnterschriftPfadUndName));
 
     return GeneratorOutput::finish(
-        {m_out, preview ? m_previewFile : m_finalFile, QStringLiteral("das Anschreiben"), preview, wizard},
-        error,
+        {m_out, preview ? m_previewFile : m_finalFile, DocumentKind::Anschreiben, preview, wizard},
         [&](const QString &path) {
             if (!preview && m_outputWindow)
                 m_outputWindow->loadDocument(path, proposedName(m_record.Firmenname), m_proposedFolder);

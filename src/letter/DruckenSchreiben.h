@@ -3,6 +3,7 @@
 #include "letter/LetterGeneratorState.h"
 #include "record/Bewerbungsdaten.h"
 #include "richtext/RtfOutput.h"
+#include "session/GeneratorError.h"
 
 #include <QString>
 
@@ -43,9 +44,9 @@ public:
 
     // TXTPoint: an anchor code ("S1010", ...) or empty. TXTSelstartWort: empty (caret behind the
     // anchor), "0" (caret at the top), a heading word ("Werdegang:", ...) or a word of the text
-    // (caret behind it). Returns false, with the reason in error, when the output file could not
-    // be written; a preview is then not shown.
-    bool klassisch1(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error = nullptr);
+    // (caret behind it). Why not when a run was under way or the output file could not be
+    // written; a preview is then not shown.
+    GeneratorDone klassisch1(const QString &TXTPoint, const QString &TXTSelstartWort);
 
     // The heading words of the main window's steps become anchor codes or caret words; after it
     // exactly one holds: a code and no word, the word "0", or neither.
@@ -73,7 +74,7 @@ public:
     bool running() const { return m_running; }
 
 private:
-    bool generate(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error);
+    GeneratorDone generate(const QString &TXTPoint, const QString &TXTSelstartWort);
     // The record as the letter reads it: its jobs in letter order, the answers the wizard shows.
     static Bewerbungsdaten letterView(const Bewerbungsdaten &record, const LetterGeneratorState &state);
     static void writePass(LetterRun &run);

@@ -53,20 +53,20 @@ void LetterGeneratorWindow::keepValues()
     }
 }
 
-bool LetterGeneratorWindow::preview(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error)
+GeneratorDone LetterGeneratorWindow::preview(const QString &TXTPoint, const QString &TXTSelstartWort)
 {
     takeState(1);
     QDir().mkpath(m_services.paths.tempOrdner());
-    const bool ok = m_generator.klassisch1(TXTPoint, TXTSelstartWort, error);
+    const GeneratorDone done = m_generator.klassisch1(TXTPoint, TXTSelstartWort);
     keepValues();
-    return ok;
+    return done;
 }
 
-bool LetterGeneratorWindow::OK(QString *error)
+GeneratorDone LetterGeneratorWindow::OK()
 {
     ApplicationState &app = m_state.app;
     if (app.handOver.RechtschreibpruefungAktivFlag == -1 || m_generator.running())
-        return false;
+        return Unexpected<GeneratorError>{GeneratorError::of(GeneratorError::Code::NotNow, DocumentKind::Anschreiben)};
     takeState(0);
     m_state.hintLine.InfoZeileLeerenSub();
 
@@ -85,17 +85,17 @@ bool LetterGeneratorWindow::OK(QString *error)
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::AnschreibenTMP),
                                  GeneratorHeader::finalText(lines + shading + u"\\red0\\green0\\blue0;", s.DokumentSchrift));
-    const bool ok = m_generator.klassisch1(QString(), QString(), error);
+    const GeneratorDone done = m_generator.klassisch1(QString(), QString());
     // A dry run made no letter: it asks nothing and nothing counts as generated yet.
     if (m_translation.dryRun())
-        return ok;
+        return done;
     keepValues();
 
     app.handOver.LebenslaufZuletztErstelltFlag = 0;
     app.handOver.AnschreibenZuletztErstelltFlag = 1;
     app.handOver.DeckblattZuletztErstelltFlag = 0;
     app.handOver.DritteSeiteZuletztErstelltFlag = 0;
-    return ok;
+    return done;
 }
 
 } // namespace kd

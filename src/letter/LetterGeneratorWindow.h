@@ -40,10 +40,10 @@ public:
 
     // `klassisch1` for the wizard's and the main window's previews (`VorschauFlag` 1): anchor
     // code or heading word as the callers pass them.
-    bool preview(const QString &TXTPoint, const QString &TXTSelstartWort, QString *error = nullptr);
+    GeneratorDone preview(const QString &TXTPoint, const QString &TXTSelstartWort);
     // The final letter (`OK`): "AnschreibenTMP.rtf" in the temporary folder, handed to the output
-    // window. False when nothing was handed over (a spell check runs, a write failed).
-    bool OK(QString *error = nullptr) override;
+    // window. Why not when nothing was handed over (a spell check runs, a write failed).
+    GeneratorDone OK() override;
 
     // The letter wizard's preview pane while the wizard is loaded, else null.
     void setPreviewTarget(PreviewTarget *target) { m_generator.setPreviewTarget(target); }

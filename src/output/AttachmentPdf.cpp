@@ -1,7 +1,6 @@
 #include "output/AttachmentPdf.h"
 
 #include "record/AtomicFile.h"
-#include "record/FileErrorText.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 
@@ -21,33 +20,34 @@ QString suffix(const QString &path)
     return QFileInfo(path).suffix().toLower();
 }
 
-// Whether the PDF was written; where not, *error says why in the program's words.
-bool worded(const RichTextDone &done, QString *error)
+using Done = Expected<void, AttachmentPdf::Error>;
+
+Done failed(AttachmentPdf::Error::Code code, const RichTextError &richText = {})
 {
-    if (!done && error)
-        *error = richTextErrorText(done.error());
-    return done.has_value();
+    return Unexpected<AttachmentPdf::Error>{{code, richText}};
 }
 
-bool pictureToPdf(const QString &sourcePath, const QString &pdfPath, QString *error)
+// The PDF written, or why not.
+Done made(const RichTextDone &done)
+{
+    if (!done)
+        return failed(AttachmentPdf::Error::Code::NotMade, done.error());
+    return {};
+}
+
+Done pictureToPdf(const QString &sourcePath, const QString &pdfPath)
 {
     // Pictures of more than 50 MB are no scans of a certificate; reading them would only stall.
     const FileBytes bytes = AtomicFile::read(sourcePath, 50 * 1024 * 1024);
-    if (!bytes) {
-        if (error)
-            *error = fileErrorText(bytes.error());
-        return false;
-    }
+    if (!bytes)
+        return failed(AttachmentPdf::Error::Code::NotMade, RichTextError::unreadable(bytes.error()));
     QByteArray data = *bytes;
     QByteArray kind = "jpeg";
     if (suffix(sourcePath) != u"jpg" && suffix(sourcePath) != u"jpeg") {
         // PNG stays PNG; a BMP is stored as PNG, the picture kinds a document carries.
         QImage image = QImage::fromData(data);
-        if (image.isNull()) {
-            if (error)
-                *error = QStringLiteral("Die Datei ist kein lesbares Bild.");
-            return false;
-        }
+        if (image.isNull())
+            return failed(AttachmentPdf::Error::Code::NotPicture);
         data.clear();
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
@@ -58,11 +58,8 @@ bool pictureToPdf(const QString &sourcePath, const QString &pdfPath, QString *er
     RichDocument document;
     QImage decoded;
     const QString name = document.addPicture(document.body(), data, kind, &decoded).value_or(QString());
-    if (name.isEmpty() || decoded.isNull()) {
-        if (error)
-            *error = QStringLiteral("Die Datei ist kein lesbares Bild.");
-        return false;
-    }
+    if (name.isEmpty() || decoded.isNull())
+        return failed(AttachmentPdf::Error::Code::NotPicture);
     // Fitted into the margins with its proportions, never enlarged; a little room is left so
     // that the line around the picture stays on the one page.
     const PageSetup &page = document.pageSetup();
@@ -75,7 +72,7 @@ bool pictureToPdf(const QString &sourcePath, const QString &pdfPath, QString *er
     format.setWidth(decoded.width() * factor);
     format.setHeight(decoded.height() * factor);
     QTextCursor(document.body()).insertImage(format);
-    return worded(RtfPdfConverter::writePdf(document, pdfPath), error);
+    return made(RtfPdfConverter::writePdf(document, pdfPath));
 }
 
 } // namespace
@@ -87,21 +84,30 @@ bool AttachmentPdf::canConvert(const QString &path)
     return kinds.contains(suffix(path));
 }
 
-bool AttachmentPdf::convert(const QString &sourcePath, const QString &pdfPath, QString *error)
+Done AttachmentPdf::convert(const QString &sourcePath, const QString &pdfPath)
 {
-    if (!canConvert(sourcePath)) {
-        if (error)
-            *error = QStringLiteral("Umwandeln lassen sich RTF-Texte und Bilder (JPG, PNG, BMP).");
-        return false;
-    }
-    if (QFileInfo(sourcePath).absoluteFilePath() == QFileInfo(pdfPath).absoluteFilePath()) {
-        if (error)
-            *error = QStringLiteral("Die PDF-Datei darf die Ausgangsdatei nicht ersetzen.");
-        return false;
-    }
+    if (!canConvert(sourcePath))
+        return failed(Error::Code::NotConvertible);
+    if (QFileInfo(sourcePath).absoluteFilePath() == QFileInfo(pdfPath).absoluteFilePath())
+        return failed(Error::Code::SameFile);
     if (suffix(sourcePath) == u"rtf")
-        return worded(RtfPdfConverter::convertFile(sourcePath, pdfPath), error);
-    return pictureToPdf(sourcePath, pdfPath, error);
+        return made(RtfPdfConverter::convertFile(sourcePath, pdfPath));
+    return pictureToPdf(sourcePath, pdfPath);
+}
+
+QString AttachmentPdf::errorText(const Error &error)
+{
+    switch (error.code) {
+    case Error::Code::NotConvertible:
+        return QStringLiteral("Umwandeln lassen sich RTF-Texte und Bilder (JPG, PNG, BMP).");
+    case Error::Code::SameFile:
+        return QStringLiteral("Die PDF-Datei darf die Ausgangsdatei nicht ersetzen.");
+    case Error::Code::NotPicture:
+        return QStringLiteral("Die Datei ist kein lesbares Bild.");
+    case Error::Code::NotMade:
+        return richTextErrorText(error.richText);
+    }
+    return QString();
 }
 
 } // namespace kd

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "record/Expected.h"
+#include "richtext/RichTextError.h"
+
 #include <QString>
 
 namespace kd {
@@ -9,10 +12,26 @@ namespace kd {
 // onto one A4 page.
 namespace AttachmentPdf {
 
+// Why no PDF was made, as a code and what it names; the window words it (errorText).
+struct Error
+{
+    enum class Code {
+        NotConvertible, // none of the kinds convert() takes
+        SameFile,       // the PDF would replace its source
+        NotPicture,     // the picture does not decode
+        NotMade,        // the source could not be read or the PDF not written: `richText` says why
+    };
+
+    Code code = Code::NotMade;
+    RichTextError richText;
+};
+
 // True for the kinds convert() takes: .rtf, .jpg, .jpeg, .png, .bmp.
 bool canConvert(const QString &path);
-// Writes `pdfPath` atomically; false with the reason, and the target untouched, on failure.
-bool convert(const QString &sourcePath, const QString &pdfPath, QString *error = nullptr);
+// Writes `pdfPath` atomically; why not, and the target untouched, on failure.
+Expected<void, Error> convert(const QString &sourcePath, const QString &pdfPath);
+// The reason as the PDF window gives it: "Die Datei ist kein lesbares Bild.", the file's, …
+QString errorText(const Error &error);
 
 } // namespace AttachmentPdf
 

@@ -2,7 +2,6 @@
 
 #include "platform/Paths.h"
 #include "record/AtomicFile.h"
-#include "record/FileErrorText.h"
 #include "record/BenutzerCfg.h"
 #include "record/Cp1252Codec.h"
 #include "richtext/PictureDecoder.h"
@@ -59,42 +58,33 @@ void removePhotoMarks(RichDocument &document)
     }
 }
 
-bool removePhotoPlaceholder(const QString &path, QString *error)
+RichTextDone removePhotoPlaceholder(const QString &path)
 {
     const FileBytes bytes = AtomicFile::read(path, RichDocument::MaxFileBytes);
-    if (!bytes) {
-        if (error)
-            *error = fileErrorText(bytes.error());
-        return false;
-    }
-    const FileWritten written = AtomicFile::write(path, withoutPhotoPlaceholder(*bytes));
-    if (!written && error)
-        *error = fileErrorText(written.error());
-    return written.has_value();
+    if (!bytes)
+        return Unexpected<RichTextError>{RichTextError::unreadable(bytes.error())};
+    if (const FileWritten written = AtomicFile::write(path, withoutPhotoPlaceholder(*bytes)); !written)
+        return Unexpected<RichTextError>{RichTextError::notWritten(written.error())};
+    return {};
 }
 
-std::optional<QSize> pictureSize(const QString &path, QString *error)
+Expected<QSize, RichTextError> pictureSize(const QString &path)
 {
     // Read within the limit the editor keeps for pictures, then decoded, small, before it counts
     // as a picture: a bare header that claims a size, or a picture the decoder gives up on, is
     // no photo a document could show. A named pipe is refused before it is opened, which would
     // wait for a writer.
-    if (error)
-        error->clear();
     const Expected<void, ReadError> regular = AtomicFile::isRegularFile(path);
     const FileBytes bytes = regular ? AtomicFile::read(path, PictureDecoder::MaxFileBytes)
                                     : FileBytes(Unexpected<ReadError>{regular.error()});
-    if (!bytes) {
-        if (error)
-            *error = fileErrorText(bytes.error());
-        return std::nullopt;
-    }
+    if (!bytes)
+        return Unexpected<RichTextError>{RichTextError::unreadable(bytes.error())};
     QBuffer buffer;
     buffer.setData(*bytes);
     buffer.open(QIODevice::ReadOnly);
     const PictureDecoder::Result decoded = PictureDecoder::decode(&buffer, 256);
     if (decoded.image.isNull())
-        return std::nullopt;
+        return Unexpected<RichTextError>{RichTextError::notPicture(path)};
     return decoded.fullSize;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "richtext/RichTextError.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
-
-#include <optional>
 
 namespace kd {
 
@@ -35,14 +35,13 @@ QByteArray withoutPhotoPlaceholder(const QByteArray &rtf);
 // text out of a file or a PDF, or show hidden text.
 void removePhotoMarks(RichDocument &document);
 
-// Removes every placeholder "[ Bild ]" from the RTF file. False, with the reason, when the file
-// could not be read or written; the file is then unchanged.
-bool removePhotoPlaceholder(const QString &path, QString *error = nullptr);
+// Removes every placeholder "[ Bild ]" from the RTF file. Why not (Unreadable, NotWritten) when
+// the file could not be read or written; the file is then unchanged.
+RichTextDone removePhotoPlaceholder(const QString &path);
 
-// The size in pixels of a picture file; nothing when it cannot be read (too large, no access)
-// or does not decode (a bare header, a damaged file). *error then holds the reason of a file
-// that could not be read, and stays empty for one that is no picture.
-std::optional<QSize> pictureSize(const QString &path, QString *error = nullptr);
+// The size in pixels of a picture file; why not when it cannot be read (Unreadable: too large,
+// no access) or does not decode (NotPicture: a bare header, a damaged file).
+Expected<QSize, RichTextError> pictureSize(const QString &path);
 // The size in twips of a picture shown `widthPixels` wide (96 dpi), keeping its proportions.
 QSize shownSize(const QSize &pixels, int widthPixels);
 

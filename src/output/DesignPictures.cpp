@@ -1,7 +1,6 @@
 #include "output/DesignPictures.h"
 
 #include "record/AtomicFile.h"
-#include "record/FileErrorText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -230,30 +229,21 @@ QImage draw(int DesignNummer, int width)
     return image;
 }
 
-QString ensureFile(const QString &folder, int DesignNummer, QString *error)
+Expected<QString, FileError> ensureFile(const QString &folder, int DesignNummer)
 {
-    if (!isValid(DesignNummer)) {
-        if (error)
-            *error = QStringLiteral("Kein Bild der Galerie: %1").arg(DesignNummer);
-        return {};
-    }
+    if (!isValid(DesignNummer))
+        return Unexpected<FileError>{{FileError::Code::NotInGallery, {}}};
     const QString path = folder + fileName(DesignNummer);
     if (QFileInfo::exists(path))
         return path;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!draw(DesignNummer).save(&buffer, "JPEG", 88)) {
-        if (error)
-            *error = QStringLiteral("Das Bild konnte nicht erstellt werden.");
-        return {};
-    }
+    if (!draw(DesignNummer).save(&buffer, "JPEG", 88))
+        return Unexpected<FileError>{{FileError::Code::NotDrawn, {}}};
     QDir().mkpath(folder);
-    if (const FileWritten written = AtomicFile::write(path, bytes); !written) {
-        if (error)
-            *error = fileErrorText(written.error());
-        return {};
-    }
+    if (const FileWritten written = AtomicFile::write(path, bytes); !written)
+        return Unexpected<FileError>{{FileError::Code::NotWritten, written.error()}};
     return path;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "record/Expected.h"
+#include "record/ReadError.h"
+
 #include <QImage>
 #include <QString>
 
@@ -24,9 +27,22 @@ QString fileName(int DesignNummer);
 // The picture of a number at the given width (height in the proportion of an A4 sheet).
 QImage draw(int DesignNummer, int width = 420);
 
-// The file of the picture in `folder` (ending in "/"), written when it is missing. Empty, with
-// the reason, when the number is none of the gallery's or the file cannot be written.
-QString ensureFile(const QString &folder, int DesignNummer, QString *error = nullptr);
+// Why a picture's file is not there.
+struct FileError
+{
+    enum class Code {
+        NotInGallery, // the number is none of the gallery's
+        NotDrawn,     // the picture could not be encoded
+        NotWritten,   // the file could not be written: `write` says why
+    };
+
+    Code code = Code::NotWritten;
+    WriteError write;
+};
+
+// The file of the picture in `folder` (ending in "/"), written when it is missing; why not
+// when the number is none of the gallery's or the file cannot be written.
+Expected<QString, FileError> ensureFile(const QString &folder, int DesignNummer);
 
 } // namespace DesignPictures
 

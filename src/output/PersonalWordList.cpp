@@ -25,16 +25,13 @@ bool PersonalWordList::contains(const QString &word) const
     return bytes && bytes->contains(entry(word));
 }
 
-bool PersonalWordList::add(const QString &word, QString *error) const
+Expected<void, PersonalWordList::AddError> PersonalWordList::add(const QString &word) const
 {
     QByteArray bytes;
     if (QFileInfo::exists(m_path)) {
         FileBytes old = AtomicFile::read(m_path, MaxFileBytes);
-        if (!old) {
-            if (error)
-                *error = fileErrorText(old.error());
-            return false;
-        }
+        if (!old)
+            return Unexpected<AddError>{{AddError::Code::Unreadable, old.error(), {}}};
         bytes = std::move(*old);
         // An entry always starts a line of its own.
         if (!bytes.isEmpty() && !bytes.endsWith('\n'))
@@ -42,16 +39,25 @@ bool PersonalWordList::add(const QString &word, QString *error) const
     }
     bytes += entry(word) + "\r\n";
     // A list the reader would refuse is not written: the words so far stay readable.
-    if (bytes.size() > MaxFileBytes) {
-        if (error)
-            *error = QStringLiteral("Ihr Wörterbuch ist voll (mehr als %1 MB); das Wort wird nicht aufgenommen.")
-                         .arg(MaxFileBytes / (1024 * 1024));
-        return false;
+    if (bytes.size() > MaxFileBytes)
+        return Unexpected<AddError>{{AddError::Code::Full, {}, {}}};
+    if (const FileWritten written = AtomicFile::write(m_path, bytes); !written)
+        return Unexpected<AddError>{{AddError::Code::NotWritten, {}, written.error()}};
+    return {};
+}
+
+QString PersonalWordList::addErrorText(const AddError &error)
+{
+    switch (error.code) {
+    case AddError::Code::Unreadable:
+        return fileErrorText(error.read);
+    case AddError::Code::Full:
+        return QStringLiteral("Ihr Wörterbuch ist voll (mehr als %1 MB); das Wort wird nicht aufgenommen.")
+            .arg(MaxFileBytes / (1024 * 1024));
+    case AddError::Code::NotWritten:
+        return fileErrorText(error.write);
     }
-    const FileWritten written = AtomicFile::write(m_path, bytes);
-    if (!written && error)
-        *error = fileErrorText(written.error());
-    return written.has_value();
+    return QString();
 }
 
 } // namespace kd

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "record/Expected.h"
+#include "record/ReadError.h"
+
 #include <QString>
 
 namespace kd {
@@ -12,13 +15,30 @@ public:
     // Some hundred thousand words; a larger file is no word list of the user's.
     static constexpr qint64 MaxFileBytes = 4 * 1024 * 1024;
 
+    // Why a word was not added.
+    struct AddError
+    {
+        enum class Code {
+            Unreadable, // the list there cannot be read: `read` says why
+            Full,       // the list would grow beyond MaxFileBytes
+            NotWritten, // the list cannot be written: `write` says why
+        };
+
+        Code code = Code::NotWritten;
+        ReadError read;
+        WriteError write;
+    };
+
     explicit PersonalWordList(QString path) : m_path(std::move(path)) {}
 
     const QString &path() const { return m_path; }
     // Read afresh at every call: the settings window may delete the file at any time.
     bool contains(const QString &word) const;
-    // Appends the entry; a missing file is created. False with the reason when it cannot be written.
-    bool add(const QString &word, QString *error = nullptr) const;
+    // Appends the entry; a missing file is created. Why not when it cannot be written.
+    Expected<void, AddError> add(const QString &word) const;
+    // The reason as the spell check's message gives it: "Ihr Wörterbuch ist voll (mehr als 4 MB);
+    // das Wort wird nicht aufgenommen.", the file's, …
+    static QString addErrorText(const AddError &error);
 
 private:
     QString m_path;

@@ -50,18 +50,19 @@ QString networkErrorText(QNetworkReply::NetworkError error)
     }
 }
 
-bool isSuccess(QNetworkReply *reply, QString *error)
+bool isSuccess(QNetworkReply *reply)
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError) {
-        *error = status > 0 ? QStringLiteral("der Server antwortet mit dem Status %1").arg(status) : networkErrorText(reply->error());
-        return false;
-    }
-    if (status < 200 || status > 299) {
-        *error = QStringLiteral("der Server antwortet mit dem Status %1").arg(status);
-        return false;
-    }
-    return true;
+    return reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
+}
+
+// Why a reply did not succeed: the server's status where it answered, else the network's reason.
+QString failureText(QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError && status <= 0)
+        return networkErrorText(reply->error());
+    return QStringLiteral("der Server antwortet mit dem Status %1").arg(status);
 }
 
 // The reason a refused signature gives, as the download's callers embed it.
@@ -224,8 +225,7 @@ void VerifiedDownload::onSignatureFinished()
 {
     QNetworkReply *reply = m_reply;
     reply->deleteLater();
-    QString error;
-    if (!isSuccess(reply, &error)) {
+    if (!isSuccess(reply)) {
         finish(false, replyFailure(reply, true));
         return;
     }
@@ -275,8 +275,7 @@ void VerifiedDownload::onFileFinished()
         finish(false, *cut);
         return;
     }
-    QString error;
-    if (!isSuccess(reply, &error)) {
+    if (!isSuccess(reply)) {
         finish(false, replyFailure(reply, false));
         return;
     }
@@ -300,8 +299,7 @@ void VerifiedDownload::onFileFinished()
 
 QString VerifiedDownload::replyFailure(QNetworkReply *reply, bool signature)
 {
-    QString error;
-    (void)isSuccess(reply, &error);
+    QString error = failureText(reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
         m_refusal = Refusal::Untrusted;

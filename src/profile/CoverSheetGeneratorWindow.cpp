@@ -18,43 +18,44 @@ CoverSheetGeneratorWindow::CoverSheetGeneratorWindow(ProgramState &state, Servic
 {
 }
 
-QString CoverSheetGeneratorWindow::klassischPreview(QString *error)
+Expected<QString, GeneratorError> CoverSheetGeneratorWindow::klassischPreview()
 {
     if (m_running)
-        return {};
+        return Unexpected<GeneratorError>{GeneratorError::of(GeneratorError::Code::NotNow, DocumentKind::Deckblatt)};
     const QScopedValueRollback running(m_running, true);
     const CoverSheetSettings settings = CoverSheetSettings::fromState(m_state);
     m_services.measurer.setFamily(settings.DokumentSchrift);
     const Paths &paths = m_services.paths;
     QDir().mkpath(paths.tempOrdner());
     const QString path = paths.tempDocument(Paths::TempDocument::DeckblattTMP);
-    return m_generator.preview(path, settings, error) ? path : QString();
+    if (const GeneratorDone done = m_generator.preview(path, settings); !done)
+        return Unexpected<GeneratorError>{done.error()};
+    return path;
 }
 
-bool CoverSheetGeneratorWindow::OK(QString *error)
+GeneratorDone CoverSheetGeneratorWindow::OK()
 {
     ProgramState &s = m_state;
     ApplicationState &app = s.app;
     if (app.handOver.RechtschreibpruefungAktivFlag == -1 || m_running)
-        return false;
+        return Unexpected<GeneratorError>{GeneratorError::of(GeneratorError::Code::NotNow, DocumentKind::Deckblatt)};
     const CoverSheetSettings settings = CoverSheetSettings::fromState(s);
     const Paths &paths = m_services.paths;
     DruckenDeck::FinalFiles files;
     files.design1 = paths.tempDocument(Paths::TempDocument::DeckblattTMP1);
     files.design2 = paths.tempDocument(Paths::TempDocument::DeckblattTMP2);
     files.design3 = paths.tempDocument(Paths::TempDocument::DeckblattTMP3);
-    QString lines;
-    QString shading;
-    {
+    const Expected<DruckenDeck::Colours, GeneratorError> colours = [&] {
         const QScopedValueRollback running(m_running, true);
         m_services.measurer.setFamily(settings.DokumentSchrift);
         QDir().mkpath(paths.tempOrdner());
-        if (!m_generator.finalRun(files, settings, &lines, &shading, error))
-            return false;
-    }
+        return m_generator.finalRun(files, settings);
+    }();
+    if (!colours)
+        return Unexpected<GeneratorError>{colours.error()};
 
-    app.handOver.FarbeintragTrennlinienAktuell = lines;
-    app.handOver.FarbeintragSchattierungAktuell = shading;
+    app.handOver.FarbeintragTrennlinienAktuell = colours->lines;
+    app.handOver.FarbeintragSchattierungAktuell = colours->shading;
     BenutzerCfg &cfg = s.benutzerCfg;
     if (cfg.DeckblattMitSchattierungFlag != 1 && cfg.DeckblattMitLinienFlag != 1 && cfg.DeckblattOhneLinienFlag != 1)
         cfg.DeckblattMitSchattierungFlag = 1;
@@ -73,7 +74,7 @@ bool CoverSheetGeneratorWindow::OK(QString *error)
         m_services.output.setSaveName(name, folder);
     else
         m_services.output.loadDocument(shown, name, folder);
-    return true;
+    return {};
 }
 
 } // namespace kd

@@ -19,12 +19,12 @@ public:
     CoverSheetGeneratorWindow(ProgramState &state, Services services);
 
     // The final run: the three designs in the temporary folder, the chosen one handed to the
-    // output window with the proposed name and the data folder. False, with the reason, when
-    // nothing was handed over (a spell check runs, a run is under way, a write failed).
-    bool OK(QString *error = nullptr) override;
+    // output window with the proposed name and the data folder. Why not when nothing was
+    // handed over (a spell check runs, a run is under way, a write failed).
+    GeneratorDone OK() override;
     // `klassisch` as the preview: design 1 into "DeckblattTMP.rtf". Returns that file's path, or
-    // an empty text with the reason when it could not be written or a run is under way.
-    QString klassischPreview(QString *error = nullptr);
+    // why not when it could not be written or a run is under way.
+    Expected<QString, GeneratorError> klassischPreview();
 
     DruckenDeck &generator() { return m_generator; }
 

@@ -5,18 +5,20 @@
 #include "richtext/LineWriter.h"
 #include "richtext/RtfSegment.h"
 #include "richtext/TextMeasurer.h"
-#include "session/GeneratorOutput.h"
+#include "session/DocumentOutput.h"
+
+#include <functional>
 
 namespace kd {
 
 namespace {
 
-// Whether the sheet's file was written; where not, *error says why.
-bool written(const FileWritten &file, QString *error)
+// The sheet's file written, or why not.
+GeneratorDone written(const FileWritten &file)
 {
-    if (!file && error)
-        *error = GeneratorOutput::writeFailureText(file.error(), QStringLiteral("das Deckblatt"));
-    return file.has_value();
+    if (!file)
+        return Unexpected<GeneratorError>{GeneratorError::notWritten(DocumentKind::Deckblatt, file.error())};
+    return {};
 }
 
 const QString kTitle = QStringLiteral("B E W E R B U N G");
@@ -210,39 +212,34 @@ QString DruckenDeck::proposedName(const Bewerbungsdaten &r)
     return QStringLiteral("Deckblatt_Firma");
 }
 
-bool DruckenDeck::preview(const QString &path, const CoverSheetSettings &settings, QString *error)
+GeneratorDone DruckenDeck::preview(const QString &path, const CoverSheetSettings &settings)
 {
     RtfOutput out;
     klassisch(out, settings, true);
-    return written(out.writeTo(path, RtfOutput::Kind::Preview), error);
+    return written(out.writeTo(path, RtfOutput::Kind::Preview));
 }
 
-bool DruckenDeck::finalRun(const FinalFiles &files, const CoverSheetSettings &settings, QString *lines,
-                           QString *shading, QString *error)
+Expected<DruckenDeck::Colours, GeneratorError> DruckenDeck::finalRun(const FinalFiles &files,
+                                                                     const CoverSheetSettings &settings)
 {
-    const auto [linesEntry, shadingEntry] =
+    const auto [lines, shading] =
         GeneratorHeader::colourEntries(settings.DeckblattMitSchattierungFlag, settings.DeckblattMitLinienFlag,
                                        settings.FarbSchema, settings.schemeEntries);
-    if (lines)
-        *lines = linesEntry;
-    if (shading)
-        *shading = shadingEntry;
-    const QString header = finalHeader(linesEntry, shadingEntry, settings.DokumentSchrift);
+    const QString header = finalHeader(lines, shading, settings.DokumentSchrift);
 
-    RtfOutput out;
-    out.write(header);
-    Design3Sub(out, settings);
-    if (!written(out.writeTo(files.design3), error))
-        return false;
-    out.clear();
-    out.write(header);
-    Design2Sub(out, settings);
-    if (!written(out.writeTo(files.design2), error))
-        return false;
-    out.clear();
-    out.write(header);
-    klassisch(out, settings, false);
-    return written(out.writeTo(files.design1), error);
+    const std::pair<const QString &, std::function<void(RtfOutput &)>> designs[] = {
+        {files.design3, [&](RtfOutput &out) { Design3Sub(out, settings); }},
+        {files.design2, [&](RtfOutput &out) { Design2Sub(out, settings); }},
+        {files.design1, [&](RtfOutput &out) { klassisch(out, settings, false); }},
+    };
+    for (const auto &[path, build] : designs) {
+        RtfOutput out;
+        out.write(header);
+        build(out);
+        if (const GeneratorDone done = written(out.writeTo(path)); !done)
+            return Unexpected<GeneratorError>{done.error()};
+    }
+    return Colours{lines, shading};
 }
 
 void DruckenDeck::klassisch(RtfOutput &out, const CoverSheetSettings &settings, bool preview) const

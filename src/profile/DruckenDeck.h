@@ -3,6 +3,7 @@
 #include "profile/CoverSheetSettings.h"
 #include "record/Bewerbungsdaten.h"
 #include "richtext/RtfOutput.h"
+#include "session/GeneratorError.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ public:
     DruckenDeck(const Bewerbungsdaten &record, const TextMeasurer &measurer);
 
     // The preview: design 1 with the preview header (light blue, no rules), written to `path`.
-    bool preview(const QString &path, const CoverSheetSettings &settings, QString *error = nullptr);
+    GeneratorDone preview(const QString &path, const CoverSheetSettings &settings);
 
     struct FinalFiles
     {
@@ -29,11 +30,15 @@ public:
         QString design2;
         QString design3;
     };
-    // The final run: designs 3, 2 and 1 with the final header. The colour-table entries of the
-    // lines and the shading that were used are returned through `lines` and `shading`. Stops at
-    // the first file that cannot be written.
-    bool finalRun(const FinalFiles &files, const CoverSheetSettings &settings, QString *lines, QString *shading,
-                  QString *error = nullptr);
+    // The colour-table entries of the lines and the shading a final run used.
+    struct Colours
+    {
+        QString lines;
+        QString shading;
+    };
+    // The final run: designs 3, 2 and 1 with the final header. Stops at the first file that
+    // cannot be written.
+    Expected<Colours, GeneratorError> finalRun(const FinalFiles &files, const CoverSheetSettings &settings);
 
     // The builders, each writing one design's body (and for the preview its header) into `out`.
     void klassisch(RtfOutput &out, const CoverSheetSettings &settings, bool preview) const;

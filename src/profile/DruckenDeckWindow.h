@@ -23,8 +23,9 @@ public:
     static QString name() { return WindowNames::DruckenDeck; }
     static QString captionMark() { return noDataCaptionMark(u"Deckblatt"); }
 
-    // The entry window's preview (CoverSheetGeneratorWindow::klassischPreview).
-    QString klassischPreview(QString *error = nullptr) { return m_window.klassischPreview(error); }
+    // The entry window's preview (CoverSheetGeneratorWindow::klassischPreview): the file's path,
+    // or empty when none was written; the entry window then keeps the preview it shows.
+    QString klassischPreview() { return m_window.klassischPreview().value_or(QString()); }
 
     CoverSheetGeneratorWindow &generatorWindow() { return m_window; }
 

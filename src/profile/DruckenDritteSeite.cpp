@@ -5,7 +5,7 @@
 #include "profile/ThirdPageRun.h"
 #include "profile/ThirdPageSections.h"
 #include "richtext/GeneratorHeader.h"
-#include "richtext/GeneratorRun.h"
+#include "session/GeneratorRun.h"
 #include "richtext/TextMeasurer.h"
 #include "session/DocumentOutput.h"
 #include "session/GeneratorOutput.h"
@@ -81,16 +81,13 @@ void DruckenDritteSeite::beginFinalOutput(const QString &path, const QString &he
     m_out.write(header);
 }
 
-bool DruckenDritteSeite::klassisch(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort,
-                                   RtfOutput *cvOutput, QString *error)
+GeneratorDone DruckenDritteSeite::klassisch(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort,
+                                            RtfOutput *cvOutput)
 {
-    const GeneratorRun run = runGenerator(m_running, m_state, [&] {
+    return runGenerator(DocumentKind::DritteSeite, m_running, m_state, [&] {
         m_state.VorschauFlag = mode == ThirdPageMode::Preview ? 1 : 0;
-        return generate(mode, TXTPoint, TXTSelstartWort, cvOutput, error);
+        return generate(mode, TXTPoint, TXTSelstartWort, cvOutput);
     });
-    if (run == GeneratorRun::Busy && error)
-        *error = QStringLiteral("Die dritte Seite wird gerade erstellt.");
-    return run == GeneratorRun::Done;
 }
 
 bool DruckenDritteSeite::writePass(ThirdPageMode mode, RtfOutput &out, const QString &TXTPoint)
@@ -107,11 +104,11 @@ bool DruckenDritteSeite::writePass(ThirdPageMode mode, RtfOutput &out, const QSt
     return stopped;
 }
 
-bool DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort,
-                                  RtfOutput *cvOutput, QString *error)
+GeneratorDone DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort,
+                                           RtfOutput *cvOutput)
 {
     if (m_state.ErstellungAussetzenFlag == 1)
-        return true;
+        return {};
     // While the wizard is open an untitled page takes the title its box shows, so that the
     // final page and the saved data carry the title the preview showed.
     if (m_record.DritteSeiteTitel.isEmpty() && m_state.DritteSeiteAssiOffenFlag == 1)
@@ -121,14 +118,11 @@ bool DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TXTPoint, c
         m_translation->beginRun();
 
     if (mode == ThirdPageMode::EmbeddedInCv) {
-        if (!cvOutput) {
-            if (error)
-                *error = QStringLiteral("Kein Lebenslauf geöffnet.");
-            return false;
-        }
+        if (!cvOutput)
+            return Unexpected<GeneratorError>{GeneratorError::of(GeneratorError::Code::NoCv, DocumentKind::DritteSeite)};
         // The page keeps its own widths in its own line writer: the CV's stay as they were.
         writePass(mode, *cvOutput, QString());
-        return true;
+        return {};
     }
 
     const bool preview = mode == ThirdPageMode::Preview;
@@ -140,11 +134,10 @@ bool DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TXTPoint, c
 
     // A dry run only finds out which texts need translating: nothing is written or handed over.
     if (m_translation && m_translation->dryRun())
-        return true;
+        return {};
 
     return GeneratorOutput::finish(
-        {m_out, preview ? m_previewFile : m_finalFile, QStringLiteral("die dritte Seite"), preview, wizard},
-        error,
+        {m_out, preview ? m_previewFile : m_finalFile, DocumentKind::DritteSeite, preview, wizard},
         [&](const QString &path) {
             if (!preview && m_outputWindow)
                 m_outputWindow->loadDocument(path, proposedName(m_record.Vorname, m_record.NName, m_record.Firmenname),

@@ -3,6 +3,7 @@
 #include "profile/ThirdPageState.h"
 #include "record/Bewerbungsdaten.h"
 #include "richtext/RtfOutput.h"
+#include "session/GeneratorError.h"
 
 #include <QString>
 
@@ -45,10 +46,10 @@ public:
     // behind the anchor), "0" (caret at the top) or a word of the text (caret behind it).
     // cvOutput: the English CV's open output, for ThirdPageMode::EmbeddedInCv only; the run
     // writes no header and no closing brace into it and leaves the CV's widths alone.
-    // Returns false, with the reason in error, when the output file could not be written; a
-    // preview is then not shown.
-    bool klassisch(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort,
-                   RtfOutput *cvOutput = nullptr, QString *error = nullptr);
+    // Why not when a run was under way, no CV was given to embed the page in or the output file
+    // could not be written; a preview is then not shown.
+    GeneratorDone klassisch(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort,
+                            RtfOutput *cvOutput = nullptr);
 
     // 1-based position of the first exact occurrence of the word in the preview's plain text,
     // or the text's length + 1; 0 while the wizard is not loaded.
@@ -74,8 +75,8 @@ public:
     bool running() const { return m_running; }
 
 private:
-    bool generate(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort, RtfOutput *cvOutput,
-                  QString *error);
+    GeneratorDone generate(ThirdPageMode mode, const QString &TXTPoint, const QString &TXTSelstartWort,
+                           RtfOutput *cvOutput);
     bool writePass(ThirdPageMode mode, RtfOutput &out, const QString &TXTPoint);
 
     Bewerbungsdaten &m_record;

@@ -43,12 +43,12 @@ void ThirdPageGeneratorWindow::prepareTranslation()
     m_translation.setInterfaceEnglish(m_state.language.EingabeSprache() == u"EN");
 }
 
-bool ThirdPageGeneratorWindow::OK(QString *error)
+GeneratorDone ThirdPageGeneratorWindow::OK()
 {
     DocumentOutputWindow &output = m_services.output;
     ApplicationState &app = m_state.app;
     if (m_generator.running())
-        return false;
+        return Unexpected<GeneratorError>{GeneratorError::of(GeneratorError::Code::NotNow, DocumentKind::DritteSeite)};
     output.setProgress(0);
 
     ThirdPageGeneratorState &s = m_genState;
@@ -69,16 +69,16 @@ bool ThirdPageGeneratorWindow::OK(QString *error)
     QDir().mkpath(m_services.paths.tempOrdner());
     m_generator.beginFinalOutput(m_services.paths.tempDocument(Paths::TempDocument::DritteSeiteTMP),
                                  DruckenDritteSeite::finalHeader(lines, shading, s.DokumentSchrift));
-    const bool ok = m_generator.klassisch(mode, QString(), QString(), nullptr, error);
+    const GeneratorDone done = m_generator.klassisch(mode, QString(), QString(), nullptr);
     // A dry run made no page: nothing counts as generated yet.
     if (m_translation.dryRun())
-        return ok;
+        return done;
     writeStyleBack(s, m_state);
     app.handOver.LebenslaufZuletztErstelltFlag = 0;
     app.handOver.AnschreibenZuletztErstelltFlag = 0;
     app.handOver.DritteSeiteZuletztErstelltFlag = 1;
     app.handOver.DeckblattZuletztErstelltFlag = 0;
-    return ok;
+    return done;
 }
 
 bool ThirdPageGeneratorWindow::preview(const QString &TXTPoint, const QString &TXTSelstartWort, PreviewTarget *target,
@@ -91,7 +91,7 @@ bool ThirdPageGeneratorWindow::preview(const QString &TXTPoint, const QString &T
     QDir().mkpath(m_services.paths.tempOrdner());
     // The pane is given for this call only: the generator window may outlive the wizard.
     m_generator.setPreviewTarget(target);
-    const bool ok = m_generator.klassisch(ThirdPageMode::Preview, TXTPoint, TXTSelstartWort);
+    const bool ok = m_generator.klassisch(ThirdPageMode::Preview, TXTPoint, TXTSelstartWort).has_value();
     m_generator.setPreviewTarget(nullptr);
     writeStyleBack(s, m_state);
     return ok;
@@ -102,7 +102,7 @@ bool ThirdPageGeneratorWindow::embedInCv(RtfOutput &cvOutput)
     ThirdPageGeneratorState &s = m_genState;
     readProgramState(s, m_state);
     prepareTranslation();
-    const bool ok = m_generator.klassisch(ThirdPageMode::EmbeddedInCv, QString(), QString(), &cvOutput);
+    const bool ok = m_generator.klassisch(ThirdPageMode::EmbeddedInCv, QString(), QString(), &cvOutput).has_value();
     writeStyleBack(s, m_state);
     return ok;
 }

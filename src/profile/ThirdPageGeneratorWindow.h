@@ -35,8 +35,8 @@ public:
     void load() override;
 
     // The final text (`OK`): "DritteSeiteTMP.rtf" in the temporary folder, German or English by
-    // `AusgabeSprache`, handed to the output window. False when nothing was handed over.
-    bool OK(QString *error = nullptr) override;
+    // `AusgabeSprache`, handed to the output window. Why not when nothing was handed over.
+    GeneratorDone OK() override;
     // A preview pass for the wizard (with its pane) or the main window's step list (without).
     bool preview(const QString &TXTPoint, const QString &TXTSelstartWort, PreviewTarget *target,
                  const QString &titleBox = QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/GeneratorError.h"
+
 #include <QString>
 
 namespace kd {
@@ -42,12 +44,12 @@ public:
 };
 
 // The final run behind a generator window's `OK`: writes the document and hands it to the
-// output window. False, with the reason, when nothing was handed over.
+// output window. Why not when nothing was handed over.
 class DocumentGenerator
 {
 public:
     virtual ~DocumentGenerator() = default;
-    virtual bool OK(QString *error) = 0;
+    virtual GeneratorDone OK() = 0;
     // Whether the run may translate texts: its dry run (under a dry `WebTranslation::Collection`)
     // then only finds the texts it lacks and writes nothing. Others are never run dry.
     virtual bool translates() const { return false; }

@@ -1,6 +1,5 @@
 #include "session/GeneratorOutput.h"
 
-#include "record/FileErrorText.h"
 #include "richtext/RtfOutput.h"
 #include "session/PreviewTarget.h"
 
@@ -35,48 +34,28 @@ int writePasses(const Passes &passes, const std::function<QString(const QString 
     }
 }
 
-bool finish(const Run &run, QString *error, const std::function<void(const QString &path)> &written,
-            const std::function<int(const QString &plainText)> &caretFor)
+GeneratorDone finish(const Run &run, const std::function<void(const QString &path)> &written,
+                     const std::function<int(const QString &plainText)> &caretFor)
 {
+    GeneratorDone done;
     if (run.out.overBudget()) {
         // Neither written nor read: the reader would refuse it after a long wait.
-        const QString reason = overBudgetText();
-        if (error)
-            *error = reason;
-        if (run.wizard)
-            run.wizard->previewFailed(reason);
-        return false;
-    }
-    const FileWritten file = run.out.writeTo(run.path, run.preview ? RtfOutput::Kind::Preview : RtfOutput::Kind::Document);
-    const bool ok = file.has_value();
-    const QString writeError = ok ? QString() : writeFailureText(file.error(), run.document);
-    if (!ok && error)
-        *error = writeError;
-    if (ok && written)
+        done = Unexpected<GeneratorError>{GeneratorError::of(GeneratorError::Code::OverBudget, run.document)};
+    } else if (const FileWritten file =
+                   run.out.writeTo(run.path, run.preview ? RtfOutput::Kind::Preview : RtfOutput::Kind::Document);
+               !file) {
+        done = Unexpected<GeneratorError>{GeneratorError::notWritten(run.document, file.error())};
+    } else if (written) {
         written(run.path);
+    }
 
     if (run.wizard) {
-        if (!ok) {
-            run.wizard->previewFailed(writeError);
-            return false;
-        }
-        run.wizard->showPreview(run.path, run.out.bytes(), caretFor);
+        if (!done)
+            run.wizard->previewFailed(generatorErrorText(done.error()));
+        else
+            run.wizard->showPreview(run.path, run.out.bytes(), caretFor);
     }
-    return ok;
-}
-
-QString overBudgetText()
-{
-    return QStringLiteral("Der Text ist zu umfangreich, um ohne lange Wartezeit dargestellt zu werden: Er entspräche "
-                          "mehr als etwa %1 Seiten gewöhnlichen Textes.")
-        .arg(RtfOutput::budgetPages());
-}
-
-QString writeFailureText(const WriteError &error, const QString &document)
-{
-    if (error.code == WriteError::Code::NoName)
-        return QStringLiteral("Kein Ausgabepfad für %1 festgelegt.").arg(document);
-    return QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(error.path, fileErrorText(error));
+    return done;
 }
 
 } // namespace kd::GeneratorOutput

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/ReadError.h"
+#include "session/GeneratorError.h"
 
 #include <QString>
 
@@ -39,8 +39,8 @@ struct Run
 {
     const RtfOutput &out;
     QString path;
-    // The document in the message when the file cannot be written ("den Lebenslauf").
-    QString document;
+    // The document the run writes (DocumentKind), named when the file cannot be written.
+    int document = 0;
     bool preview = false;
     // The wizard's pane when the preview goes there, else null.
     PreviewTarget *wizard = nullptr;
@@ -48,18 +48,11 @@ struct Run
 
 // Writes the file; `written` runs once it is written (what the document adds to its file, or
 // where it hands it on). The wizard is then shown the preview with the caret `caretFor` gives,
-// or told that it could not be written. False, with `*error` set, when the file could not be
-// written; a wizard's preview beyond the reader's budget is neither written nor read, and the
-// wizard is told why (overBudgetText).
-bool finish(const Run &run, QString *error, const std::function<void(const QString &path)> &written,
-            const std::function<int(const QString &plainText)> &caretFor);
-
-// Why a wizard's preview is not shown when it is beyond the reader's budget.
-QString overBudgetText();
-// Why a generator's file was not written, as the windows say it: "Kein Ausgabepfad für
-// `document` festgelegt." where no file was set, else "Die Datei "…" konnte nicht geschrieben
-// werden: " and the file's reason.
-QString writeFailureText(const WriteError &error, const QString &document);
+// or told why it could not be written. NotWritten when the file could not be written; a
+// wizard's preview beyond the reader's budget is neither written nor read (OverBudget), and the
+// wizard is told why.
+GeneratorDone finish(const Run &run, const std::function<void(const QString &path)> &written,
+                     const std::function<int(const QString &plainText)> &caretFor);
 
 } // namespace GeneratorOutput
 

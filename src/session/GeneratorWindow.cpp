@@ -42,7 +42,7 @@ void GeneratorWindow::load(GeneratorWindowCore &core)
 void GeneratorWindow::pressed(const QString &control)
 {
     if (control == u"OK")
-        OK(nullptr);
+        (void)OK();
 }
 
 void GeneratorWindow::closing()

@@ -40,7 +40,7 @@ public:
     void showWindow() override;
     void showModal() override { showWindow(); }
 
-    bool OK(QString *error) override { return m_core->OK(error); }
+    GeneratorDone OK() override { return m_core->OK(); }
     bool translates() const override { return m_core->translates(); }
     // A temporary file the window's tools made; only such files inside the temporary folder are
     // deleted by the unload.

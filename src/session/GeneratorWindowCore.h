@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/Prompt.h"
+#include "session/GeneratorError.h"
 #include "session/GeneratorTempFiles.h"
 #include "session/ProgramState.h"
 
@@ -60,9 +61,9 @@ public:
     virtual void load();
     // Lets the output window serve this generator's document.
     void activate();
-    // The final document (`OK`), handed to the output window. False, with the reason where
-    // there is one, when nothing was handed over.
-    virtual bool OK(QString *error = nullptr) = 0;
+    // The final document (`OK`), handed to the output window; why not when nothing was handed
+    // over.
+    virtual GeneratorDone OK() = 0;
     void unload();
     // A temporary file the window's own tools made (such as an editor's ".BU" backup); only such
     // files inside the temporary folder are deleted by the unload.

@@ -52,26 +52,29 @@ Walk openParent(const FolderHandle &root, const QStringList &parts, FolderHandle
 
 } // namespace
 
-bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
+QString Uninstaller::errorText(const Error &error)
 {
-    Result local;
-    Result &r = result ? *result : local;
+    switch (error.code) {
+    case Error::Code::NoManifest:
+        if (error.read.code == ReadError::Code::Missing)
+            return u"Die Liste der installierten Dateien fehlt: " + error.path;
+        return u"Die Liste der installierten Dateien kann nicht gelesen werden: " + fileErrorText(error.read);
+    case Error::Code::FolderClosed:
+        return u"Der Installationsordner kann nicht geöffnet werden: " + error.path;
+    }
+    return QString();
+}
+
+Expected<Uninstaller::Result, Uninstaller::Error> Uninstaller::run(const QString &prefix)
+{
+    Result r;
     const QString root = QDir::cleanPath(QFileInfo(prefix).absoluteFilePath());
-    const QString manifest = manifestPath(root);
     const Expected<QStringList, ReadError> lines = InstallManifest::read(root);
-    if (!lines) {
-        if (error)
-            *error = lines.error().code == ReadError::Code::Missing
-                         ? QString(u"Die Liste der installierten Dateien fehlt: " + manifest)
-                         : QString(u"Die Liste der installierten Dateien kann nicht gelesen werden: " + fileErrorText(lines.error()));
-        return false;
-    }
+    if (!lines)
+        return Unexpected<Error>{{Error::Code::NoManifest, manifestPath(root), lines.error()}};
     const FolderHandle rootFolder = FolderHandle::open(root);
-    if (!rootFolder.isOpen()) {
-        if (error)
-            *error = u"Der Installationsordner kann nicht geöffnet werden: " + root;
-        return false;
-    }
+    if (!rootFolder.isOpen())
+        return Unexpected<Error>{{Error::Code::FolderClosed, root, {}}};
 
     // Folders that may have become empty, relative to the prefix.
     QSet<QString> folders;
@@ -140,7 +143,7 @@ bool Uninstaller::run(const QString &prefix, Result *result, QString *error)
         if (openParent(rootFolder, parts, &parent) == Walk::Inside)
             (void)::unlinkat(parent.fd(), QFile::encodeName(parts.constLast()).constData(), AT_REMOVEDIR);
     }
-    return r.failed.isEmpty() && r.refused.isEmpty();
+    return r;
 }
 
 } // namespace kd

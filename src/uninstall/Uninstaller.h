@@ -1,6 +1,8 @@
 #pragma once
 
 #include "platform/InstallManifest.h"
+#include "record/Expected.h"
+#include "record/ReadError.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,12 +33,32 @@ struct Result
     int removed = 0;
     QStringList failed;    // files that could not be removed
     QStringList refused;   // manifest lines that would lead outside the prefix
+
+    // Everything listed is gone.
+    bool complete() const { return failed.isEmpty() && refused.isEmpty(); }
 };
 
-// True when everything listed is gone. False when the manifest cannot be read (the error says
-// why and nothing was removed), or when some entries were refused or failed (`result` lists
-// them, the rest was removed).
-[[nodiscard]] bool run(const QString &prefix, Result *result, QString *error);
+// Why nothing was removed, as a code and what it names; the window words it (errorText).
+struct Error
+{
+    enum class Code {
+        NoManifest,    // the manifest at `path` cannot be read: `read` says why
+        FolderClosed,  // the installation folder `path` cannot be opened
+    };
+
+    Code code = Code::NoManifest;
+    QString path;
+    ReadError read;
+};
+
+// What was removed, where some entries may have been refused or have failed (`Result` lists
+// them, the rest was removed); the error when nothing was, because the manifest cannot be read
+// or the installation folder cannot be opened.
+[[nodiscard]] Expected<Result, Error> run(const QString &prefix);
+
+// The words of the uninstall's messages: "Die Liste der installierten Dateien fehlt: <path>",
+// "Die Liste der installierten Dateien kann nicht gelesen werden: " and the file's reason, …
+QString errorText(const Error &error);
 
 } // namespace Uninstaller
 

@@ -222,21 +222,26 @@ void UpdateRun::fail(Failure failure)
     Q_EMIT downloaded(false, failure);
 }
 
-bool UpdateRun::unpack(QString *error)
+QString UpdateRun::unpackErrorText(const UnpackError &error)
+{
+    switch (error.code) {
+    case UnpackError::Code::NoArchive:
+        return QStringLiteral("Das Archiv des Updates fehlt.");
+    case UnpackError::Code::NotUnpacked:
+        return u"Das Archiv des Updates wird nicht entpackt (" + zipErrorText(error.zip) + u").";
+    }
+    return QString();
+}
+
+Expected<void, UpdateRun::UnpackError> UpdateRun::unpack()
 {
     const QString archive = workFolder() + (m_quick ? quickArchiveName() : fullArchiveName());
-    if (!m_verified || !QFileInfo(archive).isFile()) {
-        if (error)
-            *error = QStringLiteral("Das Archiv des Updates fehlt.");
-        return false;
-    }
+    if (!m_verified || !QFileInfo(archive).isFile())
+        return Unexpected<UnpackError>{{UnpackError::Code::NoArchive, {}}};
     const QString target = m_quick ? m_setup.programFolder : workFolder() + u"setup/";
     const Expected<QStringList, ZipError> files = ZipArchive::extractAll(archive, target);
-    if (!files) {
-        if (error)
-            *error = u"Das Archiv des Updates wird nicht entpackt (" + zipErrorText(files.error()) + u").";
-        return false;
-    }
+    if (!files)
+        return Unexpected<UnpackError>{{UnpackError::Code::NotUnpacked, files.error()}};
     QFile::remove(archive);
     m_unpacked = true;
     // What a quick update puts beside the program belongs to the installation: its manifest
@@ -251,7 +256,7 @@ bool UpdateRun::unpack(QString *error)
         if (const FileWritten added = InstallManifest::add(prefix, entries); !added)
             qWarning("the installation's file list was not updated: %s", qPrintable(fileErrorText(added.error())));
     }
-    return true;
+    return {};
 }
 
 QString UpdateRun::setupEndText(std::optional<int> exitStatus)

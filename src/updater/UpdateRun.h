@@ -3,6 +3,8 @@
 #include "platform/InstallationSettings.h"
 #include "platform/Paths.h"
 #include "platform/VerifiedDownload.h"
+#include "platform/ZipArchive.h"
+#include "record/Expected.h"
 #include "updater/VersionText.h"
 
 #include <QObject>
@@ -50,6 +52,17 @@ public:
         Cancelled,   // the user cancelled the download
     };
 
+    // Why the unpack step left the installation untouched.
+    struct UnpackError
+    {
+        enum class Code {
+            NoArchive,   // no archive of this run that passed the check
+            NotUnpacked, // the archive could not be unpacked: `zip` says why
+        };
+        Code code = Code::NoArchive;
+        ZipError zip;
+    };
+
     enum class Started {
         Program,       // the (new) main program runs
         Setup,         // the installation step runs
@@ -78,10 +91,11 @@ public:
     void cancel();
     // -1 quick, 0 full (`SchnellUpdateFlag`), valid after start().
     int SchnellUpdateFlag() const { return m_quick ? -1 : 0; }
-    // The unpack step (`frmExtractZIP`): false with the reason, a sentence for the user, when the
-    // verified archive of this run is missing or cannot be unpacked; the installation is then
-    // untouched.
-    [[nodiscard]] bool unpack(QString *error);
+    // The unpack step (`frmExtractZIP`): why not when the verified archive of this run is
+    // missing or cannot be unpacked; the installation is then untouched.
+    [[nodiscard]] Expected<void, UnpackError> unpack();
+    // Why the unpack step failed, a sentence for the user: "Das Archiv des Updates fehlt.", …
+    static QString unpackErrorText(const UnpackError &error);
     // The start step (`KVoderSetupStartenTimer`): the full update writes the flag file first.
     // After Nothing, setupFailure() says why.
     Started startProgramOrSetup();

@@ -60,7 +60,7 @@ struct WizardPreview
     bool run(const QString &anchor, const QString &word)
     {
         s.VorschauFlag = 1;
-        return generator.KlassischMit(anchor, word);
+        return generator.KlassischMit(anchor, word).has_value();
     }
     QString firstPass() const { return RtfCharacters::decode(pane.passes.value(0)); }
     QString secondPass() const { return RtfCharacters::decode(pane.passes.value(1)); }
@@ -361,18 +361,19 @@ private Q_SLOTS:
         DruckenLeben generator(r, s, measurer);
         generator.setPreviewTarget(&pane);
         generator.setPreviewFile(dir.filePath(u"fehlt/TXTLeben.tmp"_qs));
-        QString error;
-        QVERIFY(!generator.KlassischMit(u"L1001"_qs, QString(), &error));
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(pane.failures, QStringList{error});
+        const GeneratorDone preview = generator.KlassischMit(u"L1001"_qs, QString());
+        QVERIFY(!preview);
+        QCOMPARE(preview.error().code, GeneratorError::Code::NotWritten);
+        QCOMPARE(pane.failures, QStringList{generatorErrorText(preview.error())});
+        QVERIFY2(pane.failures.first().startsWith(u"Die Datei \""_qs), qPrintable(pane.failures.first()));
         QCOMPARE(pane.shown, 0);
         QCOMPARE(s.VorschauFlag, 0);
 
         // The final text is not handed on either.
         generator.beginFinalOutput(dir.filePath(u"fehlt/LebenslaufTMP.rtf"_qs), kFinalHeader);
-        error.clear();
-        QVERIFY(!generator.KlassischMit(u"0"_qs, u"0"_qs, &error));
-        QVERIFY(!error.isEmpty());
+        const GeneratorDone final = generator.KlassischMit(u"0"_qs, u"0"_qs);
+        QVERIFY(!final);
+        QCOMPARE(final.error().code, GeneratorError::Code::NotWritten);
     }
 
     // A record whose CV is beyond what the reader lays out without a long wait: the wizard's

@@ -28,7 +28,7 @@ class ReenteringThirdPage : public ThirdPageWriter
 public:
     void klassisch(RtfOutput &out, const QString &, const QString &) override
     {
-        innerResult = window->OK();
+        innerResult = window->OK().has_value();
         out.write(u"THIRD PAGE"_qs);
     }
     CvGeneratorWindow *window = nullptr;
@@ -212,9 +212,10 @@ private Q_SLOTS:
             QDir(w.paths.tempOrdner()).removeRecursively();
             QVERIFY(QFile(w.paths.tempOrdner().chopped(1)).open(QIODevice::WriteOnly)); // a file in the folder's place
         }
-        QString error;
-        QCOMPARE(w.window.OK(&error), !failingWrite);
-        QCOMPARE(error.isEmpty(), !failingWrite);
+        const GeneratorDone done = w.window.OK();
+        QCOMPARE(done.has_value(), !failingWrite);
+        if (failingWrite)
+            QCOMPARE(done.error().code, GeneratorError::Code::NotWritten);
         QVERIFY(w.state.record == before);
         QCOMPARE(w.state.record.Bvon19, u"1.9.05"_qs);
         QCOMPARE(w.state.app.outputLanguage.DatumEnglischKonvertiertFlag, 0);

@@ -50,7 +50,7 @@ struct WizardPreview : Window
         windows.load(WindowNames::Schreiben_Assi);
         window.setPreviewTarget(&pane);
     }
-    bool run(const QString &anchor, const QString &word) { return window.preview(anchor, word); }
+    bool run(const QString &anchor, const QString &word) { return window.preview(anchor, word).has_value(); }
     QString firstPass() const { return RtfCharacters::decode(pane.passes.value(0)); }
     QString secondPass() const { return RtfCharacters::decode(pane.passes.value(1)); }
     QString previewFile() const
@@ -801,9 +801,10 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(w.root.filePath(u"blocker"_qs), "x"));
         // The temporary folder's place is taken by a file: nothing can be written there.
         QVERIFY(QFile::rename(w.root.filePath(u"blocker"_qs), QDir::cleanPath(w.paths.tempOrdner())));
-        QString error;
-        QVERIFY(!w.window.OK(&error));
-        QVERIFY(!error.isEmpty());
+        const GeneratorDone done = w.window.OK();
+        QVERIFY(!done);
+        QCOMPARE(done.error().code, GeneratorError::Code::NotWritten);
+        QVERIFY(!generatorErrorText(done.error()).isEmpty());
         QVERIFY(w.output.loaded.isEmpty());
     }
 

@@ -60,15 +60,15 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString folder = dir.path() + u"/images/";
-        QString error;
-        const QString path = DesignPictures::ensureFile(folder, 305, &error);
+        const QString path = DesignPictures::ensureFile(folder, 305).value_or(QString());
         QCOMPARE(path, QString(folder + u"Design305.jpg"));
         QVERIFY(!QImage(path).isNull());
         const QDateTime written = QFileInfo(path).lastModified();
-        QCOMPARE(DesignPictures::ensureFile(folder, 305), path);
+        QCOMPARE(DesignPictures::ensureFile(folder, 305).value_or(QString()), path);
         QCOMPARE(QFileInfo(path).lastModified(), written);
-        QVERIFY(DesignPictures::ensureFile(folder, 119, &error).isEmpty());
-        QVERIFY(!error.isEmpty());
+        const Expected<QString, DesignPictures::FileError> none = DesignPictures::ensureFile(folder, 119);
+        QVERIFY(!none);
+        QCOMPARE(none.error().code, DesignPictures::FileError::Code::NotInGallery);
     }
 };
 

@@ -249,9 +249,10 @@ private Q_SLOTS:
         QVERIFY(!list.contains(u"Al"_s));
         // A list that cannot be written says so.
         const PersonalWordList blocked(dir.path());
-        QString error;
-        QVERIFY(!blocked.add(u"Wort"_s, &error));
-        QVERIFY(!error.isEmpty());
+        const Expected<void, PersonalWordList::AddError> added = blocked.add(u"Wort"_s);
+        QVERIFY(!added);
+        QCOMPARE(added.error().code, PersonalWordList::AddError::Code::Unreadable);
+        QVERIFY(!PersonalWordList::addErrorText(added.error()).isEmpty());
     }
 
     // What the spell check's window says when it cannot start.

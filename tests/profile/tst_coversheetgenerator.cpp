@@ -39,9 +39,13 @@ Written finalRun(const Bewerbungsdaten &r, const CoverSheetSettings &s)
     DruckenDeck generator(r, measurer);
     DruckenDeck::FinalFiles files{dir.filePath(u"1.rtf"_qs), dir.filePath(u"2.rtf"_qs), dir.filePath(u"3.rtf"_qs)};
     Written w;
-    QString error;
-    if (!generator.finalRun(files, s, &w.lines, &w.shading, &error))
-        qWarning("%s", qPrintable(error));
+    const Expected<DruckenDeck::Colours, GeneratorError> colours = generator.finalRun(files, s);
+    if (colours) {
+        w.lines = colours->lines;
+        w.shading = colours->shading;
+    } else {
+        qWarning("%s", qPrintable(generatorErrorText(colours.error())));
+    }
     w.design1 = AtomicFile::read(files.design1, test::AnyFileBytes).value_or(QByteArray());
     w.design2 = AtomicFile::read(files.design2, test::AnyFileBytes).value_or(QByteArray());
     w.design3 = AtomicFile::read(files.design3, test::AnyFileBytes).value_or(QByteArray());
@@ -70,7 +74,7 @@ private Q_SLOTS:
         const Bewerbungsdaten r = applicant();
         DruckenDeck generator(r, measurer);
         const QString path = dir.filePath(u"DeckblattTMP.rtf"_qs);
-        QVERIFY(generator.preview(path, settings(), nullptr));
+        QVERIFY(generator.preview(path, settings()));
         const QByteArray preview = AtomicFile::read(path, test::AnyFileBytes).value_or(QByteArray());
         compareGolden(preview, u"preview.rtf"_qs);
         // The preview never draws a rule.

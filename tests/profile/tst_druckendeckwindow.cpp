@@ -81,8 +81,8 @@ private Q_SLOTS:
         cfg.DeckblattDesign3Flag = design == 3;
         cfg.DeckblattMitLinienFlag = 1;
         f.output.name = u"unchanged"_qs;
-        QString error;
-        QVERIFY2(f.generator()->OK(&error), qPrintable(error));
+        const GeneratorDone done = f.generator()->OK();
+        QVERIFY2(done, qPrintable(generatorErrorText(done)));
 
         const Paths &paths = f.paths();
         const QString files[] = {paths.tempDocument(Paths::TempDocument::DeckblattTMP1),
@@ -103,7 +103,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.state.app.handOver.RechtschreibpruefungAktivFlag = -1;
-        QVERIFY(!f.generator()->OK(nullptr));
+        QVERIFY(!f.generator()->OK());
         QVERIFY(!QFile::exists(f.paths().tempDocument(Paths::TempDocument::DeckblattTMP1)));
     }
 

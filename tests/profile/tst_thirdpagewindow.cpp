@@ -69,7 +69,7 @@ struct Window
     bool translatedOK()
     {
         translator.prefetch([this] { (void)window.OK(); });
-        return window.OK();
+        return window.OK().has_value();
     }
 
     QTemporaryDir root;

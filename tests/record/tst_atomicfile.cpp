@@ -266,7 +266,10 @@ private Q_SLOTS:
              [](const QString &path) { return NotesFile::read(path).has_value(); }},
             {"word list", PersonalWordList::MaxFileBytes / 2, PersonalWordList::MaxFileBytes, u"MB",
              [](const QString &path, qint64 bytes, QString *error) {
-                 return PersonalWordList(path).add(QString(bytes, u'w'), error);
+                 const Expected<void, PersonalWordList::AddError> added = PersonalWordList(path).add(QString(bytes, u'w'));
+                 if (!added)
+                     *error = PersonalWordList::addErrorText(added.error());
+                 return added.has_value();
              },
              [](const QString &path) { return PersonalWordList(path).contains(u"Wort"_s); }},
             {"document", 1024 * 1024, RichDocument::MaxFileBytes, u"MB", document, readsDocument},

@@ -44,10 +44,10 @@ private Q_SLOTS:
                     "share/applications/../../../outside.txt\n"
                     "share/karvolin-dexamora/install-manifest.txt\n"));
 
-        Uninstaller::Result result;
-        QString error;
-        QVERIFY(!Uninstaller::run(prefix, &result, &error));
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const Expected<Uninstaller::Result, Uninstaller::Error> removed = Uninstaller::run(prefix);
+        QVERIFY2(removed, qPrintable(removed ? QString() : Uninstaller::errorText(removed.error())));
+        const Uninstaller::Result &result = *removed;
+        QVERIFY(!result.complete());
         QCOMPARE(result.removed, 3);
         QCOMPARE(result.refused.size(), 3);
         QVERIFY(result.failed.isEmpty());
@@ -85,9 +85,10 @@ private Q_SLOTS:
         QVERIFY(QFile::link(outside, prefix + u'/' + link));
         QVERIFY(putFile(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\n" + entry.toUtf8() + "\n"));
 
-        Uninstaller::Result result;
-        QString error;
-        QVERIFY(!Uninstaller::run(prefix, &result, &error));
+        const Expected<Uninstaller::Result, Uninstaller::Error> removed = Uninstaller::run(prefix);
+        QVERIFY(removed);
+        const Uninstaller::Result &result = *removed;
+        QVERIFY(!result.complete());
         QCOMPARE(result.removed, 1);
         QCOMPARE(result.refused, QStringList{entry});
         QVERIFY(result.failed.isEmpty());
@@ -114,9 +115,10 @@ private Q_SLOTS:
         QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
         QVERIFY(putFile(prefix + u"/share/karvolin-dexamora/a"_s));
         QVERIFY(putFile(Uninstaller::manifestPath(prefix), line.toUtf8() + '\n'));
-        Uninstaller::Result result;
-        QString error;
-        QVERIFY2(Uninstaller::run(prefix, &result, &error), qPrintable(result.refused.join(u", "_s) + error));
+        const Expected<Uninstaller::Result, Uninstaller::Error> removed = Uninstaller::run(prefix);
+        QVERIFY2(removed, qPrintable(removed ? QString() : Uninstaller::errorText(removed.error())));
+        const Uninstaller::Result &result = *removed;
+        QVERIFY2(result.complete(), qPrintable(result.refused.join(u", "_s)));
         QCOMPARE(result.removed, 1);
         QVERIFY(!QFileInfo::exists(prefix + u'/' + QDir::cleanPath(line)));
     }
@@ -138,9 +140,10 @@ private Q_SLOTS:
         const QString prefix = dir.filePath(u"prefix"_s);
         QVERIFY(putFile(prefix + u"/bin/karvolin-dexamora"_s));
         QVERIFY(putFile(Uninstaller::manifestPath(prefix), entry.toUtf8() + '\n'));
-        Uninstaller::Result result;
-        QString error;
-        QCOMPARE(Uninstaller::run(prefix, &result, &error), !failed);
+        const Expected<Uninstaller::Result, Uninstaller::Error> removed = Uninstaller::run(prefix);
+        QVERIFY(removed);
+        const Uninstaller::Result &result = *removed;
+        QCOMPARE(result.complete(), !failed);
         QCOMPARE(result.refused, QStringList());
         QCOMPARE(result.failed.size(), failed ? 1 : 0);
         QVERIFY(QFileInfo::exists(prefix + u"/bin/karvolin-dexamora"_s));
@@ -167,8 +170,10 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(manifest));
         else if (content != "-")
             QVERIFY(putFile(manifest, content));
-        QString error;
-        QVERIFY(!Uninstaller::run(dir.path(), nullptr, &error));
+        const Expected<Uninstaller::Result, Uninstaller::Error> removed = Uninstaller::run(dir.path());
+        QVERIFY(!removed);
+        QCOMPARE(removed.error().code, Uninstaller::Error::Code::NoManifest);
+        const QString error = Uninstaller::errorText(removed.error());
         QVERIFY2(error.startsWith(says), qPrintable(error));
         QVERIFY(QFileInfo::exists(dir.filePath(u"bin/karvolin-dexamora"_s)));
     }

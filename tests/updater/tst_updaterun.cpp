@@ -128,8 +128,8 @@ private Q_SLOTS:
         QVERIFY(ok);
         QCOMPARE(run.SchnellUpdateFlag(), -1);
         QCOMPARE(inst.program(), "old program"_ba); // nothing changes before the unpack step
-        QString error;
-        QVERIFY2(run.unpack(&error), qPrintable(error));
+        const Expected<void, UpdateRun::UnpackError> unpacked = run.unpack();
+        QVERIFY2(unpacked, qPrintable(unpacked ? QString() : UpdateRun::unpackErrorText(unpacked.error())));
         QCOMPARE(inst.program(), "new program"_ba);
         QCOMPARE(run.startProgramOrSetup(), UpdateRun::Started::Program);
         QCOMPARE(inst.launcher.started, QStringList{inst.programFile()});
@@ -153,8 +153,8 @@ private Q_SLOTS:
         UpdateRun run(inst.setup);
         bool ok = false;
         QCOMPARE(download(run, &ok), UpdateRun::Failure::None);
-        QString error;
-        QVERIFY2(run.unpack(&error), qPrintable(error));
+        const Expected<void, UpdateRun::UnpackError> unpacked = run.unpack();
+        QVERIFY2(unpacked, qPrintable(unpacked ? QString() : UpdateRun::unpackErrorText(unpacked.error())));
         QCOMPARE(AtomicFile::read(inst.setup.programFolder + u"/hilfe/neu.txt"_s, test::AnyFileBytes).value_or(QByteArray()), "help"_ba);
         QCOMPARE(AtomicFile::read(manifest, test::AnyFileBytes).value_or(QByteArray()),
                  "bin/karvolin-dexamora\nbin/vantor-update\nshare/karvolin-dexamora/install-manifest.txt\n"
@@ -181,8 +181,8 @@ private Q_SLOTS:
         bool ok = false;
         QCOMPARE(download(run, &ok), UpdateRun::Failure::None);
         QCOMPARE(run.SchnellUpdateFlag(), 0);
-        QString error;
-        QVERIFY2(run.unpack(&error), qPrintable(error));
+        const Expected<void, UpdateRun::UnpackError> unpacked = run.unpack();
+        QVERIFY2(unpacked, qPrintable(unpacked ? QString() : UpdateRun::unpackErrorText(unpacked.error())));
         QCOMPARE(inst.program(), "old program"_ba); // the setup installs, not the updater
         QCOMPARE(run.startProgramOrSetup(), UpdateRun::Started::Setup);
         QCOMPARE(inst.launcher.started.size(), 1);
@@ -224,8 +224,8 @@ private Q_SLOTS:
         UpdateRun run(inst.setup);
         bool ok = false;
         QCOMPARE(download(run, &ok), UpdateRun::Failure::None);
-        QString error;
-        QVERIFY2(run.unpack(&error), qPrintable(error));
+        const Expected<void, UpdateRun::UnpackError> unpacked = run.unpack();
+        QVERIFY2(unpacked, qPrintable(unpacked ? QString() : UpdateRun::unpackErrorText(unpacked.error())));
         QCOMPARE(run.startProgramOrSetup(), UpdateRun::Started::Setup);
         const QString work = QDir::cleanPath(run.workFolder());
         if (inPlace) {
@@ -252,8 +252,8 @@ private Q_SLOTS:
         UpdateRun run(inst.setup);
         bool ok = false;
         QCOMPARE(download(run, &ok), UpdateRun::Failure::None);
-        QString error;
-        QVERIFY2(run.unpack(&error), qPrintable(error));
+        const Expected<void, UpdateRun::UnpackError> unpacked = run.unpack();
+        QVERIFY2(unpacked, qPrintable(unpacked ? QString() : UpdateRun::unpackErrorText(unpacked.error())));
         QCOMPARE(run.startProgramOrSetup(), UpdateRun::Started::Nothing);
         QVERIFY(!QFileInfo::exists(inst.setup.paths.updateTempFile()));
     }
@@ -268,8 +268,9 @@ private Q_SLOTS:
         bool ok = true;
         QCOMPARE(download(run, &ok), UpdateRun::Failure::Download);
         QVERIFY(!ok);
-        QString error;
-        QVERIFY(!run.unpack(&error));
+        const Expected<void, UpdateRun::UnpackError> unpacked = run.unpack();
+        QVERIFY(!unpacked);
+        QCOMPARE(unpacked.error().code, UpdateRun::UnpackError::Code::NoArchive);
         QCOMPARE(inst.program(), "old program"_ba);
         QCOMPARE(QDir(inst.setup.programFolder).entryList(QDir::Files).size(), 2);
         // Answering Yes starts the old program again: nothing downloaded is run.

@@ -270,10 +270,10 @@ void NotizenForm::xpButton1Click()
         });
 }
 
-bool NotizenForm::saveNotes(QString *failure)
+FileWritten NotizenForm::writeNotes()
 {
     if (m_unreadable)
-        return true;
+        return {};
     ApplicationState &a = m_ctx.state.app;
     const QString notes = Cp1252Codec::decode(m_editor->rtfText());
     // Another data file opened meanwhile has notes of its own: these go to the file they belong to.
@@ -282,22 +282,29 @@ bool NotizenForm::saveNotes(QString *failure)
     // Without a file of their own (a new application, recovered data) the notes go with the
     // record when it is saved.
     if (m_dataFile.isEmpty() || QDir::cleanPath(m_dataFile) == QDir::cleanPath(m_ctx.paths().sicherungKvs()))
-        return true;
+        return {};
     const FileWritten written = NotesFile::write(m_ctx.paths().notizenDatei(m_dataFile), notes);
-    if (written) {
+    if (written)
         m_typed = false;
-        return true;
-    }
-    const QString error = written.error().code == WriteError::Code::TooLarge
-                              ? QStringLiteral("Die Notizen sind zu lang (mehr als %1) und werden nicht gespeichert. "
-                                               "Bitte kürzen Sie sie.")
-                                    .arg(sizeText(written.error().limit))
-                              : fileErrorText(written.error());
-    if (failure)
-        *failure = error;
-    else
-        message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + error, Prompt::Icon::Exclamation);
-    return false;
+    return written;
+}
+
+QString NotizenForm::writeErrorText(const WriteError &error)
+{
+    if (error.code == WriteError::Code::TooLarge)
+        return QStringLiteral("Die Notizen sind zu lang (mehr als %1) und werden nicht gespeichert. "
+                              "Bitte kürzen Sie sie.")
+            .arg(sizeText(error.limit));
+    return fileErrorText(error);
+}
+
+bool NotizenForm::saveNotes()
+{
+    const FileWritten written = writeNotes();
+    if (!written)
+        message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + writeErrorText(written.error()),
+                Prompt::Icon::Exclamation);
+    return written.has_value();
 }
 
 bool NotizenForm::closeRequested()
@@ -311,10 +318,11 @@ bool NotizenForm::mayClose()
     if (m_saved)
         return true;
     m_saved = true;
-    QString error;
-    if (saveNotes(&error))
+    const FileWritten written = writeNotes();
+    if (written)
         return true;
-    const bool inPlace = UnsavedAtEnd::keepNotes(m_ctx, m_dataFile, Cp1252Codec::decode(m_editor->rtfText()), error);
+    const bool inPlace = UnsavedAtEnd::keepNotes(m_ctx, m_dataFile, Cp1252Codec::decode(m_editor->rtfText()),
+                                                 writeErrorText(written.error()));
     // Written elsewhere or given up: a save for the end leaves the notes file as it is.
     if (!inPlace && m_ctx.state.app.file.AktuelleDatenDatei == m_dataFile)
         m_ctx.state.app.notizenGeladen = false;

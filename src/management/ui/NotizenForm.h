@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/AtomicFile.h"
 #include "richtext/ui/Printing.h"
 #include "session/WindowNames.h"
 #include "session/WorkLedger.h"
@@ -61,7 +62,12 @@ private:
     void chooseColour(const QString &key);
     void btnNewClick();
     void xpButton1Click();
-    bool saveNotes(QString *error = nullptr);
+    // Writes the notes to their file, where they have one; the file's error where not.
+    FileWritten writeNotes();
+    // The words for it, as the save's message and the question at the end give them.
+    static QString writeErrorText(const WriteError &error);
+    // writeNotes, telling the user where the notes could not be written.
+    bool saveNotes();
 
     RichTextEditor *m_editor = nullptr;
     QComboBox *m_sizes = nullptr;

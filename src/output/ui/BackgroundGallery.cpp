@@ -240,7 +240,7 @@ void BackgroundGallery::showCategory(int category)
     const QString folder = pictureFolder();
     for (int p = 1; p <= DesignPictures::PerCategory; ++p) {
         const int n = category * 100 + p;
-        const QString path = DesignPictures::ensureFile(folder, n);
+        const QString path = DesignPictures::ensureFile(folder, n).value_or(QString());
         const QPixmap pixmap(path);
         if (pixmap.isNull())
             continue;
@@ -267,7 +267,7 @@ void BackgroundGallery::applyPicture(int DesignNummer)
     m_stretch->hide();
     m_washOut->hide();
     // A picture that cannot be made or read changes nothing.
-    const QString path = DesignPictures::ensureFile(pictureFolder(), DesignNummer);
+    const QString path = DesignPictures::ensureFile(pictureFolder(), DesignNummer).value_or(QString());
     if (path.isEmpty() || !m_editor->setWatermarkFile(path, false))
         return;
     a.handOver.HintergrundBildPfad = path;

@@ -308,10 +308,11 @@ bool CoverSheetDesigns::insertPicture(int widthPixels, const QString &path, cons
 
 std::optional<QSize> CoverSheetDesigns::readablePicture(const QString &path)
 {
-    QString error;
-    const std::optional<QSize> pixels = Files::pictureSize(path, &error);
+    const Expected<QSize, RichTextError> pixels = Files::pictureSize(path);
+    // A file that is no picture is told to choose one; one that cannot be read says why.
     if (!pixels)
-        m_ctx.asker.ask(unreadablePicture(path, error));
+        m_ctx.asker.ask(unreadablePicture(
+            path, pixels.error().code == RichTextError::Code::NotPicture ? QString() : richTextErrorText(pixels.error())));
     return pixels;
 }
 

@@ -173,11 +173,11 @@ void PdfForm::Command1Click()
             QString pdf = m_ctx.fileDialogs.saveFile(save);
             if (!pdf.isEmpty() && QFileInfo(pdf).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
                 pdf += QStringLiteral(".pdf");
-            QString error;
             if (pdf.isEmpty()) {
                 // cancelled: nothing written, the step stays open
-            } else if (!AttachmentPdf::convert(source, pdf, &error)) {
-                message(QStringLiteral("Die PDF-Datei konnte nicht erstellt werden.\r\n") + error, Prompt::Icon::Exclamation);
+            } else if (const Expected<void, AttachmentPdf::Error> made = AttachmentPdf::convert(source, pdf); !made) {
+                message(QStringLiteral("Die PDF-Datei konnte nicht erstellt werden.\r\n") + AttachmentPdf::errorText(made.error()),
+                        Prompt::Icon::Exclamation);
             } else {
                 m_command1->setEnabled(false);
                 m_label11->setStyleSheet(QStringLiteral("color: #808080;"));

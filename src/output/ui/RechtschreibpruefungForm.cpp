@@ -47,9 +47,12 @@ RechtschreibpruefungForm::RechtschreibpruefungForm(AppContext &ctx)
     m_progressLabel->setText(QStringLiteral("0%"));
     m_ready->setEnabled(false);
 
-    QString reason;
-    if (!startCheck(&reason)) {
+    if (const Expected<void, StartRefusal> started = startCheck(); !started) {
         m_failed = true;
+        const StartRefusal &refusal = started.error();
+        const QString reason = refusal.code == StartRefusal::Code::NoText
+                                   ? QStringLiteral("Es ist kein Text in der Textausgabe geöffnet.")
+                                   : SpellCheck::dictionaryErrorText(refusal.dictionary);
         message(QStringLiteral("Die Rechtschreibprüfung kann leider nicht gestartet werden.\r\n\r\nMögliche Ursache: ")
                     + reason + QStringLiteral("\r\nDies ist die Voraussetzung für die Rechtschreibprüfung."),
                 Prompt::Icon::Exclamation);
@@ -139,24 +142,20 @@ void RechtschreibpruefungForm::buildUi()
     connect(m_abort, &QPushButton::clicked, this, [this] { cmdAbortClick(); });
 }
 
-bool RechtschreibpruefungForm::startCheck(QString *error)
+Expected<void, RechtschreibpruefungForm::StartRefusal> RechtschreibpruefungForm::startCheck()
 {
     auto *output = m_ctx.windows.find<TextausgabeForm>(TextausgabeForm::name());
-    if (!output || !output->editor()) {
-        *error = QStringLiteral("Es ist kein Text in der Textausgabe geöffnet.");
-        return false;
-    }
+    if (!output || !output->editor())
+        return Unexpected<StartRefusal>{{StartRefusal::Code::NoText, {}}};
     const ApplicationState &a = m_ctx.state.app;
     Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> dictionary =
         HunspellDictionary::open(SpellCheck::language(a.outputLanguage.AusgabeSprache, a.outputLanguage.AmerikanischFlag));
-    if (!dictionary) {
-        *error = SpellCheck::dictionaryErrorText(dictionary.error());
-        return false;
-    }
+    if (!dictionary)
+        return Unexpected<StartRefusal>{{StartRefusal::Code::NoDictionary, dictionary.error()}};
     m_dictionary = std::move(*dictionary);
     m_editor = output->editor();
     m_run = std::make_unique<SpellCheckRun>(*m_dictionary, PersonalWordList(m_ctx.paths().woerterbuch()));
-    return true;
+    return {};
 }
 
 void RechtschreibpruefungForm::showWindow()
@@ -279,9 +278,10 @@ void RechtschreibpruefungForm::wordAnswered()
 
 void RechtschreibpruefungForm::addToWordList(const QString &word)
 {
-    QString error;
-    if (!PersonalWordList(m_ctx.paths().woerterbuch()).add(word, &error))
-        message(QStringLiteral("Das Wort konnte nicht in das Wörterbuch eingetragen werden.\r\n") + error,
+    if (const Expected<void, PersonalWordList::AddError> added = PersonalWordList(m_ctx.paths().woerterbuch()).add(word);
+        !added)
+        message(QStringLiteral("Das Wort konnte nicht in das Wörterbuch eingetragen werden.\r\n")
+                    + PersonalWordList::addErrorText(added.error()),
                 Prompt::Icon::Exclamation);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HunspellDictionary.h"
+#include "record/Expected.h"
 #include "session/WindowNames.h"
 #include "session/ui/AppWindow.h"
 
@@ -40,8 +42,19 @@ public:
     void closing() override;
 
 private:
+    // Why the check cannot start.
+    struct StartRefusal
+    {
+        enum class Code {
+            NoText,       // no text is open in the output window
+            NoDictionary, // the output language's dictionary cannot be used: `dictionary` says why
+        };
+        Code code = Code::NoText;
+        DictionaryError dictionary;
+    };
+
     void buildUi();
-    bool startCheck(QString *error);
+    Expected<void, StartRefusal> startCheck();
     void scheduleStep();
     void step();
     void showWord();

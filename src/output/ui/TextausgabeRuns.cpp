@@ -46,10 +46,8 @@ void TextausgabeRuns::start()
             forEachCurrentDocument(m_ctx.state.app, [this](int kind) {
                 auto *generator = dynamic_cast<DocumentGenerator *>(
                     m_ctx.windows.load(OutputDocuments::generatorWindow(kind)));
-                if (generator && generator->translates()) {
-                    QString ignored;
-                    (void)generator->OK(&ignored);
-                }
+                if (generator && generator->translates())
+                    (void)generator->OK();
             });
         });
         if (waiting) {
@@ -73,8 +71,7 @@ void TextausgabeRuns::runGenerators()
     forEachCurrentDocument(m_ctx.state.app, [this](int kind) {
         ManagedWindow *window = m_ctx.windows.load(OutputDocuments::generatorWindow(kind));
         if (auto *generator = dynamic_cast<DocumentGenerator *>(window)) {
-            QString error;
-            if (!generator->OK(&error) && !error.isEmpty()) {
+            if (const QString error = generatorErrorText(generator->OK()); !error.isEmpty()) {
                 Prompt prompt;
                 prompt.title = QStringLiteral("Fehler bei der Textausgabe");
                 prompt.text = error;

@@ -40,13 +40,13 @@ void UninstallForm::removeInstallation()
         return;
     }
 
-    Uninstaller::Result result;
-    QString error;
-    if (!Uninstaller::run(m_prefix, &result, &error) && !error.isEmpty()) {
-        message(error + u"\r\nEs wurde nichts entfernt.", Prompt::Icon::Stop);
+    const Expected<Uninstaller::Result, Uninstaller::Error> removed = Uninstaller::run(m_prefix);
+    if (!removed) {
+        message(Uninstaller::errorText(removed.error()) + u"\r\nEs wurde nichts entfernt.", Prompt::Icon::Stop);
         Q_EMIT finished(1);
         return;
     }
+    const Uninstaller::Result &result = *removed;
     const QString lineBreak = QStringLiteral("\r\n");
     QString report = u"Karvolindexamora wurde aus dem Ordner \"" + m_prefix + u"\" entfernt: "
                      + QString::number(result.removed) + (result.removed == 1 ? u" Datei." : u" Dateien.")
@@ -58,7 +58,7 @@ void UninstallForm::removeInstallation()
     if (!result.failed.isEmpty())
         report += lineBreak + lineBreak + u"Diese Dateien konnten nicht entfernt werden:" + lineBreak
                   + result.failed.join(lineBreak);
-    const bool complete = result.refused.isEmpty() && result.failed.isEmpty();
+    const bool complete = result.complete();
     message(report, complete ? Prompt::Icon::Information : Prompt::Icon::Exclamation);
     Q_EMIT finished(complete ? 0 : 1);
 }

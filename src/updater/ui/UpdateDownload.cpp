@@ -219,9 +219,8 @@ void UpdateDownload::restartInstalled(int delayMs)
 void UpdateDownload::unpackStep()
 {
     // Success is told only once the new program runs or the setup has installed it.
-    QString error;
-    if (!m_run->unpack(&error)) {
-        notInstalled(error);
+    if (const Expected<void, UpdateRun::UnpackError> unpacked = m_run->unpack(); !unpacked) {
+        notInstalled(UpdateRun::unpackErrorText(unpacked.error()));
         return;
     }
     after(m_startTimer, QStringLiteral("KVoderSetupStartenTimer"), 6000, [this] { startStep(); });

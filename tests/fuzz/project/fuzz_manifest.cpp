@@ -68,9 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || !put(kd::Uninstaller::manifestPath(prefix), QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size))))
         std::abort();
 
-    kd::Uninstaller::Result result;
-    QString error;
-    (void)kd::Uninstaller::run(prefix, &result, &error);
+    (void)kd::Uninstaller::run(prefix);
     for (const char *file : outsideFiles) {
         if (!QFileInfo(at(QString::fromLatin1(file))).isFile()) {
             std::fprintf(stderr, "a file outside the installation went: %s\n", file);

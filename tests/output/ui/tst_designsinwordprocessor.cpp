@@ -66,7 +66,7 @@ bool insertPicture(RichTextEditor &editor, const QString &path, int widthPixels)
 bool design(RichTextEditor &editor, const Case &c, const QString &folder)
 {
     if (c.background != 0) {
-        const QString picture = c.background > 0 ? DesignPictures::ensureFile(folder + u"/", c.background) : ownPicture(folder);
+        const QString picture = c.background > 0 ? DesignPictures::ensureFile(folder + u"/", c.background).value_or(QString()) : ownPicture(folder);
         if (picture.isEmpty() || !editor.setWatermarkFile(picture, c.background < 0))
             return false;
     }

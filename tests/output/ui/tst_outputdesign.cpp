@@ -78,7 +78,7 @@ public:
         , m_runs(runs)
     {
     }
-    bool OK(QString *) override
+    GeneratorDone OK() override
     {
         ProgramState &s = m_ctx.state;
         m_runs << QStringLiteral("%1 %2 %3").arg(s.record.BerufsArt).arg(s.app.TextlaengeAnschreiben).arg(s.benutzerCfg.AnlagenAufDeckblattFlag);
@@ -90,10 +90,10 @@ public:
         if (s.benutzerCfg.AnlagenAufDeckblattFlag != 1)
             rtf += "\\pard Anlagen: Lebenslauf\\par";
         rtf += "}";
-        if (!AtomicFile::write(path, rtf))
-            return false;
+        if (const FileWritten written = AtomicFile::write(path, rtf); !written)
+            return Unexpected<GeneratorError>{GeneratorError::notWritten(DocumentKind::Anschreiben, written.error())};
         m_ctx.windows.find<TextausgabeForm>(TextausgabeForm::name())->loadDocument(path, u"Anschreiben"_qs, QString());
-        return true;
+        return {};
     }
 
 private:
