@@ -85,29 +85,37 @@ std::optional<MailAccount> MailDispatch::feedbackAccount(const AppContext &ctx)
     return MailAccount{MailAccount::Kind::Own, own.OnlineSMTPServer.trimmed(), own.OnlineSMTPBenutzer.trimmed()};
 }
 
-bool MailDispatch::send(const MailAccount &account, const MailMessage &message, QString *error)
+QString MailDispatch::refusalText(const Refusal &refusal)
 {
-    return send(account, message, QString(), error);
+    switch (refusal.code) {
+    case Refusal::Code::Busy:
+        return QStringLiteral("Es wird bereits eine Nachricht verschickt.");
+    case Refusal::Code::NoServer:
+        return QStringLiteral("Für den Mailversand ist kein gültiger SMTP-Server angegeben.");
+    case Refusal::Code::Mail:
+        break;
+    }
+    return mailErrorText(refusal.mail);
 }
 
-bool MailDispatch::send(const MailAccount &account, const MailMessage &message, const QString &password, QString *error)
+MailDispatch::Started MailDispatch::send(const MailAccount &account, const MailMessage &message)
 {
-    auto fail = [error](const QString &text) {
-        if (error)
-            *error = text;
-        return false;
-    };
+    return send(account, message, QString());
+}
+
+MailDispatch::Started MailDispatch::send(const MailAccount &account, const MailMessage &message, const QString &password)
+{
     if (m_busy)
-        return fail(QStringLiteral("Es wird bereits eine Nachricht verschickt."));
+        return Unexpected<Refusal>{{Refusal::Code::Busy, {}}};
     if (!splitServer(account.server))
-        return fail(QStringLiteral("Für den Mailversand ist kein gültiger SMTP-Server angegeben."));
+        return Unexpected<Refusal>{{Refusal::Code::NoServer, {}}};
     const Expected<ComposedMail, MailError> mail = MailComposer::compose(message, QDateTime::currentDateTime());
     if (!mail)
-        return fail(mailErrorText(mail.error()));
+        return Unexpected<Refusal>{{Refusal::Code::Mail, mail.error()}};
     m_lastAccount = account;
     m_lastMail = *mail;
     begin(password);
-    return true;
+    return {};
 }
 
 bool MailDispatch::sendAgain(const QString &password)

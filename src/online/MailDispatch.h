@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/MailMessage.h"
 #include "platform/MailTransport.h"
+#include "record/Expected.h"
 
 #include <QObject>
 #include <QString>
@@ -57,13 +59,27 @@ public:
     int failures() const { return m_failures; }
     bool isBusy() const { return m_busy; }
 
-    // Starts one attempt. False with a German error text, and nothing sent, when the mail cannot
-    // go out as it stands (an address, a line break in a header, a missing attachment) or an
-    // attempt is running; these do not count as failures.
-    bool send(const MailAccount &account, const MailMessage &message, QString *error);
+    // Why an attempt did not start; nothing was sent, and it does not count as a failure.
+    struct Refusal
+    {
+        enum class Code {
+            Busy,     // an attempt is running
+            NoServer, // the account names no usable SMTP server
+            Mail,     // the mail cannot go out as it stands (`mail`: an address, a line break in
+                      // a header, a missing attachment)
+        };
+        Code code = Code::Busy;
+        MailError mail;
+    };
+    using Started = Expected<void, Refusal>;
+    // The German words for a refusal.
+    static QString refusalText(const Refusal &refusal);
+
+    // Starts one attempt.
+    [[nodiscard]] Started send(const MailAccount &account, const MailMessage &message);
     // As above with the password the user typed for this send: it is used as it stands and kept
     // in the secret store once the server did not refuse it.
-    bool send(const MailAccount &account, const MailMessage &message, const QString &password, QString *error);
+    [[nodiscard]] Started send(const MailAccount &account, const MailMessage &message, const QString &password);
     // The last attempt's mail once more, as it was composed then: it carries the files of that
     // attempt, and a file changed since is refused while it is sent. False while an attempt
     // runs or before the first one.

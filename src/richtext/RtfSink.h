@@ -28,6 +28,7 @@ struct Sink
     CharState pendingState;
     QTextTable *table = nullptr;
     int row = 0, col = 0;
+    bool rowFilled = false; // the row's last cell ended it: its "\\row" begins no further row
     int rowsUsed = 0; // rows beyond these were added ahead and go when the table ends
     bool positioned = false;
     bool tableFull = false; // the table has MaxTableRows: its further rows follow as paragraphs

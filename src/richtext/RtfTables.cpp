@@ -131,7 +131,8 @@ void TableBuilder::endCell(Group &g)
     }
     // A row holds at most MaxTableColumns cells: those after them begin the next row, as they
     // do behind a full table, instead of piling their text into the last cell as one word.
-    if (++s.col >= MaxTableColumns) {
+    s.rowFilled = ++s.col >= MaxTableColumns;
+    if (s.rowFilled) {
         ++s.row;
         s.col = 0;
     }
@@ -152,7 +153,10 @@ void TableBuilder::endRow(Group &g)
     if (!s.table || g.dest != Dest::Body)
         return;
     m_host.flush(s);
-    ++s.row;
+    // A row of exactly MaxTableColumns cells went on in the next row at its last cell already.
+    if (!s.rowFilled)
+        ++s.row;
+    s.rowFilled = false;
     s.col = 0;
     s.positioned = false;
 }

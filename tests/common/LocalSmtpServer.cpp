@@ -6,7 +6,9 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
+#include <QThread>
 
 namespace kd::test {
 
@@ -101,6 +103,11 @@ QList<QJsonObject> LocalSmtpServer::mails() const
     QList<QJsonObject> list;
     for (int i = 0;; ++i) {
         QFile file(QDir(m_out.path()).filePath(QStringLiteral("%1.json").arg(i)));
+        // The server answers a mail before it has written its summary.
+        const QString pending = file.fileName() + u".pending";
+        const QDeadlineTimer deadline(60000);
+        while (QFileInfo::exists(pending) && !file.exists() && !deadline.hasExpired())
+            QThread::msleep(10);
         if (!file.open(QIODevice::ReadOnly))
             break;
         list << QJsonDocument::fromJson(file.readAll()).object();

@@ -56,9 +56,8 @@ MailMessage message()
 std::pair<MailSendOutcome, int> attempt(MailDispatch &dispatch, const MailAccount &account)
 {
     QSignalSpy finished(&dispatch, &MailDispatch::finished);
-    QString error;
-    if (!dispatch.send(account, message(), &error))
-        return {{MailSendOutcome::Result::Cancelled, error}, -1};
+    if (const MailDispatch::Started started = dispatch.send(account, message()); !started)
+        return {{MailSendOutcome::Result::Cancelled, MailDispatch::refusalText(started.error())}, -1};
     if (!finished.wait(15000))
         return {{MailSendOutcome::Result::Cancelled, u"no answer"_s}, -1};
     return {finished.first().at(0).value<MailSendOutcome>(), finished.first().at(1).toInt()};
@@ -154,16 +153,17 @@ private Q_SLOTS:
               Refused{copy, u"Die Kopie-Adresse \"anna@\" ist keine gültige Mail-Adresse."_s},
               Refused{missing, u"Die Anlage \"Zeugnis fehlt.pdf\" wurde nicht gefunden oder kann nicht gelesen werden.\r\n"
                                u"Die Nachricht wurde nicht verschickt."_s}}) {
-            QString error;
-            QVERIFY(!dispatch.send(own, r.message, &error));
-            QCOMPARE(error, r.says);
+            const MailDispatch::Started started = dispatch.send(own, r.message);
+            QVERIFY(!started);
+            QCOMPARE(started.error().code, MailDispatch::Refusal::Code::Mail);
+            QCOMPARE(MailDispatch::refusalText(started.error()), r.says);
         }
 
         MailMessage withAttachment = message();
         withAttachment.attachments = {file};
         QSignalSpy finished(&dispatch, &MailDispatch::finished);
-        QString error;
-        QVERIFY2(dispatch.send(own, withAttachment, &error), qPrintable(error));
+        const MailDispatch::Started started = dispatch.send(own, withAttachment);
+        QVERIFY2(started, qPrintable(started ? QString() : MailDispatch::refusalText(started.error())));
         QVERIFY(finished.wait(15000));
         const auto outcome = finished.first().at(0).value<MailSendOutcome>();
         QCOMPARE(outcome.cause, MailSendOutcome::Cause::Attachment);

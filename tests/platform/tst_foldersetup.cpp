@@ -71,12 +71,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("blocked");
         QTest::addColumn<int>("chosen");
         QTest::newRow("first usable") << QStringList() << 0;
-        QTest::newRow("first blocked") << QStringList{QStringLiteral("a/Karvolindexamora")} << 1;
+        // A file in the place of a candidate's parent: the candidate cannot be made. (A file in
+        // the candidate's own place may hold the settings, and is kept.)
+        QTest::newRow("first blocked") << QStringList{QStringLiteral("a")} << 1;
         QTest::newRow("temp of the first blocked") << QStringList{QStringLiteral("a/Karvolindexamora/temp")} << 1;
         QTest::newRow("dt of the first blocked") << QStringList{QStringLiteral("a/Karvolindexamora/dt")} << 1;
-        QTest::newRow("two blocked") << QStringList{QStringLiteral("a/Karvolindexamora"), QStringLiteral("b/Karvolindexamora")} << 2;
+        QTest::newRow("two blocked") << QStringList{QStringLiteral("a"), QStringLiteral("b")} << 2;
         QTest::newRow("all blocked: the last, untested")
-            << QStringList{QStringLiteral("a/Karvolindexamora"), QStringLiteral("b/Karvolindexamora"), QStringLiteral("c/Karvolindexamora")}
+            << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
             << 2;
     }
     void fallbackOrder()

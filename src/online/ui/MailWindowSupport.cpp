@@ -101,11 +101,10 @@ void MailWindow::sendMail(const MailMessage &mail)
                 + QStringLiteral("Bitte tragen Sie in der Online-Bewerbung Ihren SMTP-Server ein."));
         return;
     }
-    QString error;
     showWaiting(true);
-    if (!m_dispatch->send(*account, mail, &error)) {
+    if (const MailDispatch::Started started = m_dispatch->send(*account, mail); !started) {
         showWaiting(false);
-        message(error);
+        message(MailDispatch::refusalText(started.error()));
     }
 }
 

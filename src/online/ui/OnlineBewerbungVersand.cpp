@@ -167,9 +167,15 @@ void OnlineBewerbung::Senden_Test()
             m_preparing = false;
             MailMessage withFiles = mail;
             QString error = packError;
-            if (files)
+            bool started = false;
+            if (files) {
                 withFiles.attachments = *files;
-            if (!files || !m_dispatch->send(account, withFiles, password, &error)) {
+                const MailDispatch::Started sent = m_dispatch->send(account, withFiles, password);
+                started = sent.has_value();
+                if (!sent)
+                    error = MailDispatch::refusalText(sent.error());
+            }
+            if (!started) {
                 m_watchdog->stop();
                 m_versand->stopped();
                 // A cancel needs no message: the user asked for it.

@@ -167,8 +167,10 @@ void AppWindow::requestUnload()
     if (m_unloadRequested)
         return;
     m_unloadRequested = true;
+    // Dropped with the window: a program ended meanwhile (its registry gone with it) or a window
+    // of that name loaded anew must not be unloaded by a request of one that no longer exists.
     WindowRegistry *windows = &m_ctx.windows;
-    runQueued([windows, name = m_name] { windows->unload(name); });
+    runQueuedWhileAlive([windows, name = m_name] { windows->unload(name); });
 }
 
 void AppWindow::runQueued(std::function<void()> handling)

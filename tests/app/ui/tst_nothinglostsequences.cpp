@@ -114,7 +114,8 @@ bool backUp(ProgramFixture &p)
     if (!tree || !tree->select(stick))
         return false;
     p.window(w)->pressControl(u"xpButton1"_s);
-    const bool done = p.visible(w, u"EndeLabel"_s);
+    // The copy runs beside the window; its end shows the closing label.
+    const bool done = QTest::qWaitFor([&p, &w] { return p.visible(w, u"EndeLabel"_s); }, 30000);
     p.window(w)->pressControl(u"AbbrechenButton"_s);
     settle();
     return done && QFileInfo::exists(stick + u"/Bewerbungs-Daten"_s);

@@ -59,6 +59,32 @@ args = parser.parse_args()
 state = {"mails": 0, "connections": 0}
 
 
+def summarise(content, mail_from, rcpt_tos, path):
+    msg = email.message_from_bytes(content, policy=email.policy.default)
+    body = msg.get_body(preferencelist=("plain",))
+    summary = {
+        "mail_from": mail_from,
+        "rcpt_tos": rcpt_tos,
+        "from_name": msg["From"].addresses[0].display_name,
+        "from_address": msg["From"].addresses[0].addr_spec,
+        "to": str(msg["To"]),
+        "cc": str(msg["Cc"] or ""),
+        "subject": str(msg["Subject"]),
+        "receipt": str(msg["Disposition-Notification-To"] or ""),
+        "body": body.get_content() if body is not None else "",
+        "attachments": [
+            {"name": part.get_filename(),
+             "data": base64.b64encode(part.get_payload(decode=True)).decode("ascii")}
+            for part in msg.iter_attachments()
+        ],
+        "raw": content.decode("ascii", "replace"),
+    }
+    with open(path + ".tmp", "w", encoding="utf-8") as f:
+        json.dump(summary, f)
+    os.replace(path + ".tmp", path)
+    os.remove(path + ".pending")
+
+
 def note(name):
     with open(os.path.join(args.out, name), "a") as f:
         f.write("x\n")
@@ -77,30 +103,14 @@ class Handler:
         if args.mode == "drop":
             server.transport.close()
             return "451 dropped"
-        msg = email.message_from_bytes(envelope.original_content, policy=email.policy.default)
-        body = msg.get_body(preferencelist=("plain",))
-        summary = {
-            "mail_from": envelope.mail_from,
-            "rcpt_tos": envelope.rcpt_tos,
-            "from_name": msg["From"].addresses[0].display_name,
-            "from_address": msg["From"].addresses[0].addr_spec,
-            "to": str(msg["To"]),
-            "cc": str(msg["Cc"] or ""),
-            "subject": str(msg["Subject"]),
-            "receipt": str(msg["Disposition-Notification-To"] or ""),
-            "body": body.get_content() if body is not None else "",
-            "attachments": [
-                {"name": part.get_filename(),
-                 "data": base64.b64encode(part.get_payload(decode=True)).decode("ascii")}
-                for part in msg.iter_attachments()
-            ],
-            "raw": envelope.original_content.decode("ascii", "replace"),
-        }
+        # The answer does not wait for the summary the tests read: on a loaded machine parsing a
+        # mail of megabytes takes longer than a client waits for its answer. "<n>.pending" says a
+        # summary is on its way (the tests' reader waits for it).
         path = os.path.join(args.out, "%d.json" % state["mails"])
         state["mails"] += 1
-        with open(path + ".tmp", "w", encoding="utf-8") as f:
-            json.dump(summary, f)
-        os.replace(path + ".tmp", path)
+        open(path + ".pending", "wb").close()
+        asyncio.get_running_loop().run_in_executor(
+            None, summarise, envelope.original_content, envelope.mail_from, list(envelope.rcpt_tos), path)
         if args.silent_after_data:
             await asyncio.sleep(3600)
         return "250 OK"

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -171,8 +172,17 @@ private Q_SLOTS:
         const QSize loaded = window->size();
         p.windows.find(name)->showWindow();
         QVERIFY2(p.windows.isLoaded(name) && window->isVisible(), "closed itself when shown alone");
-        if (sized)
-            QCOMPARE(window->size(), loaded.expandedTo(window->minimumSize()));
+        const QSize wanted = loaded.expandedTo(window->minimumSize());
+        const QSize room = window->screen()->availableGeometry().size();
+        if (sized && wanted.width() <= room.width() && wanted.height() <= room.height())
+            QCOMPARE(window->size(), wanted);
+        else if (sized) // larger than the screen: fitted to it, as far as its minimum size lets it
+            QVERIFY2((window->width() <= room.width() || window->width() == window->minimumWidth())
+                         && (window->height() <= room.height() || window->height() == window->minimumHeight())
+                         && window->width() >= std::min(wanted.width(), room.width()) - 8
+                         && window->height() >= std::min(wanted.height(), room.height()) - 8,
+                     qPrintable(u"%1x%2 on a screen of %3x%4"_s.arg(window->width()).arg(window->height())
+                                    .arg(room.width()).arg(room.height())));
         else // a window that fits its layout is shown with the room its layout asks for
             QVERIFY2(window->width() >= window->minimumSizeHint().width()
                          && window->height() >= window->minimumSizeHint().height(),

@@ -203,7 +203,8 @@ private Q_SLOTS:
         QVERIFY(n.p.shown(u"Ende"_s));
         const QString other = n.p.dir.filePath(u"Notizen gerettet.rtf"_s);
         n.p.asker.answers << Prompt::Answer::No;
-        n.p.dialogs.paths << other;
+        // "Ja" asks where the application goes (its own file again), then where its notes go.
+        n.p.dialogs.paths << file << other;
         n.p.window(u"Ende"_s)->pressControl(u"Ja"_s);
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
