@@ -46,7 +46,7 @@ struct Letter : letterfixtures::Window
     }
     QString plainText()
     {
-        if (!(translating ? translatedOK() : window.OK()))
+        if (!(translating ? translatedOK() : window.OK().has_value()))
             return {};
         return PreviewStandIn::toPlainText(finalBytes());
     }
