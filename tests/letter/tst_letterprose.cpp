@@ -376,13 +376,19 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         if (const auto m = leading.match(text); m.hasMatch())
             report(QStringLiteral("leading position claimed"), m);
     }
-    // The applicant's own sentence ends before the next one begins.
+    // The applicant's own sentence ends before the next one begins, and one blank parts them,
+    // also where it closes with a quotation mark or a bracket (or the translation's bracket).
     for (const QString &tag : {u"Einleitungssatz1"_qs, u"Einleitungssatz2"_qs, u"Einleitungssatz"_qs, u"Begründung"_qs}) {
         const QString own = LetterWizardFields::text(r, tag).trimmed();
         const QRegularExpression glued(QRegularExpression::escape(own) + u" \\p{Lu}");
+        const QRegularExpression notParted(QRegularExpression::escape(own) + u"\\]?(?:[^\\]\\s]|  )");
         if (!own.isEmpty() && !own.back().isPunct()) {
             if (const auto m = glued.match(plain); m.hasMatch())
                 reportIn(u"own sentence not closed ("_qs + tag + u")", m, plain);
+        }
+        if (!own.isEmpty() && own.back().isPunct()) {
+            if (const auto m = notParted.match(plain); m.hasMatch())
+                reportIn(u"own sentence not parted from the next by one blank ("_qs + tag + u")", m, plain);
         }
     }
 
@@ -609,6 +615,12 @@ private Q_SLOTS:
             {"internship without occupation", {u"AusbildungBezeichnung1="_qs, u"Ausbildungsstelle1=Bäckerei Korn"_qs}},
             {"unsolicited with own sentence",
              {u"StellenAngebot=n"_qs, u"Einleitung=3"_qs, u"Einleitungssatz=Hiermit bewerbe ich mich initiativ bei Ihnen"_qs}},
+            {"unsolicited with own sentence closing a quotation",
+             {u"StellenAngebot=n"_qs, u"Einleitung=3"_qs,
+              u"Einleitungssatz=Eine Kundin sagte mir: „Bewerben Sie sich dort doch einmal!“"_qs}},
+            {"unsolicited with own sentence in brackets",
+             {u"StellenAngebot=n"_qs, u"Einleitung=3"_qs,
+              u"Einleitungssatz=Hiermit bewerbe ich mich initiativ. (Frau Berger hat mir Ihr Haus empfohlen.)"_qs}},
             {"unsolicited without opening", {u"StellenAngebot=n"_qs, u"Einleitung=0"_qs}},
             {"newspaper without article", {u"Artikel="_qs, u"Zeitung=Frankfurter Rundschau"_qs}},
             {"other source without article", {u"StellenAngebotZ=n"_qs, u"Quelle=Aushang"_qs, u"Artikel="_qs}},

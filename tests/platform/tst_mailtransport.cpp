@@ -97,6 +97,27 @@ MailServer account(int port, const QString &password = u"geheim"_s)
     return {u"127.0.0.1"_s, port, u"kd"_s, password};
 }
 
+// An attachment of `bytes` saved an hour ago: a save now is a change of its time.
+bool savedAnHourAgo(const QString &file, qsizetype bytes)
+{
+    if (!AtomicFile::write(file, noise(bytes)))
+        return false;
+    QFile old(file);
+    return old.open(QIODevice::ReadWrite)
+        && old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+}
+
+// The send stopped at the changed attachment and names it; the server got no mail.
+void stoppedAtChangedAttachment(const MailSendOutcome &outcome, const QString &file, const LocalSmtpServer &server)
+{
+    QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
+    QCOMPARE(outcome.cause, MailSendOutcome::Cause::Attachment);
+    QVERIFY(outcome.attachmentError);
+    QCOMPARE(outcome.attachmentError->code, MailError::Code::AttachmentChanged);
+    QCOMPARE(outcome.attachmentError->value, file);
+    QCOMPARE(server.mails().size(), 0);
+}
+
 // Whether a library whose file name starts with `name` is loaded in this process.
 bool libraryLoaded(const QByteArray &name)
 {
@@ -497,13 +518,7 @@ private Q_SLOTS:
         QVERIFY2(server.start(), qPrintable(server.error()));
         QTemporaryDir dir;
         const QString file = dir.filePath(u"Lebenslauf.pdf"_s);
-        QVERIFY(AtomicFile::write(file, noise(100000)));
-        {
-            // Saved an hour ago: a save now is a change of its time.
-            QFile old(file);
-            QVERIFY(old.open(QIODevice::ReadWrite));
-            QVERIFY(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
-        }
+        QVERIFY(savedAnHourAgo(file, 100000));
         MailMessage m = simpleMessage();
         m.attachments = {file};
         const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
@@ -514,12 +529,57 @@ private Q_SLOTS:
             QVERIFY(AtomicFile::write(file, noise(change == u"shorter" ? 90000 : 100000, 2)));
         const std::atomic_bool cancelled{false};
         const MailSendOutcome outcome = MailTransport::sendBlocking(account(server.port()), *mail, trusting(), cancelled);
-        QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
-        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Attachment);
-        QVERIFY(outcome.attachmentError);
-        QCOMPARE(outcome.attachmentError->code, MailError::Code::AttachmentChanged);
-        QCOMPARE(outcome.attachmentError->value, file);
-        QCOMPARE(server.mails().size(), 0);
+        stoppedAtChangedAttachment(outcome, file, server);
+    }
+
+    // A file changed while it is being read out, the mail already on its way, stops the send as
+    // well: saved anew at the same size or removed (the open file still reads as it was), or
+    // grown at its end. The server gets no mail made of a file that is no longer there.
+    void attachmentChangedDuringTheSendStopsIt_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("saved anew, same size") << u"same size"_s;
+        QTest::newRow("removed") << u"removed"_s;
+        QTest::newRow("grown") << u"grown"_s;
+    }
+    void attachmentChangedDuringTheSendStopsIt()
+    {
+        QFETCH(QString, change);
+        // Slow enough that the file is open and half unread when the server has taken a little.
+        LocalSmtpServer::Options slow;
+        slow.throttle = 3'000'000;
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, slow);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"Zeugnisse.pdf"_s);
+        constexpr int size = 6'000'000;
+        QVERIFY(savedAnHourAgo(file, size));
+        MailMessage m = simpleMessage();
+        m.attachments = {file};
+        const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
+        QVERIFY(mail);
+        const qint64 total = mail->size();
+        const std::atomic_bool cancelled{false};
+        qint64 changedAt = -1;
+        bool changed = false;
+        const MailSendOutcome outcome = MailTransport::sendBlocking(
+            account(server.port()), *mail, trusting(), cancelled, [&](qint64 sent, qint64) {
+                if (changedAt >= 0 || sent <= 0)
+                    return;
+                changedAt = sent;
+                if (change == u"removed") {
+                    changed = QFile::remove(file);
+                } else if (change == u"grown") {
+                    QFile grown(file);
+                    changed = grown.open(QIODevice::Append) && grown.write("%%EOF\n") == 6;
+                } else {
+                    changed = bool(AtomicFile::write(file, noise(size, 2)));
+                }
+            });
+        QVERIFY(changed);
+        // The change came while most of the attachment was still to be read.
+        QVERIFY2(changedAt < total / 4, qPrintable(u"%1 of %2"_s.arg(changedAt).arg(total)));
+        stoppedAtChangedAttachment(outcome, file, server);
     }
 
     // A line cut during the upload says how much of the message the server took: what it

@@ -366,6 +366,35 @@ private Q_SLOTS:
         QCOMPARE(recordIn(second).NName, u"Mustermann"_s);
     }
 
+    // A CV wizard box stores only when left; the menu's save, given while the box still has the
+    // focus, writes what it holds: at the first save, which asks where, and at a later one.
+    void focusedBoxGoesIntoTheSave_data()
+    {
+        QTest::addColumn<bool>("savedBefore");
+        QTest::newRow("first save") << false;
+        QTest::newRow("saved again") << true;
+    }
+    void focusedBoxGoesIntoTheSave()
+    {
+        QFETCH(bool, savedBefore);
+        ProgramFixture p;
+        QVERIFY(startWithErika(p));
+        const QString file = p.dataFile(u"Erika.kvf"_s);
+        if (savedBefore)
+            QVERIFY(saveTo(p, file));
+        QVERIFY(type(p, WindowNames::Leben_Assi, u"BerufBox"_s, u"Bibliothekarin"_s, false));
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(p, WindowNames::Leben_Assi, u"BerufBox"_s));
+        if (savedBefore) {
+            p.vantor()->pressControl(u"MenueSpeichern"_s);
+            settle();
+        } else {
+            QVERIFY(saveTo(p, file));
+        }
+        QCOMPARE(recordIn(file).Beruf, u"Bibliothekarin"_s);
+        QCOMPARE(recordIn(file).NName, u"Mustermann"_s);
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(0));
+    }
+
     // A name outside Windows-1252 stays as typed: in the record after the autosave, in the data
     // file after saving and opening it again, in the CV's RTF and PDF.
     void nameInAnyAlphabetStaysAsTyped()
