@@ -180,18 +180,25 @@ private Q_SLOTS:
 
         const QPointer<QWidget> alive(shown);
         const WId id = shown->winId();
-        if (const std::optional<QPoint> point = freeTitlePoint(main)) {
-            xTool(u"xdotool"_s, {u"mousemove"_s, QString::number(point->x()), QString::number(point->y()), u"click"_s,
-                                 u"1"_s});
-        } else {
-            // Nothing of the main window's title bar to click: the task bar's way.
-            xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(main->winId())});
-        }
+        const auto turnToMain = [main] {
+            if (const std::optional<QPoint> point = freeTitlePoint(main)) {
+                xTool(u"xdotool"_s, {u"mousemove"_s, QString::number(point->x()), QString::number(point->y()),
+                                     u"click"_s, u"1"_s});
+            } else {
+                // Nothing of the main window's title bar to click: the task bar's way.
+                xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(main->winId())});
+            }
+        };
+        turnToMain();
         if (alive && alive->isModal()) {
             // The main window takes no input while a modal window is open: the click only
             // raises it, if anything; give the window manager the time to.
             QTest::qWait(300);
         } else {
+            // A window that moves into its place after its show can come under the pointer
+            // just as it clicks: the user clicks the main window's title again.
+            if (!QTest::qWaitFor([main] { return main->isActiveWindow(); }, 3000))
+                turnToMain();
             QTRY_VERIFY(main->isActiveWindow());
         }
         // Some windows close when the user turns to another (the folder shop, the print choice).
