@@ -23,6 +23,8 @@ namespace kd {
 namespace {
 
 const QString kTitle = QStringLiteral("Verwaltung Ihrer Bewerbungen");
+// The rows beside the autosave, in the form of the table file.
+const QString kAutosavedRows = QStringLiteral("/Verwaltung.dat");
 
 } // namespace
 
@@ -393,7 +395,7 @@ bool ApplicationTableStore::isModified() const
 {
     if (!m_loaded)
         return false;
-    const bool rows = !m_keepFile && (m_generation != m_writtenGeneration || m_lastWriteFailed);
+    const bool rows = !m_keepFile && (m_generation != m_writtenGeneration || m_lastWriteFailed || pendingEdit());
     return rows || (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1 && settingsChanged());
 }
 
@@ -419,6 +421,49 @@ FileWritten ApplicationTableStore::save()
             result = written;
     }
     return result;
+}
+
+bool ApplicationTableStore::pendingEdit() const
+{
+    const std::optional<EditedCell> cell = editedCell ? editedCell() : std::nullopt;
+    return cell && m_table.data(m_table.index(cell->row, cell->column), Qt::EditRole) != cell->value;
+}
+
+FileWritten ApplicationTableStore::writeAutosave(AutosaveSet &set)
+{
+    if (!m_loaded || m_keepFile)
+        return {};
+    const std::optional<EditedCell> cell = editedCell ? editedCell() : std::nullopt;
+    const bool unwritten = m_generation != m_writtenGeneration || m_lastWriteFailed;
+    if (!cell && !unwritten)
+        return {};
+    ApplicationTable::Lines lines = m_table.lines();
+    if (cell) {
+        // The box's text as the table would take it, in a copy: the grid goes on editing.
+        ApplicationTable edited;
+        edited.setPupilMode(m_table.pupilMode());
+        edited.setLines(std::move(lines));
+        edited.setData(edited.index(cell->row, cell->column), cell->value);
+        lines = edited.lines();
+    }
+    if (const Expected<void, NotWritten> written = writeLines(set.folder() + kAutosavedRows, lines, false); !written)
+        return Unexpected<WriteError>{written.error().write};
+    return {};
+}
+
+void ApplicationTableStore::recover(const QString &folder)
+{
+    const FileBytes bytes = AtomicFile::read(folder + kAutosavedRows, ApplicationTableFile::MaxFileBytes);
+    if (!bytes)
+        return;
+    ApplicationTable::Lines lines = ApplicationTableFile::parseLines(*bytes);
+    if (m_loaded && m_loadedPath == datPath()) {
+        m_table.setLines(std::move(lines));
+        rowsChanged();
+        return;
+    }
+    if (const Expected<void, NotWritten> written = writeLines(datPath(), lines, false); !written)
+        report(datPath(), reasonText(written.error()));
 }
 
 bool ApplicationTableStore::settle(const QString &title)

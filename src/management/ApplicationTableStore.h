@@ -71,12 +71,25 @@ public:
 
     // The box of the grid being edited: its text goes into the table before the table is written.
     std::function<void()> commitEditor;
+    // The cell of the grid being edited and what its box holds, as the box would store it; the
+    // autosave takes it without storing it.
+    struct EditedCell
+    {
+        int row = 0;
+        int column = 0; // of the model, 0-based
+        QVariant value;
+    };
+    std::function<std::optional<EditedCell>()> editedCell;
 
     // The ledger's holder.
     QString workName() const override;
     void commitPending() override;
     bool isModified() const override;
     [[nodiscard]] FileWritten save() override;
+    // The rows not in the table file yet, with the cell being edited as its box shows it, go
+    // into the autosave; the recovery writes them into the table file of the user.
+    [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) override;
+    void recover(const QString &folder) override;
     // The table is written where it can be; a failure holds no path back, since the table stays
     // in memory with its rows until the end, which asks about them (keepBeforeEnd).
     bool settle(const QString &title) override;
@@ -125,6 +138,8 @@ public:
 
 private:
     QString datPath() const;
+    // The cell being edited holds another text than the table.
+    bool pendingEdit() const;
     QString cfgPath() const;
     // Why the table was not written: a table turned up after a load that found none (it is
     // not written over), or the write's reason (TooLarge: more than the reader takes back).

@@ -37,6 +37,7 @@ struct AppContext
         , endProgram(std::move(end))
     {
         state.windows = &windows;
+        windows.runsWork = [this](const QString &window) { return ledger.isRunning(window); };
     }
 
     ProgramState &state;

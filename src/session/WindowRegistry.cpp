@@ -95,7 +95,7 @@ void WindowRegistry::unload(const QString &name)
 void WindowRegistry::unload(const QStringList &names)
 {
     for (const QString &name : names) {
-        if (const ManagedWindow *window = find(name); window && window->holdsRunningWork())
+        if (runsWork && isLoaded(name) && runsWork(name))
             continue;
         unload(name);
     }

@@ -20,7 +20,6 @@ void WorkLedger::commitPending() const
 
 std::vector<WorkHolder *> WorkLedger::modified() const
 {
-    commitPending();
     std::vector<WorkHolder *> result;
     for (WorkHolder *holder : m_holders)
         if (holder->isModified())
@@ -33,6 +32,13 @@ bool WorkLedger::isRunning() const
     if (longWork.isRunning())
         return true;
     return std::ranges::any_of(m_holders, [](const WorkHolder *holder) { return holder->isRunning(); });
+}
+
+bool WorkLedger::isRunning(const QString &window) const
+{
+    return std::ranges::any_of(m_holders, [&window](const WorkHolder *holder) {
+        return !window.isEmpty() && holder->workWindow() == window && holder->isRunning();
+    });
 }
 
 void WorkLedger::reloadReplaced(const QStringList &paths) const
@@ -63,17 +69,13 @@ bool WorkLedger::settle(const QString &title, const WorkHolder *leaveOut) const
     return true;
 }
 
-FileWritten WorkLedger::writeAutosave(const QString &folder) const
+FileWritten WorkLedger::writeAutosave(AutosaveSet &set) const
 {
-    commitPending();
-    QDir dir(folder);
-    // What an earlier autosave put there is not this work's: a recovery would bring it back.
-    if (dir.exists())
-        dir.removeRecursively();
-    QDir().mkpath(folder);
     FileWritten first;
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders)) {
-        const FileWritten written = holder->writeAutosave(folder);
+    // The newest first: a window's pending work reaches the application's state before the
+    // application's holders write it.
+    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders.rbegin(), m_holders.rend())) {
+        const FileWritten written = holder->writeAutosave(set);
         if (!written && first)
             first = written;
     }

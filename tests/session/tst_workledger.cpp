@@ -31,9 +31,10 @@ public:
             modified = false;
         return !keeps;
     }
-    FileWritten writeAutosave(const QString &folder) override
+    FileWritten writeAutosave(AutosaveSet &set) override
     {
-        QFile file(folder + u'/' + m_name);
+        m_log << m_name + u" autosave"_s;
+        QFile file(set.folder() + u'/' + m_name);
         if (!file.open(QIODevice::WriteOnly))
             return Unexpected<WriteError>{WriteError{}};
         file.write("x");
@@ -97,21 +98,21 @@ private Q_SLOTS:
         QVERIFY(log.isEmpty());
     }
 
-    // Every holder writes beside the autosave, and what an earlier autosave left there goes.
-    void autosaveFolderHoldsOnlyThisWork()
+    // Every holder writes into the set, the newest first, and nothing pending is committed:
+    // the autosave copies it.
+    void autosaveCommitsNothing()
     {
         QStringList log;
         WorkLedger ledger;
         Noting notes(u"notes"_s, log), text(u"text"_s, log);
         const WorkLedger::Membership a = ledger.join(notes), b = ledger.join(text);
+        notes.pending = true;
         QTemporaryDir dir;
-        const QString folder = dir.path() + u"/Sicherung.kvs.dazu"_s;
-        QDir().mkpath(folder);
-        QFile stale(folder + u"/old"_s);
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.close();
-        QVERIFY(ledger.writeAutosave(folder));
-        QCOMPARE(QDir(folder).entryList(QDir::Files, QDir::Name), (QStringList{u"notes"_s, u"text"_s}));
+        AutosaveSet set(dir.path(), Bewerbungsdaten{});
+        QVERIFY(ledger.writeAutosave(set));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{u"notes"_s, u"text"_s}));
+        QCOMPARE(log, (QStringList{u"text autosave"_s, u"notes autosave"_s}));
+        QVERIFY(notes.pending);
     }
 
     // Only the holders that show a replaced file read it again, however the path is spelled.

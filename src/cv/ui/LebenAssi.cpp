@@ -82,6 +82,17 @@ void LebenAssi::commitPending()
         m_ctx.state.app.file.DatenGeaendertFlag = -1;
 }
 
+bool LebenAssi::isModified() const
+{
+    return m_boxes->hasPending();
+}
+
+FileWritten LebenAssi::writeAutosave(AutosaveSet &set)
+{
+    m_boxes->pendingInto(set.record());
+    return {};
+}
+
 LebenAssi::~LebenAssi()
 {
     // QWidget's destructor closes the window and moves the focus out of a box; by then only a

@@ -38,6 +38,10 @@ public:
     // that stores only when left is taken into it before anything reads the record.
     QString workName() const override { return QStringLiteral("die Eingaben im Lebenslauf-Assistenten"); }
     void commitPending() override;
+    // A box that stores only when left holds another text than the record.
+    bool isModified() const override;
+    // The box being typed into goes into the autosave's record; the box keeps its text.
+    [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) override;
 
     CvWizardPage wizardPage() const override;
     PreviewTarget *previewTarget() override;

@@ -54,12 +54,12 @@ public:
     void discard() override { m_ctx.state.app.file.DatenGeaendertFlag = 0; }
     // The record itself is "Sicherung.kvs" (DateiSpeichernUnter::writeAutosave); beside it the
     // name of its file, so that the recovered application is saved where it came from.
-    FileWritten writeAutosave(const QString &folder) override
+    FileWritten writeAutosave(AutosaveSet &set) override
     {
         const QString path = ownFile(m_ctx);
         if (path.isEmpty())
             return {};
-        return AtomicFile::write(folder + kFileName, path.toUtf8());
+        return AtomicFile::write(set.folder() + kFileName, path.toUtf8());
     }
     void recover(const QString &folder) override
     {
@@ -101,12 +101,12 @@ public:
 
     QString workName() const override { return QStringLiteral("die Notizen zu dieser Bewerbung"); }
     // The notes are saved with the record: unsaved notes mark the record unsaved.
-    FileWritten writeAutosave(const QString &folder) override
+    FileWritten writeAutosave(AutosaveSet &set) override
     {
         const ApplicationState &a = m_ctx.state.app;
         if (!a.notizenGeladen)
             return {};
-        return NotesFile::write(folder + kNotes, a.NotizenText);
+        return NotesFile::write(set.folder() + kNotes, a.NotizenText);
     }
     void recover(const QString &folder) override
     {

@@ -94,14 +94,17 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 
 FileWritten DateiSpeichernUnter::writeAutosave(AppContext &ctx)
 {
-    // What is typed into the box with the focus belongs to the autosave too.
-    ctx.ledger.commitPending();
-    ctx.state.record.Dateikennung = kDateikennung.toString();
-    const FileWritten record = DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data);
-    if (!record)
-        return record;
-    // The rest of the work goes beside it: the notes, the file's name, an output text.
-    return ctx.ledger.writeAutosave(ApplicationWork::sideFolder(ctx.paths().sicherungKvs()));
+    // The rest of the work goes beside the record: the notes, the file's name, an output text;
+    // what an earlier autosave put there is not this work's.
+    const QString side = ApplicationWork::sideFolder(ctx.paths().sicherungKvs());
+    QDir(side).removeRecursively();
+    QDir().mkpath(side);
+    AutosaveSet set(side, ctx.state.record);
+    // What is typed into the box with the focus goes into the set's record, not the program's.
+    const FileWritten work = ctx.ledger.writeAutosave(set);
+    set.record().Dateikennung = kDateikennung.toString();
+    const FileWritten record = DataFileWriter::write(ctx.paths().sicherungKvs(), set.record(), DataFileLayout::Data);
+    return record ? work : record;
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
@@ -123,8 +126,9 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     const MainWindow main(ctx.windows);
     ManagedWindow *host = ctx.windows.load(name());
     const bool autosave = request.kind == Kind::Autosave;
-    // The box with the focus is part of what is saved.
-    ctx.ledger.commitPending();
+    // The box with the focus is part of what is saved; the autosave copies it (writeAutosave).
+    if (!autosave)
+        ctx.ledger.commitPending();
 
     if (s.saveLoad.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag() == 1) {
         if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))

@@ -328,6 +328,15 @@ void NotizenForm::commitPending()
         a.NotizenText = Cp1252Codec::decode(m_editor->rtfText());
 }
 
+FileWritten NotizenForm::writeAutosave(AutosaveSet &set)
+{
+    Q_UNUSED(set);
+    // The editor has no stored value to go back to: its text is the notes of the application,
+    // which the application's holder puts into the set after this window.
+    commitPending();
+    return {};
+}
+
 bool NotizenForm::settle(const QString &title)
 {
     Q_UNUSED(title);

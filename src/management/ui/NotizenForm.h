@@ -37,6 +37,8 @@ public:
     // save, written to their file before a path ends them, read again after a restore.
     QString workName() const override { return QStringLiteral("die Notizen zu dieser Bewerbung"); }
     void commitPending() override;
+    // The notes typed go with the application's notes into the autosave.
+    [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) override;
     bool isModified() const override { return m_typed; }
     bool settle(const QString &title) override;
     QStringList shownFiles() const override;

@@ -56,9 +56,6 @@ public:
     // The subject and the text alone, as every send builds them first.
     void buildMailText();
 
-    // A running send or packing holds the window: an unload list passes it by.
-    bool holdsRunningWork() const override { return sendRunning(); }
-
 protected:
     void changeEvent(QEvent *event) override;
     // The close box and "Beenden" ask before they end a running send, and wait for the
@@ -131,6 +128,8 @@ private:
         explicit SendWork(const OnlineBewerbung &window) : m_window(window) {}
         QString workName() const override;
         bool isRunning() const override { return m_window.sendRunning(); }
+        // A running send or packing holds the window: an unload list passes it by.
+        QString workWindow() const override { return name(); }
 
     private:
         const OnlineBewerbung &m_window;

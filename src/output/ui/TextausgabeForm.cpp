@@ -492,10 +492,11 @@ void TextausgabeForm::discard()
     m_ctx.state.FruehererTextGeoeffnetFlag = 0;
 }
 
-FileWritten TextausgabeForm::writeAutosave(const QString &folder)
+FileWritten TextausgabeForm::writeAutosave(AutosaveSet &set)
 {
     if (!isModified())
         return {};
+    const QString &folder = set.folder();
     const FileWritten text = AtomicFile::write(folder + AutosavedText::rtf, m_toc1->rtfText());
     if (!text)
         return text;
