@@ -10,6 +10,7 @@
 #include "output/ui/DruckenAdresseForm.h"
 #include "output/ui/DruckenForm.h"
 #include "frame/users/FrameUserRenaming.h"
+#include "output/ui/OutputTextWork.h"
 #include "output/ui/TextausgabeForm.h"
 #include "profile/DruckenDritteSeiteWindow.h"
 #include "profile/ui/DritteSeite.h"
@@ -106,6 +107,8 @@ void registerAllWindows(AppContext &ctx)
                     [&ctx, output] { return std::make_unique<DruckenSchreibenWindow>(ctx, *output); });
     // Letters that other windows write themselves (the follow-up letter) open there too.
     ctx.letterOutput = std::make_unique<OutputWindowLink>(ctx.windows);
+    // The output window's text that an autosave held comes back through its own holder.
+    ctx.ledger.adopt(std::make_unique<OutputTextWork>(ctx));
     ctx.windows.add(Deck::name(), [&ctx] { return std::make_unique<Deck>(ctx); });
     ctx.windows.add(DruckenDeckWindow::name(),
                     [&ctx, output] { return std::make_unique<DruckenDeckWindow>(ctx, *output); });

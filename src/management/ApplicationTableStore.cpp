@@ -44,6 +44,9 @@ ApplicationTableStore::ApplicationTableStore(AppContext &ctx, QObject *parent)
     connect(&m_table, &QAbstractItemModel::rowsInserted, this, counted);
     connect(&m_table, &QAbstractItemModel::rowsRemoved, this, counted);
     connect(&m_table, &QAbstractItemModel::modelReset, this, counted);
+    // In the ledger for the program's run: loaded, its rows and settings are work; unloaded, it
+    // still takes back what an autosave held of them.
+    m_membership = m_ctx.ledger.join(*this);
 }
 
 ApplicationTableStore::~ApplicationTableStore() = default;
@@ -83,7 +86,6 @@ void ApplicationTableStore::load()
     m_loadedUser = s.AktuellerBenutzer;
     readRows();
     m_loaded = true;
-    m_membership = m_ctx.ledger.join(*this);
 }
 
 void ApplicationTableStore::readRows()
@@ -156,7 +158,6 @@ bool ApplicationTableStore::unload()
 void ApplicationTableStore::forgetRows()
 {
     finishBackgroundWrite();
-    m_membership.leave();
     m_loaded = false;
     m_loadedPath.clear();
     m_lastWriteFailed = false;

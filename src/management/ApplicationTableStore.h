@@ -24,9 +24,10 @@ class BackgroundWork;
 // the table window `Verwaltung` is loaded (its load reads the user's files, its unload writes
 // them) and for the moment a writer appends a row. A write that fails is reported and the rows
 // stay in memory, so that the next write, or the next load of the window, still has them.
-// While loaded, the store is in the ledger of the user's work: its rows and settings are written
-// or asked about by the paths that end work, and it reads its files again after a restore
-// replaced them. A long table is written beside the window's thread after an edit.
+// The store is in the ledger of the user's work for the program's run: while loaded, its rows and
+// settings are written or asked about by the paths that end work, go into the autosave, and are
+// read again after a restore replaced their files; loaded or not, it takes back what an autosave
+// held of them. A long table is written beside the window's thread after an edit.
 class ApplicationTableStore : public QObject, public ApplicationLog, public WorkHolder
 {
     Q_OBJECT

@@ -146,10 +146,11 @@ struct ApplicationState
     qint16 standardTextProgramConfirmed = 0;
     qint16 welcomeDialogHeight = 0;
 
-    // The notes of this application (RTF) and whether they were loaded from its notes file or
-    // changed, so that saving never replaces one application's notes with another's.
+    // The notes of this application (RTF), and whether they are known: false while its notes file
+    // could not be read, so that no save replaces notes the program never showed. A save writes
+    // the notes file anew from these notes, so that it never keeps another application's.
     QString NotizenText;
-    bool notizenGeladen = false;
+    bool notizenGeladen = true;
 
     // The cover letter's last important job, its slot and the last employer, kept between the
     // letter generator's runs.
@@ -298,6 +299,8 @@ struct ProgramState
         qint16 FeedbackVerschicktFlag = 0;      // -1 once a feedback mail was sent in this run
         bool endConfigurationWritten = false;   // the close request wrote the end's configuration
         bool sessionEnding = false;             // the desktop session ends: nothing is asked any more
+        QString recoveryOfferedAtStart;         // the user the start offered the autosave to, till the
+                                                // users window's next dialog passes it by
         bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
         QStringList damagedSettingsTold;        // settings files whose damage was told: once a run
         // -1 once the settings window deleted "main.cfg" and "vantor.cfg": the shutdown then does

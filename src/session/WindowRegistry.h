@@ -72,6 +72,7 @@ private:
     // Loaded windows in load order.
     std::vector<std::pair<QString, std::unique_ptr<ManagedWindow>>> m_loaded;
     QStringList m_constructing;
+    QStringList m_closing;
 };
 
 } // namespace kd

@@ -158,14 +158,22 @@ public:
     void recover(const QString &folder) const;
 
     // A holder that lives as long as the ledger (the application's record and notes); asked
-    // after the windows' holders, which join later.
-    void adopt(std::unique_ptr<WorkHolder> holder);
+    // after the windows' holders, which join later. `application`: the holder of the application
+    // in memory, which the paths with a question of their own leave out of settle().
+    void adopt(std::unique_ptr<WorkHolder> holder, bool application = false);
+    const WorkHolder *application() const { return m_application; }
 
     // Work counted by guards (downloads) rather than by a holder.
     LongWork longWork = {};
 
 private:
+    // Calls `step` for each holder of `order` (a copy) that is still in the ledger when its turn comes:
+    // a holder's step may close a window, and its holder with it.
+    template <class Step>
+    void eachStill(std::vector<WorkHolder *> order, Step step) const;
+
     std::vector<WorkHolder *> m_holders;
+    const WorkHolder *m_application = nullptr;
     // Destroyed first: the adopted holders leave m_holders before they go.
     std::vector<std::unique_ptr<WorkHolder>> m_adopted;
     std::vector<Membership> m_adoptions;

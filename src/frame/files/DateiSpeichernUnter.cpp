@@ -66,22 +66,20 @@ bool DateiSpeichernUnter::autosaveDue(const AppContext &ctx)
     const ProgramState &s = ctx.state;
     if (s.SpeichernFormOffenFlag != 0 || s.NeuFormOffenFlag() != 0 || s.EndeDialogFlag() != 0)
         return false;
-    // Any holder's unsaved work is due: the record's, the notes' or an output text's.
-    return s.app.file.DatenGeaendertFlag == -1 || !ctx.ledger.modified().empty();
+    // Any holder's unsaved work is due: the record's, the notes', a box's being typed into, an
+    // output text's.
+    return !ctx.ledger.modified().empty();
 }
 
 DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 {
+    // The flag follows the record's comparison, which the autosave's own question does not make.
+    (void)ApplicationWork::unsaved(ctx);
     if (!autosaveDue(ctx))
         return {};
     Result result = speichern(ctx, {Kind::Autosave});
-    // The autosave belongs to the user who made it: a later start offers it to that user only.
-    // Without it a later start offers the autosave to every user; the save itself worked, so the
-    // 30-second autosave does not interrupt the user for this.
     if (result.outcome != Outcome::Autosaved)
         return result;
-    if (const FileWritten owner = AutosaveFiles::setOwner(ctx, ctx.state.AktuellerBenutzer); !owner)
-        qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(owner.error())));
     // The user's settings that the record relies on (where the enclosures are listed) go with
     // the autosave: a restore after a killed program meets them as they were.
     const ProgramState &s = ctx.state;
@@ -94,17 +92,13 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 
 FileWritten DateiSpeichernUnter::writeAutosave(AppContext &ctx)
 {
-    // The rest of the work goes beside the record: the notes, the file's name, an output text;
-    // what an earlier autosave put there is not this work's.
-    const QString side = ApplicationWork::sideFolder(ctx.paths().sicherungKvs());
-    QDir(side).removeRecursively();
-    QDir().mkpath(side);
-    AutosaveSet set(side, ctx.state.record);
+    // The rest of the work goes beside the record: the notes, the file's name, an output text.
     // What is typed into the box with the focus goes into the set's record, not the program's.
-    const FileWritten work = ctx.ledger.writeAutosave(set);
-    set.record().Dateikennung = kDateikennung.toString();
-    const FileWritten record = DataFileWriter::write(ctx.paths().sicherungKvs(), set.record(), DataFileLayout::Data);
-    return record ? work : record;
+    return AutosaveFiles::write(ctx, [&ctx](AutosaveSet &set) {
+        const FileWritten work = ctx.ledger.writeAutosave(set);
+        set.record().Dateikennung = kDateikennung.toString();
+        return work;
+    });
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
@@ -192,7 +186,9 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
             result.sideFileErrors << SideFileError{SideFileError::What::BasicData, basicData, written.error()};
         main.setCaption(main.captionBase(s) + u" - " + a.file.AktuelleDatenDateiName);
         // Notes that are not on disk keep the application unsaved: nothing replaces them unasked.
-        a.file.DatenGeaendertFlag = notesLeft ? -1 : 0;
+        ApplicationWork::stored(ctx);
+        if (notesLeft)
+            a.file.DatenGeaendertFlag = -1;
     }
 
     if (!autosave && s.saveLoad.NeueBewerbungNachSpeichernFlag == 1) {

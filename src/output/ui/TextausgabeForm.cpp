@@ -381,7 +381,7 @@ void TextausgabeForm::TextOeffnenSub()
     // The shown text's unsaved changes are asked about before another text replaces it.
     if (!mayClose())
         return;
-    const TextOpen::Opened opened = TextOpen::TextOeffnenSub(m_ctx);
+    const TextOpen::Opened opened = TextOpen::TextOeffnenSub(m_ctx, this);
     if (opened.outcome != TextOpen::Opened::Outcome::Opened)
         return;
     m_bottom->setFolder(opened.folder);
