@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -478,6 +479,10 @@ bool go(ProgramFixture &p, const QString &window, const Steps &steps)
     return true;
 }
 
+// While the test settles the work between two controls, the questions let it go: "Nein" to
+// "save?", "Ja" to "go on without it?".
+bool letGo = false;
+
 // The program started over `root` (a fresh one when empty). The questions a change brings are
 // answered "Ja", and so is the offer of an autosave when `recover`.
 std::unique_ptr<ProgramFixture> startProgram(const QString &root = QString(), bool recover = true)
@@ -486,7 +491,9 @@ std::unique_ptr<ProgramFixture> startProgram(const QString &root = QString(), bo
     p->asker.responder = [recover](const Prompt &prompt) -> std::optional<Prompt::Answer> {
         if (isCrashNotice(prompt))
             return recover ? Prompt::Answer::Yes : Prompt::Answer::No;
-        if (prompt.buttons == Prompt::Buttons::YesNo || prompt.buttons == Prompt::Buttons::YesNoCancel)
+        if (prompt.buttons == Prompt::Buttons::YesNoCancel)
+            return letGo ? Prompt::Answer::No : Prompt::Answer::Yes;
+        if (prompt.buttons == Prompt::Buttons::YesNo)
             return Prompt::Answer::Yes;
         return std::nullopt;
     };
@@ -720,6 +727,7 @@ public:
                         m_p->vantor()->pressControl(u"MenueSpeichern"_s);
                         settle();
                         if (!clean(*m_p)) {
+                            const QScopedValueRollback going(letGo, true);
                             (void)m_p->ctx.ledger.settle(u"Speichern"_s);
                             settle();
                         }
