@@ -45,6 +45,7 @@
 #include "profile/ui/Deck.h"
 #include "updater/ui/VersionUpdateForm.h"
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/OnlineWork.h"
 #include "online/ui/Jobboerse.h"
 #include "online/ui/MapsForm.h"
 
@@ -54,7 +55,9 @@ void registerAllWindows(AppContext &ctx)
 {
     ctx.previews = std::make_unique<PreviewRouter>(ctx);
     // The application's record and notes are the ledger's first holders; the windows join later.
+    // The online application's settings and mail text outlive its window.
     ApplicationWork::join(ctx);
+    OnlineWork::join(ctx);
     ctx.windows.add(WindowNames::Vantor, [&ctx] { return std::make_unique<Vantor>(ctx); });
     ctx.windows.add(WindowNames::Main1, [&ctx] { return std::make_unique<Main1>(ctx); });
     ctx.windows.add(WindowNames::Ende, [&ctx] { return std::make_unique<Ende>(ctx); });

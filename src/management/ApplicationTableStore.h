@@ -88,11 +88,12 @@ public:
     bool isModified() const override;
     [[nodiscard]] FileWritten save() override;
     // The rows not in the table file yet, with the cell being edited as its box shows it, go
-    // into the autosave; the recovery writes them into the table file of the user.
+    // into the autosave; the recovery writes them into the table file of the user. The cost
+    // settings typed go with them; the recovery gives them to the table, or to its next load.
     [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) override;
     void recover(const QString &folder) override;
-    // The table is written where it can be; a failure holds no path back, since the table stays
-    // in memory with its rows until the end, which asks about them (keepBeforeEnd).
+    // The table is written where it can be; where it cannot, the user writes it again or
+    // elsewhere, or goes on with it in the program only (asked as the end asks).
     bool settle(const QString &title) override;
     void discard() override;
     QStringList shownFiles() const override;
@@ -164,8 +165,15 @@ private:
     VerwaltungCfg settingsToWrite() const;
     bool settingsChanged() const;
     FileWritten writeSettings();
-    // The end: settings that cannot be written are asked about as the rows are.
-    void keepSettingsBeforeEnd();
+    // Rows and settings that cannot be written for the path `title`: asked about (again,
+    // another place, without). keepRows is false unless the rows are in their own file.
+    bool keepRows(const QString &title);
+    void keepSettings(const QString &title);
+    // The settings differ from the file in what was typed for the cost lists (the names are
+    // the record's).
+    bool settingsTyped() const;
+    void recoverSettings(const QString &folder);
+    void recoverRows(const QString &folder);
 
     AppContext &m_ctx;
     ApplicationTable m_table;
@@ -187,6 +195,10 @@ private:
     bool m_writeAgain = false;
     WriteCounts m_writeCounts;
     bool m_quiet = false; // the rows change, but not as the user's work
+    // Settings a recovery brought back while the table was not loaded, for the next load of
+    // that user's table.
+    std::optional<VerwaltungCfg> m_recoveredSettings;
+    QString m_recoveredUser;
     WorkLedger::Membership m_membership;
 };
 

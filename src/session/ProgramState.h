@@ -327,6 +327,7 @@ struct ProgramState
         QString OnlineSMTPBenutzer;
         QString OnlineBetreff;
         QString OnlineMailtext;
+        qint16 MailtextManuellFlag = 0; // -1: the kept mail text was edited by hand
         QString OnlineAnlagenOrdner;
         qint16 TestmailFlag = 0; // 1 while the send started last is a test mail to the applicant
     } online;

@@ -49,8 +49,10 @@ public:
     void setPrinterSetup(Printing::Chooser setup) { m_printerSetup = std::move(setup); }
 
 protected:
-    // The notes open at their beginning.
+    // The notes open at their beginning, with the editor taking the keys.
     void showEvent(QShowEvent *event) override;
+    // Coming back to the window, the keys go to the editor again.
+    void changeEvent(QEvent *event) override;
     // Notes that cannot be written keep the window open, so that nothing typed is lost and notes
     // refused as too long can be shortened.
     bool closeRequested() override;

@@ -4,6 +4,7 @@
 #include "online/OnlineMailText.h"
 #include "online/OnlineSendChecks.h"
 #include "online/ui/OnlineMailTextFlags.h"
+#include "record/OnlinebewerbungCfg.h"
 #include "session/IntervalTimer.h"
 #include "session/WorkLedger.h"
 #include "session/ui/AppWindow.h"
@@ -55,6 +56,17 @@ public:
     void MailTexterstellungSub();
     // The subject and the text alone, as every send builds them first.
     void buildMailText();
+
+    // What the window holds as the user left it, for the ledger (OnlineWork): the settings
+    // file's values with the server as typed, the subject and the mail text, and whether the
+    // text was edited by hand.
+    OnlinebewerbungCfg typedSettings() const;
+    // The user typed into the sender's or the server's boxes since the settings were written.
+    bool settingsTyped() const { return m_settingsTyped; }
+    void settingsWritten() { m_settingsTyped = false; }
+    QString mailSubject() const;
+    QString mailText() const;
+    bool mailTextByHand() const { return m_mailFlags.MailtextManuellFlag == -1; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -137,6 +149,7 @@ private:
     SendWork m_sendWork{*this};
     WorkLedger::Membership m_sendInLedger;
     OnlineMailTextFlags m_mailFlags;
+    bool m_settingsTyped = false;
     qint16 m_OnlineLadefehlerFlag = 0;
 };
 
