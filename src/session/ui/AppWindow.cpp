@@ -162,13 +162,15 @@ void AppWindow::requestUnload()
     if (m_unloadRequested)
         return;
     m_unloadRequested = true;
+    // Only while this window lives: once it is gone, the name may stand for a window loaded
+    // anew, or the registry itself may have ended.
     WindowRegistry *windows = &m_ctx.windows;
-    runQueued([windows, name = m_name] { windows->unload(name); });
+    runQueuedWhileAlive([windows, name = m_name] { windows->unload(name); });
 }
 
 void AppWindow::runQueued(std::function<void()> handling)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(handling), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_ctx.queue.get(), std::move(handling), Qt::QueuedConnection);
 }
 
 void AppWindow::runQueuedWhileAlive(std::function<void()> handling)
