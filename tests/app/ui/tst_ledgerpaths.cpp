@@ -7,8 +7,11 @@
 #include "frame/ui/FolderTree.h"
 #include "frame/ui/RecoveryForm.h"
 #include "management/ApplicationTableFile.h"
+#include "profile/ui/Deck.h"
 #include "record/DataFileReader.h"
+#include "record/BenutzerCfg.h"
 #include "record/NotesFile.h"
+#include "record/OnlinebewerbungCfg.h"
 #include "richtext/ui/RichTextEditor.h"
 
 #include <QAbstractButton>
@@ -83,6 +86,20 @@ QString tableOf(const FlowFixture &p, const QString &user)
 {
     return QString::fromLatin1(AtomicFile::read(p.paths().verwaltungDatDatei(user), ApplicationTableFile::MaxFileBytes)
                                    .value_or(QByteArray()));
+}
+
+BenutzerCfg userSettingsOf(const FlowFixture &p, const QString &user)
+{
+    BenutzerCfg cfg;
+    (void)cfg.read(p.paths().benutzerCfgDatei(user));
+    return cfg;
+}
+
+OnlinebewerbungCfg onlineSettingsOf(const FlowFixture &p, const QString &user)
+{
+    OnlinebewerbungCfg cfg;
+    (void)cfg.read(p.paths().onlinebewerbungCfgDatei(user));
+    return cfg;
 }
 
 // A saved text anywhere below the program's folders that holds `text`.
@@ -207,6 +224,36 @@ const QList<Holder> &holders()
              return editor && editor->text() == u"Firma Tabelle";
          },
          [](ProgramFixture &p) { return tableOf(p, p.state.AktuellerBenutzer).contains(u"Firma Tabelle"_s); }},
+        // The sender's telephone typed in the online window, left open: the user's settings.
+        {u"online data"_s, u"die Angaben der Online-Bewerbung"_s, WindowNames::OnlineBewerbung, false,
+         [](ProgramFixture &p) {
+             p.vantor()->pressControl(u"OnlineButton"_s);
+             settle();
+             return click(p, WindowNames::OnlineBewerbung, u"btnAdresse"_s)
+                 && type(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s, u"030 123 456"_s, false);
+         },
+         [](ProgramFixture &p) { return onlineSettingsOf(p, kUser).OnlineTelefon == u"030 123 456"; },
+         [](ProgramFixture &p) { return lineText(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s) == u"030 123 456"; },
+         [](ProgramFixture &p) { return onlineSettingsOf(p, p.state.AktuellerBenutzer).OnlineTelefon == u"030 123 456"; }},
+        // The enclosures listed on the cover sheet, chosen in its window, left open: the user's
+        // setting, which the record relies on.
+        {u"enclosures' place"_s, u"die Eingaben im Deckblatt"_s, WindowNames::DECK, false,
+         [](ProgramFixture &p) {
+             p.vantor()->pressControl(u"AssistentStatus_3"_s);
+             settle();
+             auto *deck = dynamic_cast<Deck *>(p.windows.find(WindowNames::DECK));
+             if (!deck)
+                 return false;
+             deck->weiterClick();
+             settle();
+             return click(p, WindowNames::DECK, u"AnlagenOrtOption_2"_s);
+         },
+         [](ProgramFixture &p) { return userSettingsOf(p, kUser).AnlagenAufDeckblattFlag == 1; },
+         [](ProgramFixture &p) {
+             const auto *option = control<QAbstractButton>(p, WindowNames::DECK, u"AnlagenOrtOption_2"_s);
+             return option && option->isChecked();
+         },
+         [](ProgramFixture &p) { return p.state.benutzerCfg.AnlagenAufDeckblattFlag == 1; }},
     };
     return list;
 }
@@ -409,25 +456,33 @@ bool replaced(ProgramFixture &p, const Holder &h, const QString &path)
 {
     bool asked = false;
     answerEverything(p, Prompt::Answer::Yes, asked);
+    const auto says = [](bool holds, const char *what) {
+        if (!holds)
+            qWarning("%s", what);
+        return holds;
+    };
     if (path == u"user switch") {
-        if (!chooseUserInUsersWindow(p, kOtherUser))
+        if (!says(chooseUserInUsersWindow(p, kOtherUser), "the switch did not happen"))
             return false;
         // Nothing of the old user's stays open, and nothing of it went into the new user's files.
-        return h.inFile(p) && (h.window.isEmpty() || !p.windows.isLoaded(h.window))
-            && !tableOf(p, kOtherUser).contains(u"Firma Tabelle"_s);
+        return says(h.inFile(p), "the work is not in its file")
+            && says(h.window.isEmpty() || !p.windows.isLoaded(h.window), "its window stayed")
+            && says(!tableOf(p, kOtherUser).contains(u"Firma Tabelle"_s), "the work went to the new user");
     }
     if (path == u"open another") {
         p.dialogs.paths << otherFile(p);
         p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
         settle();
-        return h.inFile(p) && p.state.record.Vorname == u"Zweite";
+        return says(h.inFile(p), "the work is not in its file")
+            && says(p.state.record.Vorname == u"Zweite", "the other application was not opened");
     }
     if (path == u"Neu") {
         p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
         settle();
-        return h.inFile(p) && p.state.record.NName.isEmpty();
+        return says(h.inFile(p), "the work is not in its file")
+            && says(p.state.record.NName.isEmpty(), "no new application began");
     }
-    return restore(p) && h.inFile(p);
+    return says(restore(p), "the restore did not end") && says(h.inFile(p), "the work is not in its file");
 }
 
 // The next start offers the work; "Ja" brings it back under the application's file.
@@ -489,10 +544,12 @@ private Q_SLOTS:
         // Holders of long work alone: the paths ask whether it runs (WorkLedger::isRunning) and
         // wait; there is nothing of it to save or recover.
         rows.insert(u"der Versand der Online-Bewerbung"_s);
-        const auto look = [&p, &rows](const QString &window) {
+        QStringList missing;
+        const auto look = [&p, &rows, &missing](const QString &window) {
             for (const WorkHolder *holder : p.ctx.ledger.holders()) {
-                if (!rows.contains(holder->workName()))
-                    QFAIL(qPrintable(u"no row for „"_s + holder->workName() + u"“ (" + window + u")"_s));
+                const QString row = holder->workName() + u" ("_s + window + u')';
+                if (!rows.contains(holder->workName()) && !missing.contains(row))
+                    missing << row;
             }
         };
         look(u"the program"_s);
@@ -504,6 +561,7 @@ private Q_SLOTS:
             look(name);
             p.windows.unload(name);
         }
+        QVERIFY2(missing.isEmpty(), qPrintable(u"no row for: "_s + missing.join(u", "_s)));
     }
 
     // A data-entry window that shows the record and writes the same values back as it opens
@@ -599,11 +657,12 @@ private Q_SLOTS:
         if (path.startsWith(u"Ctrl+Q") || path == u"user switch" || path == u"open another" || path == u"Neu"
             || path == u"restore") {
             ProgramFixture p(root.path());
-            if (path == u"open another")
-                QVERIFY(anotherApplication(p));
+            // The other application lies in the data folder the start made.
+            const std::function<bool()> another = [&p] { return anotherApplication(p); };
             // The backup holds the application as saved, before the work.
             const std::function<bool()> backup = [&p] { return backUp(p); };
-            QVERIFY(savedThenWorked(p, *h, {}, path == u"restore" ? backup : std::function<bool()>()));
+            QVERIFY(savedThenWorked(p, *h, path == u"open another" ? another : std::function<bool()>(),
+                                    path == u"restore" ? backup : std::function<bool()>()));
             if (path.startsWith(u"Ctrl+Q")) {
                 const Prompt::Answer answer = path.endsWith(u"Ja") ? Prompt::Answer::Yes
                     : path.endsWith(u"Nein")                     ? Prompt::Answer::No
