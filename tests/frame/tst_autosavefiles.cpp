@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "UnsavedWork.h"
 
 #include "frame/ending/AutosaveFiles.h"
 #include "frame/ending/RecoveryOffer.h"
@@ -12,13 +13,6 @@ using namespace kd::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The application as Anna left it: a record and its notes.
-void work(FlowFixture &f, const QString &name)
-{
-    f.state.record.NName = name;
-    f.state.app.NotizenText = u"Notizen zu "_s + name;
-}
 
 FileWritten autosave(FlowFixture &f, const std::function<void()> &stepDone = {})
 {
@@ -71,9 +65,9 @@ private Q_SLOTS:
         QFETCH(int, cutAfter);
         QFETCH(QString, expected);
         FlowFixture f;
-        work(f, u"Alt"_s);
+        unsavedWork(f, u"Alt"_s);
         QVERIFY(autosave(f));
-        work(f, u"Neu"_s);
+        unsavedWork(f, u"Neu"_s);
         int steps = 0;
         try {
             (void)autosave(f, [&steps, cutAfter] {
@@ -93,9 +87,9 @@ private Q_SLOTS:
     void aFailedWriteKeepsTheSetBefore()
     {
         FlowFixture f;
-        work(f, u"Alt"_s);
+        unsavedWork(f, u"Alt"_s);
         QVERIFY(autosave(f));
-        work(f, u"Neu"_s);
+        unsavedWork(f, u"Neu"_s);
         const FileWritten failed = AutosaveFiles::write(f.ctx, [&f](AutosaveSet &set) {
             (void)f.ctx.ledger.writeAutosave(set);
             return FileWritten(Unexpected<WriteError>{WriteError{WriteError::Code::Failed, set.folder()}});
@@ -108,7 +102,7 @@ private Q_SLOTS:
     void aDroppedSetLeavesNothing()
     {
         FlowFixture f;
-        work(f, u"Alt"_s);
+        unsavedWork(f, u"Alt"_s);
         QVERIFY(autosave(f));
         AutosaveFiles::drop(f.ctx);
         QVERIFY(QDir(f.paths().programmDatenOrdner()).entryList({u"Sicherung*"_s}, QDir::AllEntries).isEmpty());

@@ -1,4 +1,5 @@
 #include "FlowFixture.h"
+#include "UnsavedWork.h"
 
 #include "frame/files/ApplicationWork.h"
 #include "frame/ending/AutosaveFiles.h"
@@ -16,12 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void work(FlowFixture &f, const QString &name)
-{
-    f.state.record.NName = name;
-    f.state.app.NotizenText = name.isEmpty() ? QString() : u"Notizen zu "_s + name;
-}
-
 // The program ended by the session with work of Anna's open, once for each name: a held
 // autosave each, with the notes typed beside it.
 void endTwiceWithWork(FlowFixture &f, const QStringList &names)
@@ -29,7 +24,7 @@ void endTwiceWithWork(FlowFixture &f, const QStringList &names)
     for (const QString &name : names) {
         // The newest is offered first: a later autosave is a later one on the clock too.
         QThread::msleep(20);
-        work(f, name);
+        unsavedWork(f, name);
         QVERIFY(DateiSpeichernUnter::writeAutosave(f.ctx));
         QVERIFY(AutosaveFiles::holdCurrentAutosave(f.ctx));
     }
@@ -66,7 +61,7 @@ private Q_SLOTS:
         QFETCH(int, waiting);
         FlowFixture f;
         endTwiceWithWork(f, {u"Erste"_s, u"Zweite"_s});
-        work(f, QString());
+        unsavedWork(f, QString());
         const QStringList held = AutosaveFiles::heldAutosaves(f.ctx);
         QCOMPARE(held.size(), 2);
 
@@ -102,7 +97,7 @@ private Q_SLOTS:
         if (held) {
             endTwiceWithWork(f, {u"Einzige"_s});
         } else {
-            work(f, u"Einzige"_s);
+            unsavedWork(f, u"Einzige"_s);
             QVERIFY(DateiSpeichernUnter::writeAutosave(f.ctx));
         }
         struct Killed
