@@ -477,6 +477,8 @@ bool replaced(ProgramFixture &p, const Holder &h, const QString &path)
             && says(p.state.record.Vorname == u"Zweite", "the other application was not opened");
     }
     if (path == u"Neu") {
+        // "Ja" to saving first opens the save dialog; the user keeps the name it proposes.
+        p.dialogs.paths << savedFile(p);
         p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
         settle();
         return says(h.inFile(p), "the work is not in its file")
