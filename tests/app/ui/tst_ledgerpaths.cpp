@@ -54,8 +54,9 @@ const char *const kHolder = "KD_TEST_ARBEIT";
 const char *const kEnd = "KD_TEST_ENDE";
 const char *const kRoot = "KD_TEST_WURZEL";
 
-// The first user, whose application it is; a switch goes to the second.
-const QString kUser = u"Benutzer1"_s;
+// The user whose application it is: the first one, whom typing the applicant's first name
+// renames (set once the application is saved); a switch goes to the second.
+QString owner;
 const QString kOtherUser = u"Anna"_s;
 const QString kTextQuestion = u"Der Text ist noch nicht gespeichert"_s;
 
@@ -218,7 +219,7 @@ const QList<Holder> &holders()
              QTest::keyClicks(editor, u"Firma Tabelle"_s);
              return true;
          },
-         [](ProgramFixture &p) { return tableOf(p, kUser).contains(u"Firma Tabelle"_s); },
+         [](ProgramFixture &p) { return tableOf(p, owner).contains(u"Firma Tabelle"_s); },
          [](ProgramFixture &p) {
              const QLineEdit *editor = tableCellEditor(p);
              return editor && editor->text() == u"Firma Tabelle";
@@ -229,10 +230,17 @@ const QList<Holder> &holders()
          [](ProgramFixture &p) {
              p.vantor()->pressControl(u"OnlineButton"_s);
              settle();
-             return click(p, WindowNames::OnlineBewerbung, u"btnAdresse"_s)
-                 && type(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s, u"030 123 456"_s, false);
+             if (!click(p, WindowNames::OnlineBewerbung, u"btnAdresse"_s))
+                 return false;
+             auto *box = control<QLineEdit>(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s);
+             if (!box)
+                 return false;
+             // What the box held goes with the first key.
+             box->setFocus(Qt::MouseFocusReason);
+             box->selectAll();
+             return type(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s, u"030 123 456"_s, false);
          },
-         [](ProgramFixture &p) { return onlineSettingsOf(p, kUser).OnlineTelefon == u"030 123 456"; },
+         [](ProgramFixture &p) { return onlineSettingsOf(p, owner).OnlineTelefon == u"030 123 456"; },
          [](ProgramFixture &p) { return lineText(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s) == u"030 123 456"; },
          [](ProgramFixture &p) { return onlineSettingsOf(p, p.state.AktuellerBenutzer).OnlineTelefon == u"030 123 456"; }},
         // The enclosures listed on the cover sheet, chosen in its window, left open: the user's
@@ -248,7 +256,7 @@ const QList<Holder> &holders()
              settle();
              return click(p, WindowNames::DECK, u"AnlagenOrtOption_2"_s);
          },
-         [](ProgramFixture &p) { return userSettingsOf(p, kUser).AnlagenAufDeckblattFlag == 1; },
+         [](ProgramFixture &p) { return userSettingsOf(p, owner).AnlagenAufDeckblattFlag == 1; },
          [](ProgramFixture &p) {
              const auto *option = control<QAbstractButton>(p, WindowNames::DECK, u"AnlagenOrtOption_2"_s);
              return option && option->isChecked();
@@ -306,6 +314,7 @@ bool savedThenWorked(ProgramFixture &p, const Holder &h, const std::function<boo
     p.dialogs.paths << savedFile(p);
     p.vantor()->pressControl(u"MenueSpeichern"_s);
     settle();
+    owner = p.state.AktuellerBenutzer;
     return QFileInfo::exists(savedFile(p)) && p.state.app.file.DatenGeaendertFlag == 0 && (!afterSave || afterSave())
         && h.work(p);
 }
