@@ -354,15 +354,18 @@ int runChild(const QString &tag, const QString &end, const QString &root)
     }
     std::function<bool()> before;
     if (end == u"full disk") {
-        // Another application was autosaved earlier in the run, then a new one began.
+        // Another application was autosaved earlier in the run, then a new one began (which
+        // may drop that autosave: what matters is that it is never offered as this one's).
         before = [&p] {
             if (!newApplication(p) || !typeApplicant(p, u"Berta"_s, u"Beispiel"_s))
                 return false;
             p.timers.advance(30000);
+            if (!QFileInfo::exists(p.paths().sicherungKvs()))
+                return false;
             p.asker.answers << Prompt::Answer::No;
             p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
             settle();
-            return QFileInfo::exists(p.paths().sicherungKvs());
+            return true;
         };
     }
     if (!savedThenWorked(p, *h, before))
