@@ -194,6 +194,12 @@ const QList<Holder> &holders()
              editor->setFocus();
              QTest::keyClicks(editor, u"Handarbeit im Text"_s);
              settle();
+             // A CV of names alone is an empty text without a proposed name: the user names it,
+             // else "Ja" to saving it rightly stops at "Bitte einen Dateinamen eingeben".
+             if (lineText(p, WindowNames::TextausgabeForm, u"TextLadenSpeichernNameBox"_s).isEmpty()
+                 && !type(p, WindowNames::TextausgabeForm, u"TextLadenSpeichernNameBox"_s, u"Lebenslauf_Erika"_s))
+                 return false;
+             editor->setFocus();
              return p.state.app.output.TextGeaendertFlag == -1;
          },
          [](ProgramFixture &p) { return textSaved(p, u"Handarbeit im Text"_s); },
