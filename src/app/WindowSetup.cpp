@@ -10,6 +10,7 @@
 #include "output/ui/DruckenAdresseForm.h"
 #include "output/ui/DruckenForm.h"
 #include "frame/users/FrameUserRenaming.h"
+#include "output/ui/OutputTextWork.h"
 #include "output/ui/TextausgabeForm.h"
 #include "profile/DruckenDritteSeiteWindow.h"
 #include "profile/ui/DritteSeite.h"
@@ -44,6 +45,7 @@
 #include "profile/ui/Deck.h"
 #include "updater/ui/VersionUpdateForm.h"
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/OnlineWork.h"
 #include "online/ui/Jobboerse.h"
 #include "online/ui/MapsForm.h"
 
@@ -53,7 +55,9 @@ void registerAllWindows(AppContext &ctx)
 {
     ctx.previews = std::make_unique<PreviewRouter>(ctx);
     // The application's record and notes are the ledger's first holders; the windows join later.
+    // The online application's settings and mail text outlive its window.
     ApplicationWork::join(ctx);
+    OnlineWork::join(ctx);
     ctx.windows.add(WindowNames::Vantor, [&ctx] { return std::make_unique<Vantor>(ctx); });
     ctx.windows.add(WindowNames::Main1, [&ctx] { return std::make_unique<Main1>(ctx); });
     ctx.windows.add(WindowNames::Ende, [&ctx] { return std::make_unique<Ende>(ctx); });
@@ -106,6 +110,8 @@ void registerAllWindows(AppContext &ctx)
                     [&ctx, output] { return std::make_unique<DruckenSchreibenWindow>(ctx, *output); });
     // Letters that other windows write themselves (the follow-up letter) open there too.
     ctx.letterOutput = std::make_unique<OutputWindowLink>(ctx.windows);
+    // The output window's text that an autosave held comes back through its own holder.
+    ctx.ledger.adopt(std::make_unique<OutputTextWork>(ctx));
     ctx.windows.add(Deck::name(), [&ctx] { return std::make_unique<Deck>(ctx); });
     ctx.windows.add(DruckenDeckWindow::name(),
                     [&ctx, output] { return std::make_unique<DruckenDeckWindow>(ctx, *output); });

@@ -161,6 +161,7 @@ void JobsGridModel::fill()
 {
     beginResetModel();
     m_rows.clear();
+    m_rearranged = false;
     const Bewerbungsdaten &r = m_record;
     for (int n = 1; n <= JobSlots::kCount; ++n) {
         const bool seeking = JobSlots::flag(r, Flag::Arbeitslos, n) == 1;
@@ -200,6 +201,7 @@ bool JobsGridModel::removeRow(int row)
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
     endRemoveRows();
+    m_rearranged = true;
     return true;
 }
 
@@ -238,6 +240,7 @@ bool JobsGridModel::sortByDate()
     }
     m_rows = sorted;
     endResetModel();
+    m_rearranged = true;
     return true;
 }
 
@@ -307,7 +310,12 @@ QString JobsGridModel::cellUpdate(int row, int column)
 
 void JobsGridModel::writeBack()
 {
-    Bewerbungsdaten &r = m_record;
+    writeBackInto(m_record);
+    m_rearranged = false;
+}
+
+void JobsGridModel::writeBackInto(Bewerbungsdaten &r) const
+{
     for (int n = 1; n <= JobSlots::kCount; ++n) {
         for (Text field : {Text::Stelle, Text::Arbeitsort, Text::Taetigkeit, Text::Bvon, Text::Bbis,
                            Text::ArbeitslosVon, Text::ArbeitslosBis, Text::Schwerpunkt1, Text::Schwerpunkt2,

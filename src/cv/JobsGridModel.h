@@ -78,6 +78,11 @@ public:
     // The full conversion: every slot cleared, then rebuilt from the rows in their order; each
     // slot's `FlagStelle<n>` follows whether it holds a job row.
     void writeBack();
+    // The same into another record: the autosave's copy.
+    void writeBackInto(Bewerbungsdaten &record) const;
+    // Rows were deleted or sorted since the rows were filled or written back: the slots do not
+    // know it yet (an edited cell reaches its slot at once).
+    bool rearranged() const { return m_rearranged; }
 
     // The parsed start date of a "von" text: "yyyy", "mm.yyyy", "dd.mm.yyyy" (also with "/"
     // and two-digit years, read by the shared pivot rule); nothing for other texts.
@@ -111,6 +116,7 @@ private:
     Bewerbungsdaten &m_record;
     QList<Row> m_rows;
     int m_currentYear;
+    bool m_rearranged = false;
 };
 
 } // namespace kd

@@ -23,6 +23,10 @@ namespace kd {
 namespace {
 
 const QString kTitle = QStringLiteral("Verwaltung Ihrer Bewerbungen");
+// The rows beside the autosave, in the form of the table file.
+const QString kAutosavedRows = QStringLiteral("/Verwaltung.dat");
+// The cost settings beside the autosave, in the form of the settings file.
+const QString kAutosavedSettings = QStringLiteral("/Verwaltung.cfg");
 
 } // namespace
 
@@ -42,6 +46,9 @@ ApplicationTableStore::ApplicationTableStore(AppContext &ctx, QObject *parent)
     connect(&m_table, &QAbstractItemModel::rowsInserted, this, counted);
     connect(&m_table, &QAbstractItemModel::rowsRemoved, this, counted);
     connect(&m_table, &QAbstractItemModel::modelReset, this, counted);
+    // In the ledger for the program's run, loaded or not: loaded, its rows and settings are
+    // work; unloaded, it still takes back what an autosave held of them, before the window opens.
+    m_membership = m_ctx.ledger.join(*this);
 }
 
 ApplicationTableStore::~ApplicationTableStore() = default;
@@ -81,7 +88,10 @@ void ApplicationTableStore::load()
     m_loadedUser = s.AktuellerBenutzer;
     readRows();
     m_loaded = true;
-    m_membership = m_ctx.ledger.join(*this);
+    // Settings the autosave brought back are newer than the file.
+    if (m_recoveredSettings && m_recoveredUser == m_loadedUser)
+        m_cfg = *m_recoveredSettings;
+    m_recoveredSettings.reset();
 }
 
 void ApplicationTableStore::readRows()
@@ -161,7 +171,6 @@ bool ApplicationTableStore::unload()
 void ApplicationTableStore::forgetRows()
 {
     finishBackgroundWrite();
-    m_membership.leave();
     m_loaded = false;
     m_loadedPath.clear();
     m_lastWriteFailed = false;
@@ -292,21 +301,29 @@ QString ApplicationTableStore::reasonText(const NotWritten &reason)
 void ApplicationTableStore::keepBeforeEnd()
 {
     commitPending();
-    keepSettingsBeforeEnd();
+    keepSettings(QStringLiteral("Beenden"));
+    // Written elsewhere or given up: the rows go, and a later load reads the file as it is.
+    if (!keepRows(QStringLiteral("Beenden")))
+        forgetRows();
+}
+
+bool ApplicationTableStore::keepRows(const QString &title)
+{
     if (!m_loaded || m_keepFile)
-        return;
+        return true;
     if (m_generation == m_writtenGeneration && !m_lastWriteFailed)
-        return;
+        return true;
     finishBackgroundWrite();
     const Expected<void, NotWritten> written = write(m_loadedPath, false);
     const quint64 generation = m_generation;
     if (written) {
         m_lastWriteFailed = m_loadedWithoutFile = false;
         m_writtenGeneration = generation;
-        return;
+        return true;
     }
     bool again = false;
     UnsavedAtEnd::Work work;
+    work.title = title;
     work.failed = QStringLiteral("Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:");
     work.path = m_loadedPath;
     work.fileName = QFileInfo(m_loadedPath).fileName();
@@ -323,15 +340,13 @@ void ApplicationTableStore::keepBeforeEnd()
     };
     work.writeTo = [this, inWords](const QString &path) { return inWords(write(path, false)); };
     UnsavedAtEnd::keep(m_ctx, work, reasonText(written.error()));
+    // The user answered: nothing more is asked about these rows.
     m_lastWriteFailed = m_loadedWithoutFile = false;
     m_writtenGeneration = generation;
-    if (again)
-        return;
-    // Written elsewhere or given up: the rows go, and a later load reads the file as it is.
-    forgetRows();
+    return again;
 }
 
-void ApplicationTableStore::keepSettingsBeforeEnd()
+void ApplicationTableStore::keepSettings(const QString &title)
 {
     if (!m_loaded || m_ctx.state.menus.VerwaltungImHintergrundFlag == -1 || !settingsChanged())
         return;
@@ -340,6 +355,7 @@ void ApplicationTableStore::keepSettingsBeforeEnd()
         return;
     const QString path = m_ctx.paths().verwaltungCfgDatei(m_loadedUser);
     UnsavedAtEnd::Work work;
+    work.title = title;
     work.failed = QStringLiteral("Die Einstellungen der Bewerbungsverwaltung (Namen, Finanzamt, Kosten) konnten nicht "
                                  "gespeichert werden:");
     work.path = path;
@@ -376,6 +392,15 @@ bool ApplicationTableStore::settingsChanged() const
     return settingsToWrite() != m_cfgOnDisk;
 }
 
+bool ApplicationTableStore::settingsTyped() const
+{
+    // The names are the record's work: the settings take them over when they are written.
+    VerwaltungCfg typed = m_cfg;
+    typed.Vorname = m_cfgOnDisk.Vorname;
+    typed.NName = m_cfgOnDisk.NName;
+    return typed != m_cfgOnDisk;
+}
+
 FileWritten ApplicationTableStore::writeSettings()
 {
     const VerwaltungCfg out = settingsToWrite();
@@ -400,8 +425,8 @@ bool ApplicationTableStore::isModified() const
 {
     if (!m_loaded)
         return false;
-    const bool rows = !m_keepFile && (m_generation != m_writtenGeneration || m_lastWriteFailed);
-    return rows || (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1 && settingsChanged());
+    const bool rows = !m_keepFile && (m_generation != m_writtenGeneration || m_lastWriteFailed || pendingEdit());
+    return rows || (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1 && settingsTyped());
 }
 
 FileWritten ApplicationTableStore::save()
@@ -428,10 +453,87 @@ FileWritten ApplicationTableStore::save()
     return result;
 }
 
+bool ApplicationTableStore::pendingEdit() const
+{
+    const std::optional<EditedCell> cell = editedCell ? editedCell() : std::nullopt;
+    return cell && m_table.data(m_table.index(cell->row, cell->column), Qt::EditRole) != cell->value;
+}
+
+FileWritten ApplicationTableStore::writeAutosave(AutosaveSet &set)
+{
+    if (!m_loaded)
+        return {};
+    // The cost settings typed (rates, tax office, numbers) as the unload would write them.
+    if (m_ctx.state.menus.VerwaltungImHintergrundFlag != -1 && settingsTyped()) {
+        if (const FileWritten written = settingsToWrite().write(set.folder() + kAutosavedSettings); !written)
+            return written;
+    }
+    if (m_keepFile)
+        return {};
+    const std::optional<EditedCell> cell = editedCell ? editedCell() : std::nullopt;
+    const bool unwritten = m_generation != m_writtenGeneration || m_lastWriteFailed;
+    if (!cell && !unwritten)
+        return {};
+    ApplicationTable::Lines lines = m_table.lines();
+    if (cell) {
+        // The box's text as the table would take it, in a copy: the grid goes on editing.
+        ApplicationTable edited;
+        edited.setPupilMode(m_table.pupilMode());
+        edited.setLines(std::move(lines));
+        edited.setData(edited.index(cell->row, cell->column), cell->value);
+        lines = edited.lines();
+    }
+    if (const Expected<void, NotWritten> written = writeLines(set.folder() + kAutosavedRows, lines, false); !written)
+        return Unexpected<WriteError>{written.error().write};
+    return {};
+}
+
+void ApplicationTableStore::recover(const QString &folder)
+{
+    recoverSettings(folder);
+    recoverRows(folder);
+}
+
+void ApplicationTableStore::recoverSettings(const QString &folder)
+{
+    const QString path = folder + kAutosavedSettings;
+    if (!QFileInfo::exists(path))
+        return;
+    const VerwaltungCfg recovered = VerwaltungCfg::readOverDefaults(path);
+    if (m_loaded && m_loadedUser == m_ctx.state.AktuellerBenutzer) {
+        // Unsaved, as they were when the autosave took them.
+        m_cfg = recovered;
+        return;
+    }
+    // The window reads them when it opens, over the file.
+    m_recoveredSettings = recovered;
+    m_recoveredUser = m_ctx.state.AktuellerBenutzer;
+}
+
+void ApplicationTableStore::recoverRows(const QString &folder)
+{
+    const FileBytes bytes = AtomicFile::read(folder + kAutosavedRows, ApplicationTableFile::MaxFileBytes);
+    if (!bytes)
+        return;
+    ApplicationTable::Lines lines = ApplicationTableFile::parseLines(*bytes);
+    if (m_loaded && m_loadedPath == datPath()) {
+        m_table.setLines(std::move(lines));
+        rowsChanged();
+        return;
+    }
+    if (const Expected<void, NotWritten> written = writeLines(datPath(), lines, false); !written)
+        report(datPath(), reasonText(written.error()));
+}
+
 bool ApplicationTableStore::settle(const QString &title)
 {
-    Q_UNUSED(title);
-    (void)save();
+    commitPending();
+    if (save())
+        return true;
+    // Not written: nothing goes unasked. The user writes it again, elsewhere, or goes on with
+    // the rows and settings in the program only; the path goes on either way.
+    keepSettings(title);
+    (void)keepRows(title);
     return true;
 }
 

@@ -24,9 +24,10 @@ class BackgroundWork;
 // the table window `Verwaltung` is loaded (its load reads the user's files, its unload writes
 // them) and for the moment a writer appends a row. A write that fails is reported and the rows
 // stay in memory, so that the next write, or the next load of the window, still has them.
-// While loaded, the store is in the ledger of the user's work: its rows and settings are written
-// or asked about by the paths that end work, and it reads its files again after a restore
-// replaced them. A long table is written beside the window's thread after an edit.
+// The store is in the ledger of the user's work for the program's run: while loaded, its rows and
+// settings are written or asked about by the paths that end work, go into the autosave, and are
+// read again after a restore replaced their files; loaded or not, it takes back what an autosave
+// held of them. A long table is written beside the window's thread after an edit.
 class ApplicationTableStore : public QObject, public ApplicationLog, public WorkHolder
 {
     Q_OBJECT
@@ -71,14 +72,28 @@ public:
 
     // The box of the grid being edited: its text goes into the table before the table is written.
     std::function<void()> commitEditor;
+    // The cell of the grid being edited and what its box holds, as the box would store it; the
+    // autosave takes it without storing it.
+    struct EditedCell
+    {
+        int row = 0;
+        int column = 0; // of the model, 0-based
+        QVariant value;
+    };
+    std::function<std::optional<EditedCell>()> editedCell;
 
     // The ledger's holder.
     QString workName() const override;
     void commitPending() override;
     bool isModified() const override;
     [[nodiscard]] FileWritten save() override;
-    // The table is written where it can be; a failure holds no path back, since the table stays
-    // in memory with its rows until the end, which asks about them (keepBeforeEnd).
+    // The rows not in the table file yet, with the cell being edited as its box shows it, go
+    // into the autosave; the recovery writes them into the table file of the user. The cost
+    // settings typed go with them; the recovery gives them to the table, or to its next load.
+    [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) override;
+    void recover(const QString &folder) override;
+    // The table is written where it can be; where it cannot, the user writes it again or
+    // elsewhere, or goes on with it in the program only (asked as the end asks).
     bool settle(const QString &title) override;
     void discard() override;
     QStringList shownFiles() const override;
@@ -125,6 +140,8 @@ public:
 
 private:
     QString datPath() const;
+    // The cell being edited holds another text than the table.
+    bool pendingEdit() const;
     QString cfgPath() const;
     // Why the table was not written: a table turned up after a load that found none (it is
     // not written over), or the write's reason (TooLarge: more than the reader takes back).
@@ -151,8 +168,15 @@ private:
     VerwaltungCfg settingsToWrite() const;
     bool settingsChanged() const;
     FileWritten writeSettings();
-    // The end: settings that cannot be written are asked about as the rows are.
-    void keepSettingsBeforeEnd();
+    // Rows and settings that cannot be written for the path `title`: asked about (again,
+    // another place, without). keepRows is false unless the rows are in their own file.
+    bool keepRows(const QString &title);
+    void keepSettings(const QString &title);
+    // The settings differ from the file in what was typed for the cost lists (the names are
+    // the record's).
+    bool settingsTyped() const;
+    void recoverSettings(const QString &folder);
+    void recoverRows(const QString &folder);
 
     AppContext &m_ctx;
     ApplicationTable m_table;
@@ -174,6 +198,10 @@ private:
     bool m_writeAgain = false;
     WriteCounts m_writeCounts;
     bool m_quiet = false; // the rows change, but not as the user's work
+    // Settings a recovery brought back while the table was not loaded, for the next load of
+    // that user's table.
+    std::optional<VerwaltungCfg> m_recoveredSettings;
+    QString m_recoveredUser;
     WorkLedger::Membership m_membership;
 };
 

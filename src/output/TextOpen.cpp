@@ -9,6 +9,7 @@
 #include "richtext/RichDocument.h"
 #include "session/AppContext.h"
 #include "session/DesignValues.h"
+#include "session/LedgerPaths.h"
 #include "session/MainWindow.h"
 
 namespace kd::TextOpen {
@@ -26,7 +27,7 @@ Prompt notice(const QString &text)
 
 } // namespace
 
-Opened TextOeffnenSub(AppContext &ctx)
+Opened TextOeffnenSub(AppContext &ctx, const WorkHolder *asked)
 {
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
@@ -68,11 +69,12 @@ Opened TextOeffnenSub(AppContext &ctx)
         return result;
     }
 
-    // The application the text was made from replaces the one in memory only once its unsaved
-    // data were asked about.
+    // The application the text was made from replaces the one in memory only once the work of
+    // every holder was saved or asked about; `asked` had its question already.
     const QString dataFile = design ? design->AktuelleDatenDatei : QString();
-    if (!dataFile.isEmpty() && ctx.dataFiles
-        && !ctx.dataFiles->saveQuestion(QStringLiteral("Früheren Bewerbungstext öffnen")))
+    if (!dataFile.isEmpty()
+        && !LedgerPaths::mayReplace(ctx, QStringLiteral("Früheren Bewerbungstext öffnen"),
+                                    QStringLiteral("Danach können Sie den Text öffnen."), asked))
         return result;
 
     a.handOver.AltesTextformatFlag = design ? 0 : -1;

@@ -11,6 +11,7 @@
 namespace kd {
 
 struct AppContext;
+class WorkHolder;
 
 // Opening an earlier text inside the output window (`TextOeffnenSub`) and showing a saved text
 // again (`Command3`). Nothing changes before the user chose a file, and the application data
@@ -32,8 +33,9 @@ struct Opened
 };
 
 // The open dialog, the kind by the marker phrases and the side file, the data file named
-// there. Sets `AltesTextformatFlag` for a text without side file.
-Opened TextOeffnenSub(AppContext &ctx);
+// there, loaded once the ledger's work was saved or asked about (`asked`, the output window's
+// text, had its question already). Sets `AltesTextformatFlag` for a text without side file.
+Opened TextOeffnenSub(AppContext &ctx, const WorkHolder *asked = nullptr);
 
 // The text `folder` + `name` + ".rtf" as the editor should show it: a text of the older format
 // converted in memory (its message shown), or why it cannot be read.

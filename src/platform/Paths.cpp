@@ -116,11 +116,6 @@ QString Paths::sicherungKvs() const
     return m_programData + u"Sicherung.kvs";
 }
 
-QString Paths::sicherungBenutzer() const
-{
-    return m_programData + u"Sicherung-Benutzer.dat";
-}
-
 QString Paths::benutzerUmbenennung() const
 {
     return m_programData + u"Benutzer-Umbenennung.dat";
@@ -322,7 +317,7 @@ QStringList Paths::perUserFiles(const QString &user) const
                       onlinebewerbungAnlagenCfgDatei(user), kostenerstattungFinanzamt(user),
                       kostenerstattungArbeitsagentur(user)};
     for (int number = 1; number <= heldAutosaveCount; ++number)
-        files << heldAutosave(user, number);
+        files << heldAutosave(user, number) << autosaveSide(heldAutosave(user, number));
     return files;
 }
 

@@ -64,7 +64,6 @@ public:
     QString versionDat() const;
     QString updateTempFile() const;          // "temp/UpdateTemp.txt"
     QString sicherungKvs() const;            // the autosave file
-    QString sicherungBenutzer() const;       // the user the autosave file belongs to
     QString benutzerUmbenennung() const;     // the user rename under way (UserSlots::moveUserFiles)
     QString reportHtm() const;
     QString hauptseiteBewerbung() const;
@@ -93,6 +92,9 @@ public:
     // number 2 and up are "Sicherung-<user>.kvs.<number>", so that none is written over.
     static constexpr int heldAutosaveCount = 3;
     QString heldAutosave(const QString &user, int number = 1) const;
+    // The folder beside the autosave or held autosave `autosave` that holds the rest of the
+    // user's work with it.
+    static QString autosaveSide(const QString &autosave) { return autosave + QStringLiteral(".dazu"); }
     // Follow-up letter for an employer: data: Bewerbungsnachfrage_<employer as a file-name stem>.rtf
     QString nachfragebrief(const QString &employer) const;
 

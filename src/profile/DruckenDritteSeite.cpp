@@ -35,7 +35,7 @@ ThirdPageStyle thirdPageStyle(ThirdPageGeneratorState &s, ThirdPageMode mode)
     return style;
 }
 
-DruckenDritteSeite::DruckenDritteSeite(Bewerbungsdaten &record, ThirdPageGeneratorState &state,
+DruckenDritteSeite::DruckenDritteSeite(const Bewerbungsdaten &record, ThirdPageGeneratorState &state,
                                        TextMeasurer &measurer)
     : m_record(record)
     , m_state(state)
@@ -109,10 +109,6 @@ GeneratorDone DruckenDritteSeite::generate(ThirdPageMode mode, const QString &TX
 {
     if (m_state.ErstellungAussetzenFlag == 1)
         return {};
-    // While the wizard is open an untitled page takes the title its box shows, so that the
-    // final page and the saved data carry the title the preview showed.
-    if (m_record.DritteSeiteTitel.isEmpty() && m_state.DritteSeiteAssiOffenFlag == 1)
-        m_record.DritteSeiteTitel = m_state.DritteSeiteTitelBox;
     m_style = thirdPageStyle(m_state, mode);
     if (m_translation)
         m_translation->beginRun();

@@ -22,9 +22,7 @@ struct ThirdPageRun;
 class DruckenDritteSeite
 {
 public:
-    // The record is written only for the page's title, which the wizard's title box gives while
-    // the record has none.
-    DruckenDritteSeite(Bewerbungsdaten &record, ThirdPageGeneratorState &state, TextMeasurer &measurer);
+    DruckenDritteSeite(const Bewerbungsdaten &record, ThirdPageGeneratorState &state, TextMeasurer &measurer);
 
     // Where the preview is written (the temporary folder's "TXTDritteSeite.tmp").
     void setPreviewFile(const QString &path) { m_previewFile = path; }
@@ -79,7 +77,7 @@ private:
                            RtfOutput *cvOutput);
     bool writePass(ThirdPageMode mode, RtfOutput &out, const QString &TXTPoint);
 
-    Bewerbungsdaten &m_record;
+    const Bewerbungsdaten &m_record;
     ThirdPageGeneratorState &m_state;
     TextMeasurer &m_measurer;
     PreviewTarget *m_target = nullptr;

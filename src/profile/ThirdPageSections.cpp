@@ -81,7 +81,12 @@ void writeTitle(ThirdPageRun &run)
         const bool second = run.mode == ThirdPageMode::EmbeddedInCv || run.s.StaerkenZuerstFlag != -1;
         run.write(second ? QStringLiteral("2) Personal Profile") : QStringLiteral("1) Personal Profile"));
     } else {
-        run.writeText(run.r.DritteSeiteTitel);
+        // An untitled page shows the title the wizard's box offers, without writing it into the
+        // record: the field stays empty until the user chooses a title.
+        const QString &title = !run.r.DritteSeiteTitel.isEmpty()   ? run.r.DritteSeiteTitel
+                               : run.s.DritteSeiteAssiOffenFlag == 1 ? run.s.DritteSeiteTitelBox
+                                                                     : defaultTitle();
+        run.writeText(title);
         run.write(kPar);
     }
     run.out.keepWithText();
@@ -438,6 +443,11 @@ bool writeMotivation(ThirdPageRun &run)
     if (!r.GrundEigeneFormulierung.isEmpty())
         paragraph(TextRoutines::ownSentence(r.GrundEigeneFormulierung), 570, false);
     return run.stopsAt(u"DS8010") || run.stopsAt(u"DS8020") || run.stopsAt(u"DS8030") || run.stopsAt(u"DS8040");
+}
+
+QString defaultTitle()
+{
+    return QString::fromUtf16(u"Mein persönliches Profil");
 }
 
 bool englishContent(const Bewerbungsdaten &r)

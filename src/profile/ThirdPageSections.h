@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kd {
 
 struct Bewerbungsdaten;
@@ -29,6 +31,9 @@ bool writePage(ThirdPageRun &run);
 // Whether the English page has an entry in one of its sections (prerequisites, languages, IT
 // skills, strengths, motivation); without one it is only a heading.
 bool englishContent(const Bewerbungsdaten &r);
+
+// The title an untitled page carries, as the wizard's title box first shows it.
+QString defaultTitle();
 
 } // namespace ThirdPageSections
 

@@ -13,6 +13,8 @@
 #include "session/WorkLedger.h"
 #include "platform/PlatformServices.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +39,7 @@ struct AppContext
         , endProgram(std::move(end))
     {
         state.windows = &windows;
+        windows.runsWork = [this](const QString &window) { return ledger.isRunning(window); };
     }
 
     ProgramState &state;
@@ -69,6 +72,10 @@ struct AppContext
     // The loops in which modal windows of this run wait for the user, innermost last: the end of
     // the desktop session ends them (ModalLoops).
     std::vector<QEventLoop *> modalWaits = {};
+    // What windows hand to the event loop to run after the current event (AppWindow::runQueued)
+    // goes with the run: a handling still waiting when the context ends is dropped, never run
+    // over a registry that is gone.
+    std::unique_ptr<QObject> queue = std::make_unique<QObject>();
 
     const Paths &paths() const { return platform.paths; }
 };

@@ -41,9 +41,6 @@ public:
     // Asked before a close that the window may refuse (an unsaved text whose save question the
     // user cancelled); unload() does not ask.
     virtual bool mayClose() { return true; }
-    // Long work of the window runs (a send): the lists of windows that another window closes
-    // when it loads pass it by; only an end that asked the ledger unloads it.
-    virtual bool holdsRunningWork() const { return false; }
 
     virtual void showWindow() = 0;
     // Shows the window and returns once it was closed; windows that are never modal just show.

@@ -146,10 +146,11 @@ struct ApplicationState
     qint16 standardTextProgramConfirmed = 0;
     qint16 welcomeDialogHeight = 0;
 
-    // The notes of this application (RTF) and whether they were loaded from its notes file or
-    // changed, so that saving never replaces one application's notes with another's.
+    // The notes of this application (RTF), and whether they are known: false while its notes file
+    // could not be read, so that no save replaces notes the program never showed. A save writes
+    // the notes file anew from these notes, so that it never keeps another application's.
     QString NotizenText;
-    bool notizenGeladen = false;
+    bool notizenGeladen = true;
 
     // The cover letter's last important job, its slot and the last employer, kept between the
     // letter generator's runs.
@@ -299,6 +300,8 @@ struct ProgramState
         bool endConfigurationWritten = false;   // the close request wrote the end's configuration
         bool settingsRead = false;              // the start read the settings files: the end may write them
         bool sessionEnding = false;             // the desktop session ends: nothing is asked any more
+        QString recoveryOfferedAtStart;         // the user the start offered the autosave to, till the
+                                                // users window's next dialog passes it by
         bool updateCheckMessageShown = false;   // the welcome dialog's first-switch message, once a run
         QStringList damagedSettingsTold;        // settings files whose damage was told: once a run
         // Settings files whose failed write was told ("file: reason"), until one is written again.
@@ -327,6 +330,7 @@ struct ProgramState
         QString OnlineSMTPBenutzer;
         QString OnlineBetreff;
         QString OnlineMailtext;
+        qint16 MailtextManuellFlag = 0; // -1: the kept mail text was edited by hand
         QString OnlineAnlagenOrdner;
         qint16 TestmailFlag = 0; // 1 while the send started last is a test mail to the applicant
         // Whose values these are: another user's window starts from that user's own file.

@@ -90,9 +90,11 @@ QStringList statusPanelDocument(int document)
 
 QStringList endeLaden()
 {
-    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
-                 u"DruckenSchreiben Empfehlung Info InfoOnlineBewerbung Jobboerse Leben_Assi Main1 Neu NeuAlt "
-                 u"OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm");
+    // The windows with the user's work stay: "Abbrechen" goes back to them as they were, and the
+    // end closes them once the application was saved or given up.
+    return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DruckenDeck DruckenForm DruckenLeben "
+                 u"DruckenSchreiben Empfehlung Info InfoOnlineBewerbung Jobboerse Main1 Neu NeuAlt Profi TIPS "
+                 u"VersionUpdateForm");
 }
 
 QStringList vantorSchliessen()

@@ -13,6 +13,8 @@
 
 namespace kd::UnsavedAtEnd {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // What the user can do before "Wiederholen", after the reason the write failed for.
@@ -32,11 +34,13 @@ QString beforeAgain(const QString &reason)
 bool keep(AppContext &ctx, const Work &work, QString reason)
 {
     for (;;) {
+        const bool ending = work.title == u"Beenden";
         Prompt prompt;
-        prompt.title = QStringLiteral("Beenden");
+        prompt.title = work.title;
         prompt.icon = Prompt::Icon::Exclamation;
         prompt.buttons = Prompt::Buttons::YesNoCancel;
-        prompt.labels = {QStringLiteral("Wiederholen"), QStringLiteral("Anderer Ort …"), QStringLiteral("Trotzdem beenden")};
+        prompt.labels = {QStringLiteral("Wiederholen"), QStringLiteral("Anderer Ort …"),
+                         ending ? QStringLiteral("Trotzdem beenden") : QStringLiteral("Trotzdem fortfahren")};
         // The path stands once: in the reason where that names it, else on a line of its own.
         const QString path = QDir::toNativeSeparators(work.path);
         QString why = reason;
@@ -46,7 +50,9 @@ bool keep(AppContext &ctx, const Work &work, QString reason)
             + beforeAgain(reason)
             + u"."
               u"\r\nAnderer Ort: an einem Ort Ihrer Wahl speichern."
-              u"\r\nTrotzdem beenden: ohne zu speichern beenden; die Eingaben gehen verloren.";
+            + (ending ? u"\r\nTrotzdem beenden: ohne zu speichern beenden; die Eingaben gehen verloren."_s
+                      : u"\r\nTrotzdem fortfahren: ohne zu speichern fortfahren; die Eingaben sind dann nur noch im "
+                        u"Programm."_s);
         const Prompt::Answer answer = ctx.asker.ask(prompt);
         if (answer == Prompt::Answer::Cancel)
             return false;

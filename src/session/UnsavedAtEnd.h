@@ -24,13 +24,16 @@ struct Work
     QString path;   // where it belongs
     QString fileName; // proposed for another place
     QString filter;   // of the save dialog, "Notizen (*.rtf)|*.rtf"
+    // The path the work could not be written for: "Beenden", or another that replaces the work
+    // ("Benutzer wechseln"), which the user goes on with instead of ending.
+    QString title = QStringLiteral("Beenden");
     // Writes it where it belongs, or at `path`.
     std::function<Written()> writeAgain;
     std::function<Written(const QString &path)> writeTo;
 };
 
 // Asks, with `reason` as the first write's reason, until the work is written (true) or the user
-// ends without it (false).
+// ends, or goes on, without it (false).
 bool keep(AppContext &ctx, const Work &work, QString reason);
 // keep() for the notes of data file `dataFile`, whose write failed for `reason`. True when they
 // are in their own file now, false when written to another place or left.

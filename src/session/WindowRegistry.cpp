@@ -51,8 +51,10 @@ ManagedWindow *WindowRegistry::load(const QString &name)
     if (ManagedWindow *window = loaded(name))
         return window;
     const auto factory = m_factories.constFind(name);
-    // A program window that this registry does not carry (a test's partial set) loads as nothing.
-    if (factory == m_factories.cend() || m_constructing.contains(name))
+    // A program window that this registry does not carry (a test's partial set) loads as nothing;
+    // so does a window while it is built or while it closes: the handlers it runs do not bring
+    // it back (the main window, whose close closes the others, whose close handlers ask it).
+    if (factory == m_factories.cend() || m_constructing.contains(name) || m_closing.contains(name))
         return nullptr;
     // The load handling may itself load or unload other windows, so the new window joins the
     // list only once it exists.
@@ -87,15 +89,20 @@ void WindowRegistry::unload(const QString &name)
     if (it == m_loaded.end())
         return;
     // Out of the list first: a closing handler that unloads this window again finds nothing.
+    // `name` may be the entry's own name (unloadAll): keep a copy before the entry goes.
+    const QString closing = name;
     std::unique_ptr<ManagedWindow> window = std::move(it->second);
     m_loaded.erase(it);
+    m_closing.append(closing);
     window->closing();
+    window.reset();
+    m_closing.removeOne(closing);
 }
 
 void WindowRegistry::unload(const QStringList &names)
 {
     for (const QString &name : names) {
-        if (const ManagedWindow *window = find(name); window && window->holdsRunningWork())
+        if (runsWork && isLoaded(name) && runsWork(name))
             continue;
         unload(name);
     }

@@ -52,12 +52,16 @@ public:
     // Runs the window's closing handling and destroys it; nothing when it is not loaded.
     // Closing handlers may load and unload other windows.
     void unload(const QString &name);
-    // A window of the list whose long work runs stays (ManagedWindow::holdsRunningWork).
+    // A window of the list whose long work runs stays (runsWork).
     void unload(const QStringList &names);
     // Unloads the window unless it refuses (ManagedWindow::mayClose); true when it is gone.
     bool close(const QString &name);
     // Every loaded window, the most recently loaded first.
     void unloadAll();
+
+    // Long work runs in the window: the lists of windows that another window closes when it
+    // loads pass it by; only a path that asked the ledger closes it. AppContext asks its ledger.
+    std::function<bool(const QString &window)> runsWork;
 
 private:
     // Notes a name that is neither registered nor a window of the program.
@@ -68,6 +72,7 @@ private:
     // Loaded windows in load order.
     std::vector<std::pair<QString, std::unique_ptr<ManagedWindow>>> m_loaded;
     QStringList m_constructing;
+    QStringList m_closing;
 };
 
 } // namespace kd

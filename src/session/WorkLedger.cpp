@@ -12,15 +12,22 @@ bool WorkHolder::settle(const QString &title)
     return !isModified() || save().has_value();
 }
 
+template <class Step>
+void WorkLedger::eachStill(std::vector<WorkHolder *> order, Step step) const
+{
+    for (WorkHolder *holder : order) {
+        if (std::ranges::find(m_holders, holder) != m_holders.end())
+            step(*holder);
+    }
+}
+
 void WorkLedger::commitPending() const
 {
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders))
-        holder->commitPending();
+    eachStill(m_holders, [](WorkHolder &holder) { holder.commitPending(); });
 }
 
 std::vector<WorkHolder *> WorkLedger::modified() const
 {
-    commitPending();
     std::vector<WorkHolder *> result;
     for (WorkHolder *holder : m_holders)
         if (holder->isModified())
@@ -35,48 +42,48 @@ bool WorkLedger::isRunning() const
     return std::ranges::any_of(m_holders, [](const WorkHolder *holder) { return holder->isRunning(); });
 }
 
+bool WorkLedger::isRunning(const QString &window) const
+{
+    return std::ranges::any_of(m_holders, [&window](const WorkHolder *holder) {
+        return !window.isEmpty() && holder->workWindow() == window && holder->isRunning();
+    });
+}
+
 void WorkLedger::reloadReplaced(const QStringList &paths) const
 {
     QStringList replaced;
     for (const QString &path : paths)
         replaced << QDir::cleanPath(path);
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders)) {
-        const QStringList shown = holder->shownFiles();
+    eachStill(m_holders, [&replaced](WorkHolder &holder) {
+        const QStringList shown = holder.shownFiles();
         const bool replacedShown = std::ranges::any_of(
             shown, [&replaced](const QString &path) { return !path.isEmpty() && replaced.contains(QDir::cleanPath(path)); });
         if (replacedShown)
-            holder->reload();
-    }
+            holder.reload();
+    });
 }
 
 bool WorkLedger::settle(const QString &title, const WorkHolder *leaveOut) const
 {
     commitPending();
-    // A holder may leave while another settles (its window closed): each is looked up again.
-    const std::vector<WorkHolder *> order(m_holders.rbegin(), m_holders.rend());
-    for (WorkHolder *holder : order) {
-        if (holder == leaveOut || std::ranges::find(m_holders, holder) == m_holders.end())
-            continue;
-        if (holder->isModified() && !holder->settle(title))
-            return false;
-    }
-    return true;
+    bool goesOn = true;
+    eachStill({m_holders.rbegin(), m_holders.rend()}, [&](WorkHolder &holder) {
+        if (goesOn && &holder != leaveOut && holder.isModified() && !holder.settle(title))
+            goesOn = false;
+    });
+    return goesOn;
 }
 
-FileWritten WorkLedger::writeAutosave(const QString &folder) const
+FileWritten WorkLedger::writeAutosave(AutosaveSet &set) const
 {
-    commitPending();
-    QDir dir(folder);
-    // What an earlier autosave put there is not this work's: a recovery would bring it back.
-    if (dir.exists())
-        dir.removeRecursively();
-    QDir().mkpath(folder);
     FileWritten first;
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders)) {
-        const FileWritten written = holder->writeAutosave(folder);
+    // The newest first: a window's pending work reaches the application's state before the
+    // application's holders write it.
+    eachStill({m_holders.rbegin(), m_holders.rend()}, [&](WorkHolder &holder) {
+        const FileWritten written = holder.writeAutosave(set);
         if (!written && first)
             first = written;
-    }
+    });
     return first;
 }
 
@@ -84,12 +91,13 @@ void WorkLedger::recover(const QString &folder) const
 {
     if (!QDir(folder).exists())
         return;
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders))
-        holder->recover(folder);
+    eachStill(m_holders, [&folder](WorkHolder &holder) { holder.recover(folder); });
 }
 
-void WorkLedger::adopt(std::unique_ptr<WorkHolder> holder)
+void WorkLedger::adopt(std::unique_ptr<WorkHolder> holder, bool application)
 {
+    if (application)
+        m_application = holder.get();
     m_adoptions.push_back(join(*holder));
     m_adopted.push_back(std::move(holder));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "record/AtomicFile.h"
+#include "record/Bewerbungsdaten.h"
 #include "session/LongWork.h"
 
 #include <QString>
@@ -10,6 +11,24 @@
 #include <vector>
 
 namespace kd {
+
+// What one autosave writes, put together beside the autosave on disk before it replaces it: the
+// folder of the new set, and the record as the autosave writes it. The record is a copy: a window
+// puts what is typed but not yet stored into it, and the record of the program stays as it is.
+class AutosaveSet
+{
+public:
+    AutosaveSet(QString folder, Bewerbungsdaten record) : m_folder(std::move(folder)), m_record(std::move(record)) {}
+
+    // The folder a holder puts its files into; it holds nothing of an earlier autosave.
+    const QString &folder() const { return m_folder; }
+    Bewerbungsdaten &record() { return m_record; }
+    const Bewerbungsdaten &record() const { return m_record; }
+
+private:
+    QString m_folder;
+    Bewerbungsdaten m_record;
+};
 
 // One place where the user's work lives while it is not in its file yet (the record with the box
 // that has the focus, the notes, the table's rows and cost settings, the output window's text),
@@ -22,18 +41,24 @@ public:
 
     // The work in the words of a question or message: "die Notizen zu dieser Bewerbung".
     virtual QString workName() const = 0;
-    // Takes what is typed but not yet stored (the box with the focus) into the holder.
+    // Takes what is typed but not yet stored (the box with the focus, the cell being edited) into
+    // the holder. Only a path that ends or replaces the work, or a save, does this; the autosave
+    // copies it instead (writeAutosave).
     virtual void commitPending() {}
-    // The holder has work that is not in its file.
+    // The holder has work that is not in its file, input typed but not yet stored included.
     virtual bool isModified() const { return false; }
     // Writes the work where it belongs.
     [[nodiscard]] virtual FileWritten save() { return {}; }
     // The user chose to go on without the work: it is dropped.
     virtual void discard() {}
-    // Puts the work beside the autosave in `folder`, for the recovery offer to bring back.
-    [[nodiscard]] virtual FileWritten writeAutosave(const QString &folder)
+    // Puts the work into the autosave `set`, for the recovery offer to bring back: files into
+    // set.folder(), what belongs to the record into set.record(). What is typed but not yet
+    // stored goes in too, copied, not taken: the box or cell being edited stays as it is, so Esc
+    // there still brings back the stored value. A holder with unsaved work writes it whether
+    // its own isModified() says so or not; recover() reads what it wrote.
+    [[nodiscard]] virtual FileWritten writeAutosave(AutosaveSet &set)
     {
-        Q_UNUSED(folder);
+        Q_UNUSED(set);
         return {};
     }
     // The files whose content the holder shows; after a restore replaced one of them, the holder
@@ -42,6 +67,11 @@ public:
     virtual void reload() {}
     // Long work that an end would cut off.
     virtual bool isRunning() const { return false; }
+    // The window (a name of WindowNames) whose closing would end the work; empty when none
+    // does. A path that closes windows passes by the window while its work runs
+    // (WorkLedger::isRunning(window)); the paths that end or replace work close it once the
+    // ledger settled it.
+    virtual QString workWindow() const { return {}; }
 
     // Before a path ends or replaces the work (`title` names the path: "Benutzer wechseln"):
     // the work is saved, or the user is asked and the answer honoured. False keeps everything
@@ -108,10 +138,12 @@ public:
 
     // Every holder takes its pending input first.
     void commitPending() const;
-    // The holders with work not in its file, after each took its pending input.
+    // The holders with work not in its file; nothing pending is taken.
     std::vector<WorkHolder *> modified() const;
-    // Long work runs: a holder's, or a download's guard in `longWork`.
+    // Long work runs: a holder's, or a download's guard in `longWork`. With `window` named: a
+    // holder's work that runs in that window.
     bool isRunning() const;
+    bool isRunning(const QString &window) const;
     // A restore replaced `paths`: every holder that shows one of them reads it again.
     void reloadReplaced(const QStringList &paths) const;
 
@@ -119,21 +151,29 @@ public:
     // `leaveOut` is settled by the caller's own question. False as soon as one holder keeps
     // the path from going on.
     bool settle(const QString &title, const WorkHolder *leaveOut = nullptr) const;
-    // Every holder puts its work into `folder`, which holds nothing else afterwards. The first
-    // failure, after every holder had its turn.
-    [[nodiscard]] FileWritten writeAutosave(const QString &folder) const;
+    // Every holder puts its work into `set`, pending input copied, nothing committed, the
+    // newest holder first. The first failure, after every holder had its turn.
+    [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) const;
     // Every holder takes back what it put into `folder`.
     void recover(const QString &folder) const;
 
     // A holder that lives as long as the ledger (the application's record and notes); asked
-    // after the windows' holders, which join later.
-    void adopt(std::unique_ptr<WorkHolder> holder);
+    // after the windows' holders, which join later. `application`: the holder of the application
+    // in memory, which the paths with a question of their own leave out of settle().
+    void adopt(std::unique_ptr<WorkHolder> holder, bool application = false);
+    const WorkHolder *application() const { return m_application; }
 
     // Work counted by guards (downloads) rather than by a holder.
     LongWork longWork = {};
 
 private:
+    // Calls `step` for each holder of `order` (a copy) that is still in the ledger when its turn comes:
+    // a holder's step may close a window, and its holder with it.
+    template <class Step>
+    void eachStill(std::vector<WorkHolder *> order, Step step) const;
+
     std::vector<WorkHolder *> m_holders;
+    const WorkHolder *m_application = nullptr;
     // Destroyed first: the adopted holders leave m_holders before they go.
     std::vector<std::unique_ptr<WorkHolder>> m_adopted;
     std::vector<Membership> m_adoptions;

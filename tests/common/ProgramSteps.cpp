@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -76,6 +77,34 @@ QString lineText(FlowFixture &p, const QString &window, const QString &box)
 {
     auto *edit = control<QLineEdit>(p, window, box);
     return edit ? edit->text() : u"<no box>"_s;
+}
+
+QLineEdit *tableCellEditor(FlowFixture &p)
+{
+    auto *grid = control<QTableView>(p, WindowNames::Verwaltung, u"Grid"_s);
+    if (!grid)
+        return nullptr;
+    for (auto *editor : grid->viewport()->findChildren<QLineEdit *>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
+}
+
+QLineEdit *editFirstTableCell(FlowFixture &p)
+{
+    auto *grid = control<QTableView>(p, WindowNames::Verwaltung, u"Grid"_s);
+    if (!grid)
+        return nullptr;
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        const QModelIndex cell = grid->model()->index(0, column);
+        if (grid->isColumnHidden(column) || !(grid->model()->flags(cell) & Qt::ItemIsEditable))
+            continue;
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        settle();
+        return tableCellEditor(p);
+    }
+    return nullptr;
 }
 
 std::unique_ptr<QTimer> whenShown(FlowFixture &p, const QString &window, std::function<void()> steps)

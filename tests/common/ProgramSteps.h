@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QLineEdit;
 class QProcess;
 class QTimer;
 class QWidget;
@@ -35,6 +36,11 @@ bool click(FlowFixture &p, const QString &window, const QString &button);
 bool type(FlowFixture &p, const QString &window, const QString &box, const QString &text, bool leave = true);
 // The text of a line box; "<no box>" when the window lacks it.
 QString lineText(FlowFixture &p, const QString &window, const QString &box);
+
+// The table of applications' grid: the box of the cell being typed into (null when no cell is),
+// and the first cell of its first row that a user can type into, opened for typing.
+QLineEdit *tableCellEditor(FlowFixture &p);
+QLineEdit *editFirstTableCell(FlowFixture &p);
 
 // Runs `steps` once `window` is shown: for the modal windows, whose loop the steps run in. The
 // watch ends with the returned timer.

@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace kd;
 using namespace Qt::StringLiterals;
 
@@ -210,6 +212,34 @@ private Q_SLOTS:
         QCOMPARE(filledSlots(r), (QStringList{u"1|B|2002|2003|1|1|0|2003|2004"_s, u"2|D|2004|2005|1|0|0||"_s}));
         QCOMPARE(r.Taetigkeit2, u"Beruf 4"_s);
         QVERIFY(r.Taetigkeit3.isEmpty());
+    }
+
+    // A deletion or a sort is kept by the rows alone until it is written back: the autosave's
+    // copy gets what writeBack() would write, and the record stays as it was. A new fill or a
+    // write back leaves nothing pending; an added row of no kind is nothing to write.
+    void rearrangedRowsUntilWrittenBack()
+    {
+        Bewerbungsdaten r;
+        setSlots(r, {u"1|A|2001|2002"_s, u"2|B|1999|2000"_s});
+        M m(r);
+        m.fill();
+        m.addRow();
+        QVERIFY(!m.rearranged());
+        const Bewerbungsdaten before = r;
+        for (const auto &rearrange : {std::function<void()>([&m] { m.removeRow(0); }),
+                                      std::function<void()>([&m] { QVERIFY(m.sortByDate()); })}) {
+            m.fill();
+            rearrange();
+            QVERIFY(m.rearranged());
+            Bewerbungsdaten copy = r;
+            m.writeBackInto(copy);
+            QVERIFY(r == before);
+            QCOMPARE(copy.Stelle1, u"B"_s);
+            m.writeBack();
+            QVERIFY(!m.rearranged());
+            QVERIFY(r == copy);
+            r = before;
+        }
     }
 
     // The record holds twenty jobs: a 21st job row is refused with a message, whether it is a

@@ -36,8 +36,6 @@ private Q_SLOTS:
         f.state.app.file.AktuelleDatenDatei = file;
         f.state.record.NName = u"Im Speicher"_s;
         f.state.app.NotizenText = u"leer"_s;
-        f.state.app.notizenGeladen = true;
-        f.state.app.file.DatenGeaendertFlag = -1;
 
         const QString replaced = ownFile ? file : f.dataFile(u"Hans.kvf"_s);
         f.ctx.ledger.reloadReplaced({replaced, f.paths().notizenDatei(replaced)});
@@ -48,7 +46,8 @@ private Q_SLOTS:
         } else {
             QCOMPARE(f.state.record.NName, u"Im Speicher"_s);
             QCOMPARE(f.state.app.NotizenText, u"leer"_s);
-            QCOMPARE(f.ctx.ledger.modified().size(), size_t(1));
+            // The record and the notes differ from what their files hold.
+            QCOMPARE(f.ctx.ledger.modified().size(), size_t(2));
         }
     }
 };

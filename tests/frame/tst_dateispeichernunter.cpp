@@ -3,6 +3,8 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "record/DataFileWriter.h"
+#include "record/NotesFile.h"
+#include "frame/files/ApplicationWork.h"
 #include "frame/files/DateiOeffnen.h"
 #include "frame/files/DateiSpeichernUnter.h"
 #include "frame/files/Neudatei.h"
@@ -55,6 +57,51 @@ class TestDateiSpeichernUnter : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The notes file goes with the data file and is written anew by every save, so that an
+    // application saved under the name of another never takes that one's notes; only notes the
+    // program could not read are left as they are.
+    void theNotesAreWrittenAnewWithTheirFile_data()
+    {
+        QTest::addColumn<QString>("before"); // what the next application is
+        QTest::addColumn<QString>("notes");  // in the notes file after its save
+        QTest::newRow("a new application over a saved one") << u"new"_s << QString();
+        QTest::newRow("the saved one loaded again") << u"loaded"_s << u"Notizen zu Alt"_s;
+        QTest::newRow("its notes could not be read") << u"unreadable"_s << u"<unreadable>"_s;
+    }
+    void theNotesAreWrittenAnewWithTheirFile()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, notes);
+        FlowFixture f;
+        const QString path = f.dataFile(u"Alt.kvf"_s);
+        f.state.record = sample(u"Alt"_s);
+        f.state.app.NotizenText = u"Notizen zu Alt"_s;
+        f.setCurrentFile(path);
+        QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
+        const QString notesFile = f.paths().notizenDatei(path);
+
+        if (before == u"new") {
+            Neudatei(f.ctx);
+        } else {
+            if (before == u"unreadable") {
+                QVERIFY(QFile::remove(notesFile) && QDir().mkpath(notesFile));
+            }
+            f.state.app.file.AktuelleDatenDatei = path;
+            QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
+        }
+        f.state.record.NName = u"Neu"_s;
+        f.setCurrentFile(path);
+        const auto saved = saveCurrent(f);
+        QCOMPARE(saved.outcome, Outcome::Saved);
+        QVERIFY(saved.sideFileErrors.isEmpty());
+        if (notes == u"<unreadable>") {
+            QVERIFY(QFileInfo(notesFile).isDir());
+        } else {
+            QCOMPARE(NotesFile::read(notesFile).value_or(u"<none>"_s), notes);
+        }
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(0));
+    }
+
     void normalSaveWritesFileBasicDataCaptionAndList()
     {
         FlowFixture f;
@@ -142,6 +189,7 @@ private Q_SLOTS:
         f.state.record = sample(QStringLiteral("Alt"));
         QVERIFY(DataFileWriter::write(path, f.state.record, DataFileLayout::Data));
         f.setCurrentFile(path);
+        ApplicationWork::stored(f.ctx);
         f.state.vantorCfg.LetzteDatei1 = QStringLiteral("/x/A.kvf");
         f.main().setCaption(QStringLiteral("KARVOLINDEXAMORA Meridal - Bewerbung.kvf"));
         f.state.app.NotizenText = QStringLiteral("{\\rtf1 Notiz}");
@@ -164,9 +212,12 @@ private Q_SLOTS:
         QCOMPARE(f.state.saveLoad.NeueBewerbungNachSpeichernFlag, qint16(1));
         QCOMPARE(f.state.record.NName, QStringLiteral("Neu"));
 
-        // Unchanged data are not autosaved.
-        f.state.app.file.DatenGeaendertFlag = 0;
+        // Data as their files hold them are not autosaved, whatever the flag says: the record
+        // as in its file, and no notes, as there is no notes file.
+        f.state.record.NName = QStringLiteral("Alt");
+        f.state.app.NotizenText.clear();
         QCOMPARE(DateiSpeichernUnter::Autosicherung(f.ctx).outcome, Outcome::NothingWritten);
+        QCOMPARE(f.state.app.file.DatenGeaendertFlag, qint16(0));
     }
 
     void autosaveWaitsForOpenDialogs_data()
@@ -179,7 +230,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         FlowFixture f;
-        f.state.app.file.DatenGeaendertFlag = -1;
+        f.state.record.NName = QStringLiteral("Neu");
         QVERIFY(DateiSpeichernUnter::autosaveDue(f.ctx));
         f.windows.load(window);
         QVERIFY(!DateiSpeichernUnter::autosaveDue(f.ctx));
@@ -195,7 +246,7 @@ private Q_SLOTS:
         bool dueWhileOpen = true;
         f.dialogs.whileOpen = [&f, &dueWhileOpen] { dueWhileOpen = DateiSpeichernUnter::autosaveDue(f.ctx); };
         f.dialogs.paths.enqueue(QStringLiteral("/x/y.kvf"));
-        f.state.app.file.DatenGeaendertFlag = -1;
+        f.state.record.NName = QStringLiteral("Neu");
         QCOMPARE(DateiSpeichernUnter::saveDialog(f.ctx, {}), QStringLiteral("/x/y.kvf"));
         QVERIFY(!dueWhileOpen);
         QVERIFY(DateiSpeichernUnter::autosaveDue(f.ctx));
@@ -218,7 +269,8 @@ private Q_SLOTS:
         QVERIFY(DataFileWriter::write(path, sample(QStringLiteral("Z")), DataFileLayout::Data));
         f.state.app.file.AktuelleDatenDatei = path;
         QVERIFY(DateiOeffnen::Oeffnen(f.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
-        f.state.app.file.DatenGeaendertFlag = -1;
+        QVERIFY(!DateiSpeichernUnter::autosaveDue(f.ctx));
+        f.state.record.NName = QStringLiteral("Neu");
         QVERIFY(DateiSpeichernUnter::autosaveDue(f.ctx));
         QCOMPARE(DateiSpeichernUnter::Autosicherung(f.ctx).outcome, Outcome::Autosaved);
     }
@@ -414,34 +466,34 @@ private Q_SLOTS:
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
         QCOMPARE(bytes(f.paths().notizenDatei(b)), QByteArrayLiteral("{\\rtf1 Notiz A}\r\n"));
 
-        // A new application has no notes and leaves another file's notes alone.
+        // A new application has no notes: saved over another file, it does not take that one's.
         Neudatei(f.ctx);
         QVERIFY(f.state.app.NotizenText.isEmpty());
-        QVERIFY(!f.state.app.notizenGeladen);
         const QString c = f.dataFile(QStringLiteral("C.kvf"));
         QVERIFY(AtomicFile::write(f.paths().notizenDatei(c), QByteArrayLiteral("C\r\n")));
         f.setCurrentFile(c);
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
-        QCOMPARE(bytes(f.paths().notizenDatei(c)), QByteArrayLiteral("C\r\n"));
+        QCOMPARE(bytes(f.paths().notizenDatei(c)), QByteArrayLiteral("\r\n"));
 
         // Notes typed in the notes window are written, in the code page, with CR LF.
         f.state.app.NotizenText = QStringLiteral("Größe");
-        f.state.app.notizenGeladen = true;
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
         QCOMPARE(bytes(f.paths().notizenDatei(c)), Cp1252Codec::encode(u"Größe\r\n"));
         QVERIFY(QFileInfo(f.paths().notizenDatei(c)).fileName().startsWith(u"C-"));
     }
 
-    void noNotesFileForAFileWithoutNotes()
+    // The notes file is written anew also when the application has no notes; a name without
+    // an extension keeps its notes under the whole name.
+    void aFileWithoutNotesGetsAnEmptyNotesFile()
     {
         FlowFixture f;
         const QString path = f.dataFile(QStringLiteral("Anschreiben"));
         f.setCurrentFile(path);
         QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
-        QVERIFY(QDir(f.paths().dtOrdner()).isEmpty());
-        f.state.app.notizenGeladen = true;
-        QCOMPARE(saveCurrent(f).outcome, Outcome::Saved);
-        QVERIFY(QFile::exists(f.paths().notizenDatei(path)));
+        const QStringList written = QDir(f.paths().dtOrdner()).entryList(QDir::Files);
+        QCOMPARE(written.size(), 1);
+        QVERIFY2(written.first().startsWith(u"Anschreiben-"), qPrintable(written.first()));
+        QCOMPARE(bytes(f.paths().notizenDatei(path)), QByteArrayLiteral("\r\n"));
     }
 };
 

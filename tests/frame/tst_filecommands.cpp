@@ -1,6 +1,8 @@
 #include "FakePlatform.h"
 #include "FlowFixture.h"
 
+#include "frame/files/ApplicationWork.h"
+
 #include "record/DesignDatei.h"
 #include "frame/files/DateiOeffnen.h"
 #include "frame/files/FileCommands.h"
@@ -115,7 +117,9 @@ private Q_SLOTS:
         QFETCH(bool, written);
         FlowFixture f;
         f.state.record = sample(u"Alt"_s);
-        f.state.app.file.DatenGeaendertFlag = changed ? -1 : 0;
+        // Unchanged: as its file holds it.
+        if (!changed)
+            ApplicationWork::stored(f.ctx);
         f.state.DatensatzBereitFlag = 1;
         for (Answer a : answers)
             f.asker.answers.enqueue(a);
@@ -478,6 +482,7 @@ private Q_SLOTS:
         const QString current = writeData(f.dataFile(u"Aktuell.kvf"_s), sample(u"Aktuell"_s));
         f.state.record = sample(u"Aktuell"_s);
         f.setCurrentFile(current);
+        ApplicationWork::stored(f.ctx); // loaded as its file holds it: nothing to ask
         const QString textData = writeData(f.dataFile(u"ZumText.kvf"_s), sample(u"ZumText"_s));
         const QString textPath = f.paths().eigeneDateienPfad() + u"/Texte/"_s + fileName;
         QDir().mkpath(QFileInfo(textPath).path());

@@ -93,9 +93,9 @@ private Q_SLOTS:
         Neudatei(f.ctx);
 
         QCOMPARE(f.state.record, Bewerbungsdaten{});
-        // Creating the CV wizard for its welcome page marks the new application as changed.
+        // Creating the CV wizard for its welcome page marks its document changed; the new
+        // application itself is unsaved only once something is written into it.
         ApplicationState expected;
-        expected.file.DatenGeaendertFlag = -1;
         expected.handOver.LebenslaufDatenGeaendertFlag = -1;
         QVERIFY(f.state.app == expected);
         QCOMPARE(f.state.versionDat.KomplettInstallationFlag, qint16(0));

@@ -189,6 +189,57 @@ private Q_SLOTS:
         QCOMPARE(f.rowsOnDisk().at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
     }
 
+    // A path that replaces the work (a user switch) and cannot write the table asks as the end
+    // does, in the path's words; "Trotzdem fortfahren" goes on with the rows in the program,
+    // and nothing asks about them again before the next change.
+    void failedSaveAtAPathAsks()
+    {
+        Fixture f;
+        f.store.load();
+        QVERIFY(QDir().mkpath(f.dat())); // a folder where the file belongs: every write fails
+        ApplicationTable &table = f.store.table();
+        table.setData(table.cellIndex(0, Spalte::SpalteArbeitgeber), u"Muster GmbH"_s);
+        QCOMPARE(f.asker.asked.size(), 1); // the failed write
+        QCOMPARE(f.ctx.ledger.modified().size(), size_t(1));
+
+        f.asker.answers << Prompt::Answer::Cancel;
+        QVERIFY(f.ctx.ledger.settle(u"Benutzer wechseln"_s));
+        QCOMPARE(f.asker.asked.size(), 2);
+        const Prompt &asked = f.asker.asked.last();
+        QCOMPARE(asked.title, u"Benutzer wechseln"_s);
+        QCOMPARE(asked.labels.value(2), u"Trotzdem fortfahren"_s);
+        QVERIFY2(asked.text.startsWith(u"Die Liste Ihrer Bewerbungen konnte nicht gespeichert werden:"_s), qPrintable(asked.text));
+        QVERIFY(f.store.isLoaded());
+        QCOMPARE(table.text(0, Spalte::SpalteArbeitgeber), u"Muster GmbH"_s);
+        QVERIFY(f.ctx.ledger.modified().empty());
+        f.store.keepBeforeEnd();
+        QCOMPARE(f.asker.asked.size(), 2);
+    }
+
+    // The cost settings typed are work until the settings file has them (the names, taken from
+    // the record, are the record's): the autosave takes them, and a recovery in a program started
+    // anew gives them to the table's next load over its older file, still unsaved.
+    void costSettingsGoThroughTheAutosave()
+    {
+        Fixture f;
+        f.state.record.Vorname = u"Erika"_s;
+        f.store.load();
+        QVERIFY(f.ctx.ledger.modified().empty());
+        f.store.settings().KostenPorto = u"1.55"_s;
+        QCOMPARE(f.ctx.ledger.modified().size(), size_t(1));
+        QTemporaryDir side;
+        AutosaveSet set(side.path(), f.state.record);
+        QVERIFY(f.ctx.ledger.writeAutosave(set));
+
+        Fixture again;
+        again.ctx.ledger.recover(side.path());
+        again.store.load();
+        QCOMPARE(again.store.settings().KostenPorto, u"1.55"_s);
+        QCOMPARE(again.ctx.ledger.modified().size(), size_t(1));
+        QVERIFY(again.store.unload());
+        QCOMPARE(VerwaltungCfg::readOverDefaults(again.cfg()).KostenPorto, u"1.55"_s);
+    }
+
     // A table the reader would refuse is not written: the file keeps the rows it had, and the
     // user is told why.
     void tableBeyondTheReadersLimitIsNotWritten()

@@ -21,15 +21,23 @@ namespace {
 class RecordingDataFiles : public DataFileCommands
 {
 public:
+    QStringList opened;
+    void openDataFile(const QString &path) override { opened << path; }
+};
+
+// Unsaved work of the user, which the ledger asks about before another application replaces it.
+class AskedWork : public WorkHolder
+{
+public:
     bool allow = true;
     QStringList questions;
-    QStringList opened;
-    bool saveQuestion(const QString &title) override
+    QString workName() const override { return u"die Bewerbungsdaten"_qs; }
+    bool isModified() const override { return true; }
+    bool settle(const QString &title) override
     {
         questions << title;
         return allow;
     }
-    void openDataFile(const QString &path) override { opened << path; }
 };
 
 // A CV of the older format: no placeholder colour in its table.
@@ -59,6 +67,8 @@ private Q_SLOTS:
         OutputFixture f;
         auto *dataFiles = new RecordingDataFiles;
         f.ctx.dataFiles.reset(dataFiles);
+        AskedWork work;
+        const WorkLedger::Membership asked = f.ctx.ledger.join(work);
         const QString text = f.paths().datenOrdner() + u"Mein Text.rtf";
         QVERIFY(AtomicFile::write(text, "{\\rtf1 Sehr geehrte Damen und Herren}"));
         QDir().mkpath(f.paths().dtOrdner());
@@ -71,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(opened.kind, 1);
         QCOMPARE(opened.folder, f.paths().datenOrdner());
         QCOMPARE(opened.name, u"Mein Text"_qs);
-        QCOMPARE(dataFiles->questions.size(), 1);
+        QCOMPARE(work.questions, QStringList{u"Früheren Bewerbungstext öffnen"_qs});
         QCOMPARE(dataFiles->opened, QStringList{u"/daten/Bewerbung.kvf"_qs});
         QCOMPARE(f.state.app.file.AktuelleDatenDateiName, u"Bewerbung.kvf"_qs);
         QCOMPARE(f.state.app.handOver.TrennungsstilGespeichert, qint16(1));
@@ -83,8 +93,10 @@ private Q_SLOTS:
     {
         OutputFixture f;
         auto *dataFiles = new RecordingDataFiles;
-        dataFiles->allow = false;
         f.ctx.dataFiles.reset(dataFiles);
+        AskedWork work;
+        work.allow = false;
+        const WorkLedger::Membership asked = f.ctx.ledger.join(work);
         const QString text = f.paths().datenOrdner() + u"Brief.rtf";
         QVERIFY(AtomicFile::write(text, "{\\rtf1 x}"));
         QDir().mkpath(f.paths().dtOrdner());

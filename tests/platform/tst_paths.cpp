@@ -74,7 +74,9 @@ private Q_SLOTS:
         QCOMPARE(paths.perUserFiles(user).mid(0, actual.size()), actual);
         QCOMPARE(paths.perUserFiles(user).mid(actual.size()),
                  (QStringList{paths.kostenerstattungArbeitsagentur(user), paths.heldAutosave(user),
-                              paths.heldAutosave(user, 2), paths.heldAutosave(user, 3)}));
+                              paths.heldAutosave(user) + u".dazu", paths.heldAutosave(user, 2),
+                              paths.heldAutosave(user, 2) + u".dazu", paths.heldAutosave(user, 3),
+                              paths.heldAutosave(user, 3) + u".dazu"}));
         const QString stem = expected.first().mid(25).chopped(4); // the settings file's stem
         const QString held = u"/r/data/Karvolindexamora/Sicherung-" + stem + u".kvs";
         QCOMPARE(paths.heldAutosave(user), held);

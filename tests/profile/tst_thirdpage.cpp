@@ -446,29 +446,29 @@ private Q_SLOTS:
         QVERIFY(t.finalText(ThirdPageMode::FinalGerman).contains(u"\\plain\\f2\\fs22\\b\\ql \r\n\\par \r\nAnna \r\n\\par \r\n"));
     }
 
-    // While the wizard is open an untitled page takes its title box's text into the record, so
-    // that the final page carries the title the preview showed; a title of the record stays.
+    // An untitled page shows the title the wizard's box shows while it is open, and the box's
+    // first title without it; the record stays untitled. A title of the record wins.
     void titleFromWizard()
     {
         // The title keeps with the first section under it.
-        const QString titleBlock =
-            u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\n\\keepn \r\nMein Profil\r\n\\par \r\n\\par \r\n\\keepn \r\n"_s;
+        const auto titleBlock = [](const QString &title) -> QString {
+            return u"\\plain\\f3\\fs28\\b\\qc \r\n\\par \r\n\\par \r\n\\keepn \r\n"_s + title
+                   + u"\r\n\\par \r\n\\par \r\n\\keepn \r\n"_s;
+        };
         Generator t;
         t.s.DritteSeiteAssiOffenFlag = 1;
-        t.s.DritteSeiteTitelBox = QStringLiteral("Mein Profil");
-        QVERIFY(t.preview(QString()).contains(titleBlock));
-        QCOMPARE(t.r.DritteSeiteTitel, u"Mein Profil"_s);
-        t.s.DritteSeiteAssiOffenFlag = 0;
-        QVERIFY(t.finalText(ThirdPageMode::FinalGerman).contains(titleBlock));
-
-        t.s.DritteSeiteAssiOffenFlag = 1;
         t.s.DritteSeiteTitelBox = QStringLiteral("Über mich");
-        QVERIFY(t.preview(QString()).contains(titleBlock));
+        QVERIFY(t.preview(QString()).contains(titleBlock(u"Über mich"_s)));
+        QVERIFY(t.r.DritteSeiteTitel.isEmpty());
+        t.s.DritteSeiteAssiOffenFlag = 0;
+        QVERIFY(t.finalText(ThirdPageMode::FinalGerman).contains(titleBlock(u"Mein persönliches Profil"_s)));
+        QVERIFY(t.r.DritteSeiteTitel.isEmpty());
 
-        Generator closed;
-        closed.s.DritteSeiteTitelBox = QStringLiteral("Über mich");
-        (void)closed.finalText(ThirdPageMode::FinalGerman);
-        QVERIFY(closed.r.DritteSeiteTitel.isEmpty());
+        Generator titled;
+        titled.r.DritteSeiteTitel = QStringLiteral("Mein Profil");
+        titled.s.DritteSeiteAssiOffenFlag = 1;
+        titled.s.DritteSeiteTitelBox = QStringLiteral("Über mich");
+        QVERIFY(titled.preview(QString()).contains(titleBlock(u"Mein Profil"_s)));
     }
 
     // The English page has content when one of its own sections has an entry; the German-only

@@ -234,16 +234,36 @@ void CvWizardBoxes::boxChanged(QLineEdit *box)
         m_preview(anchorOf(box), QString());
 }
 
-bool CvWizardBoxes::commitFocused()
+QLineEdit *CvWizardBoxes::pendingBox() const
 {
     auto *box = qobject_cast<QLineEdit *>(m_window.focusWidget());
     if (m_windowGoing || !box || !m_boxes.contains(box) || !CvPageHandlers::storedOnLeaving(box))
-        return false;
-    QString Bewerbungsdaten::*member = fieldOf(box);
+        return nullptr;
+    return box;
+}
+
+bool CvWizardBoxes::commitFocused()
+{
+    QLineEdit *box = pendingBox();
+    QString Bewerbungsdaten::*member = box ? fieldOf(box) : nullptr;
     if (!member || m_ctx.state.record.*member == box->text())
         return false;
     m_ctx.state.record.*member = box->text();
     return true;
+}
+
+bool CvWizardBoxes::hasPending() const
+{
+    QLineEdit *box = pendingBox();
+    QString Bewerbungsdaten::*member = box ? fieldOf(box) : nullptr;
+    return member && m_ctx.state.record.*member != box->text();
+}
+
+void CvWizardBoxes::pendingInto(Bewerbungsdaten &record) const
+{
+    QLineEdit *box = pendingBox();
+    if (QString Bewerbungsdaten::*member = box ? fieldOf(box) : nullptr)
+        record.*member = box->text();
 }
 
 bool CvWizardBoxes::boxKeyPress(QLineEdit *box, QKeyEvent *event)

@@ -65,6 +65,11 @@ public:
     // The box with the focus that stores only when left stores now; true when that changed the
     // record.
     bool commitFocused();
+    // What commitFocused() would store, put into `record` instead; the box and the program's
+    // record stay as they are.
+    void pendingInto(Bewerbungsdaten &record) const;
+    // commitFocused() would change the record.
+    bool hasPending() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -79,6 +84,8 @@ private:
         QString otherFlag;
     };
 
+    // The box with the focus that stores only when left; null when there is none.
+    QLineEdit *pendingBox() const;
     QString anchorOf(QLineEdit *box) const;
     void show(const QString &name, bool visible);
 

@@ -612,7 +612,11 @@ void JobsPage::sortRows()
 void JobsPage::returnToSingleView(bool byUser)
 {
     if (byUser) {
+        const Bewerbungsdaten before = m_ctx.state.record;
         m_model.writeBack();
+        // Rows deleted or sorted reach the record here: the user's change.
+        if (!(m_ctx.state.record == before))
+            m_ctx.state.app.file.DatenGeaendertFlag = -1;
         m_ctx.state.wizards.ListenAnsichtFlag = 0;
     }
     const bool wasShown = m_gridShown;
@@ -656,6 +660,26 @@ void JobsPage::stepShown(int step)
     returnToSingleView(false);
     if (step == 5 && m_ctx.state.wizards.ListenAnsichtFlag == -1)
         openGridView();
+}
+
+bool JobsPage::rowsPending() const
+{
+    return m_gridShown && m_model.rearranged();
+}
+
+bool JobsPage::commitRows()
+{
+    if (!rowsPending())
+        return false;
+    const Bewerbungsdaten before = m_ctx.state.record;
+    m_model.writeBack();
+    return !(m_ctx.state.record == before);
+}
+
+void JobsPage::rowsInto(Bewerbungsdaten &record) const
+{
+    if (rowsPending())
+        m_model.writeBackInto(record);
 }
 
 void JobsPage::closing()

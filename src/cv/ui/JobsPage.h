@@ -44,6 +44,14 @@ public:
     // The wizard closes: rows of a grid still shown go back into the slots.
     void closing();
 
+    // Rows deleted or sorted in the grid shown, not yet back in the slots: input not yet
+    // stored, as a box's typing before it is left.
+    bool rowsPending() const;
+    // Writes them back into the slots; true when that changed the record.
+    bool commitRows();
+    // Puts them into `record` instead; the program's record and the grid stay as they are.
+    void rowsInto(Bewerbungsdaten &record) const;
+
     JobsGridModel &model() { return m_model; }
     bool gridShown() const { return m_gridShown; }
     int currentSlot() const { return m_current; }

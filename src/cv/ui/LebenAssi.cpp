@@ -78,8 +78,23 @@ void LebenAssi::markUserChanges()
 
 void LebenAssi::commitPending()
 {
-    if (m_boxes->commitFocused())
+    const bool box = m_boxes->commitFocused();
+    const bool rows = m_jobs && m_jobs->commitRows();
+    if (box || rows)
         m_ctx.state.app.file.DatenGeaendertFlag = -1;
+}
+
+bool LebenAssi::isModified() const
+{
+    return m_boxes->hasPending() || (m_jobs && m_jobs->rowsPending());
+}
+
+FileWritten LebenAssi::writeAutosave(AutosaveSet &set)
+{
+    if (m_jobs)
+        m_jobs->rowsInto(set.record());
+    m_boxes->pendingInto(set.record());
+    return {};
 }
 
 LebenAssi::~LebenAssi()

@@ -38,6 +38,12 @@ public:
     // that stores only when left is taken into it before anything reads the record.
     QString workName() const override { return QStringLiteral("die Eingaben im Lebenslauf-Assistenten"); }
     void commitPending() override;
+    // A box that stores only when left holds another text than the record, or the jobs grid
+    // shows rows deleted or sorted that the slots do not have yet.
+    bool isModified() const override;
+    // The box being typed into and the grid's rows go into the autosave's record; the box and
+    // the grid stay as they are.
+    [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) override;
 
     CvWizardPage wizardPage() const override;
     PreviewTarget *previewTarget() override;

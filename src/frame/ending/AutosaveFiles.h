@@ -6,49 +6,67 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace kd {
 
 struct AppContext;
+class AutosaveSet;
 
-// The autosave "Sicherung.kvs" and the user it belongs to. Every autosave waits until its user
-// answered the question that offers it: one its user was never offered is never written over
-// or removed, but waits as that user's held autosave (Paths::heldAutosave) until that user's
-// next start or the switch to that user offers it.
+// The autosave "Sicherung.kvs" and the user it belongs to. An autosave is one set: the record,
+// and beside it (ApplicationWork::sideFolder) the rest of the work with the set's seal, which
+// names the record it belongs to and its owner. A set is written beside the one it replaces and
+// takes its place in one step; a side folder whose seal does not fit the record beside it is no
+// part of the set (a write or move that a killed program cut off), and goes.
+//
+// Every autosave waits until its user answered the question that offers it: one its user was
+// never offered is never written over or removed, but waits as that user's held autosave
+// (Paths::heldAutosave) until that user's next start or the switch to that user offers it.
 namespace AutosaveFiles {
 
 // Why an autosave could not be held or taken back.
 struct MoveError
 {
     enum class Code {
-        NotMoved,   // `from` could not be moved to `to`
-        SlotsFull,  // `user` has Paths::heldAutosaveCount autosaves waiting already
-        NoOwner,    // moved, but its owner could not be written (`write` says why)
+        NotMoved,  // `from` could not be moved to `to`
+        SlotsFull, // `user` has Paths::heldAutosaveCount autosaves waiting already
     };
     Code code = Code::NotMoved;
     QString from;
     QString to;
     QString user;
-    WriteError write = {};
 };
 using Moved = Expected<void, MoveError>;
 // The error in the words of the program's messages and log.
 QString errorText(const MoveError &error);
 
+// Writes "Sicherung.kvs" as a new set of the current user: `fill` puts the work into the set
+// (AutosaveSet::folder() and record()); the set replaces the one before only when all of it
+// was written. Otherwise the set before stays whole, and the error says why. `stepDone` runs
+// after each step on disk: wherever a killed program stops, the set is the one before or the
+// new one, whole.
+[[nodiscard]] FileWritten write(const AppContext &ctx, const std::function<FileWritten(AutosaveSet &)> &fill,
+                                const std::function<void()> &stepDone = {});
+// "Sicherung.kvs" goes with its set: the application it held was replaced (another opened, a
+// new one, a user switch) or its offer answered, so that a later autosave that fails never
+// leaves it to be offered as another application's.
+void drop(const AppContext &ctx);
+
 // The user whose application "Sicherung.kvs" holds; empty when that is not known.
 QString owner(const AppContext &ctx);
-[[nodiscard]] FileWritten setOwner(const AppContext &ctx, const QString &user);
 
 // After an unclean end: an autosave of another user than the current one is moved aside to
 // that user's held autosaves, so that this run's autosave cannot write over it.
 void holdOtherUsersAutosave(const AppContext &ctx);
 // The held autosaves of the current user, the newest first.
 QStringList heldAutosaves(const AppContext &ctx);
-// The held autosave `held` becomes "Sicherung.kvs" of the current user, to be offered now.
-// The work beside each autosave (ApplicationWork::sideFolder) moves with it.
+// The held autosave `held`, whose offer the user answered with "Ja", becomes "Sicherung.kvs".
 [[nodiscard]] Moved takeHeldAutosave(const AppContext &ctx, const QString &held);
 // Moves "Sicherung.kvs" to the current user's held autosaves (the program ends with unsaved
-// changes, or while the question that offers it is open: the next start offers it).
+// changes, or the question that offers it was closed unanswered: the next start offers it).
 [[nodiscard]] Moved holdCurrentAutosave(const AppContext &ctx);
+// The set at `path` goes (its offer was answered "Nein").
+void remove(const QString &path);
 // A renamed user keeps the autosave that names the old name as its owner.
 void renameOwner(const AppContext &ctx, const QString &from, const QString &to);
 

@@ -24,20 +24,6 @@ Prompt::Answer ask(AppContext &ctx)
     return ctx.asker.ask(prompt);
 }
 
-// An output text with the user's own edits, kept beside the autosave: shown again in the
-// output window, still unsaved, under the name it had.
-void recoverOutputText(AppContext &ctx, const QString &folder)
-{
-    const QString text = folder + AutosavedText::rtf;
-    if (!ctx.letterOutput || !QFileInfo::exists(text))
-        return;
-    const std::optional<QByteArray> named = AtomicFile::read(folder + AutosavedText::name, 64 * 1024);
-    const QStringList name = named ? QString::fromUtf8(*named).split(u'\n') : QStringList();
-    ctx.letterOutput->loadDocument(text, name.value(0), name.value(1));
-    ctx.letterOutput->showOutput();
-    ctx.state.app.output.TextGeaendertFlag = -1;
-}
-
 void restore(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
@@ -48,14 +34,13 @@ void restore(AppContext &ctx)
     if (VantorProcedures *procedures = main.procedures())
         procedures->stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
     DateiOeffnen::Oeffnen(ctx);
-    // The rest of the work beside it: the notes, the name of the application's file.
-    const QString side = ApplicationWork::sideFolder(ctx.paths().sicherungKvs());
-    ctx.ledger.recover(side);
     // Restored data live in no file of the user's yet: every end and switch asks about them,
     // and the autosave keeps them.
-    s.app.file.DatenGeaendertFlag = -1;
+    ApplicationWork::recovered(ctx);
     main.press(QStringLiteral("AssistentStatus_0"));
-    recoverOutputText(ctx, side);
+    // The rest of the work beside it: the notes, the name of the application's file, an output
+    // text, each brought back by its holder, the output window's last, over the wizard.
+    ctx.ledger.recover(ApplicationWork::sideFolder(ctx.paths().sicherungKvs()));
 }
 
 } // namespace
@@ -65,33 +50,38 @@ Outcome offer(AppContext &ctx, bool ownLeft)
     ProgramState &s = ctx.state;
     if (s.AktuellerBenutzer.isEmpty())
         return Outcome::NothingWaiting;
+    // Each autosave is asked about where it waits; nothing moves before the answer, so that a
+    // program killed while the question is open offers it again at the next start.
+    const QString own = ctx.paths().sicherungKvs();
+    QStringList waiting = AutosaveFiles::heldAutosaves(ctx);
+    if (ownLeft && QFileInfo(own).isFile())
+        waiting.prepend(own);
     Outcome outcome = Outcome::NothingWaiting;
-    bool offered = ownLeft;
-    for (;;) {
-        if (!offered) {
-            const QStringList held = AutosaveFiles::heldAutosaves(ctx);
-            if (held.isEmpty())
-                return outcome;
-            if (const AutosaveFiles::Moved taken = AutosaveFiles::takeHeldAutosave(ctx, held.first()); !taken) {
-                qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(taken.error())));
-                return outcome;
-            }
-        }
+    for (const QString &autosave : std::as_const(waiting)) {
         switch (ask(ctx)) {
         case Prompt::Answer::Yes:
+            if (autosave != own) {
+                if (const AutosaveFiles::Moved taken = AutosaveFiles::takeHeldAutosave(ctx, autosave); !taken) {
+                    qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(taken.error())));
+                    return outcome;
+                }
+            }
             restore(ctx);
             return Outcome::Restored;
         case Prompt::Answer::No:
-            // Answered: the next autosave writes over it.
+            AutosaveFiles::remove(autosave);
             outcome = Outcome::Declined;
-            offered = false;
             break;
         default:
-            if (const AutosaveFiles::Moved held = AutosaveFiles::holdCurrentAutosave(ctx); !held)
-                qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(held.error())));
+            // Unanswered: it waits for the next start, out of reach of this run's autosave.
+            if (autosave == own) {
+                if (const AutosaveFiles::Moved held = AutosaveFiles::holdCurrentAutosave(ctx); !held)
+                    qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(held.error())));
+            }
             return Outcome::Postponed;
         }
     }
+    return outcome;
 }
 
 } // namespace kd::RecoveryOffer

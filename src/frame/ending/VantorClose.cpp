@@ -12,8 +12,7 @@
 #include "frame/files/FileCommands.h"
 #include "frame/ending/SettingsWrites.h"
 #include "record/FileErrorText.h"
-#include "record/NotesFile.h"
-#include "session/UnsavedAtEnd.h"
+#include "session/LedgerPaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,49 +21,46 @@ namespace kd::VantorClose {
 
 namespace {
 
-// While a download or a send runs the program stays open: ending it would cut the work off
-// under the window that waits for it.
-bool refusedWhileBusy(AppContext &ctx)
-{
-    if (!ctx.ledger.isRunning())
-        return false;
-    Prompt prompt;
-    // A download counts by its guard; a send or its packing is a holder of the ledger.
-    prompt.text = ctx.ledger.longWork.isRunning()
-        ? QStringLiteral("Bitte warten Sie, bis der Download abgeschlossen ist. Danach können Sie das Programm beenden.")
-        : QStringLiteral("Bitte warten Sie, bis der Versand abgeschlossen ist. Danach können Sie das Programm beenden.");
-    prompt.icon = Prompt::Icon::Information;
-    ctx.asker.ask(prompt);
-    return true;
-}
+const QString kEndTitle = QStringLiteral("Beenden");
+const QString kAfterwards = QStringLiteral("Danach können Sie das Programm beenden.");
 
-// The notes of the application saved for the end: written to their file first, or, where that
-// fails, kept as the user says (again, another place, without them); the save then leaves them.
+// The notes of the application saved for the end, through the ledger: written to their file
+// first, or, where that fails, kept as the user says (again, another place, without them); the
+// save then leaves them.
 void keepNotes(AppContext &ctx)
 {
-    ApplicationState &a = ctx.state.app;
-    const QString path = ctx.paths().notizenDatei(a.file.AktuelleDatenDatei);
-    if (!a.notizenGeladen || path.isEmpty())
-        return;
-    const FileWritten written = NotesFile::write(path, a.NotizenText);
-    if (written)
-        return;
-    UnsavedAtEnd::keepNotes(ctx, a.file.AktuelleDatenDatei, a.NotizenText, fileErrorText(written.error()));
-    a.notizenGeladen = false;
+    (void)ctx.ledger.settle(kEndTitle, ApplicationWork::record(ctx));
+}
+
+// The exit dialog asks about the application; the windows stay open behind it, so that
+// "Abbrechen" goes back to them as they were.
+Outcome exitDialog(AppContext &ctx)
+{
+    if (ManagedWindow *ende = ctx.windows.load(WindowNames::Ende))
+        ende->showWindow();
+    return Outcome::ExitDialog;
 }
 
 } // namespace
 
 Outcome closeRequest(AppContext &ctx, bool ending)
 {
-    if (!ending && refusedWhileBusy(ctx))
+    if (!ending && LedgerPaths::refusedWhileRunning(ctx, kAfterwards))
         return Outcome::Busy;
     ProgramState &s = ctx.state;
     const Paths &paths = ctx.paths();
     // Every work but the record is settled first (the output window's text is asked about, the
     // notes written); cancelling there keeps the program. The record has the exit dialog.
-    if (!ending && !ctx.ledger.settle(QStringLiteral("Beenden"), ApplicationWork::record(ctx)))
+    if (!ending && !ctx.ledger.settle(kEndTitle, ApplicationWork::record(ctx)))
         return Outcome::Cancelled;
+    const bool asks = !ending && s.start.UpdateLaeuftFlag == 0;
+    SettingsWrites settings(ctx);
+    if (asks && ApplicationWork::unsaved(ctx)) {
+        UserChange::writeSettings(ctx, settings);
+        QFile::remove(paths.updateTempFile());
+        s.saveLoad.ProgrammEndeFlag = 1;
+        return exitDialog(ctx);
+    }
     // What was typed into the table and cannot be written is not dropped unasked.
     if (!ending) {
         ctx.windows.unload(WindowNames::NotizenForm);
@@ -72,17 +68,14 @@ Outcome closeRequest(AppContext &ctx, bool ending)
             ctx.applicationLog->keepBeforeEnd();
     }
     ctx.windows.unload(UnloadLists::vantorSchliessen());
-    SettingsWrites settings(ctx);
     UserChange::writeSettings(ctx, settings);
     QFile::remove(paths.updateTempFile());
     s.saveLoad.ProgrammEndeFlag = 1;
 
     Outcome outcome = Outcome::Ended;
-    if (!ending && s.app.file.DatenGeaendertFlag == -1 && s.start.UpdateLaeuftFlag == 0) {
-        if (ManagedWindow *ende = ctx.windows.load(WindowNames::Ende))
-            ende->showWindow();
-        return Outcome::ExitDialog;
-    }
+    // A window that wrote into the record as it closed made it unsaved after all.
+    if (asks && ApplicationWork::unsaved(ctx))
+        return exitDialog(ctx);
     if (!ending && s.start.BeendenOhneFeedbackFlag == 0 && s.start.UpdateLaeuftFlag == 0 && s.vantorCfg.EndeFeedbackAusFlag == 0
         && s.start.EndeFeedbackGezeigtFlag == 0) {
         MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), true);
@@ -106,7 +99,10 @@ Outcome closeRequest(AppContext &ctx, bool ending)
         s.mainCfg.ProgrammVersion = s.ProgrammVersion;
         settings.write(s.mainCfg, paths.mainCfg());
     }
-    s.start.KonfigurationGeloeschtFlag = 0;
+    // After a factory reset the files stay deleted until the program has ended: the feedback
+    // panel's end would otherwise write the old settings back.
+    if (outcome == Outcome::Ended)
+        s.start.KonfigurationGeloeschtFlag = 0;
     settings.write(s.userCfg, paths.userCfg());
     for (const QString &document : paths.exitTempDocuments())
         QFile::remove(document);
@@ -131,10 +127,8 @@ bool beginSessionEnd(AppContext &ctx)
     // Only files are written here: a window unloaded now could take an open dialog with it.
     // Whatever work is not in its file (the box with the focus too) goes into the autosave.
     if (ctx.windows.isLoaded(WindowNames::Vantor) && !ctx.ledger.modified().empty()) {
-        const FileWritten autosave = DateiSpeichernUnter::writeAutosave(ctx);
-        const FileWritten owned = autosave ? AutosaveFiles::setOwner(ctx, s.AktuellerBenutzer) : autosave;
-        if (!owned) {
-            qWarning("Sitzungsende: %s", qUtf8Printable(fileErrorText(owned.error())));
+        if (const FileWritten autosave = DateiSpeichernUnter::writeAutosave(ctx); !autosave) {
+            qWarning("Sitzungsende: %s", qUtf8Printable(fileErrorText(autosave.error())));
         } else if (const AutosaveFiles::Moved held = AutosaveFiles::holdCurrentAutosave(ctx); !held) {
             qWarning("Sitzungsende: %s", qUtf8Printable(AutosaveFiles::errorText(held.error())));
         }
@@ -164,7 +158,7 @@ void endeLoad(AppContext &ctx)
 
 bool endeJa(AppContext &ctx)
 {
-    if (refusedWhileBusy(ctx))
+    if (LedgerPaths::refusedWhileRunning(ctx, kAfterwards))
         return false;
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
@@ -208,7 +202,7 @@ bool endeJa(AppContext &ctx)
 
 Outcome endeNein(AppContext &ctx)
 {
-    ctx.state.app.file.DatenGeaendertFlag = 0;
+    ApplicationWork::stored(ctx);
     return closeRequest(ctx);
 }
 

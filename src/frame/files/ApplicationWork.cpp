@@ -6,9 +6,11 @@
 #include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
+#include "record/FileErrorText.h"
 #include "record/NotesFile.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/UnsavedAtEnd.h"
 #include "session/WindowNames.h"
 
 #include <QDir>
@@ -33,13 +35,16 @@ QString ownFile(const AppContext &ctx)
     return samePath(path, ctx.paths().sicherungKvs()) ? QString() : path;
 }
 
+class NotesWork;
+
 class RecordWork : public WorkHolder
 {
 public:
-    explicit RecordWork(AppContext &ctx) : m_ctx(ctx) {}
+    explicit RecordWork(AppContext &ctx) : m_ctx(ctx), m_stored(ctx.state.record) {}
 
     QString workName() const override { return QStringLiteral("die Bewerbungsdaten"); }
-    bool isModified() const override { return m_ctx.state.app.file.DatenGeaendertFlag == -1; }
+    // The notes are saved with the record: notes that are in no file yet make it unsaved.
+    bool isModified() const override;
     bool settle(const QString &title) override { return FileCommands::saveQuestion(m_ctx, title, false); }
     FileWritten save() override
     {
@@ -48,18 +53,18 @@ public:
             return Unexpected<WriteError>{WriteError{WriteError::Code::NoName, path}};
         const FileWritten written = DataFileWriter::write(path, m_ctx.state.record, DataFileLayout::Data);
         if (written)
-            m_ctx.state.app.file.DatenGeaendertFlag = 0;
+            stored();
         return written;
     }
-    void discard() override { m_ctx.state.app.file.DatenGeaendertFlag = 0; }
+    void discard() override { stored(); }
     // The record itself is "Sicherung.kvs" (DateiSpeichernUnter::writeAutosave); beside it the
     // name of its file, so that the recovered application is saved where it came from.
-    FileWritten writeAutosave(const QString &folder) override
+    FileWritten writeAutosave(AutosaveSet &set) override
     {
         const QString path = ownFile(m_ctx);
         if (path.isEmpty())
             return {};
-        return AtomicFile::write(folder + kFileName, path.toUtf8());
+        return AtomicFile::write(set.folder() + kFileName, path.toUtf8());
     }
     void recover(const QString &folder) override
     {
@@ -87,34 +92,84 @@ public:
         if (!DataFileReader::readFile(ownFile(m_ctx), restored))
             return;
         m_ctx.state.record = restored;
-        m_ctx.state.app.file.DatenGeaendertFlag = 0;
+        stored();
     }
+
+    void stored();
+    void recovered()
+    {
+        m_stored.reset();
+        m_ctx.state.app.file.DatenGeaendertFlag = -1;
+    }
+    bool recordChanged() const { return !m_stored || *m_stored != m_ctx.state.record; }
+
+    NotesWork *notes = nullptr;
 
 private:
     AppContext &m_ctx;
+    // The record as its file holds it; none while it is in no file of the user's.
+    std::optional<Bewerbungsdaten> m_stored;
 };
 
+// The notes as the application's notes file holds them are the stored ones: they are compared
+// with the file when asked. Notes the program could not read (`notizenGeladen` false) are
+// nobody's work: the file stays as it is.
 class NotesWork : public WorkHolder
 {
 public:
     explicit NotesWork(AppContext &ctx) : m_ctx(ctx) {}
 
     QString workName() const override { return QStringLiteral("die Notizen zu dieser Bewerbung"); }
-    // The notes are saved with the record: unsaved notes mark the record unsaved.
-    FileWritten writeAutosave(const QString &folder) override
+    bool isModified() const override
+    {
+        const ApplicationState &a = m_ctx.state.app;
+        if (!a.notizenGeladen)
+            return false;
+        const QString file = ownFile(m_ctx);
+        if (file.isEmpty())
+            return a.NotizenText != m_withoutFile;
+        const Expected<QString, ReadError> notes = NotesFile::read(m_ctx.paths().notizenDatei(file));
+        if (!notes)
+            return notes.error().code == ReadError::Code::Missing && !a.NotizenText.isEmpty();
+        return *notes != a.NotizenText;
+    }
+    // Written to the application's notes file; where that fails the user says what becomes of
+    // them. Without a file of their own the notes wait for the record's question, whose save
+    // writes them.
+    bool settle(const QString &title) override
+    {
+        Q_UNUSED(title);
+        ApplicationState &a = m_ctx.state.app;
+        const QString file = ownFile(m_ctx);
+        if (file.isEmpty())
+            return true;
+        if (const FileWritten written = save(); !written) {
+            if (!UnsavedAtEnd::keepNotes(m_ctx, file, a.NotizenText, fileErrorText(written.error())))
+                a.notizenGeladen = false;
+        }
+        return true;
+    }
+    FileWritten save() override
+    {
+        const QString file = ownFile(m_ctx);
+        if (file.isEmpty())
+            return Unexpected<WriteError>{WriteError{WriteError::Code::NoName, file}};
+        return NotesFile::write(m_ctx.paths().notizenDatei(file), m_ctx.state.app.NotizenText);
+    }
+    FileWritten writeAutosave(AutosaveSet &set) override
     {
         const ApplicationState &a = m_ctx.state.app;
         if (!a.notizenGeladen)
             return {};
-        return NotesFile::write(folder + kNotes, a.NotizenText);
+        return NotesFile::write(set.folder() + kNotes, a.NotizenText);
     }
+    // Notes the autosave did not hold were notes the program could not read: the save leaves
+    // their file alone.
     void recover(const QString &folder) override
     {
         const Expected<QString, ReadError> notes = NotesFile::read(folder + kNotes);
-        if (!notes)
-            return;
-        m_ctx.state.app.NotizenText = *notes;
-        m_ctx.state.app.notizenGeladen = true;
+        m_ctx.state.app.NotizenText = notes ? *notes : QString();
+        m_ctx.state.app.notizenGeladen = notes.has_value();
     }
     QStringList shownFiles() const override
     {
@@ -126,36 +181,86 @@ public:
         ApplicationState &a = m_ctx.state.app;
         const Expected<QString, ReadError> notes = NotesFile::read(m_ctx.paths().notizenDatei(ownFile(m_ctx)));
         a.NotizenText = notes ? *notes : QString();
-        a.notizenGeladen = notes.has_value();
+        a.notizenGeladen = notes || notes.error().code == ReadError::Code::Missing;
     }
+
+    // The notes as they are count as stored: for an application without a file of its own
+    // (new, or given up with "Nein") they are compared with these.
+    void stored() { m_withoutFile = m_ctx.state.app.NotizenText; }
 
 private:
     AppContext &m_ctx;
+    QString m_withoutFile;
 };
+
+bool RecordWork::isModified() const
+{
+    return recordChanged() || (notes && notes->isModified());
+}
+
+void RecordWork::stored()
+{
+    m_stored = m_ctx.state.record;
+    if (notes)
+        notes->stored();
+    m_ctx.state.app.file.DatenGeaendertFlag = 0;
+}
+
+RecordWork *recordWork(const AppContext &ctx)
+{
+    for (WorkHolder *holder : ctx.ledger.holders())
+        if (holder == ctx.ledger.application())
+            return dynamic_cast<RecordWork *>(holder);
+    return nullptr;
+}
 
 } // namespace
 
-const WorkHolder *record(const AppContext &ctx);
-
 void join(AppContext &ctx)
 {
-    if (record(ctx))
+    if (recordWork(ctx))
         return;
-    ctx.ledger.adopt(std::make_unique<RecordWork>(ctx));
-    ctx.ledger.adopt(std::make_unique<NotesWork>(ctx));
+    auto record = std::make_unique<RecordWork>(ctx);
+    auto notes = std::make_unique<NotesWork>(ctx);
+    record->notes = notes.get();
+    ctx.ledger.adopt(std::move(record), true);
+    ctx.ledger.adopt(std::move(notes));
 }
 
 const WorkHolder *record(const AppContext &ctx)
 {
-    for (const WorkHolder *holder : ctx.ledger.holders())
-        if (dynamic_cast<const RecordWork *>(holder))
-            return holder;
-    return nullptr;
+    return recordWork(ctx);
+}
+
+void stored(AppContext &ctx)
+{
+    if (RecordWork *work = recordWork(ctx))
+        work->stored();
+    else
+        ctx.state.app.file.DatenGeaendertFlag = 0;
+}
+
+void recovered(AppContext &ctx)
+{
+    if (RecordWork *work = recordWork(ctx))
+        work->recovered();
+    else
+        ctx.state.app.file.DatenGeaendertFlag = -1;
+}
+
+bool unsaved(AppContext &ctx)
+{
+    const RecordWork *work = recordWork(ctx);
+    if (!work)
+        return ctx.state.app.file.DatenGeaendertFlag == -1;
+    const bool modified = work->isModified();
+    ctx.state.app.file.DatenGeaendertFlag = modified ? -1 : 0;
+    return modified;
 }
 
 QString sideFolder(const QString &autosave)
 {
-    return autosave + QStringLiteral(".dazu");
+    return Paths::autosaveSide(autosave);
 }
 
 } // namespace kd::ApplicationWork

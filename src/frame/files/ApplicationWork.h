@@ -19,6 +19,17 @@ void join(AppContext &ctx);
 // WorkLedger::settle. Null before join().
 const WorkHolder *record(const AppContext &ctx);
 
+// The record and the notes as they are now are what the application's file holds: after a load,
+// a save, a new application, or "Nein" that gave their changes up. Whatever writes into the
+// record afterwards (any window, any way) makes the application unsaved; writing back the same
+// values does not.
+void stored(AppContext &ctx);
+// The record lives in no file of the user's (a recovered autosave): unsaved until it is saved.
+void recovered(AppContext &ctx);
+// The record or the notes hold work that is not in the application's file; `DatenGeaendertFlag`
+// follows the answer. Compared when asked, never as the user types.
+bool unsaved(AppContext &ctx);
+
 // The folder beside the autosave `autosave` that holds the rest of the user's work.
 QString sideFolder(const QString &autosave);
 

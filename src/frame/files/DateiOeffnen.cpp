@@ -7,12 +7,15 @@
 #include "record/AtomicFile.h"
 #include "record/FileErrorText.h"
 #include "record/Cp1252Codec.h"
+#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/ApplicationWork.h"
 #include "frame/files/DateiSpeichernUnter.h"
 #include "record/FieldTable.h"
 #include "frame/files/Neudatei.h"
 #include "record/NotesFile.h"
 #include "frame/files/RecentDataFiles.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kd {
@@ -221,17 +224,17 @@ bool Loader::read(DateiOeffnen::Result &result)
     m_state.record = std::move(fresh);
     m_state.userCfg.BenutzerReserve5 = reserve;
 
-    // The notes of this data file; the autosave and the basic data have none of their own.
+    // The notes of this data file; the autosave and the basic data have none of their own. Notes
+    // that cannot be read are nobody's: a save leaves their file as it is.
     m_app.NotizenText.clear();
-    m_app.notizenGeladen = false;
+    m_app.notizenGeladen = true;
     const bool ordinaryFile = m_state.vantorCfg.SitzungLaeuftFlag != 1 && !is(DateiOeffnen::Source::BasicData);
     if (ordinaryFile) {
         const Paths &paths = m_ctx.paths();
         NotesFile::adopt(paths.alteNotizenDatei(m_state.saveLoad.GewaehlteDateiPfad), paths.notizenDatei(m_state.saveLoad.GewaehlteDateiPfad));
-        if (const std::optional<QString> notes = NotesFile::read(paths.notizenDatei(m_state.saveLoad.GewaehlteDateiPfad))) {
-            m_app.NotizenText = *notes;
-            m_app.notizenGeladen = true;
-        }
+        const Expected<QString, ReadError> notes = NotesFile::read(paths.notizenDatei(m_state.saveLoad.GewaehlteDateiPfad));
+        m_app.NotizenText = notes ? *notes : QString();
+        m_app.notizenGeladen = notes || notes.error().code == ReadError::Code::Missing;
     }
 
     if (result.kind == DataFileKind::Tagged) {
@@ -327,7 +330,7 @@ void Loader::closingSteps()
         Neudatei(m_ctx);
         m_main.setVisible(QStringLiteral("AssistentPicture_0"), false);
         m_main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
-        m_app.file.DatenGeaendertFlag = 0;
+        ApplicationWork::stored(m_ctx);
         m_main.setVisible(QStringLiteral("PictureWarten"), true);
         showNamed(m_ctx.windows, WindowNames::NeuAlt);
         for (int i = 0; i < 3; ++i) {
@@ -398,7 +401,14 @@ void DateiOeffnen::closing()
 
 DateiOeffnen::Result DateiOeffnen::Oeffnen(AppContext &ctx, Request request)
 {
-    return Loader(ctx, request, request.fileBefore.value_or(ctx.state.app.file)).run();
+    const Result result = Loader(ctx, request, request.fileBefore.value_or(ctx.state.app.file)).run();
+    // What the windows did to the record as it loaded is part of it as loaded.
+    if (result.loaded)
+        ApplicationWork::stored(ctx);
+    // Another application replaced the one the autosave held, unless the autosave was loaded.
+    if (result.loaded && QDir::cleanPath(result.path) != QDir::cleanPath(ctx.paths().sicherungKvs()))
+        AutosaveFiles::drop(ctx);
+    return result;
 }
 
 } // namespace kd

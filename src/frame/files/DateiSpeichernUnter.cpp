@@ -66,22 +66,20 @@ bool DateiSpeichernUnter::autosaveDue(const AppContext &ctx)
     const ProgramState &s = ctx.state;
     if (s.SpeichernFormOffenFlag != 0 || s.NeuFormOffenFlag() != 0 || s.EndeDialogFlag() != 0)
         return false;
-    // Any holder's unsaved work is due: the record's, the notes' or an output text's.
-    return s.app.file.DatenGeaendertFlag == -1 || !ctx.ledger.modified().empty();
+    // Any holder's unsaved work is due: the record's, the notes', a box's being typed into, an
+    // output text's.
+    return !ctx.ledger.modified().empty();
 }
 
 DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 {
+    // The flag follows the record's comparison, which the autosave's own question does not make.
+    (void)ApplicationWork::unsaved(ctx);
     if (!autosaveDue(ctx))
         return {};
     Result result = speichern(ctx, {Kind::Autosave});
-    // The autosave belongs to the user who made it: a later start offers it to that user only.
-    // Without it a later start offers the autosave to every user; the save itself worked, so the
-    // 30-second autosave does not interrupt the user for this.
     if (result.outcome != Outcome::Autosaved)
         return result;
-    if (const FileWritten owner = AutosaveFiles::setOwner(ctx, ctx.state.AktuellerBenutzer); !owner)
-        qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(owner.error())));
     // The user's settings that the record relies on (where the enclosures are listed) go with
     // the autosave: a restore after a killed program meets them as they were.
     const ProgramState &s = ctx.state;
@@ -94,14 +92,13 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 
 FileWritten DateiSpeichernUnter::writeAutosave(AppContext &ctx)
 {
-    // What is typed into the box with the focus belongs to the autosave too.
-    ctx.ledger.commitPending();
-    ctx.state.record.Dateikennung = kDateikennung.toString();
-    const FileWritten record = DataFileWriter::write(ctx.paths().sicherungKvs(), ctx.state.record, DataFileLayout::Data);
-    if (!record)
-        return record;
-    // The rest of the work goes beside it: the notes, the file's name, an output text.
-    return ctx.ledger.writeAutosave(ApplicationWork::sideFolder(ctx.paths().sicherungKvs()));
+    // The rest of the work goes beside the record: the notes, the file's name, an output text.
+    // What is typed into the box with the focus goes into the set's record, not the program's.
+    return AutosaveFiles::write(ctx, [&ctx](AutosaveSet &set) {
+        const FileWritten work = ctx.ledger.writeAutosave(set);
+        set.record().Dateikennung = kDateikennung.toString();
+        return work;
+    });
 }
 
 QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Request &request)
@@ -123,8 +120,9 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
     const MainWindow main(ctx.windows);
     ManagedWindow *host = ctx.windows.load(name());
     const bool autosave = request.kind == Kind::Autosave;
-    // The box with the focus is part of what is saved.
-    ctx.ledger.commitPending();
+    // The box with the focus is part of what is saved; the autosave copies it (writeAutosave).
+    if (!autosave)
+        ctx.ledger.commitPending();
 
     if (s.saveLoad.NeueBewerbungNachSpeichernFlag == 1 && !autosave && s.NeuFormOffenFlag() == 1) {
         if (ManagedWindow *neu = ctx.windows.load(WindowNames::Neu))
@@ -188,7 +186,9 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
             result.sideFileErrors << SideFileError{SideFileError::What::BasicData, basicData, written.error()};
         main.setCaption(main.captionBase(s) + u" - " + a.file.AktuelleDatenDateiName);
         // Notes that are not on disk keep the application unsaved: nothing replaces them unasked.
-        a.file.DatenGeaendertFlag = notesLeft ? -1 : 0;
+        ApplicationWork::stored(ctx);
+        if (notesLeft)
+            a.file.DatenGeaendertFlag = -1;
     }
 
     if (!autosave && s.saveLoad.NeueBewerbungNachSpeichernFlag == 1) {

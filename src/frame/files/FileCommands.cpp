@@ -5,6 +5,7 @@
 #include "record/DesignDatei.h"
 #include "record/FileErrorText.h"
 #include "session/DesignValues.h"
+#include "session/LedgerPaths.h"
 #include "session/MainWindow.h"
 #include "session/WindowNames.h"
 #include "frame/panels/OutputSelector.h"
@@ -125,7 +126,7 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
     const QString dataFile = design ? design->AktuelleDatenDatei : a.file.AktuelleDatenDatei;
-    if ((!dataFile.isEmpty() && !ctx.ledger.settle(kOpenTitle)) || !FileCommands::closeOutputWindow(ctx))
+    if (dataFile.isEmpty() ? !FileCommands::closeOutputWindow(ctx) : !FileCommands::mayOpenAnother(ctx))
         return false;
 
     if (design)
@@ -164,6 +165,17 @@ std::optional<DesignDatei> readDesign(AppContext &ctx, const QString &textPath)
 bool FileCommands::closeOutputWindow(AppContext &ctx)
 {
     return ctx.windows.close(WindowNames::TextausgabeForm);
+}
+
+bool FileCommands::mayReplaceApplication(AppContext &ctx, const QString &title, const WorkHolder *leaveOut)
+{
+    return LedgerPaths::mayReplace(ctx, title, QStringLiteral("Danach können Sie eine andere Bewerbung öffnen."), leaveOut)
+        && closeOutputWindow(ctx);
+}
+
+bool FileCommands::mayOpenAnother(AppContext &ctx)
+{
+    return mayReplaceApplication(ctx, kOpenTitle);
 }
 
 QString FileCommands::defaultFileName(const Bewerbungsdaten &record)
@@ -220,7 +232,7 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
 {
     ProgramState &s = ctx.state;
     ctx.ledger.commitPending();
-    if (s.app.file.DatenGeaendertFlag != -1)
+    if (!ApplicationWork::unsaved(ctx))
         return true;
     Prompt prompt;
     prompt.title = title;
@@ -229,7 +241,7 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
     prompt.icon = Prompt::Icon::Question;
     switch (ctx.asker.ask(prompt)) {
     case Prompt::Answer::No:
-        s.app.file.DatenGeaendertFlag = 0;
+        ApplicationWork::stored(ctx);
         return true;
     case Prompt::Answer::Yes:
         break;
@@ -251,9 +263,9 @@ void FileCommands::neueBewerbung(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
     // The rest of the work first; the record has the question below, in the input language.
-    if (!ctx.ledger.settle(kNewTitle, ApplicationWork::record(ctx)) || !closeOutputWindow(ctx))
+    if (!mayReplaceApplication(ctx, kNewTitle, ApplicationWork::record(ctx)))
         return;
-    if (s.app.file.DatenGeaendertFlag == -1) {
+    if (ApplicationWork::unsaved(ctx)) {
         Prompt prompt;
         prompt.title = kNewTitle;
         prompt.text = s.language.message(LanguageText::EnglischFrageSpeichern,
@@ -278,7 +290,7 @@ void FileCommands::neueBewerbung(AppContext &ctx)
         }
         if (answer != Prompt::Answer::No)
             return;
-        s.app.file.DatenGeaendertFlag = 0;
+        ApplicationWork::stored(ctx);
     }
     s.wizards.AssistentModusFlag = -1;
     MainWindow(ctx.windows).setBusyPointer(true);
@@ -293,7 +305,7 @@ void FileCommands::DatenOeffnenSub(AppContext &ctx, Variant variant)
     const bool menu = variant == Variant::Menu;
     if (menu)
         ctx.windows.unload(DateiOeffnen::name());
-    if (!ctx.ledger.settle(menu ? kOpenTitle : kNewTitle) || !closeOutputWindow(ctx))
+    if (!mayReplaceApplication(ctx, menu ? kOpenTitle : kNewTitle))
         return;
     openDialogStep(ctx);
     if (!menu)
@@ -334,7 +346,7 @@ void FileCommands::letzteDatei(AppContext &ctx, int index)
     const VantorCfg &cfg = ctx.state.vantorCfg;
     const QString path = index == 1 ? cfg.LetzteDatei1 : index == 2 ? cfg.LetzteDatei2 : index == 3 ? cfg.LetzteDatei3
                                                                                                    : QString();
-    if (path.isEmpty() || !ctx.ledger.settle(kOpenTitle) || !closeOutputWindow(ctx))
+    if (path.isEmpty() || !mayOpenAnother(ctx))
         return;
     const ApplicationState::CurrentFile before = ctx.state.app.file;
     ctx.state.app.file.AktuelleDatenDatei = path;

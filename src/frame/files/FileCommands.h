@@ -6,6 +6,7 @@ namespace kd {
 
 struct AppContext;
 struct Bewerbungsdaten;
+class WorkHolder;
 
 // The file commands of the main window: new application, open, save, save as, the recent data
 // files and opening an earlier application text. They choose files through the common dialog,
@@ -41,6 +42,13 @@ bool saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow);
 // Closes the output window through its save question; false when the user kept it open,
 // which ends the command that wanted to replace the application.
 bool closeOutputWindow(AppContext &ctx);
+
+// Before another application replaces the one in memory: nothing runs that the change would
+// cut off, every holder's work is saved or asked about under `title` (`leaveOut` has the
+// caller's own question) and the output window is closed. False keeps everything as it is.
+bool mayReplaceApplication(AppContext &ctx, const QString &title, const WorkHolder *leaveOut = nullptr);
+// mayReplaceApplication() with the title of the commands that open another application.
+bool mayOpenAnother(AppContext &ctx);
 
 // "Bewerbungsdaten " + company, else + first name (each made a plain name by FileNames::stem),
 // else "Bewerbungsdaten".

@@ -1,15 +1,9 @@
 #include "frame/files/FrameDataFileCommands.h"
 
 #include "frame/files/DateiOeffnen.h"
-#include "frame/files/FileCommands.h"
 #include "session/AppContext.h"
 
 namespace kd {
-
-bool FrameDataFileCommands::saveQuestion(const QString &title)
-{
-    return FileCommands::saveQuestion(m_ctx, title, false);
-}
 
 void FrameDataFileCommands::openDataFile(const QString &path)
 {

@@ -12,7 +12,6 @@ class FrameDataFileCommands : public DataFileCommands
 public:
     explicit FrameDataFileCommands(AppContext &ctx) : m_ctx(ctx) {}
 
-    bool saveQuestion(const QString &title) override;
     void openDataFile(const QString &path) override;
 
 private:

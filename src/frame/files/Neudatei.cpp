@@ -1,6 +1,8 @@
 #include "frame/files/Neudatei.h"
 #include "session/WindowNames.h"
 
+#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/ApplicationWork.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 
@@ -88,6 +90,10 @@ void Neudatei(AppContext &ctx)
 
     s.DatensatzBereitFlag = 1;
     main.setBusyPointer(false);
+    // The new application is unsaved once something is written into it; the autosave of the one
+    // before is no work of it.
+    ApplicationWork::stored(ctx);
+    AutosaveFiles::drop(ctx);
 }
 
 } // namespace kd

@@ -87,6 +87,8 @@ QString RecentFiles::previewPath(const RecentRow &row)
 
 void RecentFiles::openExistingData(AppContext &ctx)
 {
+    if (!FileCommands::mayOpenAnother(ctx))
+        return;
     FileDialogs::Request request;
     request.folder = ctx.paths().datenOrdner();
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
@@ -101,6 +103,8 @@ void RecentFiles::openExistingData(AppContext &ctx)
 
 void RecentFiles::reopenDataFile(AppContext &ctx)
 {
+    if (!FileCommands::mayOpenAnother(ctx))
+        return;
     ApplicationState &app = ctx.state.app;
     const LetzteDateien &l = ctx.state.letzteDateien;
     app.file.AktuelleDatenDateiOrdner = l.LetzteDatenDateiPfad;

@@ -207,7 +207,12 @@ bool VantorStart::offerRecovery()
     if (unclean)
         AutosaveFiles::holdOtherUsersAutosave(m_ctx);
     const bool ownLeft = unclean && QFileInfo(m_ctx.paths().sicherungKvs()).isFile();
+    // The users window's next dialog does not ask again what this start asks.
+    s.start.recoveryOfferedAtStart = s.AktuellerBenutzer;
     if (RecoveryOffer::offer(m_ctx, ownLeft) != RecoveryOffer::Outcome::Restored) {
+        // What is left of an autosave is no work of this run's application: were this run's
+        // autosave to fail, it must not be offered as this application's.
+        AutosaveFiles::drop(m_ctx);
         // After a clean end the file holds no running mark yet: the end of the start writes it.
         if (unclean) {
             s.vantorCfg.SitzungLaeuftFlag = 0;

@@ -9,6 +9,7 @@
 #include "session/UnloadLists.h"
 #include "frame/startup/AutoRun.h"
 #include "frame/files/DateiOeffnen.h"
+#include "frame/files/FileCommands.h"
 #include "platform/InstallationSettings.h"
 
 #include <QDir>
@@ -577,7 +578,8 @@ void WelcomeDialog::pressed(const QString &control)
         else
             startGuided();
     } else if (control == u"Command8") {
-        DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::BasicData});
+        if (FileCommands::mayOpenAnother(ctx))
+            DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::BasicData});
     } else if (control == u"BlindbewerbungCheck") {
         s.BlindbewerbungFlag = isTicked(control) ? -1 : 0;
     } else if (control == u"SchuelerOption") {

@@ -1,6 +1,7 @@
 #include "frame/ui/RecoveryForm.h"
 
 #include "session/AppContext.h"
+#include "session/LedgerPaths.h"
 #include "frame/maintenance/BackupFiles.h"
 #include "frame/ui/FolderTree.h"
 
@@ -158,6 +159,11 @@ void RecoveryForm::start()
         message(QStringLiteral("Bitte wählen Sie, wohin die Daten kopiert werden sollen."));
         return;
     }
+    // The restore may replace the files of the work in memory: that work is saved, or given up
+    // as the user says, before anything is copied.
+    if (!LedgerPaths::mayReplace(m_ctx, QStringLiteral("Daten wiederherstellen"),
+                                 QStringLiteral("Danach können Sie die Daten wiederherstellen.")))
+        return;
     // Nothing but "Abbrechen" takes input while the restore runs.
     const auto *stop = findChild<QPushButton *>(QStringLiteral("AbbrechenButton"));
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {

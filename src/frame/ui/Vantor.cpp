@@ -423,8 +423,10 @@ void Vantor::createTimers()
     add(QStringLiteral("NeuAltNachBenutzerTimer"), [this] {
         stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
         // The user the users window switched to is offered the autosave that waits for them;
-        // the start offers it itself.
-        if (m_ctx.state.start.StartBlockErledigtFlag == 1
+        // the start offers it itself, once.
+        ProgramState::StartAndEnd &start = m_ctx.state.start;
+        const bool offeredAtStart = std::exchange(start.recoveryOfferedAtStart, QString()) == m_ctx.state.AktuellerBenutzer;
+        if (start.StartBlockErledigtFlag == 1 && !offeredAtStart
             && RecoveryOffer::offer(m_ctx, false) == RecoveryOffer::Outcome::Restored)
             return;
         if (m_ctx.state.menus.BenutzerverwaltungAusMenueFlag == 0) {

@@ -1,23 +1,49 @@
 #include "frame/users/UserChange.h"
 
 #include "frame/ending/AutosaveFiles.h"
+#include "frame/files/ApplicationWork.h"
 #include "frame/users/UserSlots.h"
 #include "frame/ending/SettingsWrites.h"
 #include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/LedgerPaths.h"
 #include "session/WindowNames.h"
 
+#include <algorithm>
+
 namespace kd::UserChange {
+
+namespace {
+
+// Every window but the main window and the users window, which asked for the switch; the
+// newest first. Before the start has ended no work is open, and the start's own windows stay.
+bool closeWorkWindows(AppContext &ctx)
+{
+    if (ctx.state.start.StartBlockErledigtFlag != 1)
+        return true;
+    QStringList open = ctx.windows.loadedNames();
+    std::reverse(open.begin(), open.end());
+    for (const QString &name : std::as_const(open)) {
+        if (name != WindowNames::Vantor && name != WindowNames::BenutzerForm && !ctx.windows.close(name))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool change(AppContext &ctx, const QString &to)
 {
     ProgramState &s = ctx.state;
     if (to.isEmpty() || to == s.AktuellerBenutzer)
         return true;
-    // The work of the user (the application, its notes, an output text) is saved under the user
-    // it belongs to, or asked about, before anything changes.
-    if (!ctx.ledger.settle(QStringLiteral("Benutzer wechseln")) || !ctx.windows.close(WindowNames::TextausgabeForm))
+    // The work of the user (the application, its notes, an output text, the table) is saved
+    // under the user it belongs to, or asked about, before anything changes; then every window
+    // that shows it goes, so that nothing writes into that user's files after the switch.
+    if (!LedgerPaths::mayReplace(ctx, QStringLiteral("Benutzer wechseln"),
+                                 QStringLiteral("Danach können Sie den Benutzer wechseln."))
+        || !closeWorkWindows(ctx))
         return false;
 
     if (!s.AktuellerBenutzer.isEmpty()) {
@@ -29,6 +55,8 @@ bool change(AppContext &ctx, const QString &to)
     if (s.benutzerCfgBenutzer == s.AktuellerBenutzer && !s.AktuellerBenutzer.isEmpty()) {
         s.record = Bewerbungsdaten{};
         s.app = ApplicationState{};
+        ApplicationWork::stored(ctx);
+        AutosaveFiles::drop(ctx);
         // The caption named the old user's file.
         const MainWindow main(ctx.windows);
         main.setCaption(main.captionBase(s) + u' ' + s.ProgrammVersion.left(4));

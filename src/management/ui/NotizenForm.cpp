@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -162,13 +163,25 @@ void NotizenForm::showEvent(QShowEvent *event)
         m_shown = true;
         m_editor->verticalScrollBar()->setValue(0);
     }
+    // What the user types first goes into the notes, never to a button of the bar: a space on
+    // "Neu" would ask to delete the notes, and the next one answer it.
+    m_editor->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void NotizenForm::changeEvent(QEvent *event)
+{
+    AppWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_editor->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void NotizenForm::loadNotes()
 {
     ApplicationState &a = m_ctx.state.app;
     m_dataFile = a.file.AktuelleDatenDatei;
-    if (!a.file.AktuelleDatenDatei.isEmpty()) {
+    // Notes the application holds already (read with its file, typed, or brought back by a
+    // recovery) are newer than the notes file: the file is read only for notes not yet held.
+    if (!a.file.AktuelleDatenDatei.isEmpty() && !a.notizenGeladen) {
         const Paths &paths = m_ctx.paths();
         NotesFile::adopt(paths.alteNotizenDatei(a.file.AktuelleDatenDatei), paths.notizenDatei(a.file.AktuelleDatenDatei));
         // A data file without notes file has no notes yet; notes typed before it was saved stay.
@@ -334,6 +347,15 @@ void NotizenForm::commitPending()
     ApplicationState &a = m_ctx.state.app;
     if (m_typed && !m_unreadable && a.file.AktuelleDatenDatei == m_dataFile)
         a.NotizenText = Cp1252Codec::decode(m_editor->rtfText());
+}
+
+FileWritten NotizenForm::writeAutosave(AutosaveSet &set)
+{
+    Q_UNUSED(set);
+    // The editor has no stored value to go back to: its text is the notes of the application,
+    // which the application's holder puts into the set after this window.
+    commitPending();
+    return {};
 }
 
 bool NotizenForm::settle(const QString &title)

@@ -38,6 +38,8 @@ public:
     // save, written to their file before a path ends them, read again after a restore.
     QString workName() const override { return QStringLiteral("die Notizen zu dieser Bewerbung"); }
     void commitPending() override;
+    // The notes typed go with the application's notes into the autosave.
+    [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) override;
     bool isModified() const override { return m_typed; }
     bool settle(const QString &title) override;
     QStringList shownFiles() const override;
@@ -48,8 +50,10 @@ public:
     void setPrinterSetup(Printing::Chooser setup) { m_printerSetup = std::move(setup); }
 
 protected:
-    // The notes open at their beginning.
+    // The notes open at their beginning, with the editor taking the keys.
     void showEvent(QShowEvent *event) override;
+    // Coming back to the window, the keys go to the editor again.
+    void changeEvent(QEvent *event) override;
     // Notes that cannot be written keep the window open, so that nothing typed is lost and notes
     // refused as too long can be shortened.
     bool closeRequested() override;

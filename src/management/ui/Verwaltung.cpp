@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -134,11 +135,19 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     layout->addWidget(m_grid);
     // A cell being typed into when the program ends or saves goes into the table first.
     m_store.commitEditor = [this] {
-        // The grid's open editors are the widgets on its viewport.
-        for (QWidget *editor : m_grid->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (editor->isVisible())
-                QMetaObject::invokeMethod(m_grid, "commitData", Q_ARG(QWidget *, editor));
-        }
+        if (QWidget *editor = openEditor())
+            QMetaObject::invokeMethod(m_grid, "commitData", Q_ARG(QWidget *, editor));
+    };
+    // The autosave takes the cell's text as the delegate would store it, into a scratch cell:
+    // Esc still leaves the table's value.
+    m_store.editedCell = [this]() -> std::optional<ApplicationTableStore::EditedCell> {
+        QWidget *editor = openEditor();
+        const QModelIndex index = m_grid->currentIndex();
+        if (!editor || !index.isValid())
+            return std::nullopt;
+        QStandardItemModel scratch(1, 1);
+        m_grid->itemDelegateForIndex(index)->setModelData(editor, &scratch, scratch.index(0, 0));
+        return ApplicationTableStore::EditedCell{index.row(), index.column(), scratch.data(scratch.index(0, 0), Qt::EditRole)};
     };
 
     QLabel *info = label(QStringLiteral("AutomatischeEintragungInfoLabel"),
@@ -183,6 +192,17 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
 Verwaltung::~Verwaltung()
 {
     m_store.commitEditor = nullptr;
+    m_store.editedCell = nullptr;
+}
+
+QWidget *Verwaltung::openEditor() const
+{
+    // The grid's open editors are the widgets on its viewport.
+    for (QWidget *editor : m_grid->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (editor->isVisible())
+            return editor;
+    }
+    return nullptr;
 }
 
 void Verwaltung::closing()

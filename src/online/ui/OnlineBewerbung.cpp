@@ -8,6 +8,7 @@
 #include "online/ui/OnlineTextPage.h"
 #include "online/ui/OnlineVersandPage.h"
 #include "online/ui/OnlineVorschauPage.h"
+#include "online/ui/OnlineWork.h"
 
 #include "online/OnlineAttachments.h"
 #include "online/ui/MailWindowSupport.h"
@@ -39,35 +40,6 @@ using namespace OnlineBewerbungText;
 
 namespace {
 
-// The values the online application keeps in its settings file between runs.
-OnlinebewerbungCfg keptSettings(const ProgramState::OnlineKept &kept)
-{
-    OnlinebewerbungCfg cfg;
-    cfg.OnlineVorname = kept.OnlineVorname;
-    cfg.OnlineName = kept.OnlineName;
-    cfg.OnlineStrasse = kept.OnlineStrasse;
-    cfg.OnlinePLZ = kept.OnlinePLZ;
-    cfg.OnlineOrt = kept.OnlineOrt;
-    cfg.OnlineTelefon = kept.OnlineTelefon;
-    cfg.OnlineMail = kept.OnlineMail;
-    cfg.OnlineSMTPServer = kept.OnlineSMTPServer;
-    cfg.OnlineSMTPBenutzer = kept.OnlineSMTPBenutzer;
-    return cfg;
-}
-
-void keep(const OnlinebewerbungCfg &cfg, ProgramState::OnlineKept &kept)
-{
-    kept.OnlineVorname = cfg.OnlineVorname;
-    kept.OnlineName = cfg.OnlineName;
-    kept.OnlineStrasse = cfg.OnlineStrasse;
-    kept.OnlinePLZ = cfg.OnlinePLZ;
-    kept.OnlineOrt = cfg.OnlineOrt;
-    kept.OnlineTelefon = cfg.OnlineTelefon;
-    kept.OnlineMail = cfg.OnlineMail;
-    kept.OnlineSMTPServer = cfg.OnlineSMTPServer;
-    kept.OnlineSMTPBenutzer = cfg.OnlineSMTPBenutzer;
-}
-
 // The toolbar's keys and captions in their order; "Einstellungen" stands apart at the end.
 const std::pair<const char16_t *, const char16_t *> toolKeys[] = {
     {u"btnAdresse", u"1) Adresse"},   {u"btnFirma", u"2) Firma"},      {u"btnAngebot", u"3) Stellenangebot"},
@@ -96,6 +68,14 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     m_dispatch = new MailDispatch(
         ctx, [this](const MailAccount &account) { return askMailPassword(this, account); }, this);
     connect(m_dispatch, &MailDispatch::finished, this, &OnlineBewerbung::sendFinished);
+    // The application sent (not a test mail): its text is no unsaved work any more.
+    connect(m_dispatch, &MailDispatch::finished, this, [this](const MailSendOutcome &outcome) {
+        OnlineWork *work = OnlineWork::of(m_ctx);
+        if (work && outcome.result == MailSendOutcome::Result::Sent && m_ctx.state.online.TestmailFlag != 1)
+            work->mailSent(mailText());
+    });
+    // A text edited by hand stays protected when the window opens again.
+    m_mailFlags.MailtextManuellFlag = st.online.MailtextManuellFlag;
     connect(m_dispatch, &MailDispatch::progress, this, &OnlineBewerbung::progressed);
     m_sendInLedger = ctx.ledger.join(m_sendWork);
     // The test send's watchdog guards the transfer only: not the packing and the questions
@@ -149,6 +129,10 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     addPage(s(u"btnAngebot"), angebot);
     for (QLineEdit *box : adresse->boxes() + firma->boxes())
         m_boxes.insert(box->objectName(), box);
+    // The sender's and the server's boxes as the user types them: settings not yet written.
+    const auto typed = [this] { m_settingsTyped = true; };
+    for (QLineEdit *box : adresse->boxes())
+        connect(box, &QLineEdit::textEdited, this, typed);
     connect(adresse, &OnlineAdressePage::requirementsChanged, this, &OnlineBewerbung::Onlinebewerbung_Register_Enabled_Sub);
     connect(firma, &OnlineFirmaPage::requirementsChanged, this, &OnlineBewerbung::Onlinebewerbung_Register_Enabled_Sub);
     connect(angebot, &OnlineAngebotPage::requirementsChanged, this, &OnlineBewerbung::Onlinebewerbung_Register_Enabled_Sub);
@@ -167,6 +151,10 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     m_pages.insert(s(u"btnVersand"), m_versand);
     m_einstellungen = new OnlineEinstellungenPage(ctx, this);
     addPage(s(u"btnEinstellungen"), m_einstellungen);
+    for (QLineEdit *box : {m_einstellungen->server(), m_einstellungen->user()})
+        connect(box, &QLineEdit::textEdited, this, typed);
+    for (QRadioButton *option : m_einstellungen->findChildren<QRadioButton *>())
+        connect(option, &QRadioButton::clicked, this, typed);
     layout->addWidget(m_stack, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -200,9 +188,9 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     }
     const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(m_user);
     MailDispatch::moveOldPassword(ctx, settingsFile);
-    OnlinebewerbungCfg cfg = keptSettings(st.online);
+    OnlinebewerbungCfg cfg = OnlineWork::settingsOf(st.online);
     if (cfg.read(settingsFile).status != ConfigReadResult::Status::Damaged)
-        keep(cfg, st.online);
+        OnlineWork::keep(cfg, st.online);
     m_einstellungen->setSmtpOption(st.online.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
 
     for (QLineEdit *box : std::as_const(m_boxes))
@@ -449,6 +437,24 @@ void OnlineBewerbung::zurueck()
         select(steps.at(at - 1));
 }
 
+OnlinebewerbungCfg OnlineBewerbung::typedSettings() const
+{
+    OnlinebewerbungCfg cfg = OnlineWork::settingsOf(m_ctx.state.online);
+    cfg.OnlineSMTPServer = m_einstellungen->server()->text().trimmed();
+    cfg.OnlineSMTPBenutzer = m_einstellungen->user()->text().trimmed();
+    return cfg;
+}
+
+QString OnlineBewerbung::mailSubject() const
+{
+    return m_text->subject()->text();
+}
+
+QString OnlineBewerbung::mailText() const
+{
+    return plainText(m_text->text());
+}
+
 QString OnlineBewerbung::SendWork::workName() const
 {
     return s(u"der Versand der Online-Bewerbung");
@@ -470,6 +476,7 @@ void OnlineBewerbung::closing()
         st.online.OnlineSMTPBenutzer = m_einstellungen->user()->text().trimmed();
         st.online.OnlineBetreff = m_text->subject()->text();
         st.online.OnlineMailtext = plainText(m_text->text());
+        st.online.MailtextManuellFlag = m_mailFlags.MailtextManuellFlag;
         if (const QString folder = m_anlagen->folder(); !folder.isEmpty())
             st.online.OnlineAnlagenOrdner = folder;
     }
@@ -511,7 +518,7 @@ void OnlineBewerbung::closing()
     // The left menu's entries close up around the step list just hidden.
     main.press(s(u"Command5"));
 
-    OnlinebewerbungCfg cfg = keptSettings(st.online);
+    OnlinebewerbungCfg cfg = OnlineWork::settingsOf(st.online);
     if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(m_user)); !written)
         message(fileErrorText(written.error()), Prompt::Icon::Exclamation);
     m_attachments->clearTotalFolder();

@@ -4,6 +4,7 @@
 #include "online/OnlineMailText.h"
 #include "online/OnlineSendChecks.h"
 #include "online/ui/OnlineMailTextFlags.h"
+#include "record/OnlinebewerbungCfg.h"
 #include "session/ApplicationLog.h"
 #include "session/IntervalTimer.h"
 #include "session/WorkLedger.h"
@@ -57,8 +58,16 @@ public:
     // The subject and the text alone, as every send builds them first.
     void buildMailText();
 
-    // A running send or packing holds the window: an unload list passes it by.
-    bool holdsRunningWork() const override { return sendRunning(); }
+    // What the window holds as the user left it, for the ledger (OnlineWork): the settings
+    // file's values with the server as typed, the subject and the mail text, and whether the
+    // text was edited by hand.
+    OnlinebewerbungCfg typedSettings() const;
+    // The user typed into the sender's or the server's boxes since the settings were written.
+    bool settingsTyped() const { return m_settingsTyped; }
+    void settingsWritten() { m_settingsTyped = false; }
+    QString mailSubject() const;
+    QString mailText() const;
+    bool mailTextByHand() const { return m_mailFlags.MailtextManuellFlag == -1; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -143,6 +152,8 @@ private:
         explicit SendWork(const OnlineBewerbung &window) : m_window(window) {}
         QString workName() const override;
         bool isRunning() const override { return m_window.sendRunning(); }
+        // A running send or packing holds the window: an unload list passes it by.
+        QString workWindow() const override { return name(); }
 
     private:
         const OnlineBewerbung &m_window;
@@ -150,6 +161,7 @@ private:
     SendWork m_sendWork{*this};
     WorkLedger::Membership m_sendInLedger;
     OnlineMailTextFlags m_mailFlags;
+    bool m_settingsTyped = false;
     qint16 m_OnlineLadefehlerFlag = 0;
 };
 

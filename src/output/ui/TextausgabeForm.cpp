@@ -381,7 +381,7 @@ void TextausgabeForm::TextOeffnenSub()
     // The shown text's unsaved changes are asked about before another text replaces it.
     if (!mayClose())
         return;
-    const TextOpen::Opened opened = TextOpen::TextOeffnenSub(m_ctx);
+    const TextOpen::Opened opened = TextOpen::TextOeffnenSub(m_ctx, this);
     if (opened.outcome != TextOpen::Opened::Outcome::Opened)
         return;
     m_bottom->setFolder(opened.folder);
@@ -492,10 +492,11 @@ void TextausgabeForm::discard()
     m_ctx.state.FruehererTextGeoeffnetFlag = 0;
 }
 
-FileWritten TextausgabeForm::writeAutosave(const QString &folder)
+FileWritten TextausgabeForm::writeAutosave(AutosaveSet &set)
 {
     if (!isModified())
         return {};
+    const QString &folder = set.folder();
     const FileWritten text = AtomicFile::write(folder + AutosavedText::rtf, m_toc1->rtfText());
     if (!text)
         return text;

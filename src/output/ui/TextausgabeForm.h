@@ -61,7 +61,7 @@ public:
     bool isModified() const override;
     bool settle(const QString &title) override;
     void discard() override;
-    [[nodiscard]] FileWritten writeAutosave(const QString &folder) override;
+    [[nodiscard]] FileWritten writeAutosave(AutosaveSet &set) override;
 
     RichTextEditor *editor() const { return m_toc1; }
     OutputDesign *design() const { return m_design.get(); }

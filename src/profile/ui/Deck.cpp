@@ -9,6 +9,7 @@
 #include "session/ui/NamedWidgets.h"
 #include "session/ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -107,6 +108,8 @@ Deck::Deck(AppContext &ctx)
     placeWhenShown(500, 100);
     m_tab1->setCurrentIndex(0);
     showPage(m_entry.opensOnEnclosures() ? 1 : 0);
+    m_placeStored = ctx.state.benutzerCfg.AnlagenAufDeckblattFlag;
+    m_work = ctx.ledger.join(*this);
 }
 
 Deck::~Deck()
@@ -166,6 +169,7 @@ void Deck::build()
         edit->installEventFilter(this);
         const Box box = i.box;
         connect(edit, &QLineEdit::textChanged, this, [this, box](const QString &text) { boxEdited(box, text); });
+        connect(edit, &QLineEdit::textEdited, this, [this] { markUnsaved(); });
         connect(edit, &QLineEdit::editingFinished, this, [this, box] { boxLeft(box); });
         m_boxes.insert(box, edit);
         return edit;
@@ -222,6 +226,10 @@ void Deck::build()
     m_checkLebenslauf->setObjectName(QStringLiteral("CheckLebenslauf"));
     page2->addWidget(m_checkAnschreiben);
     page2->addWidget(m_checkLebenslauf);
+    // Only the user's own clicks: filling the window from the record emits none.
+    for (QAbstractButton *choice : std::initializer_list<QAbstractButton *>{m_placeLetter, m_placeSheet, m_checkAnschreiben,
+                                                                           m_checkLebenslauf})
+        connect(choice, &QAbstractButton::clicked, this, [this] { markUnsaved(); });
     connect(m_checkAnschreiben, &QCheckBox::toggled, this, [this](bool on) {
         const bool first = m_ctx.state.record.FlagAnlagen == 0;
         m_entry.checkAnschreiben(on);
@@ -417,6 +425,28 @@ void Deck::boxEdited(Box box, const QString &text)
     if (restoresCaption(box))
         restoreCaption();
     TextEinlesenCommandClick();
+}
+
+void Deck::markUnsaved()
+{
+    m_ctx.state.app.file.DatenGeaendertFlag = -1;
+}
+
+bool Deck::isModified() const
+{
+    return m_ctx.state.benutzerCfg.AnlagenAufDeckblattFlag != m_placeStored;
+}
+
+FileWritten Deck::save()
+{
+    ProgramState &s = m_ctx.state;
+    // The settings in memory are another user's before a switch has read the new one's.
+    if (s.AktuellerBenutzer.isEmpty() || s.benutzerCfgBenutzer != s.AktuellerBenutzer)
+        return {};
+    const FileWritten written = s.benutzerCfg.write(m_ctx.paths().benutzerCfgDatei(s.AktuellerBenutzer));
+    if (written)
+        m_placeStored = s.benutzerCfg.AnlagenAufDeckblattFlag;
+    return written;
 }
 
 void Deck::boxLeft(Box box)
@@ -628,6 +658,11 @@ void Deck::enterEvent(QEnterEvent *event)
 void Deck::closing()
 {
     detachBoxes();
+    // The place of the enclosures goes to the user's settings with the window: after it, no
+    // holder would know it.
+    if (isModified())
+        (void)save();
+    m_work.leave();
     ProgramState &st = m_ctx.state;
     const Bewerbungsdaten &r = st.record;
     const MainWindow main(m_ctx.windows);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "profile/DeckEntry.h"
+#include "session/WorkLedger.h"
 #include "session/ui/AppWindow.h"
 
 #include <QHash>
@@ -19,8 +20,10 @@ class RichTextEditor;
 
 // The cover sheet's entry window `DECK`: personal data (page 1) and enclosures (page 2) on the
 // left, the read-only preview of design 1 on the right. Every entry goes straight into the
-// record and regenerates the preview; the final sheet is the output window's.
-class Deck : public AppWindow
+// record and regenerates the preview; the final sheet is the output window's. What the user
+// types or ticks marks the record unsaved; the place of the enclosures, a setting of the user's
+// that the record relies on, is work of the ledger until it is in the user's settings file.
+class Deck : public AppWindow, public WorkHolder
 {
     Q_OBJECT
 
@@ -42,6 +45,11 @@ public:
     bool onEnclosurePage() const;
     void showPage(int page);
 
+    // The ledger's holder: the enclosures' place chosen here and not yet in the user's settings.
+    QString workName() const override { return QStringLiteral("die Eingaben im Deckblatt"); }
+    bool isModified() const override;
+    [[nodiscard]] FileWritten save() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Moving over the window's background clears the hint line unless a standing text shows.
@@ -55,6 +63,8 @@ private:
     void applyLanguage();
     void fillFromRecord();
     void boxEdited(DeckEntry::Box box, const QString &text);
+    // The user changed the record here (typed, ticked, chose): it is unsaved.
+    void markUnsaved();
     void boxLeft(DeckEntry::Box box);
     void restoreCaption();
     void setTick(int tab, bool on);
@@ -81,6 +91,9 @@ private:
     RichTextEditor *m_toc1 = nullptr;
     QLineEdit *m_lastHighlighted = nullptr;
     bool m_filling = false;
+    // The enclosures' place as the user's settings file holds it, as far as this window knows.
+    qint16 m_placeStored = 0;
+    WorkLedger::Membership m_work;
 };
 
 } // namespace kd

@@ -1,5 +1,6 @@
 #include "profile/ui/DritteSeite.h"
 
+#include "profile/ThirdPageSections.h"
 #include "profile/ui/ProfilePreviewPane.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/ui/WidgetControls.h"
@@ -47,7 +48,7 @@ QString s(const char16_t *text)
     return QString::fromUtf16(text);
 }
 
-const QStringList kTitles = {s(u"Mein persönliches Profil"),        s(u"Wissenswertes zu meiner Person"),
+const QStringList kTitles = {ThirdPageSections::defaultTitle(),        s(u"Wissenswertes zu meiner Person"),
                              s(u"Was Sie über mich wissen sollten"), s(u"Mein Profil"),
                              s(u"Dritte Seite"),                     s(u"Über mich"),
                              s(u"Warum Sie mich kennenlernen sollten")};

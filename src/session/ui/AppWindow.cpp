@@ -175,7 +175,7 @@ void AppWindow::requestUnload()
 
 void AppWindow::runQueued(std::function<void()> handling)
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(handling), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_ctx.queue.get(), std::move(handling), Qt::QueuedConnection);
 }
 
 void AppWindow::runQueuedWhileAlive(std::function<void()> handling)

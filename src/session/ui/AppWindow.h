@@ -54,8 +54,9 @@ protected:
     // Asked by the close box; a window that answers false stays (and handles the close itself).
     virtual bool closeRequested() { return true; }
     // Runs `handling` from the application's queue, after the current event: for handling that
-    // may unload this window. It runs even if the window is gone by then.
-    static void runQueued(std::function<void()> handling);
+    // may unload this window. It runs even if the window is gone by then, not once the run's
+    // context ended.
+    void runQueued(std::function<void()> handling);
     // As runQueued, but only while this window still exists.
     void runQueuedWhileAlive(std::function<void()> handling);
     // Horizontally centred on the main window's area right of `Border`, then moved `leftTwips`

@@ -4,6 +4,7 @@
 #include "platform/ProgramLauncher.h"
 #include "platform/VerifiedDownload.h"
 #include "session/AppContext.h"
+#include "session/LedgerPaths.h"
 #include "session/MainWindow.h"
 #include "updater/TextRequest.h"
 #include "updater/UpdateRun.h"
@@ -390,7 +391,15 @@ void VersionUpdateForm::startUpdate()
     ProgramState &s = m_ctx.state;
     if (!m_offer || (m_download && m_download->isRunning()))
         return;
-    if (s.app.file.DatenGeaendertFlag == -1) {
+    // The update ends the program: the work of every holder but the application is saved or
+    // asked about first, and nothing may run that the end would cut off. The application has
+    // the update's own question.
+    WorkLedger &ledger = m_ctx.ledger;
+    if (!LedgerPaths::mayReplace(m_ctx, QStringLiteral("Update"), QStringLiteral("Danach können Sie das Update starten."),
+                                 ledger.application()))
+        return;
+    const WorkHolder *application = ledger.application();
+    if (application ? application->isModified() : s.app.file.DatenGeaendertFlag == -1) {
         Prompt prompt;
         prompt.title = QStringLiteral("Wichtiger Hinweis");
         prompt.text = QStringLiteral("Ihre aktuellen Daten sind noch nicht gespeichert!\r\n"

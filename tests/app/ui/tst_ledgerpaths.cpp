@@ -1,12 +1,23 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
+#include "SmallDisk.h"
 
 #include "app/ProgramMain.h"
+#include "frame/maintenance/DataBackup.h"
+#include "frame/ui/FolderTree.h"
+#include "frame/ui/RecoveryForm.h"
+#include "management/ApplicationTableFile.h"
+#include "profile/ui/Deck.h"
 #include "record/DataFileReader.h"
+#include "record/BenutzerCfg.h"
 #include "record/NotesFile.h"
+#include "record/OnlinebewerbungCfg.h"
 #include "richtext/ui/RichTextEditor.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
@@ -16,23 +27,26 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 using namespace kd;
 using namespace kd::test;
 using namespace kd::test::ProgramSteps;
 using namespace Qt::StringLiterals;
 
-// The user's work in each of its holders, after a save, through each way the program ends:
-// afterwards the work is in its file, or was asked about with the answer honoured, or is offered
-// at the next start, where "Ja" brings it back under the application's own file name.
+// The user's work in each holder of the ledger, after a save, through each path that ends or
+// replaces it: afterwards the work is in its file, or was asked about with the answer honoured,
+// or is offered at the next start, where "Ja" brings it back under the application's own file.
 //
-// A holder is a row of kHolders: the steps that make its work after the application was saved,
-// and where the work is found again. An end is a row of kEnds. The product runs whole with
-// KD_LEDGER_LONG=1; otherwise a sample drawn from KD_LEDGER_SEED (a fixed one by default) that
-// keeps every holder and every end.
+// A row is a holder: an entry of holders(), with the steps that make its work after the save
+// and where the work is found again; everyHolderHasARow checks that every holder the program's
+// windows join the ledger with has one. A column is a path: an entry of paths(). The whole
+// product runs while it keeps within a minute by the paths' costs, and always with
+// KD_LEDGER_LONG=1; beyond that a sample drawn from KD_LEDGER_SEED (a fixed one by default) that
+// keeps every row and every column.
 //
 // A killed or terminated program is this test run again as a child (KD_TEST_ARBEIT names the
-// holder, KD_TEST_ENDE the end, KD_TEST_WURZEL its folder).
+// holder, KD_TEST_ENDE the path, KD_TEST_WURZEL its folder).
 
 namespace {
 
@@ -40,67 +54,102 @@ const char *const kHolder = "KD_TEST_ARBEIT";
 const char *const kEnd = "KD_TEST_ENDE";
 const char *const kRoot = "KD_TEST_WURZEL";
 
-QString savedFile(const ProgramFixture &p)
+// The user whose application it is: the first one, whom typing the applicant's first name
+// renames (set once the application is saved); a switch goes to the second.
+QString owner;
+const QString kOtherUser = u"Anna"_s;
+const QString kTextQuestion = u"Der Text ist noch nicht gespeichert"_s;
+
+QString savedFile(const FlowFixture &p)
 {
     return p.dataFile(u"Erika.kvf"_s);
 }
 
-// The questions of the ending paths: the output window's text is let go ("Nein", honoured by
-// the check), the application saved ("Ja").
-const QString kTextQuestion = u"Der Text ist noch nicht gespeichert"_s;
-
-bool textQuestionAsked(const ProgramFixture &p)
+QString otherFile(const FlowFixture &p)
 {
-    return std::ranges::any_of(p.asker.asked, [](const Prompt &prompt) { return prompt.title == kTextQuestion; });
+    return p.dataFile(u"Zweite.kvf"_s);
 }
 
-QString notesOf(const QString &dataFile, const ProgramFixture &p)
+Bewerbungsdaten recordIn(const QString &file)
+{
+    Bewerbungsdaten record;
+    (void)DataFileReader::readFile(file, record);
+    return record;
+}
+
+QString notesOf(const FlowFixture &p, const QString &dataFile)
 {
     const Expected<QString, ReadError> notes = NotesFile::read(p.paths().notizenDatei(dataFile));
     return notes ? *notes : QString();
 }
 
+QString tableOf(const FlowFixture &p, const QString &user)
+{
+    return QString::fromLatin1(AtomicFile::read(p.paths().verwaltungDatDatei(user), ApplicationTableFile::MaxFileBytes)
+                                   .value_or(QByteArray()));
+}
+
+BenutzerCfg userSettingsOf(const FlowFixture &p, const QString &user)
+{
+    BenutzerCfg cfg;
+    (void)cfg.read(p.paths().benutzerCfgDatei(user));
+    return cfg;
+}
+
+OnlinebewerbungCfg onlineSettingsOf(const FlowFixture &p, const QString &user)
+{
+    OnlinebewerbungCfg cfg;
+    (void)cfg.read(p.paths().onlinebewerbungCfgDatei(user));
+    return cfg;
+}
+
+// A saved text anywhere below the program's folders that holds `text`.
+bool textSaved(const FlowFixture &p, const QString &text)
+{
+    QDirIterator it(p.paths().eigeneDateienPfad(), {u"*.rtf"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        if (AtomicFile::read(it.next(), 16 * 1024 * 1024).value_or(QByteArray()).contains(text.toLatin1()))
+            return true;
+    }
+    return false;
+}
+
+RichTextEditor *editorOf(FlowFixture &p, const QString &window, const QString &name = {})
+{
+    QWidget *w = windowWidget(p, window);
+    return !w ? nullptr : name.isEmpty() ? w->findChild<RichTextEditor *>() : w->findChild<RichTextEditor *>(name);
+}
+
 struct Holder
 {
     QString tag;
+    // The holder's name in the ledger (WorkHolder::workName).
+    QString workName;
+    // The window that shows the work; empty for the application's record.
+    QString window;
+    // The paths that end or replace the work ask about it (else they write it unasked).
+    bool asked;
     // The user's work, made after the application was saved.
     std::function<bool(ProgramFixture &)> work;
-    // The work is in this record and these notes.
-    std::function<bool(const Bewerbungsdaten &, const QString &notes)> holds = {};
-    // For a holder whose work is not the application's: after a path that asks, the question
-    // was put; after a restart, the work is shown again.
-    std::function<bool(ProgramFixture &)> shown = {};
-
-    // After Ctrl+Q or a user switch.
-    bool kept(ProgramFixture &p, const QString &file) const
-    {
-        if (shown)
-            return textQuestionAsked(p);
-        Bewerbungsdaten saved;
-        return DataFileReader::readFile(file, saved) && holds(saved, notesOf(file, p));
-    }
-    // After the restart's recovery.
-    bool recovered(ProgramFixture &p) const
-    {
-        return shown ? shown(p) : holds(p.state.record, p.state.app.NotizenText);
-    }
+    // The work is in its file (the first user's).
+    std::function<bool(ProgramFixture &)> inFile;
+    // The work is still in the running program, where it was typed.
+    std::function<bool(ProgramFixture &)> inProgram;
+    // The work came back with the recovery.
+    std::function<bool(ProgramFixture &)> recovered;
 };
-
-RichTextEditor *outputEditor(ProgramFixture &p)
-{
-    auto *output = dynamic_cast<QWidget *>(p.windows.find(WindowNames::TextausgabeForm));
-    return output ? output->findChild<RichTextEditor *>() : nullptr;
-}
 
 const QList<Holder> &holders()
 {
     static const QList<Holder> list{
         // The box that stores only when left, with the focus still in it.
-        {u"focused box"_s,
+        {u"focused box"_s, u"die Eingaben im Lebenslauf-Assistenten"_s, WindowNames::Leben_Assi, true,
          [](ProgramFixture &p) { return type(p, WindowNames::Leben_Assi, u"BerufBox"_s, u"Bibliothekarin"_s, false); },
-         [](const Bewerbungsdaten &r, const QString &) { return r.Beruf == u"Bibliothekarin"; }},
-        // A box of the CV wizard typed after the save.
-        {u"box after the save"_s,
+         [](ProgramFixture &p) { return recordIn(savedFile(p)).Beruf == u"Bibliothekarin"; },
+         [](ProgramFixture &p) { return lineText(p, WindowNames::Leben_Assi, u"BerufBox"_s) == u"Bibliothekarin"; },
+         [](ProgramFixture &p) { return p.state.record.Beruf == u"Bibliothekarin"; }},
+        // A box of the CV wizard typed after the save: the record.
+        {u"record"_s, u"die Bewerbungsdaten"_s, QString(), true,
          [](ProgramFixture &p) {
              auto *box = control<QLineEdit>(p, WindowNames::Leben_Assi, u"NameBox"_s);
              if (!box)
@@ -110,13 +159,15 @@ const QList<Holder> &holders()
              box->selectAll();
              return type(p, WindowNames::Leben_Assi, u"NameBox"_s, u"Musterfrau"_s);
          },
-         [](const Bewerbungsdaten &r, const QString &) { return r.NName == u"Musterfrau"; }},
+         [](ProgramFixture &p) { return recordIn(savedFile(p)).NName == u"Musterfrau"; },
+         [](ProgramFixture &p) { return p.state.record.NName == u"Musterfrau"; },
+         [](ProgramFixture &p) { return p.state.record.NName == u"Musterfrau"; }},
         // Two lines in the notes window, left open.
-        {u"notes"_s,
+        {u"notes"_s, u"die Notizen zu dieser Bewerbung"_s, WindowNames::NotizenForm, false,
          [](ProgramFixture &p) {
              p.vantor()->pressControl(u"MenueNotizen"_s);
              settle();
-             auto *editor = control<RichTextEditor>(p, WindowNames::NotizenForm, u"NotizenRTFBox"_s);
+             RichTextEditor *editor = editorOf(p, WindowNames::NotizenForm, u"NotizenRTFBox"_s);
              if (!editor)
                  return false;
              editor->setFocus();
@@ -126,27 +177,97 @@ const QList<Holder> &holders()
              settle();
              return true;
          },
-         [](const Bewerbungsdaten &, const QString &notes) { return notes.contains(u"Anruf Montag"); }},
+         [](ProgramFixture &p) { return notesOf(p, savedFile(p)).contains(u"Anruf Montag"); },
+         [](ProgramFixture &p) {
+             const RichTextEditor *editor = editorOf(p, WindowNames::NotizenForm, u"NotizenRTFBox"_s);
+             return editor && editor->plainText().contains(u"Anruf Montag"_s);
+         },
+         [](ProgramFixture &p) { return p.state.app.NotizenText.contains(u"Anruf Montag"); }},
         // A sentence typed into the CV in the output window.
-        {u"output text"_s,
+        {u"output text"_s, u"der Text in der Textausgabe"_s, WindowNames::TextausgabeForm, true,
          [](ProgramFixture &p) {
              p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
              settle();
-             RichTextEditor *editor = outputEditor(p);
+             RichTextEditor *editor = editorOf(p, WindowNames::TextausgabeForm);
              if (!editor)
                  return false;
              editor->setFocus();
              QTest::keyClicks(editor, u"Handarbeit im Text"_s);
              settle();
+             // A CV of names alone is an empty text without a proposed name: the user names it,
+             // else "Ja" to saving it rightly stops at "Bitte einen Dateinamen eingeben".
+             if (lineText(p, WindowNames::TextausgabeForm, u"TextLadenSpeichernNameBox"_s).isEmpty()
+                 && !type(p, WindowNames::TextausgabeForm, u"TextLadenSpeichernNameBox"_s, u"Lebenslauf_Erika"_s))
+                 return false;
+             editor->setFocus();
              return p.state.app.output.TextGeaendertFlag == -1;
          },
-         {},
+         [](ProgramFixture &p) { return textSaved(p, u"Handarbeit im Text"_s); },
+         [](ProgramFixture &p) {
+             const RichTextEditor *editor = editorOf(p, WindowNames::TextausgabeForm);
+             return editor && editor->plainText().contains(u"Handarbeit im Text"_s);
+         },
          [](ProgramFixture &p) {
              settle();
-             const RichTextEditor *editor = outputEditor(p);
+             const RichTextEditor *editor = editorOf(p, WindowNames::TextausgabeForm);
              return editor && editor->plainText().contains(u"Handarbeit im Text"_s)
                  && p.state.app.output.TextGeaendertFlag == -1;
          }},
+        // A cell of the table of applications being typed into, its box still open.
+        {u"table cell"_s, u"die Liste Ihrer Bewerbungen"_s, WindowNames::Verwaltung, false,
+         [](ProgramFixture &p) {
+             p.vantor()->pressControl(u"MenueDatenbank"_s);
+             settle();
+             QLineEdit *editor = editFirstTableCell(p);
+             if (!editor)
+                 return false;
+             editor->selectAll();
+             QTest::keyClicks(editor, u"Firma Tabelle"_s);
+             return true;
+         },
+         [](ProgramFixture &p) { return tableOf(p, owner).contains(u"Firma Tabelle"_s); },
+         [](ProgramFixture &p) {
+             const QLineEdit *editor = tableCellEditor(p);
+             return editor && editor->text() == u"Firma Tabelle";
+         },
+         [](ProgramFixture &p) { return tableOf(p, p.state.AktuellerBenutzer).contains(u"Firma Tabelle"_s); }},
+        // The sender's telephone typed in the online window, left open: the user's settings.
+        {u"online data"_s, u"die Angaben der Online-Bewerbung"_s, WindowNames::OnlineBewerbung, false,
+         [](ProgramFixture &p) {
+             p.vantor()->pressControl(u"OnlineButton"_s);
+             settle();
+             if (!click(p, WindowNames::OnlineBewerbung, u"btnAdresse"_s))
+                 return false;
+             auto *box = control<QLineEdit>(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s);
+             if (!box)
+                 return false;
+             // What the box held goes with the first key.
+             box->setFocus(Qt::MouseFocusReason);
+             box->selectAll();
+             return type(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s, u"030 123 456"_s, false);
+         },
+         [](ProgramFixture &p) { return onlineSettingsOf(p, owner).OnlineTelefon == u"030 123 456"; },
+         [](ProgramFixture &p) { return lineText(p, WindowNames::OnlineBewerbung, u"TelefonNrBox"_s) == u"030 123 456"; },
+         [](ProgramFixture &p) { return onlineSettingsOf(p, p.state.AktuellerBenutzer).OnlineTelefon == u"030 123 456"; }},
+        // The enclosures listed on the cover sheet, chosen in its window, left open: the user's
+        // setting, which the record relies on.
+        {u"enclosures' place"_s, u"die Eingaben im Deckblatt"_s, WindowNames::DECK, false,
+         [](ProgramFixture &p) {
+             p.vantor()->pressControl(u"AssistentStatus_3"_s);
+             settle();
+             auto *deck = dynamic_cast<Deck *>(p.windows.find(WindowNames::DECK));
+             if (!deck)
+                 return false;
+             deck->weiterClick();
+             settle();
+             return click(p, WindowNames::DECK, u"AnlagenOrtOption_2"_s);
+         },
+         [](ProgramFixture &p) { return userSettingsOf(p, owner).AnlagenAufDeckblattFlag == 1; },
+         [](ProgramFixture &p) {
+             const auto *option = control<QAbstractButton>(p, WindowNames::DECK, u"AnlagenOrtOption_2"_s);
+             return option && option->isChecked();
+         },
+         [](ProgramFixture &p) { return p.state.benutzerCfg.AnlagenAufDeckblattFlag == 1; }},
     };
     return list;
 }
@@ -159,39 +280,267 @@ const Holder *holder(const QString &tag)
     return nullptr;
 }
 
-// kill -9 after the autosave's tick; SIGTERM as the desktop session ends it; Ctrl+Q with "Ja"
-// in the exit dialog; another user chosen in the users window.
-const QStringList kEnds{u"kill"_s, u"term"_s, u"quit"_s, u"switch"_s};
+// The paths. `cost`: about how many seconds a pair takes, for the choice of the sample.
+struct Path
+{
+    QString tag;
+    int cost;
+};
 
-// The application saved from the menu while the CV wizard is open, then the holder's work.
-bool savedThenWorked(ProgramFixture &p, const Holder &h)
+const QList<Path> &paths()
+{
+    static const QList<Path> list{
+        {u"kill after the autosave"_s, 5},     {u"kill while asked again"_s, 8}, {u"SIGTERM"_s, 5},
+        {u"Ctrl+Q Ja"_s, 2},                   {u"Ctrl+Q Nein"_s, 2},            {u"Ctrl+Q Abbrechen"_s, 2},
+        {u"user switch"_s, 3},                 {u"open another"_s, 2},           {u"Neu"_s, 2},
+        {u"restore"_s, 3},                     {u"full disk"_s, 6},
+    };
+    return list;
+}
+
+// Another application in the data folder, for "open another".
+bool anotherApplication(ProgramFixture &p)
+{
+    return ProgramFixture::writeDataFile(otherFile(p), u"Zweite"_s);
+}
+
+// The application typed and saved from the menu while the CV wizard is open, then the holder's
+// work. `before`: what the run did first; `afterSave`: what it did between the save and the work.
+bool savedThenWorked(ProgramFixture &p, const Holder &h, const std::function<bool()> &before = {},
+                     const std::function<bool()> &afterSave = {})
 {
     p.start();
     settle();
+    // The first close of a run ends at once, without the feedback panel.
+    p.state.vantorCfg.EndeFeedbackAusFlag = -1;
+    if (before && !before())
+        return false;
     if (!newApplication(p) || !typeApplicant(p, u"Erika"_s, u"Mustermann"_s))
         return false;
     p.dialogs.paths << savedFile(p);
     p.vantor()->pressControl(u"MenueSpeichern"_s);
     settle();
-    return QFileInfo::exists(savedFile(p)) && p.state.app.file.DatenGeaendertFlag == 0 && h.work(p);
+    owner = p.state.AktuellerBenutzer;
+    return QFileInfo::exists(savedFile(p)) && p.state.app.file.DatenGeaendertFlag == 0 && (!afterSave || afterSave())
+        && h.work(p);
 }
 
-// The child: the work made, then the end prepared; the test ends it.
+// The disk is full: a file of its own takes every byte left (SmallDisk::makeRoom removes it).
+void fillUp(const QString &folder)
+{
+    QFile filler(folder + u"/.voll"_s);
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(1024 * 1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+    const QByteArray small(512, 'x');
+    while (filler.write(small) == small.size() && filler.flush()) {
+    }
+}
+
+// The child: the work made, then the path prepared; the test ends the child.
 int runChild(const QString &tag, const QString &end, const QString &root)
 {
     ProgramFixture p(root);
     const Holder *h = holder(tag);
-    if (!h || !savedThenWorked(p, *h))
+    if (!h)
+        return 1;
+    if (end == u"asked again") {
+        // The start asks again; the question stays open until the test kills the program.
+        p.asker.responder = [](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (!isCrashNotice(prompt))
+                return std::nullopt;
+            ready();
+            for (;;)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        };
+        p.start();
+        return 1;
+    }
+    std::function<bool()> before;
+    if (end == u"full disk") {
+        // Another application was autosaved earlier in the run, then a new one began (which
+        // may drop that autosave: what matters is that it is never offered as this one's).
+        before = [&p] {
+            if (!newApplication(p) || !typeApplicant(p, u"Berta"_s, u"Beispiel"_s))
+                return false;
+            p.timers.advance(30000);
+            if (!QFileInfo::exists(p.paths().sicherungKvs()))
+                return false;
+            p.asker.answers << Prompt::Answer::No;
+            p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
+            settle();
+            return true;
+        };
+    }
+    if (!savedThenWorked(p, *h, before))
         return 1;
     QObject sessionWatch;
-    if (end == u"term")
+    if (end == u"SIGTERM") {
         endWithTheSession(p.ctx, sessionWatch);
-    else
+    } else {
+        if (end == u"full disk")
+            fillUp(p.paths().programmDatenOrdner());
         p.timers.advance(30000); // the autosave's tick
+    }
     ready();
     while (p.endProgramCalls == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return 0;
+}
+
+bool ended(ProgramFixture &p)
+{
+    return p.endProgramCalls > 0 || !p.windows.isLoaded(WindowNames::Vantor);
+}
+
+// Every question of the paths answered with `answer`: the output window's, the save question,
+// the exit dialog's buttons; a restore keeps both files where the data folder's is newer. True
+// in `asked` once one was put.
+void answerEverything(ProgramFixture &p, Prompt::Answer answer, bool &asked)
+{
+    p.asker.responder = [answer, &asked](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+        if (prompt.text.contains(u"neuer als in der Sicherung"_s))
+            return Prompt::Answer::No;
+        if (prompt.title == kTextQuestion || prompt.buttons == Prompt::Buttons::YesNoCancel) {
+            asked = true;
+            return answer;
+        }
+        return std::nullopt;
+    };
+}
+
+// The program ended by Ctrl+Q, every question answered with `answer`.
+bool quit(ProgramFixture &p, const Holder &h, Prompt::Answer answer)
+{
+    bool asked = false;
+    answerEverything(p, answer, asked);
+    p.vantor()->close();
+    settle();
+    if (p.shown(WindowNames::Ende)) {
+        asked = true;
+        const QString button = answer == Prompt::Answer::Yes ? u"Ja"_s
+            : answer == Prompt::Answer::No                   ? u"Nein"_s
+                                                             : u"Abbrechen"_s;
+        if (!click(p, WindowNames::Ende, button))
+            return false;
+        settle();
+    }
+    if (!asked)
+        return ended(p) && h.inFile(p);
+    switch (answer) {
+    case Prompt::Answer::Yes:
+        return ended(p) && h.inFile(p);
+    case Prompt::Answer::No:
+        return ended(p);
+    default:
+        // Back to the work as it was, its window open.
+        return !ended(p) && h.inProgram(p) && (h.window.isEmpty() || p.shown(h.window));
+    }
+}
+
+// A backup of the data folder beside it, in "Sicherung".
+bool backUp(ProgramFixture &p)
+{
+    DataBackup backup(p.platform);
+    bool done = false;
+    QObject::connect(&backup, &DataBackup::finished, &backup, [&done](const DataBackup::Result &) { done = true; });
+    DataBackup::Request request;
+    request.source = p.paths().datenOrdner();
+    request.targetFolder = p.paths().eigeneDateienPfad() + u"/Sicherung"_s;
+    QDir().mkpath(request.targetFolder);
+    return backup.start(request) && QTest::qWaitFor([&done] { return done; }, 30000);
+}
+
+// The restore of the backup into the data folder, as the restore window runs it.
+bool restore(ProgramFixture &p)
+{
+    auto *w = p.windows.load(RecoveryForm::name());
+    if (!w)
+        return false;
+    w->showWindow();
+    auto *tree = windowWidget(p, RecoveryForm::name())->findChild<FolderTree *>(u"Tree1"_s);
+    if (!tree || !tree->select(p.paths().eigeneDateienPfad() + u"/Sicherung"_s))
+        return false;
+    w->pressControl(u"StandardVerzeichnisOption"_s);
+    w->pressControl(u"xpButton1"_s);
+    return QTest::qWaitFor([&p] { return p.visible(RecoveryForm::name(), u"EndeLabel"_s); }, 30000);
+}
+
+// A path that replaces the work, the questions answered "Ja": the work is in its file, the
+// window that showed it is closed where the path ends it.
+bool replaced(ProgramFixture &p, const Holder &h, const QString &path)
+{
+    bool asked = false;
+    answerEverything(p, Prompt::Answer::Yes, asked);
+    const auto says = [](bool holds, const char *what) {
+        if (!holds)
+            qWarning("%s", what);
+        return holds;
+    };
+    if (path == u"user switch") {
+        if (!says(chooseUserInUsersWindow(p, kOtherUser), "the switch did not happen"))
+            return false;
+        // Nothing of the old user's stays open, and nothing of it went into the new user's files.
+        return says(h.inFile(p), "the work is not in its file")
+            && says(h.window.isEmpty() || !p.windows.isLoaded(h.window), "its window stayed")
+            && says(!tableOf(p, kOtherUser).contains(u"Firma Tabelle"_s), "the work went to the new user");
+    }
+    if (path == u"open another") {
+        p.dialogs.paths << otherFile(p);
+        p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+        settle();
+        return says(h.inFile(p), "the work is not in its file")
+            && says(p.state.record.Vorname == u"Zweite", "the other application was not opened");
+    }
+    if (path == u"Neu") {
+        // "Ja" to saving first opens the save dialog; the user keeps the name it proposes.
+        p.dialogs.paths << savedFile(p);
+        p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
+        settle();
+        return says(h.inFile(p), "the work is not in its file")
+            && says(p.state.record.NName.isEmpty(), "no new application began");
+    }
+    return says(restore(p), "the restore did not end") && says(h.inFile(p), "the work is not in its file");
+}
+
+// The next start offers the work; "Ja" brings it back under the application's file.
+bool offeredAgain(const QString &root, const Holder &h)
+{
+    ProgramFixture p(root);
+    p.asker.answers << Prompt::Answer::Yes;
+    p.start();
+    settle();
+    if (!crashNoticeAsked(p))
+        qWarning("the work was not offered");
+    else if (!h.recovered(p))
+        qWarning("the work did not come back");
+    else if (p.state.app.file.AktuelleDatenDatei != savedFile(p) || p.state.app.file.DatenGeaendertFlag != -1)
+        qWarning("the work came back, but not as unsaved work of its file");
+    else
+        return true;
+    return false;
+}
+
+std::unique_ptr<QProcess> child(const QString &holder, const QString &end, const QString &root)
+{
+    QProcessEnvironment env;
+    env.insert(QString::fromLatin1(kHolder), holder);
+    env.insert(QString::fromLatin1(kEnd), end);
+    env.insert(QString::fromLatin1(kRoot), root);
+    return startChild(env);
+}
+
+bool killed(std::unique_ptr<QProcess> process, bool terminate = false)
+{
+    if (!process)
+        return false;
+    if (terminate)
+        process->terminate();
+    else
+        process->kill();
+    return process->waitForFinished(15000);
 }
 
 } // namespace
@@ -201,84 +550,182 @@ class TestLedgerPaths : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void workSurvivesEveryEnd_data()
+    // Every holder the program's windows join the ledger with, on an application of its own, is
+    // a row of the test.
+    void everyHolderHasARow()
+    {
+        ProgramFixture p;
+        p.start();
+        settle();
+        QVERIFY(newApplication(p) && typeApplicant(p, u"Erika"_s, u"Mustermann"_s));
+        std::set<QString> rows;
+        for (const Holder &h : holders())
+            rows.insert(h.workName);
+        // Holders of long work alone: the paths ask whether it runs (WorkLedger::isRunning) and
+        // wait; there is nothing of it to save or recover.
+        rows.insert(u"der Versand der Online-Bewerbung"_s);
+        QStringList missing;
+        const auto look = [&p, &rows, &missing](const QString &window) {
+            for (const WorkHolder *holder : p.ctx.ledger.holders()) {
+                const QString row = holder->workName() + u" ("_s + window + u')';
+                if (!rows.contains(holder->workName()) && !missing.contains(row))
+                    missing << row;
+            }
+        };
+        look(u"the program"_s);
+        for (const QString &name : p.windows.names()) {
+            if (p.windows.isLoaded(name))
+                continue;
+            if (!p.windows.load(name))
+                continue;
+            look(name);
+            p.windows.unload(name);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(u"no row for: "_s + missing.join(u", "_s)));
+    }
+
+    // A data-entry window that shows the record and writes the same values back as it opens
+    // and closes leaves the application saved: Ctrl+Q ends without a question.
+    void aWizardOpenedAndClosedLeavesTheApplicationSaved_data()
+    {
+        QTest::addColumn<int>("document");
+        QTest::newRow("CV wizard") << 0;
+        QTest::newRow("letter wizard") << 1;
+        QTest::newRow("third page") << 2;
+        QTest::newRow("cover sheet") << 3;
+    }
+    void aWizardOpenedAndClosedLeavesTheApplicationSaved()
+    {
+        QFETCH(int, document);
+        const QStringList wizards{WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite,
+                                  WindowNames::DECK};
+        ProgramFixture p;
+        p.start();
+        settle();
+        p.state.vantorCfg.EndeFeedbackAusFlag = -1;
+        QVERIFY(newApplication(p) && typeApplicant(p, u"Erika"_s, u"Mustermann"_s));
+        p.dialogs.paths << savedFile(p);
+        p.vantor()->pressControl(u"MenueSpeichern"_s);
+        settle();
+        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(0));
+        p.windows.unload(WindowNames::Leben_Assi);
+        p.vantor()->pressControl(u"AssistentStatus_%1"_s.arg(document));
+        settle();
+        QVERIFY(p.windows.isLoaded(wizards.at(document)));
+        p.windows.unload(wizards.at(document));
+        settle();
+        p.vantor()->close();
+        settle();
+        QVERIFY2(!p.windows.isLoaded(WindowNames::Ende), "the exit dialog asked about an application that was saved");
+        QVERIFY(ended(p));
+    }
+
+    void workSurvivesEveryPath_data()
     {
         QTest::addColumn<QString>("holder");
-        QTest::addColumn<QString>("end");
-        const bool whole = qEnvironmentVariableIntValue("KD_LEDGER_LONG") == 1;
+        QTest::addColumn<QString>("path");
+        const QList<Holder> &rows = holders();
+        const QList<Path> &columns = paths();
         bool seeded = false;
         const quint32 seed = qEnvironmentVariable("KD_LEDGER_SEED").toUInt(&seeded);
-        QRandomGenerator random(seeded ? seed : 82u);
-        // The sample: every holder with one end, every end with one holder at least.
-        const int shift = int(random.bounded(quint32(kEnds.size())));
-        for (int i = 0; i < holders().size(); ++i) {
-            for (int e = 0; e < kEnds.size(); ++e) {
-                if (!whole && e != (i + shift) % kEnds.size())
+        QRandomGenerator random(seeded ? seed : 90u);
+        int whole = 0;
+        for (const Path &column : columns)
+            whole += int(rows.size()) * column.cost;
+        // A minute for the product; the whole of it on request or while it fits.
+        const int budget = 60;
+        const bool all = qEnvironmentVariableIntValue("KD_LEDGER_LONG") == 1 || whole <= budget;
+        std::set<std::pair<int, int>> chosen;
+        int spent = 0;
+        if (all) {
+            for (int r = 0; r < rows.size(); ++r)
+                for (int c = 0; c < columns.size(); ++c)
+                    chosen.insert({r, c});
+        } else {
+            // Every row and every column once, in an order of the seed's, then pairs drawn by it
+            // while the minute lasts.
+            const int pairs = int(std::max(rows.size(), columns.size()));
+            const int shift = int(random.bounded(quint32(rows.size())));
+            for (int i = 0; i < pairs; ++i) {
+                const int c = i % int(columns.size());
+                chosen.insert({(i + shift) % int(rows.size()), c});
+                spent += columns.at(c).cost;
+            }
+            for (int tries = 0; tries < 1000 && spent < budget; ++tries) {
+                const int r = int(random.bounded(quint32(rows.size())));
+                const int c = int(random.bounded(quint32(columns.size())));
+                if (chosen.contains({r, c}) || spent + columns.at(c).cost > budget)
                     continue;
-                const QString &tag = holders().at(i).tag;
-                QTest::addRow("%s, %s", qPrintable(tag), qPrintable(kEnds.at(e))) << tag << kEnds.at(e);
+                chosen.insert({r, c});
+                spent += columns.at(c).cost;
             }
         }
+        for (const auto &[r, c] : chosen) {
+            const QString &tag = rows.at(r).tag;
+            const QString &path = columns.at(c).tag;
+            QTest::addRow("%s, %s", qPrintable(tag), qPrintable(path)) << tag << path;
+        }
     }
-    void workSurvivesEveryEnd()
+    void workSurvivesEveryPath()
     {
         QFETCH(QString, holder);
-        QFETCH(QString, end);
+        QFETCH(QString, path);
         const Holder *h = ::holder(holder);
         QVERIFY(h);
         QTemporaryDir root;
 
-        if (end == u"quit" || end == u"switch") {
+        if (path.startsWith(u"Ctrl+Q") || path == u"user switch" || path == u"open another" || path == u"Neu"
+            || path == u"restore") {
             ProgramFixture p(root.path());
-            QVERIFY(savedThenWorked(p, *h));
-            p.asker.responder = [](const Prompt &prompt) -> std::optional<Prompt::Answer> {
-                if (prompt.title == kTextQuestion)
-                    return Prompt::Answer::No;
-                if (prompt.buttons == Prompt::Buttons::YesNoCancel)
-                    return Prompt::Answer::Yes;
-                return std::nullopt;
-            };
-            if (end == u"switch") {
-                QVERIFY(chooseUserInUsersWindow(p, u"Anna"_s));
+            // The other application lies in the data folder the start made.
+            const std::function<bool()> another = [&p] { return anotherApplication(p); };
+            // The backup holds the application as saved, before the work.
+            const std::function<bool()> backup = [&p] { return backUp(p); };
+            QVERIFY(savedThenWorked(p, *h, path == u"open another" ? another : std::function<bool()>(),
+                                    path == u"restore" ? backup : std::function<bool()>()));
+            if (path.startsWith(u"Ctrl+Q")) {
+                const Prompt::Answer answer = path.endsWith(u"Ja") ? Prompt::Answer::Yes
+                    : path.endsWith(u"Nein")                     ? Prompt::Answer::No
+                                                                 : Prompt::Answer::Cancel;
+                QVERIFY2(quit(p, *h, answer), "the work is neither in its file nor asked about as answered");
             } else {
-                p.vantor()->close();
-                settle();
-                if (!h->shown) {
-                    QVERIFY2(p.shown(WindowNames::Ende), "Ctrl+Q did not ask about the work");
-                    QVERIFY(click(p, WindowNames::Ende, u"Ja"_s));
-                    settle();
-                }
+                QVERIFY2(replaced(p, *h, path), "the work is not in its file, or its window stayed");
             }
-            QVERIFY2(h->kept(p, savedFile(p)), "the work is neither in its file nor asked about");
             return;
         }
 
-        QProcessEnvironment env;
-        env.insert(QString::fromLatin1(kHolder), holder);
-        env.insert(QString::fromLatin1(kEnd), end);
-        env.insert(QString::fromLatin1(kRoot), root.path());
-        const std::unique_ptr<QProcess> child = startChild(env);
-        QVERIFY2(child, "the program did not get to its end");
-        if (end == u"kill")
-            child->kill();
-        else
-            child->terminate();
-        QVERIFY2(child->waitForFinished(15000), "the program did not end");
-
-        // The next start offers the work; "Ja" brings it back under the application's file.
-        ProgramFixture p(root.path());
-        p.asker.answers << Prompt::Answer::Yes;
-        p.start();
-        settle();
-        QVERIFY2(crashNoticeAsked(p), "the work was not offered");
-        QVERIFY2(h->recovered(p), "the work did not come back");
-        QCOMPARE(p.state.app.file.AktuelleDatenDatei, savedFile(p));
-        QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(-1));
+        std::unique_ptr<SmallDisk> disk;
+        if (path == u"full disk") {
+            if (!hasOwnMounts())
+                QSKIP("no mounts of the test's own: no small disk to fill");
+            const QString programData = ProgramFixture(root.path()).paths().programmDatenOrdner();
+            disk = std::make_unique<SmallDisk>(programData, 8 * 1024 * 1024);
+            QVERIFY(disk->mounted());
+        }
+        const bool term = path == u"SIGTERM";
+        QVERIFY2(killed(child(holder, path, root.path()), term), "the program did not get to its end");
+        if (path == u"kill while asked again")
+            QVERIFY2(killed(child(holder, u"asked again"_s, root.path())), "the question was not asked again");
+        if (disk) {
+            // With room again: whatever is offered is this application's, never the one before.
+            disk->makeRoom();
+            ProgramFixture p(root.path());
+            p.asker.answers << Prompt::Answer::Yes;
+            p.start();
+            settle();
+            QVERIFY2(p.state.record.Vorname != u"Berta", "another application's autosave was offered as this one's");
+            if (crashNoticeAsked(p))
+                QCOMPARE(p.state.app.file.AktuelleDatenDatei, savedFile(p));
+            return;
+        }
+        QVERIFY(offeredAgain(root.path(), *h));
     }
 };
 
 int main(int argc, char *argv[])
 {
+    // The small disk of "full disk" needs mounts of the test's own, made while one thread runs.
+    enterOwnMounts();
     QApplication app(argc, argv);
     const QString tag = qEnvironmentVariable(kHolder);
     if (!tag.isEmpty())

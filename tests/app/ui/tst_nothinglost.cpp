@@ -5,6 +5,8 @@
 #include "../../output/ui/OutputProgram.h"
 
 #include "app/ProgramMain.h"
+#include "frame/ending/AutosaveFiles.h"
+#include "frame/ending/VantorClose.h"
 #include "management/VerwaltungCfg.h"
 #include "output/ui/TextausgabeForm.h"
 #include "record/AtomicFile.h"
@@ -13,6 +15,8 @@
 #include "record/UserCfg.h"
 
 #include <QAbstractButton>
+
+#include <algorithm>
 #include <QDir>
 #include <QApplication>
 #include <QCheckBox>
@@ -173,8 +177,9 @@ private Q_SLOTS:
     // A first start, a new application typed into the CV wizard (the first name renames user 1,
     // or a user made in the users window), the autosave, the process killed: the next start
     // chooses the user first and offers the autosave to that user; "Ja" brings every field back
-    // and the menu's save then asks where and writes the file, "Nein" starts empty and leaves
-    // the autosave where it was. The program runs: its running mark stays set either way.
+    // and the menu's save then asks where and writes the file, "Nein" starts empty and gives the
+    // autosave up, so that no later start offers it. The program runs: its running mark stays
+    // set either way.
     void killedProgramOffersItsAutosave_data()
     {
         QTest::addColumn<QString>("journey");
@@ -208,12 +213,11 @@ private Q_SLOTS:
         QCOMPARE(names.Benutzer2Name, users.value(1));
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
         QCOMPARE(p.state.start.StartBlockErledigtFlag, qint16(1));
-        QVERIFY(QFileInfo::exists(p.paths().sicherungKvs()));
+        QCOMPARE(QFileInfo::exists(p.paths().sicherungKvs()), restore);
         QVERIFY(!QFileInfo::exists(p.paths().heldAutosave(users.last())));
         if (!restore) {
             QVERIFY(p.state.record.Vorname.isEmpty());
             QVERIFY(p.state.record.NName.isEmpty());
-            QCOMPARE(recordIn(p.paths().sicherungKvs()).NName, u"Mustermann"_s);
             return;
         }
         QCOMPARE(p.state.app.file.AktuelleDatenDateiName, u"Sicherung.kvs"_s);
@@ -232,6 +236,38 @@ private Q_SLOTS:
         QCOMPARE(recordIn(file).NName, u"Mustermann"_s);
         QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(0));
         QVERIFY(p.vantor()->caption().endsWith(u"Erika gerettet.kvf"));
+    }
+
+    // An autosave that the end of the desktop session held for its user, with several users:
+    // the start that chose the user asks once, and the users window's next dialog does not ask
+    // again; closed unanswered, the autosave waits on.
+    void aHeldAutosaveIsOfferedOnceAtAStart()
+    {
+        QTemporaryDir root;
+        {
+            ProgramFixture first(root.path());
+            UserCfg users;
+            users.Benutzer1Name = u"Benutzer1"_s;
+            users.Benutzer2Name = u"Anna"_s;
+            QVERIFY(users.write(first.paths().userCfg()));
+            const auto poll = chooseUserAtStart(first, u"Anna"_s);
+            first.start();
+            settle();
+            first.timers.advance(1000); // the welcome dialog after the users window
+            settle();
+            QVERIFY(newApplication(first) && typeApplicant(first, u"Erika"_s, u"Mustermann"_s));
+            VantorClose::sessionEnd(first.ctx);
+        }
+        ProgramFixture p(root.path());
+        const auto poll = chooseUserAtStart(p, u"Anna"_s);
+        p.asker.answers << Prompt::Answer::Cancel << Prompt::Answer::Cancel;
+        p.start();
+        settle();
+        p.timers.advance(1000);
+        settle();
+        QCOMPARE(std::ranges::count_if(p.asker.asked, isCrashNotice), 1);
+        QCOMPARE(p.state.AktuellerBenutzer, u"Anna"_s);
+        QCOMPARE(AutosaveFiles::heldAutosaves(p.ctx).size(), 1);
     }
 
     // An autosave of a user who was not offered it is never written over: another user's
@@ -559,8 +595,10 @@ private Q_SLOTS:
         enclosurePlaceShown(p, 2, tick);
         if (QTest::currentTestFailed())
             return;
+        // The window's load changed nothing: the record keeps the tick, and no autosave is due.
         p.timers.advance(30000);
-        QCOMPARE(recordIn(p.paths().sicherungKvs()).DeckAnschreiben, tick);
+        QCOMPARE(p.state.record.DeckAnschreiben, tick);
+        QVERIFY(!QFileInfo::exists(p.paths().sicherungKvs()));
     }
 
     // The enclosure place is the user's, the tick of "Anschreiben" the application's: an

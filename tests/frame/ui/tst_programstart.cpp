@@ -301,7 +301,6 @@ private Q_SLOTS:
         userCfg.Benutzer1Name = u"Anna"_s;
         QVERIFY(userCfg.write(p.paths().userCfg()));
         QVERIFY(ProgramFixture::writeDataFile(p.paths().sicherungKvs(), u"Gerettet"_s));
-        QVERIFY(!QFileInfo::exists(p.paths().sicherungBenutzer()));
         p.asker.answers.enqueue(Prompt::Answer::Yes);
 
         p.start();

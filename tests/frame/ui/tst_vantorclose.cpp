@@ -98,9 +98,9 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::write(temp, "{\\rtf1}"));
         QVERIFY(AtomicFile::write(p.paths().updateTempFile(), "1"));
         p.state.vantorCfg.EndeFeedbackAusFlag = feedbackOff ? -1 : 0;
-        p.state.record.Vorname = u"Erika"_s;
-        p.state.app.file.DatenGeaendertFlag = changed ? -1 : 0;
-        // The output window is open; closing it keeps the unsaved changes.
+        if (changed)
+            p.state.record.Vorname = u"Erika"_s;
+        // The output window is open: it stays open behind the exit dialog, and goes with the end.
         QVERIFY(p.windows.load(u"TextausgabeForm"_s));
 
         QString target;
@@ -119,7 +119,7 @@ private Q_SLOTS:
         }
 
         VantorClose::Outcome outcome = VantorClose::closeRequest(p.ctx);
-        QVERIFY(!p.windows.isLoaded(u"TextausgabeForm"_s));
+        QCOMPARE(p.windows.isLoaded(u"TextausgabeForm"_s), changed);
         QVERIFY(QFile::exists(p.paths().benutzerCfgDatei(u"Benutzer1"_s)));
         QVERIFY(!QFile::exists(p.paths().updateTempFile()));
         if (changed) {
@@ -134,6 +134,9 @@ private Q_SLOTS:
             else
                 VantorClose::endeAbbrechen(p.ctx);
         }
+        // "Abbrechen" goes back to the windows as they were.
+        if (answer == u"Abbrechen")
+            QVERIFY(p.windows.isLoaded(u"TextausgabeForm"_s));
         if (outcome == VantorClose::Outcome::Ended && p.windows.isLoaded(u"Vantor"_s))
             VantorClose::endProgram(p.ctx);
 
@@ -211,23 +214,40 @@ private Q_SLOTS:
         QFETCH(bool, update);
         ProgramFixture p;
         p.start();
-        p.state.app.file.DatenGeaendertFlag = update ? -1 : 0;
-        if (update)
+        if (update) {
+            p.state.record.Vorname = u"Erika"_s;
             p.state.start.UpdateLaeuftFlag = -1;
-        else
+        } else {
             p.state.start.BeendenOhneFeedbackFlag = -1;
+        }
         QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
         QCOMPARE(runningMarkOnDisk(p), 0);
     }
 
+    // The settings deleted by the factory reset stay deleted through the end, the feedback
+    // panel's too.
+    void factoryResetKeepsTheConfigurationAway_data()
+    {
+        QTest::addColumn<bool>("feedbackPanel");
+        QTest::newRow("straight to the end") << false;
+        QTest::newRow("through the feedback panel") << true;
+    }
     void factoryResetKeepsTheConfigurationAway()
     {
+        QFETCH(bool, feedbackPanel);
         ProgramFixture p;
         p.start();
         QFile::remove(p.paths().vantorCfg());
-        p.state.vantorCfg.EndeFeedbackAusFlag = -1;
+        QFile::remove(p.paths().mainCfg());
+        p.state.vantorCfg.EndeFeedbackAusFlag = feedbackPanel ? 0 : -1;
         p.state.start.KonfigurationGeloeschtFlag = -1;
-        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
+        if (feedbackPanel) {
+            QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::FeedbackPanel);
+            p.vantor()->pressControl(u"EndeButton"_s);
+            QTRY_COMPARE(p.endProgramCalls, 1);
+        } else {
+            QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
+        }
         QVERIFY(!QFile::exists(p.paths().vantorCfg()));
         QVERIFY(!QFile::exists(p.paths().mainCfg()));
         QCOMPARE(p.state.start.KonfigurationGeloeschtFlag, qint16(0));
@@ -237,7 +257,7 @@ private Q_SLOTS:
     {
         ProgramFixture p;
         p.start();
-        p.state.app.file.DatenGeaendertFlag = -1;
+        p.state.record.Vorname = u"Erika"_s;
         p.vantor()->requestClose();
         auto *ende = p.windows.find(u"Ende"_s);
         QVERIFY(ende && ende->isWindowVisible());

@@ -30,7 +30,6 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(autosave));
 
         p.state.record.Vorname = u"Erika"_s;
-        p.state.app.file.DatenGeaendertFlag = -1;
         p.timers.advance(29000);
         QVERIFY(!QFile::exists(autosave));
         p.timers.advance(1000);
@@ -42,8 +41,10 @@ private Q_SLOTS:
         QFile::remove(autosave);
         p.timers.advance(30000);
         QVERIFY(QFile::exists(autosave));
+        p.dialogs.paths << p.dataFile(u"Erika.kvf"_s);
+        p.vantor()->pressControl(u"MenueSpeichern"_s);
+        QTRY_COMPARE(p.state.app.file.DatenGeaendertFlag, qint16(0));
         QFile::remove(autosave);
-        p.state.app.file.DatenGeaendertFlag = 0;
         p.timers.advance(90000);
         QVERIFY(!QFile::exists(autosave));
     }
@@ -61,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         ProgramFixture p;
         p.start();
-        p.state.app.file.DatenGeaendertFlag = -1;
+        p.state.record.Vorname = u"Erika"_s;
         if (window.isEmpty()) {
             // The save dialog is open while the clock runs on.
             p.dialogs.paths.enqueue(QString());

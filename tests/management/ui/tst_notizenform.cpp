@@ -125,6 +125,26 @@ private Q_SLOTS:
         QCOMPARE(n.p.asker.unexpected, 0);
     }
 
+    // The notes window from the menu takes the keys at once: what the user types before any
+    // click lands in the notes, and no key reaches the bar (a space on "Neu" would ask to delete
+    // the notes, and the next one answer it).
+    void typingAsTheWindowOpensGoesIntoTheNotes()
+    {
+        Notes n;
+        const QString file = folderFile(n.p, u"Firma A"_s);
+        QVERIFY(ProgramFixture::writeDataFile(file, u"Anna"_s));
+        n.open(file);
+        QWidget *w = n.show();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        for (const QChar ch : u"Anruf bei Frau"_s)
+            QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
+        QCOMPARE(n.editor()->plainText(), u"Anruf bei Frau"_s);
+        QVERIFY(n.p.asker.asked.isEmpty());
+        n.close();
+        QCOMPARE(notesIn(n.p.paths().notizenDatei(file)).contains(u"Anruf bei Frau"), true);
+    }
+
     // Notes typed, the program's disk full, the end: the user is asked before the notes go, and
     // each answer keeps them where the user says, or lets them go.
     void fullDiskAtTheEndAsks_data() { addAnswersAtTheEnd(); }

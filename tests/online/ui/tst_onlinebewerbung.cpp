@@ -12,6 +12,7 @@
 #include "online/OnlineAttachments.h"
 #include "online/OnlineMailText.h"
 #include "online/ui/OnlineBewerbung.h"
+#include "online/ui/OnlineWork.h"
 #include "platform/ZipArchive.h"
 #include "record/AtomicFile.h"
 #include "record/OnlinebewerbungCfg.h"
@@ -940,6 +941,44 @@ private Q_SLOTS:
         p.type(u"FirmaBox"_s, u"Korn"_s);
         p.click(u"btnText"_s);
         QVERIFY(text->toPlainText().contains(u"Korn\nKüche\n\n\nSehr geehrte Damen und Herren,"_s));
+    }
+
+    // A mail text edited by hand is the user's work until it goes out: a path that ends it asks,
+    // and "Nein" keeps the program as it is; the settings typed are written by the path all the
+    // same. Sent, the text is no work any more, and the path asks nothing.
+    void handEditedMailTextIsWorkUntilSent()
+    {
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        OnlineWork::join(p.ctx);
+        p.open();
+        QVERIFY(p.ctx.ledger.modified().empty());
+        p.fillPages(server.port());
+        p.click(u"btnText"_s);
+        auto *text = p.control<QTextEdit>(u"MailTextBox"_s);
+        text->setFocus();
+        QTest::keyClicks(text, u"Hallo"_s);
+
+        const QString title = u"Benutzer wechseln"_s;
+        p.asker.answers.enqueue(Prompt::Answer::No);
+        QVERIFY(!p.ctx.ledger.settle(title));
+        QCOMPARE(p.asker.asked.last().title, title);
+        QVERIFY2(p.asker.asked.last().text.startsWith(u"Der von Ihnen bearbeitete Mail-Text der Online-Bewerbung ist noch "
+                                                      u"nicht versandt"_s),
+                 qPrintable(p.asker.asked.last().text));
+        OnlinebewerbungCfg cfg;
+        QVERIFY(cfg.read(p.ctx.paths().onlinebewerbungCfgDatei(u"Anna"_s)).complete());
+        QCOMPARE(cfg.OnlineSMTPServer, u"127.0.0.1:%1"_s.arg(server.port()));
+        QCOMPARE(cfg.OnlineVorname, u"Anna"_s);
+        QVERIFY(!p.ctx.ledger.modified().empty());
+
+        p.send(false);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s, 15000);
+        QVERIFY(p.ctx.ledger.modified().empty());
+        const qsizetype asked = p.asker.asked.size();
+        QVERIFY(p.ctx.ledger.settle(title));
+        QCOMPARE(p.asker.asked.size(), asked);
     }
 
     // Closing keeps the values, writes the settings file without the password (which goes to

@@ -154,8 +154,9 @@ private Q_SLOTS:
         const QString pdf = folder + u"DritteSeite_Anna_Muster.pdf";
         QVERIFY(pdfPages(pdf) >= 1);
         const QString text = pdfText(pdf);
-        // The title the wizard showed by default heads the saved page and stays in the record.
-        QCOMPARE(r.DritteSeiteTitel, u"Mein persönliches Profil"_s);
+        // The title the wizard showed by default heads the saved page; the record stays untitled
+        // until the user chooses a title.
+        QVERIFY(r.DritteSeiteTitel.isEmpty());
         for (const QString &word : {u"Anna Muster"_s, u"Mein persönliches Profil"_s, u"Industriekauffrau"_s,
                                     u"Ich bin zurzeit arbeitslos"_s})
             QVERIFY2(text.contains(word), qPrintable(text));

@@ -354,7 +354,7 @@ private Q_SLOTS:
     {
         Program p;
         p.check("0017;2012/4.4");
-        p.fx.state.app.file.DatenGeaendertFlag = -1;
+        p.fx.state.record.Vorname = u"Erika"_s;
         p.fx.asker.answers.enqueue(Prompt::Answer::Yes);
         const int requests = p.server.requests().size();
         p.load()->pressControl(u"Command3"_s);

@@ -1,0 +1,184 @@
+#include "online/ui/OnlineWork.h"
+
+#include "online/ui/OnlineBewerbung.h"
+#include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
+#include "session/AppContext.h"
+#include "session/WindowNames.h"
+
+#include <QFileInfo>
+
+namespace kd {
+
+namespace {
+
+// Beside the autosave: the settings in the settings file's form, and the mail text with its
+// subject on the first line.
+const QString kSettings = QStringLiteral("/Onlinebewerbung.cfg");
+const QString kMailText = QStringLiteral("/Mailtext.txt");
+
+} // namespace
+
+void OnlineWork::join(AppContext &ctx)
+{
+    if (!of(ctx))
+        ctx.ledger.adopt(std::make_unique<OnlineWork>(ctx));
+}
+
+OnlineWork *OnlineWork::of(const AppContext &ctx)
+{
+    for (WorkHolder *holder : ctx.ledger.holders()) {
+        if (auto *work = dynamic_cast<OnlineWork *>(holder))
+            return work;
+    }
+    return nullptr;
+}
+
+OnlinebewerbungCfg OnlineWork::settingsOf(const ProgramState::OnlineKept &kept)
+{
+    OnlinebewerbungCfg cfg;
+    cfg.OnlineVorname = kept.OnlineVorname;
+    cfg.OnlineName = kept.OnlineName;
+    cfg.OnlineStrasse = kept.OnlineStrasse;
+    cfg.OnlinePLZ = kept.OnlinePLZ;
+    cfg.OnlineOrt = kept.OnlineOrt;
+    cfg.OnlineTelefon = kept.OnlineTelefon;
+    cfg.OnlineMail = kept.OnlineMail;
+    cfg.OnlineSMTPServer = kept.OnlineSMTPServer;
+    cfg.OnlineSMTPBenutzer = kept.OnlineSMTPBenutzer;
+    return cfg;
+}
+
+void OnlineWork::keep(const OnlinebewerbungCfg &cfg, ProgramState::OnlineKept &kept)
+{
+    kept.OnlineVorname = cfg.OnlineVorname;
+    kept.OnlineName = cfg.OnlineName;
+    kept.OnlineStrasse = cfg.OnlineStrasse;
+    kept.OnlinePLZ = cfg.OnlinePLZ;
+    kept.OnlineOrt = cfg.OnlineOrt;
+    kept.OnlineTelefon = cfg.OnlineTelefon;
+    kept.OnlineMail = cfg.OnlineMail;
+    kept.OnlineSMTPServer = cfg.OnlineSMTPServer;
+    kept.OnlineSMTPBenutzer = cfg.OnlineSMTPBenutzer;
+}
+
+OnlineBewerbung *OnlineWork::window() const
+{
+    return dynamic_cast<OnlineBewerbung *>(m_ctx.windows.find(WindowNames::OnlineBewerbung));
+}
+
+OnlinebewerbungCfg OnlineWork::typedSettings() const
+{
+    const OnlineBewerbung *w = window();
+    return w ? w->typedSettings() : settingsOf(m_ctx.state.online);
+}
+
+bool OnlineWork::settingsModified() const
+{
+    // Closed, the window has written them; the boxes it fills from the record are no work.
+    const OnlineBewerbung *w = window();
+    if (!w || !w->settingsTyped() || m_ctx.state.AktuellerBenutzer.isEmpty())
+        return false;
+    OnlinebewerbungCfg onDisk;
+    (void)onDisk.read(m_ctx.paths().onlinebewerbungCfgDatei(m_ctx.state.AktuellerBenutzer));
+    onDisk.OldPassword.clear();
+    return typedSettings() != onDisk;
+}
+
+QString OnlineWork::mailText() const
+{
+    const OnlineBewerbung *w = window();
+    return w ? w->mailText() : m_ctx.state.online.OnlineMailtext;
+}
+
+QString OnlineWork::mailSubject() const
+{
+    const OnlineBewerbung *w = window();
+    return w ? w->mailSubject() : m_ctx.state.online.OnlineBetreff;
+}
+
+bool OnlineWork::mailTextModified() const
+{
+    const OnlineBewerbung *w = window();
+    const bool byHand = w ? w->mailTextByHand() : m_ctx.state.online.MailtextManuellFlag == -1;
+    return byHand && mailText() != m_doneText;
+}
+
+bool OnlineWork::isModified() const
+{
+    return settingsModified() || mailTextModified();
+}
+
+FileWritten OnlineWork::save()
+{
+    if (!settingsModified())
+        return {};
+    const FileWritten written = typedSettings().write(m_ctx.paths().onlinebewerbungCfgDatei(m_ctx.state.AktuellerBenutzer));
+    if (written)
+        window()->settingsWritten();
+    return written;
+}
+
+void OnlineWork::discard()
+{
+    m_doneText = mailText();
+}
+
+bool OnlineWork::settle(const QString &title)
+{
+    if (const FileWritten written = save(); !written) {
+        Prompt prompt;
+        prompt.title = title;
+        prompt.text = u"Die Einstellungen der Online-Bewerbung konnten nicht gespeichert werden:\r\n"
+            + fileErrorText(written.error());
+        prompt.icon = Prompt::Icon::Exclamation;
+        m_ctx.asker.ask(prompt);
+    }
+    if (!mailTextModified())
+        return true;
+    Prompt prompt;
+    prompt.title = title;
+    prompt.text = QStringLiteral("Der von Ihnen bearbeitete Mail-Text der Online-Bewerbung ist noch nicht versandt und geht "
+                                 "dabei verloren.\r\n\r\nTrotzdem fortfahren?");
+    prompt.buttons = Prompt::Buttons::YesNo;
+    prompt.icon = Prompt::Icon::Question;
+    if (m_ctx.asker.ask(prompt) != Prompt::Answer::Yes)
+        return false;
+    discard();
+    return true;
+}
+
+FileWritten OnlineWork::writeAutosave(AutosaveSet &set)
+{
+    if (settingsModified()) {
+        if (const FileWritten written = typedSettings().write(set.folder() + kSettings); !written)
+            return written;
+    }
+    if (!mailTextModified())
+        return {};
+    return AtomicFile::write(set.folder() + kMailText, QString(mailSubject() + u'\n' + mailText()).toUtf8());
+}
+
+void OnlineWork::recover(const QString &folder)
+{
+    ProgramState &st = m_ctx.state;
+    if (QFileInfo::exists(folder + kSettings) && !st.AktuellerBenutzer.isEmpty()) {
+        OnlinebewerbungCfg cfg;
+        if (cfg.read(folder + kSettings).status == ConfigReadResult::Status::Complete) {
+            keep(cfg, st.online);
+            // Where the window's close writes them: the window reads them at its next opening.
+            if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)); !written)
+                qWarning("Online-Bewerbung: %s", qUtf8Printable(fileErrorText(written.error())));
+        }
+    }
+    const std::optional<QByteArray> bytes = AtomicFile::read(folder + kMailText, 1024 * 1024);
+    if (!bytes)
+        return;
+    const QString text = QString::fromUtf8(*bytes);
+    const qsizetype line = text.indexOf(u'\n');
+    st.online.OnlineBetreff = text.left(line);
+    st.online.OnlineMailtext = line < 0 ? QString() : text.mid(line + 1);
+    st.online.MailtextManuellFlag = -1;
+}
+
+} // namespace kd
