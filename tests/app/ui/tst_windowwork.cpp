@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
-#include "TestSupport.h"
 #include "ProgramSteps.h"
+#include "TestSupport.h"
 #include "WindowSteps.h"
 
 #include "richtext/ui/RichTextEditor.h"
