@@ -12,10 +12,19 @@ bool WorkHolder::settle(const QString &title)
     return !isModified() || save().has_value();
 }
 
+// A holder's step may close a window and with it another holder: each one is looked up again
+// before its turn, so that none is reached after it left the ledger.
+void WorkLedger::eachStill(std::vector<WorkHolder *> order, const std::function<void(WorkHolder &)> &step) const
+{
+    for (WorkHolder *holder : order) {
+        if (std::ranges::find(m_holders, holder) != m_holders.end())
+            step(*holder);
+    }
+}
+
 void WorkLedger::commitPending() const
 {
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders))
-        holder->commitPending();
+    eachStill(m_holders, [](WorkHolder &holder) { holder.commitPending(); });
 }
 
 std::vector<WorkHolder *> WorkLedger::modified() const
@@ -40,13 +49,13 @@ void WorkLedger::reloadReplaced(const QStringList &paths) const
     QStringList replaced;
     for (const QString &path : paths)
         replaced << QDir::cleanPath(path);
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders)) {
-        const QStringList shown = holder->shownFiles();
+    eachStill(m_holders, [&replaced](WorkHolder &holder) {
+        const QStringList shown = holder.shownFiles();
         const bool replacedShown = std::ranges::any_of(
             shown, [&replaced](const QString &path) { return !path.isEmpty() && replaced.contains(QDir::cleanPath(path)); });
         if (replacedShown)
-            holder->reload();
-    }
+            holder.reload();
+    });
 }
 
 bool WorkLedger::settle(const QString &title, const WorkHolder *leaveOut) const
@@ -72,11 +81,11 @@ FileWritten WorkLedger::writeAutosave(const QString &folder) const
         dir.removeRecursively();
     QDir().mkpath(folder);
     FileWritten first;
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders)) {
-        const FileWritten written = holder->writeAutosave(folder);
+    eachStill(m_holders, [&folder, &first](WorkHolder &holder) {
+        const FileWritten written = holder.writeAutosave(folder);
         if (!written && first)
             first = written;
-    }
+    });
     return first;
 }
 
@@ -84,8 +93,7 @@ void WorkLedger::recover(const QString &folder) const
 {
     if (!QDir(folder).exists())
         return;
-    for (WorkHolder *holder : std::vector<WorkHolder *>(m_holders))
-        holder->recover(folder);
+    eachStill(m_holders, [&folder](WorkHolder &holder) { holder.recover(folder); });
 }
 
 void WorkLedger::adopt(std::unique_ptr<WorkHolder> holder)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -133,6 +134,9 @@ public:
     LongWork longWork = {};
 
 private:
+    // `order` is a copy: the ledger's own list changes as holders leave it.
+    void eachStill(std::vector<WorkHolder *> order, const std::function<void(WorkHolder &)> &step) const;
+
     std::vector<WorkHolder *> m_holders;
     // Destroyed first: the adopted holders leave m_holders before they go.
     std::vector<std::unique_ptr<WorkHolder>> m_adopted;
