@@ -113,6 +113,9 @@ class Handler:
             None, summarise, envelope.original_content, envelope.mail_from, list(envelope.rcpt_tos), path)
         if args.silent_after_data:
             await asyncio.sleep(3600)
+        # A second between the data and the answer, as a busy server takes it, whatever this
+        # machine's load: the tests see a send with all its data out and its answer still due.
+        await asyncio.sleep(1.0)
         return "250 OK"
 
 
