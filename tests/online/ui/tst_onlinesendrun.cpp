@@ -122,7 +122,7 @@ bool startSending(ProgramFixture &p, int port, qint64 bytes, const QString &pass
     if (beforeSending)
         beforeSending();
     press(p, u"SendenCommand"_s);
-    return onlineWindow(p)->holdsRunningWork();
+    return p.ctx.ledger.isRunning(OnlineBewerbung::name());
 }
 
 bool reported(const ProgramFixture &p, const QString &words)
@@ -276,8 +276,8 @@ private Q_SLOTS:
             QVERIFY(newApplication(p));
             QVERIFY(p.state.app.online.OnlineFirma.isEmpty());
         }
-        QVERIFY2(onlineWindow(p) && onlineWindow(p)->holdsRunningWork(), "the send ended before the path was taken");
-        QTRY_VERIFY_WITH_TIMEOUT(!onlineWindow(p)->holdsRunningWork(), 30000);
+        QVERIFY2(onlineWindow(p) && p.ctx.ledger.isRunning(OnlineBewerbung::name()), "the send ended before the path was taken");
+        QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.ledger.isRunning(OnlineBewerbung::name()), 30000);
         QVERIFY(reported(p, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s));
         onlineWindow(p)->close();
         QTRY_VERIFY(!onlineWindow(p));
