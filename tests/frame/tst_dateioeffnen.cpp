@@ -307,7 +307,6 @@ private Q_SLOTS:
         QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Grunddaten von Anna.kvf"_s);
         // Notes that happen to share the user's name are another application's.
         QVERIFY(f.state.app.NotizenText.isEmpty());
-        QVERIFY(!f.state.app.notizenGeladen);
 
         // A save must not write the data-file layout over the basic-data file.
         const QByteArray before = AtomicFile::read(kvg, test::AnyFileBytes).value();

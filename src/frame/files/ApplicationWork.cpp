@@ -129,8 +129,10 @@ public:
         if (file.isEmpty())
             return a.NotizenText != m_withoutFile;
         const Expected<QString, ReadError> notes = NotesFile::read(m_ctx.paths().notizenDatei(file));
+        // A file that is missing or cannot be read now (its folder gone, a file in its place)
+        // does not hold the notes as they are.
         if (!notes)
-            return notes.error().code == ReadError::Code::Missing && !a.NotizenText.isEmpty();
+            return !a.NotizenText.isEmpty();
         return *notes != a.NotizenText;
     }
     // Written to the application's notes file; where that fails the user says what becomes of

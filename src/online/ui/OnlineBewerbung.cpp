@@ -180,12 +180,7 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     m_user = st.AktuellerBenutzer;
     // The values another user typed are that user's: none of them shows here or goes into
     // this user's file.
-    if (st.online.user != m_user) {
-        const qint16 test = st.online.TestmailFlag;
-        st.online = {};
-        st.online.TestmailFlag = test;
-        st.online.user = m_user;
-    }
+    OnlineWork::keepFor(st.online, m_user);
     const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(m_user);
     MailDispatch::moveOldPassword(ctx, settingsFile);
     OnlinebewerbungCfg cfg = OnlineWork::settingsOf(st.online);

@@ -49,6 +49,16 @@ OnlinebewerbungCfg OnlineWork::settingsOf(const ProgramState::OnlineKept &kept)
     return cfg;
 }
 
+void OnlineWork::keepFor(ProgramState::OnlineKept &kept, const QString &user)
+{
+    if (kept.user == user)
+        return;
+    const qint16 test = kept.TestmailFlag;
+    kept = {};
+    kept.TestmailFlag = test;
+    kept.user = user;
+}
+
 void OnlineWork::keep(const OnlinebewerbungCfg &cfg, ProgramState::OnlineKept &kept)
 {
     kept.OnlineVorname = cfg.OnlineVorname;
@@ -162,6 +172,8 @@ FileWritten OnlineWork::writeAutosave(AutosaveSet &set)
 void OnlineWork::recover(const QString &folder)
 {
     ProgramState &st = m_ctx.state;
+    // What is recovered is this user's: the window's next opening keeps it.
+    keepFor(st.online, st.AktuellerBenutzer);
     if (QFileInfo::exists(folder + kSettings) && !st.AktuellerBenutzer.isEmpty()) {
         OnlinebewerbungCfg cfg;
         if (cfg.read(folder + kSettings).status == ConfigReadResult::Status::Complete) {

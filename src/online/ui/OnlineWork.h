@@ -26,6 +26,8 @@ public:
     // The settings file's values in the kept values, and back.
     static OnlinebewerbungCfg settingsOf(const ProgramState::OnlineKept &kept);
     static void keep(const OnlinebewerbungCfg &cfg, ProgramState::OnlineKept &kept);
+    // The values another user typed are that user's: `kept` starts empty for `user`.
+    static void keepFor(ProgramState::OnlineKept &kept, const QString &user);
 
     // The mail went out with this text: it is no work any more.
     void mailSent(const QString &text) { m_doneText = text; }

@@ -225,8 +225,8 @@ private Q_SLOTS:
 
     // Whoever closes the CV wizard, the left panel follows: its steps go with it, no entry
     // lies over another or over the output selector, which shows, and "Lebenslauf" looks as
-    // the other documents do. The online window, which leaves the wizard open, leaves its
-    // steps in the output selector's place.
+    // the other documents do. The online window and the exit dialog's "Abbrechen", which leave
+    // the wizard open, leave its steps in the output selector's place.
     void panelFollowsTheClosedCvWizard_data()
     {
         QTest::addColumn<QString>("path");
@@ -292,7 +292,7 @@ private Q_SLOTS:
             QVERIFY(p.shown(WindowNames::OnlineBewerbung));
             p.windows.close(WindowNames::OnlineBewerbung);
         }
-        const bool open = path == u"the online window";
+        const bool open = path == u"the online window" || path == u"the exit dialog's Abbrechen";
         QTRY_COMPARE(p.windows.isLoaded(WindowNames::Leben_Assi), open);
         QCoreApplication::processEvents();
         WindowFit::saveShot(main, u"Vantor after the CV wizard closed by "_s + path);

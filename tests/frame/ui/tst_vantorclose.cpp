@@ -88,7 +88,8 @@ private Q_SLOTS:
         p.start();
         if (QString::fromLatin1(QTest::currentDataTag()).startsWith(u"opened")) {
             const QString opened = p.dataFile(u"Erika.kvf"_s);
-            QVERIFY(ProgramFixture::writeDataFile(opened, u"Erika"_s));
+            // The first name typed below is the change.
+            QVERIFY(ProgramFixture::writeDataFile(opened, u"Erik"_s));
             p.state.app.file.AktuelleDatenDatei = opened;
             QVERIFY(DateiOeffnen::Oeffnen(p.ctx, {DateiOeffnen::Source::RecentEntry}).loaded);
             QCOMPARE(p.state.app.file.AktuelleDatenDatei, opened);

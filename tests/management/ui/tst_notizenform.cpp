@@ -188,13 +188,13 @@ private Q_SLOTS:
             QVERIFY(AtomicFile::read(other, test::AnyFileBytes).value_or(QByteArray()).contains("Anruf bei Frau Meier"));
         else
             QVERIFY(!QFileInfo::exists(other));
-        // The typed notes made the application unsaved: the exit dialog asks about it next.
-        QVERIFY(p.shown(u"Ende"_s));
+        // The notes were the only work: their question was the end's only one.
+        QVERIFY(!p.windows.isLoaded(u"Ende"_s));
     }
 
     // Notes typed before the first save, their folder unusable: "Speichern unter" writes the
     // application and names the notes with the reason; the application stays unsaved, so the
-    // end asks, and its save keeps the notes where the user says.
+    // end asks, and keeps the notes where the user says.
     void notesThatCannotBeWrittenAreNamedAndKept()
     {
         Notes n;
@@ -218,18 +218,19 @@ private Q_SLOTS:
                  qPrintable(said));
         QCOMPARE(n.p.state.app.file.DatenGeaendertFlag, qint16(-1));
 
-        n.p.vantor()->pressControl(u"MenueEnde"_s);
-        QCoreApplication::processEvents();
-        QVERIFY(n.p.shown(u"Ende"_s));
+        // The end asks about the notes before anything else; "Nein" keeps them where the user
+        // says, and nothing is left to ask.
         const QString other = n.p.dir.filePath(u"Notizen gerettet.rtf"_s);
         n.p.asker.answers << Prompt::Answer::No;
-        // "Ja" asks where the application goes (its own file again), then where its notes go.
-        n.p.dialogs.paths << file << other;
-        n.p.window(u"Ende"_s)->pressControl(u"Ja"_s);
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        n.p.dialogs.paths << other;
+        n.p.asker.asked.clear();
+        n.p.vantor()->pressControl(u"MenueEnde"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(n.p.asker.asked.size(), 1);
+        QVERIFY2(n.p.asker.asked.first().text.contains(QDir::toNativeSeparators(n.p.paths().notizenDatei(file))),
+                 qPrintable(n.p.asker.asked.first().text));
         QVERIFY(AtomicFile::read(other, test::AnyFileBytes).value_or(QByteArray()).contains("Vorstellung am Montag"));
-        QCOMPARE(n.p.endProgramCalls, 1);
+        QVERIFY(!n.p.windows.isLoaded(u"Ende"_s));
         QCOMPARE(n.p.asker.unexpected, 0);
     }
 

@@ -226,21 +226,24 @@ class TestOnlineSendRun : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // A send meets a user switch, another application opened or a new one started: its row
-    // lands in the sender's table with the application that was sent, and no file of another
-    // user is written, also once the online window has closed.
-    void sendOutlivesWhatReplacesItsApplication_data()
+    // A send holds back a user switch, another application opened or a new one started: each
+    // is refused with the word why and changes nothing while the mail goes out; once it is out,
+    // the path goes, the row is in the sender's table with the application that was sent, and
+    // no file of another user is written.
+    void sendHoldsWhatWouldReplaceItsApplication_data()
     {
         QTest::addColumn<QString>("path");
         QTest::newRow("user switch") << u"switch"_s;
         QTest::newRow("Öffnen") << u"open"_s;
         QTest::newRow("Neu") << u"new"_s;
     }
-    void sendOutlivesWhatReplacesItsApplication()
+    void sendHoldsWhatWouldReplaceItsApplication()
     {
         QFETCH(QString, path);
         LocalSmtpServer::Options slow;
-        slow.throttle = 1'000'000;
+        // The users window stays open after the refusal, and the step that chose in it waits
+        // ten seconds for its close: the send outlasts that.
+        slow.throttle = path == u"switch" ? 120'000 : 1'000'000;
         LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, slow);
         QVERIFY2(server.start(), qPrintable(server.error()));
         ProgramFixture p;
@@ -263,24 +266,34 @@ private Q_SLOTS:
                 return Prompt::Answer::No;
             return std::nullopt;
         };
-        if (path == u"switch") {
-            QVERIFY(chooseUserInUsersWindow(p, newUser));
-        } else if (path == u"open") {
-            p.dialogs.paths << other;
-            p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
-            settle();
-            QCOMPARE(p.state.record.Beruf, u"Gärtner"_s);
-        } else {
+        const auto take = [&]() -> bool {
+            if (path == u"switch")
+                return chooseUserInUsersWindow(p, newUser);
+            if (path == u"open") {
+                p.dialogs.paths << other;
+                p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+                settle();
+                p.dialogs.paths.clear();
+                return p.state.record.Beruf == u"Gärtner"_s;
+            }
             p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
             settle();
-            QVERIFY(newApplication(p));
-            QVERIFY(p.state.app.online.OnlineFirma.isEmpty());
-        }
-        QVERIFY2(onlineWindow(p) && p.ctx.ledger.isRunning(OnlineBewerbung::name()), "the send ended before the path was taken");
+            return newApplication(p) && p.state.app.online.OnlineFirma.isEmpty();
+        };
+        p.asker.asked.clear();
+        QVERIFY(!take());
+        QVERIFY2(p.ctx.ledger.isRunning(OnlineBewerbung::name()), "the send ended before the path was taken");
+        QVERIFY(reported(p, u"Bitte warten Sie, bis der Versand abgeschlossen ist."_s));
+        QCOMPARE(p.state.AktuellerBenutzer, sender);
+        QCOMPARE(p.state.record.Beruf, u"Koch"_s);
+
         QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.ledger.isRunning(OnlineBewerbung::name()), 30000);
         QVERIFY(reported(p, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s));
-        onlineWindow(p)->close();
-        QTRY_VERIFY(!onlineWindow(p));
+        QVERIFY(take());
+        if (OnlineBewerbung *window = onlineWindow(p)) {
+            window->close();
+            QTRY_VERIFY(!onlineWindow(p));
+        }
         p.windows.unloadAll();
 
         QCOMPARE(server.mails().size(), 1);
