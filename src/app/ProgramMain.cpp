@@ -7,7 +7,7 @@
 #include "session/AppContext.h"
 #include "frame/startup/ProgramStart.h"
 #include "frame/ending/VantorClose.h"
-#include "frame/ui/Main1.h"
+#include "frame/main/ui/Main1.h"
 #include "session/ui/MessageBoxAsker.h"
 #include "session/ui/ModalLoops.h"
 #include "session/ui/QtFileDialogs.h"

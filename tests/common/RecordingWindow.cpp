@@ -4,7 +4,7 @@
 
 #include "session/MainWindow.h"
 
-#include "frame/panels/MenuCommands.h"
+#include "frame/main/MenuCommands.h"
 #include "frame/panels/StatusPanelTables.h"
 #include "frame/files/FileWindows.h"
 #include "frame/startup/ProgramStart.h"

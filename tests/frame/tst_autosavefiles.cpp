@@ -1,7 +1,7 @@
 #include "FlowFixture.h"
 #include "UnsavedWork.h"
 
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/ending/RecoveryOffer.h"
 #include "frame/files/ApplicationWork.h"
 

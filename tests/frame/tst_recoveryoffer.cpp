@@ -2,7 +2,7 @@
 #include "UnsavedWork.h"
 
 #include "frame/files/ApplicationWork.h"
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/DateiSpeichernUnter.h"
 #include "frame/ending/RecoveryOffer.h"
 #include "record/DataFileReader.h"

@@ -1,7 +1,7 @@
 #include "frame/ending/RecoveryOffer.h"
 
 #include "frame/files/ApplicationWork.h"
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/DateiOeffnen.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"

@@ -7,10 +7,10 @@
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 #include "frame/files/ApplicationWork.h"
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/DateiSpeichernUnter.h"
 #include "frame/files/FileCommands.h"
-#include "frame/ending/SettingsWrites.h"
+#include "frame/files/SettingsWrites.h"
 #include "record/FileErrorText.h"
 #include "session/LedgerPaths.h"
 

@@ -7,7 +7,7 @@
 #include "record/AtomicFile.h"
 #include "record/FileErrorText.h"
 #include "record/Cp1252Codec.h"
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/ApplicationWork.h"
 #include "frame/files/DateiSpeichernUnter.h"
 #include "record/FieldTable.h"

@@ -7,7 +7,7 @@
 #include "record/FileErrorText.h"
 #include "record/NotesFile.h"
 #include "frame/files/ApplicationWork.h"
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/RecentDataFiles.h"
 #include "frame/files/Neudatei.h"
 

@@ -1,7 +1,7 @@
 #include "frame/files/Neudatei.h"
 #include "session/WindowNames.h"
 
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/ApplicationWork.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"

@@ -4,11 +4,11 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/DateiOeffnen.h"
 #include "frame/startup/ProgramStart.h"
 #include "frame/ending/RecoveryOffer.h"
-#include "frame/ending/SettingsWrites.h"
+#include "frame/files/SettingsWrites.h"
 #include "frame/users/UserChange.h"
 #include "frame/users/UserSlots.h"
 

@@ -1,9 +1,9 @@
 #include "frame/users/UserChange.h"
 
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/ApplicationWork.h"
 #include "frame/users/UserSlots.h"
-#include "frame/ending/SettingsWrites.h"
+#include "frame/files/SettingsWrites.h"
 #include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"

@@ -4,8 +4,8 @@
 
 #include "app/ProgramMain.h"
 #include "frame/maintenance/DataBackup.h"
-#include "frame/ui/FolderTree.h"
-#include "frame/ui/RecoveryForm.h"
+#include "frame/maintenance/ui/FolderTree.h"
+#include "frame/maintenance/ui/RecoveryForm.h"
 #include "management/ApplicationTableFile.h"
 #include "profile/ui/Deck.h"
 #include "record/DataFileReader.h"

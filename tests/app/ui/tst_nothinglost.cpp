@@ -5,7 +5,7 @@
 #include "../../output/ui/OutputProgram.h"
 
 #include "app/ProgramMain.h"
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/ending/VantorClose.h"
 #include "management/VerwaltungCfg.h"
 #include "output/ui/TextausgabeForm.h"

@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
 
-#include "frame/ui/FolderTree.h"
+#include "frame/maintenance/ui/FolderTree.h"
 #include "record/DataFileReader.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
 
-#include "frame/ui/FolderTree.h"
+#include "frame/maintenance/ui/FolderTree.h"
 #include "frame/users/UserChange.h"
-#include "frame/ui/RecoveryForm.h"
+#include "frame/maintenance/ui/RecoveryForm.h"
 #include "session/WorkLedger.h"
 
 #include <QApplication>

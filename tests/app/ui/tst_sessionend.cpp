@@ -3,7 +3,7 @@
 #include "EventQueue.h"
 
 #include "app/ProgramMain.h"
-#include "frame/ui/Main1.h"
+#include "frame/main/ui/Main1.h"
 #include "output/ui/TextausgabeForm.h"
 #include "record/UserCfg.h"
 

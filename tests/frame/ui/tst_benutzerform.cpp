@@ -1,6 +1,6 @@
 #include "frame/windows/FrameDialogs.h"
 #include "frame/users/UserSlots.h"
-#include "frame/ui/BenutzerForm.h"
+#include "frame/users/ui/BenutzerForm.h"
 
 #include "FlowFixture.h"
 #include "record/AtomicFile.h"

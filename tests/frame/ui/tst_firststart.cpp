@@ -1,7 +1,7 @@
 #include "ProgramFixture.h"
 
 #include "session/AppContext.h"
-#include "frame/ui/FrameDialog.h"
+#include "frame/windows/ui/FrameDialog.h"
 #include "session/ui/Twips.h"
 #include "richtext/ui/RichTextEditor.h"
 

@@ -6,8 +6,8 @@
 #include "TestSupport.h"
 
 #include "frame/jobfeed/JobFeedDownload.h"
-#include "frame/ui/JobFeedPanel.h"
-#include "frame/ui/Vantor.h"
+#include "frame/jobfeed/ui/JobFeedPanel.h"
+#include "frame/main/ui/Vantor.h"
 #include "record/AtomicFile.h"
 #include "session/ui/ElidingLabel.h"
 #include "session/ui/Twips.h"

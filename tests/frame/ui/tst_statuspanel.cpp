@@ -8,12 +8,12 @@
 #include "session/MainWindow.h"
 #include "frame/windows/StandInWindows.h"
 #include "frame/panels/StatusPanelTables.h"
-#include "frame/ui/FolderTree.h"
-#include "frame/ui/StatusPanel.h"
+#include "frame/maintenance/ui/FolderTree.h"
+#include "frame/panels/ui/StatusPanel.h"
 #include "record/AtomicFile.h"
 #include "TestSupport.h"
 #include "session/ui/Twips.h"
-#include "frame/ui/Vantor.h"
+#include "frame/main/ui/Vantor.h"
 #include "app/WindowSetup.h"
 
 #include <QApplication>

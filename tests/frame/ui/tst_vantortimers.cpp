@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "frame/ending/AutosaveFiles.h"
+#include "frame/files/AutosaveFiles.h"
 #include "frame/files/DateiSpeichernUnter.h"
 
 #include <QApplication>

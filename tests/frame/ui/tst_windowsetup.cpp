@@ -3,7 +3,7 @@
 #include "session/AppContext.h"
 #include "frame/windows/FrameWindowDesigns.h"
 #include "frame/windows/StandInWindows.h"
-#include "frame/ui/StandInWindow.h"
+#include "frame/windows/ui/StandInWindow.h"
 #include "UnknownNamesLog.h"
 #include "session/UnloadLists.h"
 #include "session/ui/QtFileDialogs.h"

@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "frame/ui/FolderTree.h"
+#include "frame/maintenance/ui/FolderTree.h"
 #include "management/ApplicationTableFile.h"
 #include "management/ApplicationTableStore.h"
 #include "management/VerwaltungCfg.h"

@@ -3,7 +3,7 @@
 #include "QueuedAnswers.h"
 
 #include "frame/windows/StandInWindows.h"
-#include "frame/ui/StandInWindow.h"
+#include "frame/windows/ui/StandInWindow.h"
 #include "online/MailDispatch.h"
 #include "online/ui/Empfehlung.h"
 #include "online/ui/Feedback.h"

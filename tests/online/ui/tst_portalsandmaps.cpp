@@ -2,7 +2,7 @@
 #include "FakeTranslator.h"
 #include "ProgramFixture.h"
 
-#include "frame/ui/SideBarTools.h"
+#include "frame/main/ui/SideBarTools.h"
 #include "online/JobPortals.h"
 #include "online/ui/Jobboerse.h"
 #include "online/ui/MapsForm.h"

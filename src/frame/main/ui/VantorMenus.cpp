@@ -1,0 +1,325 @@
+#include "frame/main/ui/VantorMenus.h"
+
+#include "session/AppContext.h"
+#include "session/ui/ProgramIcons.h"
+#include "frame/panels/ui/OutputSelectorPanel.h"
+#include "session/ui/StandardKeys.h"
+#include "session/ui/WidgetControls.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHash>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardPaths>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace kd {
+
+namespace {
+
+using Command = MenuCommands::Command;
+using Row = MenuCommands::MenuRow;
+
+// The key of a toolbar button's own command: the twin button 25 has none as its name.
+constexpr const char *kCommandKey = "kdCommandKey";
+
+void dispatch(QMainWindow &vantor, AppContext &ctx, Command command)
+{
+    if (command == Command::Ende)
+        vantor.close();
+    else
+        MenuCommands::run(ctx, command);
+}
+
+// The main window takes the keyboard focus when the pointer comes over one of its toolbar's
+// buttons while it is visible.
+class FocusOnHover : public QObject
+{
+public:
+    explicit FocusOnHover(QMainWindow &vantor) : QObject(&vantor), m_vantor(vantor) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Enter && m_vantor.isVisible())
+            m_vantor.activateWindow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMainWindow &m_vantor;
+};
+
+// The desktop's standard keys of the commands that every program has.
+QKeySequence::StandardKey standardKey(Command command)
+{
+    switch (command) {
+    case Command::NeueBewerbung:
+        return QKeySequence::New;
+    case Command::DatenOeffnen:
+        return QKeySequence::Open;
+    case Command::Speichern:
+        return QKeySequence::Save;
+    case Command::SpeichernUnter:
+        return QKeySequence::SaveAs;
+    case Command::Ende:
+        return QKeySequence::Quit;
+    case Command::Hilfe:
+        return QKeySequence::HelpContents;
+    default:
+        return QKeySequence::UnknownKey;
+    }
+}
+
+QMenu *menuOf(const QHash<QString, QMenu *> &menus, const QString &name)
+{
+    return menus.value(name + u"Liste");
+}
+
+void buildMenus(QMainWindow &vantor, AppContext &ctx, const QList<Row> &rows, QHash<QString, QMenu *> &menus,
+                QMenuBar *bar, bool keys)
+{
+    QSet<QKeySequence::StandardKey> keyed;
+    for (const Row &row : rows) {
+        QMenu *parent = menuOf(menus, row.parent);
+        QAction *action = nullptr;
+        switch (row.kind) {
+        case Row::Kind::Menu: {
+            QMenu *menu = parent ? parent->addMenu(row.caption) : bar->addMenu(row.caption);
+            menu->setObjectName(row.name + u"Liste");
+            menus.insert(menu->objectName(), menu);
+            action = menu->menuAction();
+            break;
+        }
+        case Row::Kind::Separator:
+            action = parent->addSeparator();
+            break;
+        case Row::Kind::Entry: {
+            QObject *owner = parent ? static_cast<QObject *>(parent) : static_cast<QObject *>(bar);
+            action = new QAction(row.caption, owner);
+            if (parent)
+                parent->addAction(action);
+            else
+                bar->addAction(action);
+            const Command command = row.command;
+            // Each key once, on the menu bar (the context menu repeats its commands).
+            if (const QKeySequence::StandardKey key = standardKey(command); keys && key != QKeySequence::UnknownKey
+                                                                            && !keyed.contains(key)) {
+                action->setShortcuts(standardKeys(key));
+                keyed.insert(key);
+            }
+            QObject::connect(action, &QAction::triggered, &vantor, [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+            break;
+        }
+        }
+        if (!row.name.isEmpty())
+            action->setObjectName(row.name);
+        if (!row.icon.isEmpty())
+            action->setIcon(VantorMenus::icon(row.icon));
+        action->setVisible(row.visible);
+    }
+}
+
+void buildToolBar(QMainWindow &vantor, AppContext &ctx)
+{
+    auto *toolBar = new QToolBar(QStringLiteral("Symbolleiste"), &vantor);
+    auto *focus = new FocusOnHover(vantor);
+    toolBar->setObjectName(QStringLiteral("Toolbar"));
+    toolBar->setMovable(false);
+    vantor.addToolBar(Qt::TopToolBarArea, toolBar);
+    vantor.insertToolBarBreak(toolBar);
+
+    for (const MenuCommands::ToolRow &row : MenuCommands::toolBar()) {
+        QAction *action = nullptr;
+        switch (row.kind) {
+        case MenuCommands::ToolRow::Kind::Separator:
+            action = toolBar->addSeparator();
+            if (!row.key.isEmpty())
+                action->setObjectName(row.key);
+            break;
+        case MenuCommands::ToolRow::Kind::Spacer: {
+            auto *spacer = new QWidget(toolBar);
+            spacer->setFixedWidth(12);
+            action = toolBar->addWidget(spacer);
+            break;
+        }
+        case MenuCommands::ToolRow::Kind::Button: {
+            auto *button = new QToolButton(toolBar);
+            if (!row.key.isEmpty())
+                button->setObjectName(row.key);
+            button->setProperty(kCommandKey, row.commandKey);
+            button->setText(row.text);
+            button->setToolTip(row.tooltip);
+            button->setIcon(VantorMenus::icon(row.icon));
+            if (button->icon().isNull())
+                button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+            else
+                // Captions under the icons keep the whole bar on a small screen (1600 px at 150 %).
+                button->setToolButtonStyle(row.text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+            if (row.text.isEmpty() && button->icon().isNull())
+                button->setText(row.tooltip); // no icon theme: the tooltip stands in
+            button->setCheckable(row.checkable);
+            button->setEnabled(row.enabled);
+            if (row.bold) {
+                QFont font = button->font();
+                font.setBold(true);
+                button->setFont(font);
+            }
+            if (!row.items.isEmpty()) {
+                auto *menu = new QMenu(button);
+                for (const MenuCommands::ToolItem &item : row.items) {
+                    QAction *entry = menu->addAction(item.caption);
+                    entry->setObjectName(item.key);
+                    const Command command = MenuCommands::commandOfKey(item.key);
+                    QObject::connect(entry, &QAction::triggered, &vantor,
+                                     [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+                }
+                button->setMenu(menu);
+                button->setPopupMode(QToolButton::MenuButtonPopup);
+            }
+            const Command command = MenuCommands::commandOfKey(row.commandKey);
+            if (command == Command::None && button->menu()) {
+                // A drop-down button without a command of its own ("PDF") opens its list.
+                QObject::connect(button, &QToolButton::clicked, button,
+                                 [button] { button->menu()->popup(button->mapToGlobal(QPoint(0, button->height()))); });
+            } else {
+                QObject::connect(button, &QToolButton::clicked, &vantor,
+                                 [&vantor, &ctx, command] { dispatch(vantor, ctx, command); });
+            }
+            button->installEventFilter(focus);
+            action = toolBar->addWidget(button);
+            break;
+        }
+        }
+        action->setVisible(row.visible);
+    }
+}
+
+// Side-bar controls that some commands press; the side bar comes with its own subsystem.
+void ensureSideBarControls(QMainWindow &vantor)
+{
+    for (const char16_t *name : {u"GehaltsrechnerCommand", u"UebersetzungCommand"}) {
+        const QString objectName = QString::fromUtf16(name);
+        if (vantor.findChild<QObject *>(objectName))
+            continue;
+        auto *button = new QPushButton(vantor.centralWidget());
+        button->setObjectName(objectName);
+        button->hide();
+    }
+}
+
+} // namespace
+
+QIcon VantorMenus::icon(const QString &name)
+{
+    return ProgramIcons::icon(name);
+}
+
+void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
+{
+    // Without a desktop's platform theme Qt knows no place to look for the icon theme that the
+    // program's start chose. Setting the paths makes Qt read every theme's index again, so
+    // they are set only when a folder is new.
+    QStringList searchPaths = QIcon::themeSearchPaths();
+    const qsizetype known = searchPaths.size();
+    for (const QString &folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory)) {
+        if (!searchPaths.contains(folder))
+            searchPaths << folder;
+    }
+    if (searchPaths.size() != known)
+        QIcon::setThemeSearchPaths(searchPaths);
+
+    // The main window's own placeholder menu gives way to the real one.
+    QMenuBar *bar = vantor.menuBar();
+    if (auto *placeholder = vantor.findChild<QMenu *>(QStringLiteral("MenueDatei")); placeholder && placeholder->isEmpty()) {
+        bar->removeAction(placeholder->menuAction());
+        delete placeholder;
+    }
+
+    QHash<QString, QMenu *> menus;
+    buildMenus(vantor, ctx, MenuCommands::menuBar(), menus, bar, true);
+
+    auto *mausmenue = new QMenu(&vantor);
+    mausmenue->setObjectName(QStringLiteral("MausmenueListe"));
+    menus.insert(mausmenue->objectName(), mausmenue);
+    buildMenus(vantor, ctx, MenuCommands::contextMenu(), menus, bar, false);
+
+    buildToolBar(vantor, ctx);
+    ensureSideBarControls(vantor);
+
+    QWidget *workArea = vantor.findChild<QWidget *>(QStringLiteral("BorderInnen"));
+    auto *panel = new OutputSelectorPanel(ctx, workArea ? workArea : vantor.centralWidget());
+    panel->hide();
+    QObject::connect(panel, &OutputSelectorPanel::contextMenuWanted, &vantor,
+                     [&vantor](const QPoint &pos) { popupMausmenue(vantor, pos); });
+
+    // A right click anywhere on the work area brings the context menu.
+    if (QWidget *central = vantor.centralWidget()) {
+        central->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(central, &QWidget::customContextMenuRequested, &vantor,
+                         [&vantor, central](const QPoint &pos) { popupMausmenue(vantor, central->mapToGlobal(pos)); });
+    }
+    applyLanguage(vantor, ctx.state.language);
+}
+
+void VantorMenus::applyLanguage(QMainWindow &vantor, const InterfaceLanguage &language)
+{
+    const bool english = language.englishCaptions();
+    const bool german = language.EingabeSprache() == u"DE" || language.EingabeSprache().isEmpty();
+    const WidgetControls controls(&vantor);
+    for (const QList<Row> *rows : {&MenuCommands::menuBar(), &MenuCommands::contextMenu()}) {
+        for (const Row &row : *rows) {
+            if (row.name.isEmpty())
+                continue;
+            QAction *action = controls.action(row.name);
+            if (!action)
+                continue;
+            if (!row.english.isEmpty())
+                action->setText(english ? row.english : row.caption);
+            if (row.germanOnly)
+                action->setVisible(row.visible && german);
+        }
+    }
+    auto *toolBar = vantor.findChild<QToolBar *>(QStringLiteral("Toolbar"));
+    if (!toolBar)
+        return;
+    const WidgetControls tools(toolBar);
+    for (const MenuCommands::ToolRow &row : MenuCommands::toolBar()) {
+        if (row.key.isEmpty())
+            continue;
+        if (row.kind == MenuCommands::ToolRow::Kind::Button) {
+            auto *button = qobject_cast<QToolButton *>(tools.find(row.key));
+            if (!button)
+                continue;
+            if (!row.english.isEmpty())
+                button->setText(english ? row.english : row.text);
+            if (row.hiddenInEnglish) {
+                for (QAction *action : toolBar->actions()) {
+                    if (toolBar->widgetForAction(action) == button)
+                        action->setVisible(row.visible && !english);
+                }
+            }
+        } else if (row.hiddenInEnglish) {
+            if (QAction *action = tools.action(row.key))
+                action->setVisible(row.visible && !english);
+        }
+    }
+    if (auto *panel = vantor.findChild<OutputSelectorPanel *>())
+        panel->applyLanguage(english);
+}
+
+void VantorMenus::popupMausmenue(QWidget &vantor, const QPoint &globalPos)
+{
+    if (auto *menu = vantor.findChild<QMenu *>(QStringLiteral("MausmenueListe")))
+        menu->popup(globalPos);
+}
+
+} // namespace kd

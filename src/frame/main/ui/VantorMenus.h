@@ -1,0 +1,34 @@
+#pragma once
+
+#include "frame/main/MenuCommands.h"
+
+#include <QIcon>
+#include <QPoint>
+
+class QMainWindow;
+class QMenu;
+class QWidget;
+
+namespace kd {
+
+struct AppContext;
+class InterfaceLanguage;
+
+// The main window's menu bar, its toolbar `Toolbar` with the drop-down lists, the context menu
+// `Mausmenue` and the output selector, built from MenuCommands' tables. Menu entries and
+// toolbar buttons are named as the tables name them; a menu's own entry in its parent menu
+// carries the menu's name.
+namespace VantorMenus {
+
+// Builds everything onto the main window and connects it to the commands.
+void install(QMainWindow &vantor, AppContext &ctx);
+// Captions and visibility for the interface language (German, English).
+void applyLanguage(QMainWindow &vantor, const InterfaceLanguage &language);
+// Pops up `Mausmenue` at a global position; other windows reach it through
+// AppWindow::popupContextMenu.
+void popupMausmenue(QWidget &vantor, const QPoint &globalPos);
+QIcon icon(const QString &name);
+
+} // namespace VantorMenus
+
+} // namespace kd

@@ -1,0 +1,1 @@
+#include "frame/windows/ui/FrameDialog.h"

@@ -1,0 +1,1 @@
+#include "frame/users/ui/BenutzerForm.h"

@@ -1,0 +1,2 @@
+#include "frame/ui/Vantor.h"
+#include "frame/Frame.h"

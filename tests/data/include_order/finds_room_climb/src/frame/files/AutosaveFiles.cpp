@@ -1,0 +1,2 @@
+#include "frame/files/AutosaveFiles.h"
+#include "frame/ending/VantorClose.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "frame/startup/ui/Info.h"

@@ -1,0 +1,1 @@
+#include "frame/main/ui/Vantor.h"

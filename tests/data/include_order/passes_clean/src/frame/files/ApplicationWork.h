@@ -1,0 +1,3 @@
+#pragma once
+#include "frame/windows/FrameWindowLogic.h"
+#include "frame/files/AutosaveFiles.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "frame/maintenance/DataBackup.h"
+#include "frame/windows/ui/FrameDialog.h"
