@@ -36,6 +36,16 @@ PreviewTarget *CvPreviewPane::target() const
     return m_target.get();
 }
 
+QWidget *CvPreviewPane::frame() const
+{
+    return m_pane->frame();
+}
+
+QLabel *CvPreviewPane::notice() const
+{
+    return m_pane->notice();
+}
+
 void CvPreviewPane::buildPreview()
 {
     m_pane = new WizardPreview(m_window, m_ctx, QStringLiteral("TXTRahmen"));
@@ -43,6 +53,7 @@ void CvPreviewPane::buildPreview()
     m_target = std::make_unique<EditorPreviewTarget>(*m_toc1);
     auto *caption = new QLabel(QStringLiteral("              Vorschau für Lebenslauf:"), &m_window);
     caption->setObjectName(QStringLiteral("VorschauLabel"));
+    m_caption = caption;
 }
 
 void CvPreviewPane::buildOptions()
@@ -54,6 +65,7 @@ void CvPreviewPane::buildOptions()
     auto *layout = new FlowLayout(panel);
     auto *label10 = new QLabel(QStringLiteral("Lebenslauf:"), panel);
     label10->setObjectName(QStringLiteral("Label_10"));
+    m_orderLabel = label10;
     layout->addWidget(label10);
     m_chronology = new QButtonGroup(this);
     const QStringList captions = {QStringLiteral("chronologisch"), QStringLiteral("umgekehrt-chronologisch"),

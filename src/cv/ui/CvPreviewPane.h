@@ -7,6 +7,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QWidget;
 
 namespace kd {
@@ -33,8 +34,14 @@ public:
 
     RichTextEditor *editor() const { return m_toc1; }
     PreviewTarget *target() const;
-    // The options' panel, for the window's own handling of the pointer over it.
+    // The options' panel `ChronologieLabel`, for the window's own handling of the pointer over it.
     QWidget *optionsPanel() const { return m_options; }
+    // The preview's frame `TXTRahmen`, its caption `VorschauLabel`, its notice `TXTInfo` and the
+    // order options' label `Label_10`, which the window places, shows and words.
+    QWidget *frame() const;
+    QWidget *caption() const { return m_caption; }
+    QLabel *notice() const;
+    QWidget *orderLabel() const { return m_orderLabel; }
 
     // The German tool tips of the three order options.
     void setOrderTips();
@@ -65,7 +72,9 @@ private:
     WizardPreview *m_pane = nullptr;
     RichTextEditor *m_toc1 = nullptr;
     std::unique_ptr<EditorPreviewTarget> m_target;
+    QWidget *m_caption = nullptr;
     QWidget *m_options = nullptr;
+    QWidget *m_orderLabel = nullptr;
     QButtonGroup *m_chronology = nullptr;
     QCheckBox *m_bold = nullptr;
     QCheckBox *m_short = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cv/CvEntryBoxes.h"
+#include "record/Bewerbungsdaten.h"
 
 #include <QHash>
 #include <QObject>
@@ -15,14 +15,11 @@ class QWidget;
 namespace kd {
 
 struct AppContext;
-class CvPageHandlers;
-class JobsPage;
-class SlotBar;
+class CvStepPage;
 
-// The CV wizard's entry boxes and options as the record's view: filled from the record, every
-// typed change written back, their keys, focus, highlight and hover, and the slot bars' choice
-// of the entry a slot page shows. The boxes are the window's, found by their rules' names once
-// the pages are built; the pages' own rules and the jobs page are called at the box events.
+// The CV wizard's entry boxes as they all behave: their keys, focus, highlight and hover, and
+// the box with the focus that stores only when left. The page that holds a box knows its record
+// field and its own rules, and is called at the box events.
 class CvWizardBoxes : public QObject
 {
     Q_OBJECT
@@ -34,26 +31,8 @@ public:
 
     CvWizardBoxes(QWidget &window, AppContext &ctx, Preview preview, MoveFocus moveFocus);
 
-    // A slot page's bar: its numbered buttons choose the entry the page's boxes show. `flag`
-    // and `otherFlag` are the tags of the slot's filled flags, "#" the slot number.
-    void addSlotBar(CvEntryBoxes::Slot slot, SlotBar *bar, int count, const QString &flag, const QString &otherFlag);
-    // Takes every box of a rule among the window's children; once the pages are built.
-    void attach(CvPageHandlers &pages);
-    void setJobsPage(JobsPage *jobs) { m_jobs = jobs; }
-
-    void fillBoxes();
-    void fillOptions();
-    void prepareSlotBars();
-    // The boxes of a slot page show the slot; nothing is written back.
-    void selectSlot(CvEntryBoxes::Slot slot, int n);
-    // The box shows `text`; the record is not written.
-    void fill(QLineEdit *box, const QString &text);
-    void setOption(const QString &name, bool on);
-
-    SlotBar *slotBar(CvEntryBoxes::Slot slot) const;
-    int currentSlot(CvEntryBoxes::Slot slot) const;
-    bool internshipMode() const;
-    QString Bewerbungsdaten::*fieldOf(QLineEdit *box) const;
+    // Takes every bound box of the pages; once the pages are built.
+    void attach(const QList<CvStepPage *> &pages);
 
     // `TextBoxFarbeSub`: the highlight follows the focus from box to box.
     void TextBoxFarbeSub();
@@ -75,21 +54,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct SlotPage
-    {
-        SlotBar *bar = nullptr;
-        int current = 1;
-        int count = 0;
-        QString flag; // tag of the slot's filled flag, "#" the slot number
-        QString otherFlag;
-    };
-
     // The box with the focus that stores only when left; null when there is none.
     QLineEdit *pendingBox() const;
-    QString anchorOf(QLineEdit *box) const;
-    void show(const QString &name, bool visible);
 
-    void boxChanged(QLineEdit *box);
     bool boxKeyPress(QLineEdit *box, QKeyEvent *event);
     void boxKeyRelease(QLineEdit *box, QKeyEvent *event);
     void boxFocusIn(QLineEdit *box);
@@ -100,13 +67,10 @@ private:
     AppContext &m_ctx;
     Preview m_preview;
     MoveFocus m_moveFocus;
-    CvPageHandlers *m_pages = nullptr;
-    JobsPage *m_jobs = nullptr;
-    QHash<QLineEdit *, const CvEntryBoxes::BoxRule *> m_boxes;
-    QHash<CvEntryBoxes::Slot, SlotPage> m_slots;
+    // Every bound box and the page that holds it.
+    QHash<QLineEdit *, CvStepPage *> m_boxes;
     QPointer<QLineEdit> m_LetzteFarbigeTextBox;
     int m_LetzteFarbigeTextBoxFlag = 0;
-    bool m_filling = false;
     bool m_windowGoing = false;
 };
 

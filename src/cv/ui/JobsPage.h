@@ -1,76 +1,83 @@
 #pragma once
 
 #include "cv/JobsGridModel.h"
+#include "cv/ui/CvSlotStepPages.h"
 
-#include <QObject>
-#include <QPointer>
 #include <QRect>
 
-#include <functional>
+#include <array>
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace kd {
 
-struct AppContext;
 class JobsGrid;
-class SlotBar;
 
-// The jobs page `AssiBeruf` of the CV wizard beyond the shared box behaviour: the slot bar's
-// rule, the employer, town and to-date boxes, the key-point frame with its caption, the gap
-// period questions, and the jobs grid with its way back into the slots. The wizard calls in
-// at the named moments; the page works on the wizard's controls by their names.
-class JobsPage : public QObject
+// The jobs step `AssiBeruf` of the CV wizard: up to twenty jobs with the employer, town and
+// dates, the key-point frame with its caption, the gap period questions, and the jobs grid
+// with its way back into the slots.
+class JobsPage : public SlotStepPage
 {
     Q_OBJECT
 
 public:
-    using Preview = std::function<void(const QString &anchor, const QString &word)>;
-
-    JobsPage(QWidget &window, AppContext &ctx, SlotBar &bar, Preview preview);
+    JobsPage(QWidget &window, AppContext &ctx, QObject &pointerWatch);
     ~JobsPage() override;
 
-    // After the boxes show slot n (a click on the bar or a press from code).
-    void slotSelected(int n);
-    // After a job box stored its text.
-    void boxChanged(QLineEdit *box);
-    // A key release in a job box; true when the page made the preview itself.
-    bool boxKeyRelease(QLineEdit *box);
-    void boxFocusIn(QLineEdit *box);
+    // The window's parts the grid view rearranges: the header, the preview's caption and frame.
+    // Builds the grid view; once the window is built.
+    void attach(QWidget *header, QWidget *previewCaption, QWidget *previewFrame);
+
+    void fill() override;
+    bool keyReleasePreviewed(QLineEdit *box) override;
+    void focusIn(QLineEdit *box) override;
     // After the main window's step switch showed the step's page.
     void stepShown(int step);
     // The wizard closes: rows of a grid still shown go back into the slots.
     void closing();
+    // The order hint shows while there is no job yet.
+    void orderHintFollows();
 
     // Rows deleted or sorted in the grid shown, not yet back in the slots: input not yet
     // stored, as a box's typing before it is left.
     bool rowsPending() const;
     // Writes them back into the slots; true when that changed the record.
     bool commitRows();
-    // Puts them into `record` instead; the program's record and the grid stay as they are.
-    void rowsInto(Bewerbungsdaten &record) const;
+    // Puts them into `into` instead; the program's record and the grid stay as they are.
+    void rowsInto(Bewerbungsdaten &into) const;
 
     JobsGridModel &model() { return m_model; }
     bool gridShown() const { return m_gridShown; }
-    int currentSlot() const { return m_current; }
+
+protected:
+    void changed(QLineEdit *box) override;
+    void slotShown(int n) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *widget(const QString &name) const;
-    QLineEdit *box(const QString &name) const;
-    void show(const QString &name, bool visible);
-    void ask(const QString &text);
+    enum class Gap { SeekingYes, SeekingNo, LeaveYes, LeaveNo };
 
+    void ask(const QString &text);
+    void connectControls();
     void buildGridView();
     void refreshSlotButton(int n);
     void refreshSlotButtons();
     void setKeyPointsTitle(int n);
     void SchwerpunktCommandCaptionSub();
     void keyPointsOpened();
-    void gapOptionClicked(const QString &option, bool focus = true);
-    void gapOptionReleased(const QString &option);
-    void nextSlot();
+    void showMorePoints(int point);
+    void showGapDates(bool visible);
+    void showSeekingQuestion(bool visible);
+    void showLeaveQuestion(bool visible);
+    void showKeyPointControls(bool visible);
+    void showGridButtons(bool visible);
+    void gapOptionClicked(Gap option, bool focus = true);
+    void gapOptionReleased(Gap option);
+    void nextJob();
     void keyPointChanged(QLineEdit *box, int point);
 
     void openGridView();
@@ -80,15 +87,46 @@ private:
     void sortRows();
     void returnToSingleView(bool byUser);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    QLineEdit *m_employer = nullptr;
+    QLineEdit *m_workplace = nullptr;
+    QLineEdit *m_title = nullptr;
+    QLineEdit *m_from = nullptr;
+    QLineEdit *m_until = nullptr;
+    QLabel *m_orderHint = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_keyPointsButton = nullptr;
+    QGroupBox *m_keyPoints = nullptr;
+    std::array<QLabel *, 3> m_pointLabels{};
+    std::array<QLineEdit *, 3> m_points{};
+    QPushButton *m_morePoints2 = nullptr;
+    QPushButton *m_morePoints3 = nullptr;
+    QPushButton *m_endPoints = nullptr;
+    QLabel *m_pointsNote = nullptr;
+    QLabel *m_seekingLabel = nullptr;
+    QRadioButton *m_seekingYes = nullptr;
+    QRadioButton *m_seekingNo = nullptr;
+    QLabel *m_leaveLabel = nullptr;
+    QRadioButton *m_leaveYes = nullptr;
+    QRadioButton *m_leaveNo = nullptr;
+    QLabel *m_gapFromLabel = nullptr;
+    QLineEdit *m_gapFrom = nullptr;
+    QLabel *m_gapUntilLabel = nullptr;
+    QLineEdit *m_gapUntil = nullptr;
 
-    QWidget &m_window;
-    AppContext &m_ctx;
-    SlotBar &m_bar;
-    Preview m_preview;
+    // The grid view and the window's parts it moves.
+    QPushButton *m_listView = nullptr;
+    QPushButton *m_singleView = nullptr;
+    QPushButton *m_addRow = nullptr;
+    QPushButton *m_deleteRows = nullptr;
+    QPushButton *m_sort = nullptr;
+    QLabel *m_gridHint = nullptr;
+    QWidget *m_header = nullptr;
+    QWidget *m_previewCaption = nullptr;
+    QWidget *m_previewFrame = nullptr;
+
     JobsGridModel m_model;
     JobsGrid *m_grid = nullptr;
-    QGroupBox *m_keyPoints = nullptr;
+    // The job whose gap answers the page shows.
     int m_current = 1;
     bool m_gridShown = false;
     bool m_rowsFilled = false; // the rows came from the slots in this window's life

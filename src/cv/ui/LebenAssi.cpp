@@ -2,10 +2,9 @@
 
 #include "cv/CvPreviews.h"
 #include "cv/CvWizardTexts.h"
-#include "cv/ui/CvPageHandlers.h"
+#include "cv/ui/CvEntryPages.h"
 #include "cv/ui/CvPreviewPane.h"
 #include "cv/ui/CvWizardBoxes.h"
-#include "cv/ui/CvWizardPages.h"
 #include "cv/ui/JobsPage.h"
 #include "cv/ui/SlotBar.h"
 #include "richtext/ui/RichTextEditor.h"
@@ -13,12 +12,15 @@
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
+#include "session/ui/NamedWidgets.h"
 #include "session/ui/Twips.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,8 +54,7 @@ LebenAssi::LebenAssi(AppContext &ctx)
 {
     setWindowFlag(Qt::FramelessWindowHint);
     build();
-    m_jobs = new JobsPage(*this, ctx, *slotBar(Slot::Job), [this](const QString &anchor, const QString &word) { preview(anchor, word); });
-    m_boxes->setJobsPage(m_jobs);
+    m_jobs->attach(m_title, m_previewTitle, m_preview->frame());
     load();
     markUserChanges();
     m_work = ctx.ledger.join(*this);
@@ -64,35 +65,43 @@ void LebenAssi::markUserChanges()
     const auto changed = [this] { m_ctx.state.app.file.DatenGeaendertFlag = -1; };
     // Only the user's own edits: the boxes filled from the record and the options set by the
     // pages emit none of these.
-    for (QLineEdit *box : findChildren<QLineEdit *>())
-        connect(box, &QLineEdit::textEdited, this, changed);
+    for (CvStepPage *page : std::as_const(m_stepPages)) {
+        connect(page, &CvStepPage::dataEntered, this, changed);
+        page->reportUserEdits();
+    }
+    // The controls beside the pages: the preview's options.
+    const auto besidePages = [](QObject *control) { return !CvStepPage::holding(control); };
+    for (QLineEdit *box : findChildren<QLineEdit *>()) {
+        if (besidePages(box))
+            connect(box, &QLineEdit::textEdited, this, changed);
+    }
     for (QAbstractButton *option : findChildren<QAbstractButton *>()) {
-        if (option->isCheckable())
+        if (option->isCheckable() && besidePages(option))
             connect(option, &QAbstractButton::clicked, this, changed);
     }
-    for (QComboBox *list : findChildren<QComboBox *>())
-        connect(list, &QComboBox::activated, this, changed);
-    if (m_jobs)
-        connect(&m_jobs->model(), &JobsGridModel::cellWritten, this, changed);
+    for (QComboBox *list : findChildren<QComboBox *>()) {
+        if (besidePages(list))
+            connect(list, &QComboBox::activated, this, changed);
+    }
+    connect(&m_jobs->model(), &JobsGridModel::cellWritten, this, changed);
 }
 
 void LebenAssi::commitPending()
 {
     const bool box = m_boxes->commitFocused();
-    const bool rows = m_jobs && m_jobs->commitRows();
+    const bool rows = m_jobs->commitRows();
     if (box || rows)
         m_ctx.state.app.file.DatenGeaendertFlag = -1;
 }
 
 bool LebenAssi::isModified() const
 {
-    return m_boxes->hasPending() || (m_jobs && m_jobs->rowsPending());
+    return m_boxes->hasPending() || m_jobs->rowsPending();
 }
 
 FileWritten LebenAssi::writeAutosave(AutosaveSet &set)
 {
-    if (m_jobs)
-        m_jobs->rowsInto(set.record());
+    m_jobs->rowsInto(set.record());
     m_boxes->pendingInto(set.record());
     return {};
 }
@@ -102,21 +111,6 @@ LebenAssi::~LebenAssi()
     // QWidget's destructor closes the window and moves the focus out of a box; by then only a
     // QWidget is left of this window.
     m_boxes->windowGoing();
-}
-
-QWidget *LebenAssi::widget(const QString &name) const
-{
-    return findChild<QWidget *>(name);
-}
-
-bool LebenAssi::shown(const QString &name) const
-{
-    return isShownControl(name);
-}
-
-void LebenAssi::setText(const QString &name, const QString &text)
-{
-    m_controls.set(name, ControlProperty::Text, text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,39 +130,40 @@ void LebenAssi::load()
     const int mainHeight = Twips::fromPixels(area.height());
     const int height = std::clamp(mainHeight - 1700, 7450, 12000);
     setFixedSize(Twips::toPixels(kWidth), Twips::toPixels(height));
-    place(widget(QStringLiteral("KopfzeileLinksLabel")), 120, 100, 5890, 300);
-    place(widget(QStringLiteral("Label2")), 6120, 100, 2400, 300);
-    place(widget(QStringLiteral("VorschauLabel")), 8520, 100, 5400, 300);
-    place(widget(QStringLiteral("Zurueck")), 120, height - 500, 900, 375);
-    place(widget(QStringLiteral("weiter")), 4610, height - 500, 1400, 375);
-    place(widget(QStringLiteral("DruckenButton")), 6120, height - 500, 1900, 375);
-    place(widget(QStringLiteral("ok")), 11530, height - 500, 2400, 375);
-    place(widget(QStringLiteral("TXTRahmen")), 6120, 400, 7810, height - 1850);
-    place(widget(QStringLiteral("TXTInfo")), 6620, 900, 6800, 700);
-    place(widget(QStringLiteral("Label_26")), 120, height - 1140, 5890, 250);
-    place(widget(QStringLiteral("ChronologieLabel")), 6120, height - 1440, 7950, 600);
-    place(widget(QStringLiteral("Label1_162")), 6120, height - 840, 7810, 250);
-    place(widget(QStringLiteral("AssiWillkommenPicture")), 0, 0, kWidth, height);
-    place(widget(QStringLiteral("AssiWillkommen")), (kWidth - 5412) / 2, height / 2 - 3322 / 2 - 500, 5412, 3322);
-    for (const QString &page : CvWizardTexts::pages())
-        place(widget(page), 120, 480, 5890, height - 1700);
-    place(widget(QStringLiteral("AssiBeruf")), 60, 360, 6010, height - 800);
+    place(m_title, 120, 100, 5890, 300);
+    place(m_previewTitle, 6120, 100, 2400, 300);
+    place(m_preview->caption(), 8520, 100, 5400, 300);
+    place(m_back, 120, height - 500, 900, 375);
+    place(m_next, 4610, height - 500, 1400, 375);
+    place(m_print, 6120, height - 500, 1900, 375);
+    place(m_ok, 11530, height - 500, 2400, 375);
+    place(m_preview->frame(), 6120, 400, 7810, height - 1850);
+    place(m_preview->notice(), 6620, 900, 6800, 700);
+    place(m_designNote, 120, height - 1140, 5890, 250);
+    place(m_preview->optionsPanel(), 6120, height - 1440, 7950, 600);
+    place(m_orderNote, 6120, height - 840, 7810, 250);
+    place(m_welcome, 0, 0, kWidth, height);
+    place(m_welcomeInner, (kWidth - 5412) / 2, height / 2 - 3322 / 2 - 500, 5412, 3322);
+    for (CvStepPage *page : std::as_const(m_stepPages))
+        place(page, 120, 480, 5890, height - 1700);
+    place(m_jobs, 60, 360, 6010, height - 800);
     // The preview shows the page's whole width, however wide the pane.
     previewEditor()->setZoomFollowsWidth();
     // Raised above the jobs page, which reaches down to them.
-    for (const char16_t *name : {u"Zurueck", u"weiter", u"DruckenButton", u"ok", u"AssiWillkommenPicture"})
-        widget(QString::fromUtf16(name))->raise();
+    for (QWidget *w : {static_cast<QWidget *>(m_back), static_cast<QWidget *>(m_next), static_cast<QWidget *>(m_print),
+                       static_cast<QWidget *>(m_ok), static_cast<QWidget *>(m_welcome)})
+        w->raise();
 
     // The two studies share one place; the order hint goes once a second study exists.
     if (!s.record.Uni2.isEmpty())
-        showControl(QStringLiteral("Label4"), false);
+        m_studies->showOrderHint(false);
     placeWindow(450);
 
     s.language.SpracheEinstellenSub();
     if (german)
         m_preview->setOrderTips();
     if (s.wizards.AssistentModusFlag == -1)
-        showControl(QStringLiteral("weiter"), true);
+        m_next->show();
     mainWindowStepColours(pupil);
     main.setVisible(QStringLiteral("FeedbackPicture"), false);
     m_ctx.windows.unload(UnloadLists::lebenAssiLaden());
@@ -181,10 +176,10 @@ void LebenAssi::load()
         main.setVisible(QStringLiteral("Textausgabe"), false);
         main.set(QStringLiteral("AssistentStatusLeben_0"), ControlProperty::BackColor, QStringLiteral("ButtonFace"));
         main.set(QStringLiteral("AssistentStatusLeben_0"), ControlProperty::ForeColor, QColor(Qt::black));
-        for (const QString &page : CvWizardTexts::pages())
-            showControl(page, page == u"AssiWehrdienst");
-        showControl(QStringLiteral("AssiWillkommenPicture"), false);
-        showControl(QStringLiteral("Zurueck"), true);
+        for (CvStepPage *page : std::as_const(m_stepPages))
+            page->setVisible(page == m_service);
+        m_welcome->hide();
+        m_back->show();
         s.wizards.AssistentStartFlag = 0;
     }
 
@@ -192,9 +187,12 @@ void LebenAssi::load()
     s.app.file.DatenGeaendertFlag = -1;
     s.app.handOver.LebenslaufDatenGeaendertFlag = -1;
     s.saveLoad.NeueBewerbungNachSpeichernFlag = 0;
-    m_boxes->fillBoxes();
-    m_boxes->fillOptions();
-    m_boxes->prepareSlotBars();
+    for (CvStepPage *page : std::as_const(m_stepPages))
+        page->fillBoxes();
+    for (CvStepPage *page : std::as_const(m_stepPages))
+        page->fill();
+    for (SlotStepPage *page : std::as_const(m_slotPages))
+        page->prepareBar();
 
     // A remembered place right of the main window is dropped.
     const int mainWidth = Twips::fromPixels(area.width());
@@ -209,10 +207,11 @@ void LebenAssi::load()
     if (s.language.EingabeSprache() == u"EN") {
         s.record.LebenslaufChronologischFlag = 2;
         m_preview->showOrderOptions(false);
-        showControl(QStringLiteral("Label1_162"), false);
+        m_orderNote->hide();
         applyEnglishCaptions();
-        for (const char16_t *name : {u"TXTInfo", u"Text33_0", u"Text33_1", u"Text33_2"})
-            setText(QString::fromUtf16(name), QString());
+        NamedWidgets::setText(m_preview->notice(), QString());
+        for (QLabel *text : std::as_const(m_welcomeTexts))
+            NamedWidgets::setText(text, QString());
     }
 }
 
@@ -242,7 +241,7 @@ void LebenAssi::mainWindowStepColours(bool pupil)
     if (pupil) {
         for (int i : {3, 5})
             main.set(entry("AssistentStatusLeben", i), ControlProperty::ForeColor, kGrey);
-        showControl(QStringLiteral("Label_10"), false);
+        m_preview->orderLabel()->hide();
         return;
     }
     for (int i : {3, 4, 5})
@@ -268,14 +267,10 @@ void LebenAssi::applyPupilLayout(bool pupil)
         for (const auto &[i, top] : {std::pair{4, 1080}, {6, 1320}, {9, 1560}})
             setTop(i, top);
         main.set(QStringLiteral("AssistentLebenPicture"), ControlProperty::Height, 2100);
-        showControl(QStringLiteral("InteressenSchulversionFrame"), true);
-        setText(QStringLiteral("Label13_26"),
-                QStringLiteral("Damit sind schulbegleitende Kurse und Seminare gemeint (z.B. Volkshochschule)"));
-        setText(QStringLiteral("ButtonAusbildungWeiter"), QStringLiteral("Zum nächsten Praktikum"));
-        setText(QStringLiteral("Label_82"), QStringLiteral("Praktikum"));
-        setText(QStringLiteral("Label_83"), QStringLiteral("Praktikumsstelle"));
-        showControl(QStringLiteral("Frame1_1"), false);
-        showControl(QStringLiteral("ChronologieLabel"), false);
+        m_hobbies->showPupilFrame();
+        m_furtherTraining->applyPupilLayout();
+        m_training->applyPupilLayout(true);
+        m_preview->optionsPanel()->hide();
         return;
     }
     for (int i : {3, 5, 7, 8, 9}) {
@@ -285,22 +280,23 @@ void LebenAssi::applyPupilLayout(bool pupil)
     for (const auto &[i, top] : {std::pair{4, 1320}, {6, 1800}, {7, 2040}, {8, 2280}, {9, 2520}})
         setTop(i, top);
     main.set(QStringLiteral("AssistentLebenPicture"), ControlProperty::Height, 2840);
-    setText(QStringLiteral("ButtonAusbildungWeiter"), QStringLiteral("Zur nächsten Ausbildung"));
-    setText(QStringLiteral("Label_82"), QStringLiteral("Ausbildungsberuf"));
-    setText(QStringLiteral("Label_83"), QStringLiteral("Ausbildungsstelle"));
-    showControl(QStringLiteral("Label_103"), true);
+    m_training->applyPupilLayout(false);
     m_preview->showOrderOptions(true);
-    showControl(QStringLiteral("Label1_162"), true);
+    m_orderNote->show();
 }
 
 void LebenAssi::applyEnglishCaptions()
 {
+    // The table words the controls by their names; it also names labels of pages that are not
+    // built yet, which no control answers.
+    QHash<QString, QString> captions;
     for (const CvWizardTexts::Caption &caption : CvWizardTexts::english()) {
-        // The table also names labels of pages that are not built yet; those are skipped.
-        for (const QString &control : caption.controls) {
-            if (hasControl(control))
-                setText(control, caption.text);
-        }
+        for (const QString &control : caption.controls)
+            captions.insert(control, caption.text);
+    }
+    for (QObject *control : findChildren<QObject *>()) {
+        if (const auto it = captions.constFind(control->objectName()); it != captions.cend())
+            NamedWidgets::setText(control, *it);
     }
 }
 
@@ -312,24 +308,20 @@ void LebenAssi::showStep(int step)
     const ProgramState &s = m_ctx.state;
     const bool pupil = s.SchuelerversionFlag == 1;
     const bool english = s.language.EingabeSprache() == u"EN";
-    for (const char16_t *name : {u"Label_29", u"Label_30", u"BerufDerElternBox_0", u"BerufDerElternBox_1"})
-        showControl(QString::fromUtf16(name), pupil);
-    showControl(QStringLiteral("AssiWillkommenPicture"), false);
-    showControl(QStringLiteral("KopfzeileLinksLabel"), true);
+    m_personal->showParents(pupil);
+    m_welcome->hide();
+    m_title->show();
     const QString page = CvWizardTexts::page(step);
-    for (const QString &p : CvWizardTexts::pages())
-        showControl(p, p == page);
+    for (CvStepPage *p : std::as_const(m_stepPages))
+        p->setVisible(p->objectName() == page);
 
     // The order options show with every page that has dated entries.
     if (step == 2 || step == 3 || step == 4 || step == 5 || step == 6 || step == 9) {
         if (!pupil) {
             m_preview->showOrderOptions(true);
-            showControl(QStringLiteral("Label1_162"), true);
+            m_orderNote->show();
         }
-        if (!shown(QStringLiteral("AssiWillkommenPicture"))) {
-            showControl(QStringLiteral("Label_26"), true);
-            showControl(QStringLiteral("ChronologieLabel"), true);
-        }
+        showPageNotes();
     }
     QString caption;
     if (s.language.EingabeSprache() != u"DE") {
@@ -349,44 +341,23 @@ void LebenAssi::showStep(int step)
     }
     switch (step) {
     case 3:
-        m_entryPages->studyBar()->check(QStringLiteral("btnStudium1"));
+        m_studies->showFirst();
         break;
     case 4:
-        setText(QStringLiteral("ButtonAusbildungWeiter"),
-                english ? QStringLiteral("Next apprenticeship") : QStringLiteral("Zur nächsten Ausbildung"));
-        if (!pupil) {
-            setText(QStringLiteral("Label_82"), english ? QStringLiteral("Apprenticeship trade:") : QStringLiteral("Ausbildungsberuf:"));
-            setText(QStringLiteral("Label_83"), english ? QStringLiteral("Apprenticeship:") : QStringLiteral("Ausbildungsstelle:"));
-            setText(QStringLiteral("Label_9"), english ? QStringLiteral("Apprenticeship place:") : QStringLiteral("Ausbildungsort:"));
-            showControl(QStringLiteral("Frame1_1"), true);
-            showControl(QStringLiteral("Label_103"), true);
-            setText(QStringLiteral("Label_103"), QStringLiteral("Abschluss:"));
-            slotBar(Slot::Training)->check(QStringLiteral("btn1"));
-        } else {
-            // An apprenticeship entered before the kind changed is no pupil's internship: the
-            // page does not show it, but the record keeps it for a change back.
-            if (s.record.FlagPraktikum1 == 0)
-                m_boxes->fill(findChild<QLineEdit *>(QStringLiteral("AusbildungBezeichnungBox")), QString());
+        m_training->showApprenticeships(english, pupil);
+        if (pupil)
             caption = QStringLiteral("Lebenslauf -Praktikum");
-        }
         break;
     case 7:
-        setText(QStringLiteral("ButtonAusbildungWeiter"), english ? QStringLiteral("To the next internship") : QStringLiteral("Zum nächsten Praktikum"));
-        setText(QStringLiteral("Label_82"), english ? QStringLiteral("Internship:") : QStringLiteral("Praktikumstätigkeit:"));
-        setText(QStringLiteral("Label_83"), english ? QStringLiteral("Internship company:") : QStringLiteral("Praktikumsstelle:"));
-        setText(QStringLiteral("Label_9"), english ? QStringLiteral("Internship place:") : QStringLiteral("Praktikumsort:"));
-        showControl(QStringLiteral("Frame1_1"), false);
-        showControl(QStringLiteral("Label_103"), false);
-        slotBar(Slot::Training)->check(QStringLiteral("btn1"));
+        m_training->showInternships(english);
         break;
     default:
         break;
     }
-    setText(QStringLiteral("KopfzeileLinksLabel"), CvWizardTexts::header(step, s.language.EingabeSprache(), pupil));
+    NamedWidgets::setText(m_title, CvWizardTexts::header(step, s.language.EingabeSprache(), pupil));
     if (!caption.isEmpty())
         setCaption(caption);
-    if (m_jobs)
-        m_jobs->stepShown(step);
+    m_jobs->stepShown(step);
 }
 
 void LebenAssi::weiterClick()
@@ -399,7 +370,7 @@ void LebenAssi::weiterClick()
         for (int i = 1; i <= 9; ++i)
             main.set(QStringLiteral("AssistentStatusLeben_%1").arg(i), ControlProperty::Value, false);
     }
-    if (shown(QStringLiteral("AssiFreizeit"))) {
+    if (!m_hobbies->isHidden()) {
         // Past the last page the wizard closes (or the letter's opens, which closes this one):
         // that runs once this click is handled.
         WindowRegistry *windows = &m_ctx.windows;
@@ -426,11 +397,11 @@ void LebenAssi::weiterClick()
 void LebenAssi::zurueckClick()
 {
     const MainWindow main(m_ctx.windows);
-    showControl(QStringLiteral("weiter"), true);
-    showControl(QStringLiteral("Zurueck"), true);
+    m_next->show();
+    m_back->show();
     main.setVisible(QStringLiteral("AssistentLebenPicture"), true);
     if (m_ctx.state.wizards.LebenslaufSchritt == 1)
-        showControl(QStringLiteral("Zurueck"), false);
+        m_back->hide();
     if (VantorProcedures *procedures = main.procedures())
         procedures->wizardZurueck(0);
 }
@@ -453,8 +424,8 @@ void LebenAssi::okClick()
 void LebenAssi::Command3Click()
 {
     weiterClick();
-    auto *first = findChild<QLineEdit *>(QStringLiteral("VornameBox"));
-    if (first && first->isVisible() && m_ctx.state.app.LebenAssiAktiviertFlag == 0) {
+    QLineEdit *first = m_basic->firstNameBox();
+    if (first->isVisible() && m_ctx.state.app.LebenAssiAktiviertFlag == 0) {
         first->setFocus();
         m_ctx.state.app.LebenAssiAktiviertFlag = -1;
     }
@@ -487,10 +458,9 @@ void LebenAssi::activate()
     main.setVisible(QStringLiteral("Textausgabe"), false);
     const bool anyEntry = r.Flagschule1 == 1 || r.Flagausbildung1 == 1 || r.Flagstudium1 == 1 || r.FlagStelle1 == 1
                           || r.FlagWeiterbildung1 == 1;
-    if (anyEntry && !shown(QStringLiteral("AssiWillkommenPicture"))) {
-        showControl(QStringLiteral("Label_26"), true);
-        showControl(QStringLiteral("ChronologieLabel"), true);
-        showControl(QStringLiteral("Label1_162"), true);
+    if (anyEntry && m_welcome->isHidden()) {
+        showPageNotes();
+        m_orderNote->show();
         m_preview->showOrderOptions(true);
     }
     if (s.SchuelerversionFlag == 1)
@@ -511,8 +481,8 @@ void LebenAssi::activate()
     // came between (the note about the first name after its Tab) gives the window back with
     // the keyboard where it was.
     const auto *inBox = qobject_cast<const QLineEdit *>(focusWidget());
-    if (auto *name = findChild<QLineEdit *>(QStringLiteral("NameBox")); name && name->isVisible() && !(inBox && inBox->isVisible()))
-        findChild<QLineEdit *>(QStringLiteral("VornameBox"))->setFocus();
+    if (m_basic->nameBox()->isVisible() && !(inBox && inBox->isVisible()))
+        m_basic->firstNameBox()->setFocus();
     s.app.LebenAssiAktiviertFlag = -1;
 }
 
@@ -549,8 +519,7 @@ void LebenAssi::closing()
     // The box with the focus stores before the window goes: an end closes the wizard first.
     commitPending();
     // The boxes stored every change already; the jobs grid's rows go back into the slots.
-    if (m_jobs)
-        m_jobs->closing();
+    m_jobs->closing();
     if (!r.NName.isEmpty() && !r.Geburtsdatum.isEmpty() && !r.Schule1.isEmpty()) {
         main.set(QStringLiteral("AusgabeLebenslaufButton"), ControlProperty::Enabled, true);
         main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
@@ -605,12 +574,12 @@ CvWizardPage LebenAssi::wizardPage() const
         {QStringLiteral("AssiFreizeit"), WizardPage::AssiFreizeit},
     };
     CvWizardPage p;
-    for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
-        if (shown(it.key()))
-            p.page = it.value();
+    for (const CvStepPage *page : m_stepPages) {
+        if (!page->isHidden())
+            p.page = pages.value(page->objectName());
     }
     p.AktuelleSchuleNr = currentSlot(Slot::School);
-    p.AktuellesStudiumNr = m_entryPages->currentStudy();
+    p.AktuellesStudiumNr = m_studies->currentStudy();
     p.AktuelleAusbildungNr = currentSlot(Slot::Training);
     p.AktuelleStelleNr = currentSlot(Slot::Job);
     p.AktuelleWeiterbildungNr = currentSlot(Slot::FurtherTraining);
@@ -622,14 +591,25 @@ PreviewTarget *LebenAssi::previewTarget()
     return m_preview->target();
 }
 
+SlotStepPage *LebenAssi::slotPage(Slot slot) const
+{
+    for (SlotStepPage *page : m_slotPages) {
+        if (page->slot() == slot)
+            return page;
+    }
+    return nullptr;
+}
+
 SlotBar *LebenAssi::slotBar(Slot slot) const
 {
-    return m_boxes->slotBar(slot);
+    SlotStepPage *page = slotPage(slot);
+    return page ? page->bar() : nullptr;
 }
 
 int LebenAssi::currentSlot(Slot slot) const
 {
-    return m_boxes->currentSlot(slot);
+    SlotStepPage *page = slotPage(slot);
+    return page ? page->currentSlot() : 1;
 }
 
 RichTextEditor *LebenAssi::previewEditor() const

@@ -8,19 +8,31 @@
 
 #include <optional>
 
+class QFrame;
+class QLabel;
+class QPushButton;
+
 namespace kd {
 
-class CvPageHandlers;
+class BasicDataPage;
 class CvPreviewPane;
+class CvStepPage;
 class CvWizardBoxes;
-class CvWizardPages;
+class FurtherTrainingPage;
+class HobbiesPage;
 class JobsPage;
+class PersonalDetailsPage;
 class RichTextEditor;
+class SchoolPage;
+class ServiceDutyPage;
 class SlotBar;
+class SlotStepPage;
+class StudiesPage;
+class TrainingPage;
 
 // The CV wizard `Leben_Assi`: every CV entry page beside a live preview of the CV. The main
-// window's step panel chooses the page (through StepWizard); every box writes its record field
-// on each change and asks for a fresh preview on each key release.
+// window's step panel chooses the page (through StepWizard); each step is a page widget that
+// writes its boxes' record fields on each change and asks for a fresh preview on each key release.
 class LebenAssi : public AppWindow, public StepWizard, public CvWizardView, public WorkHolder
 {
     Q_OBJECT
@@ -57,6 +69,8 @@ public:
     RichTextEditor *previewEditor() const;
     SlotBar *slotBar(CvEntryBoxes::Slot slot) const;
     int currentSlot(CvEntryBoxes::Slot slot) const;
+    // The step pages, in the order of the steps (the training page once).
+    const QList<CvStepPage *> &stepPages() const { return m_stepPages; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -68,7 +82,12 @@ protected:
 private:
     QRect mainWindowArea() const;
     void build();
+    void buildWelcome();
+    void buildPages();
     void buildFrameButtons();
+    SlotStepPage *slotPage(CvEntryBoxes::Slot slot) const;
+    // The notes below the pages show, unless the welcome panel does.
+    void showPageNotes();
 
     void load();
     void activate();
@@ -86,18 +105,10 @@ private:
     void zurueckClick();
     void okClick();
     void Command3Click();
-    void frameButtonHovered(const QString &button);
+    void frameButtonHovered(const QPushButton *button);
     void restingColours();
 
-    QWidget *widget(const QString &name) const;
-    void showControl(const QString &name, bool visible) { setVisibleControl(name, visible); }
-    bool shown(const QString &name) const;
-    void setText(const QString &name, const QString &text);
-
-    // The pages' own rules reach the boxes and controls as the shared rules do.
-    friend class CvPageHandlers;
-    CvPageHandlers *m_pages = nullptr;
-    CvWizardBoxes *m_boxes = nullptr; // the boxes and options as the record's view
+    CvWizardBoxes *m_boxes = nullptr; // the boxes' shared keys, focus, highlight and hover
     int m_ErstellungAussetzenFlag = 0;
     bool m_activatedOnce = false;
     struct WaitingPreview
@@ -106,9 +117,32 @@ private:
         QString TXTSelstartWort;
     };
     std::optional<WaitingPreview> m_waitingPreview;
-    CvWizardPages *m_entryPages = nullptr; // the welcome panel and the entry pages
     CvPreviewPane *m_preview = nullptr; // the preview with its order and text options
-    JobsPage *m_jobs = nullptr; // the jobs page's own behaviour and its grid
+    // The welcome panel `AssiWillkommenPicture` with its inner frame and texts.
+    QFrame *m_welcome = nullptr;
+    QFrame *m_welcomeInner = nullptr;
+    QList<QLabel *> m_welcomeTexts;
+    // The steps' pages.
+    BasicDataPage *m_basic = nullptr;
+    PersonalDetailsPage *m_personal = nullptr;
+    SchoolPage *m_school = nullptr;
+    StudiesPage *m_studies = nullptr;
+    TrainingPage *m_training = nullptr;
+    JobsPage *m_jobs = nullptr;
+    FurtherTrainingPage *m_furtherTraining = nullptr;
+    ServiceDutyPage *m_service = nullptr;
+    HobbiesPage *m_hobbies = nullptr;
+    QList<CvStepPage *> m_stepPages;
+    QList<SlotStepPage *> m_slotPages;
+    // The title labels, the notes below the pages and the frame buttons.
+    QLabel *m_title = nullptr;
+    QLabel *m_previewTitle = nullptr;
+    QLabel *m_designNote = nullptr;
+    QLabel *m_orderNote = nullptr;
+    QPushButton *m_back = nullptr;
+    QPushButton *m_next = nullptr;
+    QPushButton *m_print = nullptr;
+    QPushButton *m_ok = nullptr;
     WorkLedger::Membership m_work;
 
     // Every change the user makes (a box, an option, a list, a grid cell) marks the application

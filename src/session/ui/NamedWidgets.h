@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/ui/WidgetControls.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +48,18 @@ inline void keepPlaceWhenHidden(QWidget *w)
     QSizePolicy policy = w->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     w->setSizePolicy(policy);
+}
+
+// A control's text or an option's check set by the window that holds the control, as the
+// named-control access sets them: the text reads back as written, an option clears also in its group.
+inline void setText(QObject *control, const QString &text)
+{
+    WidgetControls::setText(control, text);
+}
+
+inline void setChecked(QAbstractButton *option, bool on)
+{
+    WidgetControls::setOptionChecked(option, on);
 }
 
 } // namespace kd::NamedWidgets

@@ -532,4 +532,9 @@ void WidgetControls::setOptionChecked(QAbstractButton *option, bool on)
         group->setExclusive(true);
 }
 
+void WidgetControls::setText(QObject *control, const QString &text)
+{
+    applyText(control, text);
+}
+
 } // namespace kd

@@ -43,6 +43,9 @@ public:
     // Checks or clears an option; an option of an exclusive group is cleared too, which the
     // group alone refuses for its last checked option.
     static void setOptionChecked(QAbstractButton *option, bool on);
+    // Sets a control's text as `set(name, Text, …)` does, for a window that holds the control
+    // itself: the raw text is kept for reading back, a caption shows an "&" as written.
+    static void setText(QObject *control, const QString &text);
 
 private:
     QObject *findOrNote(const QString &name) const;

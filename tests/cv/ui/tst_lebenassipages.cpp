@@ -1,8 +1,12 @@
 #include "ProgramFixture.h"
 #include "EventQueue.h"
+#include "TestSupport.h"
 
 #include "cv/CvEntryBoxes.h"
+#include "cv/ui/CvStepPage.h"
 #include "cv/ui/LebenAssi.h"
+#include "record/DataFileReader.h"
+#include "record/FileErrorText.h"
 #include "cv/ui/SlotBar.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/MainWindow.h"
@@ -14,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
@@ -633,6 +638,56 @@ private Q_SLOTS:
         QVERIFY(child(w, u"WehrOrganisationBox"_s)->isVisible());
         QVERIFY(child(w, u"ErsatzdienstFrame"_s)->isHidden());
         QCOMPARE(child<QLineEdit>(w, u"WehrOrganisationBox"_s)->text(), u"THW"_s);
+    }
+
+    // Every page the wizard has, on every step that shows it, filled from a real application:
+    // each box bound to the record shows its field (the entry's that the slot bar chose, the
+    // internship's on step 7), and a text typed into it reaches that field, at once or, for a
+    // box that stores only when left, when the program takes the pending input (as a save does).
+    void everyPageShowsAndTakesItsRecord()
+    {
+        Program p;
+        const Expected<DataFileKind, ReadError> kind =
+            DataFileReader::readFile(dataPath(u"applications/berufserfahren.kvf"_s), p.state.record);
+        QVERIFY2(kind, qPrintable(kind ? QString() : fileErrorText(kind.error())));
+        const Bewerbungsdaten &r = p.state.record;
+        LebenAssi *w = p.openStep(0);
+        QVERIFY(w);
+        QVERIFY(!w->stepPages().isEmpty());
+        QSet<CvStepPage *> visited;
+        int shownValues = 0;
+        for (int step = 0; step <= 9; ++step) {
+            QVERIFY(p.openStep(step));
+            for (CvStepPage *page : w->stepPages()) {
+                if (!page->isVisible())
+                    continue;
+                visited.insert(page);
+                for (QLineEdit *box : page->boxes()) {
+                    if (!box->isVisible())
+                        continue;
+                    const QString where = u"step %1 %2"_s.arg(step).arg(box->objectName());
+                    const CvEntryBoxes::BoxRule *rule = CvEntryBoxes::find(box->objectName());
+                    QVERIFY2(rule, qPrintable(where));
+                    QString Bewerbungsdaten::*field = CvEntryBoxes::field(*rule, w->currentSlot(rule->slot), step == 7);
+                    QVERIFY2(field, qPrintable(where));
+                    QVERIFY2(box->text() == r.*field, qPrintable(where + u": "_s + box->text() + u" / "_s + r.*field));
+                    if (!(r.*field).isEmpty())
+                        ++shownValues;
+
+                    const QString typed = u"Neu"_s + QChar(char16_t(u'a' + visited.size())) + QChar(char16_t(u'a' + page->boxes().indexOf(box)));
+                    box->setFocus();
+                    box->selectAll();
+                    QTest::keyClicks(box, typed);
+                    QCOMPARE(box->text(), typed);
+                    w->commitPending();
+                    QVERIFY2(r.*field == typed, qPrintable(where + u": "_s + r.*field));
+                }
+            }
+        }
+        for (CvStepPage *page : w->stepPages())
+            QVERIFY2(visited.contains(page), qPrintable(page->objectName()));
+        // The application fills most boxes: the pages showed its values, not empty boxes alike.
+        QVERIFY2(shownValues >= 20, qPrintable(QString::number(shownValues)));
     }
 
     // Captions that read wrong before: the internship step's labels and button, the marital
