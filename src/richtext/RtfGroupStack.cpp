@@ -27,17 +27,17 @@ bool GroupStack::push()
     return true;
 }
 
-std::optional<Group> GroupStack::pop()
+const Group *GroupStack::pop()
 {
     if (m_overflow > 0) {
         --m_overflow;
-        return std::nullopt;
+        return nullptr;
     }
     if (m_groups.size() <= 1)
-        return std::nullopt; // stray closing brace
-    std::optional<Group> closed(std::move(m_groups.back()));
+        return nullptr; // stray closing brace
+    m_closed = std::move(m_groups.back());
     m_groups.pop_back();
-    return closed;
+    return &m_closed;
 }
 
 void GroupStack::restore(const RtfReader::Trail::State &state, Sink &body)

@@ -3,7 +3,6 @@
 #include "richtext/RtfSink.h"
 #include "richtext/RtfTrail.h"
 
-#include <optional>
 #include <vector>
 
 // The groups open at a place of the text (GroupStack).
@@ -29,9 +28,9 @@ public:
 
     // "{": false where the group lies beyond MaxDepth and is only counted.
     bool push();
-    // "}": the group that closed, for its owner to finish what it opened; none where a group
-    // beyond MaxDepth or a stray brace closed.
-    std::optional<Group> pop();
+    // "}": the group that closed, for its owner to finish what it opened, held until the next
+    // one closes; none where a group beyond MaxDepth or a stray brace closed.
+    const Group *pop();
     // The text ended: the groups beyond MaxDepth close with the innermost one.
     void forgetOverflow() { m_overflow = 0; }
     // Reading takes up the text in the groups of a trail's stop, each writing to `body`.
@@ -39,6 +38,7 @@ public:
 
 private:
     std::vector<Group> m_groups;
+    Group m_closed;
     int m_overflow = 0;
 };
 

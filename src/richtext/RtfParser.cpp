@@ -131,7 +131,7 @@ void Parser::popGroup()
 {
     m_skipChars = 0;
     m_dests.clearStar();
-    std::optional<Group> closed = m_groups.pop();
+    const Group *closed = m_groups.pop();
     if (!closed)
         return;
     Group &parent = m_groups.top();
