@@ -1,9 +1,30 @@
 #include "richtext/RtfParser.h"
 
-#include <QDate>
+#include "record/Cp1252Codec.h"
+
 #include <QTextBlock>
 
+#include <array>
+
 namespace kd::rtf {
+
+namespace {
+
+const std::array<QChar, 256> &cp1252Table()
+{
+    static const std::array<QChar, 256> table = [] {
+        std::array<QChar, 256> t{};
+        for (int i = 0; i < 256; ++i) {
+            const char byte = char(i);
+            const QString s = Cp1252Codec::decode(QByteArrayView(&byte, 1));
+            t[size_t(i)] = s.isEmpty() ? QChar(u'?') : s.at(0);
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
 
 PageSetup sanePageSetup(PageSetup p)
 {
@@ -48,23 +69,119 @@ void Parser::run()
 
 void Parser::finish()
 {
-    m_overflow = 0;
+    m_groups.forgetOverflow();
     m_inputEnded = true;
-    while (m_stack.size() > 1)
+    while (!m_groups.atRoot())
         popGroup();
     if (!m_body.finalized)
-        finishSink(m_body, top());
+        finishSink(m_body, m_groups.top());
     if (m_counting)
         return;
     for (Sink *s : {&m_body, &m_header, &m_footer}) {
         m_tables.trim(*s);
         QTextCursor(s->doc).endEditBlock();
     }
-    m_doc->setFontTable(m_fontTable.fonts);
-    m_doc->setColorTable(m_colorTable.colors);
     m_doc->setPageSetup(sanePageSetup(m_page));
-    m_doc->setWatermark(m_watermark);
-    m_doc->setLines(m_lines);
+    m_dests.finish(*m_doc);
+}
+
+bool Parser::advance()
+{
+    m_trail.leaveStop();
+    while (!m_tokens.atEnd()) {
+        token();
+        if (m_trail.stopsReading())
+            return true;
+    }
+    return false;
+}
+
+void Parser::token()
+{
+    const Token t = m_tokens.next();
+    switch (t.kind) {
+    case Token::Kind::GroupStart:
+        pushGroup();
+        break;
+    case Token::Kind::GroupEnd:
+        popGroup();
+        break;
+    case Token::Kind::Word:
+        controlWord(t.name, t.hasParam, t.param);
+        break;
+    case Token::Kind::Symbol:
+        controlSymbol(t.symbol);
+        break;
+    case Token::Kind::Text:
+        textByte(t.byte);
+        break;
+    case Token::Kind::Nothing:
+        break;
+    }
+}
+
+void Parser::pushGroup()
+{
+    m_skipChars = 0;
+    if (m_groups.push())
+        m_dests.clearStar();
+}
+
+void Parser::popGroup()
+{
+    m_skipChars = 0;
+    m_dests.clearStar();
+    const Group *closed = m_groups.pop();
+    if (!closed)
+        return;
+    Group &parent = m_groups.top();
+    m_dests.groupClosed(*closed, parent);
+    if (closed->sink != parent.sink) {
+        flush(*closed->sink);
+        if (closed->ownsHeaderFooter)
+            finishSink(*closed->sink, *closed);
+    } else if (m_groups.atRoot() && closed->dest == Dest::Body) {
+        // the document's group closes: its last paragraph keeps the state it was written with
+        finishSink(*closed->sink, *closed);
+        closed->sink->finalized = true;
+        m_documentClosed = true;
+    }
+}
+
+void Parser::textByte(unsigned char byte)
+{
+    if (byte < 0x20) {
+        if (byte == '\t')
+            text(QChar(u'\t'));
+        return; // other control bytes carry nothing
+    }
+    text(cp1252Table()[byte]);
+}
+
+void Parser::controlSymbol(char c)
+{
+    switch (c) {
+    case '\\':
+    case '{':
+    case '}':
+        text(QChar(QLatin1Char(c)));
+        break;
+    case '~':
+        text(QChar::Nbsp);
+        break;
+    case '_':
+        text(QChar(u'\u2011'));
+        break;
+    case '*':
+        m_dests.markStar();
+        break;
+    case '\r':
+    case '\n':
+        endParagraph(false);
+        break;
+    default:
+        break; // \- optional hyphen, "\ " and other unknown symbols carry no text
+    }
 }
 
 void Parser::flush(Sink &s)
@@ -93,63 +210,35 @@ void Parser::flush(Sink &s)
 
 void Parser::text(QChar c)
 {
-    Group &g = top();
+    Group &g = m_groups.top();
     if (m_skipChars > 0) {
         --m_skipChars;
         return;
     }
-    switch (g.dest) {
-    case Dest::Body: {
-        if (m_documentClosed)
-            m_trail.lose(); // text behind the document's end goes into the paragraph in front
-        Sink &s = *g.sink;
-        m_tables.prepare(s, g.para.intbl);
-        if (!s.pending.isEmpty() && !(s.pendingState == g.chr))
-            flush(s);
-        if (s.pending.isEmpty()) {
-            s.pendingState = g.chr;
-            if (!s.table)
-                s.lastPara = g.para;
-        }
-        s.pending.append(c);
-        s.finalized = false;
-        if (g.chr.field >= 0)
-            ++m_fields[size_t(g.chr.field)].inserted;
-        break;
+    if (g.dest != Dest::Body) {
+        m_dests.text(g, c);
+        return;
     }
-    case Dest::FontTable:
-        m_fontTable.text(c);
-        break;
-    case Dest::ColorTable:
-        m_colorTable.text(c);
-        break;
-    case Dest::Pict:
-        m_pict.hexDigit(c.unicode());
-        break;
-    case Dest::FieldInst:
-        if (g.chr.field >= 0 && m_fields[size_t(g.chr.field)].instruction.size() < 1024)
-            m_fields[size_t(g.chr.field)].instruction.append(c);
-        break;
-    case Dest::ListMarker:
-        if (m_marker.size() < 64)
-            m_marker.append(c);
-        break;
-    case Dest::ShapeName:
-        if (m_shapeName.size() < 64)
-            m_shapeName.append(c);
-        break;
-    case Dest::ShapeValue:
-        if (m_shapeValue.size() < 64)
-            m_shapeValue.append(c);
-        break;
-    default:
-        break;
+    if (m_documentClosed)
+        m_trail.lose(); // text behind the document's end goes into the paragraph in front
+    Sink &s = *g.sink;
+    m_tables.prepare(s, g.para.intbl);
+    if (!s.pending.isEmpty() && !(s.pendingState == g.chr))
+        flush(s);
+    if (s.pending.isEmpty()) {
+        s.pendingState = g.chr;
+        if (!s.table)
+            s.lastPara = g.para;
     }
+    s.pending.append(c);
+    s.finalized = false;
+    if (g.chr.field >= 0)
+        m_dests.fieldTextRead(g.chr.field);
 }
 
 void Parser::endParagraph(bool pageBreakAfter)
 {
-    Group &g = top();
+    Group &g = m_groups.top();
     if (g.dest != Dest::Body)
         return;
     if (m_documentClosed)
@@ -208,14 +297,15 @@ void Parser::chargeRun(Sink &s)
 {
     const CharState &c = s.pendingState;
     charge(m_budget.run(s.pending, s.tally));
-    charge(m_budget.font(FontFace{fontFamily(c), c.fontSize, c.bold, c.italic, c.valign}));
+    charge(m_budget.font(FontFace{m_dests.fontFamily(c), c.fontSize, c.bold, c.italic, c.valign}));
 }
 
 // A body paragraph ended: a stop of the trail being recorded, or where a read of changes stops.
 void Parser::paragraphEnded(Sink &s)
 {
     if (&s == &m_body)
-        m_trail.paragraphEnded(s, m_stack, m_overflow == 0 && m_skipChars == 0 && !m_starPending, m_tokens.position());
+        m_trail.paragraphEnded(s, m_groups.groups(), !m_groups.overflowing() && m_skipChars == 0 && !m_dests.starPending(),
+                               m_tokens.position());
 }
 
 void Parser::finishSink(Sink &s, const Group &g)
@@ -257,34 +347,42 @@ void Parser::dropLastParagraph(Sink &s)
     s.cursor.setBlockCharFormat(charFormat);
 }
 
-void Parser::insertFieldPlaceholder(int field)
+QTextCharFormat Parser::charFormat(Sink &s, const CharState &c)
 {
-    FieldRecord &record = m_fields[size_t(field)];
-    const FieldKind kind = record.kind();
-    if (kind == FieldKind::None || record.inserted > 0 || top().dest != Dest::Body)
-        return;
-    const QString value = kind == FieldKind::Date ? QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))
-                                                  : QStringLiteral("1");
-    CharState state = top().chr;
-    state.field = field;
-    Sink &s = *top().sink;
-    m_tables.prepare(s, top().para.intbl);
+    if (s.cacheValid && s.cachedState == c)
+        return s.cachedFormat;
+    s.cachedState = c;
+    s.cachedFormat = m_dests.charFormat(c);
+    s.cacheValid = true;
+    return s.cachedFormat;
+}
+
+void Parser::insertText(Group &g, const QString &text, const CharState &state)
+{
+    Sink &s = *g.sink;
+    m_tables.prepare(s, g.para.intbl);
     flush(s);
     if (m_counting) {
         if (&s == &m_body)
-            m_count += value.size();
+            m_count += text.size();
         s.used = true;
         s.afterPar = false;
         return;
     }
-    s.cursor.insertText(value, charFormat(s, state));
+    s.cursor.insertText(text, charFormat(s, state));
     s.used = true;
     s.afterPar = false;
 }
 
+void Parser::anchorLine(Sink &s, const LineObject &line, bool toParagraph)
+{
+    flush(s);
+    m_doc->addAnchoredLine(line, s.cursor.position(), toParagraph);
+}
+
 void Parser::startHeaderFooter(Sink &s)
 {
-    flush(*top().sink);
+    flush(*m_groups.top().sink);
     if (s.used && !m_counting) {
         s.doc->clear();
         s.cursor = QTextCursor(s.doc);
@@ -292,7 +390,7 @@ void Parser::startHeaderFooter(Sink &s)
         s.list = nullptr;
         s.used = false;
     }
-    Group &g = top();
+    Group &g = m_groups.top();
     g.sink = &s;
     g.dest = Dest::Body;
     g.para = ParaState();
@@ -301,9 +399,8 @@ void Parser::startHeaderFooter(Sink &s)
 
 void Parser::controlWord(std::string_view name, bool hasParam, int param)
 {
-    const bool star = m_starPending;
-    m_starPending = false;
-    Group &g = top();
+    const bool star = m_dests.takeStar();
+    Group &g = m_groups.top();
     const std::optional<Word> word = wordNamed(name);
     if (!word) {
         if (star)
@@ -343,36 +440,12 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     }
     case Word::Bin: {
-        const QByteArrayView data = m_tokens.take(param);
-        if (g.dest == Dest::Pict)
-            m_pict.data.append(data);
+        m_dests.binary(g, m_tokens.take(param));
         break;
     }
-    case Word::Deff:
-        m_deff = std::clamp(param, 0, MaxFontNumber);
-        break;
-    case Word::Fonttbl:
-        g.dest = Dest::FontTable;
-        break;
-    case Word::Colortbl:
-        g.dest = Dest::ColorTable;
-        m_colorTable.start();
-        break;
-    case Word::Red:
-        m_colorTable.red = std::clamp(param, 0, 255);
-        m_colorTable.seen = true;
-        break;
-    case Word::Green:
-        m_colorTable.green = std::clamp(param, 0, 255);
-        m_colorTable.seen = true;
-        break;
-    case Word::Blue:
-        m_colorTable.blue = std::clamp(param, 0, 255);
-        m_colorTable.seen = true;
-        break;
     case Word::F:
         if (g.dest == Dest::FontTable) {
-            m_fontTable.entry(param);
+            m_dests.fontEntry(param);
         } else if (param >= 0 && param <= MaxFontNumber) {
             c.font = param;
         }
@@ -412,7 +485,7 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     case Word::Cb:
     case Word::Chcbpat:
-        c.bg = param > 0 || (param == 0 && color(0).isValid()) ? std::min(param, MaxColors) : -1;
+        c.bg = param > 0 || (param == 0 && m_dests.color(0).isValid()) ? std::min(param, MaxColors) : -1;
         break;
     case Word::Super:
         c.valign = on ? 1 : 0;
@@ -512,27 +585,6 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::Shading:
         p.shading = std::clamp(param, 0, 10000);
         break;
-    case Word::Pntext:
-    case Word::Listtext:
-        g.dest = Dest::ListMarker;
-        g.ownsMarker = true;
-        m_marker.clear();
-        break;
-    case Word::Pn:
-        g.dest = Dest::PnGroup;
-        g.ownsPn = true;
-        m_pnKind = 0;
-        break;
-    case Word::Pnlvlblt:
-        m_pnKind = 1;
-        break;
-    case Word::Pnlvlbody:
-    case Word::Pndec:
-        m_pnKind = 2;
-        break;
-    case Word::Ls:
-        p.listKind = m_pnKind != 0 ? m_pnKind : 1;
-        break;
     case Word::Trowd:
         g.sink->cellx.clear();
         break;
@@ -582,120 +634,6 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::Footer:
         startHeaderFooter(m_footer);
         break;
-    case Word::HeaderSkip:
-    case Word::FooterSkip:
-    case Word::SkipDest:
-        g.dest = Dest::Skip;
-        break;
-    case Word::Field:
-        if (m_fields.size() < 100000) {
-            m_fields.push_back(FieldRecord());
-            c.field = int(m_fields.size() - 1);
-            g.ownsField = true;
-        }
-        break;
-    case Word::Fldinst:
-        g.dest = c.field >= 0 ? Dest::FieldInst : Dest::Skip;
-        break;
-    case Word::Fldrslt:
-    case Word::Shppict:
-    case Word::Result:
-        break;
-    case Word::Pict:
-        if (g.dest == Dest::Body || g.dest == Dest::Watermark || g.dest == Dest::ShapeValue) {
-            m_pict = PictState();
-            g.ownsPict = true;
-            // the picture's place is decided by the enclosing group when it closes
-            g.dest = Dest::Pict;
-        } else {
-            g.dest = Dest::Skip;
-        }
-        break;
-    case Word::Pngblip:
-    case Word::Jpegblip:
-    case Word::Picw:
-    case Word::Pich:
-    case Word::Picwgoal:
-    case Word::Pichgoal:
-    case Word::Picscalex:
-    case Word::Picscaley:
-        m_pict.controlWord(w, param);
-        break;
-    case Word::OtherBlip:
-        m_pict.kind.clear();
-        if (g.dest == Dest::Pict)
-            g.dest = Dest::Skip; // data of formats we cannot show is skipped, not decoded
-        break;
-    case Word::KdWatermark:
-        g.dest = Dest::Watermark;
-        m_watermark = Watermark();
-        break;
-    case Word::KdWashout:
-        m_watermark.washedOut = on != 0;
-        break;
-    case Word::KdWmWidth:
-        m_watermark.widthTwips = std::clamp(param, 0, 1000000);
-        break;
-    case Word::KdWmHeight:
-        m_watermark.heightTwips = std::clamp(param, 0, 1000000);
-        break;
-    case Word::KdLine:
-        g.dest = Dest::Line;
-        g.ownsLine = true;
-        m_line = LineObject();
-        break;
-    case Word::KdPage:
-    case Word::KdX1:
-    case Word::KdY1:
-    case Word::KdX2:
-    case Word::KdY2:
-    case Word::KdWidth:
-    case Word::KdColor:
-        lineWord(m_line, w, param);
-        break;
-    case Word::Shp:
-        if (!m_shape.open && g.dest == Dest::Body) {
-            m_shape = ShapeState();
-            m_shape.open = true;
-            g.ownsShape = true;
-        }
-        break;
-    case Word::Shpinst:
-        g.dest = m_shape.open && g.dest == Dest::Body ? Dest::Shape : Dest::Skip;
-        break;
-    case Word::Shpleft:
-    case Word::Shptop:
-    case Word::Shpright:
-    case Word::Shpbottom:
-    case Word::ShpbxPage:
-    case Word::ShpbxMargin:
-    case Word::ShpbyPage:
-    case Word::ShpbyMargin:
-    case Word::ShpbyPara:
-    case Word::Shpfblwtxt:
-        m_shape.controlWord(w, param, on);
-        break;
-    case Word::Sp:
-        break;
-    case Word::Sn:
-        if (g.dest == Dest::Shape) {
-            g.dest = Dest::ShapeName;
-            m_shapeName.clear();
-        }
-        break;
-    case Word::Sv:
-        if (g.dest == Dest::Shape) {
-            g.dest = Dest::ShapeValue;
-            g.ownsShapeValue = true;
-            m_shapeValue.clear();
-        }
-        break;
-    case Word::Shprslt:
-        // what the drawing looks like to readers without drawings: a picture or line read above
-        // would come twice; anything else (a text box) keeps its text from here
-        if (m_shape.open && (m_shape.isPicture() || m_shape.isLine()))
-            g.dest = Dest::Skip;
-        break;
     case Word::Emdash:
         text(QChar(u'\u2014'));
         break;
@@ -720,6 +658,9 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::Emspace:
     case Word::Enspace:
         text(QChar(u' '));
+        break;
+    default:
+        m_dests.controlWord(g, w, param, on);
         break;
     }
 }

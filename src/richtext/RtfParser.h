@@ -3,8 +3,7 @@
 #include "richtext/RichDocument.h"
 #include "richtext/RtfBudget.h"
 #include "richtext/RtfDestinations.h"
-#include "richtext/RtfPictures.h"
-#include "richtext/RtfShapes.h"
+#include "richtext/RtfGroupStack.h"
 #include "richtext/RtfSink.h"
 #include "richtext/RtfTables.h"
 #include "richtext/RtfTokenizer.h"
@@ -16,14 +15,13 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
-// The reader's parser: it keeps the group stack and dispatches each token to the room that reads
-// it. The tokenizer and group stack (RtfTokenizer.cpp), the destinations and the formats built
-// from them (RtfDestinations.cpp), pictures (RtfPictures.cpp), drawings (RtfShapes.cpp) and the
-// incremental read (RtfTrail.cpp) each implement their part of it; the tables (TableBuilder), the
-// trail's stops (TrailKeeper), the tokenizer (Tokenizer) and the budget (Budget) are types of
-// their own.
+// The reader's parser: it reads each token in the innermost open group and writes the body, the
+// header and the footer. Its parts are types of their own: the tokenizer (Tokenizer), the open
+// groups (GroupStack), the destinations with the formats built from them (Destinations, which
+// reach the parser through DestinationHost), the tables (TableBuilder, through TableHost), the
+// trail's stops (TrailKeeper) and the budget (Budget). The parser's own part of pictures
+// (RtfPictures.cpp) and of the incremental read (RtfTrail.cpp) lives with them.
 namespace kd::rtf {
 
 inline int clampInt(qint64 v, int lo, int hi)
@@ -37,13 +35,14 @@ PageSetup sanePageSetup(PageSetup p);
 // The text from its "{\rtf" on, or none.
 std::optional<QByteArrayView> rtfText(QByteArrayView rtf);
 
-class Parser final : private TableHost
+class Parser final : private TableHost, private DestinationHost
 {
 public:
     Parser(QByteArrayView in, RichDocument &doc)
         : m_tokens(in)
         , m_doc(&doc)
         , m_tables(*this, false)
+        , m_dests(*this, false)
     {
         m_body.doc = doc.body();
         m_body.cursor = QTextCursor(doc.body());
@@ -51,10 +50,6 @@ public:
         m_header.cursor = QTextCursor(doc.header());
         m_footer.doc = doc.footer();
         m_footer.cursor = QTextCursor(doc.footer());
-        Group root;
-        root.sink = &m_body;
-        m_stack.reserve(64);
-        m_stack.push_back(root);
     }
 
     // Counting only: no document is built; the body's characters are counted as
@@ -63,11 +58,8 @@ public:
         : m_tokens(in)
         , m_counting(true)
         , m_tables(*this, true)
+        , m_dests(*this, true)
     {
-        Group root;
-        root.sink = &m_body;
-        m_stack.reserve(64);
-        m_stack.push_back(root);
     }
 
     void run();
@@ -76,7 +68,7 @@ public:
     // the first pass that refuses a text beyond the budget before any of it is built.
     void setEstimating() { m_estimating = m_counting; }
     void setKeepLastParagraph(bool keep) { m_keepLastParagraph = keep; }
-    int defaultFont() const { return m_deff; }
+    int defaultFont() const { return m_dests.defaultFont(); }
 
     // A whole read that leaves its trail in `trail`; lost() tells when the text has none.
     void recordTrail(RtfReader::Trail *trail) { m_trail.record(trail); }
@@ -112,8 +104,7 @@ public:
     qint64 tableGrowths() const { return m_tables.growths(); }
 
 private:
-    Group &top() { return m_stack.back(); }
-
+    void token();
     void pushGroup();
     void popGroup();
     void controlWord(std::string_view name, bool hasParam, int param);
@@ -124,11 +115,11 @@ private:
     // Body-side helpers.
     void flush(Sink &s) override;
     QTextCharFormat charFormat(Sink &s, const CharState &c);
-    QString fontFamily(const CharState &c) const;
     // The sink's pending run of text: what it costs the budget, its font included.
     void chargeRun(Sink &s);
-    QTextBlockFormat blockFormat(const ParaState &p) const override;
+    QTextBlockFormat blockFormat(const ParaState &p) const override { return m_dests.blockFormat(p); }
     void endParagraph(bool pageBreakAfter) override;
+    void paragraphEnded(Sink &s);
     void chargeCells(qint64 count) override
     {
         charge(m_counting ? m_budget.cellsAtLeast(count) : m_budget.cells(count));
@@ -136,53 +127,41 @@ private:
     void tableCounted(const Sink &s) override { m_uncountable = m_uncountable || &s == &m_body; }
     void finishSink(Sink &s, const Group &g);
     void dropLastParagraph(Sink &s);
-    void insertPicture();
-    QImage decodePicture(const QByteArray &data);
-    void insertFieldPlaceholder(int field);
-    QColor color(int index) const;
     void startHeaderFooter(Sink &s);
-    void finishShape(Sink &s);
+
+    // What the destinations ask.
+    void insertText(Group &g, const QString &text, const CharState &state) override;
+    void insertPicture(Group &g, const PictState &pict) override;
+    QImage decodePicture(const QByteArray &data) override;
+    void anchorLine(Sink &s, const LineObject &line, bool toParagraph) override;
+    void chargeLine() override { charge(m_budget.paragraph()); }
+    PageSetup page() const override { return sanePageSetup(m_page); }
+    Part partOf(const Sink &s) const override
+    {
+        return &s == &m_body ? Part::Body : &s == &m_header ? Part::Header : Part::Footer;
+    }
+
+    // Takes a charge of the budget: beyond it the text is refused, and the reading ends there.
+    void charge(bool withinBudget);
 
     Tokenizer m_tokens;
     RichDocument *m_doc = nullptr;
     bool m_counting = false;
     bool m_estimating = false;
-    TableBuilder m_tables;
     bool m_uncountable = false;
     qsizetype m_count = 0;
-    std::vector<Group> m_stack;
-    int m_overflow = 0;
     int m_skipChars = 0;
-    bool m_starPending = false;
     bool m_inputEnded = false; // the groups still open when the text ran out are being closed
     bool m_keepLastParagraph = false;
-
-    void token();
-    void paragraphEnded(Sink &s);
-
-    TrailKeeper m_trail;
     bool m_documentClosed = false; // the document's group closed, the text may go on behind it
-
     Sink m_body, m_header, m_footer;
+    GroupStack m_groups{m_body};
+    TableBuilder m_tables;
+    Destinations m_dests;
+    TrailKeeper m_trail;
     PageSetup m_page;
-    int m_deff = 0;
-    FontTable m_fontTable;
-    ColorTable m_colorTable;
-    std::vector<FieldRecord> m_fields;
-    PictState m_pict;
-    Watermark m_watermark;
-    LineObject m_line;
-    QList<LineObject> m_lines;
-    QString m_marker;
-    int m_pnKind = 0;
-    ShapeState m_shape;
-    QString m_shapeName;
-    QString m_shapeValue;
     std::optional<RichTextError> m_refusal;
     Budget m_budget;
-
-    // Takes a charge of the budget: beyond it the text is refused, and the reading ends there.
-    void charge(bool withinBudget);
 };
 
 } // namespace kd::rtf

@@ -54,13 +54,14 @@ void PictState::hexDigit(char16_t u)
     }
 }
 
-void Parser::insertPicture()
+// The picture read goes where the group it closed into writes: the text, the background or the
+// drawing around it.
+void Destinations::insertPicture(Group &g)
 {
     PictState pict = std::move(m_pict);
     m_pict = PictState();
     if (pict.kind.isEmpty() || pict.data.isEmpty())
         return;
-    Group &g = top();
     if (g.dest == Dest::ShapeValue) {
         m_shape.pict = std::move(pict);
         return;
@@ -69,7 +70,7 @@ void Parser::insertPicture()
         return;
     if (g.dest == Dest::Watermark) {
         Watermark w = m_watermark;
-        w.image = decodePicture(pict.data);
+        w.image = m_host.decodePicture(pict.data);
         if (w.image.isNull())
             return;
         w.data = pict.data;
@@ -79,6 +80,11 @@ void Parser::insertPicture()
     }
     if (g.dest != Dest::Body)
         return;
+    m_host.insertPicture(g, pict);
+}
+
+void Parser::insertPicture(Group &g, const PictState &pict)
+{
     Sink &s = *g.sink;
     m_tables.prepare(s, g.para.intbl);
     flush(s);

@@ -1,4 +1,6 @@
-#include "richtext/RtfParser.h"
+#include "richtext/RtfShapes.h"
+
+#include "richtext/RtfDestinations.h"
 
 // Drawings ({\\shp}) from word processors: their pictures become the text's or the page's, their
 // lines the document's.
@@ -103,20 +105,20 @@ void ShapeState::setProperty(const QString &name, const QString &value)
         vertical = true;
 }
 
-void Parser::finishShape(Sink &s)
+void Destinations::finishShape(Sink &s, Group &g)
 {
     ShapeState shape = std::move(m_shape);
     m_shape = ShapeState();
     shape.placeLikeLibreOffice();
     // Placed against the page the document gets, not the values read so far: a margin of
     // 2^31 twips would overflow every sum below.
-    const PageSetup page = sanePageSetup(m_page);
+    const PageSetup page = m_host.page();
     const bool behind = shape.behind;
     if (shape.isPicture() && behind) {
         if (m_counting || !m_watermark.isNull())
             return;
         Watermark w;
-        w.image = decodePicture(shape.pict.data);
+        w.image = m_host.decodePicture(shape.pict.data);
         // a picture of one pixel is a fill: a paragraph's shading that the writer drew again
         // for word processors, not a background
         if (w.image.isNull() || w.image.size() == QSize(1, 1))
@@ -143,12 +145,12 @@ void Parser::finishShape(Sink &s)
         m_pict.goalw = std::max(15, shape.right - shape.left);
         m_pict.goalh = std::max(15, shape.bottom - shape.top);
         m_pict.scalex = m_pict.scaley = 100;
-        insertPicture();
+        insertPicture(g);
         return;
     }
     if (!shape.isLine() || !shape.visibleLine || m_counting)
         return;
-    charge(m_budget.paragraph());
+    m_host.chargeLine();
     LineObject line;
     const int dx = shape.baseX == ShapeState::Page ? 0 : page.marginLeft;
     line.x1 = dx + (shape.flipH ? shape.right : shape.left);
@@ -157,11 +159,12 @@ void Parser::finishShape(Sink &s)
     line.y2 = shape.flipV ? shape.top : shape.bottom;
     line.width = shape.lineWidth;
     line.color = shape.lineColor;
-    if (&s != &m_body) {
+    const Part part = m_host.partOf(s);
+    if (part != Part::Body) {
         // in a header or footer: on every page
         const int dy = shape.baseY == ShapeState::Page ? 0
                      : shape.baseY == ShapeState::Margin ? page.marginTop
-                     : &s == &m_header                   ? page.headerY
+                     : part == Part::Header                  ? page.headerY
                                                          : page.paperHeight - page.footerY;
         line.y1 += dy;
         line.y2 += dy;
@@ -173,8 +176,7 @@ void Parser::finishShape(Sink &s)
         line.y1 += page.marginTop;
         line.y2 += page.marginTop;
     }
-    flush(s);
-    m_doc->addAnchoredLine(line, s.cursor.position(), shape.baseY == ShapeState::Paragraph);
+    m_host.anchorLine(s, line, shape.baseY == ShapeState::Paragraph);
 }
 
 } // namespace kd::rtf

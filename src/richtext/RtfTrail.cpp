@@ -14,9 +14,7 @@ void Parser::beginChanges(const RtfReader::Trail &before)
 {
     m_trail.beginChanges();
     m_keepLastParagraph = before.keepLastParagraph;
-    m_deff = before.deff;
-    m_fontTable.fonts = before.fonts;
-    m_colorTable.colors = before.colors;
+    m_dests.takeTables(before);
     for (Sink *s : {&m_body, &m_header, &m_footer})
         QTextCursor(s->doc).beginEditBlock();
     // The text in front: a paragraph that the end of the text may drop its last empty one into,
@@ -28,15 +26,7 @@ void Parser::beginChanges(const RtfReader::Trail &before)
 int Parser::resume(qsizetype offset, const RtfReader::Trail::State &state)
 {
     m_tokens.seek(offset);
-    m_stack.clear();
-    for (const RtfReader::Trail::GroupState &saved : state.groups) {
-        Group g;
-        g.chr = saved.chr;
-        g.para = saved.para;
-        g.uc = saved.uc;
-        g.sink = &m_body;
-        m_stack.push_back(g);
-    }
+    m_groups.restore(state, m_body);
     Sink &s = m_body;
     s.breakPending = state.breakPending;
     s.used = true;
@@ -45,7 +35,7 @@ int Parser::resume(qsizetype offset, const RtfReader::Trail::State &state)
     // The paragraph the last "\par" opened: no format of its own yet, the character format of
     // the text around that "\par".
     s.cursor.setBlockFormat(QTextBlockFormat());
-    s.cursor.setBlockCharFormat(charFormat(s, top().chr));
+    s.cursor.setBlockCharFormat(charFormat(s, m_groups.top().chr));
     return s.cursor.blockNumber();
 }
 
