@@ -280,7 +280,8 @@ const Holder *holder(const QString &tag)
     return nullptr;
 }
 
-// The paths. `cost`: about how many seconds a pair takes, for the choice of the sample.
+// The paths. `cost`: about how many tenths of a second a pair takes on a loaded machine (twice
+// what one alone takes), for the choice of the sample.
 struct Path
 {
     QString tag;
@@ -290,10 +291,10 @@ struct Path
 const QList<Path> &paths()
 {
     static const QList<Path> list{
-        {u"kill after the autosave"_s, 5},     {u"kill while asked again"_s, 8}, {u"SIGTERM"_s, 5},
-        {u"Ctrl+Q Ja"_s, 2},                   {u"Ctrl+Q Nein"_s, 2},            {u"Ctrl+Q Abbrechen"_s, 2},
-        {u"user switch"_s, 3},                 {u"open another"_s, 2},           {u"Neu"_s, 2},
-        {u"restore"_s, 3},                     {u"full disk"_s, 6},
+        {u"kill after the autosave"_s, 8}, {u"kill while asked again"_s, 9}, {u"SIGTERM"_s, 8},
+        {u"Ctrl+Q Ja"_s, 5},               {u"Ctrl+Q Nein"_s, 5},            {u"Ctrl+Q Abbrechen"_s, 5},
+        {u"user switch"_s, 6},             {u"open another"_s, 5},           {u"Neu"_s, 6},
+        {u"restore"_s, 6},                 {u"full disk"_s, 9},
     };
     return list;
 }
@@ -416,6 +417,9 @@ bool quit(ProgramFixture &p, const Holder &h, Prompt::Answer answer)
 {
     bool asked = false;
     answerEverything(p, answer, asked);
+    // "Ja" to saving opens the save dialog; the user keeps the name it proposes.
+    if (answer == Prompt::Answer::Yes)
+        p.dialogs.paths << savedFile(p);
     p.vantor()->close();
     settle();
     if (p.shown(WindowNames::Ende)) {
@@ -633,7 +637,7 @@ private Q_SLOTS:
         for (const Path &column : columns)
             whole += int(rows.size()) * column.cost;
         // A minute for the product; the whole of it on request or while it fits.
-        const int budget = 60;
+        const int budget = 600;
         const bool all = qEnvironmentVariableIntValue("KD_LEDGER_LONG") == 1 || whole <= budget;
         std::set<std::pair<int, int>> chosen;
         int spent = 0;
