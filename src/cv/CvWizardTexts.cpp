@@ -112,12 +112,6 @@ const QList<Caption> &english()
     return list;
 }
 
-QStringList pages()
-{
-    return names(u"AssiGrunddaten AssiPersoenlicheDaten AssiSchulbildung AssiStudium AssiAusbildung AssiBeruf "
-                 u"AssiWeiterbildung AssiWehrdienst AssiFreizeit");
-}
-
 QString page(int step)
 {
     static const std::array<const char16_t *, 10> steps = {

@@ -20,6 +20,5 @@ const QList<Caption> &english();
 QString header(int step, const QString &EingabeSprache, bool pupil);
 // The page that shows a step.
 QString page(int step);
-QStringList pages();
 
 } // namespace kd::CvWizardTexts

@@ -340,7 +340,6 @@ void Destinations::finish(RichDocument &doc) const
     doc.setLines(m_lines);
 }
 
-
 QString Destinations::fontFamily(const CharState &c) const
 {
     const int fontIndex = c.font >= 0 ? c.font : m_deff;

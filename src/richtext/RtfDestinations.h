@@ -111,18 +111,6 @@ public:
     // The group `closed` closed into `parent`: what it opened is finished.
     void groupClosed(const Group &closed, Group &parent);
 
-    // "\\*": the next control word opens a destination to skip where the reader does not know it.
-    void markStar() { m_starPending = true; }
-    void clearStar() { m_starPending = false; }
-    bool starPending() const { return m_starPending; }
-    // Whether a "\\*" stood before the word being read; it stands before no other.
-    bool takeStar()
-    {
-        const bool star = m_starPending;
-        m_starPending = false;
-        return star;
-    }
-
     int defaultFont() const { return m_deff; }
     QColor color(int index) const { return m_colorTable.at(index); }
     QString fontFamily(const CharState &c) const;
@@ -141,7 +129,6 @@ private:
 
     DestinationHost &m_host;
     bool m_counting = false;
-    bool m_starPending = false;
     int m_deff = 0;
     FontTable m_fontTable;
     ColorTable m_colorTable;

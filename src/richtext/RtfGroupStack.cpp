@@ -18,12 +18,12 @@ bool GroupStack::push()
         ++m_overflow;
         return false;
     }
-    Group g = top();
-    g.ownsField = g.ownsPict = g.ownsLine = g.ownsWatermark = g.ownsMarker = g.ownsPn = false;
+    m_groups.push_back(m_groups.back());
+    Group &g = m_groups.back();
+    g.ownsField = g.ownsPict = g.ownsLine = g.ownsMarker = g.ownsPn = false;
     g.ownsHeaderFooter = g.ownsShape = g.ownsShapeValue = false;
     if (g.dest == Dest::Pict || g.dest == Dest::Line)
         g.dest = Dest::Skip; // nested property groups of a picture or line carry no content
-    m_groups.push_back(std::move(g));
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QTextBlock>
 
 #include <array>
+#include <utility>
 
 namespace kd::rtf {
 
@@ -124,13 +125,13 @@ void Parser::pushGroup()
 {
     m_skipChars = 0;
     if (m_groups.push())
-        m_dests.clearStar();
+        m_starPending = false;
 }
 
 void Parser::popGroup()
 {
     m_skipChars = 0;
-    m_dests.clearStar();
+    m_starPending = false;
     const Group *closed = m_groups.pop();
     if (!closed)
         return;
@@ -173,7 +174,7 @@ void Parser::controlSymbol(char c)
         text(QChar(u'\u2011'));
         break;
     case '*':
-        m_dests.markStar();
+        m_starPending = true;
         break;
     case '\r':
     case '\n':
@@ -304,7 +305,7 @@ void Parser::chargeRun(Sink &s)
 void Parser::paragraphEnded(Sink &s)
 {
     if (&s == &m_body)
-        m_trail.paragraphEnded(s, m_groups.groups(), !m_groups.overflowing() && m_skipChars == 0 && !m_dests.starPending(),
+        m_trail.paragraphEnded(s, m_groups.groups(), !m_groups.overflowing() && m_skipChars == 0 && !m_starPending,
                                m_tokens.position());
 }
 
@@ -399,7 +400,7 @@ void Parser::startHeaderFooter(Sink &s)
 
 void Parser::controlWord(std::string_view name, bool hasParam, int param)
 {
-    const bool star = m_dests.takeStar();
+    const bool star = std::exchange(m_starPending, false);
     Group &g = m_groups.top();
     const std::optional<Word> word = wordNamed(name);
     if (!word) {

@@ -24,11 +24,6 @@
 // (RtfPictures.cpp) and of the incremental read (RtfTrail.cpp) lives with them.
 namespace kd::rtf {
 
-inline int clampInt(qint64 v, int lo, int hi)
-{
-    return int(std::clamp<qint64>(v, lo, hi));
-}
-
 // The page as the document gets it: sizes out of all measure give way to the defaults.
 PageSetup sanePageSetup(PageSetup p);
 
@@ -151,6 +146,7 @@ private:
     bool m_uncountable = false;
     qsizetype m_count = 0;
     int m_skipChars = 0;
+    bool m_starPending = false; // "\\*" before the next control word: unknown, it skips its group
     bool m_inputEnded = false; // the groups still open when the text ran out are being closed
     bool m_keepLastParagraph = false;
     bool m_documentClosed = false; // the document's group closed, the text may go on behind it

@@ -164,7 +164,7 @@ void Destinations::finishShape(Sink &s, Group &g)
         // in a header or footer: on every page
         const int dy = shape.baseY == ShapeState::Page ? 0
                      : shape.baseY == ShapeState::Margin ? page.marginTop
-                     : part == Part::Header                  ? page.headerY
+                     : part == Part::Header              ? page.headerY
                                                          : page.paperHeight - page.footerY;
         line.y1 += dy;
         line.y2 += dy;

@@ -59,7 +59,6 @@ struct Group
     bool ownsField = false;
     bool ownsPict = false;
     bool ownsLine = false;
-    bool ownsWatermark = false;
     bool ownsMarker = false;
     bool ownsPn = false;
     bool ownsHeaderFooter = false;

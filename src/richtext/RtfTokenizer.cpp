@@ -1,6 +1,8 @@
 #include "richtext/RtfTokenizer.h"
 
-#include "richtext/RtfParser.h"
+#include <QByteArray>
+
+#include <algorithm>
 
 // The tokenizer: bytes into tokens.
 namespace kd::rtf {
@@ -44,7 +46,7 @@ Token Tokenizer::next()
             }
             if (m_pos < n && d[m_pos] == ' ')
                 ++m_pos;
-            t.param = clampInt(negative ? -value : value, -2147483647, 2147483647);
+            t.param = int(std::clamp<qint64>(negative ? -value : value, -2147483647, 2147483647));
             t.kind = Token::Kind::Word;
         } else if (k == '\'') {
             ++m_pos;

@@ -105,8 +105,8 @@ bool TrailKeeper::stateAtStop(const Sink &body, const std::vector<Group> &groups
     state.groups.clear();
     state.groups.reserve(groups.size());
     for (const Group &g : groups) {
-        if (g.dest != Dest::Body || g.sink != &body || g.ownsField || g.ownsPict || g.ownsLine || g.ownsWatermark
-            || g.ownsMarker || g.ownsPn || g.ownsHeaderFooter || g.ownsShape || g.ownsShapeValue)
+        if (g.dest != Dest::Body || g.sink != &body || g.ownsField || g.ownsPict || g.ownsLine || g.ownsMarker
+            || g.ownsPn || g.ownsHeaderFooter || g.ownsShape || g.ownsShapeValue)
             return false;
         state.groups.push_back(RtfReader::Trail::GroupState{g.chr, g.para, g.uc});
     }

@@ -66,15 +66,9 @@ void SlotStepPage::prepareBar()
         qint16 Bewerbungsdaten::*member = CvEntryBoxes::intField(QString(pattern).replace(u'#', QString::number(n)));
         return member && r.*member == 1;
     };
-    for (int n = 1; n <= m_count; ++n) {
-        const bool filled = flag(m_flag, n) || flag(m_otherFlag, n);
-        const QString key = QStringLiteral("btn%1").arg(n);
-        m_bar->setButtonColor(key, filled ? kGreen : QColor());
-        if (n == 1)
-            m_bar->setButtonEnabled(key, true);
-        if (n < m_count)
-            m_bar->setButtonEnabled(QStringLiteral("btn%1").arg(n + 1), filled);
-    }
+    m_bar->setButtonEnabled(QStringLiteral("btn1"), true);
+    for (int n = 1; n <= m_count; ++n)
+        colourSlot(n, flag(m_flag, n) || flag(m_otherFlag, n));
     m_bar->check(QStringLiteral("btn1"));
 }
 

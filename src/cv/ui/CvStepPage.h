@@ -120,8 +120,6 @@ protected:
         QPushButton *button(const QString &name, const QString &text);
         void widget(QWidget *w);
         void finish();
-        QWidget *parent() const { return m_parent; }
-        QGridLayout *grid() const { return m_grid; }
 
     private:
         void addRow(QWidget *label, QWidget *control);

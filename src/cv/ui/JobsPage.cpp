@@ -24,7 +24,6 @@ namespace {
 using JobSlots::Flag;
 using JobSlots::Text;
 
-const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kKeyPointHover(0xFF, 0xFF, 0xC0); // 0xC0FFFF
 const QColor kKeyPointResting(0xE0, 0xE0, 0xE0);
 
@@ -113,7 +112,7 @@ void JobsPage::connectControls()
     connect(m_morePoints2, &QPushButton::clicked, this, [this] { showMorePoints(2); });
     connect(m_morePoints3, &QPushButton::clicked, this, [this] { showMorePoints(3); });
     connect(m_endPoints, &QPushButton::clicked, this, [this] { m_keyPoints->hide(); });
-    connect(m_next, &QPushButton::clicked, this, [this] { nextJob(); });
+    connect(m_next, &QPushButton::clicked, this, [this] { nextSlot(m_next); });
     m_keyPointsButton->installEventFilter(this);
     // Its caption names the employer: the button takes the page's whole width.
     if (auto *layout = qobject_cast<QGridLayout *>(m_keyPointsButton->parentWidget()->layout())) {
@@ -211,17 +210,7 @@ void JobsPage::orderHintFollows()
 
 void JobsPage::refreshSlotButton(int n)
 {
-    const bool filled = JobSlots::flag(record(), Flag::FlagStelle, n) == 1;
-    bar()->setButtonColor(QStringLiteral("btn%1").arg(n), filled ? kGreen : QColor());
-    if (n < JobSlots::kCount)
-        bar()->setButtonEnabled(QStringLiteral("btn%1").arg(n + 1), filled);
-}
-
-void JobsPage::refreshSlotButtons()
-{
-    bar()->setButtonEnabled(QStringLiteral("btn1"), true);
-    for (int n = 1; n <= JobSlots::kCount; ++n)
-        refreshSlotButton(n);
+    colourSlot(n, JobSlots::flag(record(), Flag::FlagStelle, n) == 1);
 }
 
 void JobsPage::setKeyPointsTitle(int n)
@@ -442,15 +431,6 @@ void JobsPage::gapOptionReleased(Gap option)
     Q_EMIT answered(JobSlots::gapAnchor(n));
 }
 
-void JobsPage::nextJob()
-{
-    for (int k = JobSlots::kCount - 1; k >= 1; --k) {
-        if (bar()->checkedKey() == QStringLiteral("btn%1").arg(k))
-            bar()->check(QStringLiteral("btn%1").arg(k + 1));
-    }
-    m_next->hide();
-}
-
 bool JobsPage::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -647,8 +627,7 @@ void JobsPage::returnToSingleView(bool byUser)
             }
         }
         // The grid's edits and the way back changed the slots' flags.
-        refreshSlotButtons();
-        bar()->check(QStringLiteral("btn1"));
+        prepareBar();
         m_gridHint->hide();
         showGridButtons(false);
         m_endPoints->show();

@@ -51,7 +51,6 @@ public:
     void rowsInto(Bewerbungsdaten &into) const;
 
     JobsGridModel &model() { return m_model; }
-    bool gridShown() const { return m_gridShown; }
 
 protected:
     void changed(QLineEdit *box) override;
@@ -65,7 +64,6 @@ private:
     void connectControls();
     void buildGridView();
     void refreshSlotButton(int n);
-    void refreshSlotButtons();
     void setKeyPointsTitle(int n);
     void SchwerpunktCommandCaptionSub();
     void keyPointsOpened();
@@ -77,7 +75,6 @@ private:
     void showGridButtons(bool visible);
     void gapOptionClicked(Gap option, bool focus = true);
     void gapOptionReleased(Gap option);
-    void nextJob();
     void keyPointChanged(QLineEdit *box, int point);
 
     void openGridView();

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPoint>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
@@ -203,6 +204,13 @@ void buildToolBar(QMainWindow &vantor, AppContext &ctx)
 }
 
 // Side-bar controls that some commands press; the side bar comes with its own subsystem.
+// Other windows pop it up through AppWindow::popupContextMenu.
+void popupMausmenue(QWidget &vantor, const QPoint &globalPos)
+{
+    if (auto *menu = vantor.findChild<QMenu *>(QStringLiteral("MausmenueListe")))
+        menu->popup(globalPos);
+}
+
 void ensureSideBarControls(QMainWindow &vantor)
 {
     for (const char16_t *name : {u"GehaltsrechnerCommand", u"UebersetzungCommand"}) {
@@ -314,12 +322,6 @@ void VantorMenus::applyLanguage(QMainWindow &vantor, const InterfaceLanguage &la
     }
     if (auto *panel = vantor.findChild<OutputSelectorPanel *>())
         panel->applyLanguage(english);
-}
-
-void VantorMenus::popupMausmenue(QWidget &vantor, const QPoint &globalPos)
-{
-    if (auto *menu = vantor.findChild<QMenu *>(QStringLiteral("MausmenueListe")))
-        menu->popup(globalPos);
 }
 
 } // namespace kd

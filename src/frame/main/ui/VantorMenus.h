@@ -3,11 +3,9 @@
 #include "frame/main/MenuCommands.h"
 
 #include <QIcon>
-#include <QPoint>
 
 class QMainWindow;
 class QMenu;
-class QWidget;
 
 namespace kd {
 
@@ -24,9 +22,6 @@ namespace VantorMenus {
 void install(QMainWindow &vantor, AppContext &ctx);
 // Captions and visibility for the interface language (German, English).
 void applyLanguage(QMainWindow &vantor, const InterfaceLanguage &language);
-// Pops up `Mausmenue` at a global position; other windows reach it through
-// AppWindow::popupContextMenu.
-void popupMausmenue(QWidget &vantor, const QPoint &globalPos);
 QIcon icon(const QString &name);
 
 } // namespace VantorMenus
