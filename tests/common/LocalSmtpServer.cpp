@@ -83,7 +83,7 @@ bool LocalSmtpServer::start()
     if (m_options.silentAfterData)
         arguments << QStringLiteral("--silent-after-data");
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(test::HangLimitMs);
     QByteArray output;
     while (!deadline.hasExpired() && !output.contains('\n')) {
         if (!m_process.waitForReadyRead(int(deadline.remainingTime())))

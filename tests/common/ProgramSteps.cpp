@@ -27,7 +27,7 @@ bool activate(QWidget *widget)
 {
     QWidget *window = widget->window();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window, 5000);
+    return QTest::qWaitForWindowActive(window, test::hangLimit(5000));
 }
 
 } // namespace
@@ -129,7 +129,7 @@ bool newApplication(ProgramFixture &p, bool withBasicData)
     if (withBasicData && !click(p, WindowNames::NeuAlt, u"GrunddatenCheck1"_s))
         return false;
     if (!click(p, WindowNames::NeuAlt, u"command7"_s)
-        || !QTest::qWaitFor([&p] { return !p.windows.isLoaded(WindowNames::NeuAlt); }, 5000))
+        || !test::waitFor([&p] { return !p.windows.isLoaded(WindowNames::NeuAlt); }, 5000))
         return false;
     return withBasicData || click(p, WindowNames::Leben_Assi, u"Command3"_s);
 }
@@ -158,7 +158,7 @@ bool chooseUserInUsersWindow(ProgramFixture &p, const QString &name)
             && click(p, users, u"Benutzer2OKCommand"_s) && click(p, users, u"Benutzer2Command"_s);
     });
     p.vantor()->pressControl(u"MenueBenutzerverwaltung"_s);
-    const bool closed = QTest::qWaitFor([&p, &done, users] { return done && !p.windows.isLoaded(users); }, 10000);
+    const bool closed = test::waitFor([&p, &done, users] { return done && !p.windows.isLoaded(users); }, 10000);
     p.timers.advance(1000); // the next dialog after the users window
     settle();
     return closed && p.state.AktuellerBenutzer == name;

@@ -57,7 +57,7 @@ DataBackup::Result runBackup(const PlatformServices &platform, const DataBackup:
     QObject::connect(&backup, &DataBackup::finished, &backup, [&result](const DataBackup::Result &r) { result = r; });
     if (!backup.start(request))
         return {0, {u"not started"_s}};
-    if (!QTest::qWaitFor([&result] { return result.has_value(); }, 30000))
+    if (!test::waitFor([&result] { return result.has_value(); }, 30000))
         return {0, {u"did not end"_s}};
     return *result;
 }
@@ -297,7 +297,7 @@ private Q_SLOTS:
             asking = QThread::currentThread();
             return DataRestore::Conflict::Replace;
         }));
-        QVERIFY(QTest::qWaitFor([&ended] { return ended.has_value(); }, 30000));
+        QVERIFY(test::waitFor([&ended] { return ended.has_value(); }, 30000));
         QVERIFY(ended->ok());
         QCOMPARE(asking, QThread::currentThread());
         QVERIFY(shown > 0);

@@ -74,7 +74,7 @@ Maintenance::RemoteSupportOutcome fetchRemoteSupport(AppContext &ctx, QList<Main
     QObject::connect(&remote, &RemoteSupport::finished, &remote, [&outcome](auto o) { outcome = o; });
     if (!remote.start(20000))
         return Maintenance::RemoteSupportOutcome::Failed;
-    if (!QTest::qWaitFor([&outcome] { return outcome.has_value(); }, 30000))
+    if (!test::waitFor([&outcome] { return outcome.has_value(); }, 30000))
         return Maintenance::RemoteSupportOutcome::Declined;
     return *outcome;
 }

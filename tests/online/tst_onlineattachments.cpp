@@ -38,7 +38,7 @@ std::optional<QStringList> mailFiles(OnlineAttachments &list, bool total, QStrin
         files = got;
         *error = why;
     });
-    if (!QTest::qWaitFor([&] { return answered; }, 30000))
+    if (!test::waitFor([&] { return answered; }, 30000))
         qFatal("the packing did not end");
     return files;
 }

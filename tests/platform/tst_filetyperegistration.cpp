@@ -48,7 +48,7 @@ private Q_SLOTS:
         if (!validator.isEmpty()) {
             QProcess process;
             process.start(validator, {registration.desktopEntryPath()});
-            QVERIFY(process.waitForFinished(10000));
+            QVERIFY(process.waitForFinished(test::HangLimitMs));
             QVERIFY2(process.exitCode() == 0, process.readAllStandardOutput().constData());
         }
     }

@@ -41,7 +41,7 @@ private:
     static QString runHelper(QProcess &process, const QString &lockFile)
     {
         process.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), lockFile});
-        if (!process.waitForStarted(10000) || !process.waitForReadyRead(10000))
+        if (!process.waitForStarted(test::HangLimitMs) || !process.waitForReadyRead(test::HangLimitMs))
             return QStringLiteral("no answer");
         return QString::fromLatin1(process.readLine().trimmed());
     }
@@ -57,7 +57,7 @@ private Q_SLOTS:
 
         QProcess second;
         QCOMPARE(runHelper(second, lockFile), QStringLiteral("busy"));
-        QVERIFY(second.waitForFinished(10000));
+        QVERIFY(second.waitForFinished(test::HangLimitMs));
         QCOMPARE(second.exitCode(), 3);
 
         UserInstanceLock here(lockFile);
@@ -65,7 +65,7 @@ private Q_SLOTS:
 
         // Once the first instance ends, a new start gets the lock.
         first.closeWriteChannel();
-        QVERIFY(first.waitForFinished(10000));
+        QVERIFY(first.waitForFinished(test::HangLimitMs));
         QCOMPARE(first.exitCode(), 0);
         QVERIFY(here.tryAcquire());
         QProcess third;
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QProcess crashed;
         QCOMPARE(runHelper(crashed, lockFile), QStringLiteral("locked"));
         crashed.kill();
-        QVERIFY(crashed.waitForFinished(10000));
+        QVERIFY(crashed.waitForFinished(test::HangLimitMs));
         QVERIFY(QFileInfo::exists(lockFile));
 
         UserInstanceLock here(lockFile);

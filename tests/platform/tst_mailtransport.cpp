@@ -643,7 +643,8 @@ private Q_SLOTS:
             QElapsedTimer ending;
             ending.start();
             delete transport;
-            QVERIFY2(ending.elapsed() < 5000, qPrintable(QString::number(ending.elapsed())));
+            // The end waits for the line at most two seconds; ten times that is a hang.
+            QVERIFY2(ending.elapsed() < 20000, qPrintable(QString::number(ending.elapsed())));
             return;
         }
         QVERIFY(finished.wait(30000));

@@ -145,7 +145,7 @@ private Q_SLOTS:
         auto *w = dynamic_cast<QWidget *>(managed);
         QVERIFY(w);
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
 
         QStringList faults;
         int swept = 0;

@@ -454,7 +454,7 @@ bool backUp(ProgramFixture &p)
     request.source = p.paths().datenOrdner();
     request.targetFolder = p.paths().eigeneDateienPfad() + u"/Sicherung"_s;
     QDir().mkpath(request.targetFolder);
-    return backup.start(request) && QTest::qWaitFor([&done] { return done; }, 30000);
+    return backup.start(request) && test::waitFor([&done] { return done; }, 30000);
 }
 
 // The restore of the backup into the data folder, as the restore window runs it.
@@ -469,7 +469,7 @@ bool restore(ProgramFixture &p)
         return false;
     w->pressControl(u"StandardVerzeichnisOption"_s);
     w->pressControl(u"xpButton1"_s);
-    return QTest::qWaitFor([&p] { return p.visible(RecoveryForm::name(), u"EndeLabel"_s); }, 30000);
+    return test::waitFor([&p] { return p.visible(RecoveryForm::name(), u"EndeLabel"_s); }, 30000);
 }
 
 // A path that replaces the work, the questions answered "Ja": the work is in its file, the
@@ -544,7 +544,7 @@ bool killed(std::unique_ptr<QProcess> process, bool terminate = false)
         process->terminate();
     else
         process->kill();
-    return process->waitForFinished(15000);
+    return process->waitForFinished(test::HangLimitMs);
 }
 
 } // namespace

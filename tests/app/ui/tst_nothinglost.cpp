@@ -118,7 +118,7 @@ bool journeyKilled(const QString &journey, const QString &root)
     if (!child)
         return false;
     child->kill();
-    return child->waitForFinished(10000) && child->exitStatus() == QProcess::CrashExit;
+    return child->waitForFinished(test::HangLimitMs) && child->exitStatus() == QProcess::CrashExit;
 }
 
 Bewerbungsdaten recordIn(const QString &file)
@@ -313,7 +313,7 @@ private Q_SLOTS:
         const std::unique_ptr<QProcess> child = startJourney(u"sitzungsende"_s, root.path());
         QVERIFY2(child, "the program did not get to the typing");
         child->terminate();
-        QVERIFY(child->waitForFinished(10000));
+        QVERIFY(child->waitForFinished(test::HangLimitMs));
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
         QCOMPARE(child->exitCode(), 0);
 

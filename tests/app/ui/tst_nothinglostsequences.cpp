@@ -115,7 +115,7 @@ bool backUp(ProgramFixture &p)
         return false;
     p.window(w)->pressControl(u"xpButton1"_s);
     // The copy runs beside the window; its end shows the closing label.
-    const bool done = QTest::qWaitFor([&p, &w] { return p.visible(w, u"EndeLabel"_s); }, 30000);
+    const bool done = test::waitFor([&p, &w] { return p.visible(w, u"EndeLabel"_s); }, 30000);
     p.window(w)->pressControl(u"AbbrechenButton"_s);
     settle();
     return done && QFileInfo::exists(stick + u"/Bewerbungs-Daten"_s);
@@ -341,11 +341,11 @@ void runSessions(const QList<Session> &sessions)
         QVERIFY2(child, qPrintable(where + u"did not get ready"_s));
         if (session.end == Session::End::Kill) {
             child->kill();
-            QVERIFY(child->waitForFinished(10000));
+            QVERIFY(child->waitForFinished(test::HangLimitMs));
             expected.killed();
         } else {
             child->terminate();
-            QVERIFY2(child->waitForFinished(10000), qPrintable(where + u"did not end at SIGTERM"_s));
+            QVERIFY2(child->waitForFinished(test::HangLimitMs), qPrintable(where + u"did not end at SIGTERM"_s));
             QVERIFY2(child->exitStatus() == QProcess::NormalExit && child->exitCode() == 0,
                      qPrintable(where + u"crashed at SIGTERM%1"_s.arg(question ? u" with a question open"_s : QString())));
             expected.sessionEnd();

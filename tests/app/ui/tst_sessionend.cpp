@@ -184,7 +184,7 @@ private Q_SLOTS:
             const std::unique_ptr<QProcess> earlier = startChild(env);
             QVERIFY2(earlier, "the program did not get to the autosave");
             earlier->kill();
-            QVERIFY(earlier->waitForFinished(10000));
+            QVERIFY(earlier->waitForFinished(test::HangLimitMs));
             offered = true;
         }
 
@@ -194,7 +194,7 @@ private Q_SLOTS:
         const std::unique_ptr<QProcess> child = startChild(env);
         QVERIFY2(child, "the program did not get there");
         child->terminate();
-        QVERIFY(child->waitForFinished(10000));
+        QVERIFY(child->waitForFinished(test::HangLimitMs));
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
         QCOMPARE(child->exitCode(), 0);
 

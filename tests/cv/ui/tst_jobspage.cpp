@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         Program p;
         LebenAssi *w = p.jobsStep();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         SlotBar *bar = child<SlotBar>(w, u"CoolbarStellen"_s);
         Bewerbungsdaten &r = p.state.record;
         QVERIFY(bar->isButtonEnabled(u"btn1"_s));
@@ -207,7 +207,7 @@ private Q_SLOTS:
     {
         Program p;
         LebenAssi *w = p.jobsStep();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         const auto job = [w](const QString &employer, const QString &title, const QString &from, const QString &until) {
             type(w, u"StelleBox"_s, employer);
             type(w, u"TaetigkeitBox"_s, title);
@@ -295,7 +295,7 @@ private Q_SLOTS:
         r.Stelle3 = u"C"_s;
         r.Taetigkeit3 = u"Koch"_s;
         LebenAssi *w = p.jobsStep();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         click(w, u"ListenAnsichtCommand"_s);
         auto *grid = child<QTableView>(w, u"Grid"_s);
         grid->setCurrentIndex(grid->model()->index(1, 0));
@@ -327,7 +327,7 @@ private Q_SLOTS:
         p.state.record.FlagStelle1 = 1;
         p.state.record.Stelle1 = u"A"_s;
         LebenAssi *w = p.jobsStep();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         click(w, u"ListenAnsichtCommand"_s);
         click(w, u"StelleHinzufuegenCommand"_s);
         JobsGridModel *m = gridModel(w);

@@ -57,7 +57,7 @@ struct Program : ProgramFixture
         auto *dialog = dynamic_cast<QWidget *>(welcome);
         QTest::mouseClick(dialog->findChild<QPushButton *>(u"command1"_s), Qt::LeftButton);
         QTest::mouseClick(dialog->findChild<QPushButton *>(u"command7"_s), Qt::LeftButton);
-        const bool closed = QTest::qWaitFor([this] { return !windows.isLoaded(u"NeuAlt"_s); }, 2000);
+        const bool closed = test::waitFor([this] { return !windows.isLoaded(u"NeuAlt"_s); }, 2000);
         return closed ? wizard() : nullptr;
     }
 
@@ -66,7 +66,7 @@ struct Program : ProgramFixture
     LebenAssi *newApplicationAtStep(int step)
     {
         LebenAssi *w = newApplication();
-        if (!w || !QTest::qWaitForWindowActive(w))
+        if (!w || !QTest::qWaitForWindowActive(w, test::HangLimitMs))
             return nullptr;
         QTest::mouseClick(w->findChild<QPushButton *>(u"Command3"_s), Qt::LeftButton);
         while (state.wizards.LebenslaufSchritt != step) {
@@ -148,7 +148,7 @@ private Q_SLOTS:
             LebenAssi *w = opening == 0 ? p.newApplicationAtStep(0) : p.openStep(0);
             QVERIFY(w);
             w->showWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
             auto *box = child<QLineEdit>(w, u"VornameBox"_s);
             QVERIFY(box && box->isVisible());
             box->setFocus();
@@ -395,7 +395,7 @@ private Q_SLOTS:
 
         LebenAssi *w = p.openStep(step);
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         auto *edit = child<QLineEdit>(w, box);
         QVERIFY(edit);
         QVERIFY(edit->isVisible());
@@ -494,7 +494,7 @@ private Q_SLOTS:
         LebenAssi *w = p.openStep(2);
         QVERIFY(w);
         RichTextEditor *pane = w->previewEditor();
-        QVERIFY(QTest::qWaitFor([pane] { return pane->plainText().contains(u"Hansen Logistik AG"_s); }, 10000));
+        QVERIFY(test::waitFor([pane] { return pane->plainText().contains(u"Hansen Logistik AG"_s); }, 10000));
         const QStringList preview = pageStarts(pane->document());
         // The CV as its generator makes it for the output window, laid out as its PDF is.
         cvfixtures::Window generator;
@@ -574,7 +574,7 @@ private Q_SLOTS:
     {
         Program p;
         LebenAssi *w = p.openStep(0);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         auto *first = child<QLineEdit>(w, u"VornameBox"_s);
         auto *second = child<QLineEdit>(w, u"NameBox"_s);
         first->setFocus();
@@ -598,7 +598,7 @@ private Q_SLOTS:
     {
         Program p;
         LebenAssi *w = p.openStep(0);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         auto *second = child<QLineEdit>(w, u"NameBox"_s);
         const QColor highlight(0xFF, 0xFF, 0xC0);
         second->setFocus();
@@ -608,10 +608,10 @@ private Q_SLOTS:
         other.resize(200, 100);
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(QTest::qWaitForWindowActive(&other, test::HangLimitMs));
         QCOMPARE(second->palette().color(QPalette::Base), highlight);
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         QCoreApplication::processEvents();
         const QList<QLineEdit *> boxes = w->findChildren<QLineEdit *>();
         for (QLineEdit *box : boxes) {
@@ -630,7 +630,7 @@ private Q_SLOTS:
         p.state.record.StudAbschluss2 = u"j"_s;
         p.state.record.Stbis1 = u"2011"_s; // the second study opens after the first
         LebenAssi *w = p.openStep(0);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         auto *age = child<QLineEdit>(w, u"AlterBox"_s);
         age->setFocus();
         age->end(false);

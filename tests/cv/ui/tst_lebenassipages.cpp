@@ -51,7 +51,7 @@ struct Program : ProgramFixture
         main().set(u"AssistentStatus_0"_s, ControlProperty::Value, true);
         main().set(u"AssistentStatusLeben_%1"_s.arg(step), ControlProperty::Value, true);
         LebenAssi *w = wizard();
-        return w && QTest::qWaitForWindowActive(w) ? w : nullptr;
+        return w && QTest::qWaitForWindowActive(w, test::HangLimitMs) ? w : nullptr;
     }
     bool tick(int step) { return main().get(u"LebenslaufErledigtFlag_%1"_s.arg(step), ControlProperty::Value).toBool(); }
     QString field(const QString &tag)
@@ -513,7 +513,7 @@ private Q_SLOTS:
             QTRY_VERIFY(!p.windows.isLoaded(u"NeuAlt"_s));
             w = p.wizard();
             QVERIFY(w);
-            QVERIFY(QTest::qWaitForWindowActive(w));
+            QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         }
         const auto weiter = [&](int step) {
             QTest::mouseClick(child<QPushButton>(w, u"weiter"_s), Qt::LeftButton);

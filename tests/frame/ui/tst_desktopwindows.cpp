@@ -36,7 +36,7 @@ QString xTool(const QString &program, const QStringList &arguments)
 {
     QProcess tool;
     tool.start(program, arguments);
-    if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(test::HangLimitMs) || tool.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(tool.readAllStandardOutput());
 }
@@ -171,8 +171,8 @@ private Q_SLOTS:
             return;
         auto *main = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Vantor));
         QVERIFY(main && main->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(shown));
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(QTest::qWaitForWindowExposed(shown, test::HangLimitMs));
+        QVERIFY(QTest::qWaitForWindowExposed(main, test::HangLimitMs));
         QCOMPARE(transientFor(shown), main->winId());
         // The window manager has handled the window's own activation before the click.
         if (!shown->isModal())
@@ -245,7 +245,7 @@ private Q_SLOTS:
             return; // no close button: the start's title window
         if (!shown->isActiveWindow())
             xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(shown->winId())});
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QVERIFY(QTest::qWaitForWindowActive(shown, test::HangLimitMs));
         if (QWidget *focus = shown->focusWidget())
             focus->clearFocus();
         const qsizetype before = p.asker.asked.size();
@@ -282,7 +282,7 @@ private Q_SLOTS:
         }
         if (!shown->isActiveWindow())
             xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(shown->winId())});
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QVERIFY(QTest::qWaitForWindowActive(shown, test::HangLimitMs));
         for (QWidget *w : shown->findChildren<QWidget *>()) {
             if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
                 w->setFocus();
@@ -449,7 +449,7 @@ private Q_SLOTS:
         WindowSteps::take(p, u"show:"_s + WindowNames::NeuAlt);
         auto *welcome = dynamic_cast<QWidget *>(p.windows.find(WindowNames::NeuAlt));
         QVERIFY(welcome && welcome->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(welcome));
+        QVERIFY(QTest::qWaitForWindowExposed(welcome, test::HangLimitMs));
         WindowFit::waitUntilSettled(welcome);
         WindowFit::saveShot(welcome, u"NeuAlt recent entries"_s);
         const QStringList entries{u"LetzteKVFButton"_s, u"LetzterLebenslaufButton"_s, u"LetztesSchreibenButton"_s,
@@ -513,12 +513,12 @@ private:
         if (!wizard)
             return nullptr;
         auto *box = wizard->findChild<QLineEdit *>(u"VornameBox"_s);
-        if (!QTest::qWaitForWindowActive(wizard) || !box || !box->isVisible()) {
+        if (!QTest::qWaitForWindowActive(wizard, test::HangLimitMs) || !box || !box->isVisible()) {
             QTest::qFail("the first-name box is not there to type in", __FILE__, __LINE__);
             return nullptr;
         }
         box->setFocus();
-        if (!QTest::qWaitFor([box] { return QApplication::focusWidget() == box; })) {
+        if (!test::waitFor([box] { return QApplication::focusWidget() == box; })) {
             QTest::qFail("the first-name box does not take the keyboard", __FILE__, __LINE__);
             return nullptr;
         }

@@ -34,7 +34,7 @@ private Q_SLOTS:
         auto *welcome = dynamic_cast<FrameDialog *>(windows.load(u"NeuAlt"_s));
         QVERIFY(welcome);
         welcome->showWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(welcome));
+        QVERIFY(QTest::qWaitForWindowExposed(welcome, test::HangLimitMs));
         QCOMPARE(welcome->windowTitle(), u"Willkommen beim KARVOLINDEXAMORA"_s);
         QCOMPARE(welcome->height(), Twips::toPixels(4570)); // nothing recorded yet
         QVERIFY(QDir(p.paths().datenOrdner()).exists(u"muster.kvf"_s));

@@ -80,7 +80,7 @@ struct Panel : FlowFixture
     bool refreshed()
     {
         panel->refresh();
-        return QTest::qWaitFor([this] { return !panel->isDownloading(); }, 5000);
+        return test::waitFor([this] { return !panel->isDownloading(); }, 5000);
     }
     template<typename T> T *child(const QString &name) { return frame.findChild<T *>(name); }
     QStringList shownTitles()
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QLineEdit *km = p.child<QLineEdit>(u"JobKmBox"_s);
         km->setText(u"50"_s);
         Q_EMIT km->editingFinished();
-        QVERIFY(QTest::qWaitFor([&p] { return !p.panel->isDownloading(); }, 5000));
+        QVERIFY(test::waitFor([&p] { return !p.panel->isDownloading(); }, 5000));
         QCOMPARE(p.server.requests().size(), 2);
         QCOMPARE(QUrlQuery(QUrl(QString::fromLatin1(p.server.requests().last().target))).queryItemValue(u"r"_s), u"50"_s);
         QCOMPARE(p.state.benutzerCfg.JobUmkreisKm, u"50"_s);
@@ -183,7 +183,7 @@ private Q_SLOTS:
         QLineEdit *word = p.child<QLineEdit>(u"JobSuchtextBox"_s);
         word->setText(u"Bäcker"_s);
         Q_EMIT word->editingFinished();
-        QVERIFY(QTest::qWaitFor([&p] { return !p.panel->isDownloading(); }, 5000));
+        QVERIFY(test::waitFor([&p] { return !p.panel->isDownloading(); }, 5000));
         QCOMPARE(p.state.benutzerCfg.JobSuchtext, u"Baecker"_s);
         QCOMPARE(QUrlQuery(QUrl(QString::fromLatin1(p.server.requests().last().target))).queryItemValue(u"v"_s), u"Baecker"_s);
     }
@@ -205,7 +205,7 @@ private Q_SLOTS:
                 + "</description><guid>https://jobs.example/angebot/1</guid></item></channel></rss>");
         QVERIFY(p.refreshed());
         p.frame.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&p.frame));
+        QVERIFY(QTest::qWaitForWindowExposed(&p.frame, test::HangLimitMs));
         QCOMPARE(p.shownTitles(), QStringList{title});
         for (const QString &name : {u"JobbezeichnungText_0"_s, u"JobFirmaLabel_0"_s, u"JobOrtLabel_0"_s}) {
             auto *label = p.child<ElidingLabel>(name);

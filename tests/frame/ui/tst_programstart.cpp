@@ -404,7 +404,7 @@ private Q_SLOTS:
         QString vantorCfg;
         QElapsedTimer clock;
         clock.start();
-        while (vantorCfg.isEmpty() && clock.elapsed() < 30000) {
+        while (vantorCfg.isEmpty() && clock.elapsed() < test::HangLimitMs) {
             QDirIterator it(home, {u"vantor.cfg"_s}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             if (it.hasNext()) {
                 vantorCfg = it.next();
@@ -422,7 +422,7 @@ private Q_SLOTS:
         QProcess second;
         second.setProcessEnvironment(env);
         second.start(QCoreApplication::applicationFilePath(), {documents + u"/Karvolindexamora/x.kvf"});
-        QVERIFY(second.waitForFinished(15000));
+        QVERIFY(second.waitForFinished(test::HangLimitMs));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(snapshot(home), before);

@@ -348,7 +348,7 @@ private Q_SLOTS:
         QWidget *vantor = p.vantorWidget();
         vantor->show();
         vantor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(vantor));
+        QVERIFY(QTest::qWaitForWindowActive(vantor, test::HangLimitMs));
         bool shown = false;
         for (const QAction *action : vantor->findChildren<QAction *>())
             shown = shown || (action->shortcuts().contains(sequence) && qobject_cast<QMenu *>(action->parent()));

@@ -582,7 +582,7 @@ private Q_SLOTS:
         yes.asker.answers.enqueue(Prompt::Answer::Yes);
         SchreibenAssi *w = yes.open();
         QVERIFY(w && w->loadStopped());
-        QVERIFY(QTest::qWaitFor([&yes] { return yes.windows.isLoaded(u"Leben_Assi"_s); }, 2000));
+        QVERIFY(test::waitFor([&yes] { return yes.windows.isLoaded(u"Leben_Assi"_s); }, 2000));
         QVERIFY(!yes.windows.isLoaded(u"Schreiben_Assi"_s));
         QCOMPARE(yes.state.wizards.FehlendeLebenslaufDatenHinweisFlag, qint16(0));
         QCOMPARE(yes.state.SchreibenAssiOffenFlag(), qint16(0));

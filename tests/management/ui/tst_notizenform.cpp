@@ -136,7 +136,7 @@ private Q_SLOTS:
         n.open(file);
         QWidget *w = n.show();
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
         for (const QChar ch : u"Anruf bei Frau"_s)
             QTest::keyClick(QApplication::focusWidget(), ch.toLatin1());
         QCOMPARE(n.editor()->plainText(), u"Anruf bei Frau"_s);

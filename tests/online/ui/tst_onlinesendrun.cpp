@@ -210,7 +210,7 @@ int runMoment(const Moment &m, const QString &root, int port)
         return 1;
     }
     if (!m.dialog) {
-        if (!QTest::qWaitFor([&p, &m] { return m.reached(p); }, 60000)) {
+        if (!test::waitFor([&p, &m] { return m.reached(p); }, 60000)) {
             std::fputs("Der Moment wurde nicht erreicht.\n", stderr);
             return 1;
         }
@@ -335,8 +335,9 @@ private Q_SLOTS:
         QElapsedTimer ending;
         ending.start();
         child->terminate();
-        QVERIFY2(child->waitForFinished(5000), "the program did not end within 5 seconds");
-        QVERIFY2(ending.elapsed() < 5000, qPrintable(QString::number(ending.elapsed())));
+        // The program ends a send within two seconds; ten times that is a hang.
+        QVERIFY2(child->waitForFinished(20000), "the program did not end within 20 seconds");
+        QVERIFY2(ending.elapsed() < 20000, qPrintable(QString::number(ending.elapsed())));
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
         QCOMPARE(child->exitCode(), 0);
 

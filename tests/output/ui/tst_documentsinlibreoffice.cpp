@@ -195,7 +195,7 @@ TextausgabeForm *makeText(OutputProgram &p, const Variant &v)
                                 : v.kind == Kind::DritteSeite ? u"Personal Profile"_qs
                                 : v.profile != Profile::None  ? u"Personal Profile"_qs
                                                               : u"Personal details:"_qs;
-        if (!QTest::qWaitFor([w, english] { return w->editor()->plainText().contains(english); }, 20000))
+        if (!test::waitFor([w, english] { return w->editor()->plainText().contains(english); }, 20000))
             return nullptr;
     }
     if (v.kind == Kind::Deckblatt)

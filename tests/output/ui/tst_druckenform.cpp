@@ -107,9 +107,9 @@ private Q_SLOTS:
         QVERIFY(main);
         main->show();
         chooser->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(chooser));
+        QVERIFY(QTest::qWaitForWindowActive(chooser, test::HangLimitMs));
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
+        QVERIFY(QTest::qWaitForWindowActive(main, test::HangLimitMs));
         OutputProgram::settle();
         QVERIFY(!p.windows.isLoaded(DruckenForm::name()));
         QCOMPARE(int(p.state.app.handOver.AusgabeTextArt), 0);

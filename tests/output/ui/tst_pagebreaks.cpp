@@ -277,7 +277,7 @@ bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
         w->pressControl(u"SpracheEinUndAusblendenCommand_0"_qs);
         w->pressControl(c.profile == Profile::First ? u"SkillsReihenfolgeOption_1"_qs : u"SkillsReihenfolgeOption_0"_qs);
         w->pressControl(c.language == u"US" ? u"SpracheImage_2"_qs : u"SpracheImage_1"_qs);
-        if (!QTest::qWaitFor([w] { return w->editor()->plainText().contains(u"Personal Profile"_qs); }, 20000))
+        if (!test::waitFor([w] { return w->editor()->plainText().contains(u"Personal Profile"_qs); }, 20000))
             return false;
     }
     if (c.signature && !insertSignature(p, w))

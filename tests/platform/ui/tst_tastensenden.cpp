@@ -25,7 +25,7 @@ private Q_SLOTS:
         }
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(QTest::qWaitForWindowActive(&window, test::HangLimitMs));
         boxes[1]->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), boxes[1]);
 

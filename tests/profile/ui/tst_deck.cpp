@@ -41,7 +41,7 @@ Deck *openDeck(OutputProgram &p)
     if (deck) {
         deck->showWindow();
         deck->activateWindow();
-        if (!QTest::qWaitForWindowActive(deck))
+        if (!QTest::qWaitForWindowActive(deck, test::HangLimitMs))
             qWarning("the cover-sheet window did not become active");
     }
     return deck;

@@ -57,7 +57,7 @@ private Q_SLOTS:
         RichTextEditor editor;
         editor.resize(900, 700);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, test::HangLimitMs));
         const RichTextDone loaded = editor.loadFile(kd::test::dataPath(QStringLiteral("rtf/cv_final.rtf")));
         QVERIFY2(loaded, qPrintable(loaded ? QString() : richTextErrorText(loaded.error())));
         QVERIFY(editor.plainText().startsWith(QStringLiteral("Lebenslauf\r\n\r\nBerufliche T\u00e4tigkeit\r\n")));
@@ -128,7 +128,7 @@ private Q_SLOTS:
         editor.setReadOnly(true);
         editor.resize(700, 500);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, test::HangLimitMs));
         const auto shownImage = [&editor] {
             QCoreApplication::processEvents();
             return editor.screen()->grabWindow(editor.winId()).toImage();
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QVERIFY(editor.setRtf("{\\rtf1\\fs40 Fehlerr hier\\par}"));
         editor.setZoom(100);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, test::HangLimitMs));
         const int before = redPixels(editor.viewport()->grab().toImage());
         editor.setSpellMarks({{0, 7}});
         const int after = redPixels(editor.viewport()->grab().toImage());
@@ -500,7 +500,7 @@ private Q_SLOTS:
         editor.resize(900, 600);
         QVERIFY(editor.setRtf("{\\rtf1\\fs24 Ein ziemlich langer Satz zum Klicken\\par}"));
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, test::HangLimitMs));
         QSignalSpy pressed(&editor, &RichTextEditor::mousePressed);
         QSignalSpy caret(&editor, &RichTextEditor::caretMoved);
         const int left = (editor.viewport()->width() - 794) / 2;

@@ -20,7 +20,7 @@ private Q_SLOTS:
         RichTextEditor editor;
         editor.resize(600, 400);
         editor.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        QVERIFY(QTest::qWaitForWindowExposed(&editor, test::HangLimitMs));
         EditorPreviewPane pane(editor);
         const auto caret = [](const QString &) { return 1; };
         pane.showPreview(QString(), "{\\rtf1 Lebenslauf\\par}", caret);

@@ -44,7 +44,7 @@ private Q_SLOTS:
         QWidget *w = button ? static_cast<QWidget *>(new ElidingButton(&window)) : new ElidingLabel(&window);
         w->setGeometry(10, 10, 120, 30);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, test::HangLimitMs));
         const auto set = [&](const QString &text) {
             button ? setText<ElidingButton, QPushButton>(w, text, false) : setText<ElidingLabel, QLabel>(w, text, false);
         };
@@ -92,7 +92,7 @@ private Q_SLOTS:
             QWidget *w = button ? static_cast<QWidget *>(new ElidingButton(&window)) : new ElidingLabel(&window);
             w->setGeometry(10, 10, 300, 30);
             window.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(QTest::qWaitForWindowExposed(&window, test::HangLimitMs));
             w->setToolTip(u"Hinweis"_s);
             w->repaint();
             QCOMPARE(w->toolTip(), u"Hinweis"_s);

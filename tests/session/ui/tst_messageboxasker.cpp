@@ -79,7 +79,7 @@ private Q_SLOTS:
         QVERIFY(elsewhere->icon().isNull());
         QCOMPARE(box.escapeButton(), box.button(QMessageBox::Yes));
         box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::HangLimitMs));
         WindowFit::saveShot(&box, u"box the end question"_s);
         QVERIFY2(WindowFit::faults(&box).isEmpty(), qPrintable(WindowFit::faults(&box).join(u'\n')));
     }
@@ -166,10 +166,10 @@ private Q_SLOTS:
             prompt.buttons = Prompt::Buttons::YesNo;
             MessageBoxAsker::prepare(box, prompt);
             box.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QVERIFY(QTest::qWaitForWindowExposed(&box, test::HangLimitMs));
             // The window manager frames the box once it maps it.
             if (WindowFit::onDesktop())
-                QVERIFY2(QTest::qWaitFor([&box] { return box.windowHandle()->frameMargins().top() > 0; }), qPrintable(title));
+                QVERIFY2(test::waitFor([&box] { return box.windowHandle()->frameMargins().top() > 0; }), qPrintable(title));
             WindowFit::saveShot(&box, u"box "_s + title);
             for (const QString &fault : WindowFit::faults(&box))
                 found << title + u": "_s + fault;

@@ -69,7 +69,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(Qt::LayoutDirection, direction);
         Strip s(width, direction);
-        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window, test::HangLimitMs));
         WrappingTabBar *tabs = s.tabs;
 
         const QFontMetrics metrics(tabs->font());
@@ -108,7 +108,7 @@ private Q_SLOTS:
     void clicksKeysAndMnemonics()
     {
         Strip s(320);
-        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QVERIFY(QTest::qWaitForWindowActive(&s.window, test::HangLimitMs));
         WrappingTabBar *tabs = s.tabs;
         QSignalSpy changed(tabs, &WrappingTabBar::currentChanged);
         QSignalSpy clicked(tabs, &WrappingTabBar::tabBarClicked);
