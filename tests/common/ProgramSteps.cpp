@@ -157,8 +157,11 @@ bool chooseUserInUsersWindow(ProgramFixture &p, const QString &name)
         done = click(p, users, u"Command2"_s) && type(p, users, u"Benutzer2Text"_s, name, false)
             && click(p, users, u"Benutzer2OKCommand"_s) && click(p, users, u"Benutzer2Command"_s);
     });
+    const qsizetype askedBefore = p.asker.asked.size();
     p.vantor()->pressControl(u"MenueBenutzerverwaltung"_s);
-    const bool closed = test::waitFor([&p, &done, users] { return done && !p.windows.isLoaded(users); }, 10000);
+    // The window closes with the switch; a refused switch tells why and leaves it open.
+    const bool closed = test::waitFor([&] { return done && (!p.windows.isLoaded(users) || p.asker.asked.size() > askedBefore); })
+        && !p.windows.isLoaded(users);
     p.timers.advance(1000); // the next dialog after the users window
     settle();
     return closed && p.state.AktuellerBenutzer == name;

@@ -104,6 +104,20 @@ void clickWithPointer(const QWidget *w)
     xTool(u"xdotool"_s, {u"mousemove"_s, QString::number(centre.x()), QString::number(centre.y()), u"click"_s, u"1"_s});
 }
 
+// Clicks with the pointer until the click has reached the widget: a click that a window still
+// moving into place took goes nowhere, and the user clicks again. For a click that may come twice.
+template<typename Reached>
+bool clickWithPointerUntil(const QWidget *w, Reached reached)
+{
+    for (int tries = 0; tries < 5; ++tries) {
+        clickWithPointer(w);
+        // A try, not a limit: the last wait below allows the hang limit.
+        if (QTest::qWaitFor(reached, 3000))
+            return true;
+    }
+    return test::waitFor(reached);
+}
+
 // The window a widget belongs to; a menu's is the window whose menu bar holds it.
 const QWidget *windowOf(const QWidget *w)
 {
@@ -386,8 +400,7 @@ private Q_SLOTS:
         WindowFit::waitUntilSettled(main);
         QSignalSpy clicked(choice, &QAbstractButton::clicked);
         QSignalSpy turns(qApp, &QGuiApplication::focusWindowChanged);
-        clickWithPointer(choice);
-        QTRY_COMPARE(clicked.count(), 1);
+        QVERIFY(clickWithPointerUntil(choice, [&clicked] { return !clicked.isEmpty(); }));
         QVERIFY(choice->isChecked());
         // The window manager activates the main window for the click, the program the wizard
         // after it: the wizard is looked at once both turns have come.

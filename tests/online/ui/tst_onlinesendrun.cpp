@@ -241,8 +241,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         LocalSmtpServer::Options slow;
-        // The users window stays open after the refusal, and the step that chose in it waits
-        // ten seconds for its close: the send outlasts that.
         slow.throttle = path == u"switch" ? 120'000 : 1'000'000;
         LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, slow);
         QVERIFY2(server.start(), qPrintable(server.error()));
