@@ -204,20 +204,23 @@ private Q_SLOTS:
     void unsearchableProgramDataIsNamedAndKept_data()
     {
         QTest::addColumn<int>("mode"); // the folder's; -1: a file in its place
-        QTest::newRow("mode 000") << 0000;
-        QTest::newRow("mode 600") << 0600;
-        QTest::newRow("a file in its place") << -1;
+        QTest::addColumn<bool>("parent"); // the mode is its parent folder's
+        QTest::newRow("mode 000") << 0000 << false;
+        QTest::newRow("mode 600") << 0600 << false;
+        QTest::newRow("parent mode 600") << 0600 << true;
+        QTest::newRow("a file in its place") << -1 << false;
     }
     void unsearchableProgramDataIsNamedAndKept()
     {
         QFETCH(int, mode);
+        QFETCH(bool, parent);
         QTemporaryDir dir;
         const QString root = dir.path();
         firstRun(root);
         if (QTest::currentTestFailed())
             return;
         const QString programData = root + u"/data/Karvolindexamora/";
-        const QByteArray folder = QFile::encodeName(QDir::cleanPath(programData));
+        const QByteArray folder = QFile::encodeName(QDir::cleanPath(parent ? root + u"/data"_s : programData));
         if (mode < 0) {
             replaceByFile(programData);
         } else {
