@@ -2,6 +2,7 @@
 
 #include "app/ProgramMain.h"
 #include "session/ui/MessageBoxAsker.h"
+#include "session/ui/ModalLoops.h"
 #include "session/ui/QtFileDialogs.h"
 
 #include <QAbstractButton>
@@ -233,6 +234,12 @@ EndingSession::EndingSession(ProgramFixture &p)
     m_dialogs->boxes.refuseWhile(ending);
     m_dialogs->files.refuseWhile(ending);
     endWithTheSession(p.ctx, m_dialogs->sessionWatch);
+    // The end comes once every menu, dialog and modal window that was open has returned.
+    m_p.ctx.endProgram = [this, end = std::move(m_p.ctx.endProgram)] {
+        m_endedInsideALoop = m_endedInsideALoop || ModalLoops::nestedIn(0);
+        if (end)
+            end();
+    };
     QTimer *watch = &m_dialogs->openWatch;
     QObject::connect(watch, &QTimer::timeout, watch, [watch] {
         if (qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
@@ -259,6 +266,10 @@ int EndingSession::waitForTheEnd()
 {
     while (m_p.endProgramCalls == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (m_endedInsideALoop) {
+        std::fputs("The program ended while a menu or dialog still waited.\n", stderr);
+        return 3;
+    }
     return 0;
 }
 

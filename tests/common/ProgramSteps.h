@@ -89,6 +89,7 @@ private:
     struct Dialogs;
     ProgramFixture &m_p;
     std::unique_ptr<Dialogs> m_dialogs;
+    bool m_endedInsideALoop = false;
 };
 
 } // namespace kd::test::ProgramSteps
