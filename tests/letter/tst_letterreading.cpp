@@ -472,7 +472,6 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"\"fehlende Qualifikation\"", QRegularExpression(u"fehlende Qualifikation"_qs)},
         {"each apprenticeship its own words", QRegularExpression(u"Ausbildung als [^.]* und meine Ausbildung als"_qs)},
         {"a region called a field", QRegularExpression(u"specialized in the field of"_qs)},
-        {"a name's own article after \"the\"", QRegularExpression(u"\\bthe (Die|Der|Das) "_qs)},
         {"\"Mrs.\"", QRegularExpression(u"\\bMrs\\."_qs)},
         {"straight quotes", QRegularExpression(u"(^|[\\s(])['\"][^'\"\\n]{1,60}['\"](?=[\\s.,;:!?)]|$)"_qs)},
         // "Über ... würde ich mich freuen und stehe ...": the subject of the second clause is
@@ -590,6 +589,12 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         if (!flat.contains(c.newspaper().place))
             found << u"newspaper not declined: \""_qs + c.newspaper().place + u"\" missing in "_qs
                          + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 400);
+    } else if (newspaperNamed) {
+        // "advertised in Die Welt", "in the Süddeutsche Zeitung": the name's own article takes no "the".
+        const QString &name = c.newspaper().name;
+        const bool ownArticle = name.startsWith(u"Die "_qs) || name.startsWith(u"Der "_qs);
+        if (!flat.contains((ownArticle ? u"advertised in "_qs : u"advertised in the "_qs) + name))
+            found << u"newspaper named wrong in English: "_qs + name + u" in "_qs + flat.mid(flat.indexOf(u"Dear"_qs), 300);
     }
     // A region or field after "ist"/"war" with its article.
     static const QRegularExpression described(u"(Einsatzgebiet|Tätigkeitsfeld|aktiv bin,|aktiv war,) (ist|war) "_qs);
