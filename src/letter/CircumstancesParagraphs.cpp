@@ -1,5 +1,6 @@
 #include "letter/CircumstancesParagraphs.h"
 
+#include "letter/LetterHead.h"
 #include "letter/LetterRun.h"
 #include "record/DateForms.h"
 #include "record/TextRoutines.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,19 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
         {u"umgehend"_s, u"immediately"_s},          {u"jederzeit"_s, u"at any time"_s},
         {u"kurzfristig"_s, u"at short notice"_s},   {u"nach vereinbarung"_s, u"at a time to be agreed"_s},
         {u"nach absprache"_s, u"at a time to be agreed"_s},
+        {u"zum nächstmöglichen zeitpunkt"_s, u"at the earliest possible date"_s},
+        {u"zum nächstmöglichen termin"_s, u"at the earliest possible date"_s},
+        {u"zum frühestmöglichen zeitpunkt"_s, u"at the earliest possible date"_s},
+        {u"zum frühestmöglichen termin"_s, u"at the earliest possible date"_s},
+        {u"nächstmöglich"_s, u"at the earliest possible date"_s},
+        {u"frühestmöglich"_s, u"at the earliest possible date"_s},
+        {u"nach den sommerferien"_s, u"after the summer holidays"_s},
+        {u"nach den herbstferien"_s, u"after the autumn holidays"_s},
+        {u"nach den osterferien"_s, u"after the Easter holidays"_s},
+        {u"nach den winterferien"_s, u"after the winter holidays"_s},
+        {u"nach dem schulabschluss"_s, u"after leaving school"_s},
+        {u"nach schuljahresende"_s, u"after the end of the school year"_s},
+        {u"nach dem schuljahresende"_s, u"after the end of the school year"_s},
     };
     if (words.contains(lower)) {
         start.english = words.value(lower);
@@ -103,7 +118,7 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
     const auto englishWhen = [&](const QString &date) -> QString {
         const QString numeric = forms.englishDate(date, american);
         if (numeric.count(u'/') >= 2)
-            return u"on " + numeric;
+            return u"on " + LetterHead::englishDate(numeric, american);
         return {};
     };
     // "ab dem 01.03.2027", "zum 1. März", "ab März 2027", "in der KW 14": the applicant's own
@@ -140,7 +155,7 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
             forms.DatumKonvertierungSub(text, dayFirst, monthFirst);
             const QString converted = american ? monthFirst : dayFirst;
             if (!converted.isEmpty() && std::none_of(converted.cbegin(), converted.cend(), [](QChar c) { return c.isLetter(); }))
-                start.english = u"on " + converted;
+                start.english = u"on " + LetterHead::englishDate(converted, american);
         }
         if (const QRegularExpressionMatch m = namedDay.match(text); start.english.isEmpty() && m.hasMatch()) {
             const QString day = QString::number(text.section(u'.', 0, 0).toInt());
@@ -216,13 +231,14 @@ Start readStart(const QString &typed, bool american, const DateForms &forms)
         return start;
     }
     // A span after an event ("3 Monate nach Zusage"): the words stand as typed.
-    static const QRegularExpression after(u"^(.+?)\\s+nach\\s+(?:Ihrer\\s+|der\\s+)?(Zusage|Vertragsunterzeichnung|Vertragsabschluss|"
-                                          u"Vertragsschluss)$"_s,
+    static const QRegularExpression after(u"^(.+?)\\s+nach\\s+(?:Ihrer\\s+|der\\s+|meiner\\s+)?(Zusage|Vertragsunterzeichnung|"
+                                          u"Vertragsabschluss|Vertragsschluss|Kündigung)$"_s,
                                           QRegularExpression::CaseInsensitiveOption);
     if (const QRegularExpressionMatch m = after.match(text); m.hasMatch()) {
         if (const QString period = englishPeriod(m.captured(1)); !period.isEmpty())
-            start.english = period + (m.captured(2).compare(u"Zusage", Qt::CaseInsensitive) == 0
-                                          ? QStringLiteral(" after your confirmation")
+            start.english = period + (m.captured(2).compare(u"Zusage", Qt::CaseInsensitive) == 0 ? QStringLiteral(" after your confirmation")
+                                      : m.captured(2).compare(u"Kündigung", Qt::CaseInsensitive) == 0
+                                          ? QStringLiteral(" after giving notice")
                                           : QStringLiteral(" after signing the contract"));
         return start;
     }
@@ -257,8 +273,9 @@ QStringList licenceClasses(const QString &typed)
 QString englishPeriod(const QString &typed)
 {
     static const QRegularExpression period(
-        u"^(\\d+|ein|eine|einen|einem|einer|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf)\\s+"
-        u"(tag|tage|tagen|woche|wochen|monat|monate|monaten|jahr|jahre|jahren)"
+        u"^(\\d+|ein|eine|einen|einem|einer|zwei|drei|vier|fünf|sechs|sieben|acht|neun|zehn|elf|zwölf|one|two|three|four|"
+        u"five|six|seven|eight|nine|ten|eleven|twelve)\\s+"
+        u"(tag|tage|tagen|woche|wochen|monat|monate|monaten|jahr|jahre|jahren|days?|weeks?|months?|years?)"
         u"(?:\\s+zum\\s+(monatsende|quartalsende|jahresende|halbjahresende|monatsletzten))?$"_s,
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = period.match(typed.trimmed());
@@ -274,10 +291,11 @@ QString englishPeriod(const QString &typed)
     const QString number = numbers.value(count, count);
     const bool one = number == u"one" || number == u"1";
     const QString unit = m.captured(2).toLower();
-    const QString english = unit.startsWith(u"tag")     ? QStringLiteral("day")
-                            : unit.startsWith(u"woche") ? QStringLiteral("week")
-                            : unit.startsWith(u"monat") ? QStringLiteral("month")
-                                                        : QStringLiteral("year");
+    // Typed in English ("three months") it is said as typed.
+    const QString english = unit.startsWith(u"tag") || unit.startsWith(u"day")       ? QStringLiteral("day")
+                            : unit.startsWith(u"woche") || unit.startsWith(u"week")  ? QStringLiteral("week")
+                            : unit.startsWith(u"monat") || unit.startsWith(u"month") ? QStringLiteral("month")
+                                                                                     : QStringLiteral("year");
     QString text = number + u' ' + english + (one ? QString() : QStringLiteral("s"));
     static const QHash<QString, QString> ends = {
         {u"monatsende"_s, u"month"_s}, {u"monatsletzten"_s, u"month"_s}, {u"quartalsende"_s, u"quarter"_s},
@@ -366,9 +384,10 @@ QString CircumstancesParagraphs::age(const Bewerbungsdaten &r)
     // Exactly the texts "51" to "60": no blanks, no sign, no leading zero.
     if (!number || years < 51 || years > 60 || r.Alter != QString::number(years))
         return {};
-    return u"Mein Alter von " + r.Alter
-           + u" lässt mich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, Flexibilität "
-             u"oder den Elan vermissen zu lassen.";
+    // The library's "Mein Alter von 53 lässt mich ..." names a number without its years.
+    return u"Mit meinen " + r.Alter
+           + u" Jahren kann ich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, "
+             u"Flexibilität oder den Elan vermissen zu lassen.";
 }
 
 QString CircumstancesParagraphs::salary(const Bewerbungsdaten &r)
@@ -553,6 +572,9 @@ QString CircumstancesParagraphs::noticePeriod(const QString &typed, bool dative)
     return text;
 }
 
+// The English of a point in time the start reads ("from 1 April 2027", "at the end of March").
+constexpr const char16_t *kPointWords[] = {u"on ", u"from ", u"by ", u"in ", u"at the end of ", u"at the beginning of "};
+
 QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const LetterGeneratorState &s, const DateForms &forms,
                                              const std::function<QString(const QString &)> &translate)
 {
@@ -562,22 +584,41 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
     const bool b = r.Frei == u"n" && !AB.isEmpty();
     const bool c = yes(r.JetzigeStelle);
     const bool d = c && !Frist.isEmpty();
-    // After "von" and before "beträgt", in the one sentence that names the period.
-    const QString vonFrist = d ? noticePeriod(Frist, true) : QString();
-    const QString fristBetraegt = d ? noticePeriod(Frist, false) : QString();
     const bool american = s.AmerikanischFlag == -1;
     const Start start = readStart(AB, american, forms);
-    // A pupil's "Frist" is the answer to "Wann können Sie beginnen?".
+    // A pupil's "Frist" is the answer to "Wann können Sie beginnen?"; an employee may answer the
+    // notice period with the day it ends ("ab 1. April 2027", "KW 14"): a point in time, not a span.
     const Start pupilStart = readStart(Frist, american, forms);
-    const auto english = [&translate](const Start &when) {
-        return !when.english.isEmpty() ? when.english : translate ? translate(when.german) : when.german;
+    const bool noticeEnds = !Frist.isEmpty() && englishPeriod(Frist).isEmpty()
+                            && (pupilStart.kind == Start::Day || pupilStart.kind == Start::Span
+                                || std::any_of(std::begin(kPointWords), std::end(kPointWords), [&](const char16_t *w) {
+                                       return pupilStart.english.startsWith(QStringView(w));
+                                   }));
+    // After "von" and before "beträgt", in the one sentence that names the period; a day the
+    // notice ends follows "nach Ablauf der Kündigungsfrist".
+    const QString vonFrist = d ? noticePeriod(Frist, true) : QString();
+    const QString fristBetraegt = d ? noticePeriod(Frist, false) : QString();
+    const QString afterNotice = noticeEnds ? QString(u"nach Ablauf der Kündigungsfrist " + pupilStart.german)
+                                           : QString(u"nach der Kündigungsfrist von " + vonFrist);
+    const QString afterNoticeOf = noticeEnds ? QString(u"nach Ablauf der Kündigungsfrist " + pupilStart.german)
+                                             : QString(u"nach der Kündigungsfrist, die " + fristBetraegt + u" beträgt,");
+    // The English of the applicant's words; empty when neither the letter nor a translation has
+    // one, so that no German stands in an English sentence.
+    const auto english = [&translate](const Start &when) -> QString {
+        if (!when.english.isEmpty())
+            return when.english;
+        const QString translated = translate ? translate(when.german) : QString();
+        return translated == when.german ? QString() : translated;
     };
     QString texts[4];
     if (s.AusgabeSprache == u"EN" && s.SchuelerversionFlag == 1) {
         const QString W = s.PraktikumFlag == 1 ? QStringLiteral("the internship") : QStringLiteral("the apprenticeship");
         const auto could = [&](const Start &when) {
-            return when.english.isEmpty() ? QString(u"My earliest possible start date for " + W + u" is " + english(when) + u". ")
-                                          : QString(u"I could start " + W + u" " + when.english + u". ");
+            if (!when.english.isEmpty())
+                return QString(u"I could start " + W + u" " + when.english + u". ");
+            const QString translated = english(when);
+            return translated.isEmpty() ? QString(u"I would be glad to agree on a start date for " + W + u" with you. ")
+                                        : QString(u"My earliest possible start date for " + W + u" is " + translated + u". ");
         };
         texts[0] = u"I could start " + W + u" at the next possible date. ";
         texts[1] = could(start);
@@ -586,12 +627,21 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
     } else if (s.AusgabeSprache == u"EN") {
         // "after notice period" of the library gets its article.
         texts[0] = QStringLiteral("I could start work at short notice. ");
-        texts[1] = start.english.isEmpty() ? QString(u"My earliest possible start date is " + english(start) + u". ")
-                                           : QString(u"I could start work " + start.english + u". ");
+        const QString translated = english(start);
+        texts[1] = !start.english.isEmpty() ? QString(u"I could start work " + start.english + u". ")
+                   : translated.isEmpty()   ? QStringLiteral("I would be glad to agree on a start date with you. ")
+                                            : QString(u"My earliest possible start date is " + translated + u". ");
         texts[2] = QStringLiteral("Since I am currently employed, I could start after the notice period. ");
-        const QString period = englishPeriod(Frist);
-        texts[3] = u"Since I am currently employed, the earliest possible commencement date would be after a notice period of "
-                   + (!period.isEmpty() ? period : translate ? translate(Frist) : Frist) + u". ";
+        QString period = englishPeriod(Frist);
+        if (period.isEmpty() && !noticeEnds && translate && translate(Frist) != Frist)
+            period = translate(Frist);
+        texts[3] = noticeEnds ? QString(u"Since I am currently employed, I could start work " + pupilStart.english
+                                        + u", after my notice period. ")
+                   : period.isEmpty()
+                       ? texts[2]
+                       : QString(u"Since I am currently employed, the earliest possible commencement date would be after a "
+                                 u"notice period of "
+                                 + period + u". ");
     } else if (s.SchuelerversionFlag == 1) {
         const QString W = s.PraktikumFlag == 1 ? QStringLiteral("Das Praktikum") : QStringLiteral("Die Ausbildung");
         texts[0] = W + u" bei Ihnen könnte ich zum nächsten Termin beginnen.";
@@ -607,17 +657,16 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             texts[1] = u"Die Arbeit bei Ihnen könnte ich " + start.german + u" aufnehmen.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und könnte die Arbeit bei Ihnen nach Ablauf "
                                       "der Kündigungsfrist aufnehmen.");
-            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach der Kündigungsfrist von "
-                       + vonFrist + u" aufnehmen.";
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen " + afterNotice
+                       + u" aufnehmen.";
             break;
         case 1:
             texts[0] = QStringLiteral("Es wäre schön, wenn ich die Arbeit bei Ihnen kurzfristig beginnen könnte.");
             texts[1] = u"Es wäre schön, wenn ich die Arbeit bei Ihnen " + start.german + u" aufnehmen könnte.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde mich freuen, wenn ich die Arbeit "
                                       "bei Ihnen nach Ablauf der Kündigungsfrist aufnehmen könnte.");
-            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der "
-                       u"Kündigungsfrist, die "
-                       + fristBetraegt + u" beträgt, aufnehmen.";
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst "
+                       + afterNoticeOf + u" aufnehmen.";
             break;
         case 2:
             texts[0] = QStringLiteral("Die Arbeit bei Ihnen würde ich gerne kurzfristig beginnen.");
@@ -628,8 +677,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
                            : QString(u"Einen Arbeitsbeginn " + start.german + u" würde ich sehr begrüßen.");
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt und würde die Arbeitsaufnahme direkt nach "
                                       "Ablauf der Kündigungsfrist sehr begrüßen.");
-            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, wäre der Arbeitsbeginn nach der Kündigungsfrist von "
-                       + vonFrist + u" möglich.";
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, wäre der Arbeitsbeginn " + afterNotice + u" möglich.";
             break;
         case 3:
             texts[0] = QStringLiteral("Wann kann ich die Arbeit bei Ihnen beginnen? Ich stehe jederzeit zur Verfügung.");
@@ -639,8 +687,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
                                                 : QString(u"Ich stehe Ihnen " + start.german + u" gerne zur Verfügung.");
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Nach Ablauf der Kündigungsfrist stehe ich "
                                       "gern zur Verfügung.");
-            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach der Kündigungsfrist, die " + fristBetraegt
-                       + u" beträgt, zur Verfügung.";
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich " + afterNoticeOf + u" zur Verfügung.";
             break;
         case 4:
             texts[0] = QStringLiteral("Ich kann es kaum erwarten, die Arbeit bei Ihnen zu beginnen. Ich stehe jederzeit zur "
@@ -650,8 +697,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
                                                 : QString(u"Mein Eintritt in Ihr Unternehmen wäre " + start.german + u" möglich.");
             texts[2] = QStringLiteral("Leider kann ich erst nach Ablauf der Kündigungsfrist zur Verfügung stehen, da ich noch in "
                                       "einem festen Arbeitsverhältnis stehe.");
-            texts[3] = u"Ich stünde nach der Kündigungsfrist von " + vonFrist
-                       + u" zur Verfügung, da ich noch in einem festen Arbeitsverhältnis stehe.";
+            texts[3] = u"Ich stünde " + afterNotice + u" zur Verfügung, da ich noch in einem festen Arbeitsverhältnis stehe.";
             break;
         case 5:
             texts[0] = QStringLiteral("Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit bei Ihnen zu jedem "
@@ -659,8 +705,7 @@ QString CircumstancesParagraphs::startOfWork(const Bewerbungsdaten &r, const Let
             texts[1] = u"Sollte meine Bewerbung Gefallen finden, könnte ich die Arbeit " + start.german + u" beginnen.";
             texts[2] = QStringLiteral("Ich bin in ungekündigter Stellung beschäftigt. Sollte meine Bewerbung Gefallen finden, "
                                       "könnte ich die Stelle nach Ablauf der Kündigungsfrist antreten.");
-            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit nach der Kündigungsfrist von "
-                       + vonFrist + u" beginnen.";
+            texts[3] = u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit " + afterNotice + u" beginnen.";
             break;
         default:
             return {};

@@ -32,7 +32,7 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
                                              "Gespräch würde ich mich sehr freuen.");
             break;
         case 2:
-            text = offer ? QStringLiteral("Die ausgeschriebene Stelle stellt für mich 'das' Berufsziel dar; deshalb würde ich "
+            text = offer ? QStringLiteral("Die ausgeschriebene Stelle stellt für mich „das“ Berufsziel dar; deshalb würde ich "
                                           "Ihnen meine Fähigkeiten gerne zur Verfügung stellen. Über die Chance, Sie in einem "
                                           "persönlichen Gespräch von meiner Eignung und hohen Motivation zu überzeugen, würde "
                                           "ich mich freuen.")
@@ -69,7 +69,7 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
             break;
         case 2:
             // "Ich freuen mich" of the library is mended.
-            text = offer ? QStringLiteral("Da die ausgeschriebene Stelle für mich 'das' Berufsziel darstellt, würde ich mich "
+            text = offer ? QStringLiteral("Da die ausgeschriebene Stelle für mich „das“ Berufsziel darstellt, würde ich mich "
                                           "freuen, Ihnen meine Fähigkeiten beweisen zu dürfen.")
                          : QStringLiteral("Ich freue mich darauf, Ihnen meine Fähigkeiten beweisen zu dürfen.");
             break;
@@ -111,6 +111,24 @@ QString ClosingParagraph::closingSentence(const Bewerbungsdaten &r, const Letter
     return text;
 }
 
+QString ClosingParagraph::englishClosingSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s)
+{
+    // A pupil seeks a place to learn: no career goal, no value to the employer's customers. The
+    // library's quoted 'career goal' and "consider ... as" read wrong in English.
+    if (s.SchuelerversionFlag == 1)
+        return u"I would be very pleased to "
+               + (s.PraktikumFlag == 1 ? QStringLiteral("do an internship") : QStringLiteral("start an apprenticeship"))
+               + u" with your company, and I am looking forward to the opportunity of a personal interview to convince you "
+                 u"of my motivation.";
+    // An unsolicited application speaks of no advertised position.
+    const QString goal = r.StellenAngebot == u"n" ? QStringLiteral("As I consider a position in your company my career goal")
+                                                  : QStringLiteral("As I consider the advertised position my career goal");
+    return goal
+           + u", I am looking forward to the opportunity of a personal interview to convince you of my skills and high "
+             u"motivation for this role. I am confident that I could provide value to you and your customers as a "
+             u"member of your team.";
+}
+
 QString ClosingParagraph::greeting(const LetterGeneratorState &s, int BerufsSegment)
 {
     QString text = LetterGreetings::gruessen();
@@ -130,14 +148,7 @@ void ClosingParagraph::write(LetterRun &run)
     const bool en = run.english();
     const bool final = !run.preview();
 
-    // An unsolicited application speaks of no advertised position.
-    const QString goal = r.StellenAngebot == u"n" ? QStringLiteral("As I consider a position in your company a 'career goal'")
-                                                  : QStringLiteral("As I consider the advertised position as a 'career goal'");
-    QString text = en ? QString(goal
-                                + u", I am looking forward to the opportunity of a personal interview to convince you of my "
-                                  u"skills and high motivation to fulfill this job. I am confident that I could provide value to "
-                                  u"you and your customers as a member of your team.")
-                      : closingSentence(r, s);
+    QString text = en ? englishClosingSentence(r, s) : closingSentence(r, s);
     if (!text.isEmpty()) {
         run.par();
         if (en) {

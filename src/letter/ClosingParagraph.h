@@ -17,6 +17,8 @@ namespace ClosingParagraph {
 inline QString UnterschriftPlatzhalter() { return QStringLiteral("BBIILLDD"); }
 
 QString closingSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s);
+// The English letter's closing sentence, in its own words for pupils.
+QString englishClosingSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s);
 QString greeting(const LetterGeneratorState &s, int BerufsSegment);
 
 void write(LetterRun &run);

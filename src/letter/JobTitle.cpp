@@ -1,10 +1,11 @@
 #include "letter/JobTitle.h"
 
+#include "letter/WordLists.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace kd {
 
@@ -12,23 +13,8 @@ namespace {
 
 enum class Gender { Unknown, Masculine, Feminine, Neuter };
 
-bool endsWithAny(const QString &word, std::initializer_list<const char16_t *> endings)
-{
-    for (const char16_t *ending : endings) {
-        if (word.endsWith(QStringView(ending)))
-            return true;
-    }
-    return false;
-}
-
-bool isAnyOf(const QString &word, std::initializer_list<const char16_t *> words)
-{
-    for (const char16_t *w : words) {
-        if (word == QStringView(w))
-            return true;
-    }
-    return false;
-}
+using WordLists::endsWithAny;
+using WordLists::isAnyOf;
 
 // A word after which the head noun has been named: a preposition, an article of a genitive or
 // dative attribute, a conjunction, the "(m/w/d)" mark.
@@ -319,7 +305,9 @@ QString JobTitle::own(const QString &title)
 
 QString JobTitle::sought(const QString &title, const QString &adjective)
 {
-    const QString typed = title.trimmed();
+    // The employer's sentence ("dass Sie ... suchen") names the job, not the advert's mark of
+    // the genders it addresses.
+    const QString typed = own(title);
     const QString neutral = adjective.isEmpty() ? QStringLiteral("Verstärkung") : QString(adjective + u"e Verstärkung");
     if (typed.isEmpty())
         return neutral;

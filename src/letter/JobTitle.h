@@ -10,8 +10,8 @@ namespace kd {
 namespace JobTitle {
 
 // The title as the object of "suchen", with its indefinite article and, when given, an
-// adjective ("passend"): "einen Lageristen (m/w/d)", "eine passende Fachkraft für
-// Lagerlogistik", "einen Koch/eine Köchin". A title whose gender cannot be told (an English
+// adjective ("passend"): "einen Lageristen", "eine passende Fachkraft für Lagerlogistik",
+// "einen Koch/eine Köchin"; without the advert's mark of the genders, as `own`. A title whose gender cannot be told (an English
 // or neuter title, a form such as "Verkäufer/in") needs no article: "Verstärkung als
 // Software Engineer", and "Verstärkung" alone without a title.
 QString sought(const QString &title, const QString &adjective = QString());

@@ -11,12 +11,6 @@ namespace kd {
 
 namespace {
 
-// The date line of an English letter: numeric, day first or (American) month first.
-QString englishDate(const QDate &today, bool american)
-{
-    return today.toString(american ? QStringLiteral("MM-dd-yyyy") : QStringLiteral("dd-MM-yyyy"));
-}
-
 // An English letter addresses a doctor or professor by the title in place of "Mr."/"Mrs.":
 // "Dr. Schneider", "Prof. Weber"; other names get the courtesy title.
 QString englishAddress(const QString &courtesy, const QString &name)
@@ -33,7 +27,47 @@ QString englishAddress(const QString &courtesy, const QString &name)
     return title + u" " + words.join(u' ');
 }
 
+QString monthName(int month)
+{
+    static const char *const names[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+    return QString::fromLatin1(names[month - 1]);
+}
+
 } // namespace
+
+// A numeric date ("14-12-2026") is read differently on each side of the Atlantic: the letter
+// names the month.
+QString LetterHead::englishDate(const QDate &date, bool american)
+{
+    if (!date.isValid())
+        return {};
+    const QString day = QString::number(date.day());
+    const QString month = monthName(date.month());
+    const QString year = QString::number(date.year());
+    return american ? QString(month + u" " + day + u", " + year) : QString(day + u" " + month + u" " + year);
+}
+
+QString LetterHead::englishDate(const QString &numeric, bool american)
+{
+    const QStringList parts = numeric.split(u'/');
+    bool ok = true;
+    QList<int> numbers;
+    for (const QString &part : parts) {
+        bool number = false;
+        numbers << part.toInt(&number);
+        ok = ok && number;
+    }
+    if (ok && numbers.size() == 3) {
+        const QDate date = american ? QDate(numbers.at(2), numbers.at(0), numbers.at(1))
+                                    : QDate(numbers.at(2), numbers.at(1), numbers.at(0));
+        if (date.isValid())
+            return englishDate(date, american);
+    }
+    if (ok && numbers.size() == 2 && numbers.at(0) >= 1 && numbers.at(0) <= 12)
+        return monthName(numbers.at(0)) + u" " + QString::number(numbers.at(1));
+    return numeric;
+}
 
 QString LetterHead::contactLine(const Bewerbungsdaten &r, bool english)
 {
@@ -43,7 +77,8 @@ QString LetterHead::contactLine(const Bewerbungsdaten &r, bool english)
     if (r.Geschlecht == u"Herr")
         return english ? englishAddress(QStringLiteral("Mr."), name) : QString(u"Herrn " + name);
     if (r.Geschlecht == u"Frau")
-        return english ? englishAddress(QStringLiteral("Mrs."), name) : QString(u"Frau " + name);
+        // "Ms." whatever her marriage: "Mrs." would tell it.
+        return english ? englishAddress(QStringLiteral("Ms."), name) : QString(u"Frau " + name);
     if (r.Geschlecht == u"Fräulein")
         return english ? englishAddress(QStringLiteral("Ms."), name) : QString(u"Fräulein " + name);
     return QString();

@@ -1,10 +1,12 @@
 #include "letter/OpeningParagraph.h"
 
 #include "letter/LetterGeneratorState.h"
+#include "letter/LetterHead.h"
 #include "letter/LetterRun.h"
 #include "letter/LetterWizardAnswers.h"
 #include "letter/LetterWizardTexts.h"
 #include "letter/JobTitle.h"
+#include "letter/NewspaperName.h"
 #include "record/DateForms.h"
 #include "record/TextRoutines.h"
 
@@ -29,21 +31,21 @@ KindGroup kindGroup(qint16 BerufsArt)
 }
 
 // Where a printed advert stood: "in der Rundschau vom 12.03.2010", "im Tagblatt" ("in dem" is
-// always contracted), "in den Ruhr Nachrichten". Without an article the name is
+// always contracted), "in den Ruhr Nachrichten", "in der Süddeutschen Zeitung". Without an article the name is
 // introduced by a noun that takes one: "in der Zeitung Westfalenpost" or, for another kind of
 // source, "in der Quelle „Aushang“" would read badly, so that source is named apart:
 // "vom 12.03.2010 (Quelle: Aushang)".
 QString printedPlace(const QString &article, const QString &name, const QString &date, Source source)
 {
     const QString from = date.trimmed().isEmpty() ? QString() : QString(u" vom " + date.trimmed());
-    if (article.isEmpty()) {
+    QString own;
+    NewspaperName::withoutOwnArticle(name, &own);
+    if (article.isEmpty() && own.isEmpty()) {
         if (source == Source::Newspaper)
             return u"in der Zeitung " + name + from;
         return (from.isEmpty() ? QString() : QString(from.mid(1) + u" ")) + u"(Quelle: " + name + u")";
     }
-    if (article == u"dem")
-        return u"im " + name + from;
-    return u"in " + article + u" " + name + from;
+    return NewspaperName::in(article, name) + from;
 }
 
 // The advert as the printed rows name it; a newspaper named without its article is introduced
@@ -400,7 +402,10 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
         if (!source.isEmpty())
             where = u" in the " + source;
     } else if (!r.Zeitung.trimmed().isEmpty()) {
-        where = u" in the " + r.Zeitung.trimmed();
+        // "in Die Welt": a name with its own article takes no "the".
+        QString own;
+        NewspaperName::withoutOwnArticle(r.Zeitung, &own);
+        where = (own.isEmpty() ? QStringLiteral(" in the ") : QStringLiteral(" in ")) + r.Zeitung.trimmed();
     }
     const bool american = s.AmerikanischFlag == -1;
     QString date = forms.englishDate(r.Anzeigendatum, american);
@@ -410,8 +415,7 @@ QString englishSentence(const Bewerbungsdaten &r, const LetterGeneratorState &s,
         forms.DatumKonvertierungSub(r.Anzeigendatum, dayFirst, monthFirst);
         date = american ? monthFirst : dayFirst;
     }
-    if (!dated)
-        date.clear();
+    date = dated ? LetterHead::englishDate(date, american) : QString();
     QString sentence = u"I am writing to apply for " + what + u" advertised" + where;
     if (!date.isEmpty())
         sentence += (where.isEmpty() ? QStringLiteral(" on ") : QStringLiteral(" of ")) + date;

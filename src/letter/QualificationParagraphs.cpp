@@ -104,7 +104,7 @@ QString QualificationParagraphs::qualification(const Bewerbungsdaten &r, const L
                  + (r.BerufsArt == 3 ? QStringLiteral("Neue Themen") : QStringLiteral("Neue Arbeitsfelder und Themen"))
                  + u" sehe ich als reizvolle Herausforderung an.";
     else if (lacking)
-        ending = u"meine ich, für " + duty + u" geeignet zu sein, da ich mir fehlende Qualifikation sicher in Kürze aneignen werde.";
+        ending = u"meine ich, für " + duty + u" geeignet zu sein, da ich mir fehlende Kenntnisse sicher in Kürze aneignen werde.";
     else
         ending = u"meine ich, für " + duty + u" geeignet zu sein.";
     return begin + ending;
@@ -288,16 +288,18 @@ QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::
 {
     // A rated slot whose title is empty names nothing and is left out, as are its university or
     // town when empty.
-    QString parts;
-    bool apprenticeship = false;
+    QStringList apprenticeships;
     for (int i = 0; i < 4; ++i) {
         const QString title = (r.*LetterFields::AusbildungBezeichnung[i]).trimmed();
-        if (r.*LetterFields::WerdegangAusbildung[i] != u"j" || title.isEmpty())
-            continue;
-        parts += (apprenticeship ? QStringLiteral("und meine Ausbildung als ") : QStringLiteral("meine Ausbildung als ")) + title
-                 + u" ";
-        apprenticeship = true;
+        if (r.*LetterFields::WerdegangAusbildung[i] == u"j" && !title.isEmpty() && !apprenticeships.contains(title))
+            apprenticeships << title;
     }
+    // "meine Ausbildungen als Koch und Kellner", not the same words once for each.
+    const bool apprenticeship = !apprenticeships.isEmpty();
+    QString parts;
+    if (apprenticeship)
+        parts = (apprenticeships.size() == 1 ? QStringLiteral("meine Ausbildung als ") : QStringLiteral("meine Ausbildungen als "))
+                + LetterRun::listed(apprenticeships) + u" ";
     const auto where = [&r](int slot) -> QString {
         const QString uni = (r.*LetterFields::Uni[slot]).trimmed();
         const QString town = (r.*LetterFields::StOrt[slot]).trimmed();
@@ -327,8 +329,9 @@ QString QualificationParagraphs::education(const Bewerbungsdaten &r, const std::
     if (r.BerufsArt == 3)
         sentence = u"Als Vorbildung für diese Stelle kann ich " + parts
                    + u"vorweisen. Gerne werde ich dieses Wissen durch die Praxis ergänzen. ";
-    // The library writes two blanks before "vorweisen" here; one is enough.
-    if (r.BerufsArt == 3 && jobRated)
+    // The library writes two blanks before "vorweisen" here; one is enough. A manager who has
+    // led brings practice already, whether or not a job is rated.
+    if (r.BerufsArt == 3 && (jobRated || r.LeitendTaetigFlag == 1))
         sentence = u"Als Vorbildung für diese Stelle kann ich " + parts + u"vorweisen. ";
     if (r.BerufsArt == 3 && jobRated && (r.Flagstudium1 == 1 || r.Flagstudium2 == 1))
         sentence = u"Als Vorbildung für diese Stelle kann ich " + parts + u"als Wissensgrundlage vorweisen. ";
@@ -449,7 +452,8 @@ QString QualificationParagraphs::keyStrengths(const Bewerbungsdaten &r, const Le
         if (!field.isEmpty())
             text += (current ? QStringLiteral("My main tasks include ") : QStringLiteral("My main tasks included ")) + field + u". ";
         if (!area.isEmpty())
-            text += (current ? QStringLiteral("Here I have specialized in the field of ") : QStringLiteral("There I specialized in the field of "))
+            // The area is a region covered, not a field: a place name stands as it is.
+            text += (current ? QStringLiteral("My area of operation is ") : QStringLiteral("My area of operation was "))
                     + area + u". ";
     }
     return text;

@@ -133,29 +133,39 @@ QString QualitiesParagraph::peopleSkills(const Bewerbungsdaten &r, bool english)
         }
     }
 
-    // A leading position: leadership and organisation, with assertiveness when it was ticked. The
-    // answer tells that the applicant led, not for how long.
+    // A leading position: leadership, with the people skills and the assertiveness that were
+    // ticked. The answer tells that the applicant led, not for how long; the library's
+    // "Organisationsstärke" is no answer and its leading sentence left the ticked people skills out.
     if (management && leading && (people || assertive)) {
         if (VE == 0 || VE == 3)
-            text = QStringLiteral("Führungskompetenz und Organisationsstärke können Sie auf Grund meiner Erfahrung in leitender "
-                                  "Funktion voraussetzen. ")
+            text = QStringLiteral("Führungskompetenz können Sie auf Grund meiner Erfahrung in leitender Funktion voraussetzen. ")
+                   + (people ? QStringLiteral("Der geschickte Umgang mit Menschen war dabei stets eine unabdingbare "
+                                              "Voraussetzung. ")
+                             : QString())
                    + (assertive ? QStringLiteral("Ich kann Durchsetzungsvermögen gut im Einklang mit Teamarbeit einsetzen. ")
                                 : QString());
         if (VE == 1)
-            text = QStringLiteral("Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für "
-                                  "meine Tätigkeit in leitender Funktion. ")
+            text = (people ? QStringLiteral("Führungskompetenz und der geschickte Umgang mit Menschen waren auch bisher "
+                                            "unabdingbare Voraussetzungen für meine Tätigkeit in leitender Funktion. ")
+                           : QStringLiteral("Führungskompetenz war auch bisher eine unabdingbare Voraussetzung für meine "
+                                            "Tätigkeit in leitender Funktion. "))
                    + (assertive ? QStringLiteral("Durchsetzungsvermögen habe ich, und ich setze es immer im Einklang mit "
                                                  "Teamarbeit ein. ")
                                 : QString());
-        if (VE == 4)
-            text = assertive ? QStringLiteral("In meiner bisherigen leitenden Funktion habe ich Führungskompetenz und "
-                                              "Organisationsstärke bewiesen und mich, wo es nötig war, im Einklang mit dem Team "
-                                              "durchgesetzt. ")
-                             : QStringLiteral("In meiner bisherigen leitenden Funktion habe ich Führungskompetenz und "
-                                              "Organisationsstärke bewiesen. ");
+        if (VE == 4) {
+            QStringList done = {QStringLiteral("habe ich Führungskompetenz bewiesen")};
+            if (people)
+                done << QStringLiteral("bin gerne und geschickt mit Menschen umgegangen");
+            if (assertive)
+                done << (people ? QStringLiteral("habe mich, wo es nötig war, im Einklang mit dem Team durchgesetzt")
+                                : QStringLiteral("mich, wo es nötig war, im Einklang mit dem Team durchgesetzt"));
+            text = u"In meiner bisherigen leitenden Funktion " + LetterRun::listed(done) + u". ";
+        }
         if (VE == 2 || VE == 5)
-            text = QStringLiteral("Führungskompetenz und Organisationsstärke waren wichtige Grundlagen meiner Tätigkeit in "
-                                  "leitender Funktion. ")
+            text = (people ? QStringLiteral("Führungskompetenz und der geschickte Umgang mit Menschen waren wichtige Grundlagen "
+                                            "meiner Tätigkeit in leitender Funktion. ")
+                           : QStringLiteral("Führungskompetenz war eine wichtige Grundlage meiner Tätigkeit in leitender "
+                                            "Funktion. "))
                    + (assertive ? QStringLiteral("Durchsetzungsvermögen sehe ich als notwendig an; es muss jedoch im Einklang "
                                                  "mit der Teamarbeit stehen. ")
                                 : QString());
@@ -243,18 +253,19 @@ QString QualitiesParagraph::commitment(const Bewerbungsdaten &r, const LetterGen
                                                u" Flexibilität kann ich Ihnen zusichern.",
                                                u" Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich "
                                                u"Ihnen zusichern."};
+    // The library's "ist (immer) erforderliche Basis" and "ist Basis" lack their article.
     static const Group groups[4] = {
         {{u" und Zuverlässigkeit ist für mich selbstverständlich", u" und Flexibilität kann ich Ihnen zusichern",
           u". Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich Ihnen zusichern"},
          {u"Engagement bringe ich mit", u"Eigenverantwortung bringe ich mit",
           u"Engagement und Eigenverantwortung bringe ich mit"},
          {t2Plain[0], t2Plain[1], t2Plain[2]}},
-        {{u" und Zuverlässigkeit ist die Basis meiner Arbeit", u" und Flexibilität ist erforderliche Basis meiner Arbeit",
-          u". Zuverlässigkeit ist Basis meiner Arbeit, und Flexibilität ist vorhanden"},
+        {{u" und Zuverlässigkeit ist die Basis meiner Arbeit", u" und Flexibilität ist die erforderliche Basis meiner Arbeit",
+          u". Zuverlässigkeit ist die Basis meiner Arbeit, und Flexibilität ist vorhanden"},
          {u"Engagement bringe ich immer ein", u"Eigenverantwortung bringe ich mit",
           u"Engagement bringe ich immer ein und Eigenverantwortung bin ich gewohnt"},
-         {u" Zuverlässigkeit ist immer erforderliche Basis meiner Arbeit.", u" Flexibilität ist erforderliche Basis meiner Arbeit.",
-          u" Zuverlässigkeit ist immer erforderliche Basis meiner Arbeit, und die erforderliche Flexibilität habe ich."}},
+         {u" Zuverlässigkeit ist immer die erforderliche Basis meiner Arbeit.", u" Flexibilität ist die erforderliche Basis meiner Arbeit.",
+          u" Zuverlässigkeit ist immer die erforderliche Basis meiner Arbeit, und die erforderliche Flexibilität habe ich."}},
         {{u" und Zuverlässigkeit ist ein MUSS", u" und die erforderliche Flexibilität habe ich",
           u". Zuverlässigkeit ist für mich ein MUSS, und die erforderliche Flexibilität habe ich"},
          {u"Engagement bringe ich gerne ein", u"Eigenverantwortung übernehme ich gerne",

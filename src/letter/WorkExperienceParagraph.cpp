@@ -1,5 +1,6 @@
 #include "letter/WorkExperienceParagraph.h"
 
+#include "letter/GermanNoun.h"
 #include "letter/LetterFields.h"
 #include "letter/LetterRun.h"
 
@@ -43,8 +44,9 @@ std::optional<Lead> lead(const Bewerbungsdaten &r)
     const QString prefix = QString::fromUtf16(prefixes[r.VarianteStellen]);
     // "bringe ich mit": the education sentence before may already say "vorweisen".
     if (r.BerufsArt == 3 && r.LeitendTaetigFlag == 2) {
-        // The library's S7 lead "hinsichtlich leitender Funktion" lacks its article.
-        const QString base = prefix + u" fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion";
+        // The applicant answered that he never led: the library's "sowie Kenntnisse hinsichtlich
+        // einer leitenden Funktion" would claim what the answer denies.
+        const QString base = prefix + u" fachliche Berufspraxis";
         return Lead{base + u" habe ich mir angeeignet.", base + u" bringe ich mit.", base, base};
     }
     if (r.BerufsArt == 3 && r.LeitendTaetigFlag == 1) {
@@ -74,13 +76,18 @@ QString description(const Bewerbungsdaten &r, bool present)
     if (r.VarianteStellenbeschreibung < 0 || r.VarianteStellenbeschreibung > 2)
         return {};
     const Row &row = rows[r.VarianteStellenbeschreibung];
+    // After "ist"/"war" the field and the region take their article ("Mein Einsatzgebiet ist der
+    // Rhein-Neckar-Raum"); after a colon they stand as typed.
+    const auto named = [&r](const QString &typed) {
+        return r.VarianteStellenbeschreibung == 2 ? typed : GermanNoun::withArticle(typed);
+    };
     QString text;
     if (!r.Gebiet.isEmpty())
-        text += QString::fromUtf16(present ? row.fieldNow : row.fieldPast) + r.Gebiet + u".";
+        text += QString::fromUtf16(present ? row.fieldNow : row.fieldPast) + named(r.Gebiet) + u".";
     if (!r.Aufgabe.isEmpty())
         text += QString::fromUtf16(present ? row.tasksNow : row.tasksPast) + r.Aufgabe + u".";
     if (!r.Bereich.isEmpty())
-        text += QString::fromUtf16(present ? row.areaNow : row.areaPast) + r.Bereich + u".";
+        text += QString::fromUtf16(present ? row.areaNow : row.areaPast) + named(r.Bereich) + u".";
     return text;
 }
 

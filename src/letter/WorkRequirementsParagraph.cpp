@@ -31,7 +31,7 @@ QString WorkRequirementsParagraph::text(const Bewerbungsdaten &r)
         if (small(value))
             adjectives << value;
         else
-            points << u"'" + value + u"'";
+            points << u"„" + value + u"“";
     }
     QString pointsSentence;
     if (points.size() == 1)

@@ -134,8 +134,8 @@ private Q_SLOTS:
         Bewerbungsdaten r;
         r.Alter = alter;
         QCOMPARE(CircumstancesParagraphs::age(r),
-                 sentence ? QString(u"Mein Alter von " + alter
-                                    + u" lässt mich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, Flexibilität oder den Elan vermissen zu lassen.")
+                 sentence ? QString(u"Mit meinen " + alter
+                                    + u" Jahren kann ich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, Flexibilität oder den Elan vermissen zu lassen.")
                           : QString());
     }
 
@@ -238,6 +238,13 @@ private Q_SLOTS:
                              << u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit nach der Kündigungsfrist von einem Monat beginnen."_qs;
         QTest::newRow("d 2 weeks") << de << 2 << u"j"_qs << QString() << u"6 Wochen zum Quartalsende"_qs
                              << u"Da ich in ungekündigter Stellung beschäftigt bin, wäre der Arbeitsbeginn nach der Kündigungsfrist von 6 Wochen zum Quartalsende möglich."_qs;
+        // A notice period answered with the day it ends is read as that day.
+        QTest::newRow("d 0, day the notice ends") << de << 0 << u"j"_qs << QString() << u"ab 1. April 2027"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, könnte ich die Arbeit bei Ihnen nach Ablauf der Kündigungsfrist ab 1. April 2027 aufnehmen."_qs;
+        QTest::newRow("d 1, calendar week") << de << 1 << u"j"_qs << QString() << u"KW 14"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach Ablauf der Kündigungsfrist in der KW 14 aufnehmen."_qs;
+        QTest::newRow("d 3, date") << de << 3 << u"j"_qs << QString() << u"31.03.2027"_qs
+                             << u"Da ich in ungekündigter Stellung beschäftigt bin, stünde ich nach Ablauf der Kündigungsfrist zum 31.03.2027 zur Verfügung."_qs;
         QTest::newRow("b 1") << de << 1 << u"n"_qs << u"n"_qs << QString() << u"Es wäre schön, wenn ich die Arbeit bei Ihnen zum 01.04.2027 aufnehmen könnte."_qs;
         QTest::newRow("d 1") << de << 1 << u"j"_qs << QString() << u"drei Monate"_qs
                              << u"Da ich in ungekündigter Stellung beschäftigt bin, kann ich die Arbeit bei Ihnen leider erst nach der Kündigungsfrist, die drei Monate beträgt, aufnehmen."_qs;
@@ -262,7 +269,7 @@ private Q_SLOTS:
                                       << u"Das Praktikum könnte ich zum 01.08.2027 beginnen."_qs;
         QTest::newRow("English a") << u"EN"_qs << 4 << u"n"_qs << QString() << QString() << u"I could start work at short notice. "_qs;
         // The date as the CV's English dates are written, after its preposition.
-        QTest::newRow("English b") << u"EN"_qs << 4 << u"n"_qs << u"n"_qs << QString() << u"I could start work on 01/04/2027. "_qs;
+        QTest::newRow("English b") << u"EN"_qs << 4 << u"n"_qs << u"n"_qs << QString() << u"I could start work on 1 April 2027. "_qs;
         QTest::newRow("English c") << u"EN"_qs << 0 << u"j"_qs << QString() << QString()
                                    << u"Since I am currently employed, I could start after the notice period. "_qs;
         QTest::newRow("English d") << u"EN"_qs << 0 << u"j"_qs << QString() << u"three months"_qs
@@ -273,6 +280,11 @@ private Q_SLOTS:
                                                   << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of four weeks to the end of the month. "_qs;
         QTest::newRow("English d, one month") << u"EN"_qs << 0 << u"j"_qs << QString() << u"einen Monat"_qs
                                               << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of one month. "_qs;
+        QTest::newRow("English d, calendar week") << u"EN"_qs << 0 << u"j"_qs << QString() << u"KW 14"_qs
+                                                  << u"Since I am currently employed, I could start work in week 14, after my notice period. "_qs;
+        // Words the letter cannot put into English are left out rather than left German.
+        QTest::newRow("English d, other words") << u"EN"_qs << 0 << u"j"_qs << QString() << u"laut Tarifvertrag"_qs
+                                                << u"Since I am currently employed, I could start after the notice period. "_qs;
         QTest::newRow("English d, in figures") << u"EN"_qs << 0 << u"j"_qs << QString() << u"3 Monate"_qs
                                                << u"Since I am currently employed, the earliest possible commencement date would be after a notice period of 3 months. "_qs;
     }
@@ -323,8 +335,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("german");
         QTest::addColumn<QString>("english");
-        QTest::newRow("date") << u"01.08.2027"_qs << u"zum 01.08.2027"_qs << u"on 01/08/2027"_qs;
-        QTest::newRow("day and month") << u"1. März 2027"_qs << u"zum 1. März 2027"_qs << u"on 01/03/2027"_qs;
+        QTest::newRow("date") << u"01.08.2027"_qs << u"zum 01.08.2027"_qs << u"on 1 August 2027"_qs;
+        QTest::newRow("day and month") << u"1. März 2027"_qs << u"zum 1. März 2027"_qs << u"on 1 March 2027"_qs;
         QTest::newRow("month and year") << u"März 2027"_qs << u"im März 2027"_qs << u"in March 2027"_qs;
         QTest::newRow("month in figures") << u"08/2027"_qs << u"ab 08/2027"_qs << u"in August 2027"_qs;
         QTest::newRow("season") << u"Sommer 2027"_qs << u"im Sommer 2027"_qs << u"in summer 2027"_qs;
@@ -418,18 +430,23 @@ private Q_SLOTS:
         QTest::addColumn<bool>("american");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("date") << false << u"01.03.2027"_qs << u"I could start work on 01/03/2027. "_qs;
-        QTest::newRow("date, American") << true << u"01.03.2027"_qs << u"I could start work on 03/01/2027. "_qs;
+        QTest::newRow("date") << false << u"01.03.2027"_qs << u"I could start work on 1 March 2027. "_qs;
+        QTest::newRow("date, American") << true << u"01.03.2027"_qs << u"I could start work on March 1, 2027. "_qs;
         QTest::newRow("month") << false << u"03.2027"_qs << u"I could start work in March 2027. "_qs;
         QTest::newRow("month, American, with a slash") << true << u"03/2027"_qs << u"I could start work in March 2027. "_qs;
-        QTest::newRow("date with a month's name") << false << u"1. März 2027"_qs << u"I could start work on 01/03/2027. "_qs;
-        QTest::newRow("date with a month's name, American") << true << u"1. März 2027"_qs << u"I could start work on 03/01/2027. "_qs;
+        QTest::newRow("date with a month's name") << false << u"1. März 2027"_qs << u"I could start work on 1 March 2027. "_qs;
+        QTest::newRow("date with a month's name, American") << true << u"1. März 2027"_qs << u"I could start work on March 1, 2027. "_qs;
         QTest::newRow("month's name") << false << u"März 2027"_qs << u"I could start work in March 2027. "_qs;
-        QTest::newRow("date after \"ab\"") << false << u"ab 01.05.2027"_qs << u"I could start work on 01/05/2027. "_qs;
+        QTest::newRow("date after \"ab\"") << false << u"ab 01.05.2027"_qs << u"I could start work on 1 May 2027. "_qs;
         QTest::newRow("day without year, American") << true << u"ab dem 1. März"_qs << u"I could start work on March 1. "_qs;
         QTest::newRow("at once") << false << u"sofort"_qs << u"I could start work immediately. "_qs;
         QTest::newRow("by arrangement") << false << u"nach Vereinbarung"_qs << u"I could start work at a time to be agreed. "_qs;
         QTest::newRow("other words") << false << u"nach dem Studium"_qs << u"My earliest possible start date is EN[nach dem Studium]. "_qs;
+        QTest::newRow("next possible date") << false << u"zum nächstmöglichen Zeitpunkt"_qs
+                                            << u"I could start work at the earliest possible date. "_qs;
+        QTest::newRow("after the holidays") << false << u"nach den Sommerferien"_qs << u"I could start work after the summer holidays. "_qs;
+        QTest::newRow("after giving notice") << false << u"3 Monate nach Kündigung"_qs
+                                             << u"I could start work 3 months after giving notice. "_qs;
     }
 
     void englishStart()
@@ -505,7 +522,7 @@ private Q_SLOTS:
         QString text = w.finalText();
         QVERIFY2(text.contains(u"\\par \r\nDer Führerschein der Klasse B ist vorhanden.\r\n\\par \r\n"
                                u"\\par \r\nIch bin mir dessen bewusst, dass die angebotene Stelle viel Neuland für mich bringt; ich bin gerne bereit, mich einzuarbeiten und mir das notwendige Fachwissen anzueignen.\r\n\\par \r\n"
-                               u"\\par \r\nMein Alter von 55 lässt mich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, Flexibilität oder den Elan vermissen zu lassen.\r\n\\par \r\n"
+                               u"\\par \r\nMit meinen 55 Jahren kann ich auf einen umfangreichen Erfahrungsschatz zurückgreifen, ohne die Einsatzbereitschaft, Flexibilität oder den Elan vermissen zu lassen.\r\n\\par \r\n"
                                u"\\par \r\nMeine Gehaltsvorstellung liegt bei 3.000 Euro, jedoch würde ich mich gerne mit Ihnen persönlich darüber unterhalten.\r\n\\par \r\n"
                                u"\\par \r\nWie Sie dem Lebenslauf entnehmen können, bewerbe ich mich hiermit um meinen ersten Arbeitsplatz.\r\n\\par \r\n"
                                u"\\par \r\nDie Arbeit bei Ihnen könnte ich kurzfristig beginnen.\r\n"

@@ -128,8 +128,8 @@ private Q_SLOTS:
                 QVERIFY2(!sentence.contains(QRegularExpression(u"Geschäftspartnern bereite"_qs)), qPrintable(say));
                 // No superior's judgement: no answer names one.
                 QVERIFY2(!sentence.contains(u"Vorgesetzte"), qPrintable(say));
-                // Missing qualification only for one who rated himself medium.
-                if (sentence.contains(u"fehlende Qualifikation"))
+                // Missing knowledge only for one who rated himself medium.
+                if (sentence.contains(u"fehlende Kenntnisse"))
                     QVERIFY2(k == Kind::Offer && eignung == u"m" && self == 1, qPrintable(say));
                 // No indifference to the salary.
                 QVERIFY2(!sentence.contains(u"nicht so wichtig") && !sentence.contains(u"nicht relevant"), qPrintable(say));

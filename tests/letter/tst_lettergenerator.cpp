@@ -369,7 +369,7 @@ private Q_SLOTS:
         const QString text = w.finalText();
         QVERIFY2(text.contains(u"Based on my professional career, I am convinced that I am well suited for this position.\r\n\\par \r\n\\par \r\n"
                                u"As you require, I have already worked in the EN[Maschinenbau] sector and have expert knowledge of EN[Hydraulik].\r\n\\par \r\n"
-                               u"\\par \r\nAt present I am working as an EN[Meister] at Firma 14. My main tasks include EN[Anlagenbau]. Here I have specialized in the field of EN[Montage]. \r\n\\par \r\n"
+                               u"\\par \r\nAt present I am working as an EN[Meister] at Firma 14. My main tasks include EN[Anlagenbau]. My area of operation is EN[Montage]. \r\n\\par \r\n"
                                u"\\par \r\nSince I am currently employed, I could start after the notice period. \r\n\\par "_qs),
                  qPrintable(text.right(700)));
         QVERIFY(!text.contains(u"Früher"_qs));
@@ -423,7 +423,7 @@ private Q_SLOTS:
         QTest::newRow("S1050 subject") << de << 0 << u"S1050"_qs << u"Bewerbung als Bürokaufmann"_qs;
         QTest::newRow("S2110 salutation") << de << 0 << u"S2110"_qs << u"Sehr geehrte Frau Meier,"_qs;
         QTest::newRow("S3010 opening") << de << 0 << u"S3010"_qs << u"Ihrer Annonce in der Rundschau vom 12.03.2010 konnte ich entnehmen, dass Sie einen Bürokaufmann suchen. Diese Stelle interessiert mich sehr. "_qs;
-        QTest::newRow("English S2110") << u"EN"_qs << 0 << u"S2110"_qs << u"Dear Mrs. Meier,"_qs;
+        QTest::newRow("English S2110") << u"EN"_qs << 0 << u"S2110"_qs << u"Dear Ms. Meier,"_qs;
         QTest::newRow("S10010 is no anchor") << de << 0 << u"S10010"_qs << QString();
         QTest::newRow("S12050 is no anchor") << de << 0 << u"S12050"_qs << QString();
         QTest::newRow("S99999 is no anchor") << de << 0 << u"S99999"_qs << QString();
@@ -610,7 +610,7 @@ private Q_SLOTS:
         const QString dh = u"Sehr geehrte Damen und Herren,"_qs;
         QTest::newRow("Frau") << u"DE"_qs << u"j"_qs << u"Frau"_qs << 0 << 0 << 0 << u"Frau Meier"_qs << u"Sehr geehrte Frau Meier,"_qs << false;
         QTest::newRow("Herr, J") << u"DE"_qs << u"J"_qs << u"Herr"_qs << 0 << 0 << 0 << u"Herrn Meier"_qs << u"Sehr geehrter Herr Meier,"_qs << false;
-        QTest::newRow("English Mrs.") << u"EN"_qs << u"j"_qs << u"Frau"_qs << 0 << 0 << 0 << u"Mrs. Meier"_qs << u"Dear Mrs. Meier,"_qs << false;
+        QTest::newRow("English Ms.") << u"EN"_qs << u"j"_qs << u"Frau"_qs << 0 << 0 << 0 << u"Ms. Meier"_qs << u"Dear Ms. Meier,"_qs << false;
         QTest::newRow("English Mr.") << u"EN"_qs << u"j"_qs << u"Herr"_qs << 0 << 0 << 0 << u"Mr. Meier"_qs << u"Dear Mr. Meier,"_qs << false;
         // "Fräulein" stands in the address; she is greeted as "Frau" (in English "Ms.").
         QTest::newRow("Fräulein") << u"DE"_qs << u"j"_qs << u"Fräulein"_qs << 0 << 0 << 0 << u"Fräulein Meier"_qs

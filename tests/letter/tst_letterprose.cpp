@@ -123,7 +123,7 @@ QString soughtTitle(const QString &Beruf)
         {u"Krankenschwester"_qs, u"eine Krankenschwester"_qs},
         {u"Medizinische Fachangestellte"_qs, u"eine Medizinische Fachangestellte"_qs},
         {u"Kauffrau für Büromanagement"_qs, u"eine Kauffrau für Büromanagement"_qs},
-        {u"Lagerist (m/w/d)"_qs, u"einen Lageristen (m/w/d)"_qs},
+        {u"Lagerist (m/w/d)"_qs, u"einen Lageristen"_qs},
         {u"Assistent der Geschäftsführung"_qs, u"einen Assistenten der Geschäftsführung"_qs},
         {u"Praktikant im Einkauf"_qs, u"einen Praktikanten im Einkauf"_qs},
         {u"Kaufmännischer Angestellter"_qs, u"einen Kaufmännischen Angestellten"_qs},
@@ -276,7 +276,7 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         const QString greeting = c.language == u"DE"
                                      ? (lady ? u"Sehr geehrte Frau "_qs : u"Sehr geehrter Herr "_qs) + name + u","
                                      : (doctor ? u"Dear "_qs
-                                        : lady ? (c.contact == Contact::Fraeulein ? u"Dear Ms. "_qs : u"Dear Mrs. "_qs)
+                                        : lady ? u"Dear Ms. "_qs
                                                : u"Dear Mr. "_qs)
                                            + name + u",";
         if (!plain.contains(greeting))

@@ -67,10 +67,23 @@ const QStringList &qualityTags()
 // words, each perhaps with a preposition of his own.
 const QStringList &startForms()
 {
-    static const QStringList forms = {u"3 Monate nach Zusage"_qs, u"KW 14"_qs,        u"kurzfristig"_qs,
-                                      u"ab Sommer 2027"_qs,       u"ab März 2027"_qs, u"ab dem 1. März"_qs,
-                                      u"01.03.2027"_qs,           u"sofort"_qs,       u"nach Absprache"_qs,
-                                      u"März 2027"_qs};
+    static const QStringList forms = {u"3 Monate nach Zusage"_qs,   u"KW 14"_qs,
+                                      u"kurzfristig"_qs,            u"ab Sommer 2027"_qs,
+                                      u"ab März 2027"_qs,           u"ab dem 1. März"_qs,
+                                      u"01.03.2027"_qs,             u"sofort"_qs,
+                                      u"nach Absprache"_qs,         u"März 2027"_qs,
+                                      u"zum nächstmöglichen Zeitpunkt"_qs, u"nach den Sommerferien"_qs,
+                                      u"3 Monate nach Kündigung"_qs, u"nach Vereinbarung"_qs,
+                                      u"Anfang Mai 2027"_qs,        u"04/2027"_qs};
+    return forms;
+}
+
+// The notice periods an employed applicant types: spans, and the day or week the notice ends.
+const QStringList &noticeForms()
+{
+    static const QStringList forms = {u"3 Monate"_qs,          u"6 Wochen zum Quartalsende"_qs, u"einen Monat zum Monatsende"_qs,
+                                      u"ab 1. April 2027"_qs,  u"KW 14"_qs,                     u"31.03.2027"_qs,
+                                      u"vier Wochen"_qs};
     return forms;
 }
 
@@ -87,18 +100,127 @@ const QList<QStringList> &languageAnswers()
     return answers;
 }
 
+// Job titles as adverts print them: feminine, masculine, with the genders addressed, English.
 const QStringList &jobTitles()
 {
-    static const QStringList titles = {u"Key Account Manager (m/w/d)"_qs, u"Friseurin"_qs, u"Lagerist (w/m/d)"_qs};
+    static const QStringList titles = {
+        u"Key Account Manager (m/w/d)"_qs,  u"Friseurin"_qs,           u"Lagerist (w/m/d)"_qs,
+        u"Steuerfachangestellte (m/w/d)"_qs, u"Head of Finance (m/f/d)"_qs, u"Bürokauffrau"_qs,
+        u"Industriemechaniker"_qs,          u"Pflegefachkraft (m/w/d)"_qs, u"Software Engineer"_qs,
+        u"Kaufmännischer Angestellter"_qs,  u"Sales Manager (all genders)"_qs, u"Assistenz der Geschäftsführung (w/m/d)"_qs,
+        u"Erzieher*in"_qs,                  u"Koch/Köchin"_qs,
+    };
     return titles;
 }
 
+// A newspaper as the applicant types it, the article the wizard proposes for it, and the place a
+// careful writer names after "in".
+struct Newspaper
+{
+    QString name;
+    QString article;
+    QString place;
+};
+
+const QList<Newspaper> &newspapers()
+{
+    static const QList<Newspaper> list = {
+        {u"Süddeutsche Zeitung"_qs, u"der"_qs, u"in der Süddeutschen Zeitung"_qs},
+        {u"Frankfurter Allgemeine Zeitung"_qs, u"der"_qs, u"in der Frankfurter Allgemeinen Zeitung"_qs},
+        {u"Die Welt"_qs, u"der"_qs, u"in der Welt"_qs},
+        {u"Der Tagesspiegel"_qs, u"dem"_qs, u"im Tagesspiegel"_qs},
+        {u"Neue Westfälische"_qs, u"der"_qs, u"in der Neuen Westfälischen"_qs},
+        {u"Kölner Stadt-Anzeiger"_qs, u"dem"_qs, u"im Kölner Stadt-Anzeiger"_qs},
+        {u"Freie Presse"_qs, u"der"_qs, u"in der Freien Presse"_qs},
+        {u"Hamburger Abendblatt"_qs, u"dem"_qs, u"im Hamburger Abendblatt"_qs},
+        {u"Westdeutsche Allgemeine Zeitung"_qs, u"der"_qs, u"in der Westdeutschen Allgemeinen Zeitung"_qs},
+        {u"Sächsische Zeitung"_qs, u"der"_qs, u"in der Sächsischen Zeitung"_qs},
+        {u"Rheinische Post"_qs, u"der"_qs, u"in der Rheinischen Post"_qs},
+        {u"Die Zeit"_qs, u"der"_qs, u"in der Zeit"_qs},
+        {u"Handelsblatt"_qs, u"dem"_qs, u"im Handelsblatt"_qs},
+        {u"Berliner Morgenpost"_qs, u"der"_qs, u"in der Berliner Morgenpost"_qs},
+        {u"Stuttgarter Zeitung"_qs, u"der"_qs, u"in der Stuttgarter Zeitung"_qs},
+        {u"Münchner Merkur"_qs, u"dem"_qs, u"im Münchner Merkur"_qs},
+        {u"Leipziger Volkszeitung"_qs, u"der"_qs, u"in der Leipziger Volkszeitung"_qs},
+        {u"Ruhr Nachrichten"_qs, u"den"_qs, u"in den Ruhr Nachrichten"_qs},
+        {u"Badische Neueste Nachrichten"_qs, u"den"_qs, u"in den Badischen Neuesten Nachrichten"_qs},
+        {u"Nürnberger Nachrichten"_qs, u"den"_qs, u"in den Nürnberger Nachrichten"_qs},
+        {u"Märkische Allgemeine"_qs, u"der"_qs, u"in der Märkischen Allgemeinen"_qs},
+        {u"Thüringer Allgemeine"_qs, u"der"_qs, u"in der Thüringer Allgemeinen"_qs},
+        {u"Mitteldeutsche Zeitung"_qs, u"der"_qs, u"in der Mitteldeutschen Zeitung"_qs},
+        {u"Schwäbische Zeitung"_qs, u"der"_qs, u"in der Schwäbischen Zeitung"_qs},
+        {u"Trierischer Volksfreund"_qs, u"dem"_qs, u"im Trierischen Volksfreund"_qs},
+        {u"Weser-Kurier"_qs, u"dem"_qs, u"im Weser-Kurier"_qs},
+        {u"Ostsee-Zeitung"_qs, u"der"_qs, u"in der Ostsee-Zeitung"_qs},
+        {u"Hessische/Niedersächsische Allgemeine"_qs, u"der"_qs, u"in der Hessischen/Niedersächsischen Allgemeinen"_qs},
+        {u"Allgemeine Zeitung"_qs, u"der"_qs, u"in der Allgemeinen Zeitung"_qs},
+        {u"Südkurier"_qs, u"dem"_qs, u"im Südkurier"_qs},
+        {u"Die Rheinpfalz"_qs, u"der"_qs, u"in der Rheinpfalz"_qs},
+        {u"Neue Osnabrücker Zeitung"_qs, u"der"_qs, u"in der Neuen Osnabrücker Zeitung"_qs},
+        {u"Lübecker Nachrichten"_qs, u"den"_qs, u"in den Lübecker Nachrichten"_qs},
+        {u"Schwarzwälder Bote"_qs, u"dem"_qs, u"im Schwarzwälder Boten"_qs},
+    };
+    return list;
+}
+
+// Regions and fields of work as typed, and as they stand after "Mein Einsatzgebiet ist".
+const QList<std::pair<QString, QString>> &regionsAndFields()
+{
+    static const QList<std::pair<QString, QString>> list = {
+        {u"Rhein-Neckar-Raum"_qs, u"der Rhein-Neckar-Raum"_qs},
+        {u"Ruhrgebiet"_qs, u"das Ruhrgebiet"_qs},
+        {u"Norddeutschland"_qs, u"Norddeutschland"_qs},
+        {u"Großraum München"_qs, u"der Großraum München"_qs},
+        {u"Region Hannover"_qs, u"die Region Hannover"_qs},
+        {u"Landkreis Erding"_qs, u"der Landkreis Erding"_qs},
+        {u"Saarland"_qs, u"das Saarland"_qs},
+        {u"Bayern"_qs, u"Bayern"_qs},
+        {u"DACH-Region"_qs, u"die DACH-Region"_qs},
+        {u"Rhein-Main-Gebiet"_qs, u"das Rhein-Main-Gebiet"_qs},
+        {u"Nordrhein-Westfalen"_qs, u"Nordrhein-Westfalen"_qs},
+        {u"Schwarzwald"_qs, u"der Schwarzwald"_qs},
+        {u"Finanzbuchhaltung"_qs, u"die Finanzbuchhaltung"_qs},
+        {u"Vertrieb"_qs, u"der Vertrieb"_qs},
+        {u"Controlling"_qs, u"das Controlling"_qs},
+        {u"Personalwesen"_qs, u"das Personalwesen"_qs},
+        {u"Lohn- und Gehaltsabrechnung"_qs, u"die Lohn- und Gehaltsabrechnung"_qs},
+        {u"Technischer Vertrieb"_qs, u"der Technische Vertrieb"_qs},
+        {u"Kundenservice"_qs, u"der Kundenservice"_qs},
+        {u"Einkauf"_qs, u"der Einkauf"_qs},
+        {u"Qualitätssicherung"_qs, u"die Qualitätssicherung"_qs},
+        {u"Lagerlogistik"_qs, u"die Lagerlogistik"_qs},
+    };
+    return list;
+}
+
 // What varies from letter to letter, and in how many values.
-enum Dimension { Style, Quality, Start, StartRoute, Languages, Title, Licence, Offer, Leading, Length, Dimensions };
-constexpr int kValues[Dimensions] = {6, 11, 10, 4, 4, 3, 2, 2, 3, 5};
+enum Dimension
+{
+    Style,
+    Quality,
+    Start,
+    StartRoute,
+    Languages,
+    Title,
+    Licence,
+    Offer,
+    Leading,
+    Length,
+    Paper,
+    Region,
+    Notice,
+    Apprenticeships,
+    Rated,
+    AdvertDate,
+    Age,
+    Dimensions
+};
+const int kValues[Dimensions] = {6,  11, int(startForms().size()), 4, 4, int(jobTitles().size()), 2, 2, 3, 5,
+                                 int(newspapers().size()), int(regionsAndFields().size()), int(noticeForms().size()), 2, 3, 3, 3};
 
 // One letter's answers: the kind, the style of each section, a quality profile (one quality
-// ticked, all of them, or none), a start form, languages and a licence of one or several classes.
+// ticked, all of them, or none), a start form, languages and a licence of one or several classes,
+// the newspaper, region, field and job title as an applicant types them.
 struct Case
 {
     Kind kind = Kind::Offer;
@@ -112,28 +234,48 @@ struct Case
     bool pupil() const { return kind == Kind::Apprenticeship || kind == Kind::Internship; }
     bool leading() const { return kind == Kind::Management && pick[Leading] != 2; }
     int length() const { return pick[Length] == 4 ? 1 : 0; }
+    bool offer() const { return kind == Kind::Offer || ((pupil() || kind == Kind::Management) && pick[Offer] == 0); }
+    const Newspaper &newspaper() const { return newspapers().at(pick[Paper]); }
+    const std::pair<QString, QString> &region() const { return regionsAndFields().at(pick[Region]); }
+    const std::pair<QString, QString> &field() const
+    {
+        return regionsAndFields().at((pick[Region] + regionsAndFields().size() / 2) % regionsAndFields().size());
+    }
 
     QString name() const
     {
         QStringList picks;
         for (const int p : pick)
             picks << QString::number(p);
-        return QStringLiteral("%1, %2, answers %3 (start \"%4\")")
-            .arg(QString::fromLatin1(kindName(kind)), QString::fromLatin1(languageName(language)), picks.join(u' '), start());
+        return QStringLiteral("%1, %2, answers %3 (start \"%4\", %5, \"%6\")")
+            .arg(QString::fromLatin1(kindName(kind)), QString::fromLatin1(languageName(language)), picks.join(u' '), start(),
+                 newspaper().name, jobTitles().at(pick[Title]));
     }
 };
 
 void apply(const Case &c, Letter &l)
 {
     Bewerbungsdaten r = SampleApplication::record();
+    static const QStringList advertDates = {u"28.11.2026"_qs, u"3.12.2026"_qs, QString()};
+    static const QStringList ages = {QString(), u"53"_qs, u"58"_qs};
     QStringList answers = {
         u"Firmenname=Nordwerk GmbH"_qs, u"Ansprech=j"_qs, u"Geschlecht=Frau"_qs, u"Anrede=Meier"_qs,
-        u"StellenAngebotZ=j"_qs, u"Zeitung=Rundschau"_qs, u"Artikel=der"_qs, u"Anzeigendatum=12.03.2026"_qs,
+        u"StellenAngebotZ=j"_qs, u"Zeitung="_qs + c.newspaper().name, u"Artikel="_qs + c.newspaper().article,
+        u"Anzeigendatum="_qs + advertDates.at(c.pick[AdvertDate]),
         u"Branche=Logistik"_qs, u"FirmaFachwissen1=Kommissionierung"_qs, u"Eignung=j"_qs, u"Gehaltsvorstellung=j"_qs, u"Gehalt=45.000 EUR"_qs, u"Vertraulich=j"_qs, u"Grund=1"_qs,
-        u"WerdegangTaetigkeit1=j"_qs, u"WerdegangAusbildung1=j"_qs, u"FlagWerdegangTaetigkeit=1"_qs,
+        u"WerdegangAusbildung1=j"_qs, u"FlagWerdegangTaetigkeit=1"_qs,
         u"Einleitungssatz1="_qs, u"Einleitungssatz2="_qs, u"Einleitungssatz="_qs,
+        u"Bereich="_qs + c.region().first, u"Gebiet="_qs + c.field().first, u"Aufgabe=Angebotsvergleiche"_qs,
+        u"FirmaForderung1=Teamarbeit"_qs, u"FirmaForderung2=Sorgfalt"_qs, u"Alter="_qs + ages.at(c.pick[Age]),
     };
-    const bool offer = c.kind == Kind::Offer || ((c.pupil() || c.kind == Kind::Management) && c.pick[Offer] == 0);
+    // The first job, the most recent one or none rated important.
+    if (c.pick[Rated] < 2)
+        answers << (c.pick[Rated] == 0 ? u"WerdegangTaetigkeit1=j"_qs : u"WerdegangTaetigkeit5=j"_qs);
+    // One apprenticeship (the CV's) or a second one.
+    if (c.pick[Apprenticeships] == 1)
+        answers << u"AusbildungBezeichnung2=Bürokaufmann"_qs << u"Ausbildungsstelle2=Stadtwerke Kassel"_qs
+                << u"WerdegangAusbildung2=j"_qs;
+    const bool offer = c.offer();
     answers << (offer ? u"StellenAngebot=j"_qs : u"StellenAngebot=n"_qs);
     answers << u"Einleitung=%1"_qs.arg(offer ? 0 : 1 + c.style() % 2);
     answers << u"Beruf="_qs + jobTitles().at(c.pick[Title]);
@@ -146,7 +288,7 @@ void apply(const Case &c, Letter &l)
     } else if (c.pupil() && c.pick[StartRoute] == 2) {
         answers << u"JetzigeStelle=j"_qs << u"Frist="_qs + c.start();
     } else if (c.pick[StartRoute] == 2) {
-        answers << u"JetzigeStelle=j"_qs << u"Frist=3 Monate"_qs;
+        answers << u"JetzigeStelle=j"_qs << u"Frist="_qs + noticeForms().at(c.pick[Notice]);
     } else {
         answers << u"JetzigeStelle=n"_qs << u"Frei=n"_qs << u"Arbeitsbeginn="_qs + c.start();
     }
@@ -159,8 +301,8 @@ void apply(const Case &c, Letter &l)
     // Each section its own style, each style once in six letters.
     const char *const styled[] = {"VarianteEigenschaften", "VarianteSprache", "VarianteGehalt", "VarianteArbeitsBeginn",
                                   "VarianteAbschlusssatz", "VarianteStellenangebot", "VarianteGrund", "VarianteSonstiges",
-                                  "VarianteReise", "VarianteStellen"};
-    for (int section = 0; section < 10; ++section)
+                                  "VarianteReise", "VarianteStellen", "VarianteStellenbeschreibung"};
+    for (int section = 0; section < int(std::size(styled)); ++section)
         answers << QString::fromLatin1(styled[section]) + u"=" + QString::number(c.styleOf(section));
     for (const QString &answer : std::as_const(answers)) {
         if (!LetterWizardFields::set(r, answer.section(u'=', 0, 0), answer.section(u'=', 1)))
@@ -190,6 +332,10 @@ QString withUserTextsMarked(QString text, const Bewerbungsdaten &r)
         if (value.size() > 1)
             values << value;
     }
+    // A job title stands in the letter's sentences without the genders the advert addresses.
+    static const QRegularExpression gendersAddressed(u"\\s*\\(([mwdf](/[mwdf]){1,2}|all genders)\\)"_qs);
+    if (const QString title = QString(r.Beruf).remove(gendersAddressed).trimmed(); title != r.Beruf.trimmed() && title.size() > 1)
+        values << title;
     std::sort(values.begin(), values.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     // The letters share most of their answers: each value's pattern is made once.
     static QHash<QString, QRegularExpression> patterns;
@@ -262,6 +408,30 @@ const QList<Claim> &claims()
          [](const Case &, const Bewerbungsdaten &) { return false; }},
         {"apprenticeship in an internship letter", QRegularExpression(u"Ausbildung|Auszubildend|apprentice"_qs),
          [](const Case &c, const Bewerbungsdaten &) { return c.kind != Kind::Internship; }},
+        // "Waren Sie bereits in leitender Funktion tätig?" answered "Nein".
+        {"leading without a leading answer",
+         QRegularExpression(u"leitende[rn]? Funktion|Leitungstätigkeit|Führungskompetenz|leading position"_qs),
+         [](const Case &c, const Bewerbungsdaten &) { return c.leading(); }},
+        {"practice still to gain after leading", QRegularExpression(u"durch die Praxis ergänzen"_qs),
+         [](const Case &c, const Bewerbungsdaten &) { return !c.leading(); }},
+        {"organisational strength, which no answer gives", QRegularExpression(u"Organisationsstärke"_qs),
+         [](const Case &, const Bewerbungsdaten &) { return false; }},
+        {"appearance not ticked", QRegularExpression(u"Auftreten"_qs),
+         [](const Case &, const Bewerbungsdaten &r) { return ticked(r, u"Auftreten"_qs); }},
+        {"manners not ticked", QRegularExpression(u"Umgangsformen"_qs),
+         [](const Case &, const Bewerbungsdaten &r) { return ticked(r, u"Umgangsformen"_qs); }},
+        {"German reliability not ticked", QRegularExpression(u"Zuverlässigkeit|zuverlässig"_qs),
+         [](const Case &, const Bewerbungsdaten &r) { return ticked(r, u"Zuverlaessigkeit"_qs); }},
+        // The age sentence speaks of flexibility in its own words.
+        {"flexibility not ticked", QRegularExpression(u"(?<!Einsatzbereitschaft, )Flexibilität|flexibel"_qs),
+         [](const Case &, const Bewerbungsdaten &r) { return ticked(r, u"Flexibilitaet"_qs); }},
+        {"German commitment not ticked", QRegularExpression(u"Engagement|engagiert"_qs),
+         [](const Case &, const Bewerbungsdaten &r) { return ticked(r, u"Engagement"_qs); }},
+        {"German responsibility not ticked", QRegularExpression(u"Eigenverantwortung|eigenverantwortlich"_qs),
+         [](const Case &, const Bewerbungsdaten &r) { return ticked(r, u"Eigenverantwortung"_qs); }},
+        // A pupil seeks a place to learn.
+        {"career goal in a pupil's letter", QRegularExpression(u"career goal|your customers"_qs),
+         [](const Case &c, const Bewerbungsdaten &) { return !c.pupil(); }},
     };
     return list;
 }
@@ -270,8 +440,8 @@ const QList<Claim> &claims()
 const QList<std::pair<QString, QRegularExpression>> &qualityWords()
 {
     static const QList<std::pair<QString, QRegularExpression>> words = {
-        {u"Geschick"_qs, QRegularExpression(u"Umgang mit Menschen|mit Menschen umgehen|Mit Menschen|Führungskompetenz"_qs)},
-        {u"Verhandlung"_qs, QRegularExpression(u"Umgang mit Menschen|mit Menschen umgehen|Mit Menschen|Führungskompetenz"_qs)},
+        {u"Geschick"_qs, QRegularExpression(u"Umgang mit Menschen|mit Menschen umgehen|Mit Menschen|mit Menschen umgegangen"_qs)},
+        {u"Verhandlung"_qs, QRegularExpression(u"Umgang mit Menschen|mit Menschen umgehen|Mit Menschen|mit Menschen umgegangen"_qs)},
         {u"Durchsetzung"_qs, QRegularExpression(u"Durchsetzungsvermögen|durchsetzen|durchgesetzt"_qs)},
         {u"Auftreten"_qs, QRegularExpression(u"Auftreten"_qs)},
         {u"Umgangsformen"_qs, QRegularExpression(u"Umgangsformen"_qs)},
@@ -295,6 +465,15 @@ const QList<std::pair<const char *, QRegularExpression>> &wrongWordings()
         {"\"solide kann\"", QRegularExpression(u"solide kann"_qs)},
         {"\"short-term\"", QRegularExpression(u"short-term"_qs)},
         {"calendar week without its preposition", QRegularExpression(u"(?<!der |ab |in |bis )\\bKW ?\\d"_qs)},
+        {"a day the notice ends read as a period",
+         QRegularExpression(u"Kündigungsfrist,? (von|die) (ab |zum |in der |am |KW|\\d{1,2}\\.)"_qs)},
+        {"\"Basis\" without its article", QRegularExpression(u"ist (immer )?(erforderliche )?Basis"_qs)},
+        {"age as a bare number", QRegularExpression(u"Mein Alter von"_qs)},
+        {"\"fehlende Qualifikation\"", QRegularExpression(u"fehlende Qualifikation"_qs)},
+        {"each apprenticeship its own words", QRegularExpression(u"Ausbildung als [^.]* und meine Ausbildung als"_qs)},
+        {"a region called a field", QRegularExpression(u"specialized in the field of"_qs)},
+        {"\"Mrs.\"", QRegularExpression(u"\\bMrs\\."_qs)},
+        {"straight quotes", QRegularExpression(u"(^|[\\s(])['\"][^'\"\\n]{1,60}['\"](?=[\\s.,;:!?)]|$)"_qs)},
         // "Über ... würde ich mich freuen und stehe ...": the subject of the second clause is
         // left out after an inverted first one.
         {"subject left out after an inverted clause",
@@ -312,8 +491,11 @@ bool dateAfterZum(const QString &rest)
     return date.match(rest).hasMatch();
 }
 
+// How often each check that needs its sentence in the letter found one to read.
+using Exercised = QHash<QString, int>;
+
 // The faults a careful reader finds; empty when none.
-QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r)
+QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r, Exercised &exercised)
 {
     if (plain.isEmpty())
         return {QStringLiteral("no letter")};
@@ -388,15 +570,47 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
         }
     }
 
-    // No gender tag where the applicant speaks of himself.
-    static const QRegularExpression tag(u"\\((m|w|d|f|x)(/(m|w|d|f|x)){1,2}\\)"_qs, QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression self(u"\\b(ich|mich|mir|I|me|my)\\b"_qs);
+    // The genders an advert addresses belong to its title in the subject line, not to the
+    // sentences of the letter.
+    static const QRegularExpression tag(u"\\(((m|w|d|f|x)(/(m|w|d|f|x)){1,2}|all genders)\\)"_qs,
+                                        QRegularExpression::CaseInsensitiveOption);
     for (const QString &sentence : bodySentences(plain)) {
-        static const QRegularExpression clauseEnd(u"[,;:]"_qs);
-        for (const QString &clause : sentence.split(clauseEnd)) {
-            if (tag.match(clause).hasMatch() && self.match(clause).hasMatch())
-                found << u"gender tag in the applicant's own sentence: "_qs + sentence;
+        if (tag.match(sentence).hasMatch()) {
+            found << u"gender tag in a sentence: "_qs + sentence;
+            break;
         }
+    }
+
+    const QString flat = plain.simplified();
+    // The newspaper where the advert stood, declined after its article; English names it as it is.
+    const bool newspaperNamed = c.offer();
+    if (newspaperNamed && german) {
+        ++exercised[u"newspaper"_qs];
+        if (!flat.contains(c.newspaper().place))
+            found << u"newspaper not declined: \""_qs + c.newspaper().place + u"\" missing in "_qs
+                         + flat.mid(flat.indexOf(u"Sehr geehrte"_qs), 400);
+    } else if (newspaperNamed) {
+        // "advertised in Die Welt", "in the Süddeutsche Zeitung": the name's own article takes no "the".
+        const QString &name = c.newspaper().name;
+        const bool ownArticle = name.startsWith(u"Die "_qs) || name.startsWith(u"Der "_qs);
+        if (!flat.contains((ownArticle ? u"advertised in "_qs : u"advertised in the "_qs) + name))
+            found << u"newspaper named wrong in English: "_qs + name + u" in "_qs + flat.mid(flat.indexOf(u"Dear"_qs), 300);
+    }
+    // A region or field after "ist"/"war" with its article.
+    static const QRegularExpression described(u"(Einsatzgebiet|Tätigkeitsfeld|aktiv bin,|aktiv war,) (ist|war) "_qs);
+    for (auto it = described.globalMatch(flat); it.hasNext();) {
+        const auto m = it.next();
+        const QString rest = flat.mid(m.capturedEnd());
+        ++exercised[u"region"_qs];
+        if (!rest.startsWith(c.region().second + u".") && !rest.startsWith(c.field().second + u"."))
+            found << u"region or field without its article: "_qs + around(flat, m.capturedStart(), m.capturedLength());
+    }
+    // English dates name their month: "14-12-2026" and "28/11/2026" read differently in Britain
+    // and America.
+    if (!german) {
+        static const QRegularExpression numeric(u"\\b\\d{1,2}[-/.]\\d{1,2}[-/.]\\d{2,4}\\b"_qs);
+        if (const auto m = numeric.match(marked); m.hasMatch())
+            found << u"numeric date in an English letter: "_qs + around(marked, m.capturedStart(), m.capturedLength());
     }
     return found;
 }
@@ -404,8 +618,10 @@ QStringList faults(const Case &c, const QString &plain, const Bewerbungsdaten &r
 } // namespace
 
 // Every kind of letter in German and in English, with and without translation, in every style of
-// its sections, over answers that tick one quality or all, name a leading position, start in
-// every form and hold a licence of several classes: read as a native reader reads it.
+// its sections, over answers that tick one quality or all, name a leading position or deny one,
+// start and give notice in every form, hold a licence of several classes, one or two
+// apprenticeships, and name the newspaper, region, field and job title as applicants type them:
+// read as a native reader reads it.
 class TestLetterReading : public QObject
 {
     Q_OBJECT
@@ -428,10 +644,12 @@ private Q_SLOTS:
         Letter l(Language(language) == Language::EnglishTranslated);
         QHash<QString, int> shown;
         QStringList failures;
+        Exercised exercised;
         // Every value of every dimension at least once; which values meet in one letter the
-        // seed decides (KD_TEST_SEED repeats a run).
+        // seed decides: a fixed one, printed, which KD_TEST_SEED replaces to try others.
         const quint32 seed = qEnvironmentVariableIsSet("KD_TEST_SEED") ? quint32(qEnvironmentVariableIntValue("KD_TEST_SEED"))
-                                                                       : QRandomGenerator::global()->generate();
+                                                                       : 20261217u;
+        qInfo("KD_TEST_SEED=%u", seed);
         QRandomGenerator random(seed + quint32(kind * 3 + language));
         std::array<int, Dimensions> offset{};
         for (int d = 0; d < Dimensions; ++d)
@@ -443,16 +661,20 @@ private Q_SLOTS:
                 c.pick[d] = (i + offset[d]) % kValues[d];
             apply(c, l);
             const QString plain = l.plainText();
-            for (const QString &fault : faults(c, plain, l.state.record)) {
+            for (const QString &fault : faults(c, plain, l.state.record, exercised)) {
                 const QString what = fault.section(u':', 0, 0);
                 if (shown[what]++ < 1)
                     failures << c.name() + u": "_qs + fault;
             }
         }
-        if (!failures.isEmpty())
-            qWarning("KD_TEST_SEED=%u", seed);
         for (const QString &failure : std::as_const(failures))
             qWarning().noquote() << failure;
+        // The checks that need their sentence found it: German letters to an offer name the
+        // newspaper; adults' German letters describe the position.
+        if (Language(language) == Language::German && Kind(kind) == Kind::Offer) {
+            QVERIFY(exercised.value(u"newspaper"_qs) == letters);
+            QVERIFY(exercised.value(u"region"_qs) > 0);
+        }
         QVERIFY2(failures.isEmpty(), "the letters above read wrong");
     }
 };

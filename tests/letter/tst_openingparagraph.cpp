@@ -212,9 +212,9 @@ private Q_SLOTS:
         QTest::newRow("adjective, feminine head") << u"Medizinische Fachangestellte"_qs << u"eine Medizinische Fachangestellte"_qs
                                                   << u"a Medizinische Fachangestellte"_qs;
         QTest::newRow("feminine head in -hilfe") << u"Küchenhilfe"_qs << u"eine Küchenhilfe"_qs << u"a Küchenhilfe"_qs;
-        // The employer's search keeps the advert's "(m/w/d)"; the applicant's own sentence names
-        // his job without it.
-        QTest::newRow("weak noun with (m/w/d)") << u"Lagerist (m/w/d)"_qs << u"einen Lageristen (m/w/d)"_qs << u"a Lagerist"_qs;
+        // The advert's "(m/w/d)" stands in the subject line only: neither the employer's search nor
+        // the applicant's own sentence names it.
+        QTest::newRow("weak noun with (m/w/d)") << u"Lagerist (m/w/d)"_qs << u"einen Lageristen"_qs << u"a Lagerist"_qs;
         QTest::newRow("weak noun with genitive") << u"Assistent der Geschäftsführung"_qs
                                                  << u"einen Assistenten der Geschäftsführung"_qs
                                                  << u"an Assistent der Geschäftsführung"_qs;
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTest::newRow("participle and adverb") << u"staatlich anerkannter Erzieher"_qs
                                                << u"einen staatlich anerkannten Erzieher"_qs
                                                << u"a staatlich anerkannter Erzieher"_qs;
-        QTest::newRow("English compound") << u"Management Assistant (m/w/d)"_qs << u"einen Management Assistant (m/w/d)"_qs
+        QTest::newRow("English compound") << u"Management Assistant (m/w/d)"_qs << u"einen Management Assistant"_qs
                                           << u"a Management Assistant"_qs;
         QTest::newRow("short form, gender unknown") << u"Verkäufer/in"_qs << u"Verstärkung als Verkäufer/in"_qs
                                                     << u"a Verkäufer/in"_qs;
@@ -362,11 +362,11 @@ private Q_SLOTS:
         QTest::newRow("English, unsolicited without a chosen sentence") << u"EN"_qs << u"n"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 0 << 0
                                             << u"I would like to apply for a position as a Koch with your company."_qs;
         QTest::newRow("English, newspaper") << u"EN"_qs << u"j"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 0 << 0
-                                            << u"I am writing to apply for a position as a Koch advertised in the Rundschau of 12/03/2010."_qs;
+                                            << u"I am writing to apply for a position as a Koch advertised in the Rundschau of 12 March 2010."_qs;
         QTest::newRow("American, newspaper") << u"US"_qs << u"j"_qs << u"j"_qs << u"Rundschau"_qs << QString() << u"12.03.2010"_qs << 0 << 0
-                                             << u"I am writing to apply for a position as a Koch advertised in the Rundschau of 03/12/2010."_qs;
+                                             << u"I am writing to apply for a position as a Koch advertised in the Rundschau of March 12, 2010."_qs;
         QTest::newRow("English, other source") << u"EN"_qs << u"j"_qs << u"n"_qs << u"Rundschau"_qs << u"Kurier"_qs << u"12.03.2010"_qs << 0 << 0
-                                               << u"I am writing to apply for a position as a Koch advertised in the Kurier of 12/03/2010."_qs;
+                                               << u"I am writing to apply for a position as a Koch advertised in the Kurier of 12 March 2010."_qs;
         // A missing name or date leaves no gap in the English sentence.
         QTest::newRow("English, internet, no newspaper") << u"EN"_qs << u"j"_qs << u"i"_qs << QString() << QString() << u"12.03.2010"_qs << 0 << 0
                                                          << u"I am writing to apply for a position as a Koch advertised on your website."_qs;

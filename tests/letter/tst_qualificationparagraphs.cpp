@@ -61,7 +61,7 @@ private Q_SLOTS:
                                            << QString(u"Auf Grund meiner Qualifikation " + sure
                                                       + u" Neue Arbeitsfelder und Themen sehe ich als reizvolle Herausforderung an.");
         QTest::newRow("self-confident, m") << u"m"_qs << QString() << u"j"_qs << 0 << 1
-                                           << u"Auf Grund meiner Qualifikation meine ich, für diese Tätigkeit geeignet zu sein, da ich mir fehlende Qualifikation sicher in Kürze aneignen werde."_qs;
+                                           << u"Auf Grund meiner Qualifikation meine ich, für diese Tätigkeit geeignet zu sein, da ich mir fehlende Kenntnisse sicher in Kürze aneignen werde."_qs;
         QTest::newRow("management, j") << u"j"_qs << QString() << u"j"_qs << 3 << 0
                                        << u"Auf Grund meiner Qualifikation bin ich davon überzeugt, für diese verantwortungsvolle Tätigkeit geeignet zu sein."_qs;
         QTest::newRow("management, m") << u"M"_qs << QString() << u"j"_qs << 3 << 0
@@ -177,13 +177,13 @@ private Q_SLOTS:
 
     void education_data()
     {
-        QTest::addColumn<QString>("rated"); // a1, a2 apprenticeships, s1, s2 studies
+        QTest::addColumn<QString>("rated"); // a1, a2 apprenticeships, s1, s2 studies, led: has led
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("job");
         QTest::addColumn<QString>("expected");
         QTest::newRow("two apprenticeships and studies")
             << u"a1 a2 s1"_qs << 0 << QString()
-            << u"Als grundsätzliche Voraussetzung für diese Stelle bringe ich meine Ausbildung als Koch und meine Ausbildung als Bäcker sowie das Studium der BWL an der Universität Köln mit. "_qs;
+            << u"Als grundsätzliche Voraussetzung für diese Stelle bringe ich meine Ausbildungen als Koch und Bäcker sowie das Studium der BWL an der Universität Köln mit. "_qs;
         QTest::newRow("two studies") << u"s1 s2"_qs << 0 << QString()
                                      << u"Als grundsätzliche Voraussetzung für diese Stelle bringe ich das Studium der BWL an der Universität Köln und das Studium der VWL mit. "_qs;
         QTest::newRow("second studies only") << u"s2"_qs << 0 << QString()
@@ -192,6 +192,9 @@ private Q_SLOTS:
                                   << u"Als Vorbildung für diese Stelle kann ich meine Ausbildung als Koch vorweisen. "_qs;
         QTest::newRow("management") << u"a1"_qs << 3 << QString()
                                     << u"Als Vorbildung für diese Stelle kann ich meine Ausbildung als Koch vorweisen. Gerne werde ich dieses Wissen durch die Praxis ergänzen. "_qs;
+        // Who has led brings the practice already.
+        QTest::newRow("management, led, no job") << u"a1 led"_qs << 3 << QString()
+                                                 << u"Als Vorbildung für diese Stelle kann ich meine Ausbildung als Koch vorweisen. "_qs;
         // The library's two blanks before "vorweisen" are one.
         QTest::newRow("management with a job") << u"a1"_qs << 3 << u"j"_qs
                                                << u"Als Vorbildung für diese Stelle kann ich meine Ausbildung als Koch vorweisen. "_qs;
@@ -225,6 +228,7 @@ private Q_SLOTS:
         r.WerdegangAusbildung2 = marks.contains(u"a2"_qs) ? u"j"_qs : QString();
         r.WerdegangStudium1 = marks.contains(u"s1"_qs) ? u"j"_qs : QString();
         r.WerdegangStudium2 = marks.contains(u"s2"_qs) ? u"j"_qs : QString();
+        r.LeitendTaetigFlag = marks.contains(u"led"_qs) ? 1 : 2;
         QTEST(QualificationParagraphs::education(r, jobRated(job)), "expected");
     }
 
@@ -303,18 +307,18 @@ private Q_SLOTS:
         QTest::newRow("studies and a job, employed")
             << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << false
             << QString(two + u"my degree in BWL at the Universität Köln and the professional experience and practice I have acquired in this field. "
-                       + u"At present I am working as a Koch at Hotel. My main tasks include Küche. Here I have specialized in the field of Kantine. ");
+                       + u"At present I am working as a Koch at Hotel. My main tasks include Küche. My area of operation is Kantine. ");
         QTest::newRow("the latest job, ended") << QString() << u"Koch/Hotel/1/1"_qs << u"n"_qs << false
-                                               << u"Most recently I worked as a Koch at Hotel. My main tasks included Küche. There I specialized in the field of Kantine. "_qs;
+                                               << u"Most recently I worked as a Koch at Hotel. My main tasks included Küche. My area of operation was Kantine. "_qs;
         QTest::newRow("nothing") << QString() << QString() << u"j"_qs << false << QString();
         // The last important job is named with its own employer, and as an earlier one when a
         // later job follows it.
         QTest::newRow("an earlier job") << QString() << u"Disponent/Spedition Kurz/1/2"_qs << u"j"_qs << false
-                                        << u"Previously I worked as a Disponent at Spedition Kurz. My main tasks included Küche. There I specialized in the field of Kantine. "_qs;
+                                        << u"Previously I worked as a Disponent at Spedition Kurz. My main tasks included Küche. My area of operation was Kantine. "_qs;
         // The applicant's German words go to the translation; names and places do not.
         QTest::newRow("translated") << u"s"_qs << u"Koch/Hotel/1/1"_qs << u"j"_qs << true
                                     << QString(two + u"my degree in EN[BWL] at the EN[Universität] Köln and the professional experience and practice I have acquired in this field. "
-                                               + u"At present I am working as an EN[Koch] at Hotel. My main tasks include EN[Küche]. Here I have specialized in the field of EN[Kantine]. ");
+                                               + u"At present I am working as an EN[Koch] at Hotel. My main tasks include EN[Küche]. My area of operation is EN[Kantine]. ");
         QTest::newRow("apprenticeship translated") << u"a"_qs << QString() << QString() << true
                                                    << QString(one + u"my training as an EN[Bäcker]. ");
     }

@@ -98,13 +98,14 @@ private Q_SLOTS:
             << u"Der geschickte Umgang mit Menschen und Durchsetzungsvermögen sind wichtige Faktoren, die ich einbringen werde, um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
         QTest::newRow("management, 3") << u"g"_qs << 3 << 3 << 0 << false
                                        << u"Um diese Führungsfunktion erfolgreich ausüben zu können, ist es unumgänglich, geschickt mit Menschen umgehen zu können. Diese Eigenschaft war auch bisher eine unabdingbare Voraussetzung."_qs;
-        // A leading position: the answer gives that the applicant led, not for how long.
+        // A leading position: the answer gives that the applicant led, not for how long; the ticked
+        // people skills and assertiveness are named with it, no unasked organisational strength.
         QTest::newRow("management, leading, 0") << u"g"_qs << 0 << 3 << 1 << false
-                                                << u"Führungskompetenz und Organisationsstärke können Sie auf Grund meiner Erfahrung in leitender Funktion voraussetzen. "_qs;
+                                                << u"Führungskompetenz können Sie auf Grund meiner Erfahrung in leitender Funktion voraussetzen. Der geschickte Umgang mit Menschen war dabei stets eine unabdingbare Voraussetzung. "_qs;
         QTest::newRow("management, leading, 1") << u"g"_qs << 1 << 3 << 1 << false
-                                                << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine Tätigkeit in leitender Funktion. "_qs;
+                                                << u"Führungskompetenz und der geschickte Umgang mit Menschen waren auch bisher unabdingbare Voraussetzungen für meine Tätigkeit in leitender Funktion. "_qs;
         QTest::newRow("management, leading, 4") << u"g"_qs << 4 << 3 << 1 << false
-                                                << u"In meiner bisherigen leitenden Funktion habe ich Führungskompetenz und Organisationsstärke bewiesen. "_qs;
+                                                << u"In meiner bisherigen leitenden Funktion habe ich Führungskompetenz bewiesen und bin gerne und geschickt mit Menschen umgegangen. "_qs;
         QTest::newRow("management, 5") << u"g"_qs << 5 << 3 << 0 << false
                                        << u"Der geschickte Umgang mit Menschen ist ein wichtiger Faktor, um diese Führungsfunktion erfolgreich ausüben zu können. "_qs;
         QTest::newRow("assertive, 3") << u"gd"_qs << 3 << 0 << 0 << false
@@ -115,10 +116,13 @@ private Q_SLOTS:
                                       << u"Durchsetzungsvermögen ist ein wichtiger Faktor, den ich einbringen werde, um diese Tätigkeit erfolgreich ausüben zu können. "_qs;
         // "sind auch heute" of the library tells of a present leading job, which no answer gives.
         QTest::newRow("assertive management, leading, 2") << u"d"_qs << 2 << 3 << 1 << false
-                                                          << u"Führungskompetenz und Organisationsstärke waren wichtige Grundlagen meiner Tätigkeit in leitender Funktion. Durchsetzungsvermögen sehe ich als notwendig an; es muss jedoch im Einklang mit der Teamarbeit stehen. "_qs;
+                                                          << u"Führungskompetenz war eine wichtige Grundlage meiner Tätigkeit in leitender Funktion. Durchsetzungsvermögen sehe ich als notwendig an; es muss jedoch im Einklang mit der Teamarbeit stehen. "_qs;
         // "wende diese immer ... ein" of the library is mended; the second clause keeps its subject.
+        QTest::newRow("skill and assertive management, leading, 4")
+            << u"vd"_qs << 4 << 3 << 1 << false
+            << u"In meiner bisherigen leitenden Funktion habe ich Führungskompetenz bewiesen, bin gerne und geschickt mit Menschen umgegangen und habe mich, wo es nötig war, im Einklang mit dem Team durchgesetzt. "_qs;
         QTest::newRow("assertive management, leading, 1") << u"d"_qs << 1 << 3 << 1 << false
-                                                          << u"Führungskompetenz und Organisationsstärke waren auch bisher unabdingbare Voraussetzungen für meine Tätigkeit in leitender Funktion. Durchsetzungsvermögen habe ich, und ich setze es immer im Einklang mit Teamarbeit ein. "_qs;
+                                                          << u"Führungskompetenz war auch bisher eine unabdingbare Voraussetzung für meine Tätigkeit in leitender Funktion. Durchsetzungsvermögen habe ich, und ich setze es immer im Einklang mit Teamarbeit ein. "_qs;
         // English: assertiveness (not "perseverance") and the further attributes only as ticked.
         QTest::newRow("English, skill") << u"g"_qs << 2 << 0 << 0 << true
                                         << u"You will find that I present the strong communication skills required to master this job. "_qs;
@@ -193,13 +197,13 @@ private Q_SLOTS:
         // Style 5 names the qualities in the applicant's own words.
         QTest::newRow("responsibility and flexibility, 4") << u"rf"_qs << 4 << u"Ich arbeite eigenverantwortlich und flexibel."_qs;
         QTest::newRow("responsibility and flexibility, 1") << u"rf"_qs << 1
-                                                           << u"Eigenverantwortung bringe ich mit und Flexibilität ist erforderliche Basis meiner Arbeit."_qs;
+                                                           << u"Eigenverantwortung bringe ich mit und Flexibilität ist die erforderliche Basis meiner Arbeit."_qs;
         QTest::newRow("all four, 4") << u"erzf"_qs << 4 << u"Ich arbeite engagiert, eigenverantwortlich, zuverlässig und flexibel."_qs;
         QTest::newRow("none, 4") << u"g"_qs << 4 << QString();
         QTest::newRow("both, reliability, 1") << u"erz"_qs << 1
                                               << u"Engagement bringe ich immer ein und Eigenverantwortung bin ich gewohnt und Zuverlässigkeit ist die Basis meiner Arbeit."_qs;
-        QTest::newRow("flexibility alone, 1") << u"f"_qs << 1 << u" Flexibilität ist erforderliche Basis meiner Arbeit."_qs;
-        QTest::newRow("reliability alone, 1") << u"z"_qs << 1 << u" Zuverlässigkeit ist immer erforderliche Basis meiner Arbeit."_qs;
+        QTest::newRow("flexibility alone, 1") << u"f"_qs << 1 << u" Flexibilität ist die erforderliche Basis meiner Arbeit."_qs;
+        QTest::newRow("reliability alone, 1") << u"z"_qs << 1 << u" Zuverlässigkeit ist immer die erforderliche Basis meiner Arbeit."_qs;
         QTest::newRow("both alone, 2") << u"zf"_qs << 2
                                        << u" Zuverlässigkeit ist für mich selbstverständlich, und Flexibilität kann ich Ihnen zusichern."_qs;
         QTest::newRow("engagement, flexibility, 2") << u"ef"_qs << 2 << u"Engagement bringe ich gerne ein und die erforderliche Flexibilität habe ich."_qs;
@@ -312,28 +316,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("fields"); // F1|F2|F3|free wording
         QTest::addColumn<QString>("expected");
-        QTest::newRow("one noun") << u"Teamarbeit|||"_qs << u"Der Punkt 'Teamarbeit' ist für mich selbstverständlich."_qs;
+        QTest::newRow("one noun") << u"Teamarbeit|||"_qs << u"Der Punkt „Teamarbeit“ ist für mich selbstverständlich."_qs;
         QTest::newRow("three nouns") << u"Teamarbeit|Pünktlichkeit|Sorgfalt|"_qs
-                                     << u"Die Punkte 'Teamarbeit', 'Pünktlichkeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
+                                     << u"Die Punkte „Teamarbeit“, „Pünktlichkeit“ und „Sorgfalt“ sind für mich selbstverständlich."_qs;
         QTest::newRow("two adjectives") << u"teamfähig|belastbar||"_qs << u"Ich bin teamfähig und belastbar."_qs;
         QTest::newRow("three adjectives") << u"teamfähig|belastbar|flexibel|"_qs << u"Ich bin teamfähig, belastbar und flexibel."_qs;
         QTest::newRow("noun, noun, adjective") << u"Teamarbeit|Sorgfalt|belastbar|"_qs
-                                               << u"Ich bin belastbar und die Punkte 'Teamarbeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
+                                               << u"Ich bin belastbar und die Punkte „Teamarbeit“ und „Sorgfalt“ sind für mich selbstverständlich."_qs;
         QTest::newRow("noun, adjective") << u"Teamarbeit|belastbar||"_qs
-                                         << u"Ich bin belastbar und der Punkt 'Teamarbeit' ist für mich selbstverständlich."_qs;
+                                         << u"Ich bin belastbar und der Punkt „Teamarbeit“ ist für mich selbstverständlich."_qs;
         QTest::newRow("noun, adjective, noun") << u"Teamarbeit|belastbar|Sorgfalt|"_qs
-                                               << u"Ich bin belastbar und die Punkte 'Teamarbeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
+                                               << u"Ich bin belastbar und die Punkte „Teamarbeit“ und „Sorgfalt“ sind für mich selbstverständlich."_qs;
         QTest::newRow("adjective, noun, noun") << u"teamfähig|Sorgfalt|Pünktlichkeit|"_qs
-                                               << u"Ich bin teamfähig und die Punkte 'Sorgfalt' und 'Pünktlichkeit' sind für mich selbstverständlich."_qs;
+                                               << u"Ich bin teamfähig und die Punkte „Sorgfalt“ und „Pünktlichkeit“ sind für mich selbstverständlich."_qs;
         // The library's stray quote after F2 is dropped.
         QTest::newRow("adjective, adjective, noun") << u"teamfähig|belastbar|Sorgfalt|"_qs
-                                                    << u"Ich bin teamfähig und belastbar und der Punkt 'Sorgfalt' ist für mich selbstverständlich."_qs;
+                                                    << u"Ich bin teamfähig und belastbar und der Punkt „Sorgfalt“ ist für mich selbstverständlich."_qs;
         // "derPunkt" of the library is mended.
         QTest::newRow("adjective, noun") << u"teamfähig|Sorgfalt||"_qs
-                                         << u"Ich bin teamfähig und der Punkt 'Sorgfalt' ist für mich selbstverständlich."_qs;
+                                         << u"Ich bin teamfähig und der Punkt „Sorgfalt“ ist für mich selbstverständlich."_qs;
         // An empty field leaves no empty quote behind.
         QTest::newRow("noun, empty, noun") << u"Teamarbeit||Sorgfalt|"_qs
-                                           << u"Die Punkte 'Teamarbeit' und 'Sorgfalt' sind für mich selbstverständlich."_qs;
+                                           << u"Die Punkte „Teamarbeit“ und „Sorgfalt“ sind für mich selbstverständlich."_qs;
         QTest::newRow("empty, adjective") << u"|belastbar||"_qs << u"Ich bin belastbar."_qs;
         QTest::newRow("with free wording") << u"teamfähig|||Ich arbeite gern im Schichtdienst"_qs
                                            << u"Ich bin teamfähig. Ich arbeite gern im Schichtdienst."_qs;

@@ -118,19 +118,20 @@ private Q_SLOTS:
                                                  << QString() << QString();
 
         // Management with and without a leading position ("Funktione" and "erforderlichefachliche"
-        // mended; the "habe ich mir." leads get their verb).
+        // mended; the "habe ich mir." leads get their verb). Without a leading position the lead
+        // claims no knowledge of leading: "Nein" to "Waren Sie bereits in leitender Funktion tätig?".
         QTest::newRow("management, no leading position, S1")
             << u"Leiter/A/j;Kellner/B/"_qs << u"j"_qs << 0 << 3 << 2 << Situation::S1
-            << u"Ausreichende fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion habe ich mir angeeignet. So war ich bereits als Leiter bei A tätig."_qs
+            << u"Ausreichende fachliche Berufspraxis habe ich mir angeeignet. So war ich bereits als Leiter bei A tätig."_qs
             << QString();
         // "bringe ich mit": the education sentence before it may already say "vorweisen".
         QTest::newRow("management, no leading position, S2")
             << u"Leiter/A/j"_qs << u"j"_qs << 0 << 3 << 2 << Situation::S2
-            << u"Ausreichende fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion bringe ich mit. Heute bin ich als Leiter bei A tätig."_qs
+            << u"Ausreichende fachliche Berufspraxis bringe ich mit. Heute bin ich als Leiter bei A tätig."_qs
             << QString();
         QTest::newRow("management, no leading position, S7, variant 1")
             << u"Koch/A/j;Koch/B/j;Koch/C/j"_qs << u"n"_qs << 1 << 3 << 2 << Situation::S7
-            << u"Die erforderliche fachliche Berufspraxis sowie Kenntnisse hinsichtlich einer leitenden Funktion habe ich bei meiner letzten und früheren Tätigkeit als Koch erworben. Zuletzt war ich bei C tätig."_qs
+            << u"Die erforderliche fachliche Berufspraxis habe ich bei meiner letzten und früheren Tätigkeit als Koch erworben. Zuletzt war ich bei C tätig."_qs
             << QString();
         QTest::newRow("management, leading position, S1")
             << u"Leiter/A/j;Kellner/B/"_qs << u"j"_qs << 0 << 3 << 1 << Situation::S1
@@ -174,14 +175,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("aufgabe");
         QTest::addColumn<QString>("expected");
         QTest::newRow("0 present") << 0 << u"j"_qs << u"Kochen"_qs
-                                   << u" Mein Tätigkeitsfeld ist Küche. Meine Hauptaufgaben umfassen Kochen. Mein Einsatzgebiet ist Kantine."_qs;
+                                   << u" Mein Tätigkeitsfeld ist die Küche. Meine Hauptaufgaben umfassen Kochen. Mein Einsatzgebiet ist die Kantine."_qs;
         QTest::newRow("0 past, no tasks") << 0 << u"n"_qs << QString()
-                                          << u" Mein Tätigkeitsfeld war Küche. Mein Einsatzgebiet war Kantine."_qs;
+                                          << u" Mein Tätigkeitsfeld war die Küche. Mein Einsatzgebiet war die Kantine."_qs;
         // "indem" of the library is mended.
         QTest::newRow("1 past") << 1 << u"n"_qs << u"Kochen"_qs
-                                << u" Ein Tätigkeitsfeld, in dem ich früher aktiv war, ist Küche. Die von mir erledigten Hauptaufgaben umfassten Kochen. Mein wichtigstes Einsatzgebiet war Kantine."_qs;
+                                << u" Ein Tätigkeitsfeld, in dem ich früher aktiv war, ist die Küche. Die von mir erledigten Hauptaufgaben umfassten Kochen. Mein wichtigstes Einsatzgebiet war die Kantine."_qs;
         QTest::newRow("1 present") << 1 << u"j"_qs << QString()
-                                   << u" Das Tätigkeitsfeld, in dem ich zurzeit aktiv bin, ist Küche. Mein wichtigstes Einsatzgebiet ist Kantine."_qs;
+                                   << u" Das Tätigkeitsfeld, in dem ich zurzeit aktiv bin, ist die Küche. Mein wichtigstes Einsatzgebiet ist die Kantine."_qs;
         // The library's present area lacks the colon its other pieces have.
         QTest::newRow("2 present") << 2 << u"j"_qs << u"Kochen"_qs
                                    << u" Mein heutiges Tätigkeitsfeld: Küche. Meine Hauptaufgaben: Kochen. Mein aktuelles Einsatzgebiet: Kantine."_qs;
