@@ -84,7 +84,7 @@ struct FakeTranslator
         QSignalSpy finished(&fetch, &kd::TranslationPrefetch::finished);
         if (!fetch.start(run))
             return false;
-        return finished.wait(10000);
+        return finished.wait(kd::test::hangLimit(10000));
     }
 
     FakeTranslationPage *page = nullptr;

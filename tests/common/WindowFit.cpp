@@ -369,9 +369,10 @@ void waitUntilPlaced(QWidget *window)
     (void)QTest::qWaitFor([window] { return framed(window).top() < window->geometry().top(); });
     // Qt learns the frame before the window manager's placement: until that arrives (seconds later
     // on a busy machine, more than ten seconds under a whole suite on all cores) the window seems
-    // to lie at the screen's corner with its title bar above it.
+    // to lie at the screen's corner with its title bar above it. A window that stays outside
+    // the screen waits the hang limit, then fails where the test looks.
     if (const QScreen *screen = window->screen())
-        (void)QTest::qWaitFor([window, screen] { return screen->availableGeometry().contains(framed(window)); }, 30000);
+        (void)test::waitFor([window, screen] { return screen->availableGeometry().contains(framed(window)); });
 }
 
 void waitUntilSettled(QWidget *window)

@@ -58,7 +58,7 @@ std::pair<MailSendOutcome, int> attempt(MailDispatch &dispatch, const MailAccoun
     QSignalSpy finished(&dispatch, &MailDispatch::finished);
     if (const MailDispatch::Started started = dispatch.send(account, message()); !started)
         return {{MailSendOutcome::Result::Cancelled, MailDispatch::refusalText(started.error())}, -1};
-    if (!finished.wait(15000))
+    if (!finished.wait(test::hangLimit(15000)))
         return {{MailSendOutcome::Result::Cancelled, u"no answer"_s}, -1};
     return {finished.first().at(0).value<MailSendOutcome>(), finished.first().at(1).toInt()};
 }
@@ -164,7 +164,7 @@ private Q_SLOTS:
         QSignalSpy finished(&dispatch, &MailDispatch::finished);
         const MailDispatch::Started started = dispatch.send(own, withAttachment);
         QVERIFY2(started, qPrintable(started ? QString() : MailDispatch::refusalText(started.error())));
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(test::hangLimit(15000)));
         const auto outcome = finished.first().at(0).value<MailSendOutcome>();
         QCOMPARE(outcome.cause, MailSendOutcome::Cause::Attachment);
         QCOMPARE(outcome.error, u"Die Anlage \"Lebenslauf.pdf\" wurde während des Versands verändert oder kann nicht "

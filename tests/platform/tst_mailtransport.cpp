@@ -34,9 +34,20 @@ MailTransportOptions trusting()
 {
     MailTransportOptions options;
     options.caFile = LocalSmtpServer::caFile();
+    // Limits that only a server that really stands still reaches, however busy the machine: a
+    // loaded machine can hold the local server still for seconds. The cases of a silent or
+    // stalled server set short limits of their own.
+    options.connectTimeoutSeconds = 60;
+    options.responseTimeoutSeconds = 60;
+    options.stallTimeoutSeconds = 60;
+    return options;
+}
+
+// The limits for a server that never answers or stops reading: any limit is reached there.
+MailTransportOptions shortLimits(MailTransportOptions options)
+{
     options.connectTimeoutSeconds = 3;
     options.responseTimeoutSeconds = 6;
-    // A busy machine can hold the local server still for a second or two.
     options.stallTimeoutSeconds = 3;
     return options;
 }
@@ -234,7 +245,7 @@ private Q_SLOTS:
         QSignalSpy started(&transport, &MailTransport::sendingStarted);
         QVERIFY(transport.send({u"127.0.0.1"_s, server.port(), u"kd"_s, u"geheim"_s}, *mail));
         QVERIFY(!transport.send({u"127.0.0.1"_s, server.port(), u"kd"_s, u"geheim"_s}, *mail)); // one at a time
-        QVERIFY(finished.wait(15000));
+        QVERIFY(finished.wait(test::hangLimit(15000)));
         const auto outcome = finished.first().first().value<MailSendOutcome>();
         QCOMPARE(outcome.result, MailSendOutcome::Result::Sent);
         QCOMPARE(started.size(), 1);
@@ -321,7 +332,7 @@ private Q_SLOTS:
             QVERIFY(closed.listen(QHostAddress::LocalHost));
             port = closed.serverPort();
         }
-        MailTransportOptions options = trusting();
+        MailTransportOptions options = mode == LocalSmtpServer::Mode::Silent ? shortLimits(trusting()) : trusting();
         if (!trust)
             options.caFile.clear();
         const MailSendOutcome outcome = sendNow({u"127.0.0.1"_s, port, u"kd"_s, password}, simpleMessage(), options);
@@ -430,7 +441,8 @@ private Q_SLOTS:
         MailMessage m = simpleMessage();
         m.attachments = {dir.filePath(u"Zeugnisse.pdf"_s)};
         QList<qint64> progress;
-        const MailSendOutcome outcome = sendNow(account(server.port()), m, trusting(), &progress);
+        const MailTransportOptions options = stallAfter >= 0 ? shortLimits(trusting()) : trusting();
+        const MailSendOutcome outcome = sendNow(account(server.port()), m, options, &progress);
         QVERIFY2(outcome.result == result, qPrintable(outcome.error));
         QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
         if (result == MailSendOutcome::Result::Sent) {
@@ -629,7 +641,7 @@ private Q_SLOTS:
         m.attachments = {dir.filePath(u"Lebenslauf.pdf"_s)};
         const Expected<ComposedMail, MailError> mail = MailComposer::compose(m, QDateTime::currentDateTime());
         QVERIFY(mail);
-        MailTransportOptions options = trusting();
+        MailTransportOptions options = shortLimits(trusting());
         // Limits far beyond the test's patience: only the cancel can end it in time.
         if (cancel)
             options.responseTimeoutSeconds = options.stallTimeoutSeconds = 120;
@@ -647,7 +659,7 @@ private Q_SLOTS:
             QVERIFY2(ending.elapsed() < 20000, qPrintable(QString::number(ending.elapsed())));
             return;
         }
-        QVERIFY(finished.wait(30000));
+        QVERIFY(finished.wait(test::HangLimitMs));
         const auto outcome = finished.first().at(0).value<MailSendOutcome>();
         QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
         QCOMPARE(outcome.cause, MailSendOutcome::Cause::Unconfirmed);

@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().buttons, Prompt::Buttons::YesNo);
         if (sends)
-            QVERIFY(finished.wait(10000));
+            QVERIFY(finished.wait(test::hangLimit(10000)));
         QCOMPARE(page->sent, sends ? (QStringList{u"Hallo"_s, u"Welt"_s}) : QStringList());
         QCOMPARE(fetch.results().value(u"Welt"_s), sends ? u"EN[Welt]"_s : QString());
         QVERIFY(!web.failed(u"Hallo"_s));

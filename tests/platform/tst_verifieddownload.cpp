@@ -31,7 +31,7 @@ bool fetch(VerifiedDownload &download, const QUrl &url, const QString &target, i
     download.setTimeLimit(timeLimitMs);
     if (!download.start(url, target))
         return false;
-    if (finished.isEmpty() && !finished.wait(30000))
+    if (finished.isEmpty() && !finished.wait(test::hangLimit(30000)))
         return false;
     *error = finished.first().at(1).toString();
     return finished.first().at(0).toBool();
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QSignalSpy progress(&download, &VerifiedDownload::progress);
         QSignalSpy finished(&download, &VerifiedDownload::finished);
         QVERIFY(download.start(m_server.url(QStringLiteral("/downloads/vantor.zip")), target));
-        QVERIFY(finished.wait(20000));
+        QVERIFY(finished.wait(test::hangLimit(20000)));
         QCOMPARE(finished.first().at(0).toBool(), true);
         QCOMPARE(AtomicFile::read(target, test::AnyFileBytes).value_or(QByteArray()), m_archive);
         QVERIFY(!QFileInfo::exists(target + u".part"));

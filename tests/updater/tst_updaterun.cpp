@@ -85,7 +85,7 @@ UpdateRun::Failure download(UpdateRun &run, bool *ok)
 {
     QSignalSpy done(&run, &UpdateRun::downloaded);
     run.start();
-    if (done.isEmpty() && !done.wait(20000)) {
+    if (done.isEmpty() && !done.wait(test::hangLimit(20000))) {
         *ok = false;
         return UpdateRun::Failure::NoVersion;
     }

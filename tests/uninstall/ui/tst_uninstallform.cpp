@@ -57,7 +57,7 @@ private Q_SLOTS:
         UninstallForm form(fx.ctx, prefix);
         QSignalSpy finished(&form, &UninstallForm::finished);
         form.show();
-        QVERIFY(finished.wait(5000));
+        QVERIFY(finished.wait(test::hangLimit(5000)));
         // No empty window stays behind the question and the report.
         QVERIFY(!form.isVisible());
 
