@@ -242,7 +242,7 @@ bool OnlineBewerbung::closeRequested()
     if (m_ctx.asker.ask(question) != Prompt::Answer::Yes || !sendRunning())
         return !sendRunning();
     // The window goes with the cancel: what the outcome would say is said now.
-    const bool test = m_ctx.state.online.TestmailFlag == 1;
+    const bool test = m_sentRow.testSend;
     if (cancelSend())
         message(s(u"Der Versand wurde abgebrochen, nachdem die Nachricht vollständig übertragen war.") + crlf + crlf
                     + mayHaveArrivedText(test),
@@ -279,7 +279,8 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
         return;
     case R::Cancelled:
         m_versand->stopped();
-        // Cancelled after the whole mail was out: no row, as nothing is confirmed, and no silence.
+        // Cancelled after the whole mail was out: no row, as nothing is confirmed, but the user
+        // learns that it may have arrived.
         if (outcome.cause == C::Unconfirmed)
             message(outcome.error + crlf + crlf + mayHaveArrivedText(test), Prompt::Icon::Exclamation);
         return;
