@@ -161,11 +161,23 @@ void MailDispatch::begin(const QString &password)
     });
 }
 
-void MailDispatch::cancel()
+bool MailDispatch::cancel()
 {
-    if (m_busy)
-        m_transport->cancel();
+    return m_busy && m_transport->cancel();
 }
+
+namespace {
+
+// A failure of this cause is not repeated by itself: only the user can mend it, or the server
+// may have the mail.
+bool wantsTheUser(MailSendOutcome::Cause cause)
+{
+    using C = MailSendOutcome::Cause;
+    return cause == C::Attachment || cause == C::Unconfirmed || cause == C::Unavailable || cause == C::Address
+           || cause == C::Login || cause == C::Size;
+}
+
+} // namespace
 
 void MailDispatch::start(const MailAccount &account, const ComposedMail &mail, const QString &password)
 {
@@ -192,12 +204,12 @@ void MailDispatch::done(const MailSendOutcome &outcome)
         break;
     case MailSendOutcome::Result::ConnectionFailed:
     case MailSendOutcome::Result::SendFailed:
-        // An attachment changed during the send is no fault of the way to the server, and a
-        // mail the server took without confirming it may be with the recipient: neither is
-        // sent again by itself. Nor is a transport that is not installed, which a repeat would
-        // only meet again.
-        if (outcome.cause != MailSendOutcome::Cause::Attachment && outcome.cause != MailSendOutcome::Cause::Unconfirmed
-            && outcome.cause != MailSendOutcome::Cause::Unavailable)
+        // Only what time or the other port can mend counts toward the repeat: a connection, a
+        // refusal for now, a line that broke off. A changed attachment, a refused address or
+        // login, a mail too large and a transport that is not installed would only meet the
+        // same again (a login refused again counts toward the provider's lock), and a mail the
+        // server took without confirming it may be with the recipient.
+        if (!wantsTheUser(outcome.cause))
             ++m_failures;
         // A refused password is forgotten, so that the next attempt asks for it again.
         if (outcome.loginDenied() && !m_account.user.isEmpty())

@@ -28,8 +28,8 @@ struct MailAccount
 // password from the secret store (asking the user when there is none), picks the port and
 // hands the mail to the transport. The window shows the outcome; it repeats an attempt once by
 // itself when the attempt's failure was the first one counted (repeatDue), with the very mail
-// of that attempt (sendAgain). A changed attachment and a mail the server took without
-// confirming it are no failures of the way to the server: they are never repeated.
+// of that attempt (sendAgain). Only what time or the other port can mend is repeated
+// (a connection, a refusal for now, a line that broke off).
 class MailDispatch : public QObject
 {
     Q_OBJECT
@@ -87,8 +87,9 @@ public:
     // After finished(): the window repeats the attempt by itself, since its failure was the
     // first one counted.
     bool repeatDue(int failuresBefore) const { return failuresBefore == 0 && m_failures == 1; }
-    // Ends a running attempt; it finishes as cancelled.
-    void cancel();
+    // Ends a running attempt; it finishes as cancelled. True when the whole mail may have
+    // reached the server before (the outcome says so too).
+    bool cancel();
 
 Q_SIGNALS:
     // The mail is handed to the transport: the connection is being made now. Before this the

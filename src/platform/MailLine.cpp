@@ -2,8 +2,10 @@
 // cancel reaches, the module its own where none is given).
 #include "platform/MailTransport.h"
 
+#include <linux/sockios.h>
 #include <linux/tcp.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,13 +13,20 @@
 
 namespace kd {
 
-void MailLine::cancel()
+bool MailLine::cancel()
 {
     const std::lock_guard lock(m_mutex);
+    if (!m_cancelled && m_socket >= 0) {
+        // The reset drops what the system has not sent yet, and the end of the message is the
+        // last of what curl writes: it can be out only once curl has the whole message and
+        // nothing is left unsent.
+        int unsent = 0;
+        const bool known = ::ioctl(m_socket, SIOCOUTQNSD, &unsent) == 0;
+        m_endMayHaveLeft = m_handedOver && (!known || unsent == 0);
+        reset(m_socket);
+    }
     m_cancelled = true;
-    // Wakes curl from any wait on the connection; the socket stays curl's to close.
-    if (m_socket >= 0)
-        ::shutdown(m_socket, SHUT_RDWR);
+    return m_endMayHaveLeft;
 }
 
 bool MailLine::isCancelled() const
@@ -26,12 +35,38 @@ bool MailLine::isCancelled() const
     return m_cancelled;
 }
 
+bool MailLine::endMayHaveLeft() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_endMayHaveLeft;
+}
+
+void MailLine::messageHandedOver()
+{
+    const std::lock_guard lock(m_mutex);
+    m_handedOver = true;
+}
+
 void MailLine::opened(int socket)
 {
     const std::lock_guard lock(m_mutex);
     m_socket = socket;
     if (m_cancelled)
-        ::shutdown(socket, SHUT_RDWR);
+        reset(socket);
+}
+
+void MailLine::reset(int socket)
+{
+    // A close without lingering resets instead of sending what is queued.
+    const linger drop{1, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
+    // Dissolving the connection resets it now and drops its queue, and ends every wait of
+    // curl on it; the socket stays curl's to close. A shutdown for writing would send the
+    // queue first, the end of the message included.
+    sockaddr unspecified = {};
+    unspecified.sa_family = AF_UNSPEC;
+    if (::connect(socket, &unspecified, sizeof unspecified) != 0)
+        ::shutdown(socket, SHUT_RD);
 }
 
 void MailLine::closing(int socket)

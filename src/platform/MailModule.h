@@ -31,7 +31,7 @@ struct Entry
     Send send = nullptr;
 };
 
-inline constexpr int Version = 2;
+inline constexpr int Version = 3;
 // The module's one exported function: `const Entry *kd_mail_module_entry()`.
 inline constexpr char EntryName[] = "kd_mail_module_entry";
 inline constexpr char FileName[] = "karvolin-dexamora-mail.so";

@@ -117,7 +117,7 @@ struct Upload
     MailStream stream;
     qint64 total = 0;
     const Conversation *talk = nullptr;
-    const MailLine *line = nullptr;
+    MailLine *line = nullptr;
     const std::function<void()> *sendingStarted = nullptr;
     bool started = false;
     bool tooLarge = false;
@@ -161,15 +161,17 @@ size_t readChunk(char *buffer, size_t size, size_t count, void *user)
     }
     const qint64 n = upload->stream.read(buffer, qint64(size * count));
     // Curl knows the size and stops asking at its end: the last piece may come without an empty read.
-    if (n == 0 || upload->stream.position() >= upload->total)
+    if ((n == 0 || upload->stream.position() >= upload->total) && !upload->readToTheEnd) {
         upload->readToTheEnd = true;
+        upload->line->messageHandedOver();
+    }
     return n < 0 ? CURL_READFUNC_ABORT : size_t(n);
 }
 
 struct ProgressState
 {
     const std::atomic_bool *cancelled = nullptr;
-    const MailLine *line = nullptr;
+    MailLine *line = nullptr;
     const MailTransport::Progress *report = nullptr;
     Upload *upload = nullptr;
     qint64 last = -1;
@@ -180,7 +182,11 @@ struct ProgressState
 int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
 {
     auto *p = static_cast<ProgressState *>(user);
-    if (p->cancelled->load() || p->line->isCancelled())
+    // A cancel through the flag alone resets the connection too, before curl closes it the
+    // ordinary way, which would send what is queued.
+    if (p->cancelled->load())
+        p->line->cancel();
+    if (p->line->isCancelled())
         return 1;
     measure(*p->upload, qint64(uploaded));
     const qint64 acknowledged = p->upload->acknowledged;
@@ -267,7 +273,7 @@ MailSendOutcome refusedBy(long response, qint64 size, const Conversation &talk)
 }
 
 MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server, bool cancelled,
-                          const Upload &upload, const Conversation &talk, const MailTransportOptions &options)
+                          bool endMayHaveLeft, const Upload &upload, const Conversation &talk, const MailTransportOptions &options)
 {
     using R = MailSendOutcome::Result;
     using C = MailSendOutcome::Cause;
@@ -280,9 +286,17 @@ MailSendOutcome outcomeOf(CURLcode code, long response, const MailServer &server
         outcome.attachmentError = failed;
         return outcome;
     }
-    if (cancelled || code == CURLE_ABORTED_BY_CALLBACK)
-        return failure(R::Cancelled, QStringLiteral("Der Versand wurde abgebrochen."));
     const QString where = QStringLiteral("%1 (Port %2)").arg(server.host).arg(server.port);
+    if (cancelled || code == CURLE_ABORTED_BY_CALLBACK) {
+        // Ended on the user's word, but the server may have the whole mail already.
+        if (endMayHaveLeft || upload.withTheServer())
+            return failure(R::Cancelled,
+                           QStringLiteral("Der Versand wurde abgebrochen, nachdem die Nachricht vollständig an den "
+                                          "Mailserver %1 übertragen war (%2 kB).")
+                               .arg(where, MailComposer::kiloBytes(upload.total)),
+                           C::Unconfirmed);
+        return failure(R::Cancelled, QStringLiteral("Der Versand wurde abgebrochen."));
+    }
     // The server took the whole message and then neither accepted nor refused it: it may have
     // stored it all the same. A refusal of the message after its end is an answer.
     const bool answered = response >= 400 && talk.refusedCommand == "END";
@@ -442,7 +456,8 @@ MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail,
     curl_easy_cleanup(curl);
     if (code == CURLE_OK && progress)
         progress(upload.total, upload.total);
-    return outcomeOf(code, response, server, cancelled.load() || line->isCancelled(), upload, talk, options);
+    return outcomeOf(code, response, server, cancelled.load() || line->isCancelled(), line->endMayHaveLeft(), upload, talk,
+                     options);
 }
 
 } // namespace kd

@@ -73,26 +73,35 @@ struct MailSendOutcome
     bool unsafeServer() const { return cause == Cause::Unsafe; }
 };
 
-// The connection of a running attempt as another thread reaches it: a cancel shuts it down, so
-// that an attempt waiting for the server ends at once, not when the server answers or a time
-// limit runs out. The attempt tells it when curl opens and closes its socket.
+// The connection of a running attempt as another thread reaches it: a cancel resets it, so that
+// an attempt waiting for the server ends at once, not when the server answers or a time limit
+// runs out, and what the system still holds of the message never leaves: a server never gets
+// the end of a mail the user cancelled before that end went out. The attempt tells it when curl
+// opens and closes its socket, and when curl has the whole message.
 class MailLine
 {
 public:
-    void cancel();
+    // True when the end of the message may have left for the server before the reset: the
+    // server may have the mail.
+    bool cancel();
     bool isCancelled() const;
+    bool endMayHaveLeft() const;
     // The attempt's side.
     void opened(int socket);
     void closing(int socket);
+    void messageHandedOver();
     // Bytes the server acknowledged on the connection so far; nullopt without one.
     std::optional<qint64> bytesAcknowledged() const;
 
 private:
     static std::optional<qint64> acknowledgedOn(int socket);
+    static void reset(int socket);
 
     mutable std::mutex m_mutex;
     int m_socket = -1;
     bool m_cancelled = false;
+    bool m_handedOver = false;    // curl has read the whole message
+    bool m_endMayHaveLeft = false; // judged at the cancel
     std::optional<qint64> m_lastAcknowledged; // when the connection closed
 };
 
@@ -116,7 +125,8 @@ public:
     bool isBusy() const;
     // Starts an attempt; false when one is running already.
     bool send(const MailServer &server, const ComposedMail &mail);
-    void cancel();
+    // True when the end of the message may have reached the server before the cancel.
+    bool cancel();
 
     // The same attempt on the calling thread (the worker's body; also for tools). `progress` is
     // told the bytes the server acknowledged whenever they grew, a few times a second at most,

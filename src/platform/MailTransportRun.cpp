@@ -48,11 +48,13 @@ bool MailTransport::isBusy() const
     return m_work->isRunning();
 }
 
-void MailTransport::cancel()
+bool MailTransport::cancel()
 {
+    // The connection is reset first: an attempt that ended on the flag alone would close it the
+    // ordinary way, which sends what is queued.
+    const bool mayHaveArrived = m_line && m_line->cancel();
     m_work->cancel();
-    if (m_line)
-        m_line->cancel();
+    return mayHaveArrived;
 }
 
 bool MailTransport::send(const MailServer &server, const ComposedMail &mail)

@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QThread>
 
+#include <csignal>
+
 namespace kd::test {
 
 namespace {
@@ -74,6 +76,8 @@ bool LocalSmtpServer::start()
         arguments << QStringLiteral("--throttle") << QString::number(m_options.throttle);
     if (m_options.stallAfter >= 0)
         arguments << QStringLiteral("--stall-after") << QString::number(m_options.stallAfter);
+    if (m_options.pauseAfter >= 0)
+        arguments << QStringLiteral("--pause-after") << QString::number(m_options.pauseAfter);
     if (m_options.dropAfter >= 0)
         arguments << QStringLiteral("--drop-after") << QString::number(m_options.dropAfter);
     if (m_options.goneAfter >= 0)
@@ -96,6 +100,12 @@ bool LocalSmtpServer::start()
     }
     m_port = output.mid(5).trimmed().toInt();
     return m_port > 0;
+}
+
+void LocalSmtpServer::resume()
+{
+    if (m_process.state() == QProcess::Running)
+        ::kill(pid_t(m_process.processId()), SIGUSR1);
 }
 
 QList<QJsonObject> LocalSmtpServer::mails() const

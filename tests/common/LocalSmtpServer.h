@@ -24,6 +24,7 @@ public:
         QString refuse;        // a recipient refused with 550
         int throttle = 0;      // bytes a second from the client; 0 unthrottled
         qint64 stallAfter = -1; // nothing more is read after so many bytes; -1 never
+        qint64 pauseAfter = -1; // nothing more is read after so many bytes until resume(); -1 never
         qint64 dropAfter = -1;  // the connection is cut after so many bytes; -1 never
         qint64 goneAfter = -1;  // as dropAfter, and the server is gone for good
         int busyFirst = 0;      // the first so many connections refuse every recipient for now (451)
@@ -37,6 +38,8 @@ public:
     // False (with the reason in error()) when the server did not come up within a few seconds.
     bool start();
     int port() const { return m_port; }
+    // A server paused by Options::pauseAfter reads on.
+    void resume();
     QString error() const { return m_error; }
 
     // The certificate the server shows; a client that trusts it verifies the server.

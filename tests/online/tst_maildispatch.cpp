@@ -187,7 +187,7 @@ private Q_SLOTS:
     }
 
     // Without a stored password the user is asked; a refused one is forgotten and asked again on
-    // the repeat, a good one is kept for the rest of the run; cancelling the question sends nothing.
+    // the next attempt, a good one is kept for the rest of the run; cancelling the question sends nothing.
     void passwordIsAskedKeptAndForgotten()
     {
         Fixture f;
@@ -206,7 +206,8 @@ private Q_SLOTS:
         const auto [refused, before] = attempt(dispatch, own);
         QCOMPARE(refused.result, MailSendOutcome::Result::SendFailed);
         QVERIFY(refused.loginDenied());
-        QCOMPARE(dispatch.failures(), 1);
+        // Only the user can mend it: no repeat is due.
+        QVERIFY(!dispatch.repeatDue(before));
         QCOMPARE(attempt(dispatch, own).first.result, MailSendOutcome::Result::Sent);
         QCOMPARE(asked, 2);
         QCOMPARE(attempt(dispatch, own).first.result, MailSendOutcome::Result::Sent);

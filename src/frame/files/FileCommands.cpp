@@ -25,6 +25,7 @@ namespace {
 
 const QString kOpenTitle = QStringLiteral("Andere Bewerbung öffnen");
 const QString kNewTitle = QStringLiteral("Neue Bewerbung öffnen");
+const QString kOpenThen = QStringLiteral("Danach können Sie eine andere Bewerbung öffnen.");
 const QString kSaveCurrentTitle = QStringLiteral("Die aktuellen Daten speichern");
 
 void setCurrentFile(ApplicationState &a, const QString &path)
@@ -167,15 +168,15 @@ bool FileCommands::closeOutputWindow(AppContext &ctx)
     return ctx.windows.close(WindowNames::TextausgabeForm);
 }
 
-bool FileCommands::mayReplaceApplication(AppContext &ctx, const QString &title, const WorkHolder *leaveOut)
+bool FileCommands::mayReplaceApplication(AppContext &ctx, const QString &title, const QString &then,
+                                         const WorkHolder *leaveOut)
 {
-    return LedgerPaths::mayReplace(ctx, title, QStringLiteral("Danach können Sie eine andere Bewerbung öffnen."), leaveOut)
-        && closeOutputWindow(ctx);
+    return LedgerPaths::mayReplace(ctx, title, then, leaveOut) && closeOutputWindow(ctx);
 }
 
 bool FileCommands::mayOpenAnother(AppContext &ctx)
 {
-    return mayReplaceApplication(ctx, kOpenTitle);
+    return mayReplaceApplication(ctx, kOpenTitle, kOpenThen);
 }
 
 QString FileCommands::defaultFileName(const Bewerbungsdaten &record)
@@ -263,7 +264,8 @@ void FileCommands::neueBewerbung(AppContext &ctx)
 {
     ProgramState &s = ctx.state;
     // The rest of the work first; the record has the question below, in the input language.
-    if (!mayReplaceApplication(ctx, kNewTitle, ApplicationWork::record(ctx)))
+    if (!mayReplaceApplication(ctx, kNewTitle, QStringLiteral("Danach können Sie eine neue Bewerbung beginnen."),
+                               ApplicationWork::record(ctx)))
         return;
     if (ApplicationWork::unsaved(ctx)) {
         Prompt prompt;
@@ -305,7 +307,7 @@ void FileCommands::DatenOeffnenSub(AppContext &ctx, Variant variant)
     const bool menu = variant == Variant::Menu;
     if (menu)
         ctx.windows.unload(DateiOeffnen::name());
-    if (!mayReplaceApplication(ctx, menu ? kOpenTitle : kNewTitle))
+    if (!mayReplaceApplication(ctx, menu ? kOpenTitle : kNewTitle, kOpenThen))
         return;
     openDialogStep(ctx);
     if (!menu)

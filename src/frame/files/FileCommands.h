@@ -44,9 +44,11 @@ bool saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow);
 bool closeOutputWindow(AppContext &ctx);
 
 // Before another application replaces the one in memory: nothing runs that the change would
-// cut off, every holder's work is saved or asked about under `title` (`leaveOut` has the
-// caller's own question) and the output window is closed. False keeps everything as it is.
-bool mayReplaceApplication(AppContext &ctx, const QString &title, const WorkHolder *leaveOut = nullptr);
+// cut off (the wait is asked for with `then`, what the user can do afterwards), every holder's
+// work is saved or asked about under `title` (`leaveOut` has the caller's own question) and the
+// output window is closed. False keeps everything as it is.
+bool mayReplaceApplication(AppContext &ctx, const QString &title, const QString &then,
+                           const WorkHolder *leaveOut = nullptr);
 // mayReplaceApplication() with the title of the commands that open another application.
 bool mayOpenAnother(AppContext &ctx);
 

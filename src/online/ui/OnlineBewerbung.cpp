@@ -460,7 +460,8 @@ void OnlineBewerbung::closing()
     ProgramState &st = m_ctx.state;
     // Only an end that asked the ledger first unloads a window whose send runs: it ends unsent.
     m_sendInLedger.leave();
-    m_dataOut = false;
+    // The closing window says nothing more of the send it ends (a close box's question did).
+    disconnect(m_dispatch, &MailDispatch::finished, this, &OnlineBewerbung::sendFinished);
     cancelSend();
     m_anlagen->writeList();
     m_watchdog->stop();

@@ -71,8 +71,8 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
-    // The close box and "Beenden" ask before they end a running send, and wait for the
-    // server's answer once the whole mail is out.
+    // The close box and "Beenden" ask before they end a running send, or, once the whole mail
+    // is out, before they stop waiting for the server's answer.
     bool closeRequested() override;
     // The focus colour and the arrow keys of pages 1 and 2, the hover hints.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -103,7 +103,10 @@ private:
     std::pair<MailAccount, QString> sendAccount() const;
     // The attachments are packed or the mail is on its way.
     bool sendRunning() const;
-    void cancelSend();
+    // True when the whole mail may have reached the server before the cancel.
+    bool cancelSend();
+    // What a user reads when a mail may have arrived without the server's word.
+    static QString mayHaveArrivedText(bool test);
     void sendFinished(const MailSendOutcome &outcome, int failuresBefore);
     // The test send's watchdog runs from the hand-over to the transport and starts again
     // whenever data move: it ends a send that stands still, never one that moves.

@@ -191,18 +191,23 @@ bool OnlineBewerbung::sendRunning() const
     return m_preparing || m_dispatch->isBusy();
 }
 
-void OnlineBewerbung::cancelSend()
+bool OnlineBewerbung::cancelSend()
 {
-    // Once the whole mail is out, only the server's answer is awaited: the send ends as sent or
-    // failed, never cancelled behind the server's back.
-    if (m_dataOut)
-        return;
     if (m_preparing) {
         m_sendCancelled = true;
         m_attachments->cancelPacking();
-    } else {
-        m_dispatch->cancel();
+        return false;
     }
+    // Once the whole mail is out, the cancel only ends the wait for the server's answer: the
+    // outcome then says that the mail may have arrived.
+    return m_dispatch->cancel();
+}
+
+QString OnlineBewerbung::mayHaveArrivedText(bool test)
+{
+    return test ? s(u"Möglicherweise ist die Testmail trotzdem angekommen: Bitte sehen Sie in Ihrem Postfach nach.")
+                : s(u"Möglicherweise hat der Arbeitgeber Ihre Bewerbung trotzdem erhalten. Bitte sehen Sie nach, ob die "
+                    u"Kopie an Ihre eigene Mailadresse angekommen ist, bevor Sie die Bewerbung noch einmal abschicken.");
 }
 
 void OnlineBewerbung::progressed(qint64 sent, qint64 total)
@@ -210,7 +215,7 @@ void OnlineBewerbung::progressed(qint64 sent, qint64 total)
     m_versand->setProgress(total > 0 ? int(sent * 100 / total) : 0);
     if (total > 0 && sent >= total && m_dispatch->isBusy() && !m_dataOut) {
         m_dataOut = true;
-        m_versand->ended();
+        m_versand->awaitingAnswer();
         m_versand->setStatus(s(u"Die Daten sind übertragen. Der Mailserver bestätigt den Empfang..."));
         // The server has the mail: its answer is bounded by the transport's own limits, and a
         // watchdog that ended the send now would call a mail that may have arrived a failure.
@@ -224,20 +229,24 @@ bool OnlineBewerbung::closeRequested()
 {
     if (!sendRunning())
         return true;
-    if (m_dataOut) {
-        message(s(u"Die Bewerbung ist vollständig übertragen; der Mailserver bestätigt gerade den Empfang.") + crlf
-                + s(u"Bitte warten Sie, bis der Versand abgeschlossen ist."));
-        return false;
-    }
-    Prompt question = windowMessage(s(u"Die Online-Bewerbung wird gerade verschickt.") + crlf
-                                        + s(u"Soll der Versand abgebrochen werden?"),
-                                    Prompt::Icon::Question);
+    // Once the whole mail is out only the server's answer is awaited; the user may stop
+    // waiting for it, knowing that the mail may have arrived.
+    const QString text = m_dataOut ? s(u"Die Bewerbung ist vollständig übertragen; der Mailserver hat den Empfang noch "
+                                       u"nicht bestätigt.") + crlf + s(u"Soll nicht länger auf seine Antwort gewartet werden?")
+                                   : s(u"Die Online-Bewerbung wird gerade verschickt.") + crlf
+                                         + s(u"Soll der Versand abgebrochen werden?");
+    Prompt question = windowMessage(text, Prompt::Icon::Question);
     question.buttons = Prompt::Buttons::YesNo;
     // Enter keeps the send going: ending it takes a deliberate "Ja".
     question.defaultAnswer = Prompt::Answer::No;
     if (m_ctx.asker.ask(question) != Prompt::Answer::Yes || !sendRunning())
         return !sendRunning();
-    cancelSend();
+    // The window goes with the cancel: what the outcome would say is said now.
+    const bool test = m_sentRow.testSend;
+    if (cancelSend())
+        message(s(u"Der Versand wurde abgebrochen, nachdem die Nachricht vollständig übertragen war.") + crlf + crlf
+                    + mayHaveArrivedText(test),
+                Prompt::Icon::Exclamation);
     return true;
 }
 
@@ -257,17 +266,23 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
     // starts it again).
     m_watchdog->stop();
     m_versand->ended();
+    const bool test = m_sentRow.testSend;
     switch (outcome.result) {
     case R::Sent:
         m_versand->setStatus(s(u"Übertragung abgeschlossen"));
         m_versand->setTitle(s(u"Mailversand abgeschlossen"));
-        m_ctx.asker.ask(Prompt{s(u"Online-Bewerbung"), s(u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***")});
-        m_versand->hideStatus(true);
+        // The row before the message: an end while the message is open keeps it.
         if (m_ctx.applicationLog)
             m_ctx.applicationLog->BewerbungsZeileAnfuegen(m_sentRow);
+        m_ctx.asker.ask(Prompt{s(u"Online-Bewerbung"), s(u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***")});
+        m_versand->hideStatus(true);
         return;
     case R::Cancelled:
         m_versand->stopped();
+        // Cancelled after the whole mail was out: no row, as nothing is confirmed, but the user
+        // learns that it may have arrived.
+        if (outcome.cause == C::Unconfirmed)
+            message(outcome.error + crlf + crlf + mayHaveArrivedText(test), Prompt::Icon::Exclamation);
         return;
     case R::ConnectionFailed:
     case R::SendFailed:
@@ -275,16 +290,10 @@ void OnlineBewerbung::sendFinished(const MailSendOutcome &outcome, int failuresB
     }
     // Every failed attempt says its own reason, the first one too, before the repeat.
     const bool repeat = m_dispatch->repeatDue(failuresBefore);
-    const bool test = m_sentRow.testSend;
     QStringList lines;
     if (outcome.cause == C::Unconfirmed) {
         // The server may have the mail: the user looks before sending it again, never the program.
-        lines << outcome.error << QString()
-              << (test ? s(u"Möglicherweise ist die Testmail trotzdem angekommen: Bitte sehen Sie in Ihrem Postfach nach.")
-                       : s(u"Möglicherweise hat der Arbeitgeber Ihre Bewerbung trotzdem erhalten. Bitte sehen Sie nach, "
-                           u"ob die Kopie an Ihre eigene Mailadresse angekommen ist, bevor Sie die Bewerbung noch einmal "
-                           u"abschicken."))
-              << s(u"Der Versand wird nicht von selbst wiederholt.");
+        lines << outcome.error << QString() << mayHaveArrivedText(test) << s(u"Der Versand wird nicht von selbst wiederholt.");
     } else if (outcome.result == R::ConnectionFailed) {
         lines << s(u"Fehler beim Verbinden mit dem Mailserver") << outcome.error;
         // A server refused as unsafe was reached: the mail layer's reason is the whole story,

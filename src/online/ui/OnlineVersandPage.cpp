@@ -107,7 +107,14 @@ void OnlineVersandPage::started(bool test)
     }
     setStatus(s(u"Die Übertragung wurde gestartet. Bitte warten..."));
     m_progress->setValue(0);
+    m_cancel->setText(s(u"Versand abbrechen"));
     m_cancel->show();
+}
+
+void OnlineVersandPage::awaitingAnswer()
+{
+    m_cancel->setText(s(u"Nicht länger warten"));
+    m_ownNotice->setVisible(true);
 }
 
 void OnlineVersandPage::ended()

@@ -29,9 +29,10 @@ public:
     void started(bool test);
     // A send ended without success: the status goes, the buttons work again.
     void stopped();
-    // A send ended, or all its data are out: nothing is left to cancel; the test panel's
-    // note shows again.
+    // A send ended: nothing is left to cancel; the test panel's note shows again.
     void ended();
+    // All data of the send are out: its cancel only ends the wait for the server's answer.
+    void awaitingAnswer();
     // The status goes, its progress and text cleared.
     void hideStatus(bool cleared = false);
 

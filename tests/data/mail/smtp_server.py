@@ -14,11 +14,13 @@ Options:
   --refuse ADDRESS   refuse this recipient (550)
   --throttle BPS     the client's bytes reach the server at this many bytes a second
   --stall-after N    after N bytes from the client nothing more is read
+  --pause-after N    after N bytes from the client nothing more is read until the server gets
+                     SIGUSR1: the client's send queue fills meanwhile
   --drop-after N     after N bytes from the client the connection is cut
   --gone-after N     as --drop-after, and the server stops listening: it is gone
   --busy-first N     the first N connections answer every recipient with 451 (try later)
   --silent-after-data  the mail is stored, and its final answer never comes
-With any of --throttle, --stall-after, --drop-after or --gone-after the printed port is a relay
+With any of --throttle, --stall-after, --pause-after, --drop-after or --gone-after the printed port is a relay
 in front of the server that reads the client's bytes at that pace, as a slow upload, a hanging
 server, a dropping line or a server that goes away would.
 """
@@ -31,6 +33,7 @@ import json
 import logging
 import os
 import re
+import signal
 import socket
 import ssl
 
@@ -50,6 +53,7 @@ parser.add_argument("--size-lax", action="store_true")
 parser.add_argument("--refuse", default="")
 parser.add_argument("--throttle", type=int, default=0)
 parser.add_argument("--stall-after", type=int, default=-1)
+parser.add_argument("--pause-after", type=int, default=-1)
 parser.add_argument("--drop-after", type=int, default=-1)
 parser.add_argument("--gone-after", type=int, default=-1)
 parser.add_argument("--busy-first", type=int, default=0)
@@ -164,6 +168,7 @@ class Server(SMTP):
 
 
 listeners = []
+resumed = None
 
 
 async def pump(reader, writer, rate, stall_after, cut_after=-1, other=None):
@@ -171,10 +176,14 @@ async def pump(reader, writer, rate, stall_after, cut_after=-1, other=None):
     for good after `stall_after` bytes (-1: never), cutting both directions after `cut_after`
     bytes (-1: never)."""
     moved = 0
+    pause_after = args.pause_after if other is not None else -1
     try:
         while True:
             if stall_after >= 0 and moved >= stall_after:
                 await asyncio.sleep(3600)
+            if pause_after >= 0 and moved >= pause_after:
+                await resumed.wait()
+                pause_after = -1
             if cut_after >= 0 and moved >= cut_after:
                 if args.gone_after >= 0:
                     for listener in listeners:
@@ -185,6 +194,8 @@ async def pump(reader, writer, rate, stall_after, cut_after=-1, other=None):
             chunk = 65536 if not rate else max(1, rate // 20)
             if stall_after >= 0:
                 chunk = min(chunk, stall_after - moved)
+            if pause_after >= 0:
+                chunk = min(chunk, pause_after - moved)
             if cut_after >= 0:
                 chunk = min(chunk, cut_after - moved)
             data = await reader.read(chunk)
@@ -218,7 +229,10 @@ async def relay(inner_port):
 
 
 async def main():
+    global resumed
     loop = asyncio.get_running_loop()
+    resumed = asyncio.Event()
+    loop.add_signal_handler(signal.SIGUSR1, resumed.set)
     if args.mode == "silent":
         server = await asyncio.start_server(silent, "127.0.0.1", 0)
     else:
@@ -233,7 +247,8 @@ async def main():
                                  data_size_limit=args.size_limit or None)
         implicit = context if args.mode == "smtps" else None
         server = await loop.create_server(factory, "127.0.0.1", 0, ssl=implicit)
-        if args.throttle or args.stall_after >= 0 or args.drop_after >= 0 or args.gone_after >= 0:
+        if (args.throttle or args.stall_after >= 0 or args.pause_after >= 0 or args.drop_after >= 0
+                or args.gone_after >= 0):
             inner = server
             server = await relay(inner.sockets[0].getsockname()[1])
     print("PORT %d" % server.sockets[0].getsockname()[1], flush=True)

@@ -199,7 +199,7 @@ private Q_SLOTS:
 
     // A new user fills the pages, attaches the CV, the letter and one more file, packs them into
     // one archive and sends: the employer gets the mail with the archive of exactly these files,
-    // the applicant a copy, and the table of applications the new row.
+    // the applicant a copy, and the table of applications the new row, before the success is told.
     void newUserSendsTheApplication()
     {
         LocalSmtpServer server;
@@ -236,10 +236,17 @@ private Q_SLOTS:
 
         p.click(u"btnVersand"_s);
         p.asker.answers.enqueue(Prompt::Answer::Ok);
+        // The row is there while the success message is open: an end of the program then keeps it.
+        qsizetype rowsWhileTold = -1;
+        p.asker.whileOpen = [&](const Prompt &prompt) {
+            if (prompt.text.contains(u"erfolgreich"_s))
+                rowsWhileTold = p.tableRows(u"Bäckerei Korn"_s).size();
+        };
         p.click(u"SendenCommand"_s);
         QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 2, 15000);
         QCOMPARE(p.asker.asked.last().text, u"*** Ihre Bewerbung wurde erfolgreich verschickt! ***"_s);
         QCOMPARE(p.asker.asked.last().title, u"Online-Bewerbung"_s);
+        QCOMPARE(rowsWhileTold, 1);
 
         const QList<QJsonObject> mails = server.mails();
         QCOMPARE(mails.size(), 1);
@@ -447,7 +454,8 @@ private Q_SLOTS:
 
     // Every failed attempt says its own cause in the words the user reads, at the first attempt
     // (before the repeat) and after the repeat. Only a refused address speaks of addresses and
-    // leads to the applicant's page, whose return button goes back to the send page. Whatever
+    // leads to the applicant's page, whose return button goes back to the send page. What only
+    // the user can mend (an address, the login, the size) is not repeated by itself. Whatever
     // happens to an attachment in either attempt or between them, it is never sent as changed
     // and never repeated once more; a server that took the whole mail without answering may
     // have it, so it is neither repeated nor called sent. No server ever gets the mail twice.
@@ -465,13 +473,13 @@ private Q_SLOTS:
         LocalSmtpServer::Options refuse;
         refuse.refuse = u"anna@example.org"_s;
         const QString refused = u"Der Mailserver hat die Empfängeradresse anna@example.org abgelehnt."_s;
-        QTest::newRow("address refused") << refuse << u"geheim"_s << QString() << 0 << QStringList{refused, refused} << 0 << true;
+        QTest::newRow("address refused") << refuse << u"geheim"_s << QString() << 0 << QStringList{refused} << 0 << true;
         LocalSmtpServer::Options size;
         size.sizeLimit = 100000;
         const QString tooLarge = u" kB, der Server nimmt höchstens 100 kB an."_s;
-        QTest::newRow("size refused") << size << u"geheim"_s << QString() << 0 << QStringList{tooLarge, tooLarge} << 0 << false;
+        QTest::newRow("size refused") << size << u"geheim"_s << QString() << 0 << QStringList{tooLarge} << 0 << false;
         const QString login = u"Der Mailserver hat die Anmeldung abgelehnt.\r\nBitte Benutzername und Passwort überprüfen."_s;
-        QTest::newRow("login refused") << plain << u"falsch"_s << QString() << 0 << QStringList{login, login} << 0 << false;
+        QTest::newRow("login refused") << plain << u"falsch"_s << QString() << 0 << QStringList{login} << 0 << false;
         LocalSmtpServer::Options stall;
         stall.stallAfter = 100000;
         const QString stalled = u"ist ins Stocken geraten"_s;
@@ -591,6 +599,9 @@ private Q_SLOTS:
         if (options.stallAfter < 0)
             QTRY_VERIFY_WITH_TIMEOUT(server.endedConnections() == server.connections(), 20000);
         QCOMPARE(server.mails().size(), stored);
+        // A refused password is not offered again unasked.
+        if (password != u"geheim")
+            QCOMPARE(server.authAttempts(), 1);
         QCOMPARE(p.control(u"VornameBox"_s)->isVisibleTo(w), addresses);
         if (!addresses) {
             QCOMPARE(w->selectedKey(), u"btnTestversand"_s);
@@ -687,8 +698,8 @@ private Q_SLOTS:
 
     // A running send is in the ledger of running work and is never ended unasked: another
     // window's unload list passes the window by, its close asks (and "Nein" lets the send go
-    // on); once the whole mail is out the send can only end as sent or failed: the cancel is
-    // gone and the close waits. A send that went on is delivered and recorded.
+    // on); once the whole mail is out the close asks whether to stop waiting for the server's
+    // answer. A send that went on is delivered and recorded.
     void runningSendIsNeverEndedUnasked_data()
     {
         QTest::addColumn<QString>("path");
@@ -723,9 +734,11 @@ private Q_SLOTS:
             QCOMPARE(p.asker.asked.size(), 1);
         } else if (path == u"data out") {
             QTRY_COMPARE_WITH_TIMEOUT(bar->value(), 100, 60000);
-            QVERIFY(!p.control(u"VersandAbbrechenCommand"_s)->isVisibleTo(w));
+            p.asker.answers.enqueue(Prompt::Answer::No);
             w->close();
             QCOMPARE(p.asker.asked.size(), 2);
+            QCOMPARE(p.asker.asked.last().buttons, Prompt::Buttons::YesNo);
+            QCOMPARE(p.asker.asked.last().defaultAnswer, std::optional(Prompt::Answer::No));
             QVERIFY2(p.asker.asked.last().text.contains(u"vollständig übertragen"_s), qPrintable(p.asker.asked.last().text));
         } else {
             p.asker.answers.enqueue(path == u"close yes" ? Prompt::Answer::Yes : Prompt::Answer::No);

@@ -1,3 +1,4 @@
+#include "EventQueue.h"
 #include "LocalSmtpServer.h"
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
@@ -154,12 +155,35 @@ struct Moment
     bool dialog = false;       // a dialog is open at the moment
     // The child is there (for a moment without a dialog).
     std::function<bool(ProgramFixture &)> reached = {};
+    // Mails the server may have in the end: none of a send ended before its end went out.
+    int mostMails = 1;
 };
+
+bool progressBetween(ProgramFixture &p, int from, int below)
+{
+    const auto *bar = online<QProgressBar>(p, u"ProgressBar1"_s);
+    return bar && bar->value() >= from && bar->value() < below;
+}
 
 bool uploading(ProgramFixture &p)
 {
-    const auto *bar = online<QProgressBar>(p, u"ProgressBar1"_s);
-    return bar && bar->value() > 0 && bar->value() < 100;
+    return progressBetween(p, 1, 100);
+}
+
+bool waitingForTheAnswer(ProgramFixture &p)
+{
+    const auto *status = online<QLabel>(p, u"StatusLabel"_s);
+    return status && status->text().startsWith(u"Die Daten sind übertragen."_s);
+}
+
+// A server that stops reading once it took `share` of the mail that an attachment of `bytes`
+// makes (Base64 in lines of 76): the rest waits in the program's send queue, the end of the
+// message with it, until the server reads on (LocalSmtpServer::resume).
+LocalSmtpServer::Options pausedAt(double share, qint64 bytes)
+{
+    LocalSmtpServer::Options paused;
+    paused.pauseAfter = qint64(share * double(bytes) * 4 / 3 * 78 / 76);
+    return paused;
 }
 
 const QList<Moment> &moments()
@@ -173,11 +197,11 @@ const QList<Moment> &moments()
         busy.busyFirst = 1;
         return QList<Moment>{
             {u"uploading"_s, slow, 3'000'000, true, false, uploading},
-            {u"waiting for the server's answer"_s, silent, 300000, true, false,
-             [](ProgramFixture &p) {
-                 const auto *status = online<QLabel>(p, u"StatusLabel"_s);
-                 return status && status->text().startsWith(u"Die Daten sind übertragen."_s);
-             }},
+            {u"waiting for the server's answer"_s, silent, 300000, true, false, waitingForTheAnswer},
+            {u"at 30 %"_s, pausedAt(0.31, 1'500'000), 1'500'000, true, false,
+             [](ProgramFixture &p) { return progressBetween(p, 29, 100); }, 0},
+            {u"at 90 %"_s, pausedAt(0.91, 1'500'000), 1'500'000, true, false,
+             [](ProgramFixture &p) { return progressBetween(p, 89, 100); }, 0},
             {u"uploading the repeat"_s, busy, 3'000'000, true, false,
              [](ProgramFixture &p) { return reported(p, u"noch einmal versucht"_s) && uploading(p); }},
             {u"the first failure's report open"_s, busy, 3'000'000, true, true},
@@ -233,13 +257,15 @@ private Q_SLOTS:
     void sendHoldsWhatWouldReplaceItsApplication_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("user switch") << u"switch"_s;
-        QTest::newRow("Öffnen") << u"open"_s;
-        QTest::newRow("Neu") << u"new"_s;
+        QTest::addColumn<QString>("then"); // what the refusal says can follow
+        QTest::newRow("user switch") << u"switch"_s << u"Danach können Sie den Benutzer wechseln."_s;
+        QTest::newRow("Öffnen") << u"open"_s << u"Danach können Sie eine andere Bewerbung öffnen."_s;
+        QTest::newRow("Neu") << u"new"_s << u"Danach können Sie eine neue Bewerbung beginnen."_s;
     }
     void sendHoldsWhatWouldReplaceItsApplication()
     {
         QFETCH(QString, path);
+        QFETCH(QString, then);
         LocalSmtpServer::Options slow;
         slow.throttle = path == u"switch" ? 120'000 : 1'000'000;
         LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, slow);
@@ -281,7 +307,7 @@ private Q_SLOTS:
         p.asker.asked.clear();
         QVERIFY(!take());
         QVERIFY2(p.ctx.ledger.isRunning(OnlineBewerbung::name()), "the send ended before the path was taken");
-        QVERIFY(reported(p, u"Bitte warten Sie, bis der Versand abgeschlossen ist."_s));
+        QVERIFY(reported(p, u"Bitte warten Sie, bis der Versand abgeschlossen ist. "_s + then));
         QCOMPARE(p.state.AktuellerBenutzer, sender);
         QCOMPARE(p.state.record.Beruf, u"Koch"_s);
 
@@ -339,6 +365,9 @@ private Q_SLOTS:
         QCOMPARE(child->exitStatus(), QProcess::NormalExit);
         QCOMPARE(child->exitCode(), 0);
 
+        // A server that stopped reading reads on: what the ended program left queued would
+        // arrive now.
+        server.resume();
         ProgramFixture p(root.path());
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(0));
         UserCfg users;
@@ -353,7 +382,51 @@ private Q_SLOTS:
         if (const QString table = p.paths().verwaltungDatDatei(sender); QFileInfo::exists(table))
             QCOMPARE(jobsFor(table, kFirm), QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(server.endedConnections() == server.connections(), 20000);
-        QVERIFY(server.mails().size() <= 1);
+        QVERIFY(server.mails().size() <= m.mostMails);
+    }
+
+    // A send cancelled through its button or the close box's "Ja" never reaches the employer
+    // when its end had not left the program, however much of it the send queue holds; once the
+    // end had left, the server may have it: the user is told so, and no row is written.
+    void cancelledSendNeverReachesTheEmployer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("closeBox");
+        for (const QString &name : {u"at 30 %"_s, u"at 90 %"_s, u"waiting for the server's answer"_s}) {
+            QTest::newRow(qPrintable(name + u", Versand abbrechen"_s)) << name << false;
+            QTest::newRow(qPrintable(name + u", close box, Ja"_s)) << name << true;
+        }
+    }
+    void cancelledSendNeverReachesTheEmployer()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, closeBox);
+        const Moment &m = *moment(name);
+        LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, m.server);
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        ProgramFixture p;
+        QVERIFY(startSending(p, server.port(), m.attachment));
+        QTRY_VERIFY_WITH_TIMEOUT(m.reached(p), 30000);
+        p.asker.asked.clear();
+        if (closeBox) {
+            p.asker.answers.enqueue(Prompt::Answer::Yes);
+            onlineWindow(p)->close();
+            QTRY_VERIFY(!onlineWindow(p));
+        } else {
+            press(p, u"VersandAbbrechenCommand"_s);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!p.ctx.ledger.isRunning(OnlineBewerbung::name()), 10000);
+        workOffQueue();
+        server.resume();
+        QTRY_VERIFY_WITH_TIMEOUT(server.connections() > 0 && server.endedConnections() == server.connections(), 20000);
+        QCOMPARE(server.mails().size(), m.mostMails);
+        if (const QString table = p.paths().verwaltungDatDatei(p.state.AktuellerBenutzer); QFileInfo::exists(table))
+            QCOMPARE(jobsFor(table, kFirm), QStringList());
+        const bool mayHaveArrived = m.mostMails > 0;
+        QCOMPARE(reported(p, u"Möglicherweise hat der Arbeitgeber Ihre Bewerbung trotzdem erhalten."_s), mayHaveArrived);
+        QVERIFY(!reported(p, u"erfolgreich"_s));
+        // The close box asked first; a cancel before the end says nothing more.
+        QCOMPARE(p.asker.asked.size(), qsizetype(closeBox) + qsizetype(mayHaveArrived));
     }
 };
 
