@@ -827,6 +827,15 @@ public:
         m_p->dialogs.paths << other;
         m_p->vantor()->pressControl(u"MenueDatenOeffnen"_s);
         settle();
+        // Work that "Ja" could not save (a name box changed to no name) holds the path up: the
+        // user lets it go and opens the other application all the same.
+        if (m_p->state.app.file.AktuelleDatenDatei != other) {
+            const QScopedValueRollback going(letGo, true);
+            m_p->dialogs.paths.clear();
+            m_p->dialogs.paths << other;
+            m_p->vantor()->pressControl(u"MenueDatenOeffnen"_s);
+            settle();
+        }
         if (m_p->state.app.file.AktuelleDatenDatei != other) {
             faults << u"the other application did not open"_s;
             m_p.reset();
