@@ -3,7 +3,9 @@
 #include "output/OutputDocuments.h"
 #include "richtext/RichDocument.h"
 #include "session/AppContext.h"
+#include "session/DesignValues.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -123,13 +125,33 @@ QString pdfBase(const QString &chosen)
     return chosen;
 }
 
+namespace {
+
+// The data file another application's text was made from, as its side file names it; empty
+// for a text of this application, of an application never saved, or without side file.
+QString ownerElsewhere(const AppContext &ctx, const QString &path)
+{
+    const std::optional<DesignDatei> design = DesignValues::read(ctx.paths(), path, ProgramState());
+    if (!design || design->AktuelleDatenDatei.isEmpty())
+        return {};
+    const QString owner = QDir::cleanPath(design->AktuelleDatenDatei);
+    const ProgramState &s = ctx.state;
+    for (const QString &own : {s.saveLoad.GewaehlteDateiPfad, s.app.file.AktuelleDatenDatei}) {
+        if (!own.isEmpty() && QDir::cleanPath(own) == owner)
+            return {};
+    }
+    return design->AktuelleDatenDatei;
+}
+
+} // namespace
+
 QString shownText(const AppContext &ctx, int kind)
 {
     const auto &language = ctx.state.app.outputLanguage;
     const QString words = language.AusgabeSprache != u"EN" ? QStringLiteral("DE")
         : language.AmerikanischFlag != 0                  ? QStringLiteral("US")
                                                           : QStringLiteral("EN");
-    return OutputDocuments::kindWord(kind) + u' ' + words;
+    return OutputDocuments::kindWord(kind) + u' ' + words + u" #" + QString::number(ctx.state.app.serial);
 }
 
 bool writtenWith(const AppContext &ctx, const QString &path, const QString &text)
@@ -148,7 +170,11 @@ bool mayWrite(AppContext &ctx, const QString &path, const QString &text)
         return true;
     Prompt prompt;
     prompt.title = QStringLiteral("Text speichern");
-    prompt.text = u"Die Datei \"" + info.fileName() + u"\" gibt es bereits.\r\nSoll sie überschrieben werden?";
+    const QString owner = ownerElsewhere(ctx, path);
+    prompt.text = u"Die Datei \"" + info.fileName()
+        + (owner.isEmpty() ? QStringLiteral("\" gibt es bereits.")
+                           : QString(u"\" gehört zu einer anderen Bewerbung:\r\n" + QDir::toNativeSeparators(owner) + u"\r\n"))
+        + u"\r\nSoll sie überschrieben werden?";
     prompt.buttons = Prompt::Buttons::YesNo;
     prompt.icon = Prompt::Icon::Question;
     return ctx.asker.ask(prompt) == Prompt::Answer::Yes;

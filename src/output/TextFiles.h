@@ -44,11 +44,12 @@ std::optional<ColourDesign> colourDesign(const QByteArray &rtf, const QStringLis
 // The base of a chosen PDF path: without ".pdf" in any letter case, else the whole path.
 QString pdfBase(const QString &chosen);
 
-// Which of the application's texts a document of `kind` is in the output language now: its
-// kind and its language ("Anschreiben EN").
+// Which text a document of `kind` is in the output language now: its kind, its language and
+// the application it belongs to ("Anschreiben EN #2").
 QString shownText(const AppContext &ctx, int kind);
 // Whether `path` may be written with `text`: a file that does not exist, or one this program
-// wrote with the same text, may; for any other file the user is asked first.
+// wrote with the same text, may; for any other file the user is asked first, and a text of
+// another application is asked about with the data file it belongs to.
 bool mayWrite(AppContext &ctx, const QString &path, const QString &text);
 // Whether `path` is a file the program wrote with `text`.
 bool writtenWith(const AppContext &ctx, const QString &path, const QString &text);

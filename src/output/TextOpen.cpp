@@ -77,18 +77,9 @@ Opened TextOeffnenSub(AppContext &ctx, const WorkHolder *asked)
                                     QStringLiteral("Danach können Sie den Text öffnen."), asked))
         return result;
 
-    a.handOver.AltesTextformatFlag = design ? 0 : -1;
-    const HandOver::Boxes boxes = HandOver::splitOpened(path);
-    a.handOver.TextPfadUndName = path;
-    a.handOver.FruehererTextPfad = boxes.folder;
-    a.handOver.FruehererTextName = boxes.name;
-    a.handOver.AusgabeTextArt = qint16(kind);
-    ctx.windows.unload(QStringLiteral("DateiGeladenInfo"));
-    TextFiles::noteWritten(ctx, path, TextFiles::shownText(ctx, kind));
     // Set before the text's application loads: the loader then loads it quietly, without the
     // navigator of a loaded file over the text.
     s.TextGeoeffnetFlag = -1;
-
     if (design) {
         DesignValues::applyAll(*design, s);
         const qsizetype slash = a.file.AktuelleDatenDatei.lastIndexOf(u'/');
@@ -98,6 +89,16 @@ Opened TextOeffnenSub(AppContext &ctx, const WorkHolder *asked)
         if (!a.file.AktuelleDatenDatei.isEmpty() && ctx.dataFiles)
             ctx.dataFiles->openDataFile(a.file.AktuelleDatenDatei);
     }
+
+    // The text belongs to the application now loaded, which the load began afresh.
+    a.handOver.AltesTextformatFlag = design ? 0 : -1;
+    const HandOver::Boxes boxes = HandOver::splitOpened(path);
+    a.handOver.TextPfadUndName = path;
+    a.handOver.FruehererTextPfad = boxes.folder;
+    a.handOver.FruehererTextName = boxes.name;
+    a.handOver.AusgabeTextArt = qint16(kind);
+    ctx.windows.unload(QStringLiteral("DateiGeladenInfo"));
+    TextFiles::noteWritten(ctx, path, TextFiles::shownText(ctx, kind));
     result.outcome = Opened::Outcome::Opened;
     result.kind = kind;
     result.folder = boxes.folder;

@@ -110,6 +110,8 @@ Outcome speichern(AppContext &ctx, const Request &r)
     o.DesignNichtGespeichertFlag = 0;
     o.TextGeaendertFlag = 0;
     a.handOver.TextPfadUndName = folder + r.name;
+    if (r.kind >= 1 && r.kind <= 4)
+        o.savedTexts[std::size_t(r.kind - 1)] = folder + r.name;
     s.benutzerCfg.FarbSchema = o.FarbSchemaAusgabe;
     if (r.trennungsstil >= 0 && r.trennungsstil <= 2)
         a.handOver.TrennungsstilGespeichert = qint16(r.trennungsstil);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 namespace kd {
 
 // The output window's state that outlives the window or that other code reads: the per-document
@@ -32,10 +34,15 @@ struct OutputState
     QString GeoeffneterTextName;
 
     // Files this program wrote for the application's texts (absolute paths), each with the text
-    // it holds (`TextFiles::shownText`: document and language): saving that text over it again
-    // needs no question; another text (the English letter over the German one) or any other
-    // file does.
+    // it holds (`TextFiles::shownText`: application, document and language): saving that text
+    // over it again needs no question; another text (the English letter over the German one, the
+    // letter of another application) or any other file does.
     QHash<QString, QString> geschriebeneDateien;
+
+    // Where each document (CV, letter, third page, cover sheet) was saved last in this
+    // application: folder and name, no extension. `TextPfadUndName` names only the last save of
+    // any document.
+    std::array<QString, 4> savedTexts;
 
     bool operator==(const OutputState &) const = default;
 };

@@ -14,6 +14,15 @@ qint16 loaded(const WindowRegistry *windows, const QString &name)
 
 } // namespace
 
+void ProgramState::beginApplication()
+{
+    app.output = OutputState{};
+    app.handOver.TextPfadUndName.clear();
+    app.handOver.FruehererTextName.clear();
+    app.handOver.FruehererTextPfad.clear();
+    app.serial = ++applicationsBegun;
+}
+
 qint16 ProgramState::NeuFormOffenFlag() const
 {
     return loaded(windows, WindowNames::Neu);

@@ -158,6 +158,10 @@ struct ApplicationState
     qint16 LetzteWichtigeTaetigkeitNr = 0;
     QString LetzterArbeitgeber;
 
+    // Which application this is: a number of its own for each one begun or loaded in this run
+    // (ProgramState::beginApplication), so that texts and windows know whose work they hold.
+    quint32 serial = 0;
+
     bool operator==(const ApplicationState &) const = default;
 };
 
@@ -172,6 +176,11 @@ struct ProgramState
 
     Bewerbungsdaten record;
     ApplicationState app;
+    // Another application is current now (begun, loaded, or none after a user switch): it gets
+    // a number of its own, and what the output window remembered of the one before (the files
+    // it wrote, the texts saved or opened) goes.
+    void beginApplication();
+    quint32 applicationsBegun = 0;
 
     InterfaceLanguage language; // `EingabeSprache`
     HintLine hintLine{&language}; // the main window's info line

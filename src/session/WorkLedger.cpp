@@ -63,6 +63,11 @@ void WorkLedger::reloadReplaced(const QStringList &paths) const
     });
 }
 
+void WorkLedger::closeWriters() const
+{
+    eachStill(m_holders, [](WorkHolder &holder) { holder.closeWriters(); });
+}
+
 bool WorkLedger::settle(const QString &title, const WorkHolder *leaveOut) const
 {
     commitPending();

@@ -65,6 +65,10 @@ public:
     // reads it again before anything can write the old content back.
     virtual QStringList shownFiles() const { return {}; }
     virtual void reload() {}
+    // Before a restore replaces files: the windows that write into the work, or into another
+    // holder's files, as they close (the letter wizard records its application in the table)
+    // close now, so that nothing they write lands after the restore.
+    virtual void closeWriters() {}
     // Long work that an end would cut off.
     virtual bool isRunning() const { return false; }
     // The window (a name of WindowNames) whose closing would end the work; empty when none
@@ -146,6 +150,8 @@ public:
     bool isRunning(const QString &window) const;
     // A restore replaced `paths`: every holder that shows one of them reads it again.
     void reloadReplaced(const QStringList &paths) const;
+    // A restore is about to replace files: every holder closes its writers (closeWriters).
+    void closeWriters() const;
 
     // Every holder with unsaved work settles it (WorkHolder::settle), the newest holder first;
     // `leaveOut` is settled by the caller's own question. False as soon as one holder keeps

@@ -102,11 +102,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saveAs");     // name chosen in the save dialog; "" cancels; "-" no dialog
         QTest::addColumn<bool>("reset");
         QTest::addColumn<bool>("written");
-        QTest::newRow("no changes") << false << QList<Answer>{} << u"-"_s << true << false;
-        QTest::newRow("cancel") << true << QList<Answer>{Answer::Cancel} << u"-"_s << false << false;
-        QTest::newRow("no") << true << QList<Answer>{Answer::No} << u"-"_s << true << false;
-        QTest::newRow("yes, saved") << true << QList<Answer>{Answer::Yes} << u"Neu gesichert.kvf"_s << true << true;
-        QTest::newRow("yes, dialog cancelled") << true << QList<Answer>{Answer::Yes} << QString() << false << false;
+        QTest::addColumn<QString>("ownFile"); // the application's own file, "" none
+        QTest::newRow("no changes") << false << QList<Answer>{} << u"-"_s << true << false << QString();
+        QTest::newRow("cancel") << true << QList<Answer>{Answer::Cancel} << u"-"_s << false << false << QString();
+        QTest::newRow("no") << true << QList<Answer>{Answer::No} << u"-"_s << true << false << QString();
+        QTest::newRow("yes, saved") << true << QList<Answer>{Answer::Yes} << u"Neu gesichert.kvf"_s << true << true
+                                    << QString();
+        QTest::newRow("yes, dialog cancelled") << true << QList<Answer>{Answer::Yes} << QString() << false << false
+                                               << QString();
+        QTest::newRow("yes, saved, opened from its own file")
+            << true << QList<Answer>{Answer::Yes} << u"Bewerbungsdaten Katrin.kvf"_s << true << true
+            << u"Bewerbungsdaten Katrin.kvf"_s;
     }
     void neueBewerbung()
     {
@@ -115,8 +121,11 @@ private Q_SLOTS:
         QFETCH(QString, saveAs);
         QFETCH(bool, reset);
         QFETCH(bool, written);
+        QFETCH(QString, ownFile);
         FlowFixture f;
         f.state.record = sample(u"Alt"_s);
+        if (!ownFile.isEmpty())
+            f.setCurrentFile(f.dataFile(ownFile));
         // Unchanged: as its file holds it.
         if (!changed)
             ApplicationWork::stored(f.ctx);
@@ -139,8 +148,8 @@ private Q_SLOTS:
         if (written) {
             QCOMPARE(nameIn(f.dataFile(saveAs)), u"Alt"_s);
             QCOMPARE(f.state.vantorCfg.LetzteDatei1, f.dataFile(saveAs));
-            // The dialog proposes a name from the data.
-            QCOMPARE(f.dialogs.requests.first().fileName, u"Bewerbungsdaten Eva"_s);
+            // The dialog proposes the application's own file, else a name from the data.
+            QCOMPARE(f.dialogs.requests.first().fileName, ownFile.isEmpty() ? u"Bewerbungsdaten Eva"_s : ownFile);
             QCOMPARE(f.dialogs.requests.first().filter, u"Karvolindexamora (*.kvf)|*.kvf"_s);
         }
         if (!reset) {

@@ -82,6 +82,7 @@ private Q_SLOTS:
         f.state.benutzerCfg.FarbSchema = 5;
         f.state.benutzerCfg.FarbeintragIndividuell = u"\\red255\\green0\\blue0 ;"_s;
         f.state.vantorCfg.LetzteDatei1 = u"/x/A.kvf"_s;
+        f.state.saveLoad.GewaehlteDateiPfad = u"/x/A.kvf"_s;
         f.state.FarbeintragGrau = u"\\red128"_s;
         f.state.TextGeoeffnetFlag = -1;
         f.state.DatensatzBereitFlag = 0;
@@ -97,7 +98,12 @@ private Q_SLOTS:
         // application itself is unsaved only once something is written into it.
         ApplicationState expected;
         expected.handOver.LebenslaufDatenGeaendertFlag = -1;
+        // An application of its own, which no text saved before belongs to.
+        QVERIFY(f.state.app.serial != workingStateSet().serial);
+        expected.serial = f.state.app.serial;
         QVERIFY(f.state.app == expected);
+        // A text saved now names no data file as its application's.
+        QVERIFY(f.state.saveLoad.GewaehlteDateiPfad.isEmpty());
         QCOMPARE(f.state.versionDat.KomplettInstallationFlag, qint16(0));
         QCOMPARE(f.state.vantorCfg.AssistentBild1AusFlag, qint16(0));
         QCOMPARE(f.state.vantorCfg.AssistentBild2AusFlag, qint16(0));

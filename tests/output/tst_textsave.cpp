@@ -199,6 +199,72 @@ private Q_SLOTS:
         }
     }
 
+    // One user's applications share the proposed names ("Anschreiben_<Firma>"): a letter saved
+    // for one application is replaced by another application's letter only after a Yes to a
+    // question that names the application it belongs to. The same application saving again is
+    // not asked; loaded anew, it is asked as about any file that is there already.
+    void anotherApplicationsTextIsAskedAboutByName_data()
+    {
+        QTest::addColumn<QString>("first");  // the data file of the application that saved first
+        QTest::addColumn<QString>("second"); // the data file of the application that saves next
+        QTest::addColumn<bool>("anotherApplication");
+        QTest::addColumn<QString>("asks");
+        const QString katrin = u"/daten/Bewerbungsdaten Katrin.kvf"_qs;
+        const QString owner = u"gehört zu einer anderen Bewerbung:\r\n"_qs + QDir::toNativeSeparators(katrin);
+        QTest::newRow("other applicant") << katrin << u"/daten/Bewerbungsdaten Jonas.kvf"_qs << true << owner;
+        QTest::newRow("new application after a saved one") << katrin << QString() << true << owner;
+        QTest::newRow("the same file loaded again") << katrin << katrin << true << u"gibt es bereits"_qs;
+        QTest::newRow("two new applications") << QString() << QString() << true << u"gibt es bereits"_qs;
+        QTest::newRow("the same application") << katrin << katrin << false << QString();
+    }
+    void anotherApplicationsTextIsAskedAboutByName()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, anotherApplication);
+        QFETCH(QString, asks);
+        OutputFixture f;
+        const auto save = [&f](const QByteArray &rtf, bool pdf) {
+            TextSave::Request r = request(f, u"Anschreiben_Muster GmbH"_qs);
+            r.kind = 2;
+            r.rtf = rtf;
+            r.pdf = pdf;
+            return TextSave::speichern(f.ctx, r);
+        };
+        f.state.beginApplication();
+        f.state.saveLoad.GewaehlteDateiPfad = f.state.app.file.AktuelleDatenDatei = first;
+        QCOMPARE(save("{\\rtf1\\ansi\\pard EDIT42\\par}", true), TextSave::Outcome::Saved);
+        const QString rtf = f.paths().datenOrdner() + u"Anschreiben_Muster GmbH.rtf";
+        const QString pdf = f.paths().datenOrdner() + u"Anschreiben_Muster GmbH.pdf";
+        const QByteArray firstRtf = read(rtf);
+        const QByteArray firstPdf = read(pdf);
+        if (anotherApplication)
+            f.state.beginApplication();
+        f.state.saveLoad.GewaehlteDateiPfad = f.state.app.file.AktuelleDatenDatei = second;
+
+        f.asker.answers << Prompt::Answer::No;
+        const TextSave::Outcome outcome = save("{\\rtf1\\ansi\\pard Zweiter Brief\\par}", true);
+        if (asks.isEmpty()) {
+            QCOMPARE(outcome, TextSave::Outcome::Saved);
+            QVERIFY(f.asker.asked.isEmpty());
+            return;
+        }
+        QCOMPARE(outcome, TextSave::Outcome::Cancelled);
+        QCOMPARE(f.asker.asked.size(), 1);
+        QVERIFY2(f.asker.asked.first().text.contains(asks), qPrintable(f.asker.asked.first().text));
+        QCOMPARE(read(rtf), firstRtf);
+        QCOMPARE(read(pdf), firstPdf);
+        const std::optional<DesignDatei> design = DesignValues::read(f.paths(), rtf, ProgramState());
+        QVERIFY(design.has_value());
+        QCOMPARE(design->AktuelleDatenDatei, first);
+
+        // "Ja" replaces it, and the side file names the application now.
+        f.asker.answers << Prompt::Answer::Yes;
+        QCOMPARE(save("{\\rtf1\\ansi\\pard Zweiter Brief\\par}", false), TextSave::Outcome::Saved);
+        QVERIFY(read(rtf).contains("Zweiter Brief"));
+        QCOMPARE(DesignValues::read(f.paths(), rtf, ProgramState())->AktuelleDatenDatei, second);
+    }
+
     void saveWithPdf()
     {
         OutputFixture f;

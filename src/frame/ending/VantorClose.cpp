@@ -163,13 +163,14 @@ bool endeJa(AppContext &ctx)
     ProgramState &s = ctx.state;
     ApplicationState &a = s.app;
     s.saveLoad.ProgrammEndeFlag = 1;
-    // The user chooses where, with the name the program proposes, also for an application
-    // that has its file; the dialog asks before it replaces one.
+    // The user chooses where; an application that has its file is proposed that file, so that
+    // the file opened next time holds what was saved now. The dialog asks before it replaces one.
     FileDialogs::Request request;
     request.caption = QStringLiteral("Speichern unter");
     request.folder = ctx.paths().datenOrdner();
     request.fileName = FileCommands::defaultFileName(s.record);
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
+    FileCommands::proposeOwnFile(ctx, request);
     const QString path = DateiSpeichernUnter::saveDialog(ctx, request);
     if (path.isEmpty()) {
         s.saveLoad.ProgrammEndeFlag = 0;

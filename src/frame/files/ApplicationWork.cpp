@@ -82,12 +82,18 @@ public:
         main.setCaption(main.captionBase(m_ctx.state) + u" - " + a.file.AktuelleDatenDateiName);
     }
     QStringList shownFiles() const override { return {ownFile(m_ctx)}; }
-    // A restore replaced the file: the wizards that show the record go first (they write into
-    // it as they close), then the record is read again as restored.
-    void reload() override
+    // The wizards that show the record write into it as they close, and the letter wizard
+    // records the application in the table.
+    void closeWriters() override
     {
         m_ctx.windows.unload({WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite,
                               WindowNames::DECK});
+    }
+    // A restore replaced the file: the wizards go first, then the record is read again as
+    // restored.
+    void reload() override
+    {
+        closeWriters();
         Bewerbungsdaten restored;
         if (!DataFileReader::readFile(ownFile(m_ctx), restored))
             return;

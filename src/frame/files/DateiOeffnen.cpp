@@ -223,6 +223,7 @@ bool Loader::read(DateiOeffnen::Result &result)
         return false;
     m_state.record = std::move(fresh);
     m_state.userCfg.BenutzerReserve5 = reserve;
+    m_state.beginApplication();
 
     // The notes of this data file; the autosave and the basic data have none of their own. Notes
     // that cannot be read are nobody's: a save leaves their file as it is.
@@ -384,6 +385,9 @@ DateiOeffnen::DateiOeffnen(AppContext &ctx)
     setControlProperty(QStringLiteral("FileText"), ControlProperty::Text, QStringLiteral("*.kvf"));
     MainWindow(ctx.windows).setVisible(QStringLiteral("FeedbackPicture"), false);
     ctx.windows.unload(UnloadLists::dateiOeffnenLaden());
+    // The notes window writes what it shows into the notes of its own data file: it goes before
+    // another application comes, so that nothing typed afterwards reaches the old one's notes.
+    ctx.windows.unload(WindowNames::NotizenForm);
     setControlProperty(QStringLiteral("Dir1"), ControlProperty::Text, ctx.state.saveLoad.LetzterDialogOrdner);
 }
 

@@ -211,6 +211,8 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
     request.fileName = !proposedName.isEmpty() ? proposedName
         : !s.saveLoad.SpeichernDialogDateiname.isEmpty() ? s.saveLoad.SpeichernDialogDateiname
                                                : defaultFileName(s.record);
+    if (proposedName.isEmpty())
+        proposeOwnFile(ctx, request);
     QString path = DateiSpeichernUnter::saveDialog(ctx, request);
     if (path.isEmpty()) {
         clearSaveRequest(s);
@@ -227,6 +229,15 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
     const DateiSpeichernUnter::Result result = directSave(ctx);
     const bool whole = result.outcome == DateiSpeichernUnter::Outcome::Saved && a.file.DatenGeaendertFlag == 0;
     return whole ? SaveStep::Saved : SaveStep::Failed;
+}
+
+void FileCommands::proposeOwnFile(const AppContext &ctx, FileDialogs::Request &request)
+{
+    const ApplicationState::CurrentFile &file = ctx.state.app.file;
+    if (notYetNamed(ctx) || file.AktuelleDatenDateiOrdner.isEmpty())
+        return;
+    request.folder = file.AktuelleDatenDateiOrdner;
+    request.fileName = file.AktuelleDatenDateiName;
 }
 
 bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/FileDialogs.h"
+
 #include <QString>
 
 namespace kd {
@@ -35,6 +37,8 @@ enum class SaveStep { Cancelled, Saved, Failed };
 // The common save dialog, then the writer on the chosen file; Saved once the application is
 // on disk whole, its notes included.
 SaveStep saveDialogStep(AppContext &ctx, const QString &title, const QString &proposedName = {});
+// An application with a file of its own is saved there: the save dialog proposes that file.
+void proposeOwnFile(const AppContext &ctx, FileDialogs::Request &request);
 // Asks whether to save unsaved changes and saves on Yes; true when the command may go on
 // (no unsaved changes remain or the user chose not to keep them).
 bool saveQuestion(AppContext &ctx, const QString &title, bool closeOpenWindow);

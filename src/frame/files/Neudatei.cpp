@@ -24,6 +24,8 @@ void Neudatei(AppContext &ctx)
     ProgramState &s = ctx.state;
     const MainWindow main(ctx.windows);
 
+    // The notes window shows the notes of the application before: they go with it.
+    ctx.windows.unload(WindowNames::NotizenForm);
     s.app.file.DateinameEingabe.clear();
     main.waitSquares(3);
     main.setVisible(QStringLiteral("PictureWarten"), true);
@@ -55,6 +57,9 @@ void Neudatei(AppContext &ctx)
     // Second emptying: the record and everything that belongs to the one application.
     s.record = Bewerbungsdaten{};
     s.app = ApplicationState{};
+    s.beginApplication();
+    // The new application has no data file yet: a text's side file names none.
+    s.saveLoad.GewaehlteDateiPfad.clear();
     s.benutzerCfg.VarianteStellenbeschreibung = 0;
     // A new application starts grey; the free colour itself (`FreieFarbe`) stays on offer.
     s.benutzerCfg.FarbSchema = 0;

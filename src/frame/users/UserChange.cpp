@@ -55,6 +55,8 @@ bool change(AppContext &ctx, const QString &to)
     if (s.benutzerCfgBenutzer == s.AktuellerBenutzer && !s.AktuellerBenutzer.isEmpty()) {
         s.record = Bewerbungsdaten{};
         s.app = ApplicationState{};
+        s.beginApplication();
+        s.saveLoad.GewaehlteDateiPfad.clear();
         ApplicationWork::stored(ctx);
         AutosaveFiles::drop(ctx);
         // The caption named the old user's file.

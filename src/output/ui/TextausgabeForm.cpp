@@ -205,13 +205,17 @@ void TextausgabeForm::handOver(int kind)
     ProgramState &s = m_ctx.state;
     ApplicationState &a = s.app;
     const qint16 *changed = OutputDocuments::dataChangedFlag(a, kind);
+    // The text saved last may be another document's: what counts is where this document of
+    // this application was saved, and a document never saved in it is made anew.
+    const QString savedText = kind >= 1 && kind <= 4 ? a.output.savedTexts[std::size_t(kind - 1)] : QString();
     const qint16 *saved = OutputDocuments::savedFlag(a, kind);
-    switch (HandOver::decide(s.TextGeoeffnetFlag, changed ? *changed : 0, saved ? *saved : 0)) {
+    const int savedHere = saved && !savedText.isEmpty() ? *saved : 0;
+    switch (HandOver::decide(s.TextGeoeffnetFlag, changed ? *changed : 0, savedHere)) {
     case HandOver::Action::KeepOpened:
     case HandOver::Action::KeepSaved: {
         const bool opened = s.TextGeoeffnetFlag != 0;
         const HandOver::Boxes boxes =
-            opened ? HandOver::splitOpened(a.handOver.TextPfadUndName) : HandOver::splitSaved(a.handOver.TextPfadUndName);
+            opened ? HandOver::splitOpened(a.handOver.TextPfadUndName) : HandOver::splitSaved(savedText);
         m_bottom->setFolder(boxes.folder);
         m_bottom->setName(boxes.name);
         a.handOver.FruehererTextPfad = boxes.folder;
@@ -224,6 +228,12 @@ void TextausgabeForm::handOver(int kind)
         Command2Click();
         break;
     case HandOver::Action::NewAndAsk:
+        // The choice offers this document's own save, not the text saved last.
+        if (s.TextGeoeffnetFlag == 0) {
+            const HandOver::Boxes boxes = HandOver::splitSaved(savedText);
+            a.handOver.FruehererTextPfad = boxes.folder;
+            a.handOver.FruehererTextName = boxes.name;
+        }
         m_choice->setNewEnabled(true);
         Command2Click();
         m_choice->panel()->show();

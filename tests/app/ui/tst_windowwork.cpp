@@ -3,6 +3,9 @@
 #include "TestSupport.h"
 #include "WindowSteps.h"
 
+#include "record/DataFileReader.h"
+#include "record/DataFileWriter.h"
+#include "record/NotesFile.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/WindowNames.h"
 #include "session/ui/WrappingTabBar.h"
@@ -795,6 +798,80 @@ public:
         faults << lost;
     }
 
+    // Every control changed, then "Bewerbungsdaten öffnen" of another application, the
+    // question answered "Ja": nothing typed before lands in the other application, neither in
+    // what the program holds of it nor in its files once the window is closed and it is saved.
+    void openAnotherApplication()
+    {
+        if (!start())
+            return;
+        const QString other = m_p->dataFile(u"Andere Bewerbung.kvf"_s);
+        if (!QFile::copy(kd::test::dataPath(QStringLiteral("applications/absolvent.kvf")), other)) {
+            faults << u"the other application could not be made"_s;
+            return;
+        }
+        QFile::setPermissions(other, QFile::ReadOwner | QFile::WriteOwner);
+        Bewerbungsdaten expected;
+        (void)DataFileReader::readFile(other, expected);
+        QStringList names;
+        for (const Steps &state : std::as_const(states)) {
+            QWidget *w = reach(*m_p, state);
+            for (const Control &shown : w ? changeable(w, m_window) : QList<Control>()) {
+                if (names.contains(shown.name))
+                    continue;
+                names << shown.name;
+                if (std::optional<Control> c = control(*m_p, state, shown.name))
+                    change(*c);
+            }
+        }
+        m_p->dialogs.paths << other;
+        m_p->vantor()->pressControl(u"MenueDatenOeffnen"_s);
+        settle();
+        // Work that "Ja" could not save (a name box changed to no name) holds the path up: the
+        // user lets it go and opens the other application all the same.
+        if (m_p->state.app.file.AktuelleDatenDatei != other) {
+            const QScopedValueRollback going(letGo, true);
+            m_p->dialogs.paths.clear();
+            m_p->dialogs.paths << other;
+            m_p->vantor()->pressControl(u"MenueDatenOeffnen"_s);
+            settle();
+        }
+        if (m_p->state.app.file.AktuelleDatenDatei != other) {
+            faults << u"the other application did not open"_s;
+            m_p.reset();
+            return;
+        }
+        // Compared as the data file holds them: the fields it does not carry are the user's
+        // settings, not the application's.
+        const auto landed = [this, &expected](const Bewerbungsdaten &record, const QString &where) {
+            QTemporaryDir compared;
+            const QString was = compared.filePath(u"erwartet.kvf"_s);
+            const QString is = compared.filePath(u"gefunden.kvf"_s);
+            if (!DataFileWriter::write(was, expected, DataFileLayout::Data)
+                || !DataFileWriter::write(is, record, DataFileLayout::Data)) {
+                faults << u"the other application could not be compared"_s;
+                return;
+            }
+            QFile a(was);
+            QFile b(is);
+            if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
+                faults << u"typed work landed in the other application (%1)"_s.arg(where);
+        };
+        landed(m_p->state.record, u"in the program"_s);
+        if (m_window != WindowNames::Vantor && windowOf(*m_p, m_window))
+            windowOf(*m_p, m_window)->close();
+        settle();
+        m_p->vantor()->pressControl(u"MenueSpeichern"_s);
+        settle();
+        Bewerbungsdaten saved;
+        (void)DataFileReader::readFile(other, saved);
+        landed(saved, u"in its file"_s);
+        const Expected<QString, ReadError> notes = NotesFile::read(m_p->paths().notizenDatei(other));
+        if (notes && !notes->isEmpty())
+            faults << u"typed notes landed in the other application's notes file"_s;
+        m_p.reset();
+    }
+
 private:
     bool start()
     {
@@ -903,8 +980,10 @@ private Q_SLOTS:
             QSKIP("no window of its own");
         run.eachChangeIsWork();
         const qint64 ledger = clock.elapsed();
-        if (run.changed > 0)
+        if (run.changed > 0) {
             run.recoveryBringsBack();
+            run.openAnotherApplication();
+        }
         qInfo("%s: %lld states, %lld + %lld ms", qPrintable(window), qlonglong(run.states.size()), qlonglong(ledger),
               qlonglong(clock.elapsed() - ledger));
         if (!modals.opened.isEmpty())

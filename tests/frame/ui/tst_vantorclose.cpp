@@ -65,8 +65,8 @@ private Q_SLOTS:
             << true << true << u"Ja"_s << u"folder"_s << false << kNotWritten << false << false << qint16(-1);
         QTest::newRow("changed, Ja with a name the program keeps for its basic data")
             << true << true << u"Ja"_s << u"Grunddaten Erika.kvf"_s << false << kNotWritten << false << false << qint16(-1);
-        // An application opened from its file is asked about as a new one: where, with the
-        // proposed name.
+        // An application opened from its file is asked where, with its own file proposed: Enter
+        // keeps the file it will be opened from next time.
         QTest::newRow("opened and changed, Ja with a file")
             << true << true << u"Ja"_s << u"Bewerbung.kvf"_s << true << 0 << false << true << qint16(0);
         QTest::newRow("opened and changed, Ja and the file dialog cancelled")
@@ -142,9 +142,10 @@ private Q_SLOTS:
             VantorClose::endProgram(p.ctx);
 
         if (answer == u"Ja") {
+            const bool opened = QString::fromLatin1(QTest::currentDataTag()).startsWith(u"opened");
             QCOMPARE(p.dialogs.requests.size(), 1);
-            QCOMPARE(p.dialogs.requests.first().fileName, u"Bewerbungsdaten Erika"_s);
-            QCOMPARE(p.dialogs.requests.first().folder, p.paths().datenOrdner());
+            QCOMPARE(p.dialogs.requests.first().fileName, opened ? u"Erika.kvf"_s : u"Bewerbungsdaten Erika"_s);
+            QCOMPARE(QDir::cleanPath(p.dialogs.requests.first().folder), QDir::cleanPath(p.paths().datenOrdner()));
         }
         QCOMPARE(p.endProgramCalls > 0, ended);
         QCOMPARE(p.windows.isLoaded(u"Vantor"_s), !ended);

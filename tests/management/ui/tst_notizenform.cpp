@@ -105,13 +105,13 @@ private Q_SLOTS:
         n.open(a);
         n.show();
         QCOMPARE(n.editor()->plainText(), u"Anruf bei Frau Meier"_s);
-        // The window stays open while the other file is opened: closing it later keeps each
-        // file's notes apart.
+        // Opening the other file closes the window with what it showed written to its own file:
+        // nothing typed afterwards can reach the notes of the file before.
         QTest::keyClicks(n.editor(), u"!"_s);
         n.p.state.app.file.DatenGeaendertFlag = 0; // no save question on opening
         n.open(b);
         QCOMPARE(n.p.state.app.file.AktuelleDatenDatei, b);
-        n.close();
+        QVERIFY(!n.window());
         QVERIFY(n.p.state.app.NotizenText.contains(u"Montag"));
         n.show();
         QCOMPARE(n.editor()->plainText(), u"Gespräch am Montag"_s);

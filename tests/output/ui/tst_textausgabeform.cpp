@@ -330,6 +330,7 @@ private Q_SLOTS:
         p.state.app.handOver.LebenslaufDatenGeaendertFlag = -1;
         p.state.app.output.LebenslaufGespeichertFlag = -1;
         p.state.app.handOver.TextPfadUndName = p.paths().datenOrdner() + u"Lebenslauf_Ada";
+        p.state.app.output.savedTexts[0] = p.paths().datenOrdner() + u"Lebenslauf_Ada";
         p.state.app.handOver.FruehererTextPfad = p.paths().datenOrdner();
         p.state.app.handOver.FruehererTextName = u"Lebenslauf_Ada"_qs;
         QVERIFY(AtomicFile::write(p.paths().datenOrdner() + u"Lebenslauf_Ada.rtf", "{\\rtf1 Gespeichert\\par}"));

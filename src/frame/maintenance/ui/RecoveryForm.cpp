@@ -164,6 +164,8 @@ void RecoveryForm::start()
     if (!LedgerPaths::mayReplace(m_ctx, QStringLiteral("Daten wiederherstellen"),
                                  QStringLiteral("Danach können Sie die Daten wiederherstellen.")))
         return;
+    // What windows write as they close is written before the copy, never over what it restores.
+    m_ctx.ledger.closeWriters();
     // Nothing but "Abbrechen" takes input while the restore runs.
     const auto *stop = findChild<QPushButton *>(QStringLiteral("AbbrechenButton"));
     for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
