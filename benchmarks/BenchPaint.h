@@ -13,6 +13,12 @@
 #include <cstdlib>
 #include <functional>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 namespace kdbench {
 
 // Notes when each of the named top-level windows is first painted on screen (a widget of it
@@ -20,7 +26,8 @@ namespace kdbench {
 // paint and its flush are done, and when one of them is first hidden ("<name>-hidden"). Qt
 // Widgets only, so that the bare window's process uses it too. Once every wanted stamp is there,
 // they are printed as "name=milliseconds since the epoch" lines and the process ends at once:
-// what it would do after is not measured.
+// what it would do after is not measured. Under callgrind each stamp dumps the instructions since
+// the one before, named after it (bench_start counts them so).
 class PaintStamps : public QObject
 {
 public:
@@ -59,6 +66,7 @@ private:
         if (m_stamps.contains(name))
             return;
         m_stamps.insert(name, QDateTime::currentMSecsSinceEpoch());
+        CALLGRIND_DUMP_STATS_AT(qPrintable(name));
         for (const QString &wanted : m_wanted) {
             if (!m_stamps.contains(wanted))
                 return;

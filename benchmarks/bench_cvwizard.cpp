@@ -181,10 +181,10 @@ private Q_SLOTS:
             return;
         }
 
-        // Where the time goes: the pane's paint, the first pass counted for the caret and the
-        // scratch file written; for comparison, the preview imported and laid out anew, which a
-        // keystroke spares by changing only the paragraphs that differ. The rest is the
-        // generator, the import and the event.
+        // Where the key's time goes: the pane's paint, the first pass counted for the caret and
+        // the scratch file written; the rest is the generator, the import and the event. Apart from
+        // the key, what it spares: the preview imported and laid out anew, where a key changes only
+        // the paragraphs that differ.
         const auto median = [](const std::function<void()> &step) {
             QList<double> t;
             QElapsedTimer clock;
@@ -195,16 +195,18 @@ private Q_SLOTS:
             }
             return kdbench::spread(t).median;
         };
-        const double load = median([&] { pane->setRtf(rtf); });
         const double paint = median([&] { pane->viewport()->repaint(); });
         const double count = median([&] { RichDocument::plainTextLength(rtf); });
         const double write = median([&] {
             if (!AtomicFile::writeScratch(file, rtf))
                 qWarning("the preview file could not be written");
         });
-        qInfo("of which: the preview imported and laid out anew %.2f ms, paint of the whole pane %.2f ms, the first "
-              "pass counted for the caret %.2f ms, the file written %.2f ms",
-              load, paint, count, write);
+        const double load = median([&] { pane->setRtf(rtf); });
+        qInfo("of the key: paint of the whole pane %.2f ms, the first pass counted for the caret %.2f ms, the file "
+              "written %.2f ms",
+              paint, count, write);
+        qInfo("not part of the key, for comparison: the whole preview imported and laid out anew would take %.2f ms",
+              load);
         windows.unloadAll();
     }
 

@@ -1,18 +1,23 @@
 // Import of a generated three-page CV (what every keystroke in a wizard costs for its preview)
 // and the PDF export of the same CV.
+#include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
 #include "richtext/RtfPdfConverter.h"
 
+#include "BenchCount.h"
 #include "BenchLoad.h"
 #include "CostlyRtf.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QPdfWriter>
 #include <QTest>
 #include <QTextFrame>
 #include <QTextTable>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <ctime>
 
 using namespace kd;
@@ -60,6 +65,40 @@ QByteArray tableRows(int rows)
 }
 
 using test::repeatedRtf;
+
+// A PDF writer that counts the instructions of a run of pages (under callgrind): from the start
+// of page `first` to that of page `end`, each page drawn and written out.
+class PageCountingPdfWriter : public QPdfWriter
+{
+public:
+    PageCountingPdfWriter(QIODevice *device, int first, int end)
+        : QPdfWriter(device)
+        , m_first(first)
+        , m_end(end)
+    {
+    }
+
+    bool newPage() override
+    {
+        const bool started = QPdfWriter::newPage();
+        ++m_page;
+        if (m_page == m_end)
+            m_count = m_spans.stop();
+        if (m_page == m_first)
+            m_spans.start();
+        return started;
+    }
+
+    // The run's instructions, -1 until it was counted whole.
+    qint64 count() const { return m_count; }
+
+private:
+    int m_first;
+    int m_end;
+    int m_page = 1;
+    qint64 m_count = -1;
+    kdbench::CountedSpans m_spans;
+};
 
 double cpuSeconds()
 {
@@ -183,26 +222,36 @@ private Q_SLOTS:
         }
     }
 
-    // What each 1,000 rows of a table add to its reading: flat as the table grows.
+    // What each 1,000 rows of a table add to its reading, in instructions: no more at a later
+    // step than at the first as the table grows, and the benchmark fails where a later step
+    // costs more than 1.5 times the first per 1,000 rows (faster than linear growth).
     void importTableGrowth()
     {
         if (kdbench::countingInstructions())
-            QSKIP("timed by the clock");
+            QSKIP("counts its instructions in a process of its own");
+        if (!kdbench::underCallgrind()) {
+            QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
+            return;
+        }
         const QList<int> sizes = {500, 1000, 2000, 4000, 6500};
-        QList<double> medians;
+        QList<double> counts;
+        kdbench::CountedSpans spans;
         for (const int rows : sizes) {
             const QByteArray rtf = tableRows(rows);
-            QList<double> times;
-            QElapsedTimer clock;
-            for (int round = 0; round < 5; ++round) {
-                RichDocument doc;
-                clock.start();
-                readChecked(doc, rtf);
-                times << double(clock.nsecsElapsed()) / 1e6;
-            }
-            medians << kdbench::spread(times).median;
+            RichDocument doc;
+            spans.start();
+            readChecked(doc, rtf);
+            const qint64 count = spans.stop();
+            QVERIFY2(count > 0, "the instructions could not be read");
+            counts << double(count) / 1e6;
         }
-        qInfo("a table read: %s", qPrintable(kdbench::growthText(sizes, medians, u"rows"_s)));
+        qInfo("a table read: %s", qPrintable(kdbench::growthText(sizes, counts, u"rows"_s, u"M instructions"_s)));
+        QList<double> steps;
+        for (qsizetype i = 1; i < sizes.size(); ++i)
+            steps << (counts.at(i) - counts.at(i - 1)) / (sizes.at(i) - sizes.at(i - 1));
+        const double steepest = *std::max_element(steps.cbegin() + 1, steps.cend());
+        qInfo("the steepest later step to the first: %.2f (fails past 1.5)", steepest / steps.first());
+        QVERIFY2(steps.first() > 0 && steepest <= 1.5 * steps.first(), "the reading of a table grows faster than linearly");
     }
 
     // The time per byte of the costly shapes, to be set against that of plain paragraphs (the
@@ -305,16 +354,54 @@ private Q_SLOTS:
         int pages = 0;
         QBENCHMARK {
             RichDocument doc;
-            doc.setRtf(rtf);
+            readChecked(doc, rtf);
             pages = doc.layoutPages();
         }
+        // Each repeat of the sections fills almost two pages.
+        QVERIFY2(pages > repeat, qPrintable(QString::number(pages)));
         qInfo("%d pages (load %.1f)", pages, kdbench::machineLoad());
+    }
+
+    // What a page of a PDF costs, in instructions, in a CV of 6, 100 and 300 pages (its pages but
+    // the first and the last, which carry the document's own parts): the same at every length,
+    // and the benchmark fails where a page of the longest costs more than 1.3 times one of the
+    // shortest.
+    void pdfPageCost()
+    {
+        if (kdbench::countingInstructions())
+            QSKIP("counts its instructions in a process of its own");
+        if (!kdbench::underCallgrind()) {
+            QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
+            return;
+        }
+        QStringList at;
+        QList<double> perPage;
+        for (const auto &[length, repeat] : {std::pair(6, 3), std::pair(100, 52), std::pair(300, 156)}) {
+            RichDocument doc;
+            readChecked(doc, threePageCv(repeat));
+            const int pages = doc.layoutPages();
+            QVERIFY2(pages >= length, qPrintable(QString::number(pages)));
+            QByteArray pdf;
+            QBuffer buffer(&pdf);
+            QVERIFY(buffer.open(QIODevice::WriteOnly));
+            PageCountingPdfWriter writer(&buffer, 2, pages);
+            writer.setResolution(600);
+            QVERIFY(PageRenderer(doc).print(&writer));
+            buffer.close();
+            QVERIFY(pdf.startsWith("%PDF"));
+            QVERIFY2(writer.count() > 0, "the instructions could not be read");
+            perPage << double(writer.count()) / (pages - 2);
+            at << u"%1 pages: %2 per page"_s.arg(pages).arg(kdbench::millions(perPage.last()));
+        }
+        const double ratio = perPage.last() / perPage.first();
+        qInfo("a PDF, %s; the longest to the shortest: %.2f (fails past 1.3)", qPrintable(at.join(u", "_s)), ratio);
+        QVERIFY2(ratio <= 1.3, "a page of the PDF costs more the longer the document");
     }
 
     void pdfExportHundredPages()
     {
         RichDocument doc;
-        doc.setRtf(threePageCv(48));
+        readChecked(doc, threePageCv(48));
         QVERIFY2(doc.layoutPages() >= 90, qPrintable(QString::number(doc.layoutPages())));
         QBENCHMARK {
             pdfChecked(doc);

@@ -212,6 +212,47 @@ double since(const Painted &p, const QString &later, const QString &earlier)
     return p[later] < 0 || p[earlier] < 0 ? -1 : p[later] - p[earlier];
 }
 
+// The instructions of a process run under callgrind up to each of its stamps (PaintStamps dumps
+// the counts at each, named after it), all its threads together.
+QHash<QString, qint64> countedProcess(const QString &program, const QStringList &args)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(u"count"_s);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(u"valgrind"_s, QStringList{u"--tool=callgrind"_s, u"--quiet"_s, u"--child-silent-after-fork=yes"_s,
+                                           u"--callgrind-out-file="_s + out, program}
+                                   + args);
+    if (!child.waitForStarted())
+        qFatal("valgrind could not be started: the start's instructions are counted under callgrind");
+    if (!child.waitForFinished(10 * 60000) || child.exitCode() != 0)
+        qFatal("%s %s under callgrind: no window within ten minutes", qPrintable(program), qPrintable(args.join(u' ')));
+    // Dumps count from the one before: "count.1", "count.2", ... in their order.
+    QHash<QString, qint64> upTo;
+    qint64 sum = 0;
+    for (int part = 1;; ++part) {
+        QFile dump(out + u'.' + QString::number(part));
+        if (!dump.open(QIODevice::ReadOnly))
+            break;
+        QString stamp;
+        while (!dump.atEnd()) {
+            const QByteArray line = dump.readLine().trimmed();
+            if (line.startsWith("desc: Trigger: Client Request: "))
+                stamp = QString::fromUtf8(line.mid(31));
+            else if (line.startsWith("totals:"))
+                sum += line.mid(7).trimmed().split(' ').value(0).toLongLong();
+        }
+        if (!stamp.isEmpty())
+            upTo.insert(stamp, sum);
+    }
+    return upTo;
+}
+
+QString millions(qint64 instructions)
+{
+    return QString::number(double(instructions) / 1e6, 'f', 1) + u" M"_s;
+}
+
 } // namespace
 
 // The program's start as the user meets it, each run a process of its own (runProgram, with the
@@ -276,6 +317,45 @@ private Q_SLOTS:
               "%.2f), on to the welcome dialog %.0f ms, of which 200 ms are the wait box's pauses (medians of 7, load "
               "%.1f)",
               m[0], median(bare), m[0] / median(bare), m[1], kdbench::machineLoad());
+    }
+
+    // The main window beside the bare Qt window, in wall time and in instructions (callgrind,
+    // each process whole up to its window's first paint on screen): without the title from the
+    // process's start (goal: within 1.3 times the bare window's instructions), with the title from
+    // its end (goal: the next frame). Fails only where the start without the title costs more than
+    // 1.5 times the bare window's instructions: wall times move with the machine's load.
+    void mainWindowBesideBareWindow()
+    {
+        const ProgramHome home;
+        const QStringList withoutTitle = {u"--until"_s, u"Vantor"_s};
+        const QStringList withTitle = {u"--title"_s, u"--until"_s, u"Vantor"_s};
+        const QList<double> wallWithout = medianOf(5, home, withoutTitle, {[](const Painted &p) { return p[u"Vantor"_s]; }});
+        const QList<double> wallWith =
+            medianOf(3, home, withTitle, {[](const Painted &p) { return since(p, u"Vantor"_s, u"Main1-hidden"_s); }});
+        QList<double> bareWall;
+        bareWindowProcess();
+        for (int round = 0; round < 5; ++round)
+            bareWall << bareWindowProcess();
+
+        const qint64 bare =
+            countedProcess(QCoreApplication::applicationDirPath() + u"/kd_bare_window"_s, {}).value(u"BareWindow"_s);
+        home.prepare();
+        const qint64 without = countedProcess(QCoreApplication::applicationFilePath(),
+                                              QStringList{QString::fromLatin1(ProgramOption)} + home.args() + withoutTitle)
+                                   .value(u"Vantor"_s);
+        home.prepare();
+        const QHash<QString, qint64> with = countedProcess(
+            QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(ProgramOption)} + home.args() + withTitle);
+        QVERIFY2(bare > 0 && without > 0 && with.value(u"Vantor"_s) > 0 && with.value(u"Main1-hidden"_s) > 0,
+                 "a window's instructions were not counted");
+        const qint64 titleEndToMain = with.value(u"Vantor"_s) - with.value(u"Main1-hidden"_s);
+        const double ratio = double(without) / double(bare);
+        qInfo("the bare Qt window: %.0f ms, %s; without the title, the main window painted %.0f ms, %s (ratio %.2f, "
+              "goal 1.3, fails past 1.5); with the title, its end to the main window painted %.0f ms, %s (goal one "
+              "frame, 16 ms) (wall: medians of 5 and 3, load %.1f)",
+              median(bareWall), qPrintable(millions(bare)), wallWithout.first(), qPrintable(millions(without)), ratio,
+              wallWith.first(), qPrintable(millions(titleEndToMain)), kdbench::machineLoad());
+        QVERIFY2(ratio <= 1.5, "the main window costs more than 1.5 times the bare window's instructions");
     }
 
     // The start over a table of applications with the follow-up reminder on, which reads the

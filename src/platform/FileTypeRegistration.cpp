@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThreadPool>
 
 namespace kd {
 
@@ -22,17 +23,21 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *ok)
     return *ok;
 }
 
-// The caches are brought up to date in the background: nothing at start waits for them.
+// The caches are brought up to date in the background: nothing at start waits for them, not even
+// for the tool's start, a fork of the whole program that holds the calling thread for tens of
+// milliseconds. The application waits for the pool's tasks as it ends.
 void runTool(const QString &name, const QStringList &arguments)
 {
-    const QString program = QStandardPaths::findExecutable(name);
-    if (program.isEmpty())
-        return;
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.startDetached();
+    QThreadPool::globalInstance()->start([name, arguments] {
+        const QString program = QStandardPaths::findExecutable(name);
+        if (program.isEmpty())
+            return;
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.startDetached();
+    });
 }
 
 } // namespace

@@ -88,55 +88,80 @@ bool hasDoubleUnderline(const QTextDocument *doc)
     });
 }
 
+// Where a block's lines stand: the layout's bounding rectangle of a block starts at the block's
+// position, but a block the page break pushed on to the next sheet has its lines further down.
+QRectF linesRect(const QAbstractTextDocumentLayout *layout, const QTextBlock &block)
+{
+    const QRectF rect = layout->blockBoundingRect(block);
+    return block.layout() ? rect.translated(0, block.layout()->boundingRect().top()) : rect;
+}
+
 // Calls `visit(block, rectangle)` for the blocks from the top of the clip on, until one starts
-// below it: a page does not walk the whole document.
+// below it: a page does not walk the whole document. `walkStart`, where given, holds the block the
+// last walk over the same document began at: pages drawn in order (a print) start there and pass
+// only the blocks of the page before, where a hit test would search from the document's start. A
+// start below the clip's top is not taken.
 template <typename Visit>
-void forBlocksIn(const QTextDocument *doc, const QRectF &clip, Visit visit)
+void forBlocksIn(const QTextDocument *doc, const QRectF &clip, Visit visit, int *walkStart = nullptr)
 {
     const QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    const int top = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
-    for (QTextBlock block = top >= 0 ? doc->findBlock(top) : doc->begin(); block.isValid(); block = block.next()) {
-        const QRectF blockRect = layout->blockBoundingRect(block);
-        if (blockRect.top() > clip.bottom())
+    const auto endsAbove = [&](const QTextBlock &block) { return linesRect(layout, block).bottom() < clip.top(); };
+    QTextBlock block;
+    const QTextBlock from = walkStart && *walkStart >= 0 ? doc->findBlockByNumber(*walkStart) : QTextBlock();
+    if (from.isValid() && (!from.previous().isValid() || endsAbove(from.previous()))) {
+        block = from;
+        while (block.isValid() && endsAbove(block))
+            block = block.next();
+    } else {
+        const int top = layout->hitTest(clip.topLeft(), Qt::FuzzyHit);
+        block = top >= 0 ? doc->findBlock(top) : doc->begin();
+    }
+    if (walkStart && block.isValid())
+        *walkStart = block.blockNumber();
+    for (; block.isValid(); block = block.next()) {
+        if (linesRect(layout, block).top() > clip.bottom())
             break;
-        visit(block, blockRect);
+        visit(block, layout->blockBoundingRect(block));
     }
 }
 
-void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRectF &clip)
+void drawDoubleUnderlines(QPainter *painter, const QTextDocument *doc, const QRectF &clip, int *walkStart = nullptr)
 {
     if (!hasDoubleUnderline(doc))
         return;
     const QAbstractTextDocumentLayout *layout = doc->documentLayout();
-    forBlocksIn(doc, clip, [&](const QTextBlock &block, const QRectF &blockRect) {
-        if (!blockRect.intersects(clip) || !block.layout())
-            return;
-        const QTextLayout *text = block.layout();
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat f = fragment.charFormat();
-            if (!f.fontUnderline() || !f.property(RichProperty::DoubleUnderline).toBool())
-                continue;
-            const int start = fragment.position() - block.position();
-            const int end = start + fragment.length();
-            QFont font = f.font();
-            const QFontMetricsF metrics(font, layout->paintDevice());
-            const double gap = std::max(1.0, metrics.lineWidth()) * 2;
-            QPen pen(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black));
-            pen.setWidthF(std::max(0.5, metrics.lineWidth()));
-            painter->setPen(pen);
-            for (int i = 0; i < text->lineCount(); ++i) {
-                const QTextLine line = text->lineAt(i);
-                const int from = std::max(start, line.textStart());
-                const int to = std::min(end, line.textStart() + line.textLength());
-                if (from >= to)
+    forBlocksIn(
+        doc, clip,
+        [&](const QTextBlock &block, const QRectF &blockRect) {
+            if (!block.layout() || !linesRect(layout, block).intersects(clip))
+                return;
+            const QTextLayout *text = block.layout();
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QTextCharFormat f = fragment.charFormat();
+                if (!f.fontUnderline() || !f.property(RichProperty::DoubleUnderline).toBool())
                     continue;
-                const double y = blockRect.top() + line.y() + line.ascent() + metrics.underlinePos() + gap;
-                painter->drawLine(QPointF(blockRect.left() + line.cursorToX(from), y),
-                                  QPointF(blockRect.left() + line.cursorToX(to), y));
+                const int start = fragment.position() - block.position();
+                const int end = start + fragment.length();
+                QFont font = f.font();
+                const QFontMetricsF metrics(font, layout->paintDevice());
+                const double gap = std::max(1.0, metrics.lineWidth()) * 2;
+                QPen pen(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color() : QColor(Qt::black));
+                pen.setWidthF(std::max(0.5, metrics.lineWidth()));
+                painter->setPen(pen);
+                for (int i = 0; i < text->lineCount(); ++i) {
+                    const QTextLine line = text->lineAt(i);
+                    const int from = std::max(start, line.textStart());
+                    const int to = std::min(end, line.textStart() + line.textLength());
+                    if (from >= to)
+                        continue;
+                    const double y = blockRect.top() + line.y() + line.ascent() + metrics.underlinePos() + gap;
+                    painter->drawLine(QPointF(blockRect.left() + line.cursorToX(from), y),
+                                      QPointF(blockRect.left() + line.cursorToX(to), y));
+                }
             }
-        }
-    });
+        },
+        walkStart);
 }
 
 bool isEmpty(const QTextDocument *doc)
@@ -177,18 +202,21 @@ bool isDark(const QColor &colour)
 
 // Text of the automatic colour on a paragraph's dark shading is painted white, as word
 // processors paint it: selections of the paragraphs within `clip` that need it.
-QList<QAbstractTextDocumentLayout::Selection> lightOnDark(QTextDocument *doc, const QRectF &clip)
+QList<QAbstractTextDocumentLayout::Selection> lightOnDark(QTextDocument *doc, const QRectF &clip, int *walkStart)
 {
     QList<QAbstractTextDocumentLayout::Selection> light;
-    forBlocksIn(doc, clip, [&](const QTextBlock &block, const QRectF &) {
-        const QTextBlockFormat f = block.blockFormat();
-        if (f.background().style() == Qt::NoBrush || !isDark(f.background().color()))
-            return;
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (!it.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
-                light.append(drawnIn(doc, it.fragment(), Qt::white));
-        }
-    });
+    forBlocksIn(
+        doc, clip,
+        [&](const QTextBlock &block, const QRectF &) {
+            const QTextBlockFormat f = block.blockFormat();
+            if (f.background().style() == Qt::NoBrush || !isDark(f.background().color()))
+                return;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (!it.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                    light.append(drawnIn(doc, it.fragment(), Qt::white));
+            }
+        },
+        walkStart);
     return light;
 }
 
@@ -218,6 +246,13 @@ void PageRenderer::paintHeaderFooter(QPainter *painter, int index, bool header) 
 void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
                              const QList<QAbstractTextDocumentLayout::Selection> &overlays,
                              int cursorPosition, const QRectF &exposed) const
+{
+    paintPage(painter, index, target, overlays, cursorPosition, exposed, nullptr);
+}
+
+void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
+                             const QList<QAbstractTextDocumentLayout::Selection> &overlays, int cursorPosition,
+                             const QRectF &exposed, int *walkStart) const
 {
     const QSizeF sheet = pageSize();
     const PageSetup &p = m_document.pageSetup();
@@ -266,10 +301,10 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
         context.clip = slice;
-        context.selections = lightOnDark(m_document.body(), slice) + overlays;
+        context.selections = lightOnDark(m_document.body(), slice, walkStart) + overlays;
         context.cursorPosition = cursorPosition;
         m_document.body()->documentLayout()->draw(painter, context);
-        drawDoubleUnderlines(painter, m_document.body(), context.clip);
+        drawDoubleUnderlines(painter, m_document.body(), context.clip, walkStart);
         painter->restore();
     }
 
@@ -300,12 +335,14 @@ RichTextDone PageRenderer::print(QPagedPaintDevice *device) const
     const int pages = pageCount();
     const QRectF target(0, 0, device->width(), device->height());
     const QList<QAbstractTextDocumentLayout::Selection> hidden = hiddenText(m_document.body());
+    // The pages come in order: each walks the body's blocks on from where the page before began.
+    int walkStart = 0;
     for (int i = 0; i < pages; ++i) {
         if (i > 0 && !device->newPage()) {
             painter.end();
             return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
         }
-        paintPage(&painter, i, target, hidden);
+        paintPage(&painter, i, target, hidden, -1, QRectF(), &walkStart);
     }
     if (!painter.end())
         return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotFinished)};

@@ -46,6 +46,10 @@ public:
     static PageSetup withPageLayout(PageSetup page, const QPageLayout &layout);
 
 private:
+    // `walkStart` carries where the last page's walk over the body's blocks began (see print).
+    void paintPage(QPainter *painter, int index, const QRectF &target,
+                   const QList<QAbstractTextDocumentLayout::Selection> &overlays, int cursorPosition,
+                   const QRectF &exposed, int *walkStart) const;
     void paintHeaderFooter(QPainter *painter, int index, bool header) const;
 
     const RichDocument &m_document;

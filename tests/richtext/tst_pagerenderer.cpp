@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
@@ -291,6 +292,67 @@ private Q_SLOTS:
         QVERIFY(colours.size() >= 2);
         QCOMPARE(QColor(colours.at(0)), shading);
         QCOMPARE(QColor(colours.at(1)), ink);
+    }
+
+    // A print paints the text on a dark shading light on every page, not only on the first: the
+    // shaded paragraphs of later pages, and the part of one that runs on over a page's end.
+    void shadingOnEveryPrintedPage()
+    {
+        const QString pdftoppm = tool("pdftoppm");
+        QVERIFY2(!pdftoppm.isEmpty(), "poppler-utils missing: run scripts/install-deps");
+        // Lines of 48 pt, about twelve to a page: every fourth paragraph is shaded dark blue, the
+        // last too, and two of every seven of those run over four lines, so that some run on over
+        // a page's end and others are pushed on to the next sheet whole.
+        QByteArray rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red20\\green40\\blue140;}";
+        for (int i = 0; i <= 60; ++i) {
+            if (i % 4 != 0)
+                rtf += "\\pard\\plain\\f0\\fs96 Zeile\\par\r\n";
+            else if (i % 28 == 0 || i % 28 == 8)
+                rtf += "\\pard\\cbpat1\\plain\\f0\\fs96\\b" + QByteArray(" MMM MMM").repeated(8) + "\\par\r\n";
+            else
+                rtf += "\\pard\\cbpat1\\plain\\f0\\fs96\\b MMMM\\par\r\n";
+        }
+        rtf += "}";
+        RichDocument doc;
+        QVERIFY(doc.setRtf(rtf));
+        QVERIFY2(doc.layoutPages() >= 5, qPrintable(QString::number(doc.layoutPages())));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"out.pdf"_s);
+        QVERIFY(RtfPdfConverter::writePdf(doc, pdf));
+        run(pdftoppm, {u"-r"_s, u"30"_s, u"-png"_s, pdf, dir.filePath(u"page"_s)});
+        const QStringList pages = QDir(dir.path()).entryList({u"page-*.png"_s}, QDir::Files, QDir::Name);
+        QCOMPARE(pages.size(), doc.layoutPages());
+        // In the rows the shading crosses, the text is white, never black.
+        for (const QString &name : pages) {
+            const QImage image(dir.filePath(name));
+            QVERIFY2(!image.isNull(), qPrintable(name));
+            int shadedRows = 0;
+            int white = 0;
+            int black = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                // The shading's span in the row: what lies between its first and last pixel.
+                int first = -1;
+                int last = -1;
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.blue() > 100 && c.red() < 80 && c.green() < 100) {
+                        first = first < 0 ? x : first;
+                        last = x;
+                    }
+                }
+                if (last - first < image.width() / 2)
+                    continue;
+                ++shadedRows;
+                for (int x = first; x <= last; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    white += c.lightness() > 220;
+                    black += c.red() < 40 && c.green() < 40 && c.blue() < 40;
+                }
+            }
+            QVERIFY2(shadedRows > 0, qPrintable(name));
+            QVERIFY2(white > 10 && black < 5,
+                     qPrintable(u"%1: %2 white and %3 black pixels on the shading"_s.arg(name).arg(white).arg(black)));
+        }
     }
 
     // A page dialog works in whole points: the text's own twips survive a dialog left as it was,

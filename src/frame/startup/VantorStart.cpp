@@ -136,7 +136,9 @@ void VantorStart::readConfiguration()
     version.ProgrammJahrgang = s.ProgrammJahrgang;
     s.versionDat = version;
     SettingsWrites settings(m_ctx);
-    settings.write(s.versionDat, paths.versionDat());
+    // The files read here are written once the wait box's first pause has let the window show:
+    // each write waits for the disk, and before the first paint that would hold the window back.
+    bool userCfgChanged = false;
 
     s.userCfg.read(paths.userCfg());
     const ConfigReadResult vantor = s.vantorCfg.read(paths.vantorCfg());
@@ -151,7 +153,7 @@ void VantorStart::readConfiguration()
             if (names[i]->isEmpty())
                 *names[i] = *fromVantor[i];
         }
-        settings.write(s.userCfg, paths.userCfg());
+        userCfgChanged = true;
         if (s.language.englishCaptions())
             s.language.SpracheEinstellenSub();
         for (const QString &message : checkTextPrograms(s.vantorCfg))
@@ -163,6 +165,9 @@ void VantorStart::readConfiguration()
     UserChange::finishInterruptedRename(m_ctx);
 
     waitBar(2);
+    settings.write(s.versionDat, paths.versionDat());
+    if (userCfgChanged)
+        settings.write(s.userCfg, paths.userCfg());
     waitBar(5);
     if (s.vantorCfg.TextprogrammSuchLaufwerk.isEmpty())
         s.vantorCfg.TextprogrammSuchLaufwerk = QStringLiteral("c:");

@@ -60,11 +60,10 @@ private Q_SLOTS:
         QCOMPARE(p.state.language.EingabeSprache(), u"DE"_s);
         QCOMPARE(p.vantor()->caption(), u"KARVOLINDEXAMORA Meridal 2012"_s);
         QVERIFY(QFileInfo(p.paths().datenOrdner()).isDir());
-        // The file types are registered only once the shown window's events have run.
+        // The file types are registered only once the shown window has been painted.
         const auto *registration = static_cast<CountingFileTypeRegistration *>(p.platform.fileTypeRegistration.get());
         QVERIFY(registration->programs.isEmpty());
-        QCoreApplication::processEvents();
-        QCOMPARE(registration->programs, QStringList{u"/opt/karvolin-dexamora/karvolin-dexamora"_s});
+        QTRY_COMPARE(registration->programs, QStringList{u"/opt/karvolin-dexamora/karvolin-dexamora"_s});
 
         // No crash notice, no word-processor message on a first start.
         QCOMPARE(p.asker.asked.size(), 0);

@@ -157,7 +157,10 @@ void Main1::step(int index)
         m_version->setText(ProgramStart::versionNumber(s));
         m_version->show();
         // The title's last pause builds the main window and paints it off screen, so that it
-        // shows at once when the title ends.
+        // shows at once when the title ends. Without the title the window is shown right away:
+        // painted off screen first, it would be painted twice.
+        if (!m_options.animate)
+            break;
         runQueuedWhileAlive([ctx = &m_ctx] {
             if (auto *main = ctx->windows.load<Vantor>(WindowNames::Vantor))
                 main->prepareFirstPaint();
@@ -189,9 +192,9 @@ void Main1::showMainWindow(AppContext &ctx, const std::function<void(int)> &paus
         return;
     main->setCaption(ProgramStart::mainCaption(s));
     main->show();
-    // The desktop's file types wait until the window is up: writing them and updating the
-    // desktop's databases would hold the window back.
-    QTimer::singleShot(0, main, [&ctx, options] {
+    // The desktop's file types wait until the window is on screen: writing them would hold its
+    // first paint back.
+    main->afterFirstPaint([&ctx, options] {
         ProgramStart::registerFileTypes(ctx, options.kommandozeile, options.programPath);
     });
     main->placeWaitPanel();

@@ -40,6 +40,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kd {
 
 namespace {
@@ -609,6 +611,14 @@ void Vantor::prepareFirstPaint()
     (void)grab();
 }
 
+void Vantor::afterFirstPaint(std::function<void()> work)
+{
+    if (m_firstPaint)
+        m_afterFirstPaint.push_back(std::move(work));
+    else
+        QTimer::singleShot(0, this, std::move(work));
+}
+
 void Vantor::activate(const std::function<void(int)> &pause)
 {
     if (m_activating)
@@ -701,7 +711,11 @@ bool Vantor::eventFilter(QObject *watched, QEvent *event)
         layoutWindow();
     } else if (watched == m_area && event->type() == QEvent::Paint && m_firstPaint) {
         m_firstPaint = false;
-        QTimer::singleShot(0, this, [this] { buildDeferred(); });
+        QTimer::singleShot(0, this, [this] {
+            buildDeferred();
+            for (const std::function<void()> &work : std::exchange(m_afterFirstPaint, {}))
+                work();
+        });
     } else if (event->type() == QEvent::MouseMove) {
         hovered(watched);
     } else if (event->type() == QEvent::MouseButtonPress) {

@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -66,6 +68,8 @@ public:
     // While the window is hidden: builds what it left for later and paints it once off screen,
     // so that its first paint on screen finds the styles, layouts, fonts and icons ready.
     void prepareFirstPaint();
+    // Runs `work` once the window has first been painted on screen (at once, queued, when it has).
+    void afterFirstPaint(std::function<void()> work);
     IntervalTimer *timer(const QString &name) const { return m_timers.value(name); }
 
 protected:
@@ -99,6 +103,7 @@ private:
     bool m_busy = false;
     bool m_activating = false;
     bool m_firstPaint = true; // until the work area first paints
+    std::vector<std::function<void()>> m_afterFirstPaint;
 };
 
 } // namespace kd
