@@ -82,12 +82,12 @@ public:
         main.setCaption(main.captionBase(m_ctx.state) + u" - " + a.file.AktuelleDatenDateiName);
     }
     QStringList shownFiles() const override { return {ownFile(m_ctx)}; }
-    // The wizards that show the record write into it as they close, and the letter wizard
-    // records the application in the table.
+    // Before a restore: the wizards, and the output window, whose text the restore may replace
+    // under it; it would show, and save again, the text as it was.
     void closeWriters() override
     {
-        m_ctx.windows.unload({WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite,
-                              WindowNames::DECK});
+        ApplicationWork::closeWriters(m_ctx);
+        m_ctx.windows.unload(WindowNames::TextausgabeForm);
     }
     // A restore replaced the file: the wizards go first, then the record is read again as
     // restored.
@@ -264,6 +264,11 @@ bool unsaved(AppContext &ctx)
     const bool modified = work->isModified();
     ctx.state.app.file.DatenGeaendertFlag = modified ? -1 : 0;
     return modified;
+}
+
+void closeWriters(AppContext &ctx)
+{
+    ctx.windows.unload({WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite, WindowNames::DECK});
 }
 
 QString sideFolder(const QString &autosave)

@@ -30,6 +30,10 @@ void recovered(AppContext &ctx);
 // follows the answer. Compared when asked, never as the user types.
 bool unsaved(AppContext &ctx);
 
+// The data-entry wizards close: they write into the record as they close, and the letter
+// wizard records the application in the table. Before anything else replaces the record.
+void closeWriters(AppContext &ctx);
+
 // The folder beside the autosave `autosave` that holds the rest of the user's work.
 QString sideFolder(const QString &autosave);
 

@@ -278,6 +278,8 @@ void FileCommands::neueBewerbung(AppContext &ctx)
     if (!mayReplaceApplication(ctx, kNewTitle, QStringLiteral("Danach können Sie eine neue Bewerbung beginnen."),
                                ApplicationWork::record(ctx)))
         return;
+    // What the wizards write as they close belongs to this application and its save.
+    ApplicationWork::closeWriters(ctx);
     if (ApplicationWork::unsaved(ctx)) {
         Prompt prompt;
         prompt.title = kNewTitle;

@@ -15,20 +15,27 @@
 #include "session/DesignValues.h"
 
 #include <QApplication>
+#include <QMap>
+#include <QTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTest>
+
+#include <array>
+#include <set>
 
 using namespace kd;
 using namespace kd::test;
 using namespace kd::test::ProgramSteps;
 using namespace Qt::StringLiterals;
 
-// Two applications of one user, A (Katrin) and B (Jonas), to the same employer or to different
-// ones: A's documents and notes are typed and saved, then a path of the user's opens B, and
-// B's are typed and saved. Every file written belongs to the application that was shown when
-// its work was typed; no file of A changes without "Ja" to a question that names A's data
-// file; the output window shows the chosen document of the application that is open.
+// Two applications of one user, A (Katrin) and B (Jonas, in another job), to the same employer
+// or to different ones: A's document, notes and table row are made, then a path of the user's
+// opens B while the output window, the notes, the letter wizard and the table are open or
+// closed, and B's are made. Every file written belongs to the application that was shown when
+// its work was typed (text files, side files, notes files, table rows); no file of A changes
+// without "Ja" to a question that names A's data file; the output window shows the chosen
+// document of the application that is open.
 
 namespace {
 
@@ -37,19 +44,98 @@ struct Kind
     int number;
     QString button; // of the main window's output selector
     QString caption;
+    QString recentButton; // the welcome dialog's entry of the text saved last
 };
 
 const QList<Kind> &kinds()
 {
-    static const QList<Kind> list{{1, u"AusgabeLebenslaufButton"_s, u"Textausgabe Lebenslauf"_s},
-                                  {2, u"AusgabeAnschreibenButton"_s, u"Textausgabe Schreiben"_s},
-                                  {3, u"AusgabeDritteSeiteButton"_s, u"Textausgabe Dritte Seite"_s},
-                                  {4, u"AusgabeDeckblattButton"_s, u"Textausgabe Deckblatt"_s}};
+    static const QList<Kind> list{
+        {1, u"AusgabeLebenslaufButton"_s, u"Textausgabe Lebenslauf"_s, u"LetzterLebenslaufButton"_s},
+        {2, u"AusgabeAnschreibenButton"_s, u"Textausgabe Schreiben"_s, u"LetztesSchreibenButton"_s},
+        {3, u"AusgabeDritteSeiteButton"_s, u"Textausgabe Dritte Seite"_s, u"LetzteDritteseiteButton"_s},
+        {4, u"AusgabeDeckblattButton"_s, u"Textausgabe Deckblatt"_s, u"LetztesDeckblattButton"_s}};
     return list;
 }
 
-// The sample application under another applicant's first name and, where given, another employer.
-bool writeApplication(const QString &path, const QString &vorname, const QString &firma)
+// The paths of the user's that make B the application shown.
+const QStringList &pathsToB()
+{
+    static const QStringList list{u"Öffnen"_s,      u"Neu"_s,           u"Willkommen"_s, u"Willkommen, früherer Text"_s,
+                                  u"letzte Datei"_s, u"früherer Text"_s, u"Benutzerwechsel"_s};
+    return list;
+}
+
+// The paths that open a text of B's and B with it.
+bool opensText(const QString &path)
+{
+    return path.contains(u"früherer Text"_s);
+}
+
+const QString bJob = u"Lagerlogistiker"_s;
+
+// Rows over dimensions of `sizes` values each in which every value of every dimension, and
+// every pair of values of two dimensions, stands in some row: a covering set in place of the
+// full product. The first two dimensions go through their whole product.
+QList<QList<int>> pairwiseRows(const QList<int> &sizes)
+{
+    const int n = int(sizes.size());
+    std::set<std::array<int, 4>> open;
+    for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            for (int a = 0; a < sizes[i]; ++a)
+                for (int b = 0; b < sizes[j]; ++b)
+                    open.insert({i, a, j, b});
+    QList<QList<int>> uses(n);
+    for (int d = 0; d < n; ++d)
+        uses[d] = QList<int>(sizes[d], 0);
+    QList<QList<int>> rows;
+    const auto add = [&](QList<int> row) {
+        for (int d = 0; d < n; ++d) {
+            if (row[d] >= 0)
+                continue;
+            int best = 0;
+            int bestGain = -1;
+            for (int v = 0; v < sizes[d]; ++v) {
+                int gain = 0;
+                for (int e = 0; e < n; ++e) {
+                    if (e != d && row[e] >= 0)
+                        gain += int(open.count(d < e ? std::array<int, 4>{d, v, e, row[e]} : std::array<int, 4>{e, row[e], d, v}));
+                }
+                if (gain > bestGain || (gain == bestGain && uses[d][v] < uses[d][best])) {
+                    best = v;
+                    bestGain = gain;
+                }
+            }
+            row[d] = best;
+        }
+        for (int i = 0; i < n; ++i) {
+            ++uses[i][row[i]];
+            for (int j = i + 1; j < n; ++j)
+                open.erase({i, row[i], j, row[j]});
+        }
+        rows << row;
+    };
+    for (int a = 0; a < sizes[0]; ++a) {
+        for (int b = 0; b < sizes[1]; ++b) {
+            QList<int> row(n, -1);
+            row[0] = a;
+            row[1] = b;
+            add(row);
+        }
+    }
+    while (!open.empty()) {
+        const std::array<int, 4> pair = *open.begin();
+        QList<int> row(n, -1);
+        row[pair[0]] = pair[1];
+        row[pair[2]] = pair[3];
+        add(row);
+    }
+    return rows;
+}
+
+// The sample application under another applicant's first name and, where given, another
+// employer and job.
+bool writeApplication(const QString &path, const QString &vorname, const QString &firma, const QString &beruf = {})
 {
     Bewerbungsdaten record;
     if (!DataFileReader::readFile(dataPath(u"applications/muster.kvf"_s), record))
@@ -57,6 +143,8 @@ bool writeApplication(const QString &path, const QString &vorname, const QString
     record.Vorname = vorname;
     if (!firma.isEmpty())
         record.Firmenname = firma;
+    if (!beruf.isEmpty())
+        record.Beruf = beruf;
     return DataFileWriter::write(path, record, DataFileLayout::Data).has_value();
 }
 
@@ -77,6 +165,12 @@ RichTextEditor *outputEditor(FlowFixture &p)
     return w ? w->findChild<RichTextEditor *>() : nullptr;
 }
 
+QString outputText(FlowFixture &p)
+{
+    RichTextEditor *editor = outputEditor(p);
+    return editor ? editor->plainText() : QString();
+}
+
 RichTextEditor *notesEditor(FlowFixture &p)
 {
     QWidget *w = windowWidget(p, WindowNames::NotizenForm);
@@ -91,12 +185,20 @@ void typeInto(RichTextEditor *editor, const QString &text)
     settle();
 }
 
-// The document of `kind` in the output window, as the output selector shows it.
-bool chooseDocument(ProgramFixture &p, const Kind &kind)
+// The document of `kind` in the output window, as the output selector shows it, in German or
+// in English as the language bar chooses it.
+bool chooseDocument(ProgramFixture &p, const Kind &kind, bool english = false)
 {
     p.vantor()->pressControl(kind.button);
     settle();
-    return outputEditor(p) != nullptr;
+    if (!outputEditor(p))
+        return false;
+    if (english) {
+        p.windows.find(WindowNames::TextausgabeForm)->pressControl(u"SpracheImage_1"_s);
+        settle();
+        return p.state.app.outputLanguage.AusgabeSprache == u"EN";
+    }
+    return true;
 }
 
 QString caption(ProgramFixture &p)
@@ -133,18 +235,48 @@ void openNotes(ProgramFixture &p)
     settle();
 }
 
-// The paths of the user's that make B the application shown; `b` is in the recent list's
-// second place.
-void takePath(ProgramFixture &p, const QString &path, const QString &b)
+// The letter wizard opened from the main window's status panel; it records the application in
+// the table as it closes.
+bool openLetterWizard(ProgramFixture &p)
 {
+    p.vantor()->pressControl(u"AssistentStatus_1"_s);
+    settle();
+    return p.windows.isLoaded(WindowNames::Schreiben_Assi);
+}
+
+bool openTable(ProgramFixture &p)
+{
+    p.vantor()->pressControl(u"MenueDatenbank"_s);
+    settle();
+    return p.windows.isLoaded(WindowNames::Verwaltung);
+}
+
+// The paths of the user's that make B the application shown: `b` is B's data file and the
+// recent list's second entry, `bText` a text of B's that was saved last of its kind.
+void takePath(ProgramFixture &p, const QString &path, const QString &b, const QString &bText, const Kind &bTextKind)
+{
+    std::unique_ptr<QTimer> poll;
     if (path == u"Öffnen") {
         p.dialogs.paths << b;
         p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+    } else if (path == u"Neu") {
+        // "Neue Bewerbung" ends in the welcome dialog, which opens B.
+        poll = whenShown(p, WindowNames::NeuAlt, [&p, b] {
+            p.dialogs.paths << b;
+            p.windows.find(WindowNames::NeuAlt)->pressControl(u"VorhandeneBewerbungButton"_s);
+        });
+        p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
+        QVERIFY(test::waitFor([&p, b] { return p.state.app.file.AktuelleDatenDatei == b; }, 5000));
     } else if (path == u"Willkommen") {
         p.dialogs.paths << b;
         p.windows.load(WindowNames::NeuAlt)->pressControl(u"VorhandeneBewerbungButton"_s);
+    } else if (path == u"Willkommen, früherer Text") {
+        p.windows.load(WindowNames::NeuAlt)->pressControl(bTextKind.recentButton);
     } else if (path == u"letzte Datei") {
         p.vantor()->pressControl(u"SpeicherDatei2"_s);
+    } else if (path == u"früherer Text") {
+        p.dialogs.paths << bText;
+        p.vantor()->pressControl(u"MenueDruckenvorhanden"_s);
     } else if (path == u"Benutzerwechsel") {
         QVERIFY(UserChange::change(p.ctx, u"Anna"_s));
         p.dialogs.paths << b;
@@ -153,10 +285,24 @@ void takePath(ProgramFixture &p, const QString &path, const QString &b)
     settle();
 }
 
+QByteArray tableOf(const FlowFixture &p, const QString &user)
+{
+    return AtomicFile::read(p.paths().verwaltungDatDatei(user), ApplicationTableFile::MaxFileBytes).value_or(QByteArray());
+}
+
 QByteArray tableOf(const FlowFixture &p)
 {
-    return AtomicFile::read(p.paths().verwaltungDatDatei(p.state.AktuellerBenutzer), ApplicationTableFile::MaxFileBytes)
-        .value_or(QByteArray());
+    return tableOf(p, p.state.AktuellerBenutzer);
+}
+
+// The table's row of the employer `firma`: its line in the table file, empty when there is none.
+QByteArray rowOf(const QByteArray &table, const QString &firma)
+{
+    for (const QByteArray &line : table.split('\n')) {
+        if (line.contains(firma.toLatin1()) || line.contains(firma.toUtf8()))
+            return line;
+    }
+    return {};
 }
 
 // A backup of the data folder, in "Sicherung".
@@ -169,7 +315,7 @@ bool backUp(ProgramFixture &p)
     request.source = p.paths().datenOrdner();
     request.targetFolder = p.paths().eigeneDateienPfad() + u"/Sicherung"_s;
     QDir().mkpath(request.targetFolder);
-    return backup.start(request) && QTest::qWaitFor([&done] { return done; }, 30000);
+    return backup.start(request) && test::waitFor([&done] { return done; }, 30000);
 }
 
 // The restore of that backup into the data folder, as the user runs it in the restore window.
@@ -184,7 +330,25 @@ bool restore(ProgramFixture &p)
         return false;
     w->pressControl(u"StandardVerzeichnisOption"_s);
     w->pressControl(u"xpButton1"_s);
-    return QTest::qWaitFor([&p] { return p.visible(RecoveryForm::name(), u"EndeLabel"_s); }, 30000);
+    return test::waitFor([&p] { return p.visible(RecoveryForm::name(), u"EndeLabel"_s); }, 30000);
+}
+
+// The files of an application: its data file, its notes, and each text with its side file.
+QMap<QString, QByteArray> filesOf(const FlowFixture &p, const QString &dataFile, const QStringList &texts)
+{
+    QMap<QString, QByteArray> files;
+    files.insert(dataFile, bytesOf(dataFile));
+    files.insert(p.paths().notizenDatei(dataFile), bytesOf(p.paths().notizenDatei(dataFile)));
+    for (const QString &text : texts) {
+        files.insert(text, bytesOf(text));
+        files.insert(p.paths().designDatei(text), bytesOf(p.paths().designDatei(text)));
+    }
+    return files;
+}
+
+const char *openOrClosed(int open)
+{
+    return open ? "open" : "closed";
 }
 
 } // namespace
@@ -199,29 +363,41 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(dataPath(u"applications/muster.kvf"_s)));
     }
 
+    // The full product of the dimensions would be 7 paths x 4 kinds x 2 employers x 2
+    // languages x 2^4 windows open or closed = 1792 rows; the rows are a covering set instead, in
+    // which every path meets every kind, and every value of each dimension meets every value of
+    // every other dimension.
     void filesBelongToTheirApplication_data()
     {
-        QTest::addColumn<bool>("sameEmployer");
-        QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("notesOpen"); // the notes window is open as the path is taken
-        for (const bool same : {true, false}) {
-            for (const Kind &kind : kinds()) {
-                for (const char *path : {"Öffnen", "Willkommen", "letzte Datei", "Benutzerwechsel"}) {
-                    for (const bool notesOpen : {true, false})
-                        QTest::addRow("%s, %s, %s, notes %s", same ? "same employer" : "other employer",
-                                      qPrintable(kind.caption), path, notesOpen ? "open" : "closed")
-                            << same << kind.number << QString::fromUtf8(path) << notesOpen;
-                }
-            }
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("sameEmployer");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<bool>("outputOpen"); // as the path is taken
+        QTest::addColumn<bool>("notesOpen");
+        QTest::addColumn<bool>("wizardOpen"); // the letter wizard
+        QTest::addColumn<bool>("tableOpen");
+        const QList<QList<int>> rows = pairwiseRows({int(pathsToB().size()), int(kinds().size()), 2, 2, 2, 2, 2, 2});
+        for (const QList<int> &r : rows) {
+            const QString &path = pathsToB().at(r[0]);
+            const Kind &kind = kinds().at(r[1]);
+            QTest::addRow("%s, %s, %s, %s, output %s, notes %s, wizard %s, table %s", qPrintable(path),
+                          qPrintable(kind.caption), r[2] ? "same employer" : "other employer", r[3] ? "EN" : "DE",
+                          openOrClosed(r[4]), openOrClosed(r[5]), openOrClosed(r[6]), openOrClosed(r[7]))
+                << path << kind.number << bool(r[2]) << bool(r[3]) << bool(r[4]) << bool(r[5]) << bool(r[6])
+                << bool(r[7]);
         }
     }
     void filesBelongToTheirApplication()
     {
-        QFETCH(bool, sameEmployer);
-        QFETCH(int, kind);
         QFETCH(QString, path);
+        QFETCH(int, kind);
+        QFETCH(bool, sameEmployer);
+        QFETCH(bool, english);
+        QFETCH(bool, outputOpen);
         QFETCH(bool, notesOpen);
+        QFETCH(bool, wizardOpen);
+        QFETCH(bool, tableOpen);
         const Kind &document = kinds().at(kind - 1);
         const Kind &other = kinds().at(kind % 4);
 
@@ -230,34 +406,61 @@ private Q_SLOTS:
         const QString b = p.dataFile(u"Bewerbungsdaten Jonas.kvf"_s);
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
         QVERIFY(writeApplication(a, u"Katrin"_s, QString()));
-        QVERIFY(writeApplication(b, u"Jonas"_s, sameEmployer ? QString() : u"Nordsee Logistik AG"_s));
-        // Questions about replacing a text are the test's; the letter's hint about unrated
-        // jobs is answered "Nein", which outputs it all the same.
-        QList<Prompt> replaceQuestions;
+        const QString bEmployer = sameEmployer ? QString() : u"Nordsee Logistik AG"_s;
+        QVERIFY(writeApplication(b, u"Jonas"_s, bEmployer, bJob));
+        Bewerbungsdaten aRecord;
+        QVERIFY(DataFileReader::readFile(a, aRecord));
+        const QString aJob = aRecord.Beruf;
+        const QString aEmployer = aRecord.Firmenname;
+        QVERIFY(!aJob.isEmpty() && aJob != bJob);
+        // Questions about replacing a text are the test's: one about a file of A's gets
+        // `replaceAnswer`, one about B's own file "Ja". A text left unsaved as another
+        // application comes is saved ("Ja"); the application's own data are not ("Nein"). The
+        // letter's hint about unrated jobs and the word that the translation is off are
+        // answered and output the text all the same.
+        QList<Prompt> aQuestions;
         Prompt::Answer replaceAnswer = Prompt::Answer::No;
+        const QString aNamed = QDir::toNativeSeparators(a);
         p.asker.responder = [&](const Prompt &prompt) -> std::optional<Prompt::Answer> {
             if (prompt.title == u"Text speichern") {
-                replaceQuestions << prompt;
+                if (!prompt.text.contains(aNamed))
+                    return Prompt::Answer::Yes;
+                aQuestions << prompt;
                 return replaceAnswer;
             }
+            if (prompt.title == u"Der Text ist noch nicht gespeichert")
+                return Prompt::Answer::Yes;
+            if (prompt.text.contains(u"Wollen Sie die aktuelle Datei speichern?"_s))
+                return Prompt::Answer::No;
             if (prompt.title == u"Hinweis:")
                 return Prompt::Answer::No;
             return std::nullopt;
         };
         p.start();
         settle();
-        // B first, then A: B is the recent list's second entry.
-        takePath(p, u"Willkommen"_s, b);
-        takePath(p, u"Öffnen"_s, a);
+        // B first, then A: B is the recent list's second entry. A text of B's, of another kind
+        // than A's, is the one saved last of its kind.
+        takePath(p, u"Willkommen"_s, b, QString(), other);
+        QCOMPARE(p.state.app.file.AktuelleDatenDatei, b);
+        QString bEarlier;
+        if (opensText(path)) {
+            QVERIFY(chooseDocument(p, other, english));
+            typeInto(outputEditor(p), u" VORHER-JONAS"_s);
+            bEarlier = textFile(p);
+            QVERIFY(saveText(p));
+            QVERIFY(bytesOf(bEarlier).contains("VORHER-JONAS"));
+            QVERIFY(closeOutput(p));
+        }
+        takePath(p, u"Öffnen"_s, a, QString(), other);
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, a);
 
-        // A's document and notes.
-        QVERIFY(chooseDocument(p, document));
+        // A's document, notes and table row, and the windows open as the row says.
+        QVERIFY(chooseDocument(p, document, english));
         QCOMPARE(caption(p), document.caption);
         typeInto(outputEditor(p), u" TEXT-KATRIN"_s);
         const QString aText = textFile(p);
         QVERIFY(saveText(p));
-        QVERIFY(replaceQuestions.isEmpty());
+        QVERIFY(aQuestions.isEmpty());
         QVERIFY(bytesOf(aText).contains("TEXT-KATRIN"));
         QVERIFY(closeOutput(p));
         openNotes(p);
@@ -265,11 +468,56 @@ private Q_SLOTS:
         if (!notesOpen)
             QVERIFY(click(p, WindowNames::NotizenForm, u"Abbrechen"_s));
         settle();
+        if (wizardOpen)
+            QVERIFY(openLetterWizard(p));
+        if (tableOpen)
+            QVERIFY(openTable(p));
+        if (outputOpen) {
+            // The saved text again, typed into and not saved.
+            QVERIFY(chooseDocument(p, document));
+            QCOMPARE(caption(p), document.caption);
+            // A wizard opened since makes the text anew and offers the saved one beside it.
+            if (!outputText(p).contains(u"TEXT-KATRIN"_s))
+                QVERIFY(click(p, WindowNames::TextausgabeForm, u"Command3"_s));
+            QVERIFY(outputText(p).contains(u"TEXT-KATRIN"_s));
+            typeInto(outputEditor(p), u" OFFEN-KATRIN"_s);
+        }
+        const QString aUser = p.state.AktuellerBenutzer;
 
-        takePath(p, path, b);
+        takePath(p, path, b, bEarlier, other);
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, b);
+        if (path == u"Benutzerwechsel")
+            QVERIFY(p.state.AktuellerBenutzer != aUser);
+
+        // What was typed in A went into A's files: the notes, the text saved as A was left,
+        // the row the letter wizard recorded as it closed.
         QVERIFY(notesOf(p, a).contains(u"NOTIZ-KATRIN"_s));
-        const QByteArray aBytes = bytesOf(aText);
+        if (outputOpen)
+            QVERIFY(bytesOf(aText).contains("OFFEN-KATRIN"));
+        if (wizardOpen) {
+            const QByteArray row = rowOf(tableOf(p, aUser), aEmployer);
+            QVERIFY2(row.contains(aJob.toUtf8()) || row.contains(aJob.toLatin1()), row.constData());
+        }
+        // Nothing of B's is in any table yet: no window showed B as it wrote.
+        QVERIFY(!tableOf(p, aUser).contains(bJob.toLatin1()));
+        QVERIFY(!tableOf(p).contains(bJob.toLatin1()));
+        const QMap<QString, QByteArray> aFiles = filesOf(p, a, {aText});
+        const QByteArray aTable = tableOf(p, aUser);
+
+        // A window still open shows B now, never A's work.
+        if (opensText(path)) {
+            // The earlier text is shown, as saved.
+            QVERIFY(p.shown(WindowNames::TextausgabeForm));
+            QCOMPARE(caption(p), other.caption);
+            QVERIFY2(outputText(p).contains(u"VORHER-JONAS"_s), qPrintable(outputText(p).left(300)));
+            QCOMPARE(textFile(p), bEarlier);
+        }
+        if (p.windows.isLoaded(WindowNames::TextausgabeForm)) {
+            QVERIFY(!outputText(p).contains(u"KATRIN"_s));
+            QVERIFY(closeOutput(p));
+        }
+        if (p.windows.isLoaded(WindowNames::NotizenForm))
+            QVERIFY(!notesEditor(p)->plainText().contains(u"NOTIZ-KATRIN"_s));
 
         // B's notes, typed where the user finds the notes window.
         openNotes(p);
@@ -278,53 +526,99 @@ private Q_SLOTS:
         QVERIFY(click(p, WindowNames::NotizenForm, u"Abbrechen"_s));
         settle();
         QVERIFY(notesOf(p, b).contains(u"NOTIZ-JONAS"_s));
-        QVERIFY(!notesOf(p, a).contains(u"NOTIZ-JONAS"_s));
         QVERIFY(!notesOf(p, b).contains(u"NOTIZ-KATRIN"_s));
+
+        // B's row: the letter wizard shows B and records B as it closes.
+        if (p.windows.isLoaded(WindowNames::Schreiben_Assi))
+            p.windows.unload(WindowNames::Schreiben_Assi);
+        QVERIFY(openLetterWizard(p));
+        p.windows.unload(WindowNames::Schreiben_Assi);
+        settle();
+        {
+            const QByteArray row = rowOf(tableOf(p), sameEmployer ? aEmployer : bEmployer);
+            QVERIFY2(row.contains(bJob.toLatin1()), row.constData());
+            QVERIFY(!row.contains(aJob.toLatin1()));
+        }
+        if (p.state.AktuellerBenutzer != aUser)
+            QCOMPARE(tableOf(p, aUser), aTable);
+        else if (!sameEmployer && wizardOpen)
+            QVERIFY(rowOf(tableOf(p), aEmployer).contains(aJob.toLatin1()));
 
         // B's document: its own text, never A's; a file of A's is replaced only after "Ja" to a
         // question that names A's data file.
-        QVERIFY(chooseDocument(p, document));
+        QVERIFY(chooseDocument(p, document, english));
         QCOMPARE(caption(p), document.caption);
-        QVERIFY(!outputEditor(p)->plainText().contains(u"TEXT-KATRIN"_s));
+        QVERIFY(!outputText(p).contains(u"KATRIN"_s));
         typeInto(outputEditor(p), u" TEXT-JONAS"_s);
         const QString bText = textFile(p);
         QVERIFY(saveText(p));
-        QCOMPARE(bytesOf(aText), aBytes);
+        QCOMPARE(filesOf(p, a, {aText}), aFiles);
         if (bText == aText) {
-            QCOMPARE(replaceQuestions.size(), 1);
-            QVERIFY2(replaceQuestions.first().text.contains(QDir::toNativeSeparators(a)),
-                     qPrintable(replaceQuestions.first().text));
+            QCOMPARE(aQuestions.size(), 1);
             replaceAnswer = Prompt::Answer::Yes;
             QVERIFY(saveText(p));
         } else {
-            QVERIFY(replaceQuestions.isEmpty());
+            QVERIFY(aQuestions.isEmpty());
         }
         QVERIFY(bytesOf(bText).contains("TEXT-JONAS"));
+        QVERIFY(!bytesOf(bText).contains("KATRIN"));
         std::optional<DesignDatei> design = DesignValues::read(p.paths(), bText, ProgramState());
         QVERIFY(design);
         QCOMPARE(design->AktuelleDatenDatei, b);
         QVERIFY(closeOutput(p));
 
         // Another document of B saved since: choosing the first again shows the first, as saved.
-        replaceAnswer = Prompt::Answer::Yes;
-        QVERIFY(chooseDocument(p, other));
+        QVERIFY(chooseDocument(p, other, english));
         QCOMPARE(caption(p), other.caption);
+        QVERIFY(!outputText(p).contains(u"KATRIN"_s));
         typeInto(outputEditor(p), u" ANDERES-JONAS"_s);
         QVERIFY(saveText(p));
         QVERIFY(closeOutput(p));
         QVERIFY(chooseDocument(p, document));
         QCOMPARE(caption(p), document.caption);
-        QVERIFY2(outputEditor(p)->plainText().contains(u"TEXT-JONAS"_s), qPrintable(outputEditor(p)->plainText().left(300)));
-        QVERIFY(!outputEditor(p)->plainText().contains(u"ANDERES-JONAS"_s));
+        QVERIFY2(outputText(p).contains(u"TEXT-JONAS"_s), qPrintable(outputText(p).left(300)));
+        QVERIFY(!outputText(p).contains(u"ANDERES-JONAS"_s));
         QCOMPARE(textFile(p), bText);
+        QVERIFY(closeOutput(p));
+
+        // Nothing of A's changed since it was left, but what "Ja" replaced.
+        QMap<QString, QByteArray> now = filesOf(p, a, {aText});
+        if (bText == aText) {
+            now.remove(aText);
+            now.remove(p.paths().designDatei(aText));
+            QMap<QString, QByteArray> before = aFiles;
+            before.remove(aText);
+            before.remove(p.paths().designDatei(aText));
+            QCOMPARE(now, before);
+            QVERIFY(aQuestions.size() >= 1 && aQuestions.first().text.contains(aNamed));
+        } else {
+            QCOMPARE(now, aFiles);
+        }
         QCOMPARE(p.asker.unexpected, 0);
     }
 
-    // A restore with the letter wizard and the table open: the table holds the backup's rows
-    // afterwards, and keeps them; the row the wizard records as it closes is no row of the
-    // restored state.
-    void restoreKeepsTheTableItRestored()
+    // A restore while windows are open: the files come back as the backup holds them and stay
+    // so: the table, the application's notes and its text; a window still open afterwards shows
+    // what was restored, and the row the letter wizard records as it closes is no row of the
+    // state the restore replaced. The rows are a covering set of the windows open or closed.
+    void restoreKeepsWhatItRestored_data()
     {
+        QTest::addColumn<bool>("outputOpen");
+        QTest::addColumn<bool>("notesOpen");
+        QTest::addColumn<bool>("wizardOpen");
+        QTest::addColumn<bool>("tableOpen");
+        for (const QList<int> &r : pairwiseRows({2, 2, 2, 2}))
+            QTest::addRow("output %s, notes %s, wizard %s, table %s", openOrClosed(r[0]), openOrClosed(r[1]),
+                          openOrClosed(r[2]), openOrClosed(r[3]))
+                << bool(r[0]) << bool(r[1]) << bool(r[2]) << bool(r[3]);
+    }
+    void restoreKeepsWhatItRestored()
+    {
+        QFETCH(bool, outputOpen);
+        QFETCH(bool, notesOpen);
+        QFETCH(bool, wizardOpen);
+        QFETCH(bool, tableOpen);
+        const Kind &letter = kinds().at(1);
         ProgramFixture p;
         const QString a = p.dataFile(u"Bewerbungsdaten Katrin.kvf"_s);
         QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
@@ -333,38 +627,83 @@ private Q_SLOTS:
             // Every file of the backup comes back, also where the data folder's is newer.
             if (prompt.text.contains(u"neuer als in der Sicherung"_s))
                 return Prompt::Answer::Yes;
-            if (prompt.buttons == Prompt::Buttons::YesNoCancel)
+            if (prompt.title == u"Hinweis:")
+                return Prompt::Answer::No;
+            if (prompt.buttons == Prompt::Buttons::YesNoCancel || prompt.title == u"Text speichern")
                 return Prompt::Answer::Yes;
             return std::nullopt;
         };
         p.start();
         settle();
-        takePath(p, u"Willkommen"_s, a);
+        takePath(p, u"Willkommen"_s, a, QString(), letter);
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, a);
-        // The letter wizard records the application in the table as it closes.
-        p.vantor()->pressControl(u"AssistentStatus_1"_s);
+        // The state the backup keeps: the letter, the notes, the table's row.
+        QVERIFY(chooseDocument(p, letter));
+        typeInto(outputEditor(p), u" TEXT-ALT"_s);
+        const QString text = textFile(p);
+        QVERIFY(saveText(p));
+        QVERIFY(closeOutput(p));
+        openNotes(p);
+        typeInto(notesEditor(p), u"NOTIZ-ALT"_s);
+        QVERIFY(click(p, WindowNames::NotizenForm, u"Abbrechen"_s));
         settle();
-        QVERIFY(p.windows.isLoaded(WindowNames::Schreiben_Assi));
+        QVERIFY(openLetterWizard(p));
         p.windows.unload(WindowNames::Schreiben_Assi);
         settle();
         const QByteArray backedUp = tableOf(p);
         QVERIFY(backedUp.contains("Mittelhessische"));
+        const QByteArray textBackedUp = bytesOf(text);
+        QVERIFY(textBackedUp.contains("TEXT-ALT"));
         QVERIFY(backUp(p));
 
-        p.vantor()->pressControl(u"AssistentStatus_1"_s);
+        // Work after the backup, some of it left open in its window.
+        QVERIFY(chooseDocument(p, letter));
+        typeInto(outputEditor(p), u" TEXT-NEU"_s);
+        QVERIFY(saveText(p));
+        QVERIFY(bytesOf(text).contains("TEXT-NEU"));
+        if (!outputOpen)
+            QVERIFY(closeOutput(p));
+        openNotes(p);
+        typeInto(notesEditor(p), u"NOTIZ-NEU"_s);
+        if (!notesOpen)
+            QVERIFY(click(p, WindowNames::NotizenForm, u"Abbrechen"_s));
         settle();
-        p.vantor()->pressControl(u"MenueDatenbank"_s);
-        settle();
-        QVERIFY(p.windows.isLoaded(WindowNames::Schreiben_Assi) && p.windows.isLoaded(WindowNames::Verwaltung));
+        if (wizardOpen)
+            QVERIFY(openLetterWizard(p));
+        if (tableOpen)
+            QVERIFY(openTable(p));
+
         QVERIFY(restore(p));
         settle();
-        QCOMPARE(tableOf(p), backedUp);
-        // Nothing the windows held writes the table again later.
+        QVERIFY(click(p, RecoveryForm::name(), u"AbbrechenButton"_s));
+        settle();
+        const auto restored = [&] {
+            QCOMPARE(tableOf(p), backedUp);
+            QCOMPARE(bytesOf(text), textBackedUp);
+            QVERIFY(notesOf(p, a).contains(u"NOTIZ-ALT"_s));
+            QVERIFY(!notesOf(p, a).contains(u"NOTIZ-NEU"_s));
+        };
+        restored();
+        if (p.windows.isLoaded(WindowNames::NotizenForm)) {
+            QVERIFY(notesEditor(p)->plainText().contains(u"NOTIZ-ALT"_s));
+            QVERIFY(!notesEditor(p)->plainText().contains(u"NOTIZ-NEU"_s));
+        }
+        if (p.windows.isLoaded(WindowNames::TextausgabeForm))
+            QVERIFY2(!outputText(p).contains(u"TEXT-NEU"_s), qPrintable(outputText(p).left(300)));
+
+        // Nothing the windows held writes over the restored files later, as they close.
         p.timers.advance(5000);
         settle();
-        p.windows.unload(WindowNames::Verwaltung);
-        settle();
-        QCOMPARE(tableOf(p), backedUp);
+        for (const QString &window : {WindowNames::TextausgabeForm, WindowNames::NotizenForm, WindowNames::Verwaltung}) {
+            p.windows.unload(window);
+            settle();
+        }
+        restored();
+        // The output window shows the restored letter as the letter of this application.
+        QVERIFY(chooseDocument(p, letter));
+        QVERIFY(!outputText(p).contains(u"TEXT-NEU"_s));
+        QVERIFY(closeOutput(p));
+        QCOMPARE(bytesOf(text), textBackedUp);
     }
 };
 
