@@ -25,6 +25,9 @@ void run(AppContext &ctx, const LetterChecks::Steps &steps)
                 wizard->setControlProperty(QStringLiteral("SSTab2"), ControlProperty::ListIndex, step.index);
             break;
         case LetterChecks::Step::Kind::StartLetterOutput:
+            // The output window closes the letter wizard as it loads, and the wizard closes the
+            // letter's generator: the wizard goes before the generator starts, not in its midst.
+            ctx.windows.unload(WindowNames::Schreiben_Assi);
             if (ManagedWindow *generator = ctx.windows.load(WindowNames::DruckenSchreiben))
                 generator->showWindow();
             break;

@@ -168,16 +168,12 @@ bool OutputSelector::select(AppContext &ctx, Entry entry)
         main.waitSquares(11);
         const LetterChecks::Steps steps = LetterChecks::AnschreibenAusgabeSub(
             LetterChecks::Input::fromRecord(s.record, s.TextGeoeffnetFlag), ctx.asker.function());
-        const bool started = std::any_of(steps.cbegin(), steps.cend(), [](const LetterChecks::Step &step) {
-            return step.kind == LetterChecks::Step::Kind::StartLetterOutput;
-        });
-        // The output window closes the letter wizard as it loads, and the wizard closes the
-        // letter's generator: the wizard goes before the generator starts, not in its midst.
-        if (started)
-            ctx.windows.unload(WindowNames::Schreiben_Assi);
         LetterActions::run(ctx, steps);
         // A text opened from disk that the answer kept from the output window is not shown by a
         // later output either: that one makes the letter anew from the data.
+        const bool started = std::any_of(steps.cbegin(), steps.cend(), [](const LetterChecks::Step &step) {
+            return step.kind == LetterChecks::Step::Kind::StartLetterOutput;
+        });
         if (!started) {
             s.TextGeoeffnetFlag = 0;
             s.FruehererTextGeoeffnetFlag = 0;
