@@ -185,18 +185,26 @@ void typeInto(RichTextEditor *editor, const QString &text)
     settle();
 }
 
-// The document of `kind` in the output window, as the output selector shows it, in German or
-// in English as the language bar chooses it.
-bool chooseDocument(ProgramFixture &p, const Kind &kind, bool english = false)
+// The output languages as the language bar offers them.
+const QStringList &languages()
+{
+    static const QStringList list{u"DE"_s, u"EN"_s, u"US"_s};
+    return list;
+}
+
+// The document of `kind` in the output window, as the output selector shows it, in the
+// language (an index of languages()) the language bar chooses.
+bool chooseDocument(ProgramFixture &p, const Kind &kind, int language = 0)
 {
     p.vantor()->pressControl(kind.button);
     settle();
     if (!outputEditor(p))
         return false;
-    if (english) {
-        p.windows.find(WindowNames::TextausgabeForm)->pressControl(u"SpracheImage_1"_s);
+    if (language != 0) {
+        p.windows.find(WindowNames::TextausgabeForm)->pressControl(u"SpracheImage_%1"_s.arg(language));
         settle();
-        return p.state.app.outputLanguage.AusgabeSprache == u"EN";
+        const auto &chosen = p.state.app.outputLanguage;
+        return chosen.AusgabeSprache == u"EN" && (chosen.AmerikanischFlag == -1) == (language == 2);
     }
     return true;
 }
@@ -363,8 +371,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(dataPath(u"applications/muster.kvf"_s)));
     }
 
-    // The full product of the dimensions would be 7 paths x 4 kinds x 2 employers x 2
-    // languages x 2^4 windows open or closed = 1792 rows; the rows are a covering set instead, in
+    // The full product of the dimensions would be 7 paths x 4 kinds x 2 employers x 3
+    // languages x 2^4 windows open or closed = 2688 rows; the rows are a covering set instead, in
     // which every path meets every kind, and every value of each dimension meets every value of
     // every other dimension.
     void filesBelongToTheirApplication_data()
@@ -372,19 +380,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("sameEmployer");
-        QTest::addColumn<bool>("english");
+        QTest::addColumn<int>("language"); // of languages()
         QTest::addColumn<bool>("outputOpen"); // as the path is taken
         QTest::addColumn<bool>("notesOpen");
         QTest::addColumn<bool>("wizardOpen"); // the letter wizard
         QTest::addColumn<bool>("tableOpen");
-        const QList<QList<int>> rows = pairwiseRows({int(pathsToB().size()), int(kinds().size()), 2, 2, 2, 2, 2, 2});
+        const QList<QList<int>> rows = pairwiseRows({int(pathsToB().size()), int(kinds().size()), 2, int(languages().size()), 2, 2, 2, 2});
         for (const QList<int> &r : rows) {
             const QString &path = pathsToB().at(r[0]);
             const Kind &kind = kinds().at(r[1]);
             QTest::addRow("%s, %s, %s, %s, output %s, notes %s, wizard %s, table %s", qPrintable(path),
-                          qPrintable(kind.caption), r[2] ? "same employer" : "other employer", r[3] ? "EN" : "DE",
+                          qPrintable(kind.caption), r[2] ? "same employer" : "other employer", qPrintable(languages().at(r[3])),
                           openOrClosed(r[4]), openOrClosed(r[5]), openOrClosed(r[6]), openOrClosed(r[7]))
-                << path << kind.number << bool(r[2]) << bool(r[3]) << bool(r[4]) << bool(r[5]) << bool(r[6])
+                << path << kind.number << bool(r[2]) << r[3] << bool(r[4]) << bool(r[5]) << bool(r[6])
                 << bool(r[7]);
         }
     }
@@ -393,7 +401,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, kind);
         QFETCH(bool, sameEmployer);
-        QFETCH(bool, english);
+        QFETCH(int, language);
         QFETCH(bool, outputOpen);
         QFETCH(bool, notesOpen);
         QFETCH(bool, wizardOpen);
@@ -417,7 +425,8 @@ private Q_SLOTS:
         // `replaceAnswer`, one about B's own file "Ja". A text left unsaved as another
         // application comes is saved ("Ja"); the application's own data are not ("Nein"). The
         // letter's hint about unrated jobs and the word that the translation is off are
-        // answered and output the text all the same.
+        // answered and output the text all the same; a text shown as saved is made anew in the
+        // language chosen ("Ja").
         QList<Prompt> aQuestions;
         Prompt::Answer replaceAnswer = Prompt::Answer::No;
         const QString aNamed = QDir::toNativeSeparators(a);
@@ -434,6 +443,9 @@ private Q_SLOTS:
                 return Prompt::Answer::No;
             if (prompt.title == u"Hinweis:")
                 return Prompt::Answer::No;
+            // Another language makes a shown text anew: the user wants it.
+            if (prompt.title == u"Hinweis" && prompt.text.contains(u"ursprüngliche Text wieder geladen"_s))
+                return Prompt::Answer::Yes;
             return std::nullopt;
         };
         p.start();
@@ -444,7 +456,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, b);
         QString bEarlier;
         if (opensText(path)) {
-            QVERIFY(chooseDocument(p, other, english));
+            QVERIFY(chooseDocument(p, other, language));
             typeInto(outputEditor(p), u" VORHER-JONAS"_s);
             bEarlier = textFile(p);
             QVERIFY(saveText(p));
@@ -455,7 +467,7 @@ private Q_SLOTS:
         QCOMPARE(p.state.app.file.AktuelleDatenDatei, a);
 
         // A's document, notes and table row, and the windows open as the row says.
-        QVERIFY(chooseDocument(p, document, english));
+        QVERIFY(chooseDocument(p, document, language));
         QCOMPARE(caption(p), document.caption);
         typeInto(outputEditor(p), u" TEXT-KATRIN"_s);
         const QString aText = textFile(p);
@@ -546,7 +558,7 @@ private Q_SLOTS:
 
         // B's document: its own text, never A's; a file of A's is replaced only after "Ja" to a
         // question that names A's data file.
-        QVERIFY(chooseDocument(p, document, english));
+        QVERIFY(chooseDocument(p, document, language));
         QCOMPARE(caption(p), document.caption);
         QVERIFY(!outputText(p).contains(u"KATRIN"_s));
         typeInto(outputEditor(p), u" TEXT-JONAS"_s);
@@ -568,7 +580,7 @@ private Q_SLOTS:
         QVERIFY(closeOutput(p));
 
         // Another document of B saved since: choosing the first again shows the first, as saved.
-        QVERIFY(chooseDocument(p, other, english));
+        QVERIFY(chooseDocument(p, other, language));
         QCOMPARE(caption(p), other.caption);
         QVERIFY(!outputText(p).contains(u"KATRIN"_s));
         typeInto(outputEditor(p), u" ANDERES-JONAS"_s);
