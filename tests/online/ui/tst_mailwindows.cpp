@@ -35,8 +35,9 @@ struct Program
     {
         platform = fakePlatform(dir.path());
         platform.mailOptions.caFile = LocalSmtpServer::caFile();
-        platform.mailOptions.connectTimeoutSeconds = 3;
-        platform.mailOptions.stallTimeoutSeconds = 4;
+        // Its servers answer or refuse at once: a loaded machine's gets the hang limit.
+        platform.mailOptions.connectTimeoutSeconds = kd::test::HangLimitMs / 1000;
+        platform.mailOptions.stallTimeoutSeconds = kd::test::HangLimitMs / 1000;
         QByteArray ini = "[Installation]\n"
                          "HerstellerInfoAdresse=info@maker.example\n"
                          "HerstellerHilfeAdresse=hilfe@maker.example\n"

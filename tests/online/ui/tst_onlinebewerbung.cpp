@@ -60,8 +60,10 @@ struct Program
     {
         platform = fakePlatform(dir.path());
         platform.mailOptions.caFile = LocalSmtpServer::caFile();
-        platform.mailOptions.connectTimeoutSeconds = 3;
-        platform.mailOptions.stallTimeoutSeconds = 4;
+        // A loaded machine's server gets the hang limit; the rows about a server that stops
+        // answering set the short limits they wait for.
+        platform.mailOptions.connectTimeoutSeconds = kd::test::HangLimitMs / 1000;
+        platform.mailOptions.stallTimeoutSeconds = kd::test::HangLimitMs / 1000;
         if (relayPort) {
             const QByteArray ini = "[Installation]\nRelayServer=127.0.0.1:" + QByteArray::number(relayPort)
                                    + "\nRelayBenutzer=kd\n";
@@ -348,6 +350,7 @@ private Q_SLOTS:
         // The timers outlive the windows whose timers they hand out.
         ManualTimerSource timers;
         Program p(server.port());
+        p.platform.mailOptions.connectTimeoutSeconds = 3;
         p.ctx.timers = &timers;
         p.state.record.Beruf = u"Koch"_s;
         p.open();
@@ -532,7 +535,10 @@ private Q_SLOTS:
         LocalSmtpServer server(LocalSmtpServer::Mode::Normal, u"geheim"_s, options);
         QVERIFY2(server.start(), qPrintable(server.error()));
         Program p;
-        p.platform.mailOptions.responseTimeoutSeconds = 4;
+        if (options.silentAfterData)
+            p.platform.mailOptions.responseTimeoutSeconds = 4;
+        if (options.stallAfter >= 0)
+            p.platform.mailOptions.stallTimeoutSeconds = 4;
         p.state.record.Beruf = u"Koch"_s;
         p.state.record.StellenAngebotZ = u"j"_s;
         OnlineBewerbung *w = p.open();

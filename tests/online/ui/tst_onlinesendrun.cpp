@@ -86,7 +86,7 @@ bool startSending(ProgramFixture &p, int port, qint64 bytes, const QString &pass
     // A child trusts the certificate of the test's server, not one made for itself.
     const QString certificate = qEnvironmentVariable(kCertificate);
     p.platform.mailOptions.caFile = certificate.isEmpty() ? LocalSmtpServer::caFile() : certificate;
-    p.platform.mailOptions.connectTimeoutSeconds = 5;
+    p.platform.mailOptions.connectTimeoutSeconds = kd::test::HangLimitMs / 1000;
     p.start();
     settle();
     if (!newApplication(p) || !typeApplicant(p, u"Erika"_s, u"Mustermann"_s))
