@@ -113,6 +113,9 @@ public:
     // In pupil mode the travel and agency columns have no caption (their cells stay).
     void setPupilMode(bool pupilMode);
     bool pupilMode() const { return m_pupilMode; }
+    // A table that stands for a file it could not read: a view opens no cell for editing.
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+    bool readOnly() const { return m_readOnly; }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -136,6 +139,7 @@ private:
     Lines m_lines;
     QList<quint32> m_red; // per row, bit spalte - 1: the cell is marked red
     bool m_pupilMode = false;
+    bool m_readOnly = false;
 };
 
 } // namespace kd

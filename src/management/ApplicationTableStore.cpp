@@ -9,6 +9,7 @@
 #include "richtext/FontTextMeasurer.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/ProgramFilled.h"
 #include "session/UnsavedAtEnd.h"
 
 #include <QDir>
@@ -76,10 +77,14 @@ void ApplicationTableStore::load()
     m_cfgOnDisk = m_cfg;
     m_settingsSettled = false;
     if (s.menus.VerwaltungImHintergrundFlag != -1) {
-        if (s.record.Vorname.isEmpty())
-            s.record.Vorname = m_cfg.Vorname;
-        if (s.record.NName.isEmpty())
-            s.record.NName = m_cfg.NName;
+        // The names the settings keep are no typing of the user's: the application stays as saved.
+        const auto names = [vorname = m_cfg.Vorname, name = m_cfg.NName](Bewerbungsdaten &record) {
+            if (record.Vorname.isEmpty())
+                record.Vorname = vorname;
+            if (record.NName.isEmpty())
+                record.NName = name;
+        };
+        fillByProgram(m_ctx.ledger, s.record, names);
     }
     const qint16 days = s.vantorCfg.NachfrageErinnerungTage;
     reminderDaysText = days != 0 ? QString::number(days) : QStringLiteral("20");
@@ -98,6 +103,7 @@ void ApplicationTableStore::readRows()
 {
     const QScopedValueRollback quiet(m_quiet, true);
     m_keepFile = false;
+    m_table.setReadOnly(false);
     m_lastWriteFailed = false;
     m_writeAgain = false;
     m_writtenGeneration = m_generation;
@@ -129,12 +135,30 @@ void ApplicationTableStore::readRows()
         why = fileErrorText(bytes.error());
     }
     m_keepFile = true;
+    m_refusedReason = why;
     m_table.setLines({});
+    m_table.setReadOnly(true);
     Prompt prompt;
     prompt.title = kTitle;
+    prompt.text = refusedText();
+    prompt.icon = Prompt::Icon::Exclamation;
+    m_ctx.asker.ask(prompt);
+}
+
+QString ApplicationTableStore::refusedText() const
+{
     // The path stands once: in the reason where that names it.
-    const QString where = why.contains(path) ? QString() : QDir::toNativeSeparators(path) + u"\r\n";
-    prompt.text = u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n" + where + why;
+    const QString &path = m_loadedPath;
+    const QString where = m_refusedReason.contains(path) ? QString() : QDir::toNativeSeparators(path) + u"\r\n";
+    return u"Die Liste Ihrer Bewerbungen konnte nicht gelesen werden und wird nicht überschrieben:\r\n" + where
+        + m_refusedReason;
+}
+
+void ApplicationTableStore::tellRefused() const
+{
+    Prompt prompt;
+    prompt.title = kTitle;
+    prompt.text = refusedText() + u"\r\n\r\nDeshalb nimmt dieses Fenster keine Änderungen an der Liste an.";
     prompt.icon = Prompt::Icon::Exclamation;
     m_ctx.asker.ask(prompt);
 }

@@ -47,6 +47,10 @@ public:
     VerwaltungCfg &settings() { return m_cfg; }
 
     bool isLoaded() const { return m_loaded; }
+    // The table file could not be read: the table shows no rows, takes no edits and never
+    // replaces the file. tellRefused() says so, with the reason, to a user who tries an edit.
+    bool isRefused() const { return m_loaded && m_keepFile; }
+    void tellRefused() const;
     // Reads the settings file and the table file of the current user (three empty rows when
     // there is none). Keeps the rows in memory when they are already loaded for that user.
     void load();
@@ -159,6 +163,8 @@ private:
     bool appendToTableOf(const QString &user, const ApplicationLogEntry &entry);
     // Reads the table file of the loaded path into the rows.
     void readRows();
+    // Why the table file was refused, with its path where the reason does not name it.
+    QString refusedText() const;
     void writeInBackground();
     void writtenInBackground(const QString &path, quint64 generation, const Expected<void, NotWritten> &result);
     // Waits for a write beside the window's thread; its result is overtaken by the next write.
@@ -186,6 +192,7 @@ private:
     QString m_loadedUser; // whose table and settings are loaded
     // The table file exists but could not be read: never replace it in this session.
     bool m_keepFile = false;
+    QString m_refusedReason;
     // The load found no table file: one that turns up meanwhile is not written over.
     bool m_loadedWithoutFile = false;
     bool m_lastWriteFailed = false;

@@ -102,6 +102,11 @@ QList<FolderProblem> FolderSetup::prepareProgramDataFolder(const QString &folder
     return problems;
 }
 
+int FolderSetup::makePath(const QString &folder)
+{
+    return kd::makePath(folder, 0777);
+}
+
 bool FolderSetup::holdsSettings(const QString &folder)
 {
     // What cannot be looked into may hold the settings: a folder that cannot be searched, one

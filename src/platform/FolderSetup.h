@@ -71,6 +71,10 @@ public:
     // looked into (a folder that cannot be searched, a file in its place) counts as holding them.
     [[nodiscard]] static bool holdsSettings(const QString &folder);
 
+    // Makes the folder and what leads to it: 0, or the system's reason (an errno) for the first
+    // step that failed, which QDir::mkpath does not keep.
+    [[nodiscard]] static int makePath(const QString &folder);
+
 private:
     const SystemFolders &m_folders;
 };

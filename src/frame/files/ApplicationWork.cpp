@@ -10,6 +10,7 @@
 #include "record/NotesFile.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/ProgramFilled.h"
 #include "session/UnsavedAtEnd.h"
 #include "session/WindowNames.h"
 
@@ -37,7 +38,7 @@ QString ownFile(const AppContext &ctx)
 
 class NotesWork;
 
-class RecordWork : public WorkHolder
+class RecordWork : public WorkHolder, public ProgramFilledRecord
 {
 public:
     explicit RecordWork(AppContext &ctx) : m_ctx(ctx), m_stored(ctx.state.record) {}
@@ -82,6 +83,12 @@ public:
         main.setCaption(main.captionBase(m_ctx.state) + u" - " + a.file.AktuelleDatenDateiName);
     }
     QStringList shownFiles() const override { return {ownFile(m_ctx)}; }
+    // What the program filled in is as stored as the rest: the file would have got it the same.
+    void filledByProgram(const std::function<void(Bewerbungsdaten &)> &fill) override
+    {
+        if (m_stored)
+            fill(*m_stored);
+    }
     // Before a restore: the wizards, and the output window, whose text the restore may replace
     // under it; it would show, and save again, the text as it was.
     void closeWriters() override

@@ -2,6 +2,8 @@
 
 #include "frame/files/ApplicationWork.h"
 
+#include "platform/FolderSetup.h"
+
 #include "record/AtomicFile.h"
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
@@ -177,8 +179,8 @@ FileWritten write(const AppContext &ctx, const std::function<FileWritten(Autosav
     settle(path);
     QDir(next).removeRecursively();
     FileWritten written;
-    if (!QDir().mkpath(next))
-        written = Unexpected<WriteError>{WriteError{WriteError::Code::Failed, next}};
+    if (const int why = FolderSetup::makePath(next))
+        written = Unexpected<WriteError>{WriteError{WriteError::Code::Failed, next, 0, why}};
     AutosaveSet set(next, ctx.state.record);
     if (written) {
         written = fill(set);

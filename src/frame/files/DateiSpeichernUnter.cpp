@@ -271,4 +271,34 @@ Prompt DateiSpeichernUnter::failureMessage(const Result &result, const Interface
     return prompt;
 }
 
+Prompt DateiSpeichernUnter::autosaveFailureMessage(const Result &result, const InterfaceLanguage &language)
+{
+    const bool english = language.englishCaptions();
+    const QString reason = !result.error ? QDir::toNativeSeparators(result.path)
+        : english                        ? englishFileErrorText(*result.error)
+                                         : fileErrorText(*result.error);
+    Prompt prompt;
+    prompt.icon = Prompt::Icon::Exclamation;
+    prompt.buttons = Prompt::Buttons::Ok;
+    if (english) {
+        prompt.title = QStringLiteral("Automatic backup");
+        prompt.text = u"Your entries are not being backed up at the moment. The automatic backup could not be "
+                      u"written:\r\n"
+            + reason
+            + u"\r\n\r\nIf the program ends unexpectedly now, what you changed since your last save is lost. "
+              u"Please make sure the backup can be written (room on the disk, the right to write), or save your "
+              u"application. The backup is tried again every 30 seconds.";
+    } else {
+        prompt.title = QStringLiteral("Automatische Sicherung");
+        prompt.text = u"Ihre Eingaben werden zurzeit nicht gesichert. Die automatische Sicherung konnte nicht "
+                      u"geschrieben werden:\r\n"
+            + reason
+            + u"\r\n\r\nEndet das Programm jetzt unerwartet, gehen Ihre Änderungen seit dem letzten Speichern "
+              u"verloren. Bitte sorgen Sie dafür, dass die Sicherung geschrieben werden kann (Platz auf dem "
+              u"Datenträger, Schreibrechte), oder speichern Sie Ihre Bewerbung. Die Sicherung wird alle 30 "
+              u"Sekunden erneut versucht.";
+    }
+    return prompt;
+}
+
 } // namespace kd

@@ -72,7 +72,8 @@ public:
     static bool needsFileName(const AppContext &ctx);
 
     // The 30-second autosave: writes "Sicherung.kvs" only while the application has unsaved
-    // changes and no save dialog, new-application dialog or exit dialog is open.
+    // changes and no save dialog, new-application dialog or exit dialog is open. Silent like the
+    // writer: its timer tells a failure (autosaveFailureMessage).
     static bool autosaveDue(const AppContext &ctx);
     static Result Autosicherung(AppContext &ctx);
     // Only the file "Sicherung.kvs" written from the record, and no window touched: for the end of
@@ -84,6 +85,8 @@ public:
 
     // The message a caller shows for a failed save, with its reason.
     static Prompt failureMessage(const Result &result, const InterfaceLanguage &language);
+    // The message for a failed autosave: what is typed is not secured, and why.
+    static Prompt autosaveFailureMessage(const Result &result, const InterfaceLanguage &language);
     // The message for the side files of a save that failed (each named with its reason); an
     // empty text when none did.
     static Prompt sideFileMessage(const Result &result, const InterfaceLanguage &language);

@@ -260,7 +260,10 @@ QFrame *Verwaltung::buildDefaultPanel()
     connect(add(button(QStringLiteral("cmdClear"), QStringLiteral("Alle Daten löschen")), rows, kRowButton),
             &QPushButton::clicked, this, [this] { cmdClear(); });
     connect(add(button(QStringLiteral("cmdSave"), QStringLiteral("Speichern")), rows, QString()),
-            &QPushButton::clicked, this, [this] { m_store.writeTable(true); });
+            &QPushButton::clicked, this, [this] {
+                if (!refusesEdits())
+                    m_store.writeTable(true);
+            });
     connect(add(button(QStringLiteral("SchliessenCommand"), QStringLiteral("Verwaltung Schließen")), rows, kRowButton),
             &QPushButton::clicked, this, [this] { requestUnload(); });
     layout->addLayout(rows);
@@ -521,8 +524,19 @@ bool Verwaltung::eventFilter(QObject *watched, QEvent *event)
     return AppWindow::eventFilter(watched, event);
 }
 
+bool Verwaltung::refusesEdits() const
+{
+    // An empty window over a file it could not read: an edit here would never reach the file.
+    if (!m_store.isRefused())
+        return false;
+    m_store.tellRefused();
+    return true;
+}
+
 void Verwaltung::HinzuCommand()
 {
+    if (refusesEdits())
+        return;
     const int row = m_store.table().appendEmptyRow();
     m_grid->setCurrentIndex(m_store.table().cellIndex(row, Spalte::SpalteBewerbungAls));
     m_store.rowsChanged();
@@ -530,6 +544,8 @@ void Verwaltung::HinzuCommand()
 
 void Verwaltung::deleteSelectedRows()
 {
+    if (refusesEdits())
+        return;
     // The grid selects whole rows, so its ranges name the rows. selectedRows() would ask every
     // row of every range whether it is selected: rows times ranges for a scattered selection.
     QList<int> rows;
@@ -559,6 +575,8 @@ void Verwaltung::deleteSelectedRows()
 
 void Verwaltung::cmdClear()
 {
+    if (refusesEdits())
+        return;
     Prompt prompt;
     prompt.title = QStringLiteral("Wichtiger Hinweis");
     prompt.text = QStringLiteral("Wollen Sie wirklich alle Daten dieser Liste löschen???");

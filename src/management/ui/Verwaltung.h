@@ -55,6 +55,8 @@ private:
     void setUpColumns();
     void activated();
 
+    // The table was refused at its load: says why an edit is not taken, and is true.
+    bool refusesEdits() const;
     // The handlers, as the window's controls run them.
     void HinzuCommand();
     void deleteSelectedRows();

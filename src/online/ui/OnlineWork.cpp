@@ -8,14 +8,24 @@
 
 #include <QFileInfo>
 
+#include <array>
+
 namespace kd {
 
 namespace {
 
-// Beside the autosave: the settings in the settings file's form, and the mail text with its
-// subject on the first line.
+// Beside the autosave: the settings in the settings file's form, the mail text with its
+// subject on the first line, and the employer as typed on the firm page, a line each.
 const QString kSettings = QStringLiteral("/Onlinebewerbung.cfg");
 const QString kMailText = QStringLiteral("/Mailtext.txt");
+const QString kEmployer = QStringLiteral("/Arbeitgeber.txt");
+
+// The employer's values in the order of their lines.
+std::array<QString *, 6> employerValues(ApplicationState::OnlineCompany &company)
+{
+    return {&company.OnlineFirma,        &company.OnlineFirmaAbteilung, &company.OnlineFirmaAnrede,
+            &company.OnlineFirmaStrasse, &company.OnlineFirmaOrt,       &company.OnlineFirmaMail};
+}
 
 } // namespace
 
@@ -164,6 +174,16 @@ FileWritten OnlineWork::writeAutosave(AutosaveSet &set)
         if (const FileWritten written = typedSettings().write(set.folder() + kSettings); !written)
             return written;
     }
+    // The employer typed on the firm page lives only in memory (the record takes its mail
+    // address alone): the application's autosave keeps it.
+    ApplicationState::OnlineCompany employer = m_ctx.state.app.online;
+    if (employer != ApplicationState::OnlineCompany{}) {
+        QStringList lines;
+        for (const QString *value : employerValues(employer))
+            lines << QString(*value).replace(u'\r', u' ').replace(u'\n', u' ');
+        if (const FileWritten written = AtomicFile::write(set.folder() + kEmployer, lines.join(u'\n').toUtf8()); !written)
+            return written;
+    }
     if (!mailTextModified())
         return {};
     return AtomicFile::write(set.folder() + kMailText, QString(mailSubject() + u'\n' + mailText()).toUtf8());
@@ -182,6 +202,12 @@ void OnlineWork::recover(const QString &folder)
             if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(st.AktuellerBenutzer)); !written)
                 qWarning("Online-Bewerbung: %s", qUtf8Printable(fileErrorText(written.error())));
         }
+    }
+    if (const std::optional<QByteArray> employer = AtomicFile::read(folder + kEmployer, 64 * 1024)) {
+        const QStringList lines = QString::fromUtf8(*employer).split(u'\n');
+        qsizetype line = 0;
+        for (QString *value : employerValues(st.app.online))
+            *value = lines.value(line++);
     }
     const std::optional<QByteArray> bytes = AtomicFile::read(folder + kMailText, 1024 * 1024);
     if (!bytes)

@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
 #include "DocumentText.h"
+#include "SmallDisk.h"
 #include "TestSupport.h"
 #include "../../output/ui/OutputProgram.h"
 
@@ -84,6 +85,15 @@ int runJourney(const QString &journey, const QString &root)
         // The enclosures listed on the cover sheet, with the letter among them.
         ok = ok && openEnclosurePage(p) && click(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)
             && p.state.record.DeckAnschreiben == u"j";
+    }
+    if (journey == u"onlinefirma") {
+        // The employer typed on the online window's firm page, the window left open.
+        p.vantor()->pressControl(u"OnlineButton"_s);
+        settle();
+        const QString online = WindowNames::OnlineBewerbung;
+        ok = ok && click(p, online, u"btnFirma"_s) && type(p, online, u"FirmaBox"_s, u"Muster GmbH"_s)
+            && type(p, online, u"FirmaStrasseBox"_s, u"Hafenstraße 5"_s)
+            && type(p, online, u"FirmaOrtBox"_s, u"28217 Bremen"_s);
     }
     QObject sessionWatch;
     if (journey == u"sitzungsende")
@@ -326,6 +336,99 @@ private Q_SLOTS:
         QVERIFY(crashNoticeAsked(p));
         compareFileFields(p.state.record, recordIn(expectedRecordFile(root.path())));
         QCOMPARE(p.state.record.Vorname, u"Erika"_s);
+    }
+
+    // The employer typed on the online window's firm page (name, street, town), the autosave,
+    // the program killed: "Ja" brings the firm page back as it was typed.
+    void employerTypedOnlineComesBack()
+    {
+        QTemporaryDir root;
+        QVERIFY2(journeyKilled(u"onlinefirma"_s, root.path()), "the program did not reach the autosave");
+        ProgramFixture p(root.path());
+        p.asker.answers << Prompt::Answer::Yes;
+        p.start();
+        settle();
+        QVERIFY(crashNoticeAsked(p));
+        p.vantor()->pressControl(u"OnlineButton"_s);
+        settle();
+        const QString online = WindowNames::OnlineBewerbung;
+        QVERIFY(click(p, online, u"btnFirma"_s));
+        QCOMPARE(lineText(p, online, u"FirmaBox"_s), u"Muster GmbH"_s);
+        QCOMPARE(lineText(p, online, u"FirmaStrasseBox"_s), u"Hafenstraße 5"_s);
+        QCOMPARE(lineText(p, online, u"FirmaOrtBox"_s), u"28217 Bremen"_s);
+    }
+
+    // The autosave cannot write (the program data's disk full, or their folder refusing
+    // writes): the user is told once, over the window typed in, that the typing is not secured
+    // and why; the ticks after it say nothing more. Once the autosave can write again, the next
+    // tick secures what was typed meanwhile, and a later failure is told anew.
+    void failingAutosaveIsTold_data()
+    {
+        QTest::addColumn<bool>("fullDisk");
+        QTest::newRow("disk full") << true;
+        QTest::newRow("folder refuses writes") << false;
+    }
+    void failingAutosaveIsTold()
+    {
+        QFETCH(bool, fullDisk);
+        QTemporaryDir root;
+        const QString programData = ProgramFixture(root.path()).paths().programmDatenOrdner();
+        std::unique_ptr<SmallDisk> disk;
+        if (fullDisk) {
+            if (!hasOwnMounts())
+                QSKIP("no mounts of the test's own: no small disk to fill");
+            disk = std::make_unique<SmallDisk>(programData, 8 * 1024 * 1024);
+            QVERIFY(disk->mounted());
+        }
+        const QFileDevice::Permissions writable = QFileInfo(programData).permissions();
+        const auto fail = [&] {
+            if (disk)
+                return disk->fill();
+            return QFile::setPermissions(programData, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        };
+        const auto makeRoom = [&] {
+            if (disk)
+                disk->makeRoom();
+            else
+                QFile::setPermissions(programData, writable);
+        };
+        ProgramFixture p(root.path());
+        QVERIFY(startWithErika(p));
+        QVERIFY(fail());
+        if (QFile probe(programData + u"/probe"_s); !disk && probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            makeRoom();
+            QSKIP("the folder's modes do not bind this process");
+        }
+        const QString cv = WindowNames::Leben_Assi;
+        QWidget *typedIn = windowWidget(p, cv);
+        QWidget *over = nullptr;
+        p.asker.whileOpen = [&over](const Prompt &) { over = QApplication::activeWindow(); };
+        const qsizetype before = p.asker.asked.size();
+        p.timers.advance(30000);
+        QCOMPARE(p.asker.asked.size(), before + 1);
+        const Prompt told = p.asker.asked.last();
+        QVERIFY2(told.text.contains(u"Ihre Eingaben werden zurzeit nicht gesichert"_s), qPrintable(told.text));
+        QVERIFY2(told.text.contains(fullDisk ? u"Kein Speicherplatz mehr auf dem Datenträger"_s : u"Zugriff verweigert"_s),
+                 qPrintable(told.text));
+        QCOMPARE(over, typedIn);
+        QVERIFY(!QFileInfo::exists(p.paths().sicherungKvs()));
+
+        QVERIFY(type(p, cv, u"StrasseBox"_s, u"Am Markt 1"_s));
+        p.timers.advance(90000);
+        QCOMPARE(p.asker.asked.size(), before + 1);
+
+        makeRoom();
+        p.timers.advance(30000);
+        QCOMPARE(p.asker.asked.size(), before + 1);
+        QCOMPARE(recordIn(p.paths().sicherungKvs()).Strasse, u"Am Markt 1"_s);
+
+        QVERIFY(fail());
+        QVERIFY(type(p, cv, u"HandyBox"_s, u"0170 1234567"_s));
+        p.timers.advance(30000);
+        makeRoom();
+        QCOMPARE(p.asker.asked.size(), before + 2);
+        QVERIFY(p.asker.asked.last().text.contains(u"Ihre Eingaben werden zurzeit nicht gesichert"_s));
     }
 
     // The enclosures "auf dem Deckblatt" chosen, the autosave, the program killed: the restored
@@ -628,6 +731,10 @@ private Q_SLOTS:
 
 int main(int argc, char *argv[])
 {
+    // The small disk needs mounts of the test's own, made while one thread runs; a folder's
+    // modes bind the test as they bind a user, root too.
+    enterOwnMounts();
+    heedFileModes();
     QApplication app(argc, argv);
     const QString journey = qEnvironmentVariable(kJourney);
     if (!journey.isEmpty())

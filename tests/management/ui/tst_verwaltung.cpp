@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "ProgramSteps.h"
 
 #include "frame/maintenance/ui/FolderTree.h"
 #include "management/ApplicationTableFile.h"
@@ -444,8 +445,60 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // The names the table's settings keep fill the empty application of a start whose welcome
+    // dialog was closed; what the program fills in is no work of the user's: the autosave
+    // writes nothing and Ctrl+Q ends without asking.
+    void namesFilledInAreNoWork()
+    {
+        using namespace ProgramSteps;
+        QTemporaryDir root;
+        {
+            // A run that typed the applicant and saved, with the table opened and closed.
+            ProgramFixture p(root.path());
+            p.start();
+            settle();
+            p.state.vantorCfg.EndeFeedbackAusFlag = -1;
+            QVERIFY(newApplication(p) && typeApplicant(p, u"Erika"_s, u"Mustermann"_s));
+            p.dialogs.paths << p.dataFile(u"Erika.kvf"_s);
+            p.vantor()->pressControl(u"MenueSpeichern"_s);
+            settle();
+            QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(0));
+            Table t(p);
+            p.vantor()->pressControl(u"btnVerwaltung"_s);
+            QVERIFY(t.window() && t.window()->isVisible());
+            t.press(u"SchliessenCommand"_s);
+            QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+            p.vantor()->close();
+            settle();
+            QVERIFY(p.endProgramCalls > 0 || !p.windows.isLoaded(WindowNames::Vantor));
+        }
+        ProgramFixture p(root.path());
+        p.start();
+        settle();
+        p.state.vantorCfg.EndeFeedbackAusFlag = -1;
+        QWidget *welcome = windowWidget(p, WindowNames::NeuAlt);
+        QVERIFY(welcome);
+        QTest::keyClick(welcome, Qt::Key_Escape);
+        QTRY_VERIFY(!p.windows.isLoaded(WindowNames::NeuAlt));
+        QVERIFY(p.state.record.Vorname.isEmpty());
+        Table t(p);
+        p.vantor()->pressControl(u"btnVerwaltung"_s);
+        QVERIFY(t.window() && t.window()->isVisible());
+        QCOMPARE(p.state.record.Vorname, u"Erika"_s);
+        t.press(u"SchliessenCommand"_s);
+        QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
+        p.timers.advance(30000);
+        QVERIFY(!QFileInfo::exists(p.paths().sicherungKvs()));
+        p.vantor()->close();
+        settle();
+        QVERIFY2(!p.windows.isLoaded(WindowNames::Ende), "the exit dialog asked about names the program filled in");
+        QVERIFY(p.endProgramCalls > 0 || !p.windows.isLoaded(WindowNames::Vantor));
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
     // A table file of more rows than the window can hold is refused with its reason at the
-    // open, and stays as it is.
+    // open, and stays as it is: the empty window takes no rows and saves nothing, and says
+    // why to the user who tries.
     void tableOfTooManyRowsIsRefused()
     {
         ProgramFixture p;
@@ -457,6 +510,14 @@ private Q_SLOTS:
         p.vantor()->pressControl(u"btnVerwaltung"_s);
         QVERIFY(p.asker.asked.last().text.contains(u"mehr als 2.000.000 Zeilen"_s));
         QCOMPARE(t.grid()->model()->rowCount(), 0);
+        for (const QString &edit : {u"HinzuCommand"_s, u"cmdSave"_s}) {
+            const qsizetype before = p.asker.asked.size();
+            t.press(edit);
+            QCOMPARE(p.asker.asked.size(), before + 1);
+            const QString told = p.asker.asked.last().text;
+            QVERIFY2(told.contains(u"mehr als 2.000.000 Zeilen"_s) && told.contains(u"keine Änderungen"_s), qPrintable(told));
+            QCOMPARE(t.grid()->model()->rowCount(), 0);
+        }
         t.press(u"SchliessenCommand"_s);
         QTRY_VERIFY(!p.windows.isLoaded(u"Verwaltung"_s));
         QCOMPARE(AtomicFile::read(t.file(), test::AnyFileBytes).value(), tiny);

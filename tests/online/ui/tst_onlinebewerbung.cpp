@@ -1329,6 +1329,15 @@ private Q_SLOTS:
         p.click(u"btnEinstellungen"_s);
         p.click(u"OnlineBewerbungWeiter"_s);
         QCOMPARE(w->selectedKey(), u"btnAdresse"_s);
+        // A job title but no firm: the text page asks whether to go and fill it in.
+        p.click(u"btnFirma"_s);
+        p.type(u"BerufMailBox"_s, u"Koch"_s);
+        p.click(u"OnlineBewerbungWeiter"_s);
+        QCOMPARE(w->selectedKey(), u"btnAngebot"_s);
+        p.asker.answers.enqueue(Prompt::Answer::No);
+        p.click(u"OnlineBewerbungWeiter"_s);
+        QCOMPARE(p.asker.asked.last().text,
+                 u"Es fehlen Angaben zur Firma.\r\nWollen Sie in das Eingabeformular wechseln?"_s);
     }
 };
 

@@ -421,7 +421,16 @@ void Vantor::createTimers()
         m_timers.insert(name, timer.get());
         m_ownedTimers.push_back(std::move(timer));
     };
-    add(QStringLiteral("Timer1"), [this] { DateiSpeichernUnter::Autosicherung(m_ctx); });
+    add(QStringLiteral("Timer1"), [this, failureTold = false]() mutable {
+        // The user types on in the belief that a crash loses nothing: a failing autosave is said
+        // once, over the window being typed in (the asker's box stands over the active window),
+        // and again only after one succeeded in between.
+        const DateiSpeichernUnter::Result result = DateiSpeichernUnter::Autosicherung(m_ctx);
+        if (result.outcome == DateiSpeichernUnter::Outcome::Autosaved)
+            failureTold = false;
+        else if (result.outcome == DateiSpeichernUnter::Outcome::Failed && !std::exchange(failureTold, true))
+            m_ctx.asker.ask(DateiSpeichernUnter::autosaveFailureMessage(result, m_ctx.state.language));
+    });
     add(QStringLiteral("NeuAltNachBenutzerTimer"), [this] {
         stopWindowTimer(QStringLiteral("NeuAltNachBenutzerTimer"));
         // The user the users window switched to is offered the autosave that waits for them;
