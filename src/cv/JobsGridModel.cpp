@@ -314,6 +314,15 @@ void JobsGridModel::writeBack()
     m_rearranged = false;
 }
 
+void JobsGridModel::cellInto(Bewerbungsdaten &record, int row, int column, const QString &text) const
+{
+    // The edit as setData makes it, its rules included, on a copy of the rows over `record`.
+    JobsGridModel copy(record);
+    copy.m_rows = m_rows;
+    copy.m_currentYear = m_currentYear;
+    (void)copy.setData(copy.index(row, column), text, Qt::EditRole);
+}
+
 void JobsGridModel::writeBackInto(Bewerbungsdaten &r) const
 {
     for (int n = 1; n <= JobSlots::kCount; ++n) {

@@ -80,6 +80,9 @@ public:
     void writeBack();
     // The same into another record: the autosave's copy.
     void writeBackInto(Bewerbungsdaten &record) const;
+    // What an edit of the cell to `text` would write, into another record: the autosave's copy
+    // of a cell being typed into. The rows stay as they are.
+    void cellInto(Bewerbungsdaten &record, int row, int column, const QString &text) const;
     // Rows were deleted or sorted since the rows were filled or written back: the slots do not
     // know it yet (an edited cell reaches its slot at once).
     bool rearranged() const { return m_rearranged; }

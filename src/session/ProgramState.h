@@ -220,6 +220,7 @@ struct ProgramState
         QString GewaehlteDateiPfad;
         QString LetzterDialogOrdner;
         QString SpeichernDialogDateiname; // the save dialog keeps the name of its last use
+        bool autosaveOfThisRun = false;   // "Sicherung.kvs" is this run's own autosave
     } saveLoad;
     qint16 TextGeoeffnetFlag = 0;        // -1 while the output window shows a text opened from disk
     qint16 FruehererTextGeoeffnetFlag = 0;

@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -862,6 +863,24 @@ private Q_SLOTS:
         }
         QCOMPARE(listed, paragraphs);
         QCOMPARE(doc.toRtf().count("{\\pntext "), paragraphs);
+    }
+
+    // The reader's decision, not the time it takes: no list it builds is longer than the layout
+    // bears (Qt numbers a list's paragraphs by their place in it, at a cost with the square of
+    // its length), however long the list in the text.
+    void longListIsReadInListsTheLayoutBears()
+    {
+        constexpr int paragraphs = 1000;
+        RichDocument doc;
+        QVERIFY(doc.setRtf(test::listParagraphs(paragraphs, false)));
+        QSet<const QTextList *> lists;
+        for (QTextBlock block = doc.body()->begin(); block.isValid(); block = block.next()) {
+            if (const QTextList *list = block.textList()) {
+                lists.insert(list);
+                QVERIFY2(list->count() <= rtf::MaxListParagraphs, qPrintable(block.text()));
+            }
+        }
+        QVERIFY(lists.size() >= paragraphs / rtf::MaxListParagraphs);
     }
 
     // Damage that must neither crash nor hang and must keep what can be kept.

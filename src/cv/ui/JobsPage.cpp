@@ -5,6 +5,7 @@
 #include "cv/ui/SlotBar.h"
 #include "session/AppContext.h"
 #include "session/ui/NamedWidgets.h"
+#include "session/ui/OpenCellEditor.h"
 #include "session/ui/Twips.h"
 
 #include <QGridLayout>
@@ -651,24 +652,31 @@ void JobsPage::stepShown(int step)
         openGridView();
 }
 
-bool JobsPage::rowsPending() const
+bool JobsPage::gridPending() const
 {
-    return m_gridShown && m_model.rearranged();
+    return m_gridShown && (m_model.rearranged() || OpenCellEditor::pending(*m_grid));
 }
 
-bool JobsPage::commitRows()
+bool JobsPage::commitGrid()
 {
-    if (!rowsPending())
+    if (!gridPending())
         return false;
     const Bewerbungsdaten before = record();
-    m_model.writeBack();
+    // The cell first: it goes into the slot its row names, as its Enter would.
+    (void)OpenCellEditor::commit(*m_grid);
+    if (m_model.rearranged())
+        m_model.writeBack();
     return !(record() == before);
 }
 
-void JobsPage::rowsInto(Bewerbungsdaten &into) const
+void JobsPage::gridInto(Bewerbungsdaten &into) const
 {
-    if (rowsPending())
+    if (!m_gridShown)
+        return;
+    if (m_model.rearranged())
         m_model.writeBackInto(into);
+    if (const std::optional<OpenCellEditor::EditedCell> cell = OpenCellEditor::edited(*m_grid))
+        m_model.cellInto(into, cell->index.row(), cell->index.column(), cell->value.toString());
 }
 
 void JobsPage::closing()

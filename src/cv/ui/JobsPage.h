@@ -42,13 +42,14 @@ public:
     // The order hint shows while there is no job yet.
     void orderHintFollows();
 
-    // Rows deleted or sorted in the grid shown, not yet back in the slots: input not yet
-    // stored, as a box's typing before it is left.
-    bool rowsPending() const;
-    // Writes them back into the slots; true when that changed the record.
-    bool commitRows();
-    // Puts them into `into` instead; the program's record and the grid stay as they are.
-    void rowsInto(Bewerbungsdaten &into) const;
+    // The grid's input not yet stored, as a box's typing before it is left: the text of the
+    // cell being typed into, and rows deleted or sorted in the grid shown, not yet back in the
+    // slots.
+    bool gridPending() const;
+    // Writes it into the record (the cell's editor stays open); true when that changed it.
+    bool commitGrid();
+    // Puts it into `into` instead; the program's record and the grid stay as they are.
+    void gridInto(Bewerbungsdaten &into) const;
 
     JobsGridModel &model() { return m_model; }
 

@@ -89,19 +89,19 @@ void LebenAssi::markUserChanges()
 void LebenAssi::commitPending()
 {
     const bool box = m_boxes->commitFocused();
-    const bool rows = m_jobs->commitRows();
-    if (box || rows)
+    const bool grid = m_jobs->commitGrid();
+    if (box || grid)
         m_ctx.state.app.file.DatenGeaendertFlag = -1;
 }
 
 bool LebenAssi::isModified() const
 {
-    return m_boxes->hasPending() || m_jobs->rowsPending();
+    return m_boxes->hasPending() || m_jobs->gridPending();
 }
 
 FileWritten LebenAssi::writeAutosave(AutosaveSet &set)
 {
-    m_jobs->rowsInto(set.record());
+    m_jobs->gridInto(set.record());
     m_boxes->pendingInto(set.record());
     return {};
 }

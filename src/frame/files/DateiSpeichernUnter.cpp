@@ -75,11 +75,14 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
 {
     // The flag follows the record's comparison, which the autosave's own question does not make.
     (void)ApplicationWork::unsaved(ctx);
-    if (!autosaveDue(ctx))
+    if (!autosaveDue(ctx)) {
+        dropUndoneAutosave(ctx);
         return {};
+    }
     Result result = speichern(ctx, {Kind::Autosave});
     if (result.outcome != Outcome::Autosaved)
         return result;
+    ctx.state.saveLoad.autosaveOfThisRun = true;
     // The user's settings that the record relies on (where the enclosures are listed) go with
     // the autosave: a restore after a killed program meets them as they were.
     const ProgramState &s = ctx.state;
@@ -88,6 +91,17 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::Autosicherung(AppContext &ctx)
             qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(settings.error())));
     }
     return result;
+}
+
+void DateiSpeichernUnter::dropUndoneAutosave(AppContext &ctx)
+{
+    // Only this run's own autosave: one of an earlier run waits for its offer to be answered.
+    const ProgramState &s = ctx.state;
+    if (!s.saveLoad.autosaveOfThisRun || s.SpeichernFormOffenFlag != 0 || s.NeuFormOffenFlag() != 0
+        || s.EndeDialogFlag() != 0 || !ctx.ledger.modified().empty())
+        return;
+    AutosaveFiles::drop(ctx);
+    ctx.state.saveLoad.autosaveOfThisRun = false;
 }
 
 FileWritten DateiSpeichernUnter::writeAutosave(AppContext &ctx)

@@ -76,6 +76,9 @@ public:
     // writer: its timer tells a failure (autosaveFailureMessage).
     static bool autosaveDue(const AppContext &ctx);
     static Result Autosicherung(AppContext &ctx);
+    // A tick without unsaved work (undone with Esc, saved): this run's autosave goes, so that a
+    // killed program offers nothing the user took back.
+    static void dropUndoneAutosave(AppContext &ctx);
     // Only the file "Sicherung.kvs" written from the record, and no window touched: for the end of
     // the desktop session, which may come while a dialog of one of those windows is open.
     [[nodiscard]] static FileWritten writeAutosave(AppContext &ctx);

@@ -6,6 +6,7 @@
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
 #include "session/UnloadLists.h"
+#include "session/ui/OpenCellEditor.h"
 #include "session/ui/Twips.h"
 
 #include <QCheckBox>
@@ -27,7 +28,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -134,20 +134,14 @@ Verwaltung::Verwaltung(AppContext &ctx, ApplicationTableStore &store)
     connect(m_grid, &QTableView::clicked, this, [this](const QModelIndex &index) { rowClicked(index.row()); });
     layout->addWidget(m_grid);
     // A cell being typed into when the program ends or saves goes into the table first.
-    m_store.commitEditor = [this] {
-        if (QWidget *editor = openEditor())
-            QMetaObject::invokeMethod(m_grid, "commitData", Q_ARG(QWidget *, editor));
-    };
-    // The autosave takes the cell's text as the delegate would store it, into a scratch cell:
-    // Esc still leaves the table's value.
+    m_store.commitEditor = [this] { (void)OpenCellEditor::commit(*m_grid); };
+    // The autosave takes the cell's text as the delegate would store it: Esc still leaves the
+    // table's value.
     m_store.editedCell = [this]() -> std::optional<ApplicationTableStore::EditedCell> {
-        QWidget *editor = openEditor();
-        const QModelIndex index = m_grid->currentIndex();
-        if (!editor || !index.isValid())
+        const std::optional<OpenCellEditor::EditedCell> cell = OpenCellEditor::edited(*m_grid);
+        if (!cell)
             return std::nullopt;
-        QStandardItemModel scratch(1, 1);
-        m_grid->itemDelegateForIndex(index)->setModelData(editor, &scratch, scratch.index(0, 0));
-        return ApplicationTableStore::EditedCell{index.row(), index.column(), scratch.data(scratch.index(0, 0), Qt::EditRole)};
+        return ApplicationTableStore::EditedCell{cell->index.row(), cell->index.column(), cell->value};
     };
 
     QLabel *info = label(QStringLiteral("AutomatischeEintragungInfoLabel"),
@@ -193,16 +187,6 @@ Verwaltung::~Verwaltung()
 {
     m_store.commitEditor = nullptr;
     m_store.editedCell = nullptr;
-}
-
-QWidget *Verwaltung::openEditor() const
-{
-    // The grid's open editors are the widgets on its viewport.
-    for (QWidget *editor : m_grid->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (editor->isVisible())
-            return editor;
-    }
-    return nullptr;
 }
 
 void Verwaltung::closing()

@@ -48,8 +48,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The box of the grid being edited; null when no cell is being edited.
-    QWidget *openEditor() const;
     QFrame *buildDefaultPanel();
     QFrame *buildLetterPanel();
     void setUpColumns();

@@ -7,6 +7,8 @@
 #include "record/DataFileWriter.h"
 #include "record/NotesFile.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "frame/ending/VantorClose.h"
+#include "frame/files/ApplicationWork.h"
 #include "session/WindowNames.h"
 #include "session/ui/WrappingTabBar.h"
 
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -99,9 +102,13 @@ const QList<WithoutWork> &withoutWork()
     return list;
 }
 
-const WithoutWork *listed(const QString &window, const QString &control)
+// The entry of the control; with `openCell` the one that leaves its grid out of the walk with
+// a cell's editor left open (kind "open cell"), which no other look-up sees.
+const WithoutWork *listed(const QString &window, const QString &control, bool openCell = false)
 {
     for (const WithoutWork &entry : withoutWork()) {
+        if ((entry.kind == u"open cell") != openCell)
+            continue;
         if (entry.window.match(window).hasMatch() && entry.control.match(control).hasMatch())
             return &entry;
     }
@@ -118,6 +125,17 @@ bool isBack(const QString &window, const QString &control)
 {
     const WithoutWork *entry = listed(window, control);
     return entry && entry->kind == u"back";
+}
+
+// A listed control whose kind says that changing it leaves the application as it was: it is
+// changed as the others are, and must leave no unsaved work. The kinds that lead elsewhere
+// (navigation, back, opens, command) and those kept beside the record (run, secret, untraced)
+// are left alone.
+const WithoutWork *claimedWithoutWork(const QString &window, const QString &control)
+{
+    static const QStringList kinds{u"view"_s, u"format"_s, u"search"_s, u"setting"_s, u"choice"_s, u"message"_s};
+    const WithoutWork *entry = listed(window, control);
+    return entry && kinds.contains(entry->kind) ? entry : nullptr;
 }
 
 template<class T>
@@ -155,6 +173,10 @@ struct Control
     QString name;
     // A command's grid: what the command changes.
     QPointer<QAbstractItemView> grid = {};
+    // Listed as changing no work (claimedWithoutWork).
+    const WithoutWork *claimed = nullptr;
+    // A command's window.
+    QString window = {};
 };
 
 bool hasEditableCell(const QAbstractItemView *view)
@@ -172,8 +194,9 @@ bool hasEditableCell(const QAbstractItemView *view)
 }
 
 // The controls of `window` a user can change now: shown, enabled and writable, each once (the
-// line of a list or spin box is part of it, the tabs of a strip are navigation).
-QList<Control> changeable(QWidget *window, const QString &windowName)
+// line of a list or spin box is part of it, the tabs of a strip are navigation). With
+// `withClaimed`, the listed ones that claim to change no work as well.
+QList<Control> changeable(QWidget *window, const QString &windowName, bool withClaimed = false)
 {
     QList<Control> found;
     for (QWidget *w : window->findChildren<QWidget *>()) {
@@ -208,20 +231,30 @@ QList<Control> changeable(QWidget *window, const QString &windowName)
         const QString name = nameOf(w, window);
         if (!listed(windowName, name))
             found.append({*kind, w, name});
+        else if (const WithoutWork *claim = withClaimed ? claimedWithoutWork(windowName, name) : nullptr)
+            found.append({*kind, w, name, {}, claim});
     }
-    // Beside a grid, the window's buttons are the commands that may change its rows (add,
-    // delete, sort): each is tried, and what changes the grid is work.
-    const auto grid = std::ranges::find_if(found, [](const Control &c) { return c.kind == Kind::Grid; });
-    if (grid == found.end())
+    // Beside what a user can change, the window's buttons are commands that may change it (add,
+    // delete, sort a grid's rows, clear or fill boxes): each is tried, and what changes the grid,
+    // or else any control the window shows, is work.
+    const auto changes = [](const Control &c) { return !c.claimed; };
+    if (std::ranges::none_of(found, changes))
         return found;
-    auto *view = static_cast<QAbstractItemView *>(grid->widget.data());
+    const auto grid = std::ranges::find_if(found, [](const Control &c) { return c.kind == Kind::Grid && !c.claimed; });
+    QAbstractItemView *view = grid == found.end() ? nullptr : static_cast<QAbstractItemView *>(grid->widget.data());
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisible() || !button->isEnabled() || button->isCheckable() || button->window() != window
+            || ancestor<QAbstractItemView>(button, window))
+            continue;
         const QString name = nameOf(button, window);
-        if (button->isVisible() && button->isEnabled() && !button->isCheckable() && !listed(windowName, name))
-            found.append({Kind::Command, button, name, view});
+        if (!listed(windowName, name))
+            found.append({Kind::Command, button, name, view, nullptr, windowName});
     }
     return found;
 }
+
+// What the window of a command without a grid shows: each control's value by its name.
+QMap<QString, QString> windowValues(QWidget *window, const QString &windowName);
 
 QString gridText(const QAbstractItemView *view)
 {
@@ -260,10 +293,41 @@ QString valueOf(const Control &c)
         return static_cast<QAbstractSpinBox *>(w)->text();
     case Kind::Grid:
         return gridText(static_cast<QAbstractItemView *>(w));
-    case Kind::Command:
-        return c.grid ? gridText(c.grid) : u"<gone>"_s;
+    case Kind::Command: {
+        if (c.grid)
+            return gridText(c.grid);
+        QStringList lines;
+        const QMap<QString, QString> values = windowValues(w->window(), c.window);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            lines << it.key() + u'=' + QString(it.value()).replace(u'\n', u"⏎"_s);
+        return lines.join(u'\n');
+    }
     }
     return {};
+}
+
+QMap<QString, QString> windowValues(QWidget *window, const QString &windowName)
+{
+    QMap<QString, QString> values;
+    for (const Control &c : changeable(window, windowName)) {
+        if (c.kind != Kind::Command)
+            values.insert(c.name, valueOf(c));
+    }
+    return values;
+}
+
+// A command without a grid changed what its window shows: a control shown before and after.
+bool commandChanged(const QString &before, const QString &after)
+{
+    QMap<QString, QString> was;
+    for (const QString &line : before.split(u'\n'))
+        was.insert(line.section(u'=', 0, 0), line.section(u'=', 1));
+    for (const QString &line : after.split(u'\n')) {
+        const QString name = line.section(u'=', 0, 0);
+        if (was.contains(name) && was.value(name) != line.section(u'=', 1))
+            return true;
+    }
+    return false;
 }
 
 void focusByClick(QWidget *w)
@@ -282,37 +346,63 @@ QWidget *focused(QWidget *fallback)
     return w ? w : fallback;
 }
 
-// One cell of each column of the grid's first row, edited as the user does: the cell chosen,
-// F2 or a double click, a letter or the next entry of its list, Enter.
+// The grid's open cell editor: the widget on its viewport; null when no cell is being edited.
+QWidget *cellEditor(const QAbstractItemView *view)
+{
+    for (QWidget *w : view->viewport()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (w->isVisible())
+            return w;
+    }
+    return nullptr;
+}
+
+// The cell opened for typing as the user opens it: chosen, then F2 or a double click. Its
+// editor, or null where the grid refused the edit.
+QWidget *openCell(QAbstractItemView *view, const QModelIndex &cell)
+{
+    if (!(view->model()->flags(cell) & Qt::ItemIsEditable))
+        return nullptr;
+    if (auto *table = qobject_cast<QTableView *>(view); table && table->isColumnHidden(cell.column()))
+        return nullptr;
+    const QRect place = view->visualRect(cell);
+    if (!place.isValid() || !view->viewport()->rect().intersects(place))
+        view->scrollTo(cell);
+    const QPoint at = view->visualRect(cell).center();
+    view->window()->activateWindow();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    if (view->editTriggers() & QAbstractItemView::EditKeyPressed)
+        QTest::keyClick(view, Qt::Key_F2);
+    else
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    QWidget *editor = cellEditor(view);
+    if (editor && QApplication::focusWidget() != editor)
+        editor->setFocus(Qt::OtherFocusReason);
+    return editor;
+}
+
+// One cell of each column of the grid's first row, edited as the user does: the cell opened,
+// a letter typed into its box or the next entry of its list chosen, Enter.
 void editCells(QAbstractItemView *view)
 {
     QAbstractItemModel *model = view->model();
     for (int column = 0; column < model->columnCount(); ++column) {
-        const QModelIndex cell = model->index(0, column);
-        if (!(model->flags(cell) & Qt::ItemIsEditable))
+        QWidget *editor = openCell(view, model->index(0, column));
+        if (!editor)
             continue;
-        if (auto *table = qobject_cast<QTableView *>(view); table && table->isColumnHidden(column))
-            continue;
-        const QRect place = view->visualRect(cell);
-        if (!place.isValid() || !view->viewport()->rect().intersects(place))
-            view->scrollTo(cell);
-        const QPoint at = view->visualRect(cell).center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        if (view->editTriggers() & QAbstractItemView::EditKeyPressed)
-            QTest::keyClick(view, Qt::Key_F2);
-        else
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-        QWidget *editor = QApplication::focusWidget();
-        if (!editor || editor == view)
-            continue;
-        if (auto *list = qobject_cast<QComboBox *>(editor); list && !list->isEditable())
+        if (auto *list = qobject_cast<QComboBox *>(editor); list && !list->isEditable()) {
             QTest::keyClick(editor, Qt::Key_Down);
-        else
+        } else {
+            QTest::keyClick(editor, Qt::Key_End);
             QTest::keyClicks(editor, u"x"_s);
-        QTest::keyClick(focused(view), Qt::Key_Return);
+        }
+        if (cellEditor(view))
+            QTest::keyClick(cellEditor(view), Qt::Key_Return);
         settle();
     }
 }
+
+// The control changed last, for the modal windows its change opened.
+QString lastChanged;
 
 // Changes the control as a user does; false when it shows nothing else afterwards.
 bool change(const Control &c)
@@ -320,6 +410,7 @@ bool change(const Control &c)
     QWidget *w = c.widget;
     if (!w)
         return false;
+    lastChanged = c.name;
     const QString before = valueOf(c);
     switch (c.kind) {
     case Kind::Line: {
@@ -372,24 +463,28 @@ bool change(const Control &c)
         break;
     case Kind::Command: {
         // The grid's first row marked, then the command; a command that closes the window
-        // changes nothing of the grid.
-        QAbstractItemView *grid = c.grid;
-        if (!grid || grid->model()->rowCount() == 0)
-            return false;
-        for (int column = 0; column < grid->model()->columnCount(); ++column) {
-            const QRect cell = grid->visualRect(grid->model()->index(0, column));
-            if (cell.width() > 2) {
-                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
-                break;
+        // changes nothing of it.
+        if (QAbstractItemView *grid = c.grid) {
+            if (grid->model()->rowCount() == 0)
+                return false;
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                const QRect cell = grid->visualRect(grid->model()->index(0, column));
+                if (cell.width() > 2) {
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+                    break;
+                }
             }
+            settle();
         }
-        settle();
+        w->window()->activateWindow();
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         break;
     }
     }
     settle();
     const QString after = valueOf(c);
+    if (c.kind == Kind::Command && !c.grid)
+        return c.widget && commandChanged(before, after);
     return after != before && after != u"<gone>";
 }
 
@@ -403,7 +498,8 @@ public:
         m_timer.setInterval(50);
         QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-                opened << QString::fromLatin1(dialog->metaObject()->className()) + u' ' + dialog->windowTitle();
+                opened << QString::fromLatin1(dialog->metaObject()->className()) + u' ' + dialog->windowTitle() + u" ("_s
+                        + lastChanged + u')';
                 dialog->reject();
             } else if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
                 menu->close();
@@ -567,8 +663,10 @@ QWidget *windowOf(ProgramFixture &p, const QString &window)
 QString signature(QWidget *w, const QString &window)
 {
     QStringList names;
-    for (const Control &c : changeable(w, window))
-        names << c.name;
+    for (const Control &c : changeable(w, window)) {
+        if (c.kind != Kind::Command || c.grid)
+            names << c.name;
+    }
     for (QAbstractButton *button : w->findChildren<QAbstractButton *>()) {
         if (button->isVisible() && isNavigation(window, nameOf(button, w)))
             names << u'>' + button->objectName();
@@ -648,7 +746,7 @@ QString stateName(const Steps &steps)
 // The control of that name the window shows now.
 std::optional<Control> findControl(QWidget *window, const QString &windowName, const QString &name)
 {
-    for (const Control &c : changeable(window, windowName)) {
+    for (const Control &c : changeable(window, windowName, true)) {
         if (c.name == name)
             return c;
     }
@@ -697,33 +795,44 @@ public:
         if (!clean(*m_p))
             faults << u"unsaved work after the application opened: "_s + unsavedWork(*m_p);
         const QList<Steps> ways = openings(m_window);
-        if (go(*m_p, m_window, ways.constFirst()) && windowOf(*m_p, m_window)) {
+        if (!go(*m_p, m_window, ways.constFirst()) || !windowOf(*m_p, m_window)) {
+            faults << u"the window did not open (%1)"_s.arg(stateName(ways.constFirst()));
+            return;
+        }
+        if (!clean(*m_p))
+            faults << u"opened: unsaved work without a change: "_s + unsavedWork(*m_p);
+        if (m_window != WindowNames::Vantor) {
+            windowOf(*m_p, m_window)->close();
+            settle();
             if (!clean(*m_p))
-                faults << u"opened: unsaved work without a change: "_s + unsavedWork(*m_p);
-            if (m_window != WindowNames::Vantor) {
-                windowOf(*m_p, m_window)->close();
-                settle();
-                if (!clean(*m_p))
-                    faults << u"closed: unsaved work without a change: "_s + unsavedWork(*m_p);
-            }
+                faults << u"closed: unsaved work without a change: "_s + unsavedWork(*m_p);
         }
         states = statesOf(*m_p, m_window);
+        if (states.isEmpty())
+            faults << u"opened once, the window could not be reached again"_s;
     }
 
     // Each control changed alone is unsaved work, unless a kill -9 right after the change keeps
-    // it too: it is in its file at once. Between two controls the work is saved as the user
-    // saves, and what that leaves is settled as the ending paths settle it.
+    // it too: it is in its file at once; a listed control that claims to change no work leaves
+    // none. Between two controls the work is saved as the user saves, and what that leaves is
+    // settled as the ending paths settle it.
     void eachChangeIsWork()
     {
+        // The controls first, then the buttons, then the listed ones: a button that fills a box
+        // or a choice held for the run would change what a later box shows.
+        const auto inPass = [](const Control &c, int pass) {
+            return pass == 2 ? c.claimed != nullptr : !c.claimed && (c.kind == Kind::Command) == (pass == 1);
+        };
         QStringList seen;
+        for (int pass = 0; pass < 3; ++pass)
         for (const Steps &state : std::as_const(states)) {
             if (!m_p && !start())
                 return;
             QWidget *w = reach(*m_p, state);
             if (!w)
                 continue;
-            for (const Control &shown : changeable(w, m_window)) {
-                if (seen.contains(shown.name))
+            for (const Control &shown : changeable(w, m_window, true)) {
+                if (seen.contains(shown.name) || !inPass(shown, pass))
                     continue;
                 seen << shown.name;
                 if (!m_p || !clean(*m_p)) {
@@ -742,6 +851,12 @@ public:
                 std::optional<Control> c = control(*m_p, state, shown.name);
                 if (!c || !change(*c))
                     continue;
+                if (c->claimed) {
+                    if (!clean(*m_p))
+                        faults << u"%1 in %2: listed as \"%3\" (%4), but the change is unsaved work: %5"_s.arg(
+                            c->name, stateName(state), c->claimed->kind, c->claimed->reason, unsavedWork(*m_p));
+                    continue;
+                }
                 ++changed;
                 if (clean(*m_p) && !inFileAtOnce(state, *c))
                     faults << u"%1 in %2: the change is neither unsaved work nor in its file"_s.arg(c->name, stateName(state));
@@ -762,6 +877,10 @@ public:
                 if (names.contains(shown.name))
                     continue;
                 names << shown.name;
+                // The buttons without a grid are tried one by one (eachChangeIsWork): one that
+                // closes the window would leave the rest unchanged.
+                if (shown.kind == Kind::Command && !shown.grid)
+                    continue;
                 if (std::optional<Control> c = control(*m_p, state, shown.name))
                     change(*c);
             }
@@ -820,6 +939,10 @@ public:
                 if (names.contains(shown.name))
                     continue;
                 names << shown.name;
+                // The buttons without a grid are tried one by one (eachChangeIsWork): one that
+                // closes the window would leave the rest unchanged.
+                if (shown.kind == Kind::Command && !shown.grid)
+                    continue;
                 if (std::optional<Control> c = control(*m_p, state, shown.name))
                     change(*c);
             }
@@ -872,7 +995,206 @@ public:
         m_p.reset();
     }
 
+    // A cell of each grid typed into, its editor left open: unsaved work, which the autosave
+    // holds (a kill -9 after the tick) and the end of the desktop session too (SIGTERM with the
+    // editor still open); the next start brings the cell back as typed.
+    void openCellsAreKept()
+    {
+        for (const Steps &state : std::as_const(states)) {
+            if ((!m_p || !clean(*m_p)) && !start())
+                return;
+            QWidget *w = reach(*m_p, state);
+            QStringList grids;
+            for (const Control &c : w ? changeable(w, m_window) : QList<Control>()) {
+                if (c.kind == Kind::Grid && !listed(m_window, c.name, true))
+                    grids << c.name;
+            }
+            for (const QString &grid : std::as_const(grids)) {
+                if ((!m_p || !clean(*m_p)) && !start())
+                    return;
+                const std::optional<TypedCell> typed = typeIntoCell(state, grid);
+                if (!typed)
+                    continue;
+                const QString where = u"%1 in %2, cell %3/%4"_s.arg(grid, stateName(state)).arg(typed->row).arg(typed->column);
+                if (clean(*m_p))
+                    faults << where + u": the text typed into the open cell is no unsaved work"_s;
+                m_p->timers.advance(30000); // the autosave's tick
+                settle();
+                QTemporaryDir killed;
+                QTemporaryDir terminated;
+                if (!copyFolder(m_p->root, killed.path())) {
+                    faults << u"the disk after the autosave could not be copied"_s;
+                    return;
+                }
+                // The end of the desktop session as SIGTERM begins it, the editor still open.
+                VantorClose::sessionEnd(m_p->ctx);
+                settle();
+                const bool copied = copyFolder(m_p->root, terminated.path());
+                m_p.reset();
+                if (!copied) {
+                    faults << u"the disk after the session's end could not be copied"_s;
+                    return;
+                }
+                for (const auto &[end, root] : {std::pair{u"kill -9 after the autosave"_s, killed.path()},
+                                                std::pair{u"SIGTERM"_s, terminated.path()}}) {
+                    m_p = startProgram(root, true);
+                    QWidget *again = crashNoticeAsked(*m_p) ? reach(*m_p, state) : nullptr;
+                    const std::optional<Control> shown = again ? findControl(again, m_window, grid) : std::nullopt;
+                    const QString now = shown && shown->kind == Kind::Grid
+                        ? static_cast<QAbstractItemView *>(shown->widget.data())->model()->index(typed->row, typed->column).data().toString()
+                        : u"<not offered>"_s;
+                    m_p.reset();
+                    // What the cell takes on Enter in a program that is not ended: a row the
+                    // grid only shows (beyond its table's rows) keeps nothing.
+                    if (now != typed->text && now != keptOnEnter(state, grid, *typed))
+                        faults << u"%1, %2: „%3“ after the recovery, „%4“ typed"_s.arg(where, end, shorten(now), shorten(typed->text));
+                }
+            }
+        }
+    }
+
+    // A box or a cell typed into, the autosave, Esc that brings back the stored value, another
+    // tick, a kill -9: the next start offers nothing, the edit was taken back.
+    void undoneWithEscIsNotOffered()
+    {
+        int tries = 0;
+        for (const Steps &state : std::as_const(states)) {
+            if ((!m_p || !clean(*m_p)) && !start())
+                return;
+            QWidget *w = reach(*m_p, state);
+            QList<Control> typable;
+            for (const Control &c : w ? changeable(w, m_window) : QList<Control>()) {
+                if (c.kind == Kind::Line || c.kind == Kind::Grid)
+                    typable << c;
+            }
+            for (const Control &shown : std::as_const(typable)) {
+                // Boxes whose Esc means something else (the window closes) are tried a few times only.
+                if (tries >= 3)
+                    return;
+                if ((!m_p || !clean(*m_p)) && !start())
+                    return;
+                QWidget *box = nullptr;
+                QString before;
+                std::function<QString()> shows;
+                if (shown.kind == Kind::Grid) {
+                    const std::optional<TypedCell> typed = typeIntoCell(state, shown.name);
+                    if (!typed)
+                        continue;
+                    box = typed->editor;
+                    before = typed->before;
+                    QPointer<QAbstractItemView> view = typed->view;
+                    shows = [view, typed] { return view ? view->model()->index(typed->row, typed->column).data().toString() : u"<gone>"_s; };
+                } else {
+                    std::optional<Control> c = control(*m_p, state, shown.name);
+                    if (!c)
+                        continue;
+                    auto *line = static_cast<QLineEdit *>(c->widget.data());
+                    before = line->text();
+                    focusByClick(line);
+                    QTest::keyClick(line, Qt::Key_End);
+                    QTest::keyClicks(line, u"1"_s);
+                    // A box that stores into the record as it is typed: Esc has nothing to take
+                    // back; the digit goes again.
+                    if (ApplicationWork::record(m_p->ctx)->isModified()) {
+                        QTest::keyClick(line, Qt::Key_Backspace);
+                        settle();
+                        continue;
+                    }
+                    box = line;
+                    QPointer<QLineEdit> kept = line;
+                    shows = [kept] { return kept ? kept->text() : u"<gone>"_s; };
+                }
+                if (clean(*m_p))
+                    continue; // stored at once in its file: nothing for Esc to take back
+                m_p->timers.advance(30000); // the autosave's tick
+                settle();
+                QTest::keyClick(box, Qt::Key_Escape);
+                settle();
+                if (!windowOf(*m_p, m_window) || shows() != before || !clean(*m_p)) {
+                    ++tries;
+                    m_p.reset();
+                    continue; // Esc means something else here
+                }
+                m_p->timers.advance(30000);
+                settle();
+                QTemporaryDir killed;
+                if (!copyFolder(m_p->root, killed.path())) {
+                    faults << u"the disk after the autosave could not be copied"_s;
+                    return;
+                }
+                m_p.reset();
+                m_p = startProgram(killed.path(), true);
+                if (crashNoticeAsked(*m_p))
+                    faults << u"%1 in %2: the edit taken back with Esc is offered after a kill -9"_s.arg(shown.name, stateName(state));
+                m_p.reset();
+                return;
+            }
+        }
+    }
+
 private:
+    struct TypedCell
+    {
+        QPointer<QAbstractItemView> view;
+        QPointer<QWidget> editor;
+        int row = 0;
+        int column = 0;
+        QString before;
+        QString text;
+    };
+
+    // The cell typed into as before in a program of its own, then Enter: what it shows then.
+    QString keptOnEnter(const Steps &state, const QString &grid, const TypedCell &cell)
+    {
+        if (!start())
+            return u"<not started>"_s;
+        QWidget *w = reach(*m_p, state);
+        const std::optional<Control> c = w ? findControl(w, m_window, grid) : std::nullopt;
+        QString kept = u"<not reached>"_s;
+        if (c && c->kind == Kind::Grid) {
+            auto *view = static_cast<QAbstractItemView *>(c->widget.data());
+            const QModelIndex index = view->model()->index(cell.row, cell.column);
+            if (QWidget *editor = openCell(view, index)) {
+                QTest::keyClick(editor, Qt::Key_End);
+                QTest::keyClicks(editor, u"-Nord"_s);
+                QTest::keyClick(editor, Qt::Key_Return);
+                settle();
+                kept = index.data().toString();
+            }
+        }
+        m_p.reset();
+        return kept;
+    }
+
+    // The first cell of the grid's first row whose editor is a box, opened and typed into; the
+    // editor stays open. Nothing where no cell opens a box.
+    std::optional<TypedCell> typeIntoCell(const Steps &state, const QString &grid)
+    {
+        QWidget *w = reach(*m_p, state);
+        const std::optional<Control> c = w ? findControl(w, m_window, grid) : std::nullopt;
+        if (!c || c->kind != Kind::Grid)
+            return std::nullopt;
+        auto *view = static_cast<QAbstractItemView *>(c->widget.data());
+        QAbstractItemModel *model = view->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex cell = model->index(0, column);
+            QWidget *editor = openCell(view, cell);
+            auto *box = qobject_cast<QLineEdit *>(editor);
+            if (!box) {
+                if (editor)
+                    QTest::keyClick(editor, Qt::Key_Escape);
+                settle();
+                continue;
+            }
+            const QString before = cell.data().toString();
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClicks(box, u"-Nord"_s);
+            return TypedCell{view, box, 0, column, before, box->text()};
+        }
+        faults << u"%1 in %2: no cell of the first row opened a box to type into"_s.arg(grid, stateName(state));
+        return std::nullopt;
+    }
+
     bool start()
     {
         m_p = startProgram();
@@ -971,14 +1293,17 @@ private Q_SLOTS:
     void everyWindowsWork()
     {
         QFETCH(QString, window);
+        // A window left out whole stands in the list with its reason.
+        if (const WithoutWork *out = listed(window, QString()); out && out->kind == u"window")
+            QSKIP(qPrintable(out->reason));
         QElapsedTimer clock;
         clock.start();
         ModalWatch modals;
         WindowRun run(window);
         run.openAndClose();
-        if (run.states.isEmpty() && run.faults.isEmpty())
-            QSKIP("no window of its own");
         run.eachChangeIsWork();
+        run.openCellsAreKept();
+        run.undoneWithEscIsNotOffered();
         const qint64 ledger = clock.elapsed();
         if (run.changed > 0) {
             run.recoveryBringsBack();

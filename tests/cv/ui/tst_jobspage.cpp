@@ -358,6 +358,53 @@ private Q_SLOTS:
         QCOMPARE(m->rowCount(), 2);
         QCOMPARE(p.asker.unexpected, 0);
     }
+
+    // The town typed into the grid's open cell, not yet entered: unsaved work, which the
+    // autosave holds as typed while the program's record keeps the town before; a save stores
+    // it into the job's slot. Esc instead leaves the slot as it was.
+    void cellBeingTypedIsWork()
+    {
+        Program p;
+        Bewerbungsdaten &r = p.state.record;
+        r.FlagStelle1 = 1;
+        r.Stelle1 = u"Muster GmbH"_s;
+        r.Arbeitsort1 = u"Hamburg"_s;
+        LebenAssi *w = p.jobsStep();
+        QVERIFY(QTest::qWaitForWindowActive(w, test::HangLimitMs));
+        click(w, u"ListenAnsichtCommand"_s);
+        auto *grid = child<QTableView>(w, u"Grid"_s);
+        const QModelIndex town = grid->model()->index(0, JobsGridModel::Ort);
+        QCOMPARE(town.data().toString(), u"Hamburg"_s);
+        const QPoint at = grid->visualRect(town).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, u"-Nord"_s);
+        QVERIFY(w->isModified());
+
+        p.timers.advance(30000); // the autosave's tick
+        Bewerbungsdaten held;
+        QVERIFY(DataFileReader::readFile(p.paths().sicherungKvs(), held));
+        QCOMPARE(held.Arbeitsort1, u"Hamburg-Nord"_s);
+        QCOMPARE(r.Arbeitsort1, u"Hamburg"_s);
+
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!grid->viewport()->findChild<QLineEdit *>());
+        QCOMPARE(town.data().toString(), u"Hamburg"_s);
+        QVERIFY(!w->isModified());
+
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClicks(editor, u"-Nord"_s);
+        p.ctx.ledger.commitPending(); // what every save does first
+        QCOMPARE(r.Arbeitsort1, u"Hamburg-Nord"_s);
+        QCOMPARE(r.FlagStelle1, 1);
+        QCOMPARE(p.asker.unexpected, 0);
+    }
 };
 
 QTEST_MAIN(TestJobsPage)

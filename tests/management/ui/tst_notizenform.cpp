@@ -2,6 +2,7 @@
 #include "SmallDisk.h"
 #include "TestSupport.h"
 
+#include "frame/files/ApplicationWork.h"
 #include "frame/files/FileCommands.h"
 #include "management/ui/NotizenForm.h"
 #include "record/AtomicFile.h"
@@ -232,6 +233,27 @@ private Q_SLOTS:
         QVERIFY(AtomicFile::read(other, test::AnyFileBytes).value_or(QByteArray()).contains("Vorstellung am Montag"));
         QVERIFY(!n.p.windows.isLoaded(u"Ende"_s));
         QCOMPARE(n.p.asker.unexpected, 0);
+    }
+
+    // Notes are all the work of a new application that has no file yet: the autosave holds
+    // them, and the end asks about the application, whose save writes them.
+    void notesAloneMakeANewApplicationUnsaved()
+    {
+        Notes n;
+        n.show();
+        n.editor()->setFocus();
+        QTest::keyClicks(n.editor(), u"Vorstellung am Montag"_s);
+        n.close();
+        QVERIFY(n.p.state.app.file.AktuelleDatenDatei.isEmpty());
+
+        n.p.timers.advance(30000); // the autosave's tick
+        const QString held = ApplicationWork::sideFolder(n.p.paths().sicherungKvs()) + u"/Notizen.rtf"_s;
+        QVERIFY2(notesIn(held).contains(u"Vorstellung am Montag"_s), qPrintable(held));
+
+        n.p.vantor()->pressControl(u"MenueEnde"_s);
+        QCoreApplication::processEvents();
+        QVERIFY2(n.p.windows.isLoaded(u"Ende"_s), "the end did not ask about the application");
+        QCOMPARE(n.p.endProgramCalls, 0);
     }
 
     // Notes refused as too long keep the window open, so that the pasted text can be shortened;
