@@ -37,6 +37,24 @@ void CvRun::headingRule()
     out.keepWithText();
 }
 
+bool CvRun::keepEntry(const RtfSegment &value, bool more)
+{
+    if (!more && writer.paragraphs(value) == 1)
+        return false;
+    out.keepFromHere();
+    return true;
+}
+
+void CvRun::lastLine(const RtfSegment &line, bool kept)
+{
+    write(QStringLiteral("\\par "));
+    // A line that wraps ends the keep before its own last line.
+    if (kept && writer.paragraphs(line) == 1)
+        write(out.paragraphReset());
+    write(QStringLiteral("\\tab "));
+    writer.drucken(line, LineWriter::Keep::EndsBeforeLastLine);
+}
+
 QString CvRun::translated(const QString &text, int block) const
 {
     return translation ? translation->Uebersetzung(text, block) : text;

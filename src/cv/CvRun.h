@@ -39,6 +39,17 @@ struct CvRun
     // The rule over a heading: underscores up to ZeilenBreite + TabPosition, through the line
     // writer. From its paragraph on, the heading keeps with the first line of its section.
     void headingRule();
+    // An entry's lines stay on one page: where its value wraps or `more` lines follow it, the
+    // paragraph begun now (before the entry's first text) keeps with the next ones. Then writes
+    // nothing; the value goes out with valueKeep(more), a line that follows with lastLine().
+    bool keepEntry(const RtfSegment &value, bool more);
+    static LineWriter::Keep valueKeep(bool more)
+    {
+        return more ? LineWriter::Keep::RunsOn : LineWriter::Keep::EndsBeforeLastLine;
+    }
+    // An entry's last line under the value column, on a paragraph of its own; with `kept` (the
+    // entry keeps, keepEntry) the keep ends before it.
+    void lastLine(const RtfSegment &line, bool kept);
     // The English text of a block of the user's own text (`Uebersetzung` with its cache).
     QString translated(const QString &text, int block) const;
 

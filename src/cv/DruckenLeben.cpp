@@ -185,6 +185,9 @@ void DruckenLeben::writePass(CvRun &run)
     }
 
     if (!stopped && s.AusgabeSprache != u"EN") {
+        // The place and date stay with the last line above them, the empty lines between: no
+        // page holds them (and the signature under them) alone.
+        run.out.keepLastParagraph();
         run.write(QStringLiteral("\\plain\\f3\\fs22 "));
         if (run.pupil())
             run.write(QStringLiteral("\\par "));

@@ -140,22 +140,25 @@ bool writeSchoolSection(CvRun &run)
         const int i = n - 1;
         writeSeparators(run, separatorCount(Section::School, n, 8, run, filled, flagged));
         const bool h = run.pageShows(WizardPage::AssiSchulbildung) && run.s.AktuelleSchuleNr == n && filled(n);
+        // A certificate belongs to its entry: without the entry there is no line.
+        const bool certificate = filled(n) && r.*kAbschluss[i] == u"j";
+        bool kept = false;
         if (filled(n)) {
             const bool blankName = n == 1 && r.Schule1 == u" ";
-            if (!blankName)
+            const RtfSegment school = RtfSegment().code(h ? kCf0 : QString()).text(r.*kSchule[i] + u" in " + r.*kOrtSchule[i]);
+            if (!blankName) {
+                kept = run.keepEntry(school, certificate);
                 run.drucken(RtfSegment()
                                 .code(h ? QStringLiteral("\\plain\\f3\\fs22\\cf0 ") : QStringLiteral("\\plain\\f3\\fs22\\ "))
                                 .text(r.*kSvon[i] + u" - " + r.*kSbis[i]));
+            }
             run.write(kTab);
             if (!blankName)
-                run.drucken(RtfSegment().code(h ? kCf0 : QString()).text(r.*kSchule[i] + u" in " + r.*kOrtSchule[i]));
+                run.writer.drucken(school, CvRun::valueKeep(certificate));
         }
         if (run.stopsAt(anchor(u"L2", n - 1, u"10")))
             return true;
-        // A certificate belongs to its entry: without the entry there is no line.
-        if (filled(n) && r.*kAbschluss[i] == u"j") {
-            run.write(kPar);
-            run.write(kTab);
+        if (certificate) {
             RtfSegment cert;
             const bool firstTwo = n <= 2;
             if (firstTwo && h)
@@ -164,7 +167,7 @@ bool writeSchoolSection(CvRun &run)
             cert.code(FC).text(r.*kBezeichnung[i]);
             if (!en && !(firstTwo && h))
                 cert.code(firstTwo ? kPlainF3 : kPlainF2);
-            run.drucken(cert);
+            run.lastLine(cert, kept);
         }
         if (n < 8 && run.stopsAt(anchor(u"L2", n - 1, u"20")))
             return true;
@@ -203,13 +206,12 @@ bool writeTrainingSection(CvRun &run)
                        && run.s.AssistentStatusLeben == 4;
         const QString &name = r.*kAusbildungBezeichnung[i];
         const QString place = r.*kAusbildungsstelle[i] + u" in " + r.*kAusbildungsort[i];
+        const bool passed = filled(n) && r.*kAusbildungAbschluss[i] == u"j";
+        bool kept = false;
         if (filled(n)) {
             const bool blankName = n == 1 && name == u" ";
-            if (!blankName)
-                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(r.*kAvon[i] + u" - " + r.*kAbis[i]));
-            run.write(kTab);
+            RtfSegment text;
             if (!blankName) {
-                RtfSegment text;
                 if (run.pupil()) {
                     text.text(u"Praktikum \"" + name + u"\" bei " + place);
                 } else if (r.*kAusbildungAbschluss[i] == u"j") {
@@ -222,18 +224,21 @@ bool writeTrainingSection(CvRun &run)
                     text.text(als).code(FC).text(name);
                     text.code(h ? QStringLiteral("\\plain\\f2\\fs22\\cf0 ") : kPlainF2).text(bei + place);
                 }
-                run.drucken(text);
+                kept = run.keepEntry(text, passed);
+                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(r.*kAvon[i] + u" - " + r.*kAbis[i]));
             }
+            run.write(kTab);
+            if (!blankName)
+                run.writer.drucken(text, CvRun::valueKeep(passed));
         }
         if (run.stopsAt(anchor(u"L4", n - 1, u"10")))
             return true;
-        if (filled(n) && r.*kAusbildungAbschluss[i] == u"j") {
-            run.write(kPar);
-            run.write(kTab);
-            run.drucken(RtfSegment()
-                            .code(FC)
-                            .text((en ? QStringLiteral("Passed as ") : QStringLiteral("Abgeschlossene Ausbildung als ")) + name)
-                            .code(kPlainF2));
+        if (passed) {
+            run.lastLine(RtfSegment()
+                             .code(FC)
+                             .text((en ? QStringLiteral("Passed as ") : QStringLiteral("Abgeschlossene Ausbildung als ")) + name)
+                             .code(kPlainF2),
+                         kept);
         }
         if (run.stopsAt(anchor(u"L4", n - 1, u"20")))
             return true;
@@ -262,13 +267,12 @@ bool writeStudiesSection(CvRun &run)
         const int i = n - 1;
         writeSeparators(run, separatorCount(Section::Studies, n, 2, run, filled, flagged));
         const bool h = run.pageShows(WizardPage::AssiStudium) && run.s.AktuellesStudiumNr == n;
+        const bool certificate = filled(n) && r.*kStudAbschluss[i] == u"j";
+        bool kept = false;
         if (filled(n)) {
             const bool blankName = n == 1 && r.Studium1 == u" ";
-            if (!blankName)
-                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(r.*kStvon[i] + u" - " + r.*kStbis[i]));
-            run.write(kTab);
+            RtfSegment text;
             if (!blankName) {
-                RtfSegment text;
                 const QString rest = an + r.*kUni[i] + u" in " + r.*kStOrt[i];
                 if (h) {
                     text.code(kCf0).text(der).code(FC).text(r.*kStudium[i]).code(QStringLiteral("\\plain\\f3\\fs22\\cf0 ")).text(rest);
@@ -276,19 +280,22 @@ bool writeStudiesSection(CvRun &run)
                     const QString M = n == 2 ? kPlainF2 : en ? kPlainF3 : QStringLiteral("\\plain\\f3\\fs22\\ ");
                     text.code(kPlainF2).text(der).code(FC).text(r.*kStudium[i]).code(M).text(rest);
                 }
-                run.drucken(text);
+                kept = run.keepEntry(text, certificate);
+                run.drucken(RtfSegment().code(h ? kCf0 : kPlainF2).text(r.*kStvon[i] + u" - " + r.*kStbis[i]));
             }
+            run.write(kTab);
+            if (!blankName)
+                run.writer.drucken(text, CvRun::valueKeep(certificate));
         }
         if (run.stopsAt(anchor(u"L3", n - 1, u"10")))
             return true;
-        if (filled(n) && r.*kStudAbschluss[i] == u"j") {
-            run.write(kPar);
-            run.write(kTab);
-            run.drucken(RtfSegment()
-                            .text(en ? QStringLiteral("Certificate: ") : QStringLiteral("Abschluss: "))
-                            .code(FC)
-                            .text(r.*kStudiumAbschluss[i])
-                            .code(kPlainF2));
+        if (certificate) {
+            run.lastLine(RtfSegment()
+                             .text(en ? QStringLiteral("Certificate: ") : QStringLiteral("Abschluss: "))
+                             .code(FC)
+                             .text(r.*kStudiumAbschluss[i])
+                             .code(kPlainF2),
+                         kept);
         }
         if (run.stopsAt(anchor(u"L3", n - 1, u"20")))
             return true;

@@ -119,13 +119,16 @@ bool writeFurtherTraining(CvRun &run)
         if (filled(n)) {
             const QString &title = r.*kWeiterbildung[i];
             const bool blank = n == 1 && title == u" ";
-            if (!blank)
+            const RtfSegment value = RtfSegment().code(h ? kCf0 : QString()).text(title);
+            if (!blank) {
+                run.keepEntry(value, false);
                 run.drucken(RtfSegment()
                                 .code(h ? kPlainF3Cf0 : QStringLiteral("\\plain\\f3\\fs22\\ "))
                                 .text(r.*kWeiterbildungVon[i] + u" - " + r.*kWeiterbildungBis[i]));
+            }
             run.write(kTab);
             if (!blank)
-                run.drucken(RtfSegment().code(h ? kCf0 : QString()).text(title));
+                run.writer.drucken(value, CvRun::valueKeep(false));
         }
         if (run.stopsAt(anchor(u'6', n)))
             return true;
@@ -193,20 +196,21 @@ bool writeInternships(CvRun &run)
         if (printed(n)) {
             const QString &name = r.*kBezeichnung[i];
             const bool blank = n == 1 && name == u" ";
-            if (!blank)
+            const QString place = r.*kStelle[i] + u" in " + r.*kOrt[i];
+            RtfSegment title;
+            if (run.pupil())
+                title.text(QStringLiteral("Praktikum \"") + name + u"\" bei " + place);
+            else
+                title.code(h ? kCf0 : QString()).text(name + (en ? QStringLiteral(" at ") : QStringLiteral(" bei ")) + place);
+            if (!blank) {
+                run.keepEntry(title, false);
                 run.drucken(RtfSegment()
                                 .code(h ? kCf0 : QStringLiteral("\\plain\\f3\\fs22\\ "))
                                 .text(r.*kVon[i] + u" - " + r.*kBis[i]));
-            run.write(kTab);
-            if (!blank) {
-                const QString place = r.*kStelle[i] + u" in " + r.*kOrt[i];
-                RtfSegment title;
-                if (run.pupil())
-                    title.text(QStringLiteral("Praktikum \"") + name + u"\" bei " + place);
-                else
-                    title.code(h ? kCf0 : QString()).text(name + (en ? QStringLiteral(" at ") : QStringLiteral(" bei ")) + place);
-                run.drucken(title);
             }
+            run.write(kTab);
+            if (!blank)
+                run.writer.drucken(title, CvRun::valueKeep(false));
         }
         if (run.stopsAt(anchor(u'8', n)))
             return true;
@@ -261,9 +265,11 @@ void writeService(CvRun &run)
         organisation = r.WehrOrganisation;
     if (no(r.Wehrdienst))
         organisation = r.Ersatzdienst;
+    const RtfSegment value = RtfSegment().text(organisation);
+    run.keepEntry(value, false);
     run.drucken(RtfSegment().text(r.DienstVon + u" - " + r.DienstBis));
     run.write(kTab);
-    run.drucken(RtfSegment().text(organisation));
+    run.writer.drucken(value, CvRun::valueKeep(false));
 }
 
 bool writeHobbies(CvRun &run)
@@ -305,7 +311,9 @@ bool writeHobbies(CvRun &run)
         QString text = QStringLiteral("   - ") + hobby;
         if (run.english())
             text = run.translated(text, 900 + 10 * (i - 1));
-        run.drucken(RtfSegment().text(text));
+        const RtfSegment line = RtfSegment().text(text);
+        run.keepEntry(line, false);
+        run.writer.drucken(line, CvRun::valueKeep(false));
     }
     return run.stopsAt(u"L7010");
 }

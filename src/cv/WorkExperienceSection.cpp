@@ -149,12 +149,15 @@ bool writeJob(CvRun &run, const Jobs &jobs, int n)
         if (!keyPointFilled(points[k - 1]))
             continue;
         QString text = QStringLiteral("- ") + points[k - 1];
-        run.write(first ? QString(u"\\par" + run.out.paragraphReset() + u"\\tab ") : QStringLiteral("\\par\\tab "));
-        first = false;
         // "Do not translate" keeps the user's own wording, also over an earlier translation.
         if (en && run.s.TaetigkeitenNichtUebersetzenFlag == 0)
             text = run.translated(text, keyPointBlock(n, k));
-        run.drucken(RtfSegment().text(text));
+        const RtfSegment line = RtfSegment().text(text);
+        // An activity that wraps keeps its lines together.
+        const QString keep = run.writer.paragraphs(line) > 1 ? QStringLiteral("\\keepn") : QString();
+        run.write(first ? QString(u"\\par" + run.out.paragraphReset() + keep + u"\\tab ") : u"\\par" + keep + u"\\tab ");
+        first = false;
+        run.writer.drucken(line, LineWriter::Keep::EndsBeforeLastLine);
     }
     return run.stopsAt(anchor(u"L51", n));
 }

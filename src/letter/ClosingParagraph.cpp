@@ -216,9 +216,11 @@ void ClosingParagraph::write(LetterRun &run)
         {!r.Anlage4.trimmed().isEmpty(), u"- " + r.Anlage4.trimmed(), 280, u"S12040"},
     };
     // The heading stands over every list, also over one of the later enclosures alone.
-    // Its tab stop (and the keep) before the heading's text, where every reader takes them.
+    // Its tab stop (and the keep) before the heading's text, where every reader takes them; a
+    // hanging indent at the tab stop, so that a long enclosure wraps under its own text.
     if (std::any_of(std::begin(lines), std::end(lines), [](const Line &line) { return line.given; })) {
-        run.write(en ? QStringLiteral("\\deflang1031\\pard\\tx1700\\keepn ") : QStringLiteral("\\deflang1031\\pard\\tx1100\\keepn "));
+        run.write(en ? QStringLiteral("\\deflang1031\\pard\\li1700\\fi-1700\\tx1700\\keepn ")
+                     : QStringLiteral("\\deflang1031\\pard\\li1100\\fi-1100\\tx1100\\keepn "));
         // "Attachements" of the library is mended.
         run.drucken(en ? QStringLiteral("Attachments:") : QStringLiteral("Anlagen:"));
         run.write(QStringLiteral("\\ "));

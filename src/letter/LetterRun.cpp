@@ -1,11 +1,16 @@
 #include "letter/LetterRun.h"
 
 #include "platform/BlockTranslation.h"
+#include "record/Cp1252Codec.h"
+#include "richtext/GeneratorHeader.h"
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
+#include "richtext/TextMeasurer.h"
 
 #include <QRegularExpression>
 #include <QSet>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -157,10 +162,116 @@ void LetterRun::writeEscaped(const QString &rtf)
     m_last = QChar();
 }
 
+namespace {
+
+// The characters of a paragraph's RTF from `from` to its end as a reader shows them, each with
+// where it stands in the RTF; nothing when the paragraph holds more than text and font codes (a
+// tab, a line break).
+struct ShownText
+{
+    QString text;
+    QList<qsizetype> at;
+};
+
+std::optional<ShownText> shownText(const QString &rtf, qsizetype from)
+{
+    ShownText shown;
+    const auto add = [&](QChar c, qsizetype at) {
+        shown.text += c;
+        shown.at << at;
+    };
+    for (qsizetype i = from; i < rtf.size(); ++i) {
+        const QChar c = rtf.at(i);
+        if (c == u'\r' || c == u'\n' || c == u'{' || c == u'}')
+            continue;
+        if (c != u'\\') {
+            add(c, i);
+            continue;
+        }
+        if (i + 1 >= rtf.size())
+            return std::nullopt;
+        const QChar next = rtf.at(i + 1);
+        if (next == u'\\' || next == u'{' || next == u'}') {
+            add(next, i);
+            ++i;
+            continue;
+        }
+        if (next == u'\'' && i + 3 < rtf.size()) {
+            add(Cp1252Codec::decode(QByteArray(1, char(rtf.mid(i + 2, 2).toInt(nullptr, 16)))).at(0), i);
+            i += 3;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < rtf.size() && rtf.at(end).isLetter() && rtf.at(end).unicode() < 0x80)
+            ++end;
+        const QStringView word = QStringView(rtf).mid(i + 1, end - i - 1);
+        qsizetype digits = end;
+        if (digits < rtf.size() && rtf.at(digits) == u'-')
+            ++digits;
+        while (digits < rtf.size() && rtf.at(digits).isDigit())
+            ++digits;
+        if (word.isEmpty())
+            return std::nullopt; // a control symbol: a special space or hyphen
+        if (word == u"par")
+            break; // the paragraph's end
+        if (word == u"u") {
+            add(QChar(char16_t(QStringView(rtf).mid(end, digits - end).toInt())), i);
+            end = digits + 1; // and its stand-in for readers without Unicode
+        } else if (word == u"plain" || word == u"b" || word == u"i" || word == u"ul" || word == u"f" || word == u"fs"
+                   || word == u"cf") {
+            end = digits < rtf.size() && rtf.at(digits) == u' ' ? digits + 1 : digits;
+        } else {
+            return std::nullopt;
+        }
+        i = end - 1;
+    }
+    return shown;
+}
+
+} // namespace
+
 void LetterRun::keepLastParagraph()
 {
-    // Before the paragraph's text, where every reader takes it.
-    if (m_paragraphHead >= 0)
+    if (m_paragraphHead < 0)
+        return;
+    // The paragraph's lines as the reader breaks them: at the last blank, or hyphen within a
+    // word, that keeps a line within the page's width.
+    const std::optional<ShownText> shown = shownText(out.text(), m_paragraphHead);
+    QList<qsizetype> lineStarts;
+    if (shown) {
+        const QString &t = shown->text;
+        const QList<qreal> widths = measurer.prefixWidths(t);
+        // Where a line may end (its blanks not counted) and the next begin.
+        QList<std::pair<qsizetype, qsizetype>> breaks;
+        for (qsizetype k = 1; k < t.size(); ++k) {
+            if (t.at(k) == u' ' && t.at(k - 1) != u' ') {
+                qsizetype next = k;
+                while (next < t.size() && t.at(next) == u' ')
+                    ++next;
+                breaks.append({k, next});
+            } else if (t.at(k - 1) == u'-' && k >= 2 && t.at(k - 2).isLetter() && t.at(k).isLetter()) {
+                breaks.append({k, k});
+            }
+        }
+        breaks.append({t.size(), t.size()});
+        qsizetype start = 0;
+        qsizetype b = 0;
+        while (start < t.size()) {
+            lineStarts << start;
+            qsizetype chosen = b; // the first break always: a word wider than a line stands alone
+            while (chosen + 1 < breaks.size() && widths.at(breaks.at(chosen + 1).first) - widths.at(start) <= GeneratorHeader::kTextWidth)
+                ++chosen;
+            start = breaks.at(chosen).second;
+            b = chosen + 1;
+        }
+    }
+    // A typesetter carries the paragraph's last two lines over with the greeting, and leaves the
+    // lines before where they fall: a paragraph of its own from the second last line on, which
+    // reads as the same lines. A shorter paragraph goes whole. Before the text, where every
+    // reader takes the keep.
+    if (lineStarts.size() >= 4)
+        out.insert(shown->at.at(lineStarts.at(lineStarts.size() - 2)), QStringLiteral("\\par\\keep\\keepn "));
+    else
         out.insert(m_paragraphHead, QStringLiteral("\\keep\\keepn "));
 }
 

@@ -404,6 +404,10 @@ bool writeMotivation(ThirdPageRun &run)
     const bool wechsel = optionChosen(r.StellenwechselFlag);
     const bool reason = erste || wechsel || arbeitslos || !r.GrundEigeneFormulierung.isEmpty();
 
+    // Without a reason the section's rule ends the page: it stays with the last line above it
+    // (and a signature put under it with both).
+    if (run.finalText() && !reason)
+        run.out.keepLastParagraph();
     run.write(QStringLiteral("\\pard "));
     run.write(kPlainF2Ql);
     run.highlightBold(7);

@@ -78,6 +78,43 @@ void RtfOutput::textFollows()
     m_text += QLatin1String("\\pard") + properties + QLatin1String(" \r\n");
 }
 
+void RtfOutput::keepLastParagraph()
+{
+    qsizetype head = 0;     // where the paragraph begins that is written at i
+    qsizetype textHead = -1; // where the last paragraph with text begins
+    for (qsizetype i = 0; i < m_text.size(); ++i) {
+        const QChar c = m_text.at(i);
+        if (c != u'\\') {
+            if (c != u' ' && c != u'{' && c != u'}' && c != u'\r' && c != u'\n')
+                textHead = head;
+            continue;
+        }
+        if (i + 1 < m_text.size() && !isLetter(m_text.at(i + 1))) {
+            // An escaped character ("\\", "\{", "\'e4") is text; a control symbol is none.
+            if (QStringView(u"\\{}'").contains(m_text.at(i + 1)))
+                textHead = head;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < m_text.size() && isLetter(m_text.at(end)))
+            ++end;
+        const QStringView word = QStringView(m_text).mid(i + 1, end - i - 1);
+        if (end < m_text.size() && m_text.at(end) == u'-')
+            ++end;
+        while (end < m_text.size() && m_text.at(end).isDigit())
+            ++end;
+        if (end < m_text.size() && m_text.at(end) == u' ')
+            ++end;
+        if (word == u"par" || word == u"pard")
+            head = end;
+        else if (word == u"u")
+            textHead = head;
+        i = end - 1;
+    }
+    insert(textHead >= 0 ? textHead : head, QStringLiteral("\\keepn "));
+}
+
 QString RtfOutput::paragraphReset() const
 {
     return QLatin1String("\\pard") + paragraphProperties(QStringView(m_text).mid(m_paragraphStart)) + u' ';

@@ -42,6 +42,10 @@ public:
         textFollows();
         write(QStringLiteral("\\keepn "));
     }
+    // The last paragraph that holds text keeps with the next one, and so do the paragraphs after
+    // it up to a paragraph reset: "\keepn" at its start, behind its paragraph mark or reset,
+    // where every reader takes it.
+    void keepLastParagraph();
     // A wizard's preview is limited to what the RTF reader lays out without a long wait: the line
     // writer counts what its breaks cost the reader (spend) and writes nothing more once they
     // are beyond the reader's budget, so that a record too large for a preview costs a

@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <csignal>
 #include <list>
 #include <memory>
@@ -40,6 +42,59 @@ inline QStringList pageTexts(const QString &pdf)
         pages.removeLast();
     for (QString &page : pages)
         page = words(page).join(QString());
+    return pages;
+}
+
+// A line of text on a page as poppler places it: its top and bottom in points from the sheet's
+// top, and its words without white space. Runs side by side (a value column's date and value)
+// are one line.
+struct PageLine
+{
+    double top = 0;
+    double bottom = 0;
+    QString words;
+};
+struct PageLines
+{
+    double height = 0; // the sheet's, in points
+    QList<PageLine> lines;
+};
+
+// The lines of each page of a PDF, top down, through pdftotext's boxes; empty when it failed.
+inline QList<PageLines> pageLines(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    QList<PageLines> pages;
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        if (xml.name() == u"page") {
+            pages.append(PageLines{a.value(QStringLiteral("height")).toDouble(), {}});
+        } else if (xml.name() == u"line" && !pages.isEmpty()) {
+            pages.last().lines.append(PageLine{a.value(QStringLiteral("yMin")).toDouble(), a.value(QStringLiteral("yMax")).toDouble(), {}});
+        } else if (xml.name() == u"word" && !pages.isEmpty() && !pages.last().lines.isEmpty()) {
+            pages.last().lines.last().words += xml.readElementText();
+        }
+    }
+    for (PageLines &page : pages) {
+        std::sort(page.lines.begin(), page.lines.end(), [](const PageLine &a, const PageLine &b) { return a.top < b.top; });
+        QList<PageLine> merged;
+        for (const PageLine &line : std::as_const(page.lines)) {
+            // A run whose middle lies within the line above belongs to it.
+            if (!merged.isEmpty() && (line.top + line.bottom) / 2 < merged.last().bottom) {
+                merged.last().bottom = std::max(merged.last().bottom, line.bottom);
+                merged.last().words += line.words;
+            } else if (!line.words.isEmpty()) {
+                merged.append(line);
+            }
+        }
+        page.lines = merged;
+    }
     return pages;
 }
 

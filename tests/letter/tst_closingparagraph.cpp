@@ -132,7 +132,7 @@ private Q_SLOTS:
         w.window.generatorState().UnterschriftVorhandenFlag = -1;
         QVERIFY(w.translatedOK());
         QString text = w.finalText();
-        QVERIFY2(text.endsWith(u"_\r\n\\par \r\n\\plain\\f2\\fs22 \r\n\\deflang1031\\pard\\tx1100\\keepn \r\nAnlagen:\r\n\\ \r\n"
+        QVERIFY2(text.endsWith(u"_\r\n\\par \r\n\\plain\\f2\\fs22 \r\n\\deflang1031\\pard\\li1100\\fi-1100\\tx1100\\keepn \r\nAnlagen:\r\n\\ \r\n"
                                u"\\tab \r\n- Lebenslauf\r\n\\par \r\n\\tab \r\n- Zeugnisse\r\n\\par \r\n"
                                u"\\tab \r\n- Referenzen \\{3\\}\r\n\\par \r\n}\r\n"_qs),
                  qPrintable(text.right(400)));
@@ -144,7 +144,7 @@ private Q_SLOTS:
         r.DeckLebenslauf.clear();
         r.Anlage1.clear();
         QVERIFY(w.translatedOK());
-        QVERIFY2(w.finalText().endsWith(u"\\plain\\f2\\fs22 \r\n\\deflang1031\\pard\\tx1100\\keepn \r\nAnlagen:\r\n\\ \r\n"
+        QVERIFY2(w.finalText().endsWith(u"\\plain\\f2\\fs22 \r\n\\deflang1031\\pard\\li1100\\fi-1100\\tx1100\\keepn \r\nAnlagen:\r\n\\ \r\n"
                                         u"\\tab \r\n- Referenzen \\{3\\}\r\n\\par \r\n}\r\n"_qs),
                  qPrintable(w.finalText().right(300)));
         // An enclosure of blanks is no enclosure.
@@ -177,7 +177,7 @@ private Q_SLOTS:
         r.Anlage4 = u"Arbeitsproben"_qs;
         w.state.app.outputLanguage.AusgabeSprache = u"EN"_qs;
         QVERIFY(w.translatedOK());
-        QVERIFY2(w.finalText().endsWith(u"\\deflang1031\\pard\\tx1700\\keepn \r\nAttachments:\r\n\\ \r\n\\tab \r\n- Curriculum Vitae\r\n\\par \r\n"
+        QVERIFY2(w.finalText().endsWith(u"\\deflang1031\\pard\\li1700\\fi-1700\\tx1700\\keepn \r\nAttachments:\r\n\\ \r\n\\tab \r\n- Curriculum Vitae\r\n\\par \r\n"
                                         u"\\tab \r\nEN[- Arbeitsproben]\r\n\\par \r\n}\r\n"_qs),
                  qPrintable(w.finalText().right(300)));
         QVERIFY(!w.translator.page->sent.contains(u"- Lebenslauf"_qs));

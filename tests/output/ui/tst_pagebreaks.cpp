@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,57 +89,78 @@ QList<int> spread(int values, qsizetype count, QRandomGenerator &random)
     return out;
 }
 
-QList<CvCase> cvCases(bool full, QRandomGenerator &random)
+const QString kCvLanguages[] = {u"DE"_qs, u"EN"_qs, u"US"_qs};
+
+// A sample of CVs: every language, order and style together (the product is small), with the
+// number of jobs, the titles' length, the profile's place and the signature spread over them.
+QList<CvCase> cvCases(QRandomGenerator &random)
 {
-    static const QString languages[] = {u"DE"_qs, u"EN"_qs, u"US"_qs};
     QList<CvCase> out;
-    if (full) {
-        for (int l = 0; l < kLanguages; ++l)
-            for (int order = 0; order < kOrders; ++order)
-                for (int style = 0; style < kStyles; ++style)
-                    for (int jobs = 1; jobs <= kMostJobs; ++jobs)
-                        for (const bool twoLines : {false, true})
-                            for (const Profile profile : l == 0 ? QList<Profile>{Profile::None}
-                                                                : QList<Profile>{Profile::First, Profile::Last})
-                                for (const bool signature : {false, true})
-                                    out << CvCase{languages[l], order, style, jobs, twoLines, profile, signature};
-        return out;
-    }
-    const int count = kMostJobs;
-    const QList<int> language = spread(kLanguages, count, random), order = spread(kOrders, count, random),
-                     style = spread(kStyles, count, random), jobs = spread(kMostJobs, count, random),
-                     twoLines = spread(2, count, random), signature = spread(2, count, random);
+    for (int l = 0; l < kLanguages; ++l)
+        for (int order = 0; order < kOrders; ++order)
+            for (int style = 0; style < kStyles; ++style)
+                out << CvCase{kCvLanguages[l], order, style};
+    const qsizetype count = out.size();
+    const QList<int> jobs = spread(kMostJobs, count, random), twoLines = spread(2, count, random),
+                     signature = spread(2, count, random);
     // The profile's place only where there is a profile: in every English CV, in turns.
     const QList<int> profile = spread(2, count, random);
     int english = 0;
-    for (int i = 0; i < count; ++i) {
-        CvCase c{languages[language.at(i)], order.at(i), style.at(i), jobs.at(i) + 1, twoLines.at(i) == 1,
-                 Profile::None, signature.at(i) == 1};
+    for (qsizetype i = 0; i < count; ++i) {
+        CvCase &c = out[i];
+        c.jobs = jobs.at(i) + 1;
+        c.twoLineTitles = twoLines.at(i) == 1;
+        c.signature = signature.at(i) == 1;
         if (c.language != u"DE")
             c.profile = profile.at(english++) == 0 ? Profile::First : Profile::Last;
-        out << c;
     }
     return out;
 }
 
-QList<LetterCase> letterCases(bool full, QRandomGenerator &random)
+// A sample of letters: every length of the reason, each with one of the cases of closing
+// sentence, enclosures and signature, which all come round.
+QList<LetterCase> letterCases(QRandomGenerator &random)
 {
     QList<LetterCase> out;
-    if (full) {
-        for (const bool closing : {true, false})
-            for (int enclosures = 0; enclosures < kEnclosures; ++enclosures)
-                for (int sentences = 0; sentences < kSentences; ++sentences)
-                    for (const bool signature : {false, true})
-                        out << LetterCase{closing, enclosures, sentences, signature};
-        return out;
+    const int kinds = 2 * kEnclosures * 2;
+    const QList<int> kind = spread(kinds, kSentences, random), sentences = spread(kSentences, kSentences, random);
+    for (int i = 0; i < kSentences; ++i) {
+        const int k = kind.at(i);
+        out << LetterCase{k % 2 == 1, k / 2 % kEnclosures, sentences.at(i), k / (2 * kEnclosures) == 1};
     }
-    const int count = kSentences;
-    const QList<int> closing = spread(2, count, random), enclosures = spread(kEnclosures, count, random),
-                     sentences = spread(kSentences, count, random), signature = spread(2, count, random);
-    for (int i = 0; i < count; ++i)
-        out << LetterCase{closing.at(i) == 1, enclosures.at(i), sentences.at(i), signature.at(i) == 1};
     return out;
 }
+
+// The whole product.
+QList<CvCase> allCvCases()
+{
+    QList<CvCase> out;
+    for (int l = 0; l < kLanguages; ++l)
+        for (int order = 0; order < kOrders; ++order)
+            for (int style = 0; style < kStyles; ++style)
+                for (int jobs = 1; jobs <= kMostJobs; ++jobs)
+                    for (const bool twoLines : {false, true})
+                        for (const Profile profile : l == 0 ? QList<Profile>{Profile::None}
+                                                            : QList<Profile>{Profile::First, Profile::Last})
+                            for (const bool signature : {false, true})
+                                out << CvCase{kCvLanguages[l], order, style, jobs, twoLines, profile, signature};
+    return out;
+}
+
+QList<LetterCase> allLetterCases()
+{
+    QList<LetterCase> out;
+    for (const bool closing : {true, false})
+        for (int enclosures = 0; enclosures < kEnclosures; ++enclosures)
+            for (int sentences = 0; sentences < kSentences; ++sentences)
+                for (const bool signature : {false, true})
+                    out << LetterCase{closing, enclosures, sentences, signature};
+    return out;
+}
+
+// The seeds of a run when none is given: fixed, so that every run makes the same documents,
+// among them those that showed each fault this test guards against.
+const QList<quint32> kSeeds = {1, 2, 3};
 
 // The employer of job n names it alone, in one word that the line writer never breaks.
 QString employerWord(int n)
@@ -222,6 +244,8 @@ struct Saved
     QString rtf;
     QString pdf;
     QStringList jobWords;
+    int order = -1;        // a CV's order
+    QString place;         // the words a CV's place-and-date line begins with
 };
 
 // Opens the record as the user's data file, through the program.
@@ -261,6 +285,7 @@ bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
     p.platform.translation = std::move(translator.web);
     Bewerbungsdaten r = applicant();
     fillCareer(r, c.jobs, c.twoLineTitles);
+    r.LebenslaufChronologischFlag = qint16(c.order);
     if (!openRecord(p, r, c.name()))
         return false;
     p.chooseCv();
@@ -284,6 +309,8 @@ bool makeCv(const CvCase &c, const QString &folder, Saved &saved)
         return false;
     for (int n = 1; n <= c.jobs; ++n)
         saved.jobWords << employerWord(n);
+    saved.order = c.order;
+    saved.place = r.Wohnort + u',';
     return save(p, w, c.name(), folder, saved);
 }
 
@@ -309,14 +336,24 @@ bool makeLetter(const LetterCase &c, const QString &folder, Saved &saved)
 }
 
 // What a paragraph is to the recipient.
-enum class Role { Text, Heading, Rule, Label, JobLine, Enclosures, Greeting };
+enum class Role { Text, Heading, Rule, Label, JobLine, Enclosures, Greeting, PlaceDate };
 
 struct Block
 {
     QString words; // its text without white space
     Role role = Role::Text;
     int job = -1;       // the job whose heading line it is
+    int entry = -1;     // a CV's entry it is a line of: a value with the lines that continue it
     bool more = false;  // an enclosures line with more of the list below it
+};
+
+// A saved document as the recipient reads it: its paragraphs, and where its pages' text may
+// stand (in points from the sheet's top).
+struct Reading
+{
+    QList<Block> blocks;
+    double textTop = 0;
+    double textBottom = 0;
 };
 
 QString withoutSpace(const QString &text)
@@ -343,12 +380,16 @@ bool bold(const QTextBlock &block)
 // The paragraphs of a saved document with what each is, as the recipient reads them: headings
 // (shaded, or bold throughout and not the value column's next line), rules, the labels over a job's
 // activities and a profile's lists, the lines that head a job (its dates, title, employer and
-// town), the enclosures and the greeting.
-QList<Block> blocksOf(const Saved &d)
+// town), the enclosures, the greeting, a CV's place and date and its entries.
+Reading readingOf(const Saved &d)
 {
     RichDocument document(RichDocument::Layout::None);
     if (!document.load(d.rtf))
         return {};
+    Reading reading;
+    const PageSetup &setup = document.pageSetup();
+    reading.textTop = setup.marginTop / 20.0;
+    reading.textBottom = (setup.paperHeight - setup.marginBottom) / 20.0;
     QList<QTextBlock> all;
     for (QTextBlock b = document.body()->begin(); b.isValid(); b = b.next())
         all << b;
@@ -356,7 +397,7 @@ QList<Block> blocksOf(const Saved &d)
     static const QStringList labels = {u"Aufgabenschwerpunkt:"_qs, u"Aufgabenschwerpunkte:"_qs, u"Mainactivity:"_qs,
                                        u"Mainactivities:"_qs};
     static const QStringList greetings = {u"MitfreundlichenGrüßen"_qs, u"MitfreundlichemGruß"_qs, u"Sincerely,"_qs};
-    QList<Block> blocks;
+    QList<Block> &blocks = reading.blocks;
     for (qsizetype i = 0; i < all.size(); ++i) {
         const QTextBlock &b = all.at(i);
         Block block{withoutSpace(b.text())};
@@ -370,6 +411,8 @@ QList<Block> blocksOf(const Saved &d)
             block.role = Role::Greeting;
         } else if (w.startsWith(u"Anlagen:") || w.startsWith(u"Attachments:")) {
             block.role = Role::Enclosures;
+        } else if (!d.place.isEmpty() && w.startsWith(d.place)) {
+            block.role = Role::PlaceDate;
         } else if (shaded(b) || (bold(b) && !b.text().startsWith(u'\t'))) {
             block.role = Role::Heading;
         }
@@ -405,15 +448,54 @@ QList<Block> blocksOf(const Saved &d)
             blocks[k].job = int(job);
         }
     }
-    return blocks;
+    // A CV's entries: a line of text, and the lines right below it that go on under the value
+    // column (not a new item of a list, which begins with a dash, also in the fake translation).
+    const auto listItem = [](const QString &words) { return words.startsWith(u'-') || words.startsWith(u"EN[-"); };
+    if (d.order >= 0) {
+        int entries = 0;
+        for (qsizetype i = 0; i < blocks.size(); ++i) {
+            Block &b = blocks[i];
+            if (b.role != Role::Text || b.words.isEmpty())
+                continue;
+            const bool goesOn = i > 0 && blocks.at(i - 1).role == Role::Text && blocks.at(i - 1).entry >= 0
+                                && all.at(i).text().startsWith(u'\t') && !listItem(b.words);
+            b.entry = goesOn ? blocks.at(i - 1).entry : entries++;
+        }
+    }
+    return reading;
+}
+
+// Whether a CV shows its order: the schools and the jobs oldest first (chronological) or newest
+// first, and the work before the education (European) or after it.
+QString orderFault(const Saved &d, const QList<Block> &blocks)
+{
+    if (d.order < 0 || d.jobWords.isEmpty())
+        return {};
+    QString joined;
+    for (const Block &b : blocks)
+        joined += b.words;
+    const qsizetype older = joined.indexOf(u"Grundschule"), newer = joined.indexOf(u"Max-Planck"),
+                    work = joined.indexOf(d.jobWords.constFirst()), lastJob = joined.indexOf(d.jobWords.constLast());
+    if (older < 0 || newer < 0 || work < 0)
+        return u"the schools or the jobs are missing"_qs;
+    const bool newestFirst = newer < older && lastJob <= work;
+    const bool workFirst = std::min(work, lastJob) < std::min(older, newer);
+    static const char *const orders[] = {"chronological", "newest first", "European"};
+    if (newestFirst != (d.order != 0) || workFirst != (d.order == 2))
+        return u"the CV is not in the order chosen, "_qs + QString::fromLatin1(orders[d.order]);
+    return {};
 }
 
 // Every page break of a PDF judged as the recipient sees it: no page ends with a heading, a
 // rule, a label, a job's heading line while the job goes on, or the enclosures while more of
 // them follow; no page begins with the greeting; no page is without text (a signature or
-// nothing alone).
-QStringList breakFaults(const QList<Block> &blocks, const QStringList &pages, const QString &who)
+// nothing alone) or holds only the place and date or the signature's rule; the last page holds
+// two lines of text at least; no entry of a CV leaves one of its lines alone on a page; and the
+// page before a letter's greeting is two-thirds full at least where the paragraph before the
+// greeting could have been split.
+QStringList breakFaults(const Reading &reading, const QStringList &pages, const QList<PageLines> &lines, const QString &who)
 {
+    const QList<Block> &blocks = reading.blocks;
     QStringList faults;
     QString joined;
     QList<qsizetype> ends;  // where each block's words end in `joined`
@@ -428,25 +510,38 @@ QStringList breakFaults(const QList<Block> &blocks, const QStringList &pages, co
         return {who + u": other words than the text from \""_qs + joined.mid(same, 60) + u"\", the pages: \""
                 + all.mid(same, 60) + u'"'};
     }
+    if (lines.size() != pages.size())
+        return {who + u": the lines of the pages do not read"_qs};
     const auto blockAt = [&](qsizetype position) { // the block that holds the character at `position`
         return qsizetype(std::upper_bound(ends.cbegin(), ends.cend(), position) - ends.cbegin());
     };
+    const auto startOf = [&](qsizetype block) { return block == 0 ? qsizetype(0) : ends.at(block - 1); };
     static const char *const roles[] = {"text", "heading", "rule", "label", "job's heading line", "enclosures line",
-                                        "greeting"};
+                                        "greeting", "place and date"};
+    QList<qsizetype> pageStarts;
     qsizetype at = 0;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         const QString page = u"%1, page %2"_qs.arg(who).arg(i + 1);
+        pageStarts << at;
         if (pages.at(i).isEmpty()) {
             faults << page + u": no text, only a picture or nothing";
             continue;
         }
         const qsizetype first = blockAt(at);
         at += pages.at(i).size();
+        const qsizetype last = blockAt(at - 1);
         if (i > 0 && blocks.at(first).role == Role::Greeting)
             faults << page + u" begins with the greeting, without the text above";
-        if (i + 1 == pages.size())
+        bool alone = true;
+        for (qsizetype k = first; k <= last; ++k)
+            alone = alone && (blocks.at(k).words.isEmpty() || blocks.at(k).role == Role::PlaceDate || blocks.at(k).role == Role::Rule);
+        if (alone)
+            faults << page + u" holds only the place and date or the signature's rule: " + pages.at(i).left(80);
+        if (i + 1 == pages.size()) {
+            if (lines.at(i).lines.size() < 2)
+                faults << page + u", the last, holds fewer than two lines of text: " + pages.at(i).left(80);
             break;
-        const qsizetype last = blockAt(at - 1);
+        }
         if (ends.at(last) != at)
             continue; // the page ends inside a paragraph
         qsizetype next = last + 1;
@@ -459,6 +554,37 @@ QStringList breakFaults(const QList<Block> &blocks, const QStringList &pages, co
         if (b.role == Role::Heading || b.role == Role::Rule || b.role == Role::Label || jobGoesOn
             || (b.role == Role::Enclosures && b.more))
             faults << page + u" ends with a " + QString::fromLatin1(roles[int(b.role)]) + u": " + b.words.right(80);
+        if (b.entry >= 0 && next < blocks.size() && blocks.at(next).entry == b.entry) {
+            const auto inEntry = [&](const Block &e) { return e.entry == b.entry; };
+            const qsizetype above = std::count_if(blocks.cbegin(), blocks.cbegin() + last + 1, inEntry);
+            const qsizetype below = std::count_if(blocks.cbegin() + next, blocks.cend(), inEntry);
+            if (above == 1 || below == 1)
+                faults << page + u" splits an entry, %1 line(s) above and %2 below: "_qs.arg(above).arg(below) + b.words.right(60);
+        }
+    }
+    // The paragraph before a letter's greeting begins the greeting's page whole, while the page
+    // before has room for two of its lines and it has four at least.
+    const auto greeting = std::find_if(blocks.cbegin(), blocks.cend(), [](const Block &b) { return b.role == Role::Greeting; });
+    if (greeting != blocks.cend() && greeting != blocks.cbegin()) {
+        const qsizetype g = greeting - blocks.cbegin();
+        qsizetype before = g - 1;
+        while (before > 0 && blocks.at(before).words.isEmpty())
+            --before;
+        const qsizetype p = std::upper_bound(pageStarts.cbegin(), pageStarts.cend(), startOf(g)) - pageStarts.cbegin() - 1;
+        if (p > 0 && pageStarts.at(p) == startOf(before) && !lines.at(p - 1).lines.isEmpty()) {
+            const QList<PageLine> &own = lines.at(p).lines;
+            const qsizetype paragraphLines = std::find_if(own.cbegin(), own.cend(), [&](const PageLine &l) {
+                                                 return l.words == greeting->words;
+                                             }) - own.cbegin();
+            const double fill = (lines.at(p - 1).lines.constLast().bottom - reading.textTop)
+                                / (reading.textBottom - reading.textTop);
+            if (paragraphLines >= 4 && fill < 2.0 / 3)
+                faults << u"%1, page %2 is %3% full, and the paragraph of %4 lines before the greeting stands whole on the next"_qs
+                              .arg(who)
+                              .arg(p)
+                              .arg(qRound(fill * 100))
+                              .arg(paragraphLines);
+        }
     }
     return faults;
 }
@@ -475,9 +601,10 @@ constexpr int kBatch = 20;
 // 20 jobs of one- and two-line titles, the English ones with the profile first and last, with
 // and without signature; letters with and without closing sentence, with up to five enclosures
 // (one of them on two lines), with a typed reason of growing length, with and without
-// signature. A run makes a sample of the product, drawn from a seed (KD_PAGEBREAKS_SEED, else
-// one of its own, told), that holds every value of every dimension; KD_PAGEBREAKS_FULL=1 makes
-// the whole product.
+// signature. A run makes for each of its seeds (KD_PAGEBREAKS_SEED, one or several separated by
+// commas, else the fixed kSeeds; told) a sample of the product that holds every value of every
+// dimension and every language, order and style of CV together; KD_PAGEBREAKS_FULL=1 makes the
+// whole product.
 class TestPageBreaks : public QObject
 {
     Q_OBJECT
@@ -493,15 +620,41 @@ private Q_SLOTS:
     {
         const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
         QVERIFY2(!QStandardPaths::findExecutable(u"pdftotext"_qs).isEmpty(), "pdftotext is missing: run scripts/install-deps");
-        bool seeded = false;
-        quint32 seed = qEnvironmentVariable("KD_PAGEBREAKS_SEED").toUInt(&seeded);
-        if (!seeded)
-            seed = QRandomGenerator::global()->generate();
+        QList<quint32> seeds = kSeeds;
+        if (const QString given = qEnvironmentVariable("KD_PAGEBREAKS_SEED"); !given.isEmpty()) {
+            seeds.clear();
+            for (const QString &part : given.split(u',')) {
+                bool ok = false;
+                seeds << part.trimmed().toUInt(&ok);
+                QVERIFY2(ok, "KD_PAGEBREAKS_SEED holds seeds separated by commas");
+            }
+        }
         const bool full = qEnvironmentVariable("KD_PAGEBREAKS_FULL") == u"1";
-        qInfo("KD_PAGEBREAKS_SEED=%u%s", seed, full ? " (the whole product)" : "");
-        QRandomGenerator random(seed);
-        const QList<CvCase> cvs = cvCases(full, random);
-        const QList<LetterCase> letters = letterCases(full, random);
+        QStringList told;
+        for (const quint32 seed : std::as_const(seeds))
+            told << QString::number(seed);
+        qInfo("KD_PAGEBREAKS_SEED=%s%s", qPrintable(told.join(u',')), full ? " (the whole product)" : "");
+        QList<CvCase> cvs = full ? allCvCases() : QList<CvCase>();
+        QList<LetterCase> letters = full ? allLetterCases() : QList<LetterCase>();
+        QSet<QString> names; // a case two seeds draw is made once
+        const auto fresh = [&names](const QString &name) {
+            const bool made = names.contains(name);
+            names.insert(name);
+            return !made;
+        };
+        for (const quint32 seed : std::as_const(seeds)) {
+            if (full)
+                break;
+            QRandomGenerator random(seed);
+            const QList<CvCase> someCvs = cvCases(random);
+            for (const CvCase &c : someCvs)
+                if (fresh(c.name()))
+                    cvs << c;
+            const QList<LetterCase> someLetters = letterCases(random);
+            for (const LetterCase &c : someLetters)
+                if (fresh(c.name()))
+                    letters << c;
+        }
 
         LibreOfficeBatches batches(soffice, u"pdf"_qs, m_theirs.path(), m_profiles.path(), kBatch);
         QStringList made;
@@ -522,9 +675,15 @@ private Q_SLOTS:
             saved(d, &c == &cvs.constLast());
         }
         for (const Saved &d : std::as_const(m_documents)) {
-            const QList<Block> blocks = blocksOf(d);
-            const QStringList ours = pageTexts(d.pdf);
-            m_faults[d.name] = blocks.isEmpty() ? QStringList{u"our RTF does not read"_qs} : breakFaults(blocks, ours, u"ours"_qs);
+            const Reading reading = readingOf(d);
+            QStringList &faults = m_faults[d.name];
+            if (reading.blocks.isEmpty()) {
+                faults << u"our RTF does not read"_qs;
+                continue;
+            }
+            faults << breakFaults(reading, pageTexts(d.pdf), pageLines(d.pdf), u"ours"_qs);
+            if (const QString order = orderFault(d, reading.blocks); !order.isEmpty())
+                faults << order;
         }
         if (soffice.isEmpty()) {
             qWarning("LibreOffice (soffice) is not installed: the page breaks are checked in our layout only");
@@ -534,9 +693,10 @@ private Q_SLOTS:
             QVERIFY2(batch.run.finish(kBatchBound), "LibreOffice's PDFs");
         for (const Saved &d : std::as_const(m_documents)) {
             const QStringList ours = pageTexts(d.pdf);
-            const QStringList theirs = pageTexts(m_theirs.filePath(d.name + u".pdf"));
+            const QString theirPdf = m_theirs.filePath(d.name + u".pdf");
+            const QStringList theirs = pageTexts(theirPdf);
             QStringList &faults = m_faults[d.name];
-            faults << breakFaults(blocksOf(d), theirs, u"LibreOffice's"_qs);
+            faults << breakFaults(readingOf(d), theirs, pageLines(theirPdf), u"LibreOffice's"_qs);
             if (ours.size() != theirs.size())
                 faults << u"pages: ours %1, LibreOffice's %2"_qs.arg(ours.size()).arg(theirs.size());
         }
