@@ -27,7 +27,7 @@ bool OnlineBewerbung::mailTextChecks(bool preview)
         return false;
     }
     if (st.app.online.OnlineFirma.isEmpty()) {
-        Prompt p{s(u"Hinweis"), s(u"Es fehlen Angaben zur Firma fehlt.") + crlf + s(u"Wollen Sie in das Eingabeformular wechseln?"),
+        Prompt p{s(u"Hinweis"), s(u"Es fehlen Angaben zur Firma.") + crlf + s(u"Wollen Sie in das Eingabeformular wechseln?"),
                  Prompt::Buttons::YesNo};
         if (m_ctx.asker.ask(p) != Prompt::Answer::Yes)
             return false;
