@@ -20,13 +20,31 @@ install(CODE [[
     string(REPLACE "%" "%%" kd_bin "${kd_bin}")
     file(WRITE "${KD_STAGE}/karvolin-dexamora.desktop"
         "[Desktop Entry]\nType=Application\nName=KARVOLIN-DEXAMORA\nComment=Karvolindexamora-Daten\n"
+        "Icon=x-office-document\n"
         "Exec=\"${kd_bin}/karvolin-dexamora\" %f\nMimeType=application/x-karvolindexamora;\n"
         "Terminal=false\nCategories=Office;\n")
     file(WRITE "${KD_STAGE}/karvolin-dexamora-uninstall.desktop"
-        "[Desktop Entry]\nType=Application\nName=Karvolindexamora entfernen\n"
+        "[Desktop Entry]\nType=Application\nName=Karvolindexamora entfernen\nIcon=edit-delete\n"
         "Exec=\"${kd_bin}/karvolin-dexamora-uninstall\"\nTerminal=false\nCategories=Settings;\n")
     file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
          FILES "${KD_STAGE}/karvolin-dexamora.desktop" "${KD_STAGE}/karvolin-dexamora-uninstall.desktop")
+]])
+
+# The desktop learns the data-file type and its program at once: the mime and desktop caches of
+# the prefix are built now (a package's DESTDIR install leaves that to the package's triggers).
+# The caches are shared with other programs of the prefix and so stay out of the manifest; the
+# uninstaller builds them again without the program.
+install(CODE [[
+    if("$ENV{DESTDIR}" STREQUAL "")
+        find_program(kd_update_mime update-mime-database)
+        find_program(kd_update_desktop update-desktop-database)
+        if(kd_update_mime)
+            execute_process(COMMAND "${kd_update_mime}" "${CMAKE_INSTALL_PREFIX}/share/mime" TIMEOUT 120)
+        endif()
+        if(kd_update_desktop)
+            execute_process(COMMAND "${kd_update_desktop}" "${CMAKE_INSTALL_PREFIX}/share/applications" TIMEOUT 120)
+        endif()
+    endif()
 ]])
 
 install(CODE [[

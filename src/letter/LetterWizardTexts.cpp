@@ -263,8 +263,8 @@ QList<Caption> build()
     }
 
     // The whole window.
-    one(u"weiter", u"Weiter", u"Next/Continue");
-    one(u"Zurueck", u"Zurück", u"Back");
+    one(u"weiter", u"&Weiter", u"&Next/Continue");
+    one(u"Zurueck", u"&Zurück", u"&Back");
     one(u"OK", u"Dateneingabe beenden", u"finish data entry");
     one(u"DruckenButton", u"Entwurf drucken", u"Print draft");
     one(u"ModernCheck", u"Textvariante \"selbstsicher\"", u"Text version 'self-confident'");

@@ -66,6 +66,13 @@ bool writePdf(AppContext &ctx, const QString &pdfPath, const RichDocument *docum
     return true;
 }
 
+// The document's name for a save dialog; without one the dialog shows only the kind.
+QString proposedName(const QString &name, QStringView extension)
+{
+    const QString trimmed = name.trimmed();
+    return (trimmed.isEmpty() ? QStringLiteral("*") : trimmed) + extension;
+}
+
 } // namespace
 
 QString dialogFolder(const AppContext &ctx)
@@ -141,14 +148,14 @@ Outcome speichern(AppContext &ctx, const Request &r)
     return ok ? Outcome::Saved : Outcome::Failed;
 }
 
-Outcome speichernUnter(AppContext &ctx, const QByteArray &rtf)
+Outcome speichernUnter(AppContext &ctx, const QByteArray &rtf, const QString &name)
 {
     FileDialogs::Request request;
     request.caption = QStringLiteral("Bewerbungstext speichern unter");
     request.folder = dialogFolder(ctx);
-    request.fileName = QStringLiteral("*.rtf");
+    request.fileName = proposedName(name, u".rtf");
     request.filter = QStringLiteral("RTF (*.rtf)|*.rtf");
-    const QString path = ctx.fileDialogs.saveFile(request);
+    const QString path = ctx.fileDialogs.saveFileWithExtension(request);
     if (path.isEmpty())
         return Outcome::Cancelled;
     // The file dialog has asked about an existing file already.
@@ -158,12 +165,12 @@ Outcome speichernUnter(AppContext &ctx, const QByteArray &rtf)
     return Outcome::Saved;
 }
 
-Outcome speichernAlsPdf(AppContext &ctx, const RichDocument &document, const QByteArray &rtf)
+Outcome speichernAlsPdf(AppContext &ctx, const RichDocument &document, const QByteArray &rtf, const QString &name)
 {
     FileDialogs::Request request;
     request.caption = QStringLiteral("Bewerbungstext als PDF speichern");
     request.folder = dialogFolder(ctx);
-    request.fileName = QStringLiteral("*.pdf");
+    request.fileName = proposedName(name, u".pdf");
     request.filter = QStringLiteral("PDF (*.pdf)|*.pdf");
     const QString chosen = ctx.fileDialogs.saveFile(request);
     if (chosen.isEmpty())

@@ -31,12 +31,14 @@ enum class Outcome { Saved, Cancelled, Failed };
 // `SpeichernButton`.
 Outcome speichern(AppContext &ctx, const Request &request);
 
-// "Bewerbungstext speichern unter": the text under a chosen path, for this save only.
-Outcome speichernUnter(AppContext &ctx, const QByteArray &rtf);
+// "Bewerbungstext speichern unter": the text under a chosen path, for this save only. The
+// dialog proposes the document's `name` (the name box); a name typed without ".rtf" gets it.
+Outcome speichernUnter(AppContext &ctx, const QByteArray &rtf, const QString &name = QString());
 
 // "Bewerbungstext als PDF speichern": the PDF under a chosen path; the RTF of the same base
 // beside it only where no file of that name exists or it was written for the texts.
-Outcome speichernAlsPdf(AppContext &ctx, const RichDocument &document, const QByteArray &rtf);
+Outcome speichernAlsPdf(AppContext &ctx, const RichDocument &document, const QByteArray &rtf,
+                        const QString &name = QString());
 
 // The dialog's folder for the two commands.
 QString dialogFolder(const AppContext &ctx);

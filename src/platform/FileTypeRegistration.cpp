@@ -3,6 +3,7 @@
 #include "record/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -40,6 +41,41 @@ void runTool(const QString &name, const QStringList &arguments)
     });
 }
 
+// Runs a tool and waits for it, within a minute.
+void runToolNow(const QString &name, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        return;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForFinished(60000))
+        process.kill();
+}
+
+// The shared-mime-info database below `mimeFolder` has a file of its own for each type it knows.
+bool mimeCacheKnowsType(const QString &mimeFolder)
+{
+    return QFileInfo::exists(mimeFolder + u'/' + XdgFileTypeRegistration::mimeType() + u".xml");
+}
+
+bool desktopCacheNamesEntry(const QString &applicationsFolder)
+{
+    const auto cache = AtomicFile::read(applicationsFolder + u"/mimeinfo.cache", 4 * 1024 * 1024);
+    const QByteArray line = XdgFileTypeRegistration::mimeType().toUtf8() + QByteArrayLiteral("=karvolin-dexamora.desktop;");
+    return cache && cache->contains(line);
+}
+
+bool removeIfHolds(const QString &path, const QByteArray &bytes)
+{
+    const auto old = AtomicFile::read(path, 1024 * 1024);
+    return old && *old == bytes && QFile::remove(path);
+}
+
 } // namespace
 
 XdgFileTypeRegistration::XdgFileTypeRegistration(const QString &dataHome, bool updateCaches)
@@ -65,6 +101,7 @@ QByteArray XdgFileTypeRegistration::mimePackage()
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
         "  <mime-type type=\"application/x-karvolindexamora\">\n"
         "    <comment>Karvolindexamora-Daten</comment>\n"
+        "    <generic-icon name=\"x-office-document\"/>\n"
         "    <glob pattern=\"*.kvf\"/>\n"
         "  </mime-type>\n"
         "</mime-info>\n");
@@ -96,6 +133,7 @@ QByteArray XdgFileTypeRegistration::desktopEntry(const QString &programPath)
                          u"Type=Application\n"
                          u"Name=KARVOLIN-DEXAMORA\n"
                          u"Comment=Karvolindexamora-Daten\n"
+                         u"Icon=x-office-document\n"
                          u"Exec=" + quotedExecArgument(programPath) + u" %f\n"
                          u"MimeType=" + mimeType() + u";\n"
                          u"Terminal=false\n"
@@ -112,12 +150,37 @@ bool XdgFileTypeRegistration::registerDataFileType(const QString &programPath)
     const bool mimeChanged = writeIfChanged(mimePackagePath(), mimePackage(), &mimeOk);
     const bool desktopChanged = writeIfChanged(desktopEntryPath(), desktopEntry(programPath), &desktopOk);
     if (m_updateCaches) {
-        if (mimeChanged)
+        if (mimeChanged || (mimeOk && !mimeCacheKnowsType(m_dataHome + u"/mime")))
             runTool(QStringLiteral("update-mime-database"), {m_dataHome + u"/mime"});
-        if (desktopChanged)
+        if (desktopChanged || (desktopOk && !desktopCacheNamesEntry(m_dataHome + u"/applications")))
             runTool(QStringLiteral("update-desktop-database"), {m_dataHome + u"/applications"});
     }
     return mimeOk && desktopOk;
+}
+
+bool XdgFileTypeRegistration::unregisterDataFileType(const QString &programPath)
+{
+    if (m_dataHome.isEmpty() || programPath.isEmpty())
+        return false;
+    // Another installation's entry, or one the user changed, stays.
+    if (!removeIfHolds(desktopEntryPath(), desktopEntry(programPath)))
+        return false;
+    (void)removeIfHolds(mimePackagePath(), mimePackage());
+    if (m_updateCaches)
+        updateCachesNow(m_dataHome);
+    return true;
+}
+
+void XdgFileTypeRegistration::updateCachesNow(const QString &dataFolder)
+{
+    // Only caches that are there are brought up to date; the tool wants the packages' folder,
+    // which goes with the last package a removal took.
+    const QString mime = dataFolder + u"/mime";
+    if (QFileInfo::exists(mime + u"/mime.cache") && QDir().mkpath(mime + u"/packages"))
+        runToolNow(QStringLiteral("update-mime-database"), {mime});
+    const QString applications = dataFolder + u"/applications";
+    if (QFileInfo::exists(applications + u"/mimeinfo.cache"))
+        runToolNow(QStringLiteral("update-desktop-database"), {applications});
 }
 
 } // namespace kd

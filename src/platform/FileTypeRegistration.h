@@ -15,7 +15,8 @@ public:
 
 // A shared-mime-info package and a desktop entry in the user's XDG data folder; the desktop's
 // caches are brought up to date with update-mime-database and update-desktop-database where
-// they are installed. Unchanged files are left alone, so a start normally runs no tool.
+// they are installed. Unchanged files are left alone, so a start normally runs no tool; a cache
+// that does not know the type yet (the installation wrote the same files) is built all the same.
 class XdgFileTypeRegistration : public FileTypeRegistration
 {
 public:
@@ -23,6 +24,15 @@ public:
     explicit XdgFileTypeRegistration(const QString &dataHome, bool updateCaches = true);
 
     bool registerDataFileType(const QString &programPath) override;
+
+    // Takes the registration back where its desktop entry names `programPath` (the program
+    // removed), and brings the caches up to date before it returns. True when it went.
+    bool unregisterDataFileType(const QString &programPath);
+
+    // Brings the mime and desktop caches below a data folder (`share` of an installation, or
+    // the data home) up to date, where there are any, and waits for them; without the tools
+    // nothing happens.
+    static void updateCachesNow(const QString &dataFolder);
 
     static QString mimeType() { return QStringLiteral("application/x-karvolindexamora"); }
     QString mimePackagePath() const;

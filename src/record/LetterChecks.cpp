@@ -75,8 +75,9 @@ LetterChecks::Steps LetterChecks::AnschreibenAusgabeSub(const Input &input, cons
                                      "          DATENEINGABE/ANSCHREIBEN/ARBEITSBEGINN\r\n\r\n"
                                      "                 Wollen Sie zur Dateneingabe wechseln?");
         prompt.buttons = Prompt::Buttons::YesNoCancel;
+        // The step is chosen in the letter's entry, which opens the wizard, as for the ratings.
         if (askOrCancel(ask, prompt) == Prompt::Answer::Yes)
-            return {{Kind::SelectAssistentStatusSchreiben, 2}};
+            return {{Kind::SelectAssistentStatus, 1}, {Kind::SelectAssistentStatusSchreiben, 2}};
         return {};
     }
 

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QHash>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -86,7 +87,7 @@ void replaceUndrawable(QTextDocument *doc, const QList<QPair<int, int>> &hits)
     }
 }
 
-Expected<QByteArray, RichTextError> print(const RichDocument &document)
+Expected<QByteArray, RichTextError> print(const RichDocument &document, const QString &title)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -95,6 +96,7 @@ Expected<QByteArray, RichTextError> print(const RichDocument &document)
     QPdfWriter writer(&buffer);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("KARVOLIN-DEXAMORA"));
+    writer.setTitle(title);
     PageRenderer renderer(document);
     if (!renderer.print(&writer))
         return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NotPrinted)};
@@ -106,7 +108,7 @@ Expected<QByteArray, RichTextError> print(const RichDocument &document)
 
 } // namespace
 
-Expected<QByteArray, RichTextError> RtfPdfConverter::toPdf(const RichDocument &document)
+Expected<QByteArray, RichTextError> RtfPdfConverter::toPdf(const RichDocument &document, const QString &title)
 {
     const bool missing = !undrawable(document.body()).isEmpty() || !undrawable(document.header()).isEmpty()
                          || !undrawable(document.footer()).isEmpty();
@@ -116,14 +118,15 @@ Expected<QByteArray, RichTextError> RtfPdfConverter::toPdf(const RichDocument &d
             return Unexpected<RichTextError>{read.error()};
         for (QTextDocument *doc : {copy.body(), copy.header(), copy.footer()})
             replaceUndrawable(doc, undrawable(doc));
-        return print(copy);
+        return print(copy, title);
     }
-    return print(document);
+    return print(document, title);
 }
 
 RichTextDone RtfPdfConverter::writePdf(const RichDocument &document, const QString &pdfPath)
 {
-    const Expected<QByteArray, RichTextError> pdf = toPdf(document);
+    // The PDF's title is the document's name, as a reader's title bar shows it.
+    const Expected<QByteArray, RichTextError> pdf = toPdf(document, QFileInfo(pdfPath).completeBaseName());
     if (!pdf)
         return Unexpected<RichTextError>{pdf.error()};
     if (const FileWritten written = AtomicFile::write(pdfPath, *pdf); !written)

@@ -16,7 +16,8 @@ namespace RtfPdfConverter {
 RichTextDone convertFile(const QString &rtfPath, const QString &pdfPath);
 RichTextDone writePdf(const RichDocument &document, const QString &pdfPath);
 // A character that no installed font draws becomes "?" in the PDF (never dropped unseen).
-Expected<QByteArray, RichTextError> toPdf(const RichDocument &document);
+// `title`: the PDF's title, the document's name.
+Expected<QByteArray, RichTextError> toPdf(const RichDocument &document, const QString &title = QString());
 
 } // namespace RtfPdfConverter
 

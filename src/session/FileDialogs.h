@@ -24,6 +24,14 @@ public:
     virtual QString openFile(const Request &request) = 0;
     virtual QString saveFile(const Request &request) = 0;
     virtual QString chooseFolder(const Request &request) = 0;
+
+    // A save dialog's choice with the extension of the filter's first kind where the typed name
+    // ends in none of the filter's: "Lebenslauf Groß" is saved as "Lebenslauf Groß.rtf".
+    QString saveFileWithExtension(const Request &request);
+
+    // The extension of the filter's first kind (".rtf"); empty where it names none.
+    static QString firstExtension(const QString &filter);
+    static QString withExtension(const QString &path, const QString &filter);
 };
 
 } // namespace kd

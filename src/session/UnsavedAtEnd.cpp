@@ -62,7 +62,7 @@ bool keep(AppContext &ctx, const Work &work, QString reason)
             request.folder = QFileInfo(ctx.paths().eigeneDateienPfad()).absoluteFilePath();
             request.fileName = work.fileName;
             request.filter = work.filter;
-            const QString elsewhere = ctx.fileDialogs.saveFile(request);
+            const QString elsewhere = ctx.fileDialogs.saveFileWithExtension(request);
             if (elsewhere.isEmpty())
                 continue;
             const Written written = work.writeTo(elsewhere);

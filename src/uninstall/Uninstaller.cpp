@@ -1,5 +1,6 @@
 #include "uninstall/Uninstaller.h"
 
+#include "platform/FileTypeRegistration.h"
 #include "platform/FolderHandle.h"
 #include "record/FileErrorText.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
@@ -143,6 +145,14 @@ Expected<Uninstaller::Result, Uninstaller::Error> Uninstaller::run(const QString
         if (openParent(rootFolder, parts, &parent) == Walk::Inside)
             (void)::unlinkat(parent.fd(), QFile::encodeName(parts.constLast()).constData(), AT_REMOVEDIR);
     }
+
+    // The desktop forgets the program: the caches the installation built, and the registration
+    // its starts wrote into the user's data folder where that names this installation's program.
+    if (folders.contains(QStringLiteral("share/mime/packages")) || folders.contains(QStringLiteral("share/applications")))
+        XdgFileTypeRegistration::updateCachesNow(root + u"/share");
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataHome.isEmpty())
+        (void)XdgFileTypeRegistration(dataHome).unregisterDataFileType(root + u"/bin/karvolin-dexamora");
     return r;
 }
 

@@ -10,6 +10,8 @@
 #include "TestSupport.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace kd;
@@ -272,6 +274,14 @@ private Q_SLOTS:
         r.pdf = true;
         QCOMPARE(TextSave::speichern(f.ctx, r), TextSave::Outcome::Saved);
         QVERIFY(read(f.paths().datenOrdner() + u"Lebenslauf_Thomas.pdf").startsWith("%PDF"));
+        // A PDF reader's title bar names the document.
+        const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_qs);
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo (poppler-utils) missing");
+        QProcess info;
+        info.start(pdfinfo, {f.paths().datenOrdner() + u"Lebenslauf_Thomas.pdf"});
+        QVERIFY(info.waitForFinished(test::HangLimitMs));
+        QVERIFY2(info.readAllStandardOutput().contains("Title:           Lebenslauf_Thomas\n"), "no title");
     }
 
     void pdfBase_data()

@@ -78,7 +78,8 @@ private Q_SLOTS:
             << input(1, 1, 1, u"J"_s, u""_s) << QList{Answer::No} << QStringList{notRated} << Steps{{Kind::StartLetterOutput}};
         QTest::newRow("present job open, yes") << input(1, 1, 0, u"j"_s, u""_s) << QList{Answer::Yes}
                                                << QStringList{presentJob}
-                                               << Steps{{Kind::SelectAssistentStatusSchreiben, 2}};
+                                               << Steps{{Kind::SelectAssistentStatus, 1},
+                                                        {Kind::SelectAssistentStatusSchreiben, 2}};
         QTest::newRow("present job open, no") << input(1, 1, 0, u"j"_s, u"x"_s) << QList{Answer::No}
                                               << QStringList{presentJob} << Steps{};
         QTest::newRow("present job open for job 2 only") << input(1, 0, 1, u""_s, u""_s) << QList{Answer::Cancel}

@@ -119,11 +119,9 @@ QString DateiSpeichernUnter::saveDialog(AppContext &ctx, const FileDialogs::Requ
 {
     const qint16 before = ctx.state.SpeichernFormOffenFlag;
     ctx.state.SpeichernFormOffenFlag = 1;
-    QString path = ctx.fileDialogs.saveFile(request);
+    // A name without ".kvf" gets it, or the open dialog would not list the file.
+    const QString path = ctx.fileDialogs.saveFileWithExtension(request);
     ctx.state.SpeichernFormOffenFlag = before;
-    // A bare name gets the data files' extension, or the open dialog would not list the file.
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".kvf");
     return path;
 }
 

@@ -78,7 +78,7 @@ QList<Row> buildMenuBar()
     const char16_t *optionen = u"MenueOptionen";
     const char16_t *hilfe = u"MenueHilfe";
     return {
-        menu(u"", datei, u" Datei  ", u"File"),
+        menu(u"", datei, u" &Datei  ", u"&File"),
         entry(datei, u"MenueNeueBewerbung", u"Neue Bewerbung", C::NeueBewerbung, u"document-new"),
         entry(datei, u"MenueDatenOeffnen", u"Bewerbungsdaten öffnen", C::DatenOeffnen, u"document-open"),
         entry(datei, u"MenueDruckenvorhanden", u"Früheren Bewerbungstext öffnen", C::FruehererText,
@@ -110,7 +110,7 @@ QList<Row> buildMenuBar()
         hidden(entry(datei, u"SpeicherDatei2", u"", C::LetzteDatei2)),
         hidden(entry(datei, u"SpeicherDatei3", u"", C::LetzteDatei3)),
 
-        menu(u"", eingabe, u" Dateneingabe", u"Input data"),
+        menu(u"", eingabe, u" Daten&eingabe", u"&Input data"),
         entry(eingabe, u"MenueEingabeLebenslauf", u" Lebenslauf", C::EingabeLebenslauf, u"document-edit"),
         entry(eingabe, u"MenueEingabeAnschreiben", u" Anschreiben", C::EingabeAnschreiben, u"document-edit"),
         entry(eingabe, u"MenueEingabeDritteSeite", u" Persönliches Profil", C::EingabeDritteSeite, u"document-edit"),
@@ -118,14 +118,14 @@ QList<Row> buildMenuBar()
         separator(eingabe),
         entry(eingabe, u"MenueAssistent", u" Assistent", C::AssistentMenue),
 
-        menu(u"", ausgabe, u" Textausgabe ", u"Output text"),
+        menu(u"", ausgabe, u" &Textausgabe ", u"O&utput text"),
         entry(ausgabe, u"MenueAusgabeLebenslauf", u" Lebenslauf", C::AusgabeLebenslauf, u"document-print"),
         entry(ausgabe, u"MenueAusgabeAnschreiben", u" Anschreiben", C::AusgabeAnschreiben, u"document-print"),
         entry(ausgabe, u"MenueAusgabeDritteSeite", u" Persönliches Profil ", C::AusgabeDritteSeite, u"document-print"),
         entry(ausgabe, u"MenueAusgabeDeckblatt", u" Deckblatt", C::AusgabeDeckblatt, u"document-print"),
         entry(ausgabe, u"MenueAusgabeKuvert", u"Kuvert-Beschriftung", C::AusgabeKuvert),
 
-        menu(u"", verwaltung, u"Bewerbungsverwaltung", u"Database"),
+        menu(u"", verwaltung, u"&Bewerbungsverwaltung", u"&Database"),
         entry(verwaltung, u"MenueDatenbank", u"Datenbank der Bewerbungen", C::Verwaltung, u"x-office-address-book"),
         separator(verwaltung),
         entry(verwaltung, u"MenueNachfragebrief", u"Nachfrage-Brief an Arbeitgeber", C::Nachfragebrief),
@@ -137,14 +137,14 @@ QList<Row> buildMenuBar()
         entry(u"MenueVerwaltungSicherung", u"MenueVerwaltungWiederherstellen", u"Bewerbungsdaten wiederherstellen",
               C::DatenWiederherstellen),
 
-        menu(u"", u"MenueOnline", u"Online-Bewerbung"),
+        menu(u"", u"MenueOnline", u"&Online-Bewerbung"),
         entry(u"MenueOnline", u"MenueOnlineBewerbung", u"Online-Bewerbung", C::OnlineBewerbung, u"mail-send",
               u"Application by mail"),
         entry(u"MenueOnline", u"MenueInfoOnlineBewerbung", u"Informationen", C::InfoOnlineBewerbung),
 
         entry(u"", u"MenueJobsuche", u"Job-Suche", C::Jobsuche, u"", u"Jobsearch"),
 
-        menu(u"", extras, u" Extras ", u"Extras"),
+        menu(u"", extras, u" E&xtras ", u"E&xtras"),
         hidden(entry(extras, u"MenueKostenerstattung", u"Kostenerstattung", C::None)),
         germanOnly(menu(extras, u"MenueTipps", u"Tipps")),
         entry(u"MenueTipps", u"MenueTippsUnterlagen", u"Bewerbungsunterlagen", C::TippsUnterlagen),
@@ -160,7 +160,7 @@ QList<Row> buildMenuBar()
         separator(extras),
         entry(extras, u"MenuePdfKonvertierung", u"PDF-Konvertierung", C::PdfKonvertierung),
 
-        menu(u"", optionen, u" Optionen ", u"Options"),
+        menu(u"", optionen, u" O&ptionen ", u"O&ptions"),
         hidden(entry(optionen, u"MenueWahlTextprogramm", u"Wahl Textprogramm", C::None)),
         hidden(entry(optionen, u"MenueSucheTextprogramm", u"Suche Textprogramm", C::None)),
         separator(optionen),
@@ -169,12 +169,12 @@ QList<Row> buildMenuBar()
         entry(optionen, u"MenueUpdateCheck", u"&Update-Check", C::UpdateCheck),
         separator(optionen),
         entry(optionen, u"MenueProgrammCd", u"Programm-CD erstellen", C::ProgrammCdErstellen),
-        entry(optionen, u"MenueOptionenSichern", u"Bewerbungdaten sichern", C::DatenSichern),
+        entry(optionen, u"MenueOptionenSichern", u"Bewerbungsdaten sichern", C::DatenSichern),
         entry(optionen, u"MenueOptionenWiederherstellen", u"Bewerbungsdaten wiederherstellen", C::DatenWiederherstellen),
         separator(optionen),
         entry(optionen, u"MenueEinstellungen", u"Einstellungen", C::Einstellungen, u"preferences-system"),
 
-        menu(u"", hilfe, u"  Hilfe  ", u"Help"),
+        menu(u"", hilfe, u"  &Hilfe  ", u"&Help"),
         entry(hilfe, u"MenueHilfeBedienung", u"Hilfe zur Bedienung der Software", C::Hilfe, u"help-browser"),
         entry(hilfe, u"MenueHilfeCenter", u"Hilfe bei Problemen (Online-Hilfe-Center)", C::HilfeCenter),
         separator(hilfe),

@@ -318,7 +318,7 @@ QWidget *CostPanels::buildFahrtkosten()
         m_fahrtBox->setFocus();
     };
     connect(m_pkw, &QRadioButton::clicked, this, [choose] { choose(QStringLiteral("Gefahrene Kilometer eingeben")); });
-    connect(m_pauschale, &QRadioButton::clicked, this, [choose] { choose(QStringLiteral("Fahrtkkosten in € eingeben")); });
+    connect(m_pauschale, &QRadioButton::clicked, this, [choose] { choose(QStringLiteral("Fahrtkosten in € eingeben")); });
     layout->addWidget(frame);
     auto *buttons = new QHBoxLayout;
     QPushButton *ok = addButton(m_fahrtkosten, QStringLiteral("Command5"), QStringLiteral("OK"));

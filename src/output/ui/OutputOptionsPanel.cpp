@@ -303,7 +303,7 @@ QWidget *OutputOptionsPanel::buildLetterOptions()
     });
     layout->addWidget(m_enclosures);
     layout->addWidget(namedLabel(QStringLiteral("BewerbungsOptionenInfoLabel"),
-                                 QStringLiteral("Diese Funktion sind nur vor Text- oder Designänderungen verfügbar!"),
+                                 QStringLiteral("Diese Funktion ist nur vor Text- oder Designänderungen verfügbar!"),
                                  m_letter));
     m_letterOptions = new LetterOptionsPanel(m_ctx, m_letter, [this] { return mayRegenerate(); }, [this] { regenerate(); });
     m_letter->hide();

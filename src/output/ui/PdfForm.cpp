@@ -170,9 +170,7 @@ void PdfForm::Command1Click()
             save.folder = m_ctx.paths().datenOrdner();
             save.fileName = QFileInfo(source).completeBaseName() + QStringLiteral(".pdf");
             save.filter = QStringLiteral("PDF-Dateien (*.pdf)|*.pdf");
-            QString pdf = m_ctx.fileDialogs.saveFile(save);
-            if (!pdf.isEmpty() && QFileInfo(pdf).suffix().compare(u"pdf", Qt::CaseInsensitive) != 0)
-                pdf += QStringLiteral(".pdf");
+            const QString pdf = m_ctx.fileDialogs.saveFileWithExtension(save);
             if (pdf.isEmpty()) {
                 // cancelled: nothing written, the step stays open
             } else if (const Expected<void, AttachmentPdf::Error> made = AttachmentPdf::convert(source, pdf); !made) {

@@ -85,12 +85,13 @@ void TextausgabeCommands::runKey(const EditorCommandTable::Key &key, bool fromMe
         break;
     case Action::SaveAs: {
         const std::unique_ptr<RichDocument> paper = m_host.paper();
-        TextSave::speichernUnter(m_ctx, paper ? paper->toRtf() : m_editor.rtfText());
+        TextSave::speichernUnter(m_ctx, paper ? paper->toRtf() : m_editor.rtfText(), m_host.name ? m_host.name() : QString());
         break;
     }
     case Action::SaveAsPdf: {
         const std::unique_ptr<RichDocument> paper = m_host.paper();
-        TextSave::speichernAlsPdf(m_ctx, paper ? *paper : m_editor.document(), paper ? paper->toRtf() : m_editor.rtfText());
+        TextSave::speichernAlsPdf(m_ctx, paper ? *paper : m_editor.document(), paper ? paper->toRtf() : m_editor.rtfText(),
+                                  m_host.name ? m_host.name() : QString());
         break;
     }
     case Action::Print:

@@ -38,6 +38,7 @@ public:
         std::function<bool()> save;
         std::function<void()> wordProcessor;       // without the hint
         std::function<void(bool shown)> marksShown; // the formatting marks were switched
+        std::function<QString()> name;              // the name box: the document's name
     };
 
     TextausgabeCommands(AppContext &ctx, Host host);

@@ -84,6 +84,7 @@ void TextausgabeForm::buildUi()
     commands.save = [this] { return SpeichernButtonClick(); };
     commands.wordProcessor = [this] { standardtextprogramm(false); };
     commands.marksShown = [this](bool shown) { m_bars->showFormattingMarks(shown); };
+    commands.name = [this] { return m_bottom ? m_bottom->name() : QString(); };
     m_commands = new TextausgabeCommands(m_ctx, std::move(commands));
     connect(m_toc1, &RichTextEditor::modified, this, [this] { onEditorChanged(); });
     connect(m_toc1, &RichTextEditor::caretMoved, this, [this] { onCaretMoved(); });

@@ -32,6 +32,8 @@ void QtFileDialogs::prepare(QFileDialog &dialog, const Request &request, Kind ki
     case Kind::Save:
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // A bare name gets the kind's extension before the dialog asks about an existing file.
+        dialog.setDefaultSuffix(FileDialogs::firstExtension(request.filter).mid(1));
         break;
     case Kind::Folder:
         dialog.setFileMode(QFileDialog::Directory);

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,6 +156,82 @@ private Q_SLOTS:
             dialog.selectNameFilter(dialog.nameFilters().at(i));
             QTRY_COMPARE(listed(dialog), expected);
         }
+    }
+
+    // Every save dialog of a text or a data file, given a name without its extension, writes
+    // the file with it; a text's dialog proposes the document's name. Qt's own dialog adds the
+    // extension to a name typed without one before it asks about an existing file.
+    void everySaveAddsItsExtension_data()
+    {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QString>("last");       // the step that opens the save dialog
+        QTest::addColumn<QStringList>("written"); // the extensions of the files written
+        QTest::addColumn<QString>("proposed");   // the proposed name (the name box's), "" where a step chooses it
+        const Steps cv{u"file:muster"_s, u"click:AusgabeLebenslaufButton"_s};
+        const Steps letter{u"file:muster"_s, u"click:AusgabeAnschreibenButton"_s};
+        QTest::newRow("CV saved as") << cv << u"action:popSpeichernUnter"_s << QStringList{u".rtf"_s}
+                                     << u"Lebenslauf_Thomas_Mustermann.rtf"_s;
+        QTest::newRow("CV saved as PDF") << cv << u"action:popSpeichernPDF"_s << QStringList{u".pdf"_s, u".rtf"_s}
+                                         << u"Lebenslauf_Thomas_Mustermann.pdf"_s;
+        QTest::newRow("letter saved as") << letter << u"action:popSpeichernUnter"_s << QStringList{u".rtf"_s}
+                                         << u"Anschreiben_Mittelhessische_Fahrzeugteile_GmbH.rtf"_s;
+        QTest::newRow("PDF conversion") << Steps{u"show:PDF_Form"_s, u"answer:rtf/cv_final.rtf"_s} << u"click:Command1"_s
+                                        << QStringList{u".pdf"_s} << u"cv_final.pdf"_s;
+        QTest::newRow("data file saved as") << Steps{u"file:muster"_s} << u"action:MenueSpeichernUnter"_s
+                                            << QStringList{u".kvf"_s} << QString();
+    }
+    void everySaveAddsItsExtension()
+    {
+        QFETCH(Steps, steps);
+        QFETCH(QString, last);
+        QFETCH(QStringList, written);
+        QFETCH(QString, proposed);
+        ProgramFixture p;
+        p.start();
+        // The letter over the sample goes on without the ratings its jobs lack.
+        p.asker.responder = [](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.text.contains(u"nicht bewertet"_s))
+                return Prompt::Answer::No;
+            return std::nullopt;
+        };
+        for (const QString &step : steps) {
+            WindowSteps::take(p, step);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // A name with a dot and umlauts, typed without the extension.
+        const QString base = p.paths().eigeneDateienPfad() + u"/Bäcker Groß v2.1"_s;
+        p.dialogs.paths.enqueue(base);
+        const qsizetype before = p.dialogs.requests.size();
+        WindowSteps::take(p, last);
+        QTRY_VERIFY(p.dialogs.paths.isEmpty());
+        QVERIFY(p.dialogs.requests.size() > before);
+        const FileDialogs::Request request = p.dialogs.requests.constLast();
+        QCOMPARE(p.dialogs.kinds.constLast(), FileDialogs::Kind::Save);
+        if (!proposed.isEmpty())
+            QCOMPARE(request.fileName, proposed);
+        for (const QString &extension : written)
+            QTRY_VERIFY2(QFileInfo::exists(base + extension), qPrintable(base + extension));
+        QVERIFY2(!QFileInfo::exists(base), "a file without its extension");
+
+        // Qt's dialog, a name typed without the extension and Enter.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        FileDialogs::Request shown = request;
+        shown.folder = folder.path();
+        shown.fileName.clear();
+        QtFileDialogs::prepare(dialog, shown, FileDialogs::Kind::Save);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, test::HangLimitMs));
+        auto *name = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(name);
+        name->setFocus();
+        name->insert(u"Lebenslauf Bäcker Groß"_s);
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.selectedFiles(), QStringList{folder.filePath(u"Lebenslauf Bäcker Groß"_s + written.constFirst())});
     }
 };
 

@@ -312,6 +312,69 @@ private Q_SLOTS:
         QCOMPARE(p.asker.unexpected, 0);
     }
 
+    // Every way to the letter's output over data it lacks asks for them, and "Ja" opens the
+    // letter wizard at the step that holds them: the jobs' ratings ("Werdegang", its jobs' tab)
+    // or the question about the present job ("Arbeitsbeginn").
+    void letterOutputOpensTheMissingStep_data()
+    {
+        QTest::addColumn<QString>("way");       // the menu entry or button of the main window
+        QTest::addColumn<bool>("rated");        // the jobs rated in the letter wizard first
+        QTest::addColumn<QString>("question");  // words of the question asked
+        QTest::addColumn<int>("step");
+        for (const char *way : {"action:MenueAusgabeAnschreiben", "action:MenueAktuellAnschreiben",
+                                "action:AusgabeAnschreibenMausMenue", "click:AusgabeAnschreibenButton"}) {
+            const QString w = QString::fromLatin1(way);
+            QTest::newRow(qPrintable(w.section(u':', 1) + u" jobs not rated"_s)) << w << false << u"nicht bewertet"_s << 3;
+            QTest::newRow(qPrintable(w.section(u':', 1) + u" start of work"_s)) << w << true << u"ARBEITSBEGINN"_s << 2;
+        }
+    }
+    void letterOutputOpensTheMissingStep()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, rated);
+        QFETCH(QString, question);
+        QFETCH(int, step);
+        ProgramFixture p;
+        p.start();
+        p.windows.unload(WindowNames::NeuAlt);
+        // The sample has a job, neither rated for a letter nor with the present job answered.
+        WindowSteps::take(p, u"file:muster"_s);
+        if (rated) {
+            WindowSteps::take(p, u"click:"_s + entryName(PanelArray::Dokument, DokumentAnschreiben));
+            WindowSteps::take(p, u"click:"_s + entryName(PanelArray::Schreiben, 3));
+            // The jobs' tab of the career step, as a click on it chooses it.
+            p.windows.find(WindowNames::Schreiben_Assi)->setControlProperty(u"SSTab2"_s, ControlProperty::ListIndex, 3);
+            QCoreApplication::processEvents();
+            WindowSteps::take(p, u"click:StelleWichtig_1"_s);
+            QCOMPARE(p.state.record.WerdegangTaetigkeit1, u"j"_s);
+            QVERIFY(p.windows.close(WindowNames::Schreiben_Assi));
+            QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Schreiben_Assi));
+        }
+        if (way.endsWith(u"Button"_s))
+            p.vantor()->setControlProperty(u"Textausgabe"_s, ControlProperty::Visible, true);
+        p.asker.asked.clear();
+        p.asker.responder = [&question](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.text.contains(question))
+                return Prompt::Answer::Yes;
+            return std::nullopt;
+        };
+        WindowSteps::take(p, way);
+        QTRY_VERIFY(p.shown(WindowNames::Schreiben_Assi));
+        QVERIFY(!p.asker.asked.isEmpty());
+        QVERIFY2(p.asker.asked.constFirst().text.contains(question), qPrintable(p.asker.asked.constFirst().text));
+        ManagedWindow *wizard = p.windows.find(WindowNames::Schreiben_Assi);
+        Vantor *main = p.vantor();
+        QVERIFY(main->controlProperty(entryName(PanelArray::Dokument, DokumentAnschreiben), ControlProperty::Value).toBool());
+        QVERIFY(main->controlProperty(entryName(PanelArray::Schreiben, step), ControlProperty::Value).toBool());
+        QVERIFY(main->controlProperty(u"AssistentSchreibenPicture"_s, ControlProperty::Visible).toBool());
+        QVERIFY(wizard->controlProperty(letterStep(step).page, ControlProperty::Visible).toBool());
+        if (step == 3)
+            QCOMPARE(wizard->controlProperty(u"SSTab2"_s, ControlProperty::ListIndex).toInt(), 3);
+        QTRY_VERIFY(!main->controlProperty(u"PictureWarten"_s, ControlProperty::Visible).toBool());
+        QVERIFY(!p.windows.isLoaded(WindowNames::TextausgabeForm));
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
     void command5RunsTheLayout()
     {
         Program p;

@@ -381,7 +381,7 @@ private Q_SLOTS:
         auto *open = vantor->findChild<QToolButton *>(u"btnOpen"_s);
         QCOMPARE(open->toolTip(), u"Frühere Daten oder Texte öffnen"_s);
         QCOMPARE(open->menu()->actions().size(), 2);
-        QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u" Datei  "_s);
+        QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u" &Datei  "_s);
         QCOMPARE(vantor->findChild<QAction *>(u"MenueUpdateCheck"_s)->text(), u"&Update-Check"_s);
 
         // The work area's online button opens the online application.
@@ -430,7 +430,7 @@ private Q_SLOTS:
         p.state.language.setEingabeSprache(u"EN"_s);
         VantorMenus::applyLanguage(*dynamic_cast<QMainWindow *>(p.vantorWidget()), p.state.language);
         QWidget *vantor = p.vantorWidget();
-        QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u"File"_s);
+        QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u"&File"_s);
         QCOMPARE(vantor->findChild<QAction *>(u"MenueOnlineBewerbung"_s)->text(), u"Application by mail"_s);
         QCOMPARE(p.vantor->controlProperty(u"btnNotizen"_s, ControlProperty::Text).toString(), u"Notices"_s);
         for (const QString &hidden : {u"MenueTipps"_s, u"MenueEmpfehlung"_s, u"MenueKontakt"_s, u"btnTipps"_s,

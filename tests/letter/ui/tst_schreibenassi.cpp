@@ -467,7 +467,7 @@ private Q_SLOTS:
         const bool english = language == u"EN";
         QCOMPARE(p.text(u"Frame18"_s), pupil && !english ? u"Sind Sie noch in schulischer Ausbildung?"_s
                                                         : u"Sind Sie noch in einem Arbeitsverhältnis?"_s);
-        QCOMPARE(p.text(u"weiter"_s), english ? u"Next/Continue"_s : u"Weiter"_s);
+        QCOMPARE(p.text(u"weiter"_s), english ? u"&Next/Continue"_s : u"&Weiter"_s);
         QCOMPARE(p.text(u"HerrOption"_s), english ? u"Mister"_s : u"Herr"_s);
         QCOMPARE(p.text(u"StelleWichtig_3"_s), english ? u"Yes"_s : u"ja"_s);
         QCOMPARE(p.text(u"WeiterbildungUnwichtig_2"_s), english ? u"unimportant"_s : u"unwichtig"_s);
