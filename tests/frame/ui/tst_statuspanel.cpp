@@ -39,6 +39,9 @@ struct Program : FlowFixture
     {
         state.vantorCfg.DritteSeiteHinweisAusFlag = 1;
         vantor = windows.load<Vantor>(WindowNames::Vantor);
+        // The panel's widgets are built once the window is painted, as at the program's start.
+        vantor->show();
+        built = test::waitFor([this] { return vantor->findChild<QWidget *>(u"AssistentPicture_0"_s) != nullptr; });
     }
     static Options options()
     {
@@ -59,6 +62,7 @@ struct Program : FlowFixture
     }
 
     Vantor *vantor = nullptr;
+    bool built = false;
 };
 
 } // namespace
@@ -73,6 +77,7 @@ private Q_SLOTS:
         Program p;
         QVERIFY(p.vantor);
         QVERIFY(StatusPanel::of(*p.vantor));
+        QVERIFY(p.built);
         for (const ControlDescription &desc : panelControls())
             QVERIFY2(p.vantor->hasControl(desc.name), qPrintable(desc.name));
         // Each control once: the main window's placeholders give way to the panel's own.

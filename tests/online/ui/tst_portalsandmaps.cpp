@@ -256,6 +256,8 @@ private Q_SLOTS:
         auto *main = dynamic_cast<QWidget *>(p.open<ManagedWindow>(u"Vantor"_s));
         QVERIFY(main);
         const auto child = [main](const QString &name) { return main->findChild<QWidget *>(name); };
+        // The translation panel is built once the main window is painted.
+        QVERIFY(test::waitFor([&child] { return child(u"UebersetzungsPicture"_s) != nullptr; }));
         QWidget *panel = child(u"UebersetzungsPicture"_s);
         QVERIFY(panel->isHidden());
 

@@ -80,7 +80,24 @@ SideBarTools::SideBarTools(AppContext &ctx, QWidget *area, QFrame *sideBar, int 
     menuEntry->hide();
     connect(menuEntry, &QPushButton::clicked, this, [this] { openTranslation(true); });
 
-    // The translation panel.
+    // The translation panel, hidden until asked for, is built after the main window's first paint.
+}
+
+bool SideBarTools::isPanelControlName(const QString &name)
+{
+    static const QStringList names = {
+        QStringLiteral("UebersetzungsPicture"),  QStringLiteral("Label1_17"),
+        QStringLiteral("UebersetzungText_0"),    QStringLiteral("UebersetzungText_1"),
+        QStringLiteral("UebersetzungCommand_0"), QStringLiteral("UebersetzungCommand_1"),
+        QStringLiteral("UebersetzungCommand_2"), QStringLiteral("Label1_7")};
+    return names.contains(name);
+}
+
+void SideBarTools::ensurePanel()
+{
+    if (m_panel)
+        return;
+    QWidget *area = m_area;
     m_panel = new QFrame(area);
     m_panel->setObjectName(QStringLiteral("UebersetzungsPicture"));
     m_panel->setAttribute(Qt::WA_StyledBackground);
@@ -144,6 +161,7 @@ void SideBarTools::openTranslation(bool fromMenu)
         if (!fromMenu)
             return;
     }
+    ensurePanel();
     placePanel();
     m_panel->show();
     m_panel->raise();
@@ -161,7 +179,7 @@ void SideBarTools::placePanel()
 bool SideBarTools::eventFilter(QObject *watched, QEvent *event)
 {
     // Clicking into a box: the prompt makes room for the user's words.
-    if (event->type() == QEvent::MouseButtonPress
+    if (event->type() == QEvent::MouseButtonPress && m_input
         && (watched == m_input->viewport() || watched == m_output->viewport())) {
         if (m_input->toPlainText() == inputPrompt())
             m_input->clear();
@@ -172,6 +190,8 @@ bool SideBarTools::eventFilter(QObject *watched, QEvent *event)
 
 void SideBarTools::translate()
 {
+    if (!m_panel)
+        return;
     const QString text = m_input->toPlainText();
     if (text.trimmed().isEmpty() || text == inputPrompt())
         return;

@@ -21,8 +21,14 @@ class SideBarTools : public QObject
     Q_OBJECT
 
 public:
-    // Adds the tools to `sideBar` (`barWidthTwips` wide) and the translation panel to `area`.
+    // Adds the tools to `sideBar` (`barWidthTwips` wide); the translation panel goes to `area`
+    // when `ensurePanel` builds it.
     SideBarTools(AppContext &ctx, QWidget *area, QFrame *sideBar, int barWidthTwips);
+    // Builds the hidden translation panel, once.
+    void ensurePanel();
+    bool isPanelBuilt() const { return m_panel != nullptr; }
+    // Whether `name` is a control of the translation panel, built or not.
+    static bool isPanelControlName(const QString &name);
 
     static QString waitingText() { return QStringLiteral("             ..... bitte warten ...."); }
     static QString inputPrompt() { return QStringLiteral("Wörter oder Text eingeben"); }

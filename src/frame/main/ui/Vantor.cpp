@@ -152,7 +152,9 @@ Vantor::Vantor(AppContext &ctx)
     VantorMenus::install(*this, m_ctx);
     m_toolBar = findChild<QToolBar *>(QStringLiteral("Toolbar"));
     addKindLists();
-    StatusPanel::install(*this, ctx);
+    // Hidden at the start: its controls are built after the window's first paint, or before
+    // when one of them is asked for by name.
+    m_entryPanel = StatusPanel::install(*this, ctx);
     // The output selector starts at its design place; the status panel moves it with the sub-panels.
     for (const PanelLayout::Placement &p : PanelLayout::designGeometry()) {
         if (p.control == u"Textausgabe") {
@@ -261,7 +263,7 @@ void Vantor::buildWorkArea(QWidget *area)
     QPushButton *translation = button(QStringLiteral("UebersetzungCommand_3"), QStringLiteral("Übersetzung DE-EN"),
                                       side, QStringLiteral("preferences-desktop-locale"));
     place(translation, 160, 2580, kBarWidth - 320, 400);
-    new SideBarTools(m_ctx, area, side, kBarWidth);
+    m_sideBarTools = new SideBarTools(m_ctx, area, side, kBarWidth);
     // The salary calculator's page and its close button over the work area; the page itself
     // opens in the desktop's browser, so both stay hidden here.
     panel(QStringLiteral("GehaltsrechnerBrowser"), area, QString())->hide();
@@ -305,7 +307,28 @@ void Vantor::buildPanels(QWidget *area)
     waitBox->setWordWrap(false);
     place(waitBox, 240, 600, 3720, 400);
     wait->hide();
+}
 
+bool Vantor::isNoticeControlName(const QString &name)
+{
+    static const QStringList names = {
+        QStringLiteral("FeedbackPicture"), QStringLiteral("Label18"), QStringLiteral("Command2"),
+        QStringLiteral("Command7"), QStringLiteral("Command8"), QStringLiteral("Command3"),
+        QStringLiteral("FeedbackAnzeigeCheck"), QStringLiteral("EndeButton"), QStringLiteral("command1"),
+        QStringLiteral("UpdateFehlerHinweisPicture"), QStringLiteral("Label1_0"), QStringLiteral("Label1_1"),
+        QStringLiteral("Label1_2"), QStringLiteral("Label1_3"), QStringLiteral("Label1_4"), QStringLiteral("Label1_5"),
+        QStringLiteral("NachfragebriefHinweis"), QStringLiteral("Label1_6"), QStringLiteral("Label1_8"),
+        QStringLiteral("Label1_9"), QStringLiteral("Label1_10"), QStringLiteral("Label1_11"),
+        QStringLiteral("Label1_12")};
+    return names.contains(name);
+}
+
+void Vantor::buildNotices()
+{
+    if (m_noticesBuilt)
+        return;
+    m_noticesBuilt = true;
+    QWidget *area = m_area;
     // The exit feedback panel.
     QFrame *feedback = panel(QStringLiteral("FeedbackPicture"), area,
                              QStringLiteral("background: #ffffff; border: 2px solid #8fa9cc; border-radius: 6px;"));
@@ -410,6 +433,7 @@ void Vantor::buildPanels(QWidget *area)
         link->installEventFilter(this);
     }
     reminder->hide();
+    layoutWindow();
 }
 
 void Vantor::createTimers()
@@ -450,6 +474,7 @@ void Vantor::createTimers()
     });
     add(QStringLiteral("TimerStartSchulversion"), [this] { timerStartSchulversion(); });
     add(QStringLiteral("TimerautomatischerUpdatecheckFehler"), [this] {
+        buildNotices();
         ManagedWindow *update = m_ctx.windows.find(WindowNames::VersionUpdateForm);
         if (update)
             update->setControlProperty(QStringLiteral("FehlerPicture"), ControlProperty::Visible, true);
@@ -472,6 +497,8 @@ void Vantor::createTimers()
 
 void Vantor::timerStartSchulversion()
 {
+    // The status panel's entries are set here by name.
+    m_entryPanel->ensureBuilt();
     const auto set = [this](const QString &name, ControlProperty property, const QVariant &value) {
         m_controls.set(name, property, value);
     };
@@ -551,13 +578,15 @@ void Vantor::layoutWindow()
     place(logo, logoLeft, logoTop, logoWidth, logoHeight);
     place(widget(u"FirmaLogoImage"), logoLeft + logoWidth - 1500, logoTop + logoHeight, 1500, 360);
 
-    QWidget *feedback = widget(u"FeedbackPicture");
-    place(feedback, width / 2 - twipsWidth(feedback) / 2 + 500, height / 2 - twipsHeight(feedback) / 2 - 300,
-          twipsWidth(feedback), twipsHeight(feedback));
-    for (const char16_t *name : {u"UpdateFehlerHinweisPicture", u"NachfragebriefHinweis"}) {
-        QWidget *notice = widget(name);
-        place(notice, width - twipsWidth(notice) - 220, height - twipsHeight(notice) - 900 + 600,
-              twipsWidth(notice), twipsHeight(notice));
+    if (m_noticesBuilt) {
+        QWidget *feedback = widget(u"FeedbackPicture");
+        place(feedback, width / 2 - twipsWidth(feedback) / 2 + 500, height / 2 - twipsHeight(feedback) / 2 - 300,
+              twipsWidth(feedback), twipsHeight(feedback));
+        for (const char16_t *name : {u"UpdateFehlerHinweisPicture", u"NachfragebriefHinweis"}) {
+            QWidget *notice = widget(name);
+            place(notice, width - twipsWidth(notice) - 220, height - twipsHeight(notice) - 900 + 600,
+                  twipsWidth(notice), twipsHeight(notice));
+        }
     }
     QWidget *info = widget(u"InfoPicture");
     place(info, kBorderWidth + 100, height - 420, width - kBorderWidth - 200, 340);
@@ -568,19 +597,31 @@ void Vantor::layoutWindow()
 
 void Vantor::buildDeferred()
 {
+    m_entryPanel->ensureBuilt();
     m_jobFeed->ensureBuilt();
+    m_sideBarTools->ensurePanel();
+    buildNotices();
 }
 
 void Vantor::buildFor(const QString &control)
 {
+    // Only the part that holds the control: the others keep to their time after the first paint.
     if (!m_jobFeed->isBuilt() && JobFeedPanel::isControlName(control))
-        buildDeferred();
+        m_jobFeed->ensureBuilt();
+    else if (!m_entryPanel->isBuilt() && StatusPanel::isControlName(control))
+        m_entryPanel->ensureBuilt();
+    else if (!m_sideBarTools->isPanelBuilt() && SideBarTools::isPanelControlName(control))
+        m_sideBarTools->ensurePanel();
+    else if (!m_noticesBuilt && isNoticeControlName(control))
+        buildNotices();
 }
 
 bool Vantor::hasControl(const QString &control) const
 {
-    // The job-offer panel's controls are the window's whether it has built them yet or not.
-    return m_controls.has(control) || JobFeedPanel::isControlName(control);
+    // The controls of the panels built after the first paint are the window's whether it has
+    // built them yet or not.
+    return m_controls.has(control) || JobFeedPanel::isControlName(control) || StatusPanel::isControlName(control)
+        || SideBarTools::isPanelControlName(control) || isNoticeControlName(control);
 }
 
 QVariant Vantor::controlProperty(const QString &control, ControlProperty property)
@@ -680,6 +721,8 @@ void Vantor::closing()
 
 void Vantor::hovered(QObject *watched)
 {
+    // The notices' buttons are set here by name.
+    buildNotices();
     ProgramState &s = m_ctx.state;
     const QString name = watched->objectName();
     if (name == u"FeedbackPicture") {

@@ -21,6 +21,8 @@ namespace kd {
 
 struct AppContext;
 class JobFeedPanel;
+class StatusPanel;
+class SideBarTools;
 
 // The main window: the left panel with room for the data-entry status panel and the output
 // selector, the work area with the logo, the right-hand side bar, the info line, the status bar,
@@ -82,6 +84,10 @@ private:
     void buildLeftPanel(QWidget *area);
     void buildWorkArea(QWidget *area);
     void buildPanels(QWidget *area);
+    // The hidden notices over the work area (exit feedback, failed update check, follow-up
+    // reminder), built after the first paint or when one of their controls is asked for.
+    void buildNotices();
+    static bool isNoticeControlName(const QString &name);
     // Builds the controls left out at the start (the job-offer panel's): after the first
     // paint, or before when one of them is asked for by name.
     void buildDeferred();
@@ -93,6 +99,8 @@ private:
 
     AppContext &m_ctx;
     JobFeedPanel *m_jobFeed = nullptr; // owned by the panel `JobPicture`
+    StatusPanel *m_entryPanel = nullptr; // owned by the window
+    SideBarTools *m_sideBarTools = nullptr; // owned by the work area
     QtTimerSource m_qtTimers;
     QHash<QString, IntervalTimer *> m_timers;
     std::vector<std::unique_ptr<IntervalTimer>> m_ownedTimers;
@@ -103,6 +111,7 @@ private:
     bool m_busy = false;
     bool m_activating = false;
     bool m_firstPaint = true; // until the work area first paints
+    bool m_noticesBuilt = false;
     std::vector<std::function<void()>> m_afterFirstPaint;
 };
 

@@ -4,6 +4,7 @@
 #include "session/MainWindow.h"
 #include "frame/panels/PanelLayout.h"
 #include "frame/windows/StandInWindows.h"
+#include "session/ControlDescription.h"
 #include "session/ui/Twips.h"
 #include "session/ui/WidgetControls.h"
 
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -74,10 +76,28 @@ StatusPanel::StatusPanel(QMainWindow &mainWindow, AppContext &ctx)
 StatusPanel *StatusPanel::install(QMainWindow &mainWindow, AppContext &ctx)
 {
     auto *statusPanel = new StatusPanel(mainWindow, ctx);
-    auto *container = mainWindow.findChild<QWidget *>(QStringLiteral("BorderInnen"));
-    statusPanel->build(container ? container : &mainWindow);
     statusPanel->connectKindLists();
     return statusPanel;
+}
+
+bool StatusPanel::isControlName(const QString &name)
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> set;
+        for (const ControlDescription &control : panelControls())
+            set.insert(control.name);
+        return set;
+    }();
+    return names.contains(name);
+}
+
+void StatusPanel::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    auto *container = m_mainWindow.findChild<QWidget *>(QStringLiteral("BorderInnen"));
+    build(container ? container : &m_mainWindow);
 }
 
 StatusPanel *StatusPanel::of(const QObject &mainWindow)

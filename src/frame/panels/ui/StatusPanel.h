@@ -24,9 +24,14 @@ class StatusPanel : public QObject, public PanelHooks
     Q_OBJECT
 
 public:
-    // Builds the panel into the main window's left panel `BorderInnen` (the window itself when it
-    // has none) and returns it; the main window owns it.
+    // Makes the panel for the main window and returns it; the main window owns it. Its widgets,
+    // all hidden at the start, are built by `ensureBuilt` into the main window's left panel
+    // `BorderInnen` (the window itself when it has none).
     static StatusPanel *install(QMainWindow &mainWindow, AppContext &ctx);
+    // Whether `name` is one of the panel's controls (`panelControls`), built or not.
+    static bool isControlName(const QString &name);
+    bool isBuilt() const { return m_built; }
+    void ensureBuilt();
     // The panel of a main window, or null.
     static StatusPanel *of(const QObject &mainWindow);
 
@@ -57,6 +62,7 @@ private:
     ApplicationKind m_kind;
     CareerBar m_career;
     QTimer *m_timerTxt;
+    bool m_built = false;
 };
 
 } // namespace kd
