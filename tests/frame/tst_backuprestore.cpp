@@ -320,6 +320,58 @@ private Q_SLOTS:
                  QStringList{u"Bewerbungs-Daten"_s});
     }
 
+    // A backup stopped at any piece of its copy, into an empty folder or over a complete older
+    // backup, leaves the older backup as it was, or nothing that a restore takes for a backup.
+    void cancelledBackupLeavesTheOlderOne_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::addColumn<int>("stopAt"); // the piece of the copy that stops it: 7 pieces in all
+        for (const bool older : {false, true}) {
+            for (const int stopAt : {1, 4, 7})
+                QTest::addRow("%s, stopped at piece %d", older ? "over an older backup" : "into an empty folder", stopAt)
+                    << older << stopAt;
+        }
+    }
+    void cancelledBackupLeavesTheOlderOne()
+    {
+        QFETCH(bool, older);
+        QFETCH(int, stopAt);
+        Setup s;
+        const QString target = s.dir.filePath(u"Stick"_s);
+        const QString backup = target + u"/Bewerbungs-Daten";
+        if (older) {
+            DataBackup::Result first;
+            DataBackup::backupData(s.platform.paths, s.data, target, first);
+            QVERIFY2(first.ok(), qPrintable(first.failures.join(u'\n')));
+        }
+        put(s.data + u"Firma A.kvf", "A von Mittwoch", wednesday);
+        put(s.data + u"Firma C.kvf", QByteArray(3 * 1024 * 1024, 'c'), wednesday);
+        int pieces = 0;
+        DataBackup::Result stopped;
+        DataBackup::backupData(s.platform.paths, s.data, target, stopped, [&](qint64, qint64) { return ++pieces < stopAt; });
+        QVERIFY(stopped.cancelled);
+        QCOMPARE(pieces, stopAt);
+        const QStringList left = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (!older) {
+            QCOMPARE(DataRestore::findBackup(target), QString());
+            QCOMPARE(left, QStringList());
+            return;
+        }
+        QCOMPARE(left, QStringList{u"Bewerbungs-Daten"_s});
+        QCOMPARE(DataRestore::findBackup(target), backup);
+        QCOMPARE(filesIn(backup), (QStringList{u"Anna.kvg"_s, u"Briefe/Anschreiben.rtf"_s, u"Firma A.kvf"_s, u"Firma B.kvf"_s}));
+        QCOMPARE(content(backup + u"/Firma A.kvf"), QByteArray("A von Montag"));
+
+        // The next backup that runs to its end takes the older one's place.
+        DataBackup::Result whole;
+        DataBackup::backupData(s.platform.paths, s.data, target, whole);
+        QVERIFY2(whole.ok(), qPrintable(whole.failures.join(u'\n')));
+        QCOMPARE(content(backup + u"/Firma A.kvf"), QByteArray("A von Mittwoch"));
+        QCOMPARE(QFileInfo(backup + u"/Firma C.kvf").size(), 3 * 1024 * 1024);
+        QCOMPARE(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"Bewerbungs-Daten"_s});
+    }
+
     void restoreAsksOnSameAgeAndSkipsEqualFiles()
     {
         QTemporaryDir dir;

@@ -5,8 +5,10 @@
 #include "frame/files/DateiOeffnen.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "record/DataFileReader.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace kd::RecoveryOffer {
 
@@ -22,6 +24,65 @@ Prompt::Answer ask(AppContext &ctx)
     // Only "Nein" gives the autosave up: closed without an answer it is offered again.
     prompt.closeLeavesUnanswered = true;
     return ctx.asker.ask(prompt);
+}
+
+// Which of two sets is kept when no slot is free: the oldest held set, named by its applicant
+// and its time, goes for the one the user put off, or the user decides about that one now.
+Prompt::Answer askWhichToKeep(AppContext &ctx, const QString &oldest)
+{
+    // A set that cannot be read leaves the names empty.
+    Bewerbungsdaten record;
+    (void)DataFileReader::readFile(oldest, record);
+    const QString applicant = QStringList{record.Vorname, record.NName}.join(u' ').trimmed();
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString when = german.toString(QFileInfo(oldest).lastModified(), QStringLiteral("dd.MM.yyyy 'um' HH:mm 'Uhr'"));
+    Prompt prompt{QStringLiteral("Gesicherte Daten aufbewahren"),
+                  QStringLiteral("Für später werden höchstens %1 gesicherte Bewerbungen aufbewahrt, und so viele "
+                                 "warten schon auf Sie.\r\n\r\nSoll die älteste davon (%2gesichert am %3) gelöscht "
+                                 "werden, damit diese aufbewahrt werden kann?\r\n\r\nBei „Nein“ werden Sie noch "
+                                 "einmal gefragt, ob diese Daten jetzt wiederhergestellt werden sollen.")
+                      .arg(Paths::heldAutosaveCount)
+                      .arg(applicant.isEmpty() ? QString() : applicant + u", ", when),
+                  Prompt::Buttons::YesNo, Prompt::Icon::Question};
+    // Nothing goes without a "Ja".
+    prompt.closeLeavesUnanswered = true;
+    return ctx.asker.ask(prompt);
+}
+
+enum class Aside {
+    Held,     // the set waits as a held autosave
+    AskAgain, // the user decides about it now
+    InPlace,  // nothing can be asked: it waits in "Sicherung.kvs"
+};
+
+// Puts the current user's "Sicherung.kvs", whose offer was left unanswered, aside for the next
+// start. It is never dropped unasked: with every slot taken the user chooses which set goes.
+Aside putAside(AppContext &ctx)
+{
+    for (;;) {
+        const AutosaveFiles::Moved held = AutosaveFiles::holdCurrentAutosave(ctx);
+        if (held)
+            return Aside::Held;
+        qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(held.error())));
+        if (ctx.state.start.sessionEnding) {
+            // The end keeps the running mark for it.
+            ctx.state.vantorCfg.SitzungLaeuftFlag = 1;
+            return Aside::InPlace;
+        }
+        const QStringList waiting = AutosaveFiles::heldAutosaves(ctx);
+        if (held.error().code != AutosaveFiles::MoveError::Code::SlotsFull || waiting.isEmpty()) {
+            ctx.asker.ask(Prompt{QStringLiteral("Wichtiger Hinweis:"),
+                                 AutosaveFiles::errorText(held.error())
+                                     + QStringLiteral("\r\n\r\nDie gesicherten Daten können nicht für später "
+                                                      "aufbewahrt werden. Bitte entscheiden Sie jetzt, ob sie "
+                                                      "wiederhergestellt werden sollen."),
+                                 Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+            return Aside::AskAgain;
+        }
+        if (askWhichToKeep(ctx, waiting.last()) != Prompt::Answer::Yes)
+            return ctx.state.start.sessionEnding ? putAside(ctx) : Aside::AskAgain;
+        AutosaveFiles::remove(waiting.last());
+    }
 }
 
 void restore(AppContext &ctx)
@@ -58,27 +119,35 @@ Outcome offer(AppContext &ctx, bool ownLeft)
         waiting.prepend(own);
     Outcome outcome = Outcome::NothingWaiting;
     for (const QString &autosave : std::as_const(waiting)) {
-        switch (ask(ctx)) {
-        case Prompt::Answer::Yes:
-            if (autosave != own) {
-                if (const AutosaveFiles::Moved taken = AutosaveFiles::takeHeldAutosave(ctx, autosave); !taken) {
-                    qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(taken.error())));
-                    return outcome;
+        for (bool answered = false; !answered;) {
+            switch (ask(ctx)) {
+            case Prompt::Answer::Yes:
+                if (autosave != own) {
+                    if (const AutosaveFiles::Moved taken = AutosaveFiles::takeHeldAutosave(ctx, autosave); !taken) {
+                        qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(taken.error())));
+                        return outcome;
+                    }
+                }
+                restore(ctx);
+                return Outcome::Restored;
+            case Prompt::Answer::No:
+                AutosaveFiles::remove(autosave);
+                outcome = Outcome::Declined;
+                answered = true;
+                break;
+            default:
+                // Unanswered: it waits for the next start, out of reach of this run's autosave.
+                if (autosave != own)
+                    return Outcome::Postponed;
+                switch (putAside(ctx)) {
+                case Aside::Held:
+                    return Outcome::Postponed;
+                case Aside::InPlace:
+                    return Outcome::WaitsInPlace;
+                case Aside::AskAgain:
+                    break;
                 }
             }
-            restore(ctx);
-            return Outcome::Restored;
-        case Prompt::Answer::No:
-            AutosaveFiles::remove(autosave);
-            outcome = Outcome::Declined;
-            break;
-        default:
-            // Unanswered: it waits for the next start, out of reach of this run's autosave.
-            if (autosave == own) {
-                if (const AutosaveFiles::Moved held = AutosaveFiles::holdCurrentAutosave(ctx); !held)
-                    qWarning("Sicherung: %s", qUtf8Printable(AutosaveFiles::errorText(held.error())));
-            }
-            return Outcome::Postponed;
         }
     }
     return outcome;

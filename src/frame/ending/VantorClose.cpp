@@ -53,7 +53,9 @@ Outcome closeRequest(AppContext &ctx, bool ending)
     // notes written); cancelling there keeps the program. The record has the exit dialog.
     if (!ending && !ctx.ledger.settle(kEndTitle, ApplicationWork::record(ctx)))
         return Outcome::Cancelled;
-    const bool asks = !ending && s.start.UpdateLaeuftFlag == 0;
+    // A started update hands over only after the application is saved or given up, like
+    // every end: what was typed while it downloaded is the user's work too.
+    const bool asks = !ending;
     SettingsWrites settings(ctx);
     if (asks && ApplicationWork::unsaved(ctx)) {
         UserChange::writeSettings(ctx, settings);
@@ -73,6 +75,9 @@ Outcome closeRequest(AppContext &ctx, bool ending)
     s.saveLoad.ProgrammEndeFlag = 1;
 
     Outcome outcome = Outcome::Ended;
+    // An autosave that this end could not put aside waits where this run's would be written:
+    // the running mark stays set, so that the next start offers it.
+    const bool autosaveWaits = s.start.sessionEnding && s.vantorCfg.SitzungLaeuftFlag == 1;
     // A window that wrote into the record as it closed made it unsaved after all.
     if (asks && ApplicationWork::unsaved(ctx))
         return exitDialog(ctx);
@@ -91,13 +96,16 @@ Outcome closeRequest(AppContext &ctx, bool ending)
             s.vantorCfg.SitzungLaeuftFlag = 0;
             s.vantorCfg.spare = {};
             cfg = s.vantorCfg;
-        } else {
-            cfg.SitzungLaeuftFlag = 1;
         }
+        if (outcome != Outcome::Ended || autosaveWaits)
+            cfg.SitzungLaeuftFlag = 1;
         settings.write(cfg, paths.vantorCfg());
         s.mainCfg.EingabeSprache = s.language.EingabeSprache();
         s.mainCfg.ProgrammVersion = s.ProgrammVersion;
         settings.write(s.mainCfg, paths.mainCfg());
+    } else if (outcome == Outcome::Ended && !autosaveWaits) {
+        // After a factory reset the file held only the running mark of this run.
+        QFile::remove(paths.vantorCfg());
     }
     // After a factory reset the files stay deleted until the program has ended: the feedback
     // panel's end would otherwise write the old settings back.
@@ -130,7 +138,10 @@ bool beginSessionEnd(AppContext &ctx)
         if (const FileWritten autosave = DateiSpeichernUnter::writeAutosave(ctx); !autosave) {
             qWarning("Sitzungsende: %s", qUtf8Printable(fileErrorText(autosave.error())));
         } else if (const AutosaveFiles::Moved held = AutosaveFiles::holdCurrentAutosave(ctx); !held) {
+            // Nobody can be asked now which set to keep: this one waits where it is, and the
+            // running mark stays set (closeRequest), so that the next start offers it.
             qWarning("Sitzungsende: %s", qUtf8Printable(AutosaveFiles::errorText(held.error())));
+            s.vantorCfg.SitzungLaeuftFlag = 1;
         }
     }
     return true;

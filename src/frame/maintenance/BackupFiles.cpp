@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <stdio.h>
+
 namespace kd {
 
 namespace {
@@ -17,7 +21,57 @@ QString cleanFolder(const QString &folder)
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
 }
 
+bool renamed(const QString &from, const QString &to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
 } // namespace
+
+bool BackupFiles::isStaging(const QString &folder)
+{
+    return QDir::cleanPath(folder).split(u'/').contains(stagingFolderName());
+}
+
+void BackupFiles::settleBackup(const QString &targetFolder)
+{
+    const QDir dir(targetFolder);
+    QDir(dir.filePath(stagingFolderName())).removeRecursively();
+    const QString former = dir.filePath(formerFolderName());
+    if (!QFileInfo(former).isDir())
+        return;
+    if (QFileInfo::exists(dir.filePath(backupFolderName())))
+        QDir(former).removeRecursively();
+    else
+        renamed(former, dir.filePath(backupFolderName()));
+}
+
+bool BackupFiles::putInPlace(const QString &targetFolder)
+{
+    const QDir dir(targetFolder);
+    const QString staging = dir.filePath(stagingFolderName());
+    const QString backup = dir.filePath(backupFolderName());
+    const QString former = dir.filePath(formerFolderName());
+    if (!QFileInfo::exists(backup) && !QFileInfo(backup).isSymLink())
+        return renamed(staging, backup);
+    if (::renameat2(AT_FDCWD, QFile::encodeName(staging).constData(), AT_FDCWD, QFile::encodeName(backup).constData(),
+                    RENAME_EXCHANGE)
+        == 0) {
+        // The name of the copy now holds the former backup.
+        QDir(staging).removeRecursively();
+        return true;
+    }
+    // A file system that cannot swap (a memory stick's FAT): a cut between the two renames
+    // leaves the former backup whole under its second name.
+    if (!renamed(backup, former))
+        return false;
+    if (!renamed(staging, backup)) {
+        renamed(former, backup);
+        return false;
+    }
+    QDir(former).removeRecursively();
+    return true;
+}
 
 int BackupFiles::dataFileCount(const QString &folder)
 {

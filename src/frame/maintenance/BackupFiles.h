@@ -27,6 +27,20 @@ class BackupFiles
 public:
     // The folder name of a data backup in its target folder.
     static QString backupFolderName() { return QStringLiteral("Bewerbungs-Daten"); }
+    // A data backup is written beside the one it replaces, under a name that no restore takes
+    // for a backup, and takes its place only once it is complete; the one it replaces waits
+    // under the second name while the two change places.
+    static QString stagingFolderName() { return QStringLiteral(".Bewerbungs-Daten.neu"); }
+    static QString formerFolderName() { return QStringLiteral(".Bewerbungs-Daten.alt"); }
+    // True when `folder` is, or lies in, a backup being written.
+    static bool isStaging(const QString &folder);
+    // Brings the target folder of a backup that was cut off back to its one backup: the copy
+    // being written goes, and the former backup comes back where the change of places did not
+    // end.
+    static void settleBackup(const QString &targetFolder);
+    // The complete copy being written takes the place of the target folder's backup: in one
+    // step where the file system can swap two folders, else in two, which settleBackup ends.
+    [[nodiscard]] static bool putInPlace(const QString &targetFolder);
     // The notes of the data files (kept in the program-data folder, Paths::notizenDatei) travel
     // in the backup beside them: "Notizen zu den Bewerbungen/<data file's relative path>.rtf".
     static QString notesFolderName() { return QStringLiteral("Notizen zu den Bewerbungen"); }

@@ -127,6 +127,11 @@ void DataBackup::backupData(const Paths &paths, const QString &source, const QSt
         result.failures << QStringLiteral("Das Zielverzeichnis liegt im Ordner, der gesichert wird. Bitte ein anderes wählen.");
         return;
     }
+    // The backup is written beside the one it replaces and takes its place only when whole.
+    BackupFiles::settleBackup(targetFolder);
+    const QString staging = QDir(targetFolder).filePath(BackupFiles::stagingFolderName());
+    const qsizetype failuresBefore = result.failures.size();
+    const int copiedBefore = result.filesCopied;
     // Each data file with the notes that go with it, and the bytes of all of them.
     struct Copy
     {
@@ -156,16 +161,30 @@ void DataBackup::backupData(const Paths &paths, const QString &source, const QSt
         done += QFileInfo(from).size();
     };
     for (const Copy &c : std::as_const(copies)) {
-        copy(QDir(source).filePath(c.file), QDir(target).filePath(c.file),
+        copy(QDir(source).filePath(c.file), QDir(staging).filePath(c.file),
              QStringLiteral("„%1“ wurde nicht gesichert (%2).").arg(c.file, QStringLiteral("%1")));
         // The notes of a data file go with it.
         if (!stopped && !c.notes.isEmpty())
-            copy(c.notes, QDir(target).filePath(BackupFiles::notesInBackup(c.file)),
+            copy(c.notes, QDir(staging).filePath(BackupFiles::notesInBackup(c.file)),
                  QStringLiteral("Die Notizen zu „%1“ wurden nicht gesichert (%2).").arg(c.file, QStringLiteral("%1")));
         if (stopped)
             break;
     }
     result.cancelled = stopped;
+    // An empty data folder replaces no backup.
+    if (copies.isEmpty())
+        return;
+    const bool whole = !stopped && result.failures.size() == failuresBefore;
+    if (whole && BackupFiles::putInPlace(targetFolder))
+        return;
+    if (whole)
+        result.failures << QStringLiteral("Die neue Sicherung konnte nicht an die Stelle der früheren gesetzt werden.");
+    // Cancelled or incomplete: the copy goes, and a backup there before stays as it was.
+    QDir(staging).removeRecursively();
+    result.filesCopied = copiedBefore;
+    if (!stopped)
+        result.failures << QStringLiteral("Die Sicherung wurde deshalb nicht übernommen; eine frühere Sicherung im "
+                                          "Zielverzeichnis bleibt, wie sie war.");
 }
 
 bool DataBackup::start(const Request &request)

@@ -43,7 +43,7 @@ public:
     {
         int filesCopied = 0;
         QStringList failures;
-        bool cancelled = false; // the user stopped it: what was copied so far stays
+        bool cancelled = false; // the user stopped it: the target's backup stays as it was
         bool ok() const { return failures.isEmpty() && !cancelled; }
     };
     // Told the bytes copied so far and all that are to be copied; false stops the copy after
@@ -68,8 +68,10 @@ public:
 
     // The setup files taken from the archive (names compare without regard to case).
     static QStringList setupFileNames();
-    // Copies the data folder's files into target + "Bewerbungs-Daten", replacing the files of
-    // an earlier backup there; the backup work folder is left out.
+    // Copies the data folder's files into target + "Bewerbungs-Daten": written beside an
+    // earlier backup there, the copy replaces it only once complete, so that a cancelled or
+    // failed run leaves the earlier one as it was and no partial backup behind. The backup
+    // work folder is left out.
     static void backupData(const Paths &paths, const QString &source, const QString &targetFolder, Result &result,
                            const Progress &progress = {});
 

@@ -14,11 +14,16 @@ namespace kd {
 
 QString DataRestore::findBackup(const QString &folder)
 {
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+    // A backup being written, or cut off while it was, is none.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir() || BackupFiles::isStaging(folder))
         return {};
     const QString inner = QDir(folder).filePath(BackupFiles::backupFolderName());
     if (BackupFiles::dataFileCount(inner) > 0)
         return inner;
+    // A backup cut off as it took the place of this one left it under its second name.
+    const QString former = QDir(folder).filePath(BackupFiles::formerFolderName());
+    if (!QFileInfo::exists(inner) && BackupFiles::dataFileCount(former) > 0)
+        return former;
     if (BackupFiles::dataFileCount(folder) > 0)
         return QDir::cleanPath(folder);
     return {};

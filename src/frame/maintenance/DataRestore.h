@@ -44,7 +44,8 @@ public:
     using Progress = std::function<bool(qint64 done, qint64 total)>;
 
     // The folder of a backup in or at `folder`: its "Bewerbungs-Daten" when that lists data
-    // files (this wins), else the folder itself when it does; empty when neither does.
+    // files (this wins), else the folder itself when it does; empty when neither does. A backup
+    // being written is none (BackupFiles::stagingFolderName).
     static QString findBackup(const QString &folder);
 
     // The backup's notes ("Notizen zu den Bewerbungen") go to the notes of the data files where

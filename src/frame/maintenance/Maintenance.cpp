@@ -41,8 +41,19 @@ Maintenance::ServiceCode Maintenance::serviceCode(const QString &text)
 
 void Maintenance::deleteConfigFiles(AppContext &ctx)
 {
-    ctx.state.start.KonfigurationGeloeschtFlag = -1;
+    ProgramState &s = ctx.state;
+    s.start.KonfigurationGeloeschtFlag = -1;
     QFile::remove(ctx.paths().mainCfg());
+    // The running mark outlives the settings: after a crash the next start has to tell it from
+    // a clean end, or it would drop the autosave unasked. The file holds the factory values
+    // with the mark, and the end removes it again.
+    const bool running = s.start.StartBlockErledigtFlag == 1 && !s.start.endConfigurationWritten;
+    if (running) {
+        VantorCfg factory;
+        factory.SitzungLaeuftFlag = 1;
+        if (factory.write(ctx.paths().vantorCfg()))
+            return;
+    }
     QFile::remove(ctx.paths().vantorCfg());
 }
 

@@ -19,7 +19,8 @@ inline constexpr int welcomeDialogHeightWithoutRecentFiles = 4530; // twips
 ServiceCode serviceCode(const QString &text);
 
 // Factory reset and the service code "jov": marks the configuration as deleted (the
-// shutdown then does not write it again) and deletes "main.cfg" and "vantor.cfg".
+// shutdown then does not write it again) and deletes "main.cfg" and "vantor.cfg"; while the
+// program runs, "vantor.cfg" keeps only the running mark (with factory values) until the end.
 void deleteConfigFiles(AppContext &ctx);
 // Asks, and on Yes deletes "Wörterbuch.txt" of the data folder. True when deleted.
 bool deleteWordList(AppContext &ctx);

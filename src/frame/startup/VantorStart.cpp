@@ -214,9 +214,13 @@ bool VantorStart::offerRecovery()
     const bool ownLeft = unclean && QFileInfo(m_ctx.paths().sicherungKvs()).isFile();
     // The users window's next dialog does not ask again what this start asks.
     s.start.recoveryOfferedAtStart = s.AktuellerBenutzer;
-    if (RecoveryOffer::offer(m_ctx, ownLeft) != RecoveryOffer::Outcome::Restored) {
+    const RecoveryOffer::Outcome outcome = RecoveryOffer::offer(m_ctx, ownLeft);
+    if (outcome != RecoveryOffer::Outcome::Restored) {
         // What is left of an autosave is no work of this run's application: were this run's
-        // autosave to fail, it must not be offered as this application's.
+        // autosave to fail, it must not be offered as this application's. One that still waits
+        // for its answer stays.
+        if (outcome == RecoveryOffer::Outcome::WaitsInPlace)
+            return false;
         AutosaveFiles::drop(m_ctx);
         // After a clean end the file holds no running mark yet: the end of the start writes it.
         if (unclean) {
@@ -364,7 +368,10 @@ void VantorStart::endBlock()
         SettingsWrites(m_ctx).write(running, m_ctx.paths().vantorCfg());
     }
     s.start.AbsturzHinweisErledigtFlag = 1;
-    s.vantorCfg.SitzungLaeuftFlag = 0;
+    // A session that ends during the start keeps the mark of an autosave still waiting in
+    // "Sicherung.kvs" for the end to write.
+    if (!s.start.sessionEnding)
+        s.vantorCfg.SitzungLaeuftFlag = 0;
 }
 
 } // namespace kd

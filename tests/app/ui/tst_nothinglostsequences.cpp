@@ -38,10 +38,14 @@ using namespace Qt::StringLiterals;
 //   wechsel:User:J|N  the users window from the menu chooses (or makes) the user; the open
 //                     application's save question is answered "Ja" (saved to a file) or "Nein"
 //   sicherung         the data folder backed up in the backup window
+//   zuruecksetzen     Optionen › Einstellungen › Zurücksetzen (the factory reset); the program
+//                     goes on
 //   frage             a question (the save question, or the open dialog) left open
-// and the child reports "angebot User J|N|O" for each offer ("O": the offer is left open for the
-// session's end) and "stand User Name" after a start or a switch: the user and the last name of
-// the application in memory ("-" for none).
+// and the child reports "angebot User J|N|O|E" for each offer ("O": the offer is left open for
+// the session's end, "E": put off with Esc), "aufbewahren User A|B" for the question which
+// autosave to keep when every place for them is taken ("A": the oldest goes, "B": not it) and
+// "stand User Name" after a start or a switch: the user and the last name of the application in
+// memory ("-" for none).
 
 namespace {
 
@@ -63,6 +67,12 @@ public:
 private:
     QFile m_file;
 };
+
+// The question which of the waiting autosaves is kept, when every place for them is taken.
+bool isKeepQuestion(const Prompt &prompt)
+{
+    return prompt.title == u"Gesicherte Daten aufbewahren";
+}
 
 void reportState(ProgramFixture &p, Report &report)
 {
@@ -96,6 +106,17 @@ bool typeLastName(ProgramFixture &p, const QString &name)
     // What the box held goes with the first key.
     box->selectAll();
     return type(p, WindowNames::Leben_Assi, u"NameBox"_s, name);
+}
+
+bool resetSettings(ProgramFixture &p)
+{
+    p.vantor()->pressControl(u"MenueEinstellungen"_s);
+    settle();
+    if (!click(p, WindowNames::Einstellungen, u"xpButton1"_s))
+        return false;
+    settle();
+    // The main window's close that follows shows the feedback panel; the user goes on working.
+    return !QFileInfo::exists(p.paths().mainCfg()) && p.shown(WindowNames::Vantor);
 }
 
 bool backUp(ProgramFixture &p)
@@ -133,16 +154,19 @@ int runSession(const QStringList &steps, const QString &root, QString answers, c
         leftOpen = true;
     };
     p.asker.responder = [&p, &report, &answers, &leaveOpen](const Prompt &prompt) -> std::optional<Prompt::Answer> {
-        if (!isCrashNotice(prompt) || p.state.start.sessionEnding)
+        const bool keep = isKeepQuestion(prompt);
+        if ((!isCrashNotice(prompt) && !keep) || p.state.start.sessionEnding)
             return std::nullopt;
         const QChar answer = answers.isEmpty() ? u'J' : answers.front();
         answers.remove(0, 1);
-        report.line(u"angebot "_s + p.state.AktuellerBenutzer + u' ' + answer);
+        report.line((keep ? u"aufbewahren "_s : u"angebot "_s) + p.state.AktuellerBenutzer + u' ' + answer);
         if (answer == u'O') {
             leaveOpen();
             return std::nullopt;
         }
-        return answer == u'J' ? Prompt::Answer::Yes : Prompt::Answer::No;
+        if (answer == u'E')
+            return Prompt::Answer::Cancel; // Esc: the offer is put off
+        return answer == u'J' || answer == u'A' ? Prompt::Answer::Yes : Prompt::Answer::No;
     };
     QString failed;
     for (const QString &step : steps) {
@@ -173,12 +197,15 @@ int runSession(const QStringList &steps, const QString &root, QString answers, c
             reportState(p, report);
         } else if (what == u"sicherung") {
             ok = backUp(p);
+        } else if (what == u"zuruecksetzen") {
+            ok = resetSettings(p);
         } else if (what == u"frage") {
             leaveOpen();
             p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
         }
         for (const Prompt &prompt : std::as_const(p.asker.asked)) {
-            if (prompt.buttons != Prompt::Buttons::Ok && !isCrashNotice(prompt) && what != u"wechsel" && what != u"frage")
+            if (prompt.buttons != Prompt::Buttons::Ok && !isCrashNotice(prompt) && !isKeepQuestion(prompt)
+                && what != u"wechsel" && what != u"frage")
                 report.line(u"unerwartet "_s + prompt.text.left(60));
         }
         p.asker.asked.clear();
@@ -206,7 +233,9 @@ struct Expected
     QString content;
     bool hasAutosave = false;
     QMap<QString, QStringList> held; // per user, the oldest first
-    bool unclean = false;            // the last session was killed
+    static constexpr int places = 3; // autosaves that wait for one user
+    bool unclean = false;            // the last session was killed, or its end left an autosave in place
+    bool leftInPlace = false;        // this session's end leaves "Sicherung.kvs" waiting
     QStringList users{u"Benutzer1"_s};
 
     // The session of the moment.
@@ -216,32 +245,56 @@ struct Expected
     QStringList report; // what the child should report
     QString answers;
 
+    QChar next(QString &answer)
+    {
+        const QChar a = answer.isEmpty() ? u'J' : answer.front();
+        answer.remove(0, 1);
+        answers += a;
+        return a;
+    }
     void offer(QString answer, const std::optional<QString> &own)
     {
         std::optional<QString> candidate = own;
+        bool isOwn = own.has_value();
         for (;;) {
             if (!candidate) {
                 if (held[user].isEmpty())
                     return;
                 candidate = held[user].takeLast();
+                isOwn = false;
                 owner = user;
                 content = *candidate;
                 hasAutosave = true;
             }
-            const QChar a = answer.isEmpty() ? u'J' : answer.front();
-            answer.remove(0, 1);
-            answers += a;
+            const QChar a = next(answer);
             report << u"angebot "_s + user + u' ' + a;
             if (a == u'J') {
                 current = *candidate;
                 changed = true;
                 return;
             }
-            if (a == u'O') {
-                // The session ends while the offer is open: the autosave waits for the next start.
-                held[user] << *candidate;
-                hasAutosave = false;
-                return;
+            if (a == u'O' || a == u'E') {
+                // Put off: the autosave waits for the next start, a held one where it is. The
+                // session's own goes to a free place; with none, Esc asks which one goes, and the
+                // session's end leaves it where it is.
+                if (!isOwn || held[user].size() < places) {
+                    held[user] << *candidate;
+                    hasAutosave = false;
+                    return;
+                }
+                if (a == u'O') {
+                    leftInPlace = true;
+                    return;
+                }
+                const QChar keep = next(answer);
+                report << u"aufbewahren "_s + user + u' ' + keep;
+                if (keep == u'A') {
+                    held[user].removeFirst();
+                    held[user] << *candidate;
+                    hasAutosave = false;
+                    return;
+                }
+                continue; // asked again
             }
             candidate.reset();
         }
@@ -290,12 +343,24 @@ struct Expected
     // The end of the desktop session, with or without a question open.
     void sessionEnd()
     {
-        if (changed) {
+        if (changed && held[user].size() < places) {
             held[user] << current;
             hasAutosave = false;
+        } else if (changed) {
+            // Every place is taken: the autosave waits where it is, and the next start offers it.
+            owner = user;
+            content = current;
+            hasAutosave = true;
+            leftInPlace = true;
         }
+        unclean = leftInPlace;
+        leftInPlace = false;
     }
-    void killed() { unclean = true; }
+    void killed()
+    {
+        unclean = true;
+        leftInPlace = false;
+    }
 };
 
 struct Session
@@ -443,6 +508,39 @@ private Q_SLOTS:
             {{u"start:Benutzer1"_s, u"frage"_s}, u"N"_s, Session::End::Term},
             {{u"start:Benutzer1"_s, u"frage"_s}, {}, Session::End::Term},
         });
+    }
+
+    // The factory reset deletes the settings, but not what tells a crash from a clean end: the
+    // autosave of the work typed after it is offered after the program was killed.
+    void factoryResetThenKilled()
+    {
+        runSessions({
+            {{u"start:Benutzer1"_s, u"zuruecksetzen"_s, u"tippe:Nachreset"_s, u"sichern"_s}, {}, Session::End::Kill},
+            {{u"start:Benutzer1"_s}, u"J"_s, Session::End::Term},
+        });
+    }
+
+    // Runs in a row, each putting the offer off with Esc, typing a new application and ending
+    // with the session: every autosave is offered, the one for which no place was left too.
+    // With every place taken, Esc asks which one goes; "Nein" there asks about this one again.
+    void everyPutOffAutosaveIsOffered_data()
+    {
+        QTest::addColumn<QString>("lastAnswers");
+        QTest::addColumn<QString>("afterwards");
+        QTest::newRow("each declined but the first") << u"NNNJ"_s << QString();
+        QTest::newRow("oldest goes for the fourth") << u"EBEA"_s << u"NNJ"_s;
+    }
+    void everyPutOffAutosaveIsOffered()
+    {
+        QFETCH(QString, lastAnswers);
+        QFETCH(QString, afterwards);
+        QList<Session> sessions{{{u"start:Benutzer1"_s, u"tippe:Erstea"_s}, {}, Session::End::Term}};
+        for (const QString &name : {u"Zweitea"_s, u"Drittea"_s, u"Viertea"_s})
+            sessions << Session{{u"start:Benutzer1"_s, u"tippe:"_s + name}, u"E"_s, Session::End::Term};
+        sessions << Session{{u"start:Benutzer1"_s}, lastAnswers, Session::End::Term};
+        if (!afterwards.isEmpty())
+            sessions << Session{{u"start:Benutzer1"_s}, afterwards, Session::End::Term};
+        runSessions(sessions);
     }
 
     void generatedOrders_data()

@@ -130,12 +130,28 @@ private Q_SLOTS:
     }
 
     // "Abbrechen" while the copy runs stops it, as in the restore: the window stays with its
-    // start button, what was left unfinished leaves no file behind, and a second "Abbrechen"
-    // closes the window.
+    // start button, and a second "Abbrechen" closes the window. The restore window then finds
+    // the older backup in that folder as it was, or none.
+    void backupStopsOnAbbrechen_data()
+    {
+        QTest::addColumn<bool>("older");
+        QTest::newRow("into an empty folder") << false;
+        QTest::newRow("over an older backup") << true;
+    }
     void backupStopsOnAbbrechen()
     {
+        QFETCH(bool, older);
         Program p;
         const QString stick = p.backupOfTwoApplications();
+        if (older) {
+            QVERIFY(p.select(BackupForm::name(), u"Tree"_s, stick));
+            p.press(BackupForm::name(), u"xpButton1"_s);
+            QTRY_VERIFY(p.visible(BackupForm::name(), u"EndeLabel"_s));
+            p.press(BackupForm::name(), u"AbbrechenButton"_s);
+            QTRY_VERIFY(!p.fx.windows.isLoaded(BackupForm::name()));
+            put(p.fx.dataFile(u"Firma A.kvf"_s), "A neu");
+            FrameDialogs::openBackupForm(p.fx.ctx, FrameDialogs::BackupKind::Data);
+        }
         for (int i = 0; i < 8; ++i)
             put(p.fx.dataFile(u"Firma %1.kvf"_s.arg(i)), QByteArray(2 * 1024 * 1024, 'x'));
         const QString w = BackupForm::name();
@@ -150,14 +166,20 @@ private Q_SLOTS:
         QVERIFY(p.fx.windows.isLoaded(w));
         QVERIFY(!p.visible(w, u"EndeLabel"_s));
         QCOMPARE(p.messages(), QStringList{u"Die Sicherung wurde abgebrochen."_s});
-        const QDir backup(stick + u"/Bewerbungs-Daten"_s);
-        const QStringList copied = backup.entryList(QDir::Files | QDir::Hidden);
-        QVERIFY2(copied.size() < 10, qPrintable(copied.join(u", "_s)));
-        for (const QString &file : copied)
-            QCOMPARE(QFileInfo(backup.filePath(file)).size(), QFileInfo(p.fx.dataFile(file)).size());
         QVERIFY(!p.fx.ctx.ledger.longWork.isRunning());
         p.press(w, u"AbbrechenButton"_s);
         QTRY_VERIFY(!p.fx.windows.isLoaded(w));
+
+        FrameDialogs::openRecoveryForm(p.fx.ctx);
+        const QString r = RecoveryForm::name();
+        QVERIFY(p.select(r, u"Tree1"_s, stick));
+        QCOMPARE(p.visible(r, u"GefundenLabel"_s), older);
+        QCOMPARE(p.visible(r, u"xpButton1"_s), older);
+        const QDir backup(stick + u"/Bewerbungs-Daten"_s);
+        QCOMPARE(backup.entryList(QDir::Files | QDir::Hidden),
+                 (older ? QStringList{u"Firma A.kvf"_s, u"Firma B.kvf"_s} : QStringList()));
+        if (older)
+            QCOMPARE(content(backup.filePath(u"Firma A.kvf"_s)), QByteArray("A"));
     }
 
     // A new folder goes under the place chosen in the drive list last, whatever folder was

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "ProgramSteps.h"
 
 #include "record/MainCfg.h"
 #include "session/UnloadLists.h"
@@ -204,7 +205,7 @@ private Q_SLOTS:
         QCOMPARE(users.Benutzer1Name, u"Benutzer1"_s);
     }
 
-    // The panel's end button and a started update close at once.
+    // The panel's end button and a started update close without the feedback panel.
     void closeWithoutQuestions_data()
     {
         QTest::addColumn<bool>("update");
@@ -216,14 +217,42 @@ private Q_SLOTS:
         QFETCH(bool, update);
         ProgramFixture p;
         p.start();
-        if (update) {
-            p.state.record.Vorname = u"Erika"_s;
+        if (update)
             p.state.start.UpdateLaeuftFlag = -1;
-        } else {
+        else
             p.state.start.BeendenOhneFeedbackFlag = -1;
-        }
         QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::Ended);
         QCOMPARE(runningMarkOnDisk(p), 0);
+    }
+
+    // What is typed while an update downloads is asked about before the update takes over, as
+    // at every end: "Nein" then ends the program, "Abbrechen" keeps it and the typing.
+    void updateHandOffAsksAboutTheTyping_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("Nein") << u"Nein"_s;
+        QTest::newRow("Abbrechen") << u"Abbrechen"_s;
+    }
+    void updateHandOffAsksAboutTheTyping()
+    {
+        QFETCH(QString, answer);
+        ProgramFixture p;
+        p.start();
+        p.state.start.UpdateLaeuftFlag = -1; // the update's download runs
+        QVERIFY(ProgramSteps::newApplication(p));
+        QVERIFY(ProgramSteps::typeApplicant(p, u"Erika"_s, u"Mustermann"_s));
+        QCOMPARE(VantorClose::closeRequest(p.ctx), VantorClose::Outcome::ExitDialog);
+        QVERIFY(p.shown(WindowNames::Ende));
+        p.window(WindowNames::Ende)->pressControl(answer);
+        ProgramSteps::settle();
+        if (answer == u"Nein") {
+            // Without the feedback panel, which would hold the hand-off back.
+            QTRY_COMPARE(p.endProgramCalls, 1);
+        } else {
+            QCOMPARE(p.endProgramCalls, 0);
+            QCOMPARE(p.state.record.Vorname, u"Erika"_s);
+            QVERIFY(!p.shown(WindowNames::Ende));
+        }
     }
 
     // The settings deleted by the factory reset stay deleted through the end, the feedback
