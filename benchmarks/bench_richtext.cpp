@@ -347,8 +347,8 @@ private Q_SLOTS:
         if (cpu > worst.cpu)
             worst = Worst{cpu, shape};
     }
-    // The goals: what is read reads and lays out within about a second, what is refused is so
-    // within 0.3 s.
+    // The goals, in a Release build: every shape is read and laid out, or refused, within 1 s;
+    // what is refused is so within 0.3 s.
     void cleanupTestCase()
     {
         if (m_worstRead.shape.isEmpty() && m_worstRefused.shape.isEmpty())
@@ -356,6 +356,9 @@ private Q_SLOTS:
         qInfo("worst of the costly shapes: read and laid out in %.2f s CPU (%s, goal about 1 s), refused in %.2f s "
               "CPU (%s, goal 0.3 s)",
               m_worstRead.cpu, m_worstRead.shape.constData(), m_worstRefused.cpu, m_worstRefused.shape.constData());
+        const Worst &worst = m_worstRead.cpu >= m_worstRefused.cpu ? m_worstRead : m_worstRefused;
+        qInfo("worst of all: %.2f s CPU (%s), goal 1 s in a Release build%s", worst.cpu, worst.shape.constData(),
+              worst.cpu > 1 ? " - missed" : "");
     }
 
     void importAndLayout()
