@@ -169,6 +169,36 @@ QByteArray costlyShape(const QByteArray &shape)
         return test::cellsWithoutRows(2000000);
     if (shape == "cells without rows, 12 000")
         return test::cellsWithoutRows(12000);
+    if (shape == "empty paragraphs in 15 000 faces")
+        return test::emptyParagraphsInFaces(15000, 100, 150, false);
+    if (shape == "empty paragraphs in 60 faces, 15 000")
+        return test::emptyParagraphsInFaces(15000, 6, 10, false);
+    if (shape == "list marks in 19 000 faces")
+        return test::emptyParagraphsInFaces(19000, 100, 190, true);
+    if (shape == "bidirectional words, 4.8 MB")
+        return test::bidirectionalWords(140000, 20);
+    if (shape == "bidirectional words in one paragraph, 4.8 MB")
+        return test::bidirectionalWords(140000, 0);
+    if (shape == "bidirectional words, 2 000 pairs")
+        return test::bidirectionalWords(2000, 0);
+    if (shape == "1 000 pt font, 5 000 characters")
+        return test::formattedWords("\\fs2000", 5, 1000);
+    if (shape == "1 000 pt font, 100 characters")
+        return test::formattedWords("\\fs2000", 1, 100);
+    if (shape == "indents of 31 680 both sides, 100 000 characters")
+        return test::formattedWords("\\li31680\\ri31680", 100, 1000);
+    if (shape == "first-line indent of 31 680, 100 000 characters")
+        return test::formattedWords("\\fi31680", 100, 1000);
+    if (shape == "170 000 runs in a cell")
+        return test::runsInOnePlace(170000, true);
+    if (shape == "170 000 runs in a paragraph")
+        return test::runsInOnePlace(170000, false);
+    if (shape == "2 800 fonts once")
+        return test::fontsAndSizes(2800, 1, 1);
+    if (shape == "1 500 fonts once")
+        return test::fontsAndSizes(1500, 1, 1);
+    if (shape == "every BMP character")
+        return test::everyBmpCharacter();
     if (shape == "every costly shape at a sixth of the budget")
         return test::mixedShapes(test::whitePng(1, 1).toHex());
     // sixteen white pictures of 5 600 x 5 600 pixels
@@ -273,7 +303,12 @@ private Q_SLOTS:
               "runs in 130 point sizes, 20 rounds", "runs in 4 096 fonts, 5 rounds", "runs in 64 fonts of 64 sizes, 2 rounds",
               "runs in 8 fonts of 16 sizes, 20 rounds", "list paragraphs, 30 000", "list paragraphs, 18 000",
               "numbered list paragraphs, 18 000", "colour table, 1.5 M entries", "cells without rows, 2 M",
-              "cells without rows, 12 000", "every costly shape at a sixth of the budget"})
+              "cells without rows, 12 000", "every costly shape at a sixth of the budget", "empty paragraphs in 15 000 faces",
+              "empty paragraphs in 60 faces, 15 000", "list marks in 19 000 faces", "bidirectional words, 4.8 MB",
+              "bidirectional words in one paragraph, 4.8 MB", "bidirectional words, 2 000 pairs",
+              "1 000 pt font, 5 000 characters", "1 000 pt font, 100 characters",
+              "indents of 31 680 both sides, 100 000 characters", "first-line indent of 31 680, 100 000 characters",
+              "170 000 runs in a cell", "170 000 runs in a paragraph", "2 800 fonts once", "1 500 fonts once", "every BMP character"})
             QTest::newRow(shape) << QByteArray(shape);
     }
     void importCostlyShapes()
@@ -312,8 +347,8 @@ private Q_SLOTS:
         if (cpu > worst.cpu)
             worst = Worst{cpu, shape};
     }
-    // The goals: what is read reads and lays out within about a second, what is refused is so
-    // within 0.3 s.
+    // The goals, in a Release build: every shape is read and laid out, or refused, within 1 s;
+    // what is refused is so within 0.3 s.
     void cleanupTestCase()
     {
         if (m_worstRead.shape.isEmpty() && m_worstRefused.shape.isEmpty())
@@ -321,6 +356,9 @@ private Q_SLOTS:
         qInfo("worst of the costly shapes: read and laid out in %.2f s CPU (%s, goal about 1 s), refused in %.2f s "
               "CPU (%s, goal 0.3 s)",
               m_worstRead.cpu, m_worstRead.shape.constData(), m_worstRefused.cpu, m_worstRefused.shape.constData());
+        const Worst &worst = m_worstRead.cpu >= m_worstRefused.cpu ? m_worstRead : m_worstRefused;
+        qInfo("worst of all: %.2f s CPU (%s), goal 1 s in a Release build%s", worst.cpu, worst.shape.constData(),
+              worst.cpu > 1 ? " - missed" : "");
     }
 
     void importAndLayout()

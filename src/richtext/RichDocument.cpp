@@ -47,10 +47,6 @@ void keepShapes(QTextDocument *doc)
         block.layout()->setCacheEnabled(true);
 }
 
-// Qt places laid-out text in 26.6 fixed point: beyond 2^25 layout pixels (about 1 990 pages of
-// A4 at one layout pixel per twip) positions wrap round and the editor shows an empty page.
-constexpr double MaxLayoutHeight = 33'000'000;
-
 // Whether the body's layout stayed within MaxLayoutHeight: its paragraphs and tables follow one
 // another down the pages.
 bool withinLayout(QTextDocument *doc)
@@ -60,7 +56,7 @@ bool withinLayout(QTextDocument *doc)
     for (auto it = doc->rootFrame()->begin(); !it.atEnd(); ++it) {
         const QRectF r = it.currentFrame() ? layout->frameBoundingRect(it.currentFrame())
                                            : layout->blockBoundingRect(it.currentBlock());
-        if (r.top() < top || r.bottom() > MaxLayoutHeight)
+        if (r.top() < top || r.bottom() > RichDocument::MaxLayoutHeight)
             return false;
         top = r.top();
     }
@@ -126,6 +122,20 @@ void RichDocument::clear()
 {
     RichDocument fresh(m_layout);
     swap(fresh);
+}
+
+void RichDocument::moveToThread(QThread *thread)
+{
+    for (QTextDocument *doc : {m_body.get(), m_header.get(), m_footer.get()}) {
+        // A laid-out paragraph keeps the font engines it was shaped with, and those belong to
+        // the thread that loaded them (FreeType's faces are per thread): it gives them up, its
+        // lines stay, and it looks its fonts up again where it is drawn.
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            if (QTextLayout *layout = block.layout())
+                layout->setFont(layout->font());
+        }
+        doc->moveToThread(thread);
+    }
 }
 
 void RichDocument::swap(RichDocument &other) noexcept
@@ -519,8 +529,7 @@ RichTextDone RichDocument::read(QByteArrayView rtf, const std::function<PageSetu
         // not every one below it.
         loaded.setKeepBreaks(false, true);
         if (!withinLayout(loaded.m_body.get()))
-            return Unexpected<RichTextError>{RichTextError::tooLong(
-                qint64(MaxLayoutHeight / twipsToLayout(loaded.m_pageSetup.paperHeight)) / 10 * 10)};
+            return Unexpected<RichTextError>{RichTextError::tooLong(maxPages(loaded.m_pageSetup.paperHeight))};
         loaded.placeAnchoredLines();
     }
     swap(loaded);

@@ -19,6 +19,7 @@
 
 class QTextBlock;
 class QTextDocument;
+class QThread;
 class QTextCursor;
 
 namespace kd {
@@ -133,9 +134,16 @@ public:
     // Block margins and indents are in layout pixels (Qt does not scale them).
     static double twipsToLayout(double twips) { return toLayout(toUnits(twips)); }
     static int layoutToTwips(double layout) { return toTwips(fromLayout(layout)); }
+    // Qt places laid-out text in 26.6 fixed point: beyond 2^25 layout pixels (about 1 990 pages
+    // of A4 at one layout pixel per twip) positions wrap round and the editor shows an empty page.
+    static constexpr double MaxLayoutHeight = 33'000'000;
+    // The pages of this paper height that fit within MaxLayoutHeight, as a refusal names them.
+    static qint64 maxPages(int paperHeight) { return qint64(MaxLayoutHeight / twipsToLayout(paperHeight)) / 10 * 10; }
 
     void clear();
     void swap(RichDocument &other) noexcept;
+    // Hands the text documents to `thread`: a document read on a worker thread, to be shown.
+    void moveToThread(QThread *thread);
 
     QTextDocument *body() const { return m_body.get(); }
     QTextDocument *header() const { return m_header.get(); }

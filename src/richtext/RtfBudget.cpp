@@ -5,6 +5,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace kd::rtf {
 
@@ -21,15 +22,18 @@ bool breaksLine(QChar c)
 
 } // namespace
 
-bool Budget::run(QString &text, ParagraphTally &tally)
+bool Budget::run(QString &text, ParagraphTally &tally, const LinePlace &place)
 {
     if (tally.runs++ > 0) {
         ++m_runs;
-        spend(Kind::Runs, RunCost);
+        const double cost = RunCost * (1 + tally.runs / RunsPerCost);
+        spend(Kind::Runs, place.cell ? cost * CellRunFactor : cost);
     }
     double characters = double(text.size()) / CharactersPerCost;
     double tabs = 0;
     qint64 wordSquares = 0;
+    qint64 scriptChanges = 0;
+    double ranges = 0;
     for (QChar &c : text) {
         if (c == u'\t') {
             if (++tally.tabs > MaxParagraphTabs) {
@@ -48,10 +52,85 @@ bool Budget::run(QString &text, ParagraphTally &tally)
             ++tally.word;
             m_longestWord = std::max(m_longestWord, tally.word);
         }
+        // Digits, punctuation and marks take the script around them.
+        const int script = c.script();
+        if (script > QChar::Script_Common && script != tally.script) {
+            if (tally.script != 0)
+                ++scriptChanges;
+            tally.script = script;
+        }
+        if (const size_t range = c.unicode() >> 7; !m_ranges.test(range)) {
+            m_ranges.set(range);
+            if (range > 5 && range != 0x2000 >> 7)
+                ranges += RangeCost;
+        }
     }
+    m_scriptChanges += scriptChanges;
+    spend(Kind::Scripts, ranges + double(scriptChanges) * ScriptChangeCost);
     spend(Kind::Tabs, tabs);
     spend(Kind::Words, double(wordSquares) / WordSquaresPerCost);
-    return spend(Kind::Text, characters);
+    tally.characters += text.size();
+    tally.advance += double(text.size()) * place.fontSize * 10 * AdvancePerEm;
+    tally.tallest = std::max(tally.tallest, place.fontSize);
+    spend(Kind::Text, characters);
+    return chargeLines(tally, place);
+}
+
+qint64 Budget::lines(const ParagraphTally &tally, const LinePlace &place)
+{
+    if (tally.characters == 0)
+        return 1;
+    // Where a line has no room for a character, the layout still sets one on it.
+    const double perCharacter = tally.advance / double(tally.characters);
+    if (place.other < perCharacter)
+        return tally.characters;
+    const double first = std::max(place.first, perCharacter);
+    if (tally.advance <= first)
+        return 1;
+    return 1 + qint64(std::ceil((tally.advance - first) / place.other));
+}
+
+bool Budget::chargeLines(ParagraphTally &tally, const LinePlace &place)
+{
+    const qint64 count = lines(tally, place);
+    m_lines += count - tally.lines;
+    tally.lines = count;
+    const double cost = std::max(0.0, double(count - 1) - double(tally.characters) / CharactersPerCost);
+    const double more = cost - tally.lineCost;
+    tally.lineCost = cost;
+    return spend(Kind::Lines, std::max(0.0, more));
+}
+
+bool Budget::paragraphEnd(ParagraphTally &tally, const ParagraphPlace &place)
+{
+    if (tally.characters == 0)
+        tally.tallest = place.lines.fontSize;
+    const bool within = chargeLines(tally, place.lines);
+    if (!place.body)
+        return within;
+    double line = tally.tallest * 10 * LineHeightPerEm;
+    if (place.multiple && place.lineSpacing > 0)
+        line = line * place.lineSpacing / 240;
+    else if (place.lineSpacing < 0)
+        line = -place.lineSpacing;
+    else
+        line = std::max(line, double(place.lineSpacing));
+    const double height = double(lines(tally, place.lines)) * line + place.spaceBefore + place.spaceAfter;
+    if (!withinPages(height, place))
+        return false;
+    m_pagesHeight += height;
+    return within;
+}
+
+bool Budget::withinPages(double height, const ParagraphPlace &place)
+{
+    if (place.textHeight <= 0 || m_pagesRefused > 0)
+        return m_pagesRefused == 0;
+    const double pages = (m_pagesHeight + height) / place.textHeight;
+    if (pages * RichDocument::twipsToLayout(place.paperHeight) <= RichDocument::MaxLayoutHeight)
+        return true;
+    m_pagesRefused = RichDocument::maxPages(place.paperHeight);
+    return false;
 }
 
 bool Budget::picture(qint64 pixels)
@@ -73,13 +152,22 @@ bool Budget::font(const FontFace &face)
         m_recentFonts.removeLast();
     m_recentFonts.prepend(face);
     ++m_fontsBuilt;
-    return spend(Kind::Fonts, FontCost);
+    double cost = FontCost;
+    if (!m_families.contains(face.family)) {
+        m_families.insert(face.family);
+        cost += FamilyCost;
+    }
+    return spend(Kind::Fonts, cost);
 }
 
 QString Budget::refusal() const
 {
     const auto most = std::max_element(m_costs.begin(), m_costs.end());
     const QString start = QStringLiteral("Der Text ist zu umfangreich, um ohne lange Wartezeit dargestellt zu werden: ");
+    if (m_pagesRefused > 0)
+        return start
+               + QStringLiteral("Seine Schriftgrößen, Einzüge und Abstände ergäben mehr als etwa %1 Seiten.")
+                     .arg(m_pagesRefused);
     switch (Kind(most - m_costs.begin())) {
     case Kind::Words:
         return start
@@ -99,6 +187,20 @@ QString Budget::refusal() const
                + QStringLiteral("Er wechselt zu oft zwischen zu vielen verschiedenen Schriftarten und Schriftgrößen "
                                 "(%1-mal bis hierher).")
                      .arg(m_fontsBuilt);
+    case Kind::Scripts:
+        if (double(m_scriptChanges) * ScriptChangeCost < m_costs[size_t(Kind::Scripts)] / 2)
+            return start
+                   + QStringLiteral("Er enthält Zeichen aus zu vielen Schriftsystemen und Zeichenbereichen (%1 Bereiche "
+                                    "zu je 128 Zeichen bis hierher).")
+                         .arg(m_ranges.count());
+        return start
+               + QStringLiteral("Er wechselt zu oft zwischen Schriftsystemen oder Schreibrichtungen (%1-mal bis hierher).")
+                     .arg(m_scriptChanges);
+    case Kind::Lines:
+        return start
+               + QStringLiteral("Seine Einzüge oder Schriftgrößen lassen den Zeilen so wenig Raum, dass er mehr als "
+                                "etwa %1 Zeilen ergäbe.")
+                     .arg(m_lines / 100 * 100);
     case Kind::Lists:
         return start + QStringLiteral("Er enthält zu viele Absätze in Aufzählungen (%1 bis hierher).").arg(m_listParagraphs);
     case Kind::Text:

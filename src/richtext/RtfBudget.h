@@ -3,10 +3,12 @@
 #include "richtext/RichDocument.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
+#include <bitset>
 
 // What the reader allows a text: how deep its groups, how many fonts, colours, tables, cells and
 // tabs, and what it may cost to read and lay out in all (Budget).
@@ -66,6 +68,30 @@ constexpr qint64 WordSquaresPerCost = 3000;
 constexpr double FontCost = 14;
 constexpr int RecentFonts = 64;
 constexpr double ListParagraphCost = 1;
+// A family the text has not used before costs FamilyCost more: the font database looks for it
+// and for its stand-in, about a millisecond each (2 800 families once took 2.3 to 3 s).
+constexpr double FamilyCost = 8;
+// The layout cuts a paragraph into items wherever the script or the writing direction changes
+// and shapes each of them on its own: a change costs ScriptChangeCost (words alternating Latin
+// and Hebrew letters, 4.8 MB, took 9.9 s). Characters of each range of 128 code points beyond
+// the Latin ones and the punctuation cost RangeCost when the text first uses the range: the
+// layout loads the fonts it finds their glyphs in, or looks through them all for characters no
+// font has (every character of the Basic Multilingual Plane took 2 to 3 s).
+constexpr double ScriptChangeCost = 0.5;
+constexpr double RangeCost = 100;
+// The n-th run of a paragraph costs RunCost * (1 + n / RunsPerCost): a paragraph's layout costs
+// more per run the more runs it holds (170 000 runs in one paragraph took 1.5 s). A run within a
+// table cell costs CellRunFactor times that: the table lays its cells out more than once to find
+// its columns' widths (the same runs in a cell took 4 s).
+constexpr double RunsPerCost = 20000;
+constexpr double CellRunFactor = 3;
+// What the lines of a paragraph cost beyond its characters (one for each line, less what its
+// characters paid), and where they fall: the layout of a text whose lines, estimated from its
+// font sizes, indents and spacing, would not fit on the pages the layout holds is refused before
+// it starts. A character's advance is taken as AdvancePerEm of its font's size, a line's height
+// as LineHeightPerEm of it.
+constexpr double AdvancePerEm = 0.45;
+constexpr double LineHeightPerEm = 1.15;
 
 // The running counts of one paragraph (table cells are paragraphs of their own), kept while text
 // goes into it: its tabs and the characters since its last place to break a line.
@@ -75,6 +101,35 @@ struct ParagraphTally
     int tabs = 0;
     int runs = 0;
     qint64 word = 0;
+    qint64 characters = 0;
+    double advance = 0;   // the estimated width of its text, in twips
+    int tallest = 0;      // the largest font size of its text, in half points
+    qint64 lines = 0;     // its lines estimated so far
+    double lineCost = 0;  // and what they were charged
+    int script = 0;       // the script of its last letter (QChar::Script), 0 before one
+};
+
+// The room for a paragraph's lines (in twips, less where indents take more than the page has)
+// and where its font and its place: what the budget needs to estimate its lines.
+struct LinePlace
+{
+    double first = 0; // the first line's width
+    double other = 0; // the others'
+    int fontSize = 24; // half points
+    bool cell = false;
+};
+
+// A paragraph as it ends: where its lines go, its spacing, and the page it goes on.
+struct ParagraphPlace
+{
+    LinePlace lines;
+    int spaceBefore = 0; // twips
+    int spaceAfter = 0;
+    int lineSpacing = 0; // as "\\sl" gives it: at least, exactly (negative) or in 240ths of a line
+    bool multiple = false;
+    bool body = true; // a paragraph of the body, outside a table: it adds to the pages
+    int textHeight = 0; // of a page, in twips
+    int paperHeight = 0;
 };
 
 // A font as the layout loads it: a family in a size (half points), weight, slant and position.
@@ -112,9 +167,12 @@ public:
         m_cells += count;
         return spend(Kind::Cells, double(count));
     }
-    // A run of text that goes into the paragraph `tally` counts: its tabs beyond
-    // MaxParagraphTabs become spaces.
-    bool run(QString &text, ParagraphTally &tally);
+    // A run of text that goes into the paragraph `tally` counts, placed as `place` tells: its
+    // tabs beyond MaxParagraphTabs become spaces.
+    bool run(QString &text, ParagraphTally &tally, const LinePlace &place);
+    // The end of the paragraph `tally` counts (an empty one holds a line of its font's height):
+    // its lines and what they add to the pages.
+    bool paragraphEnd(ParagraphTally &tally, const ParagraphPlace &place);
     // A picture decoded, or tried, with the pixels its file claims.
     bool picture(qint64 pixels);
     // A run's font: one not among the RecentFonts used last costs FontCost.
@@ -124,7 +182,13 @@ public:
 
 private:
     // What the costs are spent on, each named by the refusal when it took most.
-    enum class Kind { Text, Words, Runs, Tabs, Cells, Pictures, Fonts, Lists, Count };
+    enum class Kind { Text, Words, Runs, Tabs, Cells, Pictures, Fonts, Lists, Scripts, Lines, Count };
+
+    // The paragraph's lines so far, and their charge.
+    static qint64 lines(const ParagraphTally &tally, const LinePlace &place);
+    bool chargeLines(ParagraphTally &tally, const LinePlace &place);
+    // Whether `height` more twips of text still fit on the pages the layout holds.
+    bool withinPages(double height, const ParagraphPlace &place);
 
     bool spend(Kind kind, double cost)
     {
@@ -143,6 +207,12 @@ private:
     qint64 m_listParagraphs = 0;
     qint64 m_fontsBuilt = 0;
     QList<FontFace> m_recentFonts; // the last used first
+    QSet<QString> m_families;
+    qint64 m_scriptChanges = 0;
+    qint64 m_lines = 0;
+    std::bitset<512> m_ranges; // the ranges of 128 code points the text used
+    double m_pagesHeight = 0;   // of the body's paragraphs, in twips of a page's text
+    qint64 m_pagesRefused = 0;  // the pages the layout holds, when the text would take more
 };
 
 } // namespace kd::rtf

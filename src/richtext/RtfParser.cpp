@@ -228,6 +228,7 @@ void Parser::text(QChar c)
         flush(s);
     if (s.pending.isEmpty()) {
         s.pendingState = g.chr;
+        s.pendingPlace = linePlace(g.para, g.chr.fontSize);
         if (!s.table)
             s.lastPara = g.para;
     }
@@ -251,8 +252,8 @@ void Parser::endParagraph(bool pageBreakAfter)
         if (&s == &m_body)
             ++m_count; // the paragraph separator
         if (m_estimating) {
+            chargeParagraph(s, g, s.tally.characters == 0);
             s.tally = ParagraphTally{};
-            charge(g.para.listKind != 0 ? m_budget.listParagraph() : m_budget.paragraph());
         }
         s.used = true;
         s.finalized = false;
@@ -265,8 +266,12 @@ void Parser::endParagraph(bool pageBreakAfter)
         s.breakPending = false;
     }
     s.cursor.setBlockFormat(bf);
-    if (s.cursor.block().length() <= 1)
+    const bool empty = s.cursor.block().length() <= 1;
+    if (empty)
         s.cursor.setBlockCharFormat(charFormat(s, g.chr)); // an empty line keeps its height
+    if (const int block = s.cursor.block().position(); block != s.tally.block)
+        s.tally = ParagraphTally{block};
+    chargeParagraph(s, g, empty);
     const int blockNumber = s.cursor.block().blockNumber();
     if (g.para.listKind != 0) {
         // Qt marks every paragraph of a list anew as one is added, and finds a paragraph's number
@@ -285,7 +290,6 @@ void Parser::endParagraph(bool pageBreakAfter)
         s.listBlock = blockNumber;
     }
     s.cursor.insertBlock(QTextBlockFormat(), charFormat(s, g.chr));
-    charge(g.para.listKind != 0 ? m_budget.listParagraph() : m_budget.paragraph());
     s.used = true;
     s.finalized = false;
     s.afterPar = true;
@@ -297,8 +301,39 @@ void Parser::endParagraph(bool pageBreakAfter)
 void Parser::chargeRun(Sink &s)
 {
     const CharState &c = s.pendingState;
-    charge(m_budget.run(s.pending, s.tally));
+    charge(m_budget.run(s.pending, s.tally, s.pendingPlace));
     charge(m_budget.font(FontFace{m_dests.fontFamily(c), c.fontSize, c.bold, c.italic, c.valign}));
+}
+
+LinePlace Parser::linePlace(const ParaState &p, int fontSize) const
+{
+    const PageSetup page = sanePageSetup(m_page);
+    LinePlace place;
+    place.other = double(page.paperWidth - page.marginLeft - page.marginRight) - p.li - p.ri;
+    place.first = place.other - p.fi;
+    place.fontSize = fontSize;
+    place.cell = p.intbl;
+    return place;
+}
+
+void Parser::chargeParagraph(Sink &s, const Group &g, bool empty)
+{
+    // The layout sets an empty paragraph, or the mark of an empty list item, in its own font.
+    const CharState &c = g.chr;
+    if (empty)
+        charge(m_budget.font(FontFace{m_dests.fontFamily(c), c.fontSize, c.bold, c.italic, c.valign}));
+    const PageSetup page = sanePageSetup(m_page);
+    ParagraphPlace place;
+    place.lines = linePlace(g.para, c.fontSize);
+    place.spaceBefore = g.para.sb;
+    place.spaceAfter = g.para.sa;
+    place.lineSpacing = g.para.sl;
+    place.multiple = g.para.slmult;
+    place.body = &s == &m_body && !g.para.intbl;
+    place.textHeight = page.paperHeight - page.marginTop - page.marginBottom;
+    place.paperHeight = page.paperHeight;
+    charge(m_budget.paragraphEnd(s.tally, place));
+    charge(g.para.listKind != 0 ? m_budget.listParagraph() : m_budget.paragraph());
 }
 
 // A body paragraph ended: a stop of the trail being recorded, or where a read of changes stops.

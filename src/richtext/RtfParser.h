@@ -112,6 +112,11 @@ private:
     QTextCharFormat charFormat(Sink &s, const CharState &c);
     // The sink's pending run of text: what it costs the budget, its font included.
     void chargeRun(Sink &s);
+    // Where the lines of a paragraph in `p` go, in a font of `fontSize`.
+    LinePlace linePlace(const ParaState &p, int fontSize) const;
+    // A paragraph ends: what it costs beyond its text (its lines, the font of an empty one, its
+    // place in a list) and what it adds to the pages.
+    void chargeParagraph(Sink &s, const Group &g, bool empty);
     QTextBlockFormat blockFormat(const ParaState &p) const override { return m_dests.blockFormat(p); }
     void endParagraph(bool pageBreakAfter) override;
     void paragraphEnded(Sink &s);

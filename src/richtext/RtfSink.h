@@ -26,6 +26,7 @@ struct Sink
     QTextCursor cursor;
     QString pending;
     CharState pendingState;
+    LinePlace pendingPlace; // where the pending text's lines go
     QTextTable *table = nullptr;
     int row = 0, col = 0;
     bool rowFilled = false; // the row's last cell ended it: its "\\row" begins no further row

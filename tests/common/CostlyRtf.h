@@ -99,6 +99,73 @@ inline QByteArray mixedShapes(const QByteArray &onePixelPng)
     return repeatedRtf(1, body);
 }
 
+// `count` empty paragraphs, each in the next of the faces that `fonts` fonts in `sizes` sizes
+// (from 1 pt up in steps of half a point) make, or the same as items of a bulleted list, each mark
+// in its face; then a paragraph "Ende".
+inline QByteArray emptyParagraphsInFaces(int count, int fonts, int sizes, bool listItems)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl";
+    for (int f = 0; f < fonts; ++f)
+        rtf += "{\\f" + QByteArray::number(f) + " Schrift " + QByteArray::number(f) + ";}";
+    rtf += "}\r\n";
+    for (int i = 0; i < count; ++i) {
+        const QByteArray face = "\\f" + QByteArray::number(i % fonts) + "\\fs" + QByteArray::number(2 + i / fonts % sizes);
+        if (listItems)
+            rtf += "\\pard{\\pntext" + face + " \\'95\\tab}{\\*\\pn\\pnlvlblt{\\pntxtb \\'95}}\\fi-360\\li720" + face
+                   + "\\par\r\n";
+        else
+            rtf += "{" + face + "\\par}\r\n";
+    }
+    return rtf + "\\pard\\plain Ende\\par}";
+}
+
+// `pairs` pairs of words, one of Latin and one of Hebrew letters, in paragraphs of `perParagraph`
+// pairs each (0: all in one).
+inline QByteArray bidirectionalWords(int pairs, int perParagraph)
+{
+    QByteArray body;
+    for (int i = 0; i < pairs; ++i) {
+        body += "abcd \\u1488?\\u1489?\\u1490?\\u1491? ";
+        if (perParagraph > 0 && (i + 1) % perParagraph == 0)
+            body += "\\par\r\n";
+    }
+    return repeatedRtf(1, body);
+}
+
+// Paragraphs of words (`characters` in each, `count` of them) under `format`, e.g. a huge font or
+// indents wider than the page.
+inline QByteArray formattedWords(const QByteArray &format, int count, int characters)
+{
+    return repeatedRtf(count, "\\pard" + format + " " + QByteArray("Wort ").repeated(characters / 5) + "\\par\r\n");
+}
+
+// `runs` runs of one letter and a space each, their format changing from each to the next, in
+// one table cell or one paragraph.
+inline QByteArray runsInOnePlace(int runs, bool cell)
+{
+    const QByteArray text = QByteArray("{\\b a }{\\i b }").repeated(runs / 2);
+    return repeatedRtf(1, cell ? QByteArray("\\trowd\\cellx9000\\intbl " + text + "\\cell\\row\r\n")
+                               : QByteArray("\\pard " + text + "\\par\r\n"));
+}
+
+// Every character of the Basic Multilingual Plane but the surrogates and control characters,
+// in words of 16 and paragraphs of 1 024.
+inline QByteArray everyBmpCharacter()
+{
+    QByteArray body;
+    int n = 0;
+    for (int c = 0x20; c <= 0xffff; ++c) {
+        if (c >= 0xd800 && c <= 0xdfff)
+            continue;
+        body += "\\u" + QByteArray::number(c > 0x7fff ? c - 0x10000 : c) + "?";
+        if (++n % 16 == 0)
+            body += ' ';
+        if (n % 1024 == 0)
+            body += "\\par\r\n";
+    }
+    return repeatedRtf(1, body);
+}
+
 // A white PNG: a few kilobytes that decode to width x height pixels.
 inline QByteArray whitePng(int width, int height)
 {

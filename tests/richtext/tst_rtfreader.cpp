@@ -660,6 +660,37 @@ private Q_SLOTS:
         QTest::newRow("12 000 cells without a row's end") << test::cellsWithoutRows(12000) << QString() << -1 << 0;
         QTest::newRow("every costly shape at a sixth of the budget")
             << test::mixedShapes(onePixel) << QString() << -1 << 3000;
+        // Shapes whose cost shows only in the layout. Empty paragraphs and the marks of empty list
+        // items are set in their own font (15 000 took 17.5 s, 19 000 list marks 15.2 s).
+        QTest::newRow("empty paragraphs in 15 000 faces") << test::emptyParagraphsInFaces(15000, 100, 150, false) << fonts << 0 << 0;
+        QTest::newRow("15 000 empty paragraphs in 60 faces")
+            << test::emptyParagraphsInFaces(15000, 6, 10, false) << QString() << 15000 + 4 << 0;
+        QTest::newRow("list marks in 19 000 faces") << test::emptyParagraphsInFaces(19000, 100, 190, true) << fonts << 0 << 0;
+        // Each change of script or writing direction is an item of its own (4.8 MB took 9.9 s).
+        const QString scripts = QStringLiteral("Schreibrichtungen");
+        QTest::newRow("bidirectional words, 4.8 MB") << test::bidirectionalWords(140000, 20) << scripts << 0 << 0;
+        QTest::newRow("bidirectional words in one paragraph, 4.8 MB") << test::bidirectionalWords(140000, 0) << scripts << 0 << 0;
+        QTest::newRow("2 000 pairs of bidirectional words") << test::bidirectionalWords(2000, 0) << QString() << 2000 * 10 + 4 << 0;
+        // Every character of the plane: the layout loads, or looks through, every font.
+        QTest::newRow("every BMP character") << test::everyBmpCharacter() << QStringLiteral("Schriftsystemen") << 0 << 0;
+        // A huge font or indents wider than the page: lines of a character each, and a line of
+        // 1 000 pt higher than a page (refused only after the layout, 3 to 3.75 s).
+        const QString lines = QStringLiteral("Zeilen");
+        QTest::newRow("1 000 pt font, 5 000 characters") << test::formattedWords("\\fs2000", 5, 1000) << pages << 0 << 0;
+        QTest::newRow("1 000 pt font, 100 characters") << test::formattedWords("\\fs2000", 1, 100) << QString() << -1 << 0;
+        QTest::newRow("indents of 31 680 both sides, 100 000 characters")
+            << test::formattedWords("\\li31680\\ri31680", 100, 1000) << lines << 0 << 0;
+        QTest::newRow("indents of 31 680 both sides, 2 000 characters")
+            << test::formattedWords("\\li31680\\ri31680", 2, 1000) << QString() << -1 << 0;
+        QTest::newRow("first-line indent of 31 680, 100 000 characters")
+            << test::formattedWords("\\fi31680", 100, 1000) << QString() << -1 << 0;
+        // Runs cost more the more a paragraph holds, and more in a table cell (4 s).
+        QTest::newRow("170 000 runs in a cell") << test::runsInOnePlace(170000, true) << formats << 0 << 0;
+        QTest::newRow("170 000 runs in a paragraph") << test::runsInOnePlace(170000, false) << formats << 0 << 0;
+        QTest::newRow("40 000 runs in a paragraph") << test::runsInOnePlace(40000, false) << QString() << 40000 * 2 + 1 + 4 << 0;
+        // Each font family new to the text is looked up (2 800 took 2.3 to 3 s).
+        QTest::newRow("runs in 2 800 fonts once") << test::fontsAndSizes(2800, 1, 1) << fonts << 0 << 0;
+        QTest::newRow("runs in 1 500 fonts once") << test::fontsAndSizes(1500, 1, 1) << QString() << 1500 * 4 + 4 << 0;
     }
     void costlyShapesAreReadOrRefused()
     {

@@ -4,6 +4,9 @@
 #include "richtext/PageRenderer.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
@@ -34,7 +37,13 @@ RichTextEditor::RichTextEditor(QWidget *parent)
     attachDocument();
 }
 
-RichTextEditor::~RichTextEditor() = default;
+RichTextEditor::~RichTextEditor()
+{
+    // A worker still reading uses the font database, which must outlive it.
+    dropBackgroundLoad();
+    for (QFutureWatcherBase *watcher : findChildren<QFutureWatcherBase *>(Qt::FindDirectChildrenOnly))
+        watcher->waitForFinished();
+}
 
 QTextDocument *RichTextEditor::editedDocument() const
 {
@@ -139,6 +148,62 @@ RichTextDone RichTextEditor::loadFile(const QString &path)
     if (!bytes)
         return Unexpected<RichTextError>{RichTextError::unreadable(bytes.error())};
     return setRtf(*bytes);
+}
+
+namespace {
+
+// What a worker read: the document, when it was read whole.
+struct BackgroundRead
+{
+    std::shared_ptr<RichDocument> document;
+};
+
+} // namespace
+
+void RichTextEditor::loadFileInBackground(const QString &path)
+{
+    const int load = ++*m_backgroundLoad;
+    m_backgroundPending = true;
+    auto promise = std::make_shared<QPromise<BackgroundRead>>();
+    auto *watcher = new QFutureWatcher<BackgroundRead>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, load] {
+        watcher->deleteLater();
+        if (load != m_backgroundLoad->load())
+            return;
+        m_backgroundPending = false;
+        const BackgroundRead read = watcher->future().resultCount() > 0 ? watcher->result() : BackgroundRead{};
+        if (read.document)
+            showDocument(*read.document);
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, path, load, last = m_backgroundLoad, gui = thread()] {
+        BackgroundRead read;
+        // A load dropped before its turn came reads nothing.
+        if (last->load() == load) {
+            auto document = std::make_shared<RichDocument>();
+            const FileBytes bytes = AtomicFile::read(path, RichDocument::MaxFileBytes);
+            if (bytes && document->setRtf(*bytes) && last->load() == load) {
+                document->moveToThread(gui);
+                read.document = std::move(document);
+            }
+        }
+        promise->addResult(std::move(read));
+        promise->finish();
+    });
+}
+
+void RichTextEditor::dropBackgroundLoad()
+{
+    ++*m_backgroundLoad;
+    m_backgroundPending = false;
+}
+
+void RichTextEditor::showDocument(RichDocument &read)
+{
+    const QScopedValueRollback loading(m_loading, true);
+    m_document.swap(read);
+    attachDocument();
 }
 
 RichTextDone RichTextEditor::saveFile(const QString &path) const

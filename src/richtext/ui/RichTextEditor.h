@@ -8,6 +8,9 @@
 #include <QList>
 #include <QTextCursor>
 
+#include <atomic>
+#include <memory>
+
 class QPrinter;
 class QMimeData;
 
@@ -50,6 +53,14 @@ public:
 
     // The file's text shown, or why not; the editor keeps what it showed on failure.
     RichTextDone loadFile(const QString &path);
+    // As loadFile(), but the file is read and laid out on a worker thread, so that the window
+    // keeps answering meanwhile: the text shows once it is read (a file that is refused or
+    // unreadable leaves the editor as it was). A later load, or dropBackgroundLoad(), drops what
+    // an earlier one reads.
+    void loadFileInBackground(const QString &path);
+    void dropBackgroundLoad();
+    // Whether the last background load has yet to show its text.
+    bool loadingInBackground() const { return m_backgroundPending; }
     RichTextDone saveFile(const QString &path) const;
     RichTextDone setRtf(const QByteArray &rtf);
     // As setRtf(), but a text that differs from the shown one only in some paragraphs changes
@@ -159,6 +170,8 @@ protected:
 private:
     QTextDocument *editedDocument() const;
     RichTextDone load(const QByteArray &rtf, bool keep);
+    // Shows `read` in place of the text shown.
+    void showDocument(RichDocument &read);
     void attachDocument();
     // The loaded text shown from its start; `repaint`: all of it painted anew.
     void showLoadedDocument(bool repaint);
@@ -199,6 +212,9 @@ private:
     QHash<int, QString> m_pictureIds; // id → resource name in the body
     int m_nextPictureId = 1;
     Printing::Chooser m_printerChooser;
+    // The number of the last background load; a worker reads only while its number is the last.
+    std::shared_ptr<std::atomic<int>> m_backgroundLoad = std::make_shared<std::atomic<int>>(0);
+    bool m_backgroundPending = false;
 };
 
 } // namespace kd

@@ -1,3 +1,4 @@
+#include "CostlyRtf.h"
 #include "ProgramFixture.h"
 
 #include "session/AppContext.h"
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
+#include <QTimer>
 
 using namespace kd;
 using namespace kd::test;
@@ -92,8 +95,70 @@ private Q_SLOTS:
         QApplication::sendEvent(welcome->findChild<QWidget *>(u"LetzterLebenslaufButton"_s), &enter);
         auto *editor = welcome->findChild<RichTextEditor *>(u"Toc1"_s);
         QCOMPARE(editor->zoom(), 50);
-        QVERIFY(editor->plainText().contains(u"L E B E N S L A U F"_s));
+        QVERIFY(test::waitFor([&] { return editor->plainText().contains(u"L E B E N S L A U F"_s); }));
         QVERIFY(!welcome->findChild<QWidget *>(u"TocPicture"_s)->isHidden());
+        windows.unloadAll();
+    }
+
+    // The preview of a costly recent text is read off the window's thread: while it is read,
+    // the dialog goes on answering events; when the pointer moves on to another entry before it
+    // is read, that entry's text shows and the costly one is dropped.
+    void costlyPreviewKeepsTheDialogAnswering()
+    {
+        FlowFixture::Options options = programWindows();
+        options.loadMain = false;
+        FlowFixture p(options);
+        WindowRegistry &windows = p.windows;
+        p.state.vantorCfg.ErsterStartErledigtFlag = -1;
+        const QString folder = p.paths().datenOrdner();
+        const auto write = [&](const QString &name, const QByteArray &rtf) {
+            QFile file(folder + name + u".rtf");
+            return file.open(QIODevice::WriteOnly) && file.write(rtf) == rtf.size();
+        };
+        // Near the reader's budget: read and laid out, it takes a good part of a second.
+        QVERIFY(write(u"CV"_s, test::listParagraphs(18000, false)));
+        QVERIFY(write(u"Brief"_s, "{\\rtf1\\ansi Sehr geehrte Damen und Herren\\par}"));
+        LetzteDateien list;
+        list.LetzterLebenslaufPfad = folder;
+        list.LetzterLebenslaufName = u"CV"_s;
+        list.LetztesSchreibenPfad = folder;
+        list.LetztesSchreibenName = u"Brief"_s;
+        QVERIFY(list.write(p.paths().letzteDateien(u"Anna"_s)));
+
+        auto *welcome = dynamic_cast<FrameDialog *>(windows.load(u"NeuAlt"_s));
+        welcome->showWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(welcome, test::HangLimitMs));
+        auto *editor = welcome->findChild<RichTextEditor *>(u"Toc1"_s);
+        const auto hover = [&](const QString &control) {
+            QEvent enter(QEvent::Enter);
+            QApplication::sendEvent(welcome->findChild<QWidget *>(control), &enter);
+        };
+
+        hover(u"LetzterLebenslaufButton"_s);
+        QVERIFY(editor->loadingInBackground());
+        // Round trips of the event loop go on while the preview is read.
+        int answeredWhileReading = 0;
+        while (editor->loadingInBackground()) {
+            bool answered = false;
+            QTimer::singleShot(0, welcome, [&] {
+                answered = true;
+                if (editor->loadingInBackground())
+                    ++answeredWhileReading;
+            });
+            QVERIFY(test::waitFor([&] { return answered; }));
+        }
+        QVERIFY(answeredWhileReading > 0);
+        QVERIFY(editor->plainText().endsWith(u"Ende"_s));
+
+        // Moved on before the costly text is read: the letter shows, and stays.
+        hover(u"LetztesSchreibenButton"_s);
+        QVERIFY(test::waitFor([&] { return !editor->loadingInBackground(); }));
+        hover(u"LetzterLebenslaufButton"_s);
+        hover(u"LetztesSchreibenButton"_s);
+        QVERIFY(test::waitFor([&] { return !editor->loadingInBackground(); }));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(test::HangLimitMs));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(editor->plainText(), u"Sehr geehrte Damen und Herren"_s);
         windows.unloadAll();
     }
 };

@@ -210,9 +210,13 @@ void FrameDialog::afterHandling()
     if (!editor || m_logic->previewFile() == m_preview)
         return;
     m_preview = m_logic->previewFile();
+    // The preview is read off the window's thread: a costly text must not stop the window while
+    // the pointer only rests on its entry, and it is dropped when the pointer moves on.
     if (!m_preview.isEmpty()) {
         editor->setZoom(50);
-        editor->loadFile(m_preview);
+        editor->loadFileInBackground(m_preview);
+    } else {
+        editor->dropBackgroundLoad();
     }
 }
 
