@@ -27,30 +27,33 @@ bool writeIfChanged(const QString &path, const QByteArray &bytes, bool *ok)
 // The caches are brought up to date in the background: nothing at start waits for them, not even
 // for the tool's start, a fork of the whole program that holds the calling thread for tens of
 // milliseconds. The application waits for the pool's tasks as it ends.
+// The tool's process with its output dropped; false where the tool is not installed.
+bool prepareTool(QProcess &process, const QString &name, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(name);
+    if (program.isEmpty())
+        return false;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    return true;
+}
+
 void runTool(const QString &name, const QStringList &arguments)
 {
     QThreadPool::globalInstance()->start([name, arguments] {
-        const QString program = QStandardPaths::findExecutable(name);
-        if (program.isEmpty())
-            return;
         QProcess process;
-        process.setProgram(program);
-        process.setArguments(arguments);
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.startDetached();
+        if (prepareTool(process, name, arguments))
+            process.startDetached();
     });
 }
 
 // Runs a tool and waits for it, within a minute.
 void runToolNow(const QString &name, const QStringList &arguments)
 {
-    const QString program = QStandardPaths::findExecutable(name);
-    if (program.isEmpty())
-        return;
     QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardOutputFile(QProcess::nullDevice());
+    if (!prepareTool(process, name, arguments))
+        return;
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForFinished(60000))

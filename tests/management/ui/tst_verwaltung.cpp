@@ -277,10 +277,12 @@ private Q_SLOTS:
             QCOMPARE(t.onDisk().at(1)[Spalte::SpalteArbeitgeber - 1], QString());
         }
 
-        const QString other = elsewhere.filePath(u"Anderswo"_s);
+        // Typed without an extension: the file gets the kind's own.
+        const QString typed = elsewhere.filePath(u"Anderswo"_s);
+        const QString other = typed + (settings ? u".cfg"_s : u".dat"_s);
         p.asker.answers << answer;
         disk.makeRoomWhenAsked(p.asker);
-        p.dialogs.paths << other;
+        p.dialogs.paths << typed;
         const int before = int(p.asker.asked.size());
         p.vantor()->pressControl(u"MenueEnde"_s);
         QCoreApplication::processEvents();
