@@ -1,6 +1,9 @@
 #include "ProgramSteps.h"
 
 #include "app/ProgramMain.h"
+#include "frame/maintenance/DataBackup.h"
+#include "frame/maintenance/ui/FolderTree.h"
+#include "frame/maintenance/ui/RecoveryForm.h"
 #include "session/ui/MessageBoxAsker.h"
 #include "session/ui/ModalLoops.h"
 #include "session/ui/QtFileDialogs.h"
@@ -32,6 +35,33 @@ bool activate(QWidget *widget)
 }
 
 } // namespace
+
+bool backUpData(ProgramFixture &p)
+{
+    DataBackup backup(p.platform);
+    bool done = false;
+    QObject::connect(&backup, &DataBackup::finished, &backup, [&done](const DataBackup::Result &) { done = true; });
+    DataBackup::Request request;
+    request.source = p.paths().datenOrdner();
+    request.targetFolder = p.paths().eigeneDateienPfad() + u"/Sicherung"_s;
+    QDir().mkpath(request.targetFolder);
+    return backup.start(request) && test::waitFor([&done] { return done; }, 30000);
+}
+
+// The restore of the backup into the data folder, as the restore window runs it.
+bool restoreBackup(ProgramFixture &p)
+{
+    auto *w = p.windows.load(RecoveryForm::name());
+    if (!w)
+        return false;
+    w->showWindow();
+    auto *tree = windowWidget(p, RecoveryForm::name())->findChild<FolderTree *>(u"Tree1"_s);
+    if (!tree || !tree->select(p.paths().eigeneDateienPfad() + u"/Sicherung"_s))
+        return false;
+    w->pressControl(u"StandardVerzeichnisOption"_s);
+    w->pressControl(u"xpButton1"_s);
+    return test::waitFor([&p] { return p.visible(RecoveryForm::name(), u"EndeLabel"_s); }, 30000);
+}
 
 QWidget *windowWidget(FlowFixture &p, const QString &window)
 {

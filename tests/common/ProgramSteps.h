@@ -30,6 +30,11 @@ T *control(FlowFixture &p, const QString &window, const QString &name)
 // Lets queued unloads and focus changes run.
 void settle();
 
+// A backup of the data folder into "Sicherung" beside it, and its restore into the data folder
+// as the user runs it in the restore window; true once each has ended.
+bool backUpData(ProgramFixture &p);
+bool restoreBackup(ProgramFixture &p);
+
 // A click on a shown, enabled button, option or check box, as the user gives it.
 bool click(FlowFixture &p, const QString &window, const QString &button);
 // Typing into a box, as the user does: into it, the text, and (unless told not to) on with Tab.

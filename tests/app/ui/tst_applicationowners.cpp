@@ -313,34 +313,6 @@ QByteArray rowOf(const QByteArray &table, const QString &firma)
     return {};
 }
 
-// A backup of the data folder, in "Sicherung".
-bool backUp(ProgramFixture &p)
-{
-    DataBackup backup(p.platform);
-    bool done = false;
-    QObject::connect(&backup, &DataBackup::finished, &backup, [&done](const DataBackup::Result &) { done = true; });
-    DataBackup::Request request;
-    request.source = p.paths().datenOrdner();
-    request.targetFolder = p.paths().eigeneDateienPfad() + u"/Sicherung"_s;
-    QDir().mkpath(request.targetFolder);
-    return backup.start(request) && test::waitFor([&done] { return done; }, 30000);
-}
-
-// The restore of that backup into the data folder, as the user runs it in the restore window.
-bool restore(ProgramFixture &p)
-{
-    auto *w = p.windows.load(RecoveryForm::name());
-    if (!w)
-        return false;
-    w->showWindow();
-    auto *tree = windowWidget(p, RecoveryForm::name())->findChild<FolderTree *>(u"Tree1"_s);
-    if (!tree || !tree->select(p.paths().eigeneDateienPfad() + u"/Sicherung"_s))
-        return false;
-    w->pressControl(u"StandardVerzeichnisOption"_s);
-    w->pressControl(u"xpButton1"_s);
-    return test::waitFor([&p] { return p.visible(RecoveryForm::name(), u"EndeLabel"_s); }, 30000);
-}
-
 // The files of an application: its data file, its notes, and each text with its side file.
 QMap<QString, QByteArray> filesOf(const FlowFixture &p, const QString &dataFile, const QStringList &texts)
 {
@@ -666,7 +638,7 @@ private Q_SLOTS:
         QVERIFY(backedUp.contains("Mittelhessische"));
         const QByteArray textBackedUp = bytesOf(text);
         QVERIFY(textBackedUp.contains("TEXT-ALT"));
-        QVERIFY(backUp(p));
+        QVERIFY(backUpData(p));
 
         // Work after the backup, some of it left open in its window.
         QVERIFY(chooseDocument(p, letter));
@@ -685,7 +657,7 @@ private Q_SLOTS:
         if (tableOpen)
             QVERIFY(openTable(p));
 
-        QVERIFY(restore(p));
+        QVERIFY(restoreBackup(p));
         settle();
         QVERIFY(click(p, RecoveryForm::name(), u"AbbrechenButton"_s));
         settle();

@@ -444,34 +444,6 @@ bool quit(ProgramFixture &p, const Holder &h, Prompt::Answer answer)
     }
 }
 
-// A backup of the data folder beside it, in "Sicherung".
-bool backUp(ProgramFixture &p)
-{
-    DataBackup backup(p.platform);
-    bool done = false;
-    QObject::connect(&backup, &DataBackup::finished, &backup, [&done](const DataBackup::Result &) { done = true; });
-    DataBackup::Request request;
-    request.source = p.paths().datenOrdner();
-    request.targetFolder = p.paths().eigeneDateienPfad() + u"/Sicherung"_s;
-    QDir().mkpath(request.targetFolder);
-    return backup.start(request) && test::waitFor([&done] { return done; }, 30000);
-}
-
-// The restore of the backup into the data folder, as the restore window runs it.
-bool restore(ProgramFixture &p)
-{
-    auto *w = p.windows.load(RecoveryForm::name());
-    if (!w)
-        return false;
-    w->showWindow();
-    auto *tree = windowWidget(p, RecoveryForm::name())->findChild<FolderTree *>(u"Tree1"_s);
-    if (!tree || !tree->select(p.paths().eigeneDateienPfad() + u"/Sicherung"_s))
-        return false;
-    w->pressControl(u"StandardVerzeichnisOption"_s);
-    w->pressControl(u"xpButton1"_s);
-    return test::waitFor([&p] { return p.visible(RecoveryForm::name(), u"EndeLabel"_s); }, 30000);
-}
-
 // A path that replaces the work, the questions answered "Ja": the work is in its file, the
 // window that showed it is closed where the path ends it.
 bool replaced(ProgramFixture &p, const Holder &h, const QString &path)
@@ -506,7 +478,7 @@ bool replaced(ProgramFixture &p, const Holder &h, const QString &path)
         return says(h.inFile(p), "the work is not in its file")
             && says(p.state.record.NName.isEmpty(), "no new application began");
     }
-    return says(restore(p), "the restore did not end") && says(h.inFile(p), "the work is not in its file");
+    return says(restoreBackup(p), "the restore did not end") && says(h.inFile(p), "the work is not in its file");
 }
 
 // The next start offers the work; "Ja" brings it back under the application's file.
@@ -684,7 +656,7 @@ private Q_SLOTS:
             // The other application lies in the data folder the start made.
             const std::function<bool()> another = [&p] { return anotherApplication(p); };
             // The backup holds the application as saved, before the work.
-            const std::function<bool()> backup = [&p] { return backUp(p); };
+            const std::function<bool()> backup = [&p] { return backUpData(p); };
             QVERIFY(savedThenWorked(p, *h, path == u"open another" ? another : std::function<bool()>(),
                                     path == u"restore" ? backup : std::function<bool()>()));
             if (path.startsWith(u"Ctrl+Q")) {
