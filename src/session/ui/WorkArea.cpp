@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QWidget>
 #include <QWindow>
@@ -76,14 +77,18 @@ protected:
                 }
                 fitLater();
             } else if ((type == QEvent::Move || type == QEvent::Resize) && m_window.isVisible()) {
-                // The program's own moves, and the window manager's placement that may come
-                // after the fit of the show.
-                fit();
+                // The program's own moves at once; the window manager's once it is done: while
+                // it frames a window it reports passing places (the screen's corner) just before
+                // the one it chose, and a fit of such a place would move the window there.
+                if (event->spontaneous())
+                    fitWhenSettled();
+                else
+                    fit();
             }
         } else if (watched == m_handle && type == QEvent::Expose && !m_framed && m_handle->isExposed()) {
             // Mapped, and framed by the window manager: the frame's size is known now.
             m_framed = true;
-            fitLater();
+            fitWhenSettled();
         }
         return false;
     }
@@ -92,6 +97,17 @@ private:
     void fitLater()
     {
         QMetaObject::invokeMethod(this, [this] { fit(); }, Qt::QueuedConnection);
+    }
+
+    void fitWhenSettled()
+    {
+        if (!m_settle) {
+            m_settle = new QTimer(this);
+            m_settle->setSingleShot(true);
+            m_settle->setInterval(150);
+            connect(m_settle, &QTimer::timeout, this, [this] { fit(); });
+        }
+        m_settle->start();
     }
 
     void fit()
@@ -124,6 +140,7 @@ private:
     bool m_fitting = false;
     QRect m_lastWanted;
     int m_repeats = 0;
+    QTimer *m_settle = nullptr;
 };
 
 } // namespace

@@ -96,6 +96,34 @@ QString screenSize(const QWidget *w)
     return u"%1x%2"_s.arg(screen.width()).arg(screen.height());
 }
 
+// What the desktop shows, for a failure's message: the program's visible windows from the
+// bottom up with their frames, the active one, and the pointer's place.
+QString desktopState(const QWidget *main)
+{
+    QStringList parts;
+    const QList<WId> order = stacking();
+    for (const WId id : order) {
+        for (const QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->internalWinId() == id)
+                parts << u"%1 %2 (0x%3%4)"_s.arg(top->objectName(), rectText(top->frameGeometry()), QString::number(id, 16),
+                                                 top->isModal() ? u", modal"_s : QString());
+        }
+    }
+    const QWidget *activeWidget = QApplication::activeWindow();
+    parts << u"active: "_s + (activeWidget ? activeWidget->objectName() : u"none"_s);
+    const QList<WId> active = windowIds(xTool(u"xprop"_s, {u"-root"_s, u"_NET_ACTIVE_WINDOW"_s}));
+    parts << u"active for the window manager: 0x"_s + (active.isEmpty() ? u"0"_s : QString::number(active.constFirst(), 16))
+                 + u" (main 0x"_s + QString::number(main->winId(), 16) + u")"_s;
+    parts << u"pointer: "_s + xTool(u"xdotool"_s, {u"getmouselocation"_s}).trimmed();
+    if (const QWidget *grabber = QWidget::mouseGrabber())
+        parts << u"pointer held by "_s + grabber->objectName();
+    if (const QWidget *popup = QApplication::activePopupWidget())
+        parts << u"popup "_s + popup->objectName();
+    if (const QWidget *modal = QApplication::activeModalWidget())
+        parts << u"modal "_s + modal->objectName();
+    return parts.join(u"; "_s);
+}
+
 // A click of the pointer, as the user's hand makes it: the window manager activates the window
 // under it first.
 void clickWithPointer(const QWidget *w)
@@ -109,13 +137,11 @@ void clickWithPointer(const QWidget *w)
 template<typename Reached>
 bool clickWithPointerUntil(const QWidget *w, Reached reached)
 {
-    for (int tries = 0; tries < 5; ++tries) {
+    // Each wait is a try, not a limit: the user goes on clicking up to the hang limit.
+    return test::waitFor([&] {
         clickWithPointer(w);
-        // A try, not a limit: the last wait below allows the hang limit.
-        if (QTest::qWaitFor(reached, 3000))
-            return true;
-    }
-    return test::waitFor(reached);
+        return QTest::qWaitFor(reached, 3000);
+    });
 }
 
 // The window a widget belongs to; a menu's is the window whose menu bar holds it.
@@ -194,8 +220,9 @@ private Q_SLOTS:
 
         const QPointer<QWidget> alive(shown);
         const WId id = shown->winId();
-        const auto turnToMain = [main] {
-            if (const std::optional<QPoint> point = freeTitlePoint(main)) {
+        const auto turnToMain = [main](bool byTaskBar = false) {
+            const std::optional<QPoint> point = byTaskBar ? std::nullopt : freeTitlePoint(main);
+            if (point) {
                 xTool(u"xdotool"_s, {u"mousemove"_s, QString::number(point->x()), QString::number(point->y()),
                                      u"click"_s, u"1"_s});
             } else {
@@ -210,10 +237,23 @@ private Q_SLOTS:
             QTest::qWait(300);
         } else {
             // A window that moves into its place after its show can come under the pointer
-            // just as it clicks: the user clicks the main window's title again.
-            if (!QTest::qWaitFor([main] { return main->isActiveWindow(); }, 3000))
-                turnToMain();
-            QTRY_VERIFY(main->isActiveWindow());
+            // just as it clicks, and an activation the window manager had queued for the window
+            // can come after the click: the user clicks the main window's title again.
+            // Clicks that keep going nowhere are told in the log, and the task bar turns to the
+            // main window: what this test looks at is the stacking after the turn.
+            int tries = 0;
+            QString clicksLost;
+            const bool turned = test::waitFor([&] {
+                if (QTest::qWaitFor([main] { return main->isActiveWindow(); }, 3000))
+                    return true;
+                if (++tries == 3)
+                    clicksLost = desktopState(main);
+                turnToMain(tries >= 3 && tries % 2 == 1);
+                return false;
+            });
+            if (!clicksLost.isEmpty())
+                qWarning("clicks on the main window's title went nowhere: %s", qPrintable(clicksLost));
+            QVERIFY2(turned, qPrintable(u"the main window never became active; "_s + desktopState(main)));
         }
         // Some windows close when the user turns to another (the folder shop, the print choice).
         if (!alive || !alive->isVisible())
@@ -400,7 +440,9 @@ private Q_SLOTS:
         WindowFit::waitUntilSettled(main);
         QSignalSpy clicked(choice, &QAbstractButton::clicked);
         QSignalSpy turns(qApp, &QGuiApplication::focusWindowChanged);
-        QVERIFY(clickWithPointerUntil(choice, [&clicked] { return !clicked.isEmpty(); }));
+        QVERIFY2(clickWithPointerUntil(choice, [&clicked] { return !clicked.isEmpty(); }),
+                 qPrintable(u"%1 at %2 never clicked; %3"_s.arg(
+                     entry, rectText(QRect(choice->mapToGlobal(QPoint(0, 0)), choice->size())), desktopState(main))));
         QVERIFY(choice->isChecked());
         // The window manager activates the main window for the click, the program the wizard
         // after it: the wizard is looked at once both turns have come.

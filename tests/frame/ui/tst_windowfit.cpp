@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -135,6 +136,42 @@ private Q_SLOTS:
         if (auto *main = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Vantor)); main && main != widget)
             found << WindowFit::ampersandFaults(main, WindowSteps::typedName());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n    "_s)));
+    }
+
+    // While the window manager frames a window it reports passing places, the screen's corner
+    // among them, just before the one it chose: the window stays where the manager put it and
+    // does not jump to the corner, over the main window's left panel.
+    // The wizards, which stand beside that panel; a window manager's timing shows the fault only
+    // now and then, so each is framed a few times.
+    void passingPlacesMoveNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Steps>("steps");
+        QStringList seen;
+        for (const WindowSteps::WizardStep &step : WindowSteps::wizardSteps()) {
+            if (!seen.contains(step.window)) {
+                seen << step.window;
+                QTest::newRow(qPrintable(step.window)) << step.window << step.steps;
+            }
+        }
+    }
+    void passingPlacesMoveNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(Steps, steps);
+        ProgramFixture p;
+        QWidget *widget = reach(p, window, steps);
+        if (!widget)
+            return;
+        QWindow *handle = widget->windowHandle();
+        QVERIFY(handle);
+        const QPoint placed = handle->position();
+        for (int framing = 0; framing < 20; ++framing) {
+            handle->setPosition(0, 0);
+            handle->setPosition(placed);
+            WindowFit::waitUntilSettled(widget);
+            QTRY_COMPARE(handle->position(), placed);
+        }
     }
 
 private:
