@@ -5,6 +5,7 @@
 #include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
+#include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/ui/OpenCellEditor.h"
 #include "session/ui/Twips.h"
@@ -193,6 +194,8 @@ void Verwaltung::closing()
 {
     m_progressTimer->stop();
     m_store.unload();
+    // The toolbar's button stands pressed while the table is open, however it closes.
+    MainWindow(m_ctx.windows).set(QStringLiteral("btnVerwaltung"), ControlProperty::Value, false);
 }
 
 QFrame *Verwaltung::buildDefaultPanel()
