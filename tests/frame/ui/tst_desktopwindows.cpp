@@ -386,19 +386,34 @@ private Q_SLOTS:
         // Saved first, nothing to ask: the feedback panel comes over the main window.
         for (const char *answer : {"Return", "Escape"})
             QTest::addRow("CV wizard saved, %s", answer) << int(DokumentLebenslauf) << QString::fromLatin1(answer);
+        // A name typed and not saved: the exit dialog asks.
+        QTest::addRow("CV wizard typed, Escape") << int(DokumentLebenslauf) << u"Escape"_s;
     }
     void quitKeyReachesTheEnd()
     {
         QFETCH(int, document);
         QFETCH(QString, answer);
+        const bool typed = QByteArray(QTest::currentDataTag()).contains("typed");
         ProgramFixture p;
         p.state.vantorCfg.DritteSeiteHinweisAusFlag = 1;
-        QWidget *main = WindowSteps::reach(p, WindowNames::Vantor, {u"file:muster"_s});
-        if (!main)
-            return;
+        QWidget *main = nullptr;
+        QWidget *active = nullptr;
+        if (typed) {
+            QLineEdit *box = firstNameBox(p);
+            if (!box)
+                return;
+            xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"0"_s, u"Jonte"_s});
+            QTRY_COMPARE(box->text(), u"Jonte"_s);
+            main = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Vantor));
+            active = box->window();
+        } else {
+            main = WindowSteps::reach(p, WindowNames::Vantor, {u"file:muster"_s});
+            if (!main)
+                return;
+            active = main;
+        }
         p.windows.unload(WindowNames::NeuAlt);
-        QWidget *active = main;
-        if (document >= 0) {
+        if (document >= 0 && !typed) {
             WindowSteps::take(p, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, document));
             const QString names[] = {WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite,
                                      WindowNames::DECK};
@@ -418,11 +433,14 @@ private Q_SLOTS:
 
         auto *feedback = main->findChild<QWidget *>(u"FeedbackPicture"_s);
         QTRY_VERIFY2((feedback && feedback->isVisible()) || p.shown(WindowNames::Ende), "Ctrl+Q does nothing");
-        if (p.shown(WindowNames::Ende)) {
+        QCOMPARE(p.shown(WindowNames::Ende), typed);
+        if (typed) {
             auto *ende = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Ende));
             QVERIFY(QTest::qWaitForWindowActive(ende, test::HangLimitMs));
             WindowFit::waitUntilSettled(ende);
             WindowFit::saveShot(ende, u"Ende over "_s + active->objectName());
+            if (const QString dir = qEnvironmentVariable("KD_WINDOW_SHOTS"); !dir.isEmpty())
+                ende->screen()->grabWindow(0).save(dir + u"/screen Ende over "_s + active->objectName() + u".png"_s);
             // Where the exit dialog stands without a wizard: right of the left panel, as placed
             // over the main window alone.
             auto *border = main->findChild<QWidget *>(u"Border"_s);
