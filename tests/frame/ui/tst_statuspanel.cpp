@@ -156,8 +156,8 @@ private Q_SLOTS:
         QCOMPARE(p.state.wizards.LebenslaufSchritt, 6);
     }
 
-    // The chosen document entry of a closed wizard opens it again, by a click and by the menu's
-    // "Dateneingabe" entry, which presses it.
+    // The document entry of a closed wizard is no longer chosen, and opens it again, by a click
+    // and by the menu's "Dateneingabe" entry, which presses it.
     void chosenEntryOfAClosedWizard()
     {
         Program p;
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(p.windows.isLoaded(u"Schreiben_Assi"_s));
         p.windows.unload(u"Schreiben_Assi"_s);
         QTRY_VERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
-        QVERIFY(letter->isChecked());
+        QVERIFY(!letter->isChecked());
         QTest::mouseClick(letter, Qt::LeftButton);
         QVERIFY(letter->isChecked());
         QVERIFY(p.windows.isLoaded(u"Schreiben_Assi"_s));
