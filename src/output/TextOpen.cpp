@@ -9,8 +9,11 @@
 #include "richtext/RichDocument.h"
 #include "session/AppContext.h"
 #include "session/DesignValues.h"
+#include "session/OtherText.h"
 #include "session/LedgerPaths.h"
 #include "session/MainWindow.h"
+
+#include <QFileInfo>
 
 namespace kd::TextOpen {
 
@@ -55,6 +58,11 @@ Opened TextOeffnenSub(AppContext &ctx, const WorkHolder *asked)
         kind = TextKindMarkers::kindOfWord(design->kindWord);
 
     if (kind == 0) {
+        // An RTF text of no document (a cost list, a follow-up letter) is shown as it is.
+        if (showOtherText(ctx, path, QFileInfo(path).absolutePath() + u'/')) {
+            result.outcome = Opened::Outcome::ShownAsItIs;
+            return result;
+        }
         // Only a document goes to the word processor; a program or script is never started.
         if (!DesktopPolicy::isOpenableDocument(path)) {
             ctx.asker.ask(notice(QStringLiteral("Die gewählte Datei ist kein Textdokument und wird nicht geöffnet.")));

@@ -23,7 +23,8 @@ struct Opened
     enum class Outcome {
         Cancelled,       // no file chosen, or the question about unsaved data cancelled
         Opened,          // a text of a known kind: the boxes and state name it; show it (Command3)
-        HandedToDesktop, // no known kind: given to the desktop's word processor
+        ShownAsItIs,     // an RTF text of no known kind: shown as a text of no document
+        HandedToDesktop, // no known kind and no RTF: given to the desktop's word processor
         Refused,         // no known kind and no document: nothing opened
     };
     Outcome outcome = Outcome::Cancelled;

@@ -1,8 +1,13 @@
 #include "session/DocumentOutput.h"
 
+#include "session/AppContext.h"
+#include "session/OtherText.h"
 #include "session/ProgramState.h"
 #include "session/WindowNames.h"
 #include "session/WindowRegistry.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace kd {
 
@@ -14,6 +19,22 @@ void forgetCurrentDocument(ApplicationState &app)
     h.AusgabeDritteSeiteAktiv = 0;
     h.AusgabeDeckblattAktiv = 0;
     h.AusgabeTextArt = 0;
+}
+
+bool isRtfFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(5) == "{\\rtf";
+}
+
+bool showOtherText(AppContext &ctx, const QString &rtfPath, const QString &proposedFolder)
+{
+    if (!ctx.letterOutput || !isRtfFile(rtfPath))
+        return false;
+    forgetCurrentDocument(ctx.state.app);
+    ctx.letterOutput->loadDocument(rtfPath, QFileInfo(rtfPath).completeBaseName(), proposedFolder);
+    ctx.letterOutput->showOutput();
+    return true;
 }
 
 DocumentOutputWindow *OutputWindowLink::window() const

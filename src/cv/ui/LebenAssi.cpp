@@ -476,6 +476,7 @@ void LebenAssi::activate()
             previewOnceShown();
         preview(QString(), QStringLiteral("0"));
         setFocus();
+        focusWelcomeStart();
     }
     // The first name takes the keyboard, unless the user was in a box already: a message that
     // came between (the note about the first name after its Tab) gives the window back with

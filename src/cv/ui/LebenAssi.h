@@ -88,6 +88,8 @@ private:
     SlotStepPage *slotPage(CvEntryBoxes::Slot slot) const;
     // The notes below the pages show, unless the welcome panel does.
     void showPageNotes();
+    // The welcome page's one way on, "Weiter", takes the keyboard while the page shows.
+    void focusWelcomeStart();
 
     void load();
     void activate();

@@ -81,6 +81,8 @@ void LebenAssi::buildWelcome()
     QPushButton *start = NamedWidgets::button(m_welcomeInner, QStringLiteral("Command3"), QStringLiteral("Weiter"));
     grid->addWidget(start, row++, 1, Qt::AlignLeft);
     connect(start, &QPushButton::clicked, this, [this] { Command3Click(); });
+    // Return goes on as a click does: the page's one way on has the keyboard (eventFilter).
+    start->setAutoDefault(true);
     grid->setRowStretch(row, 1);
 }
 
@@ -116,6 +118,14 @@ void LebenAssi::showPageNotes()
     m_preview->optionsPanel()->show();
 }
 
+void LebenAssi::focusWelcomeStart()
+{
+    if (m_welcome->isHidden())
+        return;
+    if (auto *start = m_welcome->findChild<QPushButton *>(QStringLiteral("Command3")))
+        start->setFocus(Qt::OtherFocusReason);
+}
+
 void LebenAssi::buildFrameButtons()
 {
     const auto make = [this](const QString &name, const QString &text, auto handler) {
@@ -143,6 +153,8 @@ void LebenAssi::buildFrameButtons()
 bool LebenAssi::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (watched == m_welcome && type == QEvent::Show)
+        focusWelcomeStart();
     if (watched == m_title || watched == m_previewTitle)
         return dragWizardByLabel(event);
     if (type == QEvent::Enter && (watched == m_next || watched == m_back || watched == m_ok)) {

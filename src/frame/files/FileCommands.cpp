@@ -5,6 +5,7 @@
 #include "record/DesignDatei.h"
 #include "record/FileErrorText.h"
 #include "session/DesignValues.h"
+#include "session/OtherText.h"
 #include "session/LedgerPaths.h"
 #include "session/MainWindow.h"
 #include "session/WindowNames.h"
@@ -393,6 +394,13 @@ void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
 
     if (kind != 0) {
         openTextOfKind(ctx, path, kind, design, true);
+        return;
+    }
+    if (ctx.letterOutput && isRtfFile(path)) {
+        // An RTF text of no document (a cost list, a follow-up letter) is shown as it is, once
+        // the output window's text was asked about.
+        if (closeOutputWindow(ctx))
+            showOtherText(ctx, path, QFileInfo(path).absolutePath() + u'/');
         return;
     }
     s.app.handOver.TextPfadUndName = path;

@@ -124,10 +124,11 @@ FrameWindowDesign neuAltDesign()
         {QStringLiteral("Image1"), K::Picture, {}, 0, 0, 2640, 5970},
         {QStringLiteral("command1"), K::Button, {}, 240, 480, 2280, 480},
         {QStringLiteral("Command2"), K::Button, {}, 240, 1080, 2280, 480},
+        // Made before the controls below it, so that Tab reaches it after the buttons above.
+        {QStringLiteral("Label1"), K::Label, {}, 240, 1680, 2280, 300},
         {QStringLiteral("Command4"), K::Button, {}, 240, 2760, 2280, 360, false},
         {QStringLiteral("Check1"), K::Check, {}, 240, 3180, 2280, 300},
         {QStringLiteral("BenutzerLabel"), K::Label, {}, 240, 3540, 2280, 240},
-        {QStringLiteral("Label1"), K::Label, {}, 240, 1680, 2280, 300},
         {recent, K::Picture, {}, 2640, 0, 8400, 1700},
         {QStringLiteral("LetzteDatenUeberschrift"), K::Label, recent, 0, 0, 7800, 240},
         {QStringLiteral("LetzteTexteUeberschrift"), K::Label, recent, 0, 480, 7800, 240},

@@ -483,6 +483,10 @@ void SchreibenAssi::closing()
     main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
     main.set(QStringLiteral("AssistentStatus_1"), ControlProperty::ForeColor, QColor(Qt::white));
     main.set(QStringLiteral("AssistentStatus_1"), ControlProperty::BackColor, kSkinDocument);
+    // "Anschreiben" is no longer marked as open, whoever closed the wizard; a document switch
+    // chooses its own entry.
+    if (s.wizards.AssistentWechselFlag != -1)
+        main.set(QStringLiteral("AssistentStatus_1"), ControlProperty::Value, false);
     main.press(QStringLiteral("Command5"));
     // The table writes its file at once and reports a failed write itself.
     if (m_ctx.applicationLog)

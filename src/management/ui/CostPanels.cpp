@@ -553,7 +553,8 @@ void CostPanels::AusgabekostenlisteFinanzamtCommandSub()
             names << u"„" + QFileInfo(part).fileName() + u"“";
         message(QStringLiteral("Die Detailliste umfasst %1 Bewerbungen. Damit sich jeder Teil anzeigen lässt, ist sie auf "
                                "%2 Dateien mit je bis zu %3 Bewerbungen verteilt:\r\n\r\n%4\r\n\r\nim Ordner „%5“. "
-                               "Angezeigt wird die erste Datei; die Zusammenfassung steht am Ende der letzten.")
+                               "Angezeigt wird die erste Datei; die weiteren öffnen Sie mit „Früheren Bewerbungstext öffnen“. "
+                               "Die Zusammenfassung steht am Ende der letzten.")
                     .arg(totals.entries)
                     .arg(written->size())
                     .arg(TaxCostList::MaxEntriesPerFile)

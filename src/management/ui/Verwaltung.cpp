@@ -5,6 +5,8 @@
 #include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/DocumentOutput.h"
+#include "session/MainWindow.h"
+#include "session/OtherText.h"
 #include "session/UnloadLists.h"
 #include "session/ui/OpenCellEditor.h"
 #include "session/ui/Twips.h"
@@ -193,6 +195,8 @@ void Verwaltung::closing()
 {
     m_progressTimer->stop();
     m_store.unload();
+    // The toolbar's button stands pressed while the table is open, however it closes.
+    MainWindow(m_ctx.windows).set(QStringLiteral("btnVerwaltung"), ControlProperty::Value, false);
 }
 
 QFrame *Verwaltung::buildDefaultPanel()
@@ -691,12 +695,8 @@ void Verwaltung::NachfrageTextausgabe()
 bool Verwaltung::openLetter(const QString &path)
 {
     // The output window where the program has one, else the desktop's word processor.
-    if (m_ctx.letterOutput) {
-        forgetCurrentDocument(m_ctx.state.app);
-        m_ctx.letterOutput->loadDocument(path, QFileInfo(path).completeBaseName(), m_ctx.paths().datenOrdner());
-        m_ctx.letterOutput->showOutput();
-        return true;
-    }
+    if (m_ctx.letterOutput)
+        return showOtherText(m_ctx, path, m_ctx.paths().datenOrdner());
     return m_ctx.platform.desktop && m_ctx.platform.desktop->openDocument(path);
 }
 

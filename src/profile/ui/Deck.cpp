@@ -33,6 +33,7 @@ namespace {
 using Box = DeckEntry::Box;
 
 const QColor kFocusColour(0xFF, 0xFF, 0xC0); // 0xC0FFFF in the BGR notation of the design
+const QColor kSkinDocument(0x10, 0x3E, 0x7A); // `FarbmusterBlauDunkel`
 
 enum class Arrows { Both, UpOnly, DownOnly, None };
 
@@ -680,6 +681,12 @@ void Deck::closing()
         main.set(QStringLiteral("btnOutput"), ControlProperty::Enabled, true);
     }
     main.setVisible(QStringLiteral("AssistentLebenPicture"), false);
+    // "Deckblatt" is no longer marked as open, whoever closed the window, and looks as the other
+    // documents do; a document switch chooses its own entry.
+    main.set(QStringLiteral("AssistentStatus_3"), ControlProperty::ForeColor, QColor(Qt::white));
+    main.set(QStringLiteral("AssistentStatus_3"), ControlProperty::BackColor, kSkinDocument);
+    if (st.wizards.AssistentWechselFlag != -1)
+        main.set(QStringLiteral("AssistentStatus_3"), ControlProperty::Value, false);
     main.press(QStringLiteral("Command5"));
     if (r.DeckAnschreiben == u"j" || r.DeckLebenslauf == u"j")
         main.set(QStringLiteral("AusgabeDeckblattButton"), ControlProperty::Enabled, true);

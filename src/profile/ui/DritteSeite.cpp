@@ -513,6 +513,10 @@ void DritteSeite::closing()
     m_ctx.windows.unload(WindowNames::DruckenDritteSeite);
     main.set(s(u"AssistentStatus_2"), ControlProperty::ForeColor, QColor(Qt::white));
     main.set(s(u"AssistentStatus_2"), ControlProperty::BackColor, kSkinDocument);
+    // "Persönl. Profil" is no longer marked as open, whoever closed the wizard; a document
+    // switch chooses its own entry.
+    if (st.wizards.AssistentWechselFlag != -1)
+        main.set(s(u"AssistentStatus_2"), ControlProperty::Value, false);
     main.setVisible(s(u"AssistentDritteSeitePicture"), false);
     main.setVisible(s(u"PictureWarten"), false);
     for (int i = 0; i < 8; ++i)

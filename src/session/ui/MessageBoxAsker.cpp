@@ -3,16 +3,35 @@
 #include "session/ui/TitleBar.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QIcon>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSpacerItem>
 
 #include <utility>
 
 namespace kd {
+
+namespace {
+
+// The application's style with one order of the answers: "Ja | Nein | Abbrechen", as the
+// program's own windows have them (the exit dialog), whatever order the desktop's theme gives.
+class AnswerOrderStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget, QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonLayout)
+            return QDialogButtonBox::WinLayout;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
 
 Prompt::Answer MessageBoxAsker::ask(const Prompt &prompt)
 {
@@ -83,6 +102,11 @@ void MessageBoxAsker::prepare(QMessageBox &box, const Prompt &prompt)
     for (const B which : order)
         shown |= which;
     box.setStandardButtons(shown);
+    if (auto *row = box.findChild<QDialogButtonBox *>(); row && !row->findChild<AnswerOrderStyle *>()) {
+        auto *style = new AnswerOrderStyle;
+        style->setParent(row);
+        row->setStyle(style);
+    }
     // Labelled here, not by Qt's translations, so they read German even where those are missing;
     // Alt with the underlined letter answers as a click does.
     const std::pair<B, const char16_t *> labels[] = {{B::Ok, u"OK"}, {B::Yes, u"&Ja"}, {B::No, u"&Nein"}, {B::Cancel, u"&Abbrechen"}};

@@ -3,6 +3,7 @@
 #include "WindowSteps.h"
 
 #include "app/ProgramMain.h"
+#include "frame/files/ApplicationWork.h"
 #include "frame/panels/StatusPanelTables.h"
 #include "session/WindowNames.h"
 #include "session/ui/MessageBoxAsker.h"
@@ -404,6 +405,175 @@ private Q_SLOTS:
         xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"0"_s, u"Oeztuerk"_s});
         QTRY_VERIFY2(next->text().endsWith(u"Oeztuerk"_s), qPrintable(first->text() + u" / "_s + next->text()));
         QCOMPARE(first->text(), u"Şahin"_s);
+    }
+
+    // The end by its key, from the main window and from each wizard, reaches the main window's
+    // end: the feedback panel of the first end, or the exit dialog when the wizard's typing is
+    // unsaved. The panel takes the keyboard on "Programm Ende": Return ends, Escape cancels the
+    // panel and the exit dialog.
+    void quitKeyReachesTheEnd_data()
+    {
+        QTest::addColumn<int>("document"); // the wizard that has the keyboard; -1: the main window
+        QTest::addColumn<QString>("answer");
+        for (const char *answer : {"Return", "Escape"})
+            QTest::addRow("main window, %s", answer) << -1 << QString::fromLatin1(answer);
+        const QList<std::pair<const char *, int>> documents{{"CV", DokumentLebenslauf},
+                                                            {"letter", DokumentAnschreiben},
+                                                            {"third page", DokumentDritteSeite},
+                                                            {"cover sheet", DokumentDeckblatt}};
+        for (const auto &[tag, document] : documents)
+            QTest::addRow("%s wizard, Escape", tag) << int(document) << u"Escape"_s;
+        // Saved first, nothing to ask: the feedback panel comes over the main window.
+        for (const char *answer : {"Return", "Escape"})
+            QTest::addRow("CV wizard saved, %s", answer) << int(DokumentLebenslauf) << QString::fromLatin1(answer);
+        // A name typed and not saved: the exit dialog asks.
+        QTest::addRow("CV wizard typed, Escape") << int(DokumentLebenslauf) << u"Escape"_s;
+    }
+    void quitKeyReachesTheEnd()
+    {
+        QFETCH(int, document);
+        QFETCH(QString, answer);
+        const bool typed = QByteArray(QTest::currentDataTag()).contains("typed");
+        ProgramFixture p;
+        p.state.vantorCfg.DritteSeiteHinweisAusFlag = 1;
+        QWidget *main = nullptr;
+        QWidget *active = nullptr;
+        if (typed) {
+            QLineEdit *box = firstNameBox(p);
+            if (!box)
+                return;
+            xTool(u"xdotool"_s, {u"type"_s, u"--delay"_s, u"0"_s, u"Jonte"_s});
+            QTRY_COMPARE(box->text(), u"Jonte"_s);
+            main = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Vantor));
+            active = box->window();
+        } else {
+            main = WindowSteps::reach(p, WindowNames::Vantor, {u"file:muster"_s});
+            if (!main)
+                return;
+            active = main;
+        }
+        p.windows.unload(WindowNames::NeuAlt);
+        if (document >= 0 && !typed) {
+            WindowSteps::take(p, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, document));
+            const QString names[] = {WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite,
+                                     WindowNames::DECK};
+            active = dynamic_cast<QWidget *>(p.windows.find(names[document]));
+            QVERIFY(active);
+        }
+        WindowFit::waitUntilSettled(main);
+        WindowFit::waitUntilSettled(active);
+        if (!active->isActiveWindow())
+            xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(active->winId())});
+        QVERIFY(QTest::qWaitForWindowActive(active, test::HangLimitMs));
+        if (QByteArray(QTest::currentDataTag()).contains("saved")) {
+            xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+s"_s});
+            QTRY_VERIFY(!ApplicationWork::unsaved(p.ctx));
+        }
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s});
+
+        auto *feedback = main->findChild<QWidget *>(u"FeedbackPicture"_s);
+        QTRY_VERIFY2((feedback && feedback->isVisible()) || p.shown(WindowNames::Ende), "Ctrl+Q does nothing");
+        QCOMPARE(p.shown(WindowNames::Ende), typed);
+        if (typed) {
+            auto *ende = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Ende));
+            QVERIFY(QTest::qWaitForWindowActive(ende, test::HangLimitMs));
+            WindowFit::waitUntilSettled(ende);
+            WindowFit::saveShot(ende, u"Ende over "_s + active->objectName());
+            if (const QString dir = qEnvironmentVariable("KD_WINDOW_SHOTS"); !dir.isEmpty())
+                ende->screen()->grabWindow(0).save(dir + u"/screen Ende over "_s + active->objectName() + u".png"_s);
+            xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, answer});
+            QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Ende));
+            QCOMPARE(p.endProgramCalls, 0);
+            return;
+        }
+        QTRY_VERIFY(main->isActiveWindow());
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), u"EndeButton"_s);
+        WindowFit::saveShot(main, u"Vantor feedback panel"_s);
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, answer});
+        if (answer == u"Return") {
+            QTRY_VERIFY(p.endProgramCalls > 0);
+        } else {
+            QTRY_VERIFY(!feedback->isVisible());
+            QCOMPARE(p.endProgramCalls, 0);
+        }
+    }
+
+    // The print key in the main window opens the text output, as the toolbar's print button does.
+    void printKeyOpensTheTextOutput()
+    {
+        ProgramFixture p;
+        QWidget *main = WindowSteps::reach(p, WindowNames::Vantor, {u"file:muster"_s});
+        if (!main)
+            return;
+        p.windows.unload(WindowNames::NeuAlt);
+        if (!main->isActiveWindow())
+            xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(main->winId())});
+        QVERIFY(QTest::qWaitForWindowActive(main, test::HangLimitMs));
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+p"_s});
+        QTRY_VERIFY(p.shown(WindowNames::DruckenForm));
+    }
+
+    // The CV wizard's welcome page, as a new application opens it: "Weiter" has the keyboard,
+    // Return goes on to the first step, and Escape does what the close button does.
+    void cvWelcomePageKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Return") << u"Return"_s;
+        QTest::newRow("Escape") << u"Escape"_s;
+    }
+    void cvWelcomePageKeys()
+    {
+        QFETCH(QString, key);
+        ProgramFixture p;
+        QWidget *welcome = WindowSteps::reach(p, WindowNames::NeuAlt, {u"show:"_s + WindowNames::NeuAlt});
+        if (!welcome)
+            return;
+        WindowSteps::take(p, u"click:command1"_s);
+        WindowSteps::take(p, u"click:command7"_s);
+        QTRY_VERIFY(p.shown(WindowNames::Leben_Assi));
+        auto *cv = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Leben_Assi));
+        auto *page = cv->findChild<QWidget *>(u"AssiWillkommenPicture"_s);
+        QVERIFY(page && page->isVisible());
+        WindowFit::waitUntilSettled(cv);
+        QVERIFY(QTest::qWaitForWindowActive(cv, test::HangLimitMs));
+        QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), u"Command3"_s);
+        const qsizetype before = p.asker.asked.size();
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, key});
+        if (key == u"Return") {
+            QTRY_VERIFY(!page->isVisible());
+            QVERIFY(p.windows.isLoaded(WindowNames::Leben_Assi));
+            return;
+        }
+        QTRY_VERIFY2(!p.windows.isLoaded(WindowNames::Leben_Assi) || p.asker.asked.size() > before,
+                     "Escape left the wizard as it was");
+    }
+
+    // The welcome dialog's "Benutzerverwaltung" is reached by Tab after the buttons above it,
+    // and Return opens the users window.
+    void welcomeUsersEntryByTab()
+    {
+        ProgramFixture p;
+        auto *welcome = WindowSteps::reach(p, WindowNames::NeuAlt, {u"show:"_s + WindowNames::NeuAlt});
+        if (!welcome)
+            return;
+        WindowFit::waitUntilSettled(welcome);
+        if (!welcome->isActiveWindow())
+            xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(welcome->winId())});
+        QVERIFY(QTest::qWaitForWindowActive(welcome, test::HangLimitMs));
+        auto *first = welcome->findChild<QWidget *>(u"command1"_s);
+        QVERIFY(first);
+        first->setFocus(Qt::TabFocusReason);
+        QStringList reached;
+        const auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        for (int tabs = 0; tabs < 3 && focused() != u"Label1"; ++tabs) {
+            const QString from = focused();
+            xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Tab"_s});
+            QTRY_VERIFY(focused() != from);
+            reached << focused();
+        }
+        QVERIFY2(focused() == u"Label1", qPrintable(reached.join(u", "_s)));
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Return"_s});
+        QTRY_VERIFY(p.shown(WindowNames::BenutzerForm));
     }
 
     // On every step of the wizards, chosen with the pointer in the main window's step list, the

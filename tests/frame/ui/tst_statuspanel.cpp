@@ -16,6 +16,7 @@
 #include "frame/main/ui/Vantor.h"
 #include "app/WindowSetup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -155,8 +156,8 @@ private Q_SLOTS:
         QCOMPARE(p.state.wizards.LebenslaufSchritt, 6);
     }
 
-    // The chosen document entry of a closed wizard opens it again, by a click and by the menu's
-    // "Dateneingabe" entry, which presses it.
+    // The document entry of a closed wizard is no longer chosen, and opens it again, by a click
+    // and by the menu's "Dateneingabe" entry, which presses it.
     void chosenEntryOfAClosedWizard()
     {
         Program p;
@@ -166,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(p.windows.isLoaded(u"Schreiben_Assi"_s));
         p.windows.unload(u"Schreiben_Assi"_s);
         QTRY_VERIFY(!p.windows.isLoaded(u"Schreiben_Assi"_s));
-        QVERIFY(letter->isChecked());
+        QVERIFY(!letter->isChecked());
         QTest::mouseClick(letter, Qt::LeftButton);
         QVERIFY(letter->isChecked());
         QVERIFY(p.windows.isLoaded(u"Schreiben_Assi"_s));
@@ -228,36 +229,60 @@ private Q_SLOTS:
         QVERIFY(!panel->timerTxt()->isActive());
     }
 
-    // Whoever closes the CV wizard, the left panel follows: its steps go with it, no entry
-    // lies over another or over the output selector, which shows, and "Lebenslauf" looks as
-    // the other documents do. The online window and the exit dialog's "Abbrechen", which leave
-    // the wizard open, leave its steps in the output selector's place.
-    void panelFollowsTheClosedCvWizard_data()
+    // Whoever closes a wizard, the left panel follows: its steps go with it, no entry lies over
+    // another or over the output selector, which shows, and no document stays marked as open:
+    // its entry looks as the other documents do. The online window and the exit dialog's
+    // "Abbrechen", which leave the CV wizard open, leave its steps in the output selector's place.
+    void panelFollowsTheClosedWizard_data()
     {
+        QTest::addColumn<int>("document");
         QTest::addColumn<QString>("path");
-        for (const char *path : {"its own close", "Escape", "the exit dialog's Abbrechen", "a user switch", "a restore",
-                                 "the online window"})
-            QTest::newRow(path) << QString::fromLatin1(path);
+        const QList<std::pair<const char *, int>> documents{{"CV", DokumentLebenslauf},
+                                                            {"letter", DokumentAnschreiben},
+                                                            {"third page", DokumentDritteSeite},
+                                                            {"cover sheet", DokumentDeckblatt}};
+        for (const auto &[tag, document] : documents) {
+            for (const char *path : {"its own close", "Escape", "the close button", "a user switch", "a restore"}) {
+                // The users window leaves the third page open.
+                if (document != DokumentDritteSeite || path != std::string_view("a user switch"))
+                    QTest::addRow("%s, %s", tag, path) << document << QString::fromLatin1(path);
+            }
+        }
+        for (const char *path : {"the exit dialog's Abbrechen", "the online window"})
+            QTest::addRow("CV, %s", path) << int(DokumentLebenslauf) << QString::fromLatin1(path);
     }
-    void panelFollowsTheClosedCvWizard()
+    void panelFollowsTheClosedWizard()
     {
+        QFETCH(int, document);
         QFETCH(QString, path);
+        // Each document's wizard, its own closing button and the left panel's steps of it.
+        const QStringList wizards{WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite,
+                                  WindowNames::DECK};
+        const QStringList ownClose{u"ok"_s, u"OK"_s, u"Beenden"_s, u"OK"_s};
+        const QStringList steps{u"AssistentLebenPicture"_s, u"AssistentSchreibenPicture"_s,
+                                u"AssistentDritteSeitePicture"_s, QString()};
+        const QString window = wizards.at(document);
         ProgramFixture p;
+        p.state.vantorCfg.DritteSeiteHinweisAusFlag = 1;
         p.start();
         WindowSteps::take(p, u"file:muster"_s);
         const QString data = p.state.app.file.AktuelleDatenDatei;
-        WindowSteps::take(p, u"click:"_s + entryName(PanelArray::Dokument, DokumentLebenslauf));
-        auto *cv = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Leben_Assi));
-        QVERIFY(cv && cv->isVisible());
+        WindowSteps::take(p, u"click:"_s + entryName(PanelArray::Dokument, document));
+        auto *wizard = dynamic_cast<QWidget *>(p.windows.find(window));
+        QTRY_VERIFY(wizard && wizard->isVisible());
         Vantor *main = p.vantor();
-        QVERIFY(main->controlProperty(u"AssistentLebenPicture"_s, ControlProperty::Visible).toBool());
+        if (!steps.at(document).isEmpty())
+            QVERIFY(main->controlProperty(steps.at(document), ControlProperty::Visible).toBool());
+        QTRY_VERIFY(main->controlProperty(entryName(PanelArray::Dokument, document), ControlProperty::Value).toBool());
 
         if (path == u"its own close") {
-            WindowSteps::take(p, u"click:ok"_s);
+            WindowSteps::take(p, u"click:"_s + ownClose.at(document));
         } else if (path == u"Escape") {
-            cv->activateWindow();
-            cv->setFocus();
-            QTest::keyClick(cv, Qt::Key_Escape);
+            wizard->activateWindow();
+            wizard->setFocus();
+            QTest::keyClick(wizard, Qt::Key_Escape);
+        } else if (path == u"the close button") {
+            wizard->close();
         } else if (path == u"the exit dialog's Abbrechen") {
             WindowSteps::take(p, u"type:NameBox:Musterfrau"_s);
             main->pressControl(u"MenueEnde"_s);
@@ -298,22 +323,61 @@ private Q_SLOTS:
             p.windows.close(WindowNames::OnlineBewerbung);
         }
         const bool open = path == u"the online window" || path == u"the exit dialog's Abbrechen";
-        QTRY_COMPARE(p.windows.isLoaded(WindowNames::Leben_Assi), open);
+        QTRY_COMPARE(p.windows.isLoaded(window), open);
         QCoreApplication::processEvents();
-        WindowFit::saveShot(main, u"Vantor after the CV wizard closed by "_s + path);
+        WindowFit::saveShot(main, u"Vantor after "_s + window + u" closed by "_s + path);
 
-        QCOMPARE(main->controlProperty(u"AssistentLebenPicture"_s, ControlProperty::Visible).toBool(), open);
+        for (const QString &picture : steps) {
+            if (!picture.isEmpty())
+                QCOMPARE(main->controlProperty(picture, ControlProperty::Visible).toBool(), open && picture == steps.at(document));
+        }
         QCOMPARE(main->controlProperty(u"Textausgabe"_s, ControlProperty::Visible).toBool(), !open);
         auto *border = main->findChild<QWidget *>(u"Border"_s);
         QVERIFY(border);
         const QStringList faults = WindowFit::textFaults(border);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"\n    "_s)));
-        QCOMPARE(main->controlProperty(entryName(PanelArray::Dokument, 0), ControlProperty::Value).toBool(), open);
-        for (int d = 1; d < 4 && !open; ++d) {
+        const QString closed = entryName(PanelArray::Dokument, document);
+        QCOMPARE(main->controlProperty(closed, ControlProperty::Value).toBool(), open);
+        for (int d = 0; d < 4 && !open; ++d) {
             const QString entry = entryName(PanelArray::Dokument, d);
+            QVERIFY2(!main->controlProperty(entry, ControlProperty::Value).toBool(), qPrintable(entry));
             for (ControlProperty look : {ControlProperty::BackColor, ControlProperty::ForeColor})
-                QCOMPARE(main->controlProperty(entryName(PanelArray::Dokument, 0), look), main->controlProperty(entry, look));
+                QCOMPARE(main->controlProperty(closed, look), main->controlProperty(entry, look));
         }
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // The toolbar's "Bewerbungsliste" stands pressed while the table of applications is open and
+    // comes up again however the table closes.
+    void tableButtonFollowsTheTable_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *path : {"its own close", "Escape", "the close button"})
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+    void tableButtonFollowsTheTable()
+    {
+        QFETCH(QString, path);
+        ProgramFixture p;
+        p.start();
+        WindowSteps::take(p, u"file:muster"_s);
+        WindowSteps::take(p, u"table"_s);
+        WindowSteps::take(p, u"click:btnVerwaltung"_s);
+        auto *table = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Verwaltung));
+        QTRY_VERIFY(table && table->isVisible());
+        auto *button = p.vantor()->findChild<QAbstractButton *>(u"btnVerwaltung"_s);
+        QVERIFY(button && button->isChecked());
+        if (path == u"its own close") {
+            WindowSteps::take(p, u"click:SchliessenCommand"_s);
+        } else if (path == u"Escape") {
+            table->activateWindow();
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Escape);
+        } else {
+            table->close();
+        }
+        QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Verwaltung));
+        QVERIFY(!button->isChecked());
         QCOMPARE(p.asker.unexpected, 0);
     }
 

@@ -6,10 +6,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -56,6 +60,54 @@ private Q_SLOTS:
         QCOMPARE(shown, labels);
         QCOMPARE(box.text(), u"Zeile 1\nZeile 2"_s);
         QCOMPARE(box.windowTitle(), u"Titel"_s);
+    }
+
+    // Every question shows its answers in one order, "Ja | Nein | Abbrechen" as the exit dialog
+    // has them, also where the desktop's theme orders dialog buttons the other way round.
+    void answersInOneOrder_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::newRow("Windows order") << int(QDialogButtonBox::WinLayout);
+        QTest::newRow("GNOME order") << int(QDialogButtonBox::GnomeLayout);
+        QTest::newRow("KDE order") << int(QDialogButtonBox::KdeLayout);
+        QTest::newRow("macOS order") << int(QDialogButtonBox::MacLayout);
+    }
+    void answersInOneOrder()
+    {
+        QFETCH(int, layout);
+        // The desktop's theme, as the application's style that orders the buttons its way.
+        class DesktopOrder : public QProxyStyle
+        {
+        public:
+            DesktopOrder(int order)
+                : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
+                , m_order(order)
+            {
+            }
+            int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                          QStyleHintReturn *returned) const override
+            {
+                return hint == SH_DialogButtonLayout ? m_order : QProxyStyle::styleHint(hint, option, widget, returned);
+            }
+
+        private:
+            int m_order;
+        };
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new DesktopOrder(layout));
+        const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+        QMessageBox box;
+        Prompt prompt;
+        prompt.title = u"Speichern"_s;
+        prompt.text = u"Wollen Sie die Daten speichern?"_s;
+        prompt.buttons = Prompt::Buttons::YesNoCancel;
+        MessageBoxAsker::prepare(box, prompt);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box, test::HangLimitMs));
+        const int ja = box.button(QMessageBox::Yes)->x();
+        const int nein = box.button(QMessageBox::No)->x();
+        const int abbrechen = box.button(QMessageBox::Cancel)->x();
+        QVERIFY2(ja < nein && nein < abbrechen, qPrintable(u"Ja %1, Nein %2, Abbrechen %3"_s.arg(ja).arg(nein).arg(abbrechen)));
     }
 
     // Named buttons: the one between the first and the last (the end's "Anderer Ort …") is no

@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -383,6 +384,11 @@ void Vantor::buildNotices()
     place(cancel, 2760, 3060, 2400, 460);
     connect(cancel, &QPushButton::clicked, this,
             [this] { m_controls.set(QStringLiteral("FeedbackPicture"), ControlProperty::Visible, false); });
+    // The panel answers as a dialog does: Return presses the button with the focus, Escape cancels.
+    for (QPushButton *b : feedback->findChildren<QPushButton *>())
+        b->setAutoDefault(true);
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), feedback, cancel, &QPushButton::click);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
     feedback->hide();
 
     // The notice of a failed update check.
@@ -768,6 +774,15 @@ bool Vantor::eventFilter(QObject *watched, QEvent *event)
             for (const std::function<void()> &work : std::exchange(m_afterFirstPaint, {}))
                 work();
         });
+    } else if (event->type() == QEvent::Show && watched->objectName() == u"FeedbackPicture") {
+        // The end waits for the panel's answer: it comes to the front with the keyboard on
+        // "Programm Ende", also when the end was asked for in another window.
+        auto *feedback = static_cast<QWidget *>(watched);
+        feedback->raise();
+        if (auto *end = feedback->findChild<QPushButton *>(QStringLiteral("EndeButton")))
+            end->setFocus(Qt::OtherFocusReason);
+        if (!isActiveWindow())
+            activateWindow();
     } else if (event->type() == QEvent::MouseMove) {
         hovered(watched);
     } else if (event->type() == QEvent::MouseButtonPress) {

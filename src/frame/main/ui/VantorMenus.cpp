@@ -201,6 +201,18 @@ void buildToolBar(QMainWindow &vantor, AppContext &ctx)
         }
         action->setVisible(row.visible);
     }
+
+    // The desktop's print key opens the text output, as the toolbar's print button does while
+    // it is enabled (there is an application to print).
+    auto *print = new QAction(QStringLiteral("Textausgabe"), &vantor);
+    print->setObjectName(QStringLiteral("TextausgabeTaste"));
+    print->setShortcuts(standardKeys(QKeySequence::Print));
+    vantor.addAction(print);
+    QObject::connect(print, &QAction::triggered, &vantor, [&vantor, &ctx] {
+        const auto *output = vantor.findChild<QToolButton *>(QStringLiteral("btnOutput"));
+        if (output && output->isEnabled())
+            dispatch(vantor, ctx, Command::Dokumentwahl);
+    });
 }
 
 // Side-bar controls that some commands press; the side bar comes with its own subsystem.

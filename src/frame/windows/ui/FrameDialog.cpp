@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -85,6 +86,9 @@ QWidget *FrameDialog::build(const FrameControl &control, QWidget *parent)
     case ControlKind::Label: {
         auto *label = new QLabel(control.caption, parent);
         label->setWordWrap(control.height > 300);
+        // A label that acts on a click is reached by Tab too, and Space or Return press it.
+        if (m_design.clickableLabels.contains(control.name))
+            label->setFocusPolicy(Qt::StrongFocus);
         widget = label;
         break;
     }
@@ -282,6 +286,24 @@ bool FrameDialog::eventFilter(QObject *watched, QEvent *event)
         if (qobject_cast<QLabel *>(watched) && m_design.clickableLabels.contains(name)) {
             pressLater(name);
             return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (qobject_cast<QLabel *>(watched) && m_design.clickableLabels.contains(name)) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                pressLater(name);
+                return true;
+            }
+        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A label shows no focus frame of its own: the one with the keyboard is underlined.
+        if (auto *label = qobject_cast<QLabel *>(watched); label && m_design.clickableLabels.contains(name)) {
+            QFont font = label->font();
+            font.setUnderline(event->type() == QEvent::FocusIn);
+            label->setFont(font);
         }
         break;
     default:
