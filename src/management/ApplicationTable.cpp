@@ -477,7 +477,9 @@ Qt::ItemFlags ApplicationTable::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (m_readOnly)
+    // The mark column is the reminder's: every run of it clears the column, so that text typed
+    // there would be gone at the window's next activation.
+    if (m_readOnly || index.column() + 1 == Spalte::Marke)
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }

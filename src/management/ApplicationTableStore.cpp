@@ -665,6 +665,21 @@ bool ApplicationTableStore::BewerbungsZeileAnfuegen(const ApplicationLogEntry &e
         return appendToTableOf(user, entry);
     const bool wasLoaded = m_loaded;
     load();
+    // A refused table takes no row: it would stay in memory, never reach the file and go with
+    // the program. The user learns which application is missing from the list, and why.
+    if (m_keepFile) {
+        Prompt prompt;
+        prompt.title = kTitle;
+        prompt.text = QStringLiteral("Die Bewerbung als „%1“ bei „%2“ wurde nicht in die Liste Ihrer Bewerbungen "
+                                     "eingetragen.\r\n\r\n")
+                          .arg(entry.jobTitle, entry.employer)
+            + refusedText() + u"\r\n\r\nBitte tragen Sie die Bewerbung ein, sobald die Liste wieder gelesen werden kann.";
+        prompt.icon = Prompt::Icon::Exclamation;
+        m_ctx.asker.ask(prompt);
+        if (!wasLoaded)
+            (void)unload();
+        return false;
+    }
     m_table.BewerbungsZeileAnfuegen(entry, today(), reminderDays());
     // Loaded for this row only: written and forgotten again, as the window's unload would.
     return wasLoaded ? writeTable() : unload();

@@ -29,6 +29,9 @@ QByteArray noise(qsizetype bytes, quint32 seed = 1);
 bool putFile(const QString &path, const QByteArray &bytes = "x");
 // The files below a folder, hidden ones included, as sorted paths relative to it.
 QStringList filesBelow(const QString &folder);
+// Copies everything below `from` into `to`: the disk as a kill -9 at this moment leaves it, for a
+// program started again over the copy.
+bool copyFolder(const QString &from, const QString &to);
 
 // A JPEG that ends after its headers (no picture data) and claims to be `claimed` pixels large,
 // as a file cut short or made to look like a picture is.

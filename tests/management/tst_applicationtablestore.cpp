@@ -189,6 +189,33 @@ private Q_SLOTS:
         QCOMPARE(f.rowsOnDisk().at(0)[Spalte::SpalteArbeitgeber - 1], u"Muster GmbH"_s);
     }
 
+    // A row written while the table file is refused (more rows than the window holds), with the
+    // table loaded or not: the file stays as it was, the row is not held where nothing keeps it,
+    // and the user is told which application is missing from the list and why.
+    void rowForARefusedTableIsTold_data()
+    {
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("table window loaded") << true;
+        QTest::newRow("table not loaded") << false;
+    }
+    void rowForARefusedTableIsTold()
+    {
+        QFETCH(bool, loaded);
+        Fixture f;
+        const QByteArray tooMany = QByteArray("x\r\n").repeated(ApplicationTableStore::MaxRows + 1);
+        QVERIFY(AtomicFile::write(f.dat(), tooMany));
+        if (loaded)
+            f.store.load();
+        QVERIFY(!f.store.BewerbungsZeileAnfuegen(application(u"Muster GmbH"_s)));
+        const QString told = f.asker.asked.last().text;
+        QVERIFY2(told.startsWith(u"Die Bewerbung als „Koch“ bei „Muster GmbH“ wurde nicht in die Liste"_s)
+                     && told.contains(u"mehr als 2.000.000 Zeilen"_s),
+                 qPrintable(told));
+        QCOMPARE(f.store.table().rows(), 0);
+        f.store.unload();
+        QCOMPARE(AtomicFile::read(f.dat(), test::AnyFileBytes).value_or(QByteArray()), tooMany);
+    }
+
     // A path that replaces the work (a user switch) and cannot write the table asks as the end
     // does, in the path's words; "Trotzdem fortfahren" goes on with the rows in the program,
     // and nothing asks about them again before the next change.

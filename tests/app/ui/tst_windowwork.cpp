@@ -20,7 +20,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -751,23 +750,6 @@ std::optional<Control> findControl(QWidget *window, const QString &windowName, c
             return c;
     }
     return std::nullopt;
-}
-
-// The crash: the disk as a kill -9 leaves it, in a folder of its own.
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = to + path.mid(from.size());
-        if (it.fileInfo().isDir()) {
-            if (!QDir().mkpath(target))
-                return false;
-        } else if (!QFile::copy(path, target)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 QString shorten(const QString &text)

@@ -1,6 +1,7 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
 
+#include "frame/ending/VantorClose.h"
 #include "frame/maintenance/ui/FolderTree.h"
 #include "management/ApplicationTableFile.h"
 #include "management/ApplicationTableStore.h"
@@ -496,6 +497,62 @@ private Q_SLOTS:
         QVERIFY2(!p.windows.isLoaded(WindowNames::Ende), "the exit dialog asked about names the program filled in");
         QVERIFY(p.endProgramCalls > 0 || !p.windows.isLoaded(WindowNames::Vantor));
         QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // A start without an application, the table window of a first run (no table file yet), a
+    // town typed into a cell and its box left open: the autosave's tick and a kill -9, or the
+    // end of the desktop session, keep it; the next start's "Ja" shows the cell as typed. The
+    // mark column, which the reminder empties at every opening, opens no box to type into.
+    void openCellOfAFreshTableIsKept()
+    {
+        using namespace ProgramSteps;
+        QTemporaryDir killed;
+        QTemporaryDir terminated;
+        {
+            QTemporaryDir root;
+            ProgramFixture p(root.path());
+            p.start();
+            settle();
+            QWidget *welcome = windowWidget(p, WindowNames::NeuAlt);
+            QVERIFY(welcome);
+            QTest::keyClick(welcome, Qt::Key_Escape);
+            QTRY_VERIFY(!p.windows.isLoaded(WindowNames::NeuAlt));
+            Table t(p);
+            p.vantor()->pressControl(u"btnVerwaltung"_s);
+            QVERIFY(t.window() && t.window()->isVisible());
+            QVERIFY(!QFileInfo::exists(t.file()));
+
+            const auto doubleClick = [&t](int spalte) {
+                const QPoint at = t.grid()->visualRect(t.grid()->model()->index(0, spalte - 1)).center();
+                QTest::mouseClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
+                settle();
+            };
+            doubleClick(Spalte::Marke);
+            QVERIFY(!tableCellEditor(p));
+            doubleClick(Spalte::SpalteOrt);
+            QLineEdit *editor = tableCellEditor(p);
+            QVERIFY(editor);
+            QTest::keyClicks(editor, u"Nordstadt"_s);
+            p.timers.advance(30000);
+            QVERIFY(copyFolder(root.path(), killed.path()));
+            QCOMPARE(tableCellEditor(p), editor);
+            VantorClose::sessionEnd(p.ctx);
+            settle();
+            QVERIFY(copyFolder(root.path(), terminated.path()));
+        }
+        for (const QTemporaryDir *ended : {&killed, &terminated}) {
+            ProgramFixture p(ended->path());
+            p.asker.answers << Prompt::Answer::Yes;
+            p.start();
+            settle();
+            QVERIFY(crashNoticeAsked(p));
+            Table t(p);
+            p.vantor()->pressControl(u"btnVerwaltung"_s);
+            QVERIFY(t.window() && t.window()->isVisible());
+            QCOMPARE(t.grid()->model()->index(0, Spalte::SpalteOrt - 1).data().toString(), u"Nordstadt"_s);
+            QCOMPARE(t.onDisk().value(0)[Spalte::SpalteOrt - 1], u"Nordstadt"_s);
+        }
     }
 
     // A table file of more rows than the window can hold is refused with its reason at the
