@@ -90,6 +90,10 @@ bool Parser::advance()
 {
     m_trail.leaveStop();
     while (!m_tokens.atEnd()) {
+        // What a skipped destination holds is never looked at: it goes without being read
+        // token by token, up to the brace that closes it.
+        if (m_groups.top().dest == Dest::Skip)
+            m_tokens.skipGroup();
         token();
         if (m_trail.stopsReading())
             return true;

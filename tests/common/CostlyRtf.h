@@ -65,6 +65,14 @@ inline QByteArray colourTable(int entries)
            + QByteArray("\\red12\\green34\\blue56;").repeated(entries) + "}\r\n\\pard Ende\\par}";
 }
 
+// A destination the reader skips, `bytes` long or so, of words, nested groups, escaped braces
+// and binary data, before a short text.
+inline QByteArray ignoredDestination(qsizetype bytes)
+{
+    const QByteArray piece = "wort {\\b fett {\\i tief}} \\{ \\} \\'7d \\bin4 }}{{ \\u8364? ";
+    return "{\\rtf1\\ansi{\\*\\unbekannt " + piece.repeated(bytes / piece.size()) + "}\r\n\\pard Ende\\par}";
+}
+
 // `count` cells of one table row that never ends, then a paragraph.
 inline QByteArray cellsWithoutRows(int count)
 {
