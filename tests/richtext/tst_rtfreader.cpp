@@ -673,6 +673,11 @@ private Q_SLOTS:
         QTest::newRow("bidirectional words, 4.8 MB") << test::bidirectionalWords(140000, 20) << scripts << 0 << 0;
         QTest::newRow("bidirectional words in one paragraph, 4.8 MB") << test::bidirectionalWords(140000, 0) << scripts << 0 << 0;
         QTest::newRow("2 000 pairs of bidirectional words") << test::bidirectionalWords(2000, 0) << QString() << 2000 * 10 + 4 << 0;
+        // Accents set over a letter, each placed against it and the ones before (2.1 s).
+        QTest::newRow("100 000 letters with 10 combining marks each")
+            << test::combiningMarks(100000, 10) << QStringLiteral("Zusatzzeichen") << 0 << 0;
+        QTest::newRow("20 000 letters with 3 combining marks each")
+            << test::combiningMarks(20000, 3) << QString() << 20000 * 4 + 20000 / 5 + 20000 / 2000 + 4 << 0;
         // Every character of the plane: the layout loads, or looks through, every font.
         QTest::newRow("every BMP character") << test::everyBmpCharacter() << QStringLiteral("Schriftsystemen") << 0 << 0;
         // A huge font or indents wider than the page: lines of a character each, and a line of
