@@ -7,8 +7,10 @@
 #include "management/ApplicationTableStore.h"
 #include "management/ui/Verwaltung.h"
 #include "record/AtomicFile.h"
+#include "session/ui/LongCellEditor.h"
 
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -454,6 +456,49 @@ private Q_SLOTS:
         qInfo("table of %d rows of 19 cells of 100,000 characters (%.1f MB): longest stall of the window's thread "
               "opening %lld ms, scrolling %lld ms in %d steps (goal 100 ms; load %.1f)",
               rows, double(fileBytes) / (1024 * 1024), qint64(open), qint64(scroll), steps, kdbench::machineLoad());
+    }
+
+    // A cell of 100,000 characters opened in the table's window and typed into, 20 keys at its
+    // end: what each key costs the window's thread. `-callgrind typeIntoLongCell` counts it.
+    void typeIntoLongCell()
+    {
+        constexpr int keys = 20;
+        ProgramFixture p;
+        QString cell;
+        for (int i = 0; cell.size() < 100000; ++i)
+            cell += u"Wort"_s + QString::number(i) + u' ';
+        cell.truncate(100000);
+        ApplicationTable::Cells cells;
+        cells[Spalte::SpalteArbeitgeber - 1] = u"Lange GmbH"_s;
+        cells[Spalte::SpalteAbteilung - 1] = cell;
+        QDir().mkpath(p.paths().datenOrdner());
+        if (!AtomicFile::write(p.paths().verwaltungDatDatei(u"Benutzer1"_s),
+                               ApplicationTableFile::format(QList<ApplicationTable::Cells>(1, cells), false)))
+            qFatal("the table file could not be written");
+        p.start();
+        QTableView *grid = openTableWindow(p, 1);
+        const QModelIndex index = grid->model()->index(0, Spalte::SpalteAbteilung - 1);
+        grid->scrollTo(index);
+        grid->setCurrentIndex(index);
+        grid->edit(index);
+        auto *line = grid->viewport()->findChild<LongCellEditor *>();
+        if (!line)
+            qFatal("the cell's editor did not open");
+        runUntil([] { return false; }, 50);
+        QTest::keyClick(line, Qt::Key_End, Qt::ControlModifier);
+        QElapsedTimer clock;
+        clock.start();
+        QBENCHMARK_ONCE {
+            for (int i = 0; i < keys; ++i) {
+                QTest::keyClick(line, Qt::Key_A);
+                QCoreApplication::processEvents();
+            }
+        }
+        const double ms = double(clock.nsecsElapsed()) / 1e6;
+        if (line->text().size() != cell.size() + keys)
+            qFatal("the keys did not reach the cell");
+        qInfo("typing into a cell of 100,000 characters: %.1f ms a key (%d keys; goal 50 ms; load %.1f)", ms / keys, keys,
+              kdbench::machineLoad());
     }
 
     void deleteHalfInWindow()

@@ -165,6 +165,14 @@ QByteArray costlyShape(const QByteArray &shape)
         return test::listParagraphs(18000, true);
     if (shape == "colour table, 1.5 M entries")
         return test::colourTable(1500000);
+    if (shape == "combining marks, 100 000 letters of 10")
+        return test::combiningMarks(100000, 10);
+    if (shape == "combining marks, 40 000 letters of 10")
+        return test::combiningMarks(40000, 10);
+    if (shape == "combining marks, 20 000 letters of 50")
+        return test::combiningMarks(20000, 50);
+    if (shape == "ignored destination, 31 MB")
+        return test::ignoredDestination(31 << 20);
     if (shape == "cells without rows, 2 M")
         return test::cellsWithoutRows(2000000);
     if (shape == "cells without rows, 12 000")
@@ -302,7 +310,10 @@ private Q_SLOTS:
               "pictures of one pixel, 100 000", "paragraphs, 25 000", "runs in 1 999 point sizes, 20 rounds",
               "runs in 130 point sizes, 20 rounds", "runs in 4 096 fonts, 5 rounds", "runs in 64 fonts of 64 sizes, 2 rounds",
               "runs in 8 fonts of 16 sizes, 20 rounds", "list paragraphs, 30 000", "list paragraphs, 18 000",
-              "numbered list paragraphs, 18 000", "colour table, 1.5 M entries", "cells without rows, 2 M",
+              "numbered list paragraphs, 18 000", "colour table, 1.5 M entries", "ignored destination, 31 MB",
+              "combining marks, 100 000 letters of 10", "combining marks, 40 000 letters of 10",
+              "combining marks, 20 000 letters of 50",
+              "cells without rows, 2 M",
               "cells without rows, 12 000", "every costly shape at a sixth of the budget", "empty paragraphs in 15 000 faces",
               "empty paragraphs in 60 faces, 15 000", "list marks in 19 000 faces", "bidirectional words, 4.8 MB",
               "bidirectional words in one paragraph, 4.8 MB", "bidirectional words, 2 000 pairs",

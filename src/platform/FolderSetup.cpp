@@ -48,6 +48,10 @@ FolderProblem problem(Folder folder, Code code, const QString &path, int systemE
 std::optional<FolderProblem> makeFolder(Folder kind, const QString &folder, bool ownerOnly)
 {
     const QString clean = QDir::cleanPath(folder);
+    // A folder that cannot be looked up may well be there: it is not one that could not be made.
+    struct stat st;
+    if (::stat(QFile::encodeName(clean).constData(), &st) != 0 && errno != ENOENT && errno != ENOTDIR)
+        return problem(kind, Code::Unreachable, folder, errno);
     if (const int why = makePath(clean, ownerOnly ? 0700 : 0777)) {
         return problem(kind, why == ENOTDIR && QFileInfo::exists(clean) ? Code::NotAFolder : Code::NotMade, folder,
                        why);

@@ -21,10 +21,11 @@ struct FolderProblem
         Data,        // the data folder in the user's documents folder: data files, tables
     };
     enum class Code {
-        NotAFolder, // something else stands where the folder belongs
-        NotOwned,   // the folder belongs to another user
-        NotMade,    // it could not be made; `systemError` says why
-        Unwritable, // it is there but refuses writes; `systemError` says why (EROFS, EACCES)
+        NotAFolder,  // something else stands where the folder belongs
+        NotOwned,    // the folder belongs to another user
+        NotMade,     // it could not be made; `systemError` says why
+        Unreachable, // it cannot be looked up (a folder on its way refuses a search); `systemError` says why
+        Unwritable,  // it is there but refuses writes; `systemError` says why (EROFS, EACCES)
     };
 
     Folder folder = Folder::ProgramData;

@@ -33,8 +33,11 @@ bool Budget::run(QString &text, ParagraphTally &tally, const LinePlace &place)
     double tabs = 0;
     qint64 wordSquares = 0;
     qint64 scriptChanges = 0;
+    qint64 marks = 0;
     double ranges = 0;
     for (QChar &c : text) {
+        if (c.isMark())
+            ++marks;
         if (c == u'\t') {
             if (++tally.tabs > MaxParagraphTabs) {
                 c = u' ';
@@ -67,6 +70,8 @@ bool Budget::run(QString &text, ParagraphTally &tally, const LinePlace &place)
     }
     m_scriptChanges += scriptChanges;
     spend(Kind::Scripts, ranges + double(scriptChanges) * ScriptChangeCost);
+    m_marks += marks;
+    spend(Kind::Marks, double(marks) * MarkCost);
     spend(Kind::Tabs, tabs);
     spend(Kind::Words, double(wordSquares) / WordSquaresPerCost);
     tally.characters += text.size();
@@ -196,6 +201,10 @@ QString Budget::refusal() const
         return start
                + QStringLiteral("Er wechselt zu oft zwischen Schriftsystemen oder Schreibrichtungen (%1-mal bis hierher).")
                      .arg(m_scriptChanges);
+    case Kind::Marks:
+        return start
+               + QStringLiteral("Er enthält zu viele über- oder untergesetzte Zusatzzeichen wie Akzente (%1 bis hierher).")
+                     .arg(m_marks);
     case Kind::Lines:
         return start
                + QStringLiteral("Seine Einzüge oder Schriftgrößen lassen den Zeilen so wenig Raum, dass er mehr als "

@@ -79,6 +79,9 @@ constexpr double FamilyCost = 8;
 // font has (every character of the Basic Multilingual Plane took 2 to 3 s).
 constexpr double ScriptChangeCost = 0.5;
 constexpr double RangeCost = 100;
+// A combining mark (an accent set over or under the letter before it) costs the layout as much as
+// several characters: the font places each one against its letter and the marks before it.
+constexpr double MarkCost = 1.0 / 20;
 // The n-th run of a paragraph costs RunCost * (1 + n / RunsPerCost): a paragraph's layout costs
 // more per run the more runs it holds (170 000 runs in one paragraph took 1.5 s). A run within a
 // table cell costs CellRunFactor times that: the table lays its cells out more than once to find
@@ -182,7 +185,7 @@ public:
 
 private:
     // What the costs are spent on, each named by the refusal when it took most.
-    enum class Kind { Text, Words, Runs, Tabs, Cells, Pictures, Fonts, Lists, Scripts, Lines, Count };
+    enum class Kind { Text, Words, Runs, Tabs, Cells, Pictures, Fonts, Lists, Scripts, Marks, Lines, Count };
 
     // The paragraph's lines so far, and their charge.
     static qint64 lines(const ParagraphTally &tally, const LinePlace &place);
@@ -209,6 +212,7 @@ private:
     QList<FontFace> m_recentFonts; // the last used first
     QSet<QString> m_families;
     qint64 m_scriptChanges = 0;
+    qint64 m_marks = 0;
     qint64 m_lines = 0;
     std::bitset<512> m_ranges; // the ranges of 128 code points the text used
     double m_pagesHeight = 0;   // of the body's paragraphs, in twips of a page's text

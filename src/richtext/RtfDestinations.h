@@ -113,6 +113,8 @@ public:
 
     int defaultFont() const { return m_deff; }
     QColor color(int index) const { return m_colorTable.at(index); }
+    // The colour table holds as many entries as a text keeps: what follows in it changes nothing.
+    bool colorTableFull() const { return m_colorTable.colors.size() >= MaxColors; }
     QString fontFamily(const CharState &c) const;
     QTextCharFormat charFormat(const CharState &c) const;
     QTextBlockFormat blockFormat(const ParaState &p) const;

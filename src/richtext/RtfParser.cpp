@@ -90,6 +90,10 @@ bool Parser::advance()
 {
     m_trail.leaveStop();
     while (!m_tokens.atEnd()) {
+        // What a skipped destination holds, or a colour table's entries beyond those kept, is
+        // never looked at: it goes without being read token by token, up to the closing brace.
+        if (const Dest dest = m_groups.top().dest; dest == Dest::Skip || (dest == Dest::ColorTable && m_dests.colorTableFull()))
+            m_tokens.skipGroup();
         token();
         if (m_trail.stopsReading())
             return true;

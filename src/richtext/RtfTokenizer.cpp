@@ -77,6 +77,33 @@ Token Tokenizer::next()
     return t;
 }
 
+void Tokenizer::skipGroup()
+{
+    const char *d = m_in.data();
+    const qsizetype n = m_in.size();
+    int depth = 0;
+    while (m_pos < n) {
+        // Only braces and backslashes matter here: the bytes between them go in one step.
+        const char *at = d + m_pos;
+        while (at < d + n && *at != '{' && *at != '}' && *at != '\\')
+            ++at;
+        m_pos = at - d;
+        if (m_pos >= n)
+            return;
+        if (*at == '{') {
+            ++depth;
+            ++m_pos;
+        } else if (*at == '}') {
+            if (depth == 0)
+                return;
+            --depth;
+            ++m_pos;
+        } else if (const Token t = next(); t.kind == Token::Kind::Word && t.name == "bin") {
+            take(t.param);
+        }
+    }
+}
+
 QByteArrayView Tokenizer::take(qsizetype count)
 {
     const QByteArrayView taken = m_in.sliced(m_pos, std::clamp<qsizetype>(count, 0, m_in.size() - m_pos));

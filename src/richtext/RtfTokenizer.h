@@ -37,6 +37,9 @@ public:
     void seek(qsizetype position) { m_pos = position; }
     // The `count` bytes behind the position, as many as there are, which the reading jumps over.
     QByteArrayView take(qsizetype count);
+    // Jumps over the rest of the group the position is in, its nested groups and binary data
+    // ("\binN") included, up to the brace that closes it (or the end).
+    void skipGroup();
     // Nothing more is read.
     void stop() { m_pos = m_in.size(); }
 

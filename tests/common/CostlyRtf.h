@@ -65,6 +65,14 @@ inline QByteArray colourTable(int entries)
            + QByteArray("\\red12\\green34\\blue56;").repeated(entries) + "}\r\n\\pard Ende\\par}";
 }
 
+// A destination the reader skips, `bytes` long or so, of words, nested groups, escaped braces
+// and binary data, before a short text.
+inline QByteArray ignoredDestination(qsizetype bytes)
+{
+    const QByteArray piece = "wort {\\b fett {\\i tief}} \\{ \\} \\'7d \\bin4 }}{{ \\u8364? ";
+    return "{\\rtf1\\ansi{\\*\\unbekannt " + piece.repeated(bytes / piece.size()) + "}\r\n\\pard Ende\\par}";
+}
+
 // `count` cells of one table row that never ends, then a paragraph.
 inline QByteArray cellsWithoutRows(int count)
 {
@@ -150,6 +158,24 @@ inline QByteArray runsInOnePlace(int runs, bool cell)
 
 // Every character of the Basic Multilingual Plane but the surrogates and control characters,
 // in words of 16 and paragraphs of 1 024.
+// `letters` letters in words of five, each letter carrying `marks` combining accents, in
+// paragraphs of 2 000 letters.
+inline QByteArray combiningMarks(int letters, int marks)
+{
+    QByteArray letter = "e";
+    for (int m = 0; m < marks; ++m)
+        letter += "\\u" + QByteArray::number(0x300 + m % 0x70) + "?";
+    QByteArray body;
+    for (int i = 1; i <= letters; ++i) {
+        body += letter;
+        if (i % 5 == 0)
+            body += ' ';
+        if (i % 2000 == 0)
+            body += "\\par\r\n";
+    }
+    return repeatedRtf(1, body);
+}
+
 inline QByteArray everyBmpCharacter()
 {
     QByteArray body;

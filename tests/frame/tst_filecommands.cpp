@@ -506,7 +506,7 @@ private Q_SLOTS:
         const ApplicationState &a = f.state.app;
         const FileDialogs::Request &request = f.dialogs.requests.first();
         QCOMPARE(request.filter, u"Textdateien (*.doc;*.rtf;*.wps;*.odt)|*.doc;*.rtf;*.wps;*.odt|alle (*.*)|*.*"_s);
-        QCOMPARE(request.caption, QString());
+        QCOMPARE(request.caption, u"Früheren Bewerbungstext öffnen"_s);
         const bool oldFormatNotice = std::any_of(f.asker.asked.begin(), f.asker.asked.end(), [](const Prompt &p) {
             return p.text.startsWith(u"Die von Ihnen geladene Datei hat noch eine alte Formatierung."_s);
         });

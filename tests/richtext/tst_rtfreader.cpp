@@ -655,6 +655,8 @@ private Q_SLOTS:
         QTest::newRow("18 000 numbered list paragraphs") << test::listParagraphs(18000, true) << QString() << -1 << 0;
         // A colour table's entries beyond those a text keeps cost nothing but their reading.
         QTest::newRow("a colour table of 1.5 M entries") << test::colourTable(1500000) << QString() << 4 << 0;
+        // A destination the reader skips costs nothing but the look for its end (33 MB took 2.3 s).
+        QTest::newRow("an ignored destination of 31 MB") << test::ignoredDestination(31 << 20) << QString() << 4 << 0;
         // A row that never ends goes on in the next at the table's last column.
         QTest::newRow("2 M cells without a row's end") << test::cellsWithoutRows(2000000) << cells << 0 << 0;
         QTest::newRow("12 000 cells without a row's end") << test::cellsWithoutRows(12000) << QString() << -1 << 0;
@@ -671,6 +673,11 @@ private Q_SLOTS:
         QTest::newRow("bidirectional words, 4.8 MB") << test::bidirectionalWords(140000, 20) << scripts << 0 << 0;
         QTest::newRow("bidirectional words in one paragraph, 4.8 MB") << test::bidirectionalWords(140000, 0) << scripts << 0 << 0;
         QTest::newRow("2 000 pairs of bidirectional words") << test::bidirectionalWords(2000, 0) << QString() << 2000 * 10 + 4 << 0;
+        // Accents set over a letter, each placed against it and the ones before (2.1 s).
+        QTest::newRow("100 000 letters with 10 combining marks each")
+            << test::combiningMarks(100000, 10) << QStringLiteral("Zusatzzeichen") << 0 << 0;
+        QTest::newRow("20 000 letters with 3 combining marks each")
+            << test::combiningMarks(20000, 3) << QString() << 20000 * 4 + 20000 / 5 + 20000 / 2000 + 4 << 0;
         // Every character of the plane: the layout loads, or looks through, every font.
         QTest::newRow("every BMP character") << test::everyBmpCharacter() << QStringLiteral("Schriftsystemen") << 0 << 0;
         // A huge font or indents wider than the page: lines of a character each, and a line of
@@ -933,6 +940,11 @@ private Q_SLOTS:
         QTest::newRow("u without value") << QByteArray("{\\rtf1 A\\u B\\u0?C}") << QStringLiteral("ABC");
         QTest::newRow("colour out of range") << QByteArray("{\\rtf1{\\colortbl;}\\cf99\\highlight-4\\cbpat77 A\\par}") << QStringLiteral("A");
         QTest::newRow("table without rows") << QByteArray("{\\rtf1\\cell\\cell\\row\\row\\intbl A\\pard B}") << QStringLiteral("A B");
+        // A skipped destination ends at its own closing brace, whatever it holds.
+        QTest::newRow("skipped with nested groups") << QByteArray("{\\rtf1 A{\\*\\x {\\b y{z}}w}C}") << QStringLiteral("AC");
+        QTest::newRow("skipped with escaped braces") << QByteArray("{\\rtf1 A{\\*\\x \\} \\'7d \\{{y}}C}") << QStringLiteral("AC");
+        QTest::newRow("skipped with binary braces") << QByteArray("{\\rtf1 A{\\*\\x\\bin3 }}{}C}") << QStringLiteral("AC");
+        QTest::newRow("skipped to the end") << QByteArray("{\\rtf1 A{\\*\\x {y} z") << QStringLiteral("A");
     }
     void damaged()
     {

@@ -374,6 +374,7 @@ void FileCommands::MenueDruckenvorhandenSub(AppContext &ctx)
     ProgramState &s = ctx.state;
     s.app.handOver.AltesTextformatFlag = 0;
     FileDialogs::Request request;
+    request.caption = QStringLiteral("Früheren Bewerbungstext öffnen");
     request.folder = ctx.paths().datenOrdner();
     request.filter = textFileFilter();
     const QString path = ctx.fileDialogs.openFile(request);

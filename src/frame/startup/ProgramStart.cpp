@@ -25,6 +25,8 @@ QString folderReason(const FolderProblem &problem)
         if (problem.systemError == ENOTDIR)
             return QStringLiteral("Der Ordner kann nicht angelegt werden: auf dem Weg dorthin steht eine Datei");
         return u"Der Ordner kann nicht angelegt werden: " + systemErrorText(problem.systemError);
+    case FolderProblem::Code::Unreachable:
+        return u"Der Ordner ist nicht zugänglich: " + systemErrorText(problem.systemError);
     case FolderProblem::Code::Unwritable:
         break;
     }

@@ -548,17 +548,17 @@ void CostPanels::AusgabekostenlisteFinanzamtCommandSub()
         return;
     }
     if (written->size() > 1) {
-        QStringList names;
-        for (const QString &part : *written)
-            names << u"„" + QFileInfo(part).fileName() + u"“";
+        // The first and the last file stand for all: a list of every part would outgrow the screen.
+        const auto quoted = [](const QString &part) -> QString { return u"„" + QFileInfo(part).fileName() + u"“"; };
         message(QStringLiteral("Die Detailliste umfasst %1 Bewerbungen. Damit sich jeder Teil anzeigen lässt, ist sie auf "
-                               "%2 Dateien mit je bis zu %3 Bewerbungen verteilt:\r\n\r\n%4\r\n\r\nim Ordner „%5“. "
+                               "%2 Dateien mit je bis zu %3 Bewerbungen verteilt, %4 bis %5, im Ordner „%6“.\r\n\r\n"
                                "Angezeigt wird die erste Datei; die weiteren öffnen Sie mit „Früheren Bewerbungstext öffnen“. "
                                "Die Zusammenfassung steht am Ende der letzten.")
                     .arg(totals.entries)
                     .arg(written->size())
                     .arg(TaxCostList::MaxEntriesPerFile)
-                    .arg(names.join(QStringLiteral("\r\n")), QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
+                    .arg(quoted(written->constFirst()), quoted(written->constLast()),
+                         QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     }
     if (!KostenlisteOeffnen(path))
         m_hooks.textOutputError();

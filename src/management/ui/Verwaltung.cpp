@@ -8,6 +8,7 @@
 #include "session/MainWindow.h"
 #include "session/OtherText.h"
 #include "session/UnloadLists.h"
+#include "session/ui/LongCellEditor.h"
 #include "session/ui/OpenCellEditor.h"
 #include "session/ui/Twips.h"
 
@@ -57,10 +58,45 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        if (index.data(Qt::EditRole).toString().size() >= LongCellEditor::MinLength) {
+            auto *editor = new LongCellEditor(parent);
+            // Enter stores the text and closes the editor, as a line editor's Enter does.
+            auto *self = const_cast<CellDelegate *>(this);
+            connect(editor, &LongCellEditor::finished, self, [self, editor] {
+                Q_EMIT self->commitData(editor);
+                Q_EMIT self->closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            });
+            return editor;
+        }
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             line->setMaxLength(kUnlimited);
         return editor;
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *longEditor = qobject_cast<LongCellEditor *>(editor))
+            longEditor->setText(index.data(Qt::EditRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        if (auto *longEditor = qobject_cast<LongCellEditor *>(editor))
+            model->setData(index, longEditor->text());
+        else
+            QStyledItemDelegate::setModelData(editor, model, index);
+    }
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        // A long text shows a few lines of some words each, within the grid.
+        if (qobject_cast<LongCellEditor *>(editor) && editor->parentWidget()) {
+            QRect area = editor->geometry();
+            area.setWidth(std::max(area.width(), editor->fontMetrics().averageCharWidth() * 50));
+            area.setHeight(std::max(area.height(), editor->fontMetrics().lineSpacing() * 6));
+            editor->setGeometry(area.intersected(editor->parentWidget()->rect()));
+        }
     }
 };
 

@@ -69,7 +69,8 @@ private Q_SLOTS:
         const Steps cv{u"file:muster"_s, u"click:AusgabeLebenslaufButton"_s};
         const Steps coverSheet{u"file:muster"_s, u"click:AusgabeDeckblattButton"_s};
         QTest::newRow("open data file") << Steps{u"action:MenueDatenOeffnen"_s} << u"Datei öffnen"_s;
-        QTest::newRow("earlier text from the main window") << Steps{u"action:MenueDruckenvorhanden"_s} << QString();
+        QTest::newRow("earlier text from the main window") << Steps{u"action:MenueDruckenvorhanden"_s}
+                                                            << u"Früheren Bewerbungstext öffnen"_s;
         QTest::newRow("save data file as") << Steps{u"file:muster"_s, u"action:MenueSpeichernUnter"_s} << QString();
         // Only a new application asks where to save it at the end.
         QTest::newRow("save at the end") << Steps{u"show:Ende"_s, u"click:Ja"_s}

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -291,6 +292,42 @@ private Q_SLOTS:
         QCOMPARE(content(p.fx.dataFile(u"Firma.kvf"_s)), QByteArray("neuer"));
         QCOMPARE(content(p.fx.dataFile(u"Firma (Sicherung).kvf"_s)), QByteArray("aus der Sicherung"));
         QCOMPARE(content(p.fx.dataFile(u"Verloren.kvf"_s)), QByteArray("verloren"));
+    }
+
+    // The restore window shows each of its texts whole, also at the smallest size the window
+    // allows: as it opens, once a backup is found, and once the restore is done.
+    void restoreWindowShowsItsTextsWhole()
+    {
+        Program p;
+        const QString stick = p.documents(u"Stick"_s);
+        put(stick + u"/Bewerbungs-Daten/Firma.kvf", "aus der Sicherung", monday);
+        FrameDialogs::openRecoveryForm(p.fx.ctx);
+        const QString w = RecoveryForm::name();
+        QWidget *window = p.widget(w);
+        QVERIFY(window);
+        const auto check = [&](const QString &state) {
+            for (const QSize size : {window->size(), window->minimumSize()}) {
+                window->resize(size);
+                WindowFit::waitUntilSettled(window);
+                WindowFit::saveShot(window, u"RecoveryForm "_s + state);
+                const QStringList faults = WindowFit::textFaults(window);
+                QVERIFY2(faults.isEmpty(), qPrintable(state + u": "_s + faults.join(u"; "_s)));
+                // Its questions stand on one line each.
+                for (const QString &heading : {u"LaufwerkLabel"_s, u"ZielFrageLabel"_s}) {
+                    const auto *label = window->findChild<QLabel *>(heading);
+                    QVERIFY(label);
+                    QVERIFY2(label->height() < 2 * label->fontMetrics().lineSpacing(), qPrintable(state + u": "_s + heading));
+                }
+            }
+        };
+        check(u"opened"_s);
+        QVERIFY(p.select(w, u"Tree1"_s, stick));
+        QVERIFY(p.visible(w, u"GefundenLabel"_s));
+        check(u"backup found"_s);
+        p.press(w, u"StandardVerzeichnisOption"_s);
+        p.press(w, u"xpButton1"_s);
+        QTRY_VERIFY(p.visible(w, u"EndeLabel"_s));
+        check(u"done"_s);
     }
 
     // "Abbrechen" while the restore runs stops it at the file it is at: nothing more is asked or

@@ -199,8 +199,9 @@ private Q_SLOTS:
     }
 
     // The program-data folder that holds the settings, made unsearchable or replaced by a file
-    // between two runs: the start keeps to it and names it, and writes nothing into another
-    // folder; once it can be searched again, the next start shows the user and the table it left.
+    // between two runs: the start keeps to it and names it without calling the folders it cannot
+    // look into unmade, and writes nothing into another folder; once it can be searched again,
+    // the next start shows the user and the table it left.
     void unsearchableProgramDataIsNamedAndKept_data()
     {
         QTest::addColumn<int>("mode"); // the folder's; -1: a file in its place
@@ -237,6 +238,10 @@ private Q_SLOTS:
             ProgramSteps::settle();
             QCOMPARE(p.paths().programmDatenOrdner(), programData);
             QVERIFY2(toldAbout(p.asker, programData), qPrintable(programData));
+            // Its "temp" and "dt" are still there, only out of reach: nothing says they could
+            // not be made.
+            for (const Prompt &prompt : std::as_const(p.asker.asked))
+                QVERIFY2(mode < 0 || !prompt.text.contains(u"kann nicht angelegt werden"_s), qPrintable(prompt.text));
             p.vantor()->pressControl(u"MenueEnde"_s);
             ProgramSteps::settle();
         }

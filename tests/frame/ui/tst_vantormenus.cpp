@@ -140,7 +140,7 @@ const QHash<Command, Check> &expectations()
         {Command::NeueBewerbung, shows(u"NeuAlt"_s)},
         {Command::DatenOeffnen, dialog(u"Datei öffnen"_s, kvf + u"|alle (*.*)|*.*"_s)},
         {Command::DatenOeffnenToolbar, dialog(u"Datei öffnen"_s, kvf + u"|alle (*.*)|*.*"_s)},
-        {Command::FruehererText, dialog(QString(), u"Textdateien (*.doc;*.rtf;*.wps;*.odt)|*.doc;*.rtf;*.wps;*.odt|alle (*.*)|*.*"_s)},
+        {Command::FruehererText, dialog(u"Früheren Bewerbungstext öffnen"_s, u"Textdateien (*.doc;*.rtf;*.wps;*.odt)|*.doc;*.rtf;*.wps;*.odt|alle (*.*)|*.*"_s)},
         {Command::Speichern, dialog(QString(), kvf)},
         {Command::SpeichernToolbar, dialog(QString(), kvf)},
         {Command::SpeichernUnter, dialog(u"Datei speichern"_s, kvf)},

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -202,7 +203,8 @@ private Q_SLOTS:
     }
 
     // A year of 1 100 applications: the list goes into three files, each one the program shows;
-    // the user is told which they are, and the output window shows the first.
+    // the user is told the first and the last and their folder, in a message that does not grow
+    // with their number, and the output window shows the first.
     void longTaxOfficeListIsShownInParts()
     {
         QList<Cells> rows;
@@ -220,9 +222,16 @@ private Q_SLOTS:
         QVERIFY(!c.p.asker.asked.isEmpty());
         const QString told = c.p.asker.asked.last().text;
         QVERIFY2(told.startsWith(u"Die Detailliste umfasst 1100 Bewerbungen."_s), qPrintable(told));
-        for (const QString &name : {u"KostenerstattungFinanzamt_Benutzer1.rtf"_s, u"KostenerstattungFinanzamt_Benutzer1_Teil2.rtf"_s,
-                                    u"KostenerstattungFinanzamt_Benutzer1_Teil3.rtf"_s}) {
-            QVERIFY2(told.contains(u"„" + name + u"“"), qPrintable(told));
+        QVERIFY2(told.contains(u"3 Dateien"_s), qPrintable(told));
+        QVERIFY2(told.contains(u"„"_s + QDir::toNativeSeparators(QDir::cleanPath(c.p.paths().datenOrdner())) + u"“"),
+                 qPrintable(told));
+        const QString first = u"KostenerstattungFinanzamt_Benutzer1.rtf"_s;
+        const QString middle = u"KostenerstattungFinanzamt_Benutzer1_Teil2.rtf"_s;
+        const QString last = u"KostenerstattungFinanzamt_Benutzer1_Teil3.rtf"_s;
+        QVERIFY2(told.contains(u"„" + first + u"“") && told.contains(u"„" + last + u"“"), qPrintable(told));
+        QVERIFY2(!told.contains(middle), qPrintable(told));
+        QVERIFY2(told.count(u'\n') <= 4, qPrintable(told));
+        for (const QString &name : {first, middle, last}) {
             RichDocument part(RichDocument::Layout::None);
             QVERIFY2(part.load(c.p.paths().datenOrdner() + name), qPrintable(name));
         }

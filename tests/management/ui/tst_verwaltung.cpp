@@ -11,13 +11,17 @@
 #include "record/Cp1252Codec.h"
 #include "output/ui/TextausgabeForm.h"
 #include "richtext/ui/RichTextEditor.h"
+#include "session/ui/LongCellEditor.h"
 #include "SmallDisk.h"
 #include "TestSupport.h"
+#include "WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDirIterator>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QPageLayout>
@@ -197,7 +201,8 @@ private Q_SLOTS:
     }
 
     // A crafted table of cells of 100 000 characters: the grid shows the start of such a cell,
-    // ended by "…", while the editor and the file keep it whole.
+    // ended by "…", while the editor and the file keep it whole; what is typed at its end, and
+    // a pasted line break as a blank, is stored with it by Enter, and Esc leaves the cell as it was.
     void longCellIsShownByItsStart()
     {
         ProgramFixture p;
@@ -222,14 +227,35 @@ private Q_SLOTS:
         const QPoint at = t.grid()->visualRect(cell).center();
         QTest::mouseClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
-        auto *editor = t.grid()->viewport()->findChild<QLineEdit *>();
+        const auto openEditor = [&] {
+            QTest::mouseDClick(t.grid()->viewport(), Qt::LeftButton, {}, at);
+            return t.grid()->viewport()->findChild<LongCellEditor *>();
+        };
+        LongCellEditor *editor = openEditor();
         QVERIFY(editor);
         QCOMPARE(editor->text(), longText);
+        QTest::keyClicks(editor, u" verworfen"_s);
         QTest::keyClick(editor, Qt::Key_Escape);
-        QTRY_VERIFY(!t.grid()->viewport()->findChild<QLineEdit *>());
+        QTRY_VERIFY(!t.grid()->viewport()->findChild<LongCellEditor *>());
+        QCOMPARE(cell.data(Qt::EditRole).toString(), longText);
+
+        editor = openEditor();
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editor, u" Ende"_s);
+        QCoreApplication::processEvents();
+        WindowFit::saveShot(t.window(), u"Verwaltung long cell typed"_s);
+        auto *pasted = new QMimeData;
+        pasted->setText(u"\r\nletzte Zeile"_s);
+        QGuiApplication::clipboard()->setMimeData(pasted);
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!t.grid()->viewport()->findChild<LongCellEditor *>());
+        const QString typed = longText + u" Ende letzte Zeile"_s;
+        QCOMPARE(cell.data(Qt::EditRole).toString(), typed);
 
         t.type(1, Spalte::SpalteOrt, u"Neustadt"_s);
-        QCOMPARE(t.onDisk().at(0)[Spalte::SpalteAbteilung - 1], longText);
+        QCOMPARE(t.onDisk().at(0)[Spalte::SpalteAbteilung - 1], typed);
         QCOMPARE(t.onDisk().at(1)[Spalte::SpalteAbteilung - 1], longText);
         QCOMPARE(t.onDisk().at(1)[Spalte::SpalteOrt - 1], u"Neustadt"_s);
     }

@@ -24,6 +24,9 @@ DriveFolderWindow::DriveFolderWindow(AppContext &ctx, const QString &name, const
 QLabel *DriveFolderWindow::boldLabel(const QString &name, const QString &text)
 {
     QLabel *l = label(name, text);
+    // A heading stands on one line: the column is as wide as it is, rather than the heading
+    // wrapped into a height its row may not give it.
+    l->setWordWrap(false);
     QFont bold = l->font();
     bold.setBold(true);
     l->setFont(bold);
