@@ -409,8 +409,8 @@ private Q_SLOTS:
 
     // The end by its key, from the main window and from each wizard, reaches the main window's
     // end: the feedback panel of the first end, or the exit dialog when the wizard's typing is
-    // unsaved. The panel takes the keyboard on "Programm Ende": Return ends, Escape cancels the
-    // panel and the exit dialog.
+    // unsaved. The panel takes the keyboard on "Programm Ende": Return ends, Escape cancels; the
+    // exit dialog stands where it stands when no wizard is open.
     void quitKeyReachesTheEnd_data()
     {
         QTest::addColumn<int>("document"); // the wizard that has the keyboard; -1: the main window
@@ -481,6 +481,13 @@ private Q_SLOTS:
             WindowFit::saveShot(ende, u"Ende over "_s + active->objectName());
             if (const QString dir = qEnvironmentVariable("KD_WINDOW_SHOTS"); !dir.isEmpty())
                 ende->screen()->grabWindow(0).save(dir + u"/screen Ende over "_s + active->objectName() + u".png"_s);
+            // Where the exit dialog stands without a wizard: right of the left panel, as placed
+            // over the main window alone.
+            auto *border = main->findChild<QWidget *>(u"Border"_s);
+            QVERIFY(border);
+            const int panelRight = border->mapToGlobal(QPoint(border->width(), 0)).x();
+            QVERIFY2(ende->frameGeometry().left() >= panelRight - 1,
+                     qPrintable(u"the exit dialog at %1 lies over the left panel (to %2)"_s.arg(rectText(ende->frameGeometry())).arg(panelRight)));
             xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, answer});
             QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Ende));
             QCOMPARE(p.endProgramCalls, 0);

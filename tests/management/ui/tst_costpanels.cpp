@@ -239,16 +239,15 @@ private Q_SLOTS:
         // The further parts open as the first does, in the program, through the main window's
         // "Früheren Bewerbungstext öffnen", and the summary of the year ends the last.
         const qsizetype toldBefore = c.p.asker.asked.size();
-        for (const QString &name : {u"KostenerstattungFinanzamt_Benutzer1_Teil2.rtf"_s,
-                                    u"KostenerstattungFinanzamt_Benutzer1_Teil3.rtf"_s}) {
+        for (const QString &name : {middle, last}) {
             const QString part = c.p.paths().datenOrdner() + name;
             c.p.dialogs.paths.enqueue(part);
             c.p.vantor()->pressControl(u"MenueDruckenvorhanden"_s);
             QTRY_COMPARE(c.output->loaded.last(), part);
         }
-        const QString last = Cp1252Codec::decode(
+        const QString lastText = Cp1252Codec::decode(
             AtomicFile::read(c.output->loaded.last(), test::AnyFileBytes).value_or(QByteArray()));
-        QVERIFY(last.contains(u"Zusammenfassung Bewerbungskosten "_s + thisYear()));
+        QVERIFY(lastText.contains(u"Zusammenfassung Bewerbungskosten "_s + thisYear()));
         QCOMPARE(c.p.asker.asked.size(), toldBefore);
         QVERIFY(static_cast<RecordingDesktop *>(c.p.platform.desktop.get())->calls.isEmpty());
         QCOMPARE(c.p.asker.unexpected, 0);
