@@ -6,6 +6,7 @@
 #include "frame/panels/OutputSelector.h"
 #include "session/PlainWindow.h"
 #include "frame/startup/ui/Info.h"
+#include "frame/main/ui/Vantor.h"
 #include "frame/main/ui/VantorMenus.h"
 #include "app/ProgramMain.h"
 #include "app/WindowSetup.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QComboBox>
 #include <QTest>
@@ -398,6 +400,34 @@ private Q_SLOTS:
         QMenu *list = vantor->findChild<QToolButton *>(u"btnPDF"_s)->menu();
         QVERIFY(list->isVisible());
         list->hide();
+    }
+
+    // The hidden notices (exit feedback, failed update check, follow-up reminder) are built after
+    // the first paint; the window answers for their controls by name before. Its list of those
+    // names is the notices' controls as built, no more and no fewer.
+    void noticeControlsAreNamedBeforeTheyAreBuilt()
+    {
+        Program p;
+        const QWidget *vantor = p.vantorWidget();
+        const auto named = [vantor] {
+            QSet<QString> names;
+            for (const QObject *child : vantor->findChildren<QObject *>()) {
+                if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
+                    names.insert(child->objectName());
+            }
+            return names;
+        };
+        const QSet<QString> before = named();
+        QVERIFY(!before.contains(u"FeedbackPicture"_s));
+        for (const QString &name : Vantor::noticeControlNames())
+            QVERIFY2(p.vantor->hasControl(name), qPrintable(name));
+        // Asked for by name, the notices are built: hidden, as the start leaves them.
+        QVERIFY(!p.vantor->controlProperty(u"NachfragebriefHinweis"_s, ControlProperty::Visible).toBool());
+        QStringList built = (named() - before).values();
+        built.sort();
+        QStringList listed = Vantor::noticeControlNames();
+        listed.sort();
+        QCOMPARE(built, listed);
     }
 
     // The toolbar fits a 1600-pixel screen at 150 % (1066 device-independent pixels) with

@@ -309,7 +309,7 @@ void Vantor::buildPanels(QWidget *area)
     wait->hide();
 }
 
-bool Vantor::isNoticeControlName(const QString &name)
+const QStringList &Vantor::noticeControlNames()
 {
     static const QStringList names = {
         QStringLiteral("FeedbackPicture"), QStringLiteral("Label18"), QStringLiteral("Command2"),
@@ -320,7 +320,7 @@ bool Vantor::isNoticeControlName(const QString &name)
         QStringLiteral("NachfragebriefHinweis"), QStringLiteral("Label1_6"), QStringLiteral("Label1_8"),
         QStringLiteral("Label1_9"), QStringLiteral("Label1_10"), QStringLiteral("Label1_11"),
         QStringLiteral("Label1_12")};
-    return names.contains(name);
+    return names;
 }
 
 void Vantor::buildNotices()
