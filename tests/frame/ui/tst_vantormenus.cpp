@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPoint>
 #include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -348,13 +349,15 @@ private Q_SLOTS:
         QVERIFY(!sequence.isEmpty());
         Program p;
         QWidget *vantor = p.vantorWidget();
-        vantor->show();
-        vantor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(vantor, test::HangLimitMs));
+        // The key's entry is there before any menu was opened and before the window was painted,
+        // when the menus without a key are not filled yet.
         bool shown = false;
         for (const QAction *action : vantor->findChildren<QAction *>())
             shown = shown || (action->shortcuts().contains(sequence) && qobject_cast<QMenu *>(action->parent()));
         QVERIFY2(shown, "no menu entry shows the key");
+        vantor->show();
+        vantor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(vantor, test::HangLimitMs));
         QTest::keySequence(vantor, sequence);
         QVERIFY(expectations().value(Command(command))(p));
     }
@@ -461,7 +464,15 @@ private Q_SLOTS:
         VantorMenus::applyLanguage(*dynamic_cast<QMainWindow *>(p.vantorWidget()), p.state.language);
         QWidget *vantor = p.vantorWidget();
         QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u"&File"_s);
-        QCOMPARE(vantor->findChild<QAction *>(u"MenueOnlineBewerbung"_s)->text(), u"Application by mail"_s);
+        // A menu first opened shows its entries in the interface language.
+        auto *online = vantor->findChild<QMenu *>(u"MenueOnlineListe"_s);
+        QVERIFY(online);
+        online->popup(vantor->mapToGlobal(QPoint(0, 0)));
+        auto *entry = vantor->findChild<QAction *>(u"MenueOnlineBewerbung"_s);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), u"Application by mail"_s);
+        QVERIFY(online->actions().contains(entry));
+        online->close();
         QCOMPARE(p.vantor->controlProperty(u"btnNotizen"_s, ControlProperty::Text).toString(), u"Notices"_s);
         for (const QString &hidden : {u"MenueTipps"_s, u"MenueEmpfehlung"_s, u"MenueKontakt"_s, u"btnTipps"_s,
                                       u"btnJobsuche"_s, u"btnSeparator10"_s})

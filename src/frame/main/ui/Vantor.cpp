@@ -601,6 +601,7 @@ void Vantor::buildDeferred()
     m_jobFeed->ensureBuilt();
     m_sideBarTools->ensurePanel();
     buildNotices();
+    VantorMenus::buildAll(*this);
 }
 
 void Vantor::buildFor(const QString &control)
@@ -614,6 +615,8 @@ void Vantor::buildFor(const QString &control)
         m_sideBarTools->ensurePanel();
     else if (!m_noticesBuilt && isNoticeControlName(control))
         buildNotices();
+    else
+        VantorMenus::buildFor(*this, control);
 }
 
 bool Vantor::hasControl(const QString &control) const
@@ -621,7 +624,8 @@ bool Vantor::hasControl(const QString &control) const
     // The controls of the panels built after the first paint are the window's whether it has
     // built them yet or not.
     return m_controls.has(control) || JobFeedPanel::isControlName(control) || StatusPanel::isControlName(control)
-        || SideBarTools::isPanelControlName(control) || isNoticeControlName(control);
+        || SideBarTools::isPanelControlName(control) || isNoticeControlName(control)
+        || VantorMenus::isUnbuiltName(*this, control);
 }
 
 QVariant Vantor::controlProperty(const QString &control, ControlProperty property)
