@@ -1,11 +1,11 @@
 # What `cmake --install` puts under the prefix (for one user: --prefix ~/.local): the three
-# programs, the mail module they load, the desktop entries and the data-file type. The installation keeps a list of its
+# programs, the modules they load, the desktop entries and the data-file type. The installation keeps a list of its
 # files, relative to the prefix, in share/karvolin-dexamora/install-manifest.txt; the
 # uninstaller removes exactly those. Included last, so that its final step sees every file.
 
 install(TARGETS karvolin-dexamora vantor-update karvolin-dexamora-uninstall RUNTIME DESTINATION bin)
-# The mail transport's module, where the programs look for it (platform/MailModule).
-install(TARGETS kd_mail LIBRARY DESTINATION lib/karvolin-dexamora)
+# The modules loaded with their first use, where the programs look for them (platform/ProgramModule).
+install(TARGETS kd_mail kd_zip LIBRARY DESTINATION lib/karvolin-dexamora)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/karvolin-dexamora.xml DESTINATION share/mime/packages)
 
 # The desktop entries name the programs by their absolute paths, known only once the prefix is.

@@ -1,57 +1,27 @@
 #include "platform/MailModule.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QHash>
-
-#include <dlfcn.h>
-
-#include <mutex>
-
 namespace kd::MailModule {
 
 QString pathFor(const QString &programFile)
 {
-    return QDir::cleanPath(QFileInfo(programFile).absolutePath() + u"/../lib/karvolin-dexamora/"
-                           + QLatin1StringView(FileName));
+    return ProgramModule::pathFor(programFile, FileName);
 }
 
 QString installedPath()
 {
-    // The program's own file, whatever folder it was started from and however it was named.
-    return pathFor(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget());
+    return ProgramModule::installedPath(FileName);
 }
 
 Expected<const Entry *, LoadError> load(const QString &path)
 {
-    static std::mutex mutex;
-    static QHash<QString, const Entry *> loaded;
-    const std::lock_guard lock(mutex);
-    if (const Entry *entry = loaded.value(path))
-        return entry;
-    const auto refused = [&path](LoadError::Code code, const QString &detail = {}) {
-        return Unexpected<LoadError>{{code, path, detail}};
+    const auto accepts = [](const void *loaded) {
+        const auto *entry = static_cast<const Entry *>(loaded);
+        return entry->version == Version && entry->send;
     };
-    if (!QFileInfo(path).isFile())
-        return refused(LoadError::Code::Missing);
-    // Kept for the program's run: libcurl's global state is made once and never taken down.
-    void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        return refused(LoadError::Code::NotLoadable, QString::fromLocal8Bit(dlerror()));
-    using EntryFunction = const Entry *(*)();
-    const auto function = reinterpret_cast<EntryFunction>(dlsym(handle, EntryName));
-    const Entry *entry = function ? function() : nullptr;
-    if (!entry) {
-        dlclose(handle);
-        return refused(LoadError::Code::NoEntry);
-    }
-    // Another build's entry may be laid out otherwise: nothing beyond its version is read.
-    if (entry->version != Version || !entry->send) {
-        dlclose(handle);
-        return refused(LoadError::Code::WrongVersion);
-    }
-    loaded.insert(path, entry);
-    return entry;
+    const auto entry = ProgramModule::load(path, EntryName, accepts);
+    if (!entry)
+        return Unexpected<LoadError>{entry.error()};
+    return static_cast<const Entry *>(*entry);
 }
 
 } // namespace kd::MailModule

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/MailTransport.h"
+#include "platform/ProgramModule.h"
 #include "record/Expected.h"
 
 #include <QString>
@@ -10,10 +11,8 @@
 
 namespace kd {
 
-// The mail transport's libcurl half is a module of its own that the program loads with its
-// first mail: no start loads libcurl and the many libraries it brings. The module and the
-// program are built and installed together; the module lies beside the program's folder, in
-// "../lib/karvolin-dexamora/" (in the build folder as after the installation).
+// The mail transport's libcurl half is a module of its own (ProgramModule) that the program
+// loads with its first mail: no start loads libcurl and the many libraries it brings.
 namespace MailModule {
 
 // One attempt on the calling thread, as `MailTransport::sendBlocking` describes it.
@@ -36,18 +35,7 @@ inline constexpr int Version = 3;
 inline constexpr char EntryName[] = "kd_mail_module_entry";
 inline constexpr char FileName[] = "karvolin-dexamora-mail.so";
 
-struct LoadError
-{
-    enum class Code {
-        Missing,      // no file at `path`
-        NotLoadable,  // the system's loader refused it (`detail` says why: a library it needs is missing, ...)
-        NoEntry,      // a library, but not this program's module
-        WrongVersion, // the module of another build of the program
-    };
-    Code code = Code::Missing;
-    QString path;
-    QString detail; // the system loader's own words, for NotLoadable
-};
+using LoadError = ProgramModule::LoadError;
 
 // Where the module of the program file `programFile` lies.
 QString pathFor(const QString &programFile);

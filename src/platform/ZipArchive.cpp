@@ -1,4 +1,7 @@
+// The libzip half of the archives, built into the module the program loads with its first
+// archive (ZipModule): no start loads libzip and the libraries it brings.
 #include "platform/ZipArchive.h"
+#include "platform/ZipModule.h"
 
 #include "platform/FolderRemoval.h"
 #include "platform/PrivateFolder.h"
@@ -90,22 +93,6 @@ std::optional<ZipError> blockedPath(const QString &root, const Entry &entry)
 }
 
 } // namespace
-
-bool ZipArchive::isSafeEntryName(const QString &name)
-{
-    const QString normalised = normalisedName(name);
-    if (normalised.isEmpty() || normalised.startsWith(u'/') || normalised.contains(QChar(0)))
-        return false;
-    // "c:" and the like would be absolute on the system that made the archive.
-    if (normalised.size() >= 2 && normalised[1] == u':')
-        return false;
-    const QStringList parts = normalised.split(u'/');
-    for (const QString &part : parts) {
-        if (part == u"..")
-            return false;
-    }
-    return true;
-}
 
 Expected<QStringList, ZipError> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,
                                                        const Limits &limits)
@@ -291,3 +278,10 @@ Expected<void, ZipError> ZipArchive::create(const QString &archivePath, const QL
 }
 
 } // namespace kd
+
+// The module's one export: the program finds the packing and unpacking through it (ZipModule::load).
+extern "C" Q_DECL_EXPORT const kd::ZipModule::Entry *kd_zip_module_entry()
+{
+    static const kd::ZipModule::Entry entry{kd::ZipModule::Version, &kd::ZipArchive::extractAll, &kd::ZipArchive::create};
+    return &entry;
+}

@@ -32,6 +32,7 @@ struct ZipError
         NotAdded,        // a member cannot be added to the archive
         NotWritten,      // the packed archive cannot be written
         Cancelled,       // packing stopped by its caller
+        Unavailable,     // the program's ZIP module cannot be used: `name` its file, `detail` the system's reason
     };
 
     Code code = Code::Unreadable;
@@ -40,7 +41,7 @@ struct ZipError
     int systemError = 0; // WriteFailed: the system's errno, where there is one
 };
 
-// ZIP packing and unpacking (libzip). Unpacking refuses the whole archive when any entry could
+// ZIP packing and unpacking (libzip, in a module loaded with the first call: ZipModule). Unpacking refuses the whole archive when any entry could
 // land outside the target folder (an absolute name, a drive letter, a ".." part, a link), so
 // nothing is written for such an archive.
 namespace ZipArchive {

@@ -39,6 +39,14 @@ QString zipErrorText(const ZipError &error)
         return QStringLiteral("„%1“ kann nicht ins Archiv aufgenommen werden (%2)").arg(name, error.detail);
     case C::NotWritten:
         return QStringLiteral("das Archiv kann nicht geschrieben werden (%1)").arg(error.detail);
+    case C::Unavailable:
+        if (error.detail.isEmpty())
+            return QStringLiteral("der Programmteil „%1“ fehlt oder gehört zu einer anderen Ausgabe des Programms; "
+                                  "bitte installieren Sie das Programm neu")
+                .arg(name);
+        return QStringLiteral("der Programmteil „%1“ kann nicht geladen werden (%2); bitte installieren Sie das "
+                              "Programm neu")
+            .arg(name, error.detail);
     case C::Cancelled:
         break;
     }

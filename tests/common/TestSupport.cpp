@@ -157,4 +157,16 @@ bool leavesPipeUnopened(const QString &path, const std::function<void()> &action
     return !opened;
 }
 
+bool libraryLoaded(const QByteArray &name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
+            return true;
+    }
+    return false;
+}
+
 } // namespace kd::test

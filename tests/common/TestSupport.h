@@ -43,4 +43,7 @@ QByteArray headerOnlyJpeg(int claimedWidth, int claimedHeight);
 // True when nobody opened the pipe for reading.
 bool leavesPipeUnopened(const QString &path, const std::function<void()> &action);
 
+// Whether this process has loaded a library whose file name starts with `name` ("libcurl").
+bool libraryLoaded(const QByteArray &name);
+
 } // namespace kd::test

@@ -110,6 +110,12 @@ void take(ProgramFixture &p, const QString &step)
         QVERIFY2(window, qPrintable(step));
         window->setControlProperty(arg.section(u':', 1), ControlProperty::Visible, true);
     } else if (what == u"action") {
+        // A menu's entries may be built when it first opens: the entry is reached by its name,
+        // as the program's flows reach it, which builds its menu.
+        for (const QString &name : p.windows.loadedNames()) {
+            if (ManagedWindow *window = p.windows.find(name); window && window->hasControl(arg))
+                window->controlProperty(arg, ControlProperty::Visible);
+        }
         QAction *action = nullptr;
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (auto *found = top->findChild<QAction *>(arg))

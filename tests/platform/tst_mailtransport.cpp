@@ -129,19 +129,6 @@ void stoppedAtChangedAttachment(const MailSendOutcome &outcome, const QString &f
     QCOMPARE(server.mails().size(), 0);
 }
 
-// Whether a library whose file name starts with `name` is loaded in this process.
-bool libraryLoaded(const QByteArray &name)
-{
-    QFile maps(u"/proc/self/maps"_s);
-    if (!maps.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : maps.readAll().split('\n')) {
-        if (line.mid(line.lastIndexOf('/') + 1).startsWith(name))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 class TestMailTransport : public QObject

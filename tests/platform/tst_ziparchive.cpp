@@ -24,6 +24,22 @@ class TestZipArchive : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The libzip module comes with the first archive, so no start loads libzip. (The first test
+    // of this process: it has unpacked nothing before. This test links libzip itself, to build
+    // its archives.)
+    void moduleIsLoadedWithTheFirstArchive()
+    {
+        QVERIFY(kd::test::libraryLoaded("libQt6Core"));
+        QVERIFY(!kd::test::libraryLoaded("karvolin-dexamora-zip"));
+        QTemporaryDir dir;
+        const QString zip = dir.filePath(QStringLiteral("vantor.zip"));
+        QVERIFY(buildZip(zip, {{"setup.lst", "[Setup]"}}));
+        const Expected<QStringList, ZipError> written = ZipArchive::extractAll(zip, dir.filePath(QStringLiteral("out")));
+        QVERIFY2(written, written ? "" : qPrintable(written.error().name + u' ' + written.error().detail));
+        QCOMPARE(*written, QStringList{QStringLiteral("setup.lst")});
+        QVERIFY(kd::test::libraryLoaded("karvolin-dexamora-zip"));
+    }
+
     void unpacksEverything()
     {
         QTemporaryDir dir;

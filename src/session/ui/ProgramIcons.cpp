@@ -26,14 +26,14 @@ QString file(const QString &name, int size)
     return QStringLiteral(":/icons/%1/%2.png").arg(size).arg(name);
 }
 
-// An icon whose images are read when it is first drawn at a size: a QIcon made from files reads
-// every one of them at once, and the menus hold many icons that the start never shows.
+// An icon whose images are read when it is first drawn at a size, and whose image files are
+// looked for when it is first asked about: a QIcon made from files reads every one of them at
+// once, and the menus hold many icons that the start never shows.
 class CompiledIconEngine : public QIconEngine
 {
 public:
-    CompiledIconEngine(const QString &name, const QList<int> &sizes)
+    explicit CompiledIconEngine(const QString &name)
         : m_name(name)
-        , m_sizes(sizes)
     {
     }
 
@@ -53,25 +53,50 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int side : m_sizes)
+        for (const int side : found())
             sizes.append(QSize(side, side));
         return sizes;
     }
-    QString iconName() override { return m_name; }
-    bool isNull() override { return m_sizes.isEmpty(); }
+    QString iconName() override
+    {
+        found();
+        return m_name;
+    }
+    bool isNull() override { return found().isEmpty(); }
     QString key() const override { return QStringLiteral("CompiledIconEngine"); }
     QIconEngine *clone() const override { return new CompiledIconEngine(*this); }
 
 private:
-    // The smallest image at least as large as asked for, or else the largest.
-    int best(const QSize &size) const
+    // The sizes there are images in. As icon themes do, a name without an image falls back to
+    // its shorter forms ("document-open-recent" to "document-open").
+    const QList<int> &found()
     {
+        if (m_looked)
+            return m_sizes;
+        m_looked = true;
+        for (QString shorter = m_name; !shorter.isEmpty();
+             shorter.truncate(std::max<qsizetype>(0, shorter.lastIndexOf(u'-')))) {
+            for (const int size : Sizes) {
+                if (QFile::exists(file(shorter, size)))
+                    m_sizes.append(size);
+            }
+            if (!m_sizes.isEmpty()) {
+                m_name = shorter;
+                break;
+            }
+        }
+        return m_sizes;
+    }
+    // The smallest image at least as large as asked for, or else the largest.
+    int best(const QSize &size)
+    {
+        const QList<int> &sizes = found();
         const int wanted = std::min(size.width(), size.height());
-        for (const int side : m_sizes) {
+        for (const int side : sizes) {
             if (side >= wanted)
                 return side;
         }
-        return m_sizes.isEmpty() ? 0 : m_sizes.last();
+        return sizes.isEmpty() ? 0 : sizes.last();
     }
     const QIcon &read(const QSize &size)
     {
@@ -84,6 +109,7 @@ private:
     }
 
     QString m_name;
+    bool m_looked = false;
     QList<int> m_sizes;
     QList<int> m_read;
     QIcon m_icon;
@@ -95,18 +121,9 @@ QIcon icon(const QString &name)
 {
     static const bool registered = (registerProgramIcons(), true);
     Q_UNUSED(registered);
-    // As icon themes do, a name without an image falls back to its shorter forms
-    // ("document-open-recent" to "document-open").
-    for (QString shorter = name; !shorter.isEmpty(); shorter.truncate(std::max<qsizetype>(0, shorter.lastIndexOf(u'-')))) {
-        QList<int> sizes;
-        for (const int size : Sizes) {
-            if (QFile::exists(file(shorter, size)))
-                sizes.append(size);
-        }
-        if (!sizes.isEmpty())
-            return QIcon(new CompiledIconEngine(shorter, sizes));
-    }
-    return {};
+    if (name.isEmpty())
+        return {};
+    return QIcon(new CompiledIconEngine(name));
 }
 
 } // namespace kd::ProgramIcons

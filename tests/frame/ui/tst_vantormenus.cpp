@@ -6,6 +6,7 @@
 #include "frame/panels/OutputSelector.h"
 #include "session/PlainWindow.h"
 #include "frame/startup/ui/Info.h"
+#include "frame/main/ui/Vantor.h"
 #include "frame/main/ui/VantorMenus.h"
 #include "app/ProgramMain.h"
 #include "app/WindowSetup.h"
@@ -17,7 +18,9 @@
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPoint>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QComboBox>
 #include <QTest>
@@ -346,13 +349,15 @@ private Q_SLOTS:
         QVERIFY(!sequence.isEmpty());
         Program p;
         QWidget *vantor = p.vantorWidget();
-        vantor->show();
-        vantor->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(vantor, test::HangLimitMs));
+        // The key's entry is there before any menu was opened and before the window was painted,
+        // when the menus without a key are not filled yet.
         bool shown = false;
         for (const QAction *action : vantor->findChildren<QAction *>())
             shown = shown || (action->shortcuts().contains(sequence) && qobject_cast<QMenu *>(action->parent()));
         QVERIFY2(shown, "no menu entry shows the key");
+        vantor->show();
+        vantor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(vantor, test::HangLimitMs));
         QTest::keySequence(vantor, sequence);
         QVERIFY(expectations().value(Command(command))(p));
     }
@@ -400,6 +405,34 @@ private Q_SLOTS:
         list->hide();
     }
 
+    // The hidden notices (exit feedback, failed update check, follow-up reminder) are built after
+    // the first paint; the window answers for their controls by name before. Its list of those
+    // names is the notices' controls as built, no more and no fewer.
+    void noticeControlsAreNamedBeforeTheyAreBuilt()
+    {
+        Program p;
+        const QWidget *vantor = p.vantorWidget();
+        const auto named = [vantor] {
+            QSet<QString> names;
+            for (const QObject *child : vantor->findChildren<QObject *>()) {
+                if (!child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_"))
+                    names.insert(child->objectName());
+            }
+            return names;
+        };
+        const QSet<QString> before = named();
+        QVERIFY(!before.contains(u"FeedbackPicture"_s));
+        for (const QString &name : Vantor::noticeControlNames())
+            QVERIFY2(p.vantor->hasControl(name), qPrintable(name));
+        // Asked for by name, the notices are built: hidden, as the start leaves them.
+        QVERIFY(!p.vantor->controlProperty(u"NachfragebriefHinweis"_s, ControlProperty::Visible).toBool());
+        QStringList built = (named() - before).values();
+        built.sort();
+        QStringList listed = Vantor::noticeControlNames();
+        listed.sort();
+        QCOMPARE(built, listed);
+    }
+
     // The toolbar fits a 1600-pixel screen at 150 % (1066 device-independent pixels) with
     // the application-kind list and help in view, not behind the overflow button.
     void toolBarFitsASmallScreen()
@@ -431,7 +464,15 @@ private Q_SLOTS:
         VantorMenus::applyLanguage(*dynamic_cast<QMainWindow *>(p.vantorWidget()), p.state.language);
         QWidget *vantor = p.vantorWidget();
         QCOMPARE(vantor->findChild<QAction *>(u"MenueDatei"_s)->text(), u"&File"_s);
-        QCOMPARE(vantor->findChild<QAction *>(u"MenueOnlineBewerbung"_s)->text(), u"Application by mail"_s);
+        // A menu first opened shows its entries in the interface language.
+        auto *online = vantor->findChild<QMenu *>(u"MenueOnlineListe"_s);
+        QVERIFY(online);
+        online->popup(vantor->mapToGlobal(QPoint(0, 0)));
+        auto *entry = vantor->findChild<QAction *>(u"MenueOnlineBewerbung"_s);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), u"Application by mail"_s);
+        QVERIFY(online->actions().contains(entry));
+        online->close();
         QCOMPARE(p.vantor->controlProperty(u"btnNotizen"_s, ControlProperty::Text).toString(), u"Notices"_s);
         for (const QString &hidden : {u"MenueTipps"_s, u"MenueEmpfehlung"_s, u"MenueKontakt"_s, u"btnTipps"_s,
                                       u"btnJobsuche"_s, u"btnSeparator10"_s})

@@ -310,7 +310,7 @@ void Vantor::buildPanels(QWidget *area)
     wait->hide();
 }
 
-bool Vantor::isNoticeControlName(const QString &name)
+const QStringList &Vantor::noticeControlNames()
 {
     static const QStringList names = {
         QStringLiteral("FeedbackPicture"), QStringLiteral("Label18"), QStringLiteral("Command2"),
@@ -321,7 +321,7 @@ bool Vantor::isNoticeControlName(const QString &name)
         QStringLiteral("NachfragebriefHinweis"), QStringLiteral("Label1_6"), QStringLiteral("Label1_8"),
         QStringLiteral("Label1_9"), QStringLiteral("Label1_10"), QStringLiteral("Label1_11"),
         QStringLiteral("Label1_12")};
-    return names.contains(name);
+    return names;
 }
 
 void Vantor::buildNotices()
@@ -607,6 +607,7 @@ void Vantor::buildDeferred()
     m_jobFeed->ensureBuilt();
     m_sideBarTools->ensurePanel();
     buildNotices();
+    VantorMenus::buildAll(*this);
 }
 
 void Vantor::buildFor(const QString &control)
@@ -620,6 +621,8 @@ void Vantor::buildFor(const QString &control)
         m_sideBarTools->ensurePanel();
     else if (!m_noticesBuilt && isNoticeControlName(control))
         buildNotices();
+    else
+        VantorMenus::buildFor(*this, control);
 }
 
 bool Vantor::hasControl(const QString &control) const
@@ -627,7 +630,8 @@ bool Vantor::hasControl(const QString &control) const
     // The controls of the panels built after the first paint are the window's whether it has
     // built them yet or not.
     return m_controls.has(control) || JobFeedPanel::isControlName(control) || StatusPanel::isControlName(control)
-        || SideBarTools::isPanelControlName(control) || isNoticeControlName(control);
+        || SideBarTools::isPanelControlName(control) || isNoticeControlName(control)
+        || VantorMenus::isUnbuiltName(*this, control);
 }
 
 QVariant Vantor::controlProperty(const QString &control, ControlProperty property)

@@ -73,6 +73,9 @@ public:
     // Runs `work` once the window has first been painted on screen (at once, queued, when it has).
     void afterFirstPaint(std::function<void()> work);
     IntervalTimer *timer(const QString &name) const { return m_timers.value(name); }
+    // The names of the hidden notices' controls, which the window answers for before it has
+    // built the notices.
+    static const QStringList &noticeControlNames();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -87,7 +90,7 @@ private:
     // The hidden notices over the work area (exit feedback, failed update check, follow-up
     // reminder), built after the first paint or when one of their controls is asked for.
     void buildNotices();
-    static bool isNoticeControlName(const QString &name);
+    static bool isNoticeControlName(const QString &name) { return noticeControlNames().contains(name); }
     // Builds the controls left out at the start (the job-offer panel's): after the first
     // paint, or before when one of them is asked for by name.
     void buildDeferred();

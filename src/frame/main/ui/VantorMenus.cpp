@@ -215,6 +215,103 @@ void buildToolBar(QMainWindow &vantor, AppContext &ctx)
     });
 }
 
+// Captions and visibility of menu rows for the interface language, where they are built.
+// Rows named in `unbuilt` are left out: looking them up would only miss.
+void applyRowLanguage(const WidgetControls &controls, const QList<Row> &rows, const InterfaceLanguage &language,
+                      const QSet<QString> &unbuilt = {})
+{
+    const bool english = language.englishCaptions();
+    const bool german = language.EingabeSprache() == u"DE" || language.EingabeSprache().isEmpty();
+    for (const Row &row : rows) {
+        if (row.name.isEmpty() || unbuilt.contains(row.name))
+            continue;
+        QAction *action = controls.action(row.name);
+        if (!action)
+            continue;
+        if (!row.english.isEmpty())
+            action->setText(english ? row.english : row.caption);
+        if (row.germanOnly)
+            action->setVisible(row.visible && german);
+    }
+}
+
+// The menus that hold no standard key (the keys must work before any menu was opened) and the
+// context menu get their entries when they first open, when one of their entries is asked for
+// by name, or after the main window's first paint: the start builds only the menu bar's titles.
+constexpr char16_t kLaterMenus[] = u"kdLaterMenus";
+
+class LaterMenus : public QObject
+{
+public:
+    LaterMenus(QMainWindow &vantor, AppContext &ctx)
+        : QObject(&vantor)
+        , m_vantor(vantor)
+        , m_ctx(ctx)
+    {
+        setObjectName(QString::fromUtf16(kLaterMenus));
+    }
+
+    void add(QMenu *menu, QList<Row> rows)
+    {
+        m_rows.insert(menu, std::move(rows));
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { fill(menu); });
+    }
+    bool holds(const QString &name) const { return menuHolding(name) != nullptr; }
+    QSet<QString> unbuiltNames() const
+    {
+        QSet<QString> names;
+        for (const QList<Row> &rows : m_rows) {
+            for (const Row &row : rows)
+                names.insert(row.name);
+        }
+        return names;
+    }
+    void fillFor(const QString &name)
+    {
+        if (QMenu *menu = menuHolding(name))
+            fill(menu);
+    }
+    void fillAll()
+    {
+        while (!m_rows.isEmpty())
+            fill(m_rows.begin().key());
+    }
+
+private:
+    QMenu *menuHolding(const QString &name) const
+    {
+        if (name.isEmpty())
+            return nullptr;
+        for (auto it = m_rows.cbegin(); it != m_rows.cend(); ++it) {
+            for (const Row &row : it.value()) {
+                if (row.name == name || (row.kind == Row::Kind::Menu && row.name + u"Liste" == name))
+                    return it.key();
+            }
+        }
+        return nullptr;
+    }
+    void fill(QMenu *menu)
+    {
+        const QList<Row> rows = m_rows.take(menu);
+        if (rows.isEmpty())
+            return;
+        QHash<QString, QMenu *> menus;
+        menus.insert(menu->objectName(), menu);
+        buildMenus(m_vantor, m_ctx, rows, menus, m_vantor.menuBar(), false);
+        applyRowLanguage(WidgetControls(&m_vantor), rows, m_ctx.state.language);
+    }
+
+    QMainWindow &m_vantor;
+    AppContext &m_ctx;
+    QHash<QMenu *, QList<Row>> m_rows;
+};
+
+LaterMenus *laterMenus(const QMainWindow &vantor)
+{
+    return dynamic_cast<LaterMenus *>(
+        vantor.findChild<QObject *>(QString::fromUtf16(kLaterMenus), Qt::FindDirectChildrenOnly));
+}
+
 // Side-bar controls that some commands press; the side bar comes with its own subsystem.
 // Other windows pop it up through AppWindow::popupContextMenu.
 void popupMausmenue(QWidget &vantor, const QPoint &globalPos)
@@ -264,13 +361,37 @@ void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
         delete placeholder;
     }
 
+    // Each row belongs to the menu bar's menu it stands in; a menu with a standard key is built now.
+    const QList<Row> &barRows = MenuCommands::menuBar();
+    QHash<QString, QString> topMenuOf;
+    for (const Row &row : barRows) {
+        if (row.kind == Row::Kind::Menu)
+            topMenuOf.insert(row.name, row.parent.isEmpty() ? row.name : topMenuOf.value(row.parent));
+    }
+    const auto topMenu = [&topMenuOf](const Row &row) { return row.parent.isEmpty() ? QString() : topMenuOf.value(row.parent); };
+    QSet<QString> keyed;
+    for (const Row &row : barRows) {
+        if (row.kind == Row::Kind::Entry && standardKey(row.command) != QKeySequence::UnknownKey)
+            keyed.insert(topMenu(row));
+    }
+    QList<Row> now;
+    QHash<QString, QList<Row>> later;
+    for (const Row &row : barRows) {
+        const QString top = topMenu(row);
+        if (top.isEmpty() || keyed.contains(top))
+            now.append(row);
+        else
+            later[top].append(row);
+    }
     QHash<QString, QMenu *> menus;
-    buildMenus(vantor, ctx, MenuCommands::menuBar(), menus, bar, true);
+    buildMenus(vantor, ctx, now, menus, bar, true);
+    auto *laterMenus = new LaterMenus(vantor, ctx);
+    for (auto it = later.cbegin(); it != later.cend(); ++it)
+        laterMenus->add(menuOf(menus, it.key()), it.value());
 
     auto *mausmenue = new QMenu(&vantor);
     mausmenue->setObjectName(QStringLiteral("MausmenueListe"));
-    menus.insert(mausmenue->objectName(), mausmenue);
-    buildMenus(vantor, ctx, MenuCommands::contextMenu(), menus, bar, false);
+    laterMenus->add(mausmenue, MenuCommands::contextMenu());
 
     buildToolBar(vantor, ctx);
     ensureSideBarControls(vantor);
@@ -290,24 +411,33 @@ void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
     applyLanguage(vantor, ctx.state.language);
 }
 
+bool VantorMenus::isUnbuiltName(const QMainWindow &vantor, const QString &name)
+{
+    const LaterMenus *menus = laterMenus(vantor);
+    return menus && menus->holds(name);
+}
+
+void VantorMenus::buildFor(QMainWindow &vantor, const QString &name)
+{
+    if (LaterMenus *menus = laterMenus(vantor))
+        menus->fillFor(name);
+}
+
+void VantorMenus::buildAll(QMainWindow &vantor)
+{
+    if (LaterMenus *menus = laterMenus(vantor))
+        menus->fillAll();
+}
+
 void VantorMenus::applyLanguage(QMainWindow &vantor, const InterfaceLanguage &language)
 {
     const bool english = language.englishCaptions();
-    const bool german = language.EingabeSprache() == u"DE" || language.EingabeSprache().isEmpty();
+    // Menus not built yet take the language when they are.
     const WidgetControls controls(&vantor);
-    for (const QList<Row> *rows : {&MenuCommands::menuBar(), &MenuCommands::contextMenu()}) {
-        for (const Row &row : *rows) {
-            if (row.name.isEmpty())
-                continue;
-            QAction *action = controls.action(row.name);
-            if (!action)
-                continue;
-            if (!row.english.isEmpty())
-                action->setText(english ? row.english : row.caption);
-            if (row.germanOnly)
-                action->setVisible(row.visible && german);
-        }
-    }
+    const LaterMenus *later = laterMenus(vantor);
+    const QSet<QString> unbuilt = later ? later->unbuiltNames() : QSet<QString>();
+    for (const QList<Row> *rows : {&MenuCommands::menuBar(), &MenuCommands::contextMenu()})
+        applyRowLanguage(controls, *rows, language, unbuilt);
     auto *toolBar = vantor.findChild<QToolBar *>(QStringLiteral("Toolbar"));
     if (!toolBar)
         return;

@@ -1,0 +1,57 @@
+#include "platform/ProgramModule.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+
+#include <dlfcn.h>
+
+#include <mutex>
+
+namespace kd::ProgramModule {
+
+QString pathFor(const QString &programFile, const char *fileName)
+{
+    return QDir::cleanPath(QFileInfo(programFile).absolutePath() + u"/../lib/karvolin-dexamora/"
+                           + QLatin1StringView(fileName));
+}
+
+QString installedPath(const char *fileName)
+{
+    // The program's own file, whatever folder it was started from and however it was named.
+    return pathFor(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(), fileName);
+}
+
+Expected<const void *, LoadError> load(const QString &path, const char *entryName, bool (*accepts)(const void *entry))
+{
+    static std::mutex mutex;
+    static QHash<QString, const void *> loaded;
+    const std::lock_guard lock(mutex);
+    if (const void *entry = loaded.value(path))
+        return entry;
+    const auto refused = [&path](LoadError::Code code, const QString &detail = {}) {
+        return Unexpected<LoadError>{{code, path, detail}};
+    };
+    if (!QFileInfo(path).isFile())
+        return refused(LoadError::Code::Missing);
+    // Kept for the program's run: libcurl's global state is made once and never taken down.
+    void *handle = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return refused(LoadError::Code::NotLoadable, QString::fromLocal8Bit(dlerror()));
+    using EntryFunction = const void *(*)();
+    const auto function = reinterpret_cast<EntryFunction>(dlsym(handle, entryName));
+    const void *entry = function ? function() : nullptr;
+    if (!entry) {
+        dlclose(handle);
+        return refused(LoadError::Code::NoEntry);
+    }
+    // Another build's entry may be laid out otherwise: `accepts` reads nothing beyond its version.
+    if (!accepts(entry)) {
+        dlclose(handle);
+        return refused(LoadError::Code::WrongVersion);
+    }
+    loaded.insert(path, entry);
+    return entry;
+}
+
+} // namespace kd::ProgramModule

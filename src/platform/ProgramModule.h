@@ -1,0 +1,41 @@
+#pragma once
+
+#include "record/Expected.h"
+
+#include <QString>
+
+namespace kd {
+
+// The program's parts that bring many libraries of their own (libcurl for the mail, libzip for
+// archives) are modules that the program loads with their first use, so that no start loads
+// those libraries. The modules and the program are built and installed together; the modules lie
+// beside the program's folder, in "../lib/karvolin-dexamora/" (in the build folder as after the
+// installation). Each module exports one function that returns its entry (MailModule, ZipModule).
+namespace ProgramModule {
+
+struct LoadError
+{
+    enum class Code {
+        Missing,      // no file at `path`
+        NotLoadable,  // the system's loader refused it (`detail` says why: a library it needs is missing, ...)
+        NoEntry,      // a library, but not this program's module
+        WrongVersion, // the module of another build of the program
+    };
+    Code code = Code::Missing;
+    QString path;
+    QString detail; // the system loader's own words, for NotLoadable
+};
+
+// Where the module file `fileName` of the program file `programFile` lies.
+QString pathFor(const QString &programFile, const char *fileName);
+// Where the running program's module file `fileName` lies.
+QString installedPath(const char *fileName);
+
+// The entry of the module at `path`: its function `entryName` called, the entry it returned
+// taken only where `accepts` says it belongs to this build. Loaded at the first call and kept for
+// the program's run; any thread. A failed load is tried again at the next call.
+Expected<const void *, LoadError> load(const QString &path, const char *entryName, bool (*accepts)(const void *entry));
+
+} // namespace ProgramModule
+
+} // namespace kd
