@@ -66,6 +66,9 @@ void applyProgramLook(QApplication &app)
     QIcon::setFallbackThemeName(QStringLiteral("Tango"));
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == u"hicolor")
         QIcon::setThemeName(QStringLiteral("Tango"));
+    // A panel's text colour reaches the texts on it under the style sheets too: Qt would give
+    // them the desktop's colour, unreadable on the light faces the program paints on a dark desktop.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     QFont font(QStringLiteral("Liberation Sans"), 9);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);

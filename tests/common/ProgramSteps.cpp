@@ -1,4 +1,5 @@
 #include "ProgramSteps.h"
+#include "WindowFit.h"
 
 #include "app/ProgramMain.h"
 #include "frame/maintenance/DataBackup.h"
@@ -180,7 +181,7 @@ bool chooseUserInUsersWindow(ProgramFixture &p, const QString &name)
     const auto poll = whenShown(p, users, [&p, &done, name, users] {
         for (int slot = 1; slot <= 5; ++slot) {
             auto *button = control<QAbstractButton>(p, users, u"Benutzer%1Command"_s.arg(slot));
-            if (button && button->isVisible() && button->text() == name) {
+            if (button && button->isVisible() && WindowFit::shownText(button) == name) {
                 done = click(p, users, button->objectName());
                 return;
             }
@@ -203,7 +204,7 @@ std::unique_ptr<QTimer> chooseUserAtStart(ProgramFixture &p, const QString &name
     return whenShown(p, WindowNames::BenutzerForm, [&p, name] {
         for (int slot = 1; slot <= 5; ++slot) {
             auto *button = control<QAbstractButton>(p, WindowNames::BenutzerForm, u"Benutzer%1Command"_s.arg(slot));
-            if (button && button->isVisible() && button->text() == name) {
+            if (button && button->isVisible() && WindowFit::shownText(button) == name) {
                 click(p, WindowNames::BenutzerForm, button->objectName());
                 return;
             }

@@ -210,4 +210,82 @@ QList<WizardStep> wizardSteps()
     return rows;
 }
 
+QList<WizardStep> everyState()
+{
+    QList<WizardStep> states;
+    // The output window's states have rows of their own.
+    for (const QString &name : WindowNames::all()) {
+        if (name != WindowNames::TextausgabeForm && !proceduresWithoutWindow().contains(name))
+            states.append({name, name, showing(name)});
+    }
+    states.append({u"Vantor with an application"_s, WindowNames::Vantor, Steps{u"file:muster"_s}});
+    states.append({u"Verwaltung with an application"_s, WindowNames::Verwaltung, Steps{u"table"_s, u"show:Verwaltung"_s}});
+    states.append({u"Vantor update notice"_s, WindowNames::Vantor, Steps{u"visible:Vantor:UpdateFehlerHinweisPicture"_s}});
+    states.append({u"Vantor follow-up reminder"_s, WindowNames::Vantor, Steps{u"visible:Vantor:NachfragebriefHinweis"_s}});
+    // The main window beside the letter wizard's career step, with its career bar.
+    states.append({u"Vantor beside the letter wizard's career step"_s, WindowNames::Vantor, Steps{u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentAnschreiben),
+                 u"click:"_s + StatusPanelTables::entryName(PanelArray::Schreiben, 3), u"visible:Vantor:WerdegangCoolbar"_s}});
+    // The update window's panels as a check shows them one after the other.
+    const QString update = WindowNames::VersionUpdateForm;
+    const Steps offer{u"show:VersionUpdateForm"_s, u"visible:VersionUpdateForm:Label7"_s, u"visible:VersionUpdateForm:Text1"_s,
+                      u"visible:VersionUpdateForm:Command3"_s, u"visible:VersionUpdateForm:HilfeImage"_s,
+                      u"visible:VersionUpdateForm:Label1"_s, u"visible:VersionUpdateForm:VersionsLogButton"_s};
+    states.append({u"VersionUpdateForm full installation offered"_s, update, (offer + Steps{u"visible:VersionUpdateForm:Hinweis_KomplettDownload"_s})});
+    states.append({u"VersionUpdateForm quick update offered"_s, update, (offer + Steps{u"visible:VersionUpdateForm:Hinweis_SchnellDownload"_s})});
+    states.append({u"VersionUpdateForm download running"_s, update, (offer + Steps{u"visible:VersionUpdateForm:DownloadWartenPicture"_s})});
+    // The main window after an application was opened again beside the CV wizard.
+    states.append({u"Vantor reopened beside the CV wizard"_s, WindowNames::Vantor, Steps{u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf),
+                 u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentLebenslauf)}});
+    // The notes window opened again over the notes typed into it.
+    states.append({u"NotizenForm with notes"_s, WindowNames::NotizenForm, Steps{u"file:muster"_s, u"show:NotizenForm"_s,
+                 u"type:NotizenRTFBox:Frau Schneider anrufen, Unterlagen nachreichen, Gehalt klaeren"_s,
+                 u"click:Abbrechen"_s, u"show:NotizenForm"_s}});
+    // The backup window with each choice of what to save, and its end.
+    for (const QString &what : {u"SoftwareOption"_s, u"DatenOption"_s, u"SoftwareUndDatenOption"_s})
+        states.append({u"BackupForm "_s + what, WindowNames::BackupForm, Steps{u"show:BackupForm"_s, u"click:"_s + what}});
+    // Without applications in the data folder the user shows where they are first.
+    const Steps source{u"show:BackupForm"_s, u"click:DatenOption"_s, u"visible:BackupForm:QuellverzeichnisCommand"_s,
+                       u"click:QuellverzeichnisCommand"_s};
+    states.append({u"BackupForm source confirmed"_s, WindowNames::BackupForm, source});
+    states.append({u"BackupForm done"_s, WindowNames::BackupForm, (source + Steps{u"visible:BackupForm:EndeLabel"_s})});
+    // The letter's opening sentences, offered when there is no job offer.
+    states.append({u"Schreiben_Assi opening sentences"_s, WindowNames::Schreiben_Assi, Steps{u"file:muster"_s, u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentAnschreiben),
+                 u"click:"_s + StatusPanelTables::entryName(PanelArray::Schreiben, 1), u"click:StellenangebotOptionNein"_s}});
+    // The envelope window over an application, with its long sender line.
+    states.append({u"DruckenAdresseForm with an application"_s, WindowNames::DruckenAdresseForm, Steps{u"file:muster"_s, u"show:DruckenAdresseForm"_s}});
+    // The users window while a new user is typed.
+    states.append({u"BenutzerForm new user"_s, WindowNames::BenutzerForm, Steps{u"show:BenutzerForm"_s, u"click:Command2"_s}});
+    // The welcome dialog with recent files, and its two panels.
+    const Steps welcome{u"file:muster"_s, u"recent"_s, u"show:NeuAlt"_s};
+    states.append({u"NeuAlt with recent files"_s, WindowNames::NeuAlt, welcome});
+    states.append({u"NeuAlt new application"_s, WindowNames::NeuAlt, (welcome + Steps{u"click:command1"_s})});
+    states.append({u"NeuAlt existing application"_s, WindowNames::NeuAlt, (welcome + Steps{u"click:Command2"_s})});
+    // Every page of the wizards, chosen in the main window's status panel.
+    for (const WindowSteps::WizardStep &step : wizardSteps())
+        states.append({step.tag, step.window, step.steps});
+    // The output window with each document the output selector offers, its language menu
+    // and each design.
+    const Steps output{u"file:muster"_s};
+    const QString shown = WindowNames::TextausgabeForm;
+    const Steps cv = output + Steps{u"click:AusgabeLebenslaufButton"_s};
+    const Steps coverSheet = output + Steps{u"click:AusgabeDeckblattButton"_s};
+    states.append({u"TextausgabeForm CV"_s, shown, cv});
+    // muster.kvf's jobs are not rated, so its letter is refused until they are.
+    states.append({u"TextausgabeForm letter"_s, shown, Steps{u"file:absolvent"_s, u"click:AusgabeAnschreibenButton"_s}});
+    states.append({u"TextausgabeForm third page"_s, shown, (output + Steps{u"click:AusgabeDritteSeiteButton"_s})});
+    states.append({u"TextausgabeForm cover sheet"_s, shown, coverSheet});
+    const Steps languages = cv + Steps{u"click:SpracheEinUndAusblendenCommand_0"_s};
+    states.append({u"TextausgabeForm language menu"_s, shown, languages});
+    states.append({u"TextausgabeForm language notes"_s, shown, (languages + Steps{u"click:Image3"_s})});
+    states.append({u"TextausgabeForm translation options"_s, shown, (languages + Steps{u"click:Command5"_s})});
+    for (const QString &design : {u"OptionMitLinien"_s, u"OptionOhneLinien"_s})
+        states.append({u"TextausgabeForm CV "_s + design, shown, (cv + Steps{u"click:"_s + design})});
+    for (const QString &design : {u"DeckblattDesign2Option"_s, u"DeckblattDesign3Option"_s})
+        states.append({u"TextausgabeForm cover sheet "_s + design, shown, (coverSheet + Steps{u"click:"_s + design})});
+    states.append({u"Leben_Assi welcome page"_s, WindowNames::Leben_Assi, Steps{u"action:MenueAssistent"_s}});
+    states.append({u"DECK from the status panel"_s, WindowNames::DECK, Steps{u"file:muster"_s,
+                 u"click:"_s + StatusPanelTables::entryName(PanelArray::Dokument, DokumentDeckblatt)}});
+    return states;
+}
+
 } // namespace kd::test::WindowSteps

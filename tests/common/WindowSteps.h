@@ -50,6 +50,10 @@ struct WizardStep
 };
 QList<WizardStep> wizardSteps();
 
+// The windows' states: every registered window shown on its own (the output window only with a
+// document), the states the main paths reach and every wizard step.
+QList<WizardStep> everyState();
+
 } // namespace WindowSteps
 
 } // namespace kd::test

@@ -3,6 +3,7 @@
 #include "cv/ui/CvStepPage.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/ui/ReadableColours.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,14 +15,6 @@ namespace {
 
 const QColor kHighlight(0xFF, 0xFF, 0xC0);  // 0xC0FFFF
 const QColor kHover(0xFF, 0xFF, 0x80);      // 0x80FFFF
-
-// The box's background: the highlight of the box being typed in, or the usual one.
-void paintBox(QLineEdit *box, const QColor &colour)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, colour);
-    box->setPalette(palette);
-}
 
 } // namespace
 
@@ -155,7 +148,7 @@ void CvWizardBoxes::boxFocusOut(QLineEdit *box, Qt::FocusReason reason)
     // Only the box with the keyboard focus looks focused; while another window is active the
     // box keeps its colour, as it gets the focus back.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && box == m_LetzteFarbigeTextBox) {
-        paintBox(box, QApplication::palette().color(QPalette::Base));
+        ReadableColours::paintBox(box, QApplication::palette().color(QPalette::Base));
         m_LetzteFarbigeTextBoxFlag = 0;
     }
     CvStepPage &page = *m_boxes.value(box);
@@ -195,11 +188,11 @@ void CvWizardBoxes::boxHovered(QLineEdit *box)
 void CvWizardBoxes::TextBoxFarbeSub()
 {
     if (m_LetzteFarbigeTextBoxFlag == -1 && m_LetzteFarbigeTextBox)
-        paintBox(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
+        ReadableColours::paintBox(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
     auto *active = qobject_cast<QLineEdit *>(m_window.focusWidget());
     if (!active || !m_boxes.contains(active))
         return;
-    paintBox(active, kHighlight);
+    ReadableColours::paintBox(active, kHighlight);
     m_LetzteFarbigeTextBox = active;
     m_LetzteFarbigeTextBoxFlag = -1;
 }

@@ -142,9 +142,9 @@ void LebenAssi::buildFrameButtons()
     m_print = make(QStringLiteral("DruckenButton"), QStringLiteral("Entwurf drucken"), [this] { m_preview->print(); });
     // Resting and hover colours of the frame buttons.
     setStyleSheet(styleSheet()
-                  + QStringLiteral("QPushButton#weiter, QPushButton#Zurueck { background-color: #FFFFC0; }"
+                  + QStringLiteral("QPushButton#weiter, QPushButton#Zurueck { background-color: #FFFFC0; color: #000000; }"
                                    "QPushButton#weiter:hover, QPushButton#Zurueck:hover, QPushButton#ok:hover"
-                                   " { background-color: #FFFF80; }"));
+                                   " { background-color: #FFFF80; color: #000000; }"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -142,7 +142,7 @@ QList<Row> buildMenuBar()
               u"Application by mail"),
         entry(u"MenueOnline", u"MenueInfoOnlineBewerbung", u"Informationen", C::InfoOnlineBewerbung),
 
-        entry(u"", u"MenueJobsuche", u"Job-Suche", C::Jobsuche, u"", u"Jobsearch"),
+        entry(u"", u"MenueJobsuche", u"&Job-Suche", C::Jobsuche, u"", u"&Jobsearch"),
 
         menu(u"", extras, u" E&xtras ", u"E&xtras"),
         hidden(entry(extras, u"MenueKostenerstattung", u"Kostenerstattung", C::None)),

@@ -178,9 +178,9 @@ void SchreibenAssi::buildWindowControls()
     routeClose->setObjectName(str(u"RouteSchliessenCommand"));
     routeClose->hide();
     setStyleSheet(styleSheet()
-                  + QStringLiteral("QPushButton#weiter, QPushButton#Zurueck { background-color: #FFFFC0; }"
+                  + QStringLiteral("QPushButton#weiter, QPushButton#Zurueck { background-color: #FFFFC0; color: #000000; }"
                                    "QPushButton#weiter:hover, QPushButton#Zurueck:hover, QPushButton#OK:hover"
-                                   " { background-color: #FFFF80; }"));
+                                   " { background-color: #FFFF80; color: #000000; }"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 #include "session/AppContext.h"
 #include "session/LetterVariantBars.h"
 #include "session/MainWindow.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/WrappingTabBar.h"
 #include "letter/ui/LetterWizardWidgets.h"
 
@@ -290,11 +291,7 @@ void SchreibenAssi::boxFocusOut(QLineEdit *box)
 
 void SchreibenAssi::TextBoxFarbeSub()
 {
-    const auto paint = [](QLineEdit *box, const QColor &colour) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, colour);
-        box->setPalette(palette);
-    };
+    const auto paint = &ReadableColours::paintBox;
     if (m_LetzteFarbigeTextBoxFlag == -1 && m_LetzteFarbigeTextBox && m_form->texts().contains(m_LetzteFarbigeTextBox))
         paint(m_LetzteFarbigeTextBox, QApplication::palette().color(QPalette::Base));
     auto *active = qobject_cast<QLineEdit *>(focusWidget());

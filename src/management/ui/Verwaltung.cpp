@@ -10,6 +10,7 @@
 #include "session/UnloadLists.h"
 #include "session/ui/LongCellEditor.h"
 #include "session/ui/OpenCellEditor.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/Twips.h"
 
 #include <QCheckBox>
@@ -128,9 +129,9 @@ public:
 
 // The main buttons rest pale yellow and turn yellow under the pointer; the row buttons turn
 // pale yellow.
-const QString kMainButton = QStringLiteral("QPushButton { background-color: #ffffc0; }"
-                                           "QPushButton:hover { background-color: #ffff80; }");
-const QString kRowButton = QStringLiteral("QPushButton:hover { background-color: #ffffc0; }");
+const QString kMainButton = QStringLiteral("QPushButton { background-color: #ffffc0; color: #000000; }"
+                                           "QPushButton:hover { background-color: #ffff80; color: #000000; }");
+const QString kRowButton = QStringLiteral("QPushButton:hover { background-color: #ffffc0; color: #000000; }");
 
 QGroupBox *groupBox(QWidget *parent, const QString &name, const QString &title)
 {
@@ -322,7 +323,8 @@ QFrame *Verwaltung::buildDefaultPanel()
     QLabel *hint = label(QStringLiteral("ErinnerungsLabel"),
                          QStringLiteral("Hinweis: Die fälligen Termine sind links mit \">>\" gekennzeichnet"));
     hint->setParent(panel);
-    hint->setStyleSheet(QStringLiteral("color: #ff0000;"));
+    hint->setStyleSheet(
+        QStringLiteral("color: %1;").arg(ReadableColours::readable(QColor(Qt::red), palette().color(QPalette::Window)).name()));
     hint->hide();
     layout->addWidget(hint);
 

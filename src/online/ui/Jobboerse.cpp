@@ -5,6 +5,7 @@
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/Twips.h"
 
 #include <QButtonGroup>
@@ -36,7 +37,8 @@ Jobboerse::Jobboerse(AppContext &ctx)
     ctx.windows.unload(UnloadLists::jobboerseLaden());
 
     QLabel *title = label(QStringLiteral("Label1"), QStringLiteral("Die besten Job-Börsen"));
-    title->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold; color: #1a3d6e;"));
+    title->setStyleSheet(QStringLiteral("font-size: 12pt; font-weight: bold; color: %1;")
+                             .arg(ReadableColours::readable(QColor(0x1a, 0x3d, 0x6e), palette().color(QPalette::Window)).name()));
     QLabel *info = label(QStringLiteral("InfoLabel"), QStringLiteral("Die Jobbörsen werden laufend ergänzt!"));
     m_land = label(QStringLiteral("LandLabel"), QString());
     m_land->setStyleSheet(QStringLiteral("font-weight: bold;"));

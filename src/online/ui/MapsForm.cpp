@@ -16,7 +16,7 @@ namespace kd {
 
 namespace {
 
-const QString kFocusStyle = QStringLiteral("background-color: #FFFFC0;"); // 0xC0FFFF
+const QString kFocusStyle = QStringLiteral("background-color: #FFFFC0; color: #000000;"); // 0xC0FFFF
 
 QString crlf()
 {

@@ -19,6 +19,7 @@
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
+#include "session/ui/ReadableColours.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -258,9 +259,7 @@ void OnlineBewerbung::TextBoxFarbeSub(QLineEdit *focused)
     if (m_LetzteFarbigeTextBox) {
         m_LetzteFarbigeTextBox->setPalette(QPalette());
     }
-    QPalette highlighted = focused->palette();
-    highlighted.setColor(QPalette::Base, QColor(0xC0FFFF & 0xFF, (0xC0FFFF >> 8) & 0xFF, (0xC0FFFF >> 16) & 0xFF));
-    focused->setPalette(highlighted);
+    ReadableColours::paintBox(focused, QColor(0xC0FFFF & 0xFF, (0xC0FFFF >> 8) & 0xFF, (0xC0FFFF >> 16) & 0xFF));
     m_LetzteFarbigeTextBox = focused;
 }
 

@@ -5,6 +5,7 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/Twips.h"
 
 #include <QFrame>
@@ -455,9 +456,7 @@ bool DruckenAdresseForm::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         if (m_lastHighlighted && m_lastHighlighted != edit)
             m_lastHighlighted->setPalette(QPalette());
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Base, kFocusColour);
-        edit->setPalette(p);
+        ReadableColours::paintBox(edit, kFocusColour);
         m_lastHighlighted = edit;
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();

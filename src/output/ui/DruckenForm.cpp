@@ -3,6 +3,7 @@
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
+#include "session/ui/ReadableColours.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -90,8 +91,10 @@ void DruckenForm::hovered(QPushButton *button)
     if (m_documents.contains(button)) {
         for (QPushButton *b : std::as_const(m_documents)) {
             QPalette p = b->palette();
-            if (b == button)
+            if (b == button) {
                 p.setColor(QPalette::Button, kHover);
+                p.setColor(QPalette::ButtonText, ReadableColours::textOn(kHover));
+            }
             else
                 p = QPalette();
             b->setPalette(p);

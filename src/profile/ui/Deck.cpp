@@ -7,6 +7,7 @@
 #include "session/UnloadLists.h"
 #include "session/WindowNames.h"
 #include "session/ui/NamedWidgets.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/Twips.h"
 
 #include <QAbstractButton>
@@ -580,9 +581,7 @@ bool Deck::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         if (m_lastHighlighted && m_lastHighlighted != edit)
             m_lastHighlighted->setPalette(QPalette());
-        QPalette p = edit->palette();
-        p.setColor(QPalette::Base, kFocusColour);
-        edit->setPalette(p);
+        ReadableColours::paintBox(edit, kFocusColour);
         m_lastHighlighted = edit;
         edit->setProperty("stored", DeckEntry::field(m_ctx.state.record, box));
         if (box == Box::Vorname)

@@ -40,7 +40,7 @@ using ThirdPageEntries::Arrows;
 using ThirdPageEntries::Reason;
 
 constexpr int kWidth = 14020; // twips
-const QString kHighlightStyle = QStringLiteral("background-color: #FFFFC0;"); // 0xC0FFFF
+const QString kHighlightStyle = QStringLiteral("background-color: #FFFFC0; color: #000000;"); // 0xC0FFFF
 const QColor kSkinDocument(0x10, 0x3E, 0x7A); // `FarbmusterBlauDunkel`
 
 QString s(const char16_t *text)
@@ -229,10 +229,10 @@ void DritteSeite::build()
     help->setEnabled(false);
     make(s(u"Beenden"), s(u"Dateneingabe beenden"), &DritteSeite::beendenClick);
     setStyleSheet(styleSheet()
-                  + s(u"QPushButton#OK, QPushButton#Zurueck { background-color: #FFFFC0; }"
-                      u"QPushButton#OK:hover, QPushButton#Zurueck:hover { background-color: #FFFF80; }"
+                  + s(u"QPushButton#OK, QPushButton#Zurueck { background-color: #FFFFC0; color: #000000; }"
+                      u"QPushButton#OK:hover, QPushButton#Zurueck:hover { background-color: #FFFF80; color: #000000; }"
                       u"QPushButton#Beenden:hover, QPushButton#DritteSeiteInfoCommand:hover"
-                      u" { background-color: #FFFFC0; }"));
+                      u" { background-color: #FFFFC0; color: #000000; }"));
 
     // Enter in a field goes to the next one, as the window's default button does.
     auto *command1 = new QPushButton(s(u"Command1"), this);

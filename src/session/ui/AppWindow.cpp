@@ -1,4 +1,5 @@
 #include "session/ui/AppWindow.h"
+#include "session/ui/ButtonKeys.h"
 #include "session/ui/ModalLoops.h"
 
 #include "session/AppContext.h"
@@ -7,6 +8,7 @@
 #include "session/WindowNames.h"
 #include "session/ui/NamedWidgets.h"
 #include "session/ui/ProgramKeys.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/TitleBar.h"
 #include "session/ui/Twips.h"
 #include "session/ui/WorkArea.h"
@@ -100,6 +102,7 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
     setObjectName(name);
     setWindowTitle(caption);
     installEventFilter(new WindowRoom(this));
+    ButtonKeys::keepFor(this);
     // Inside the screen, the main window's menu left free.
     WorkArea::keepInside(*this, [this]() -> const QWidget * {
         return dynamic_cast<const QWidget *>(m_ctx.windows.find(WindowNames::Vantor));
@@ -112,11 +115,16 @@ AppWindow::AppWindow(AppContext &ctx, const QString &name, const QString &captio
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     if (!frame.buttonLook)
         return;
-    // Buttons turn light grey under the pointer, as the program's buttons do everywhere.
-    setStyleSheet(QStringLiteral("QPushButton:hover { background-color: rgb(224, 224, 224); }"
-                                 "QPushButton[link=\"true\"] { border: none; color: #000080; text-decoration: underline;"
+    // Buttons turn light grey under the pointer, as the program's buttons do everywhere. Links
+    // are dark blue where the window's face lets them read, else lighter; the olive of a link under
+    // the pointer only marks it for a moment.
+    const QColor face = QApplication::palette().color(QPalette::Window);
+    setStyleSheet(QStringLiteral("QPushButton:hover { background-color: rgb(224, 224, 224); color: #000000; }"
+                                 "QPushButton[link=\"true\"] { border: none; color: %1; text-decoration: underline;"
                                  " background: transparent; padding: 0 2px; }"
-                                 "QPushButton[link=\"true\"]:hover { color: #808000; }"));
+                                 "QPushButton[link=\"true\"]:hover { color: %2; }")
+                      .arg(ReadableColours::readable(QColor(0x00, 0x00, 0x80), face).name(),
+                           ReadableColours::readable(QColor(0x80, 0x80, 0x00), face, 3.0).name()));
 }
 
 AppWindow::~AppWindow()

@@ -1,8 +1,10 @@
 #include "session/ui/WidgetControls.h"
 
 #include "session/UnknownNames.h"
+#include "session/ui/ButtonKeys.h"
 #include "session/ui/ElidingButton.h"
 #include "session/ui/ElidingLabel.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/Twips.h"
 #include "session/ui/WrappingTabBar.h"
 
@@ -135,7 +137,7 @@ QVariant readText(const QObject *object)
     if (auto *text = qobject_cast<const QTextEdit *>(object))
         return text->toPlainText();
     if (auto *button = qobject_cast<const QAbstractButton *>(object))
-        return writtenCaption(object, button->text());
+        return writtenCaption(object, ButtonKeys::ownCaption(button));
     if (auto *group = qobject_cast<const QGroupBox *>(object))
         return writtenCaption(object, group->title());
     if (auto *combo = qobject_cast<const QComboBox *>(object))
@@ -398,6 +400,12 @@ void WidgetControls::set(const QString &name, ControlProperty property, const QV
             const bool back = property == ControlProperty::BackColor;
             QPalette palette = widget->palette();
             palette.setColor(back ? widget->backgroundRole() : widget->foregroundRole(), colour(value, back));
+            // The text follows the face: a face meant for a light desktop's dark text keeps a
+            // dark desktop's light text readable, and a text colour meant for another face too.
+            const QColor face = palette.color(widget->backgroundRole());
+            if ((back || widget->autoFillBackground())
+                && ReadableColours::contrast(palette.color(widget->foregroundRole()), face) < ReadableColours::kReadable)
+                palette.setColor(widget->foregroundRole(), ReadableColours::textOn(face));
             widget->setPalette(palette);
             if (back)
                 widget->setAutoFillBackground(true);

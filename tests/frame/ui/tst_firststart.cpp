@@ -1,5 +1,6 @@
 #include "CostlyRtf.h"
 #include "ProgramFixture.h"
+#include "WindowFit.h"
 
 #include "session/AppContext.h"
 #include "frame/windows/ui/FrameDialog.h"
@@ -44,7 +45,7 @@ private Q_SLOTS:
         QCOMPARE(welcome->findChild<QWidget *>(u"BenutzerLabel"_s)->property("text").toString(), QString());
 
         auto *neu = welcome->findChild<QPushButton *>(u"command1"_s);
-        QCOMPARE(neu->text(), u"Neue Bewerbung"_s);
+        QCOMPARE(WindowFit::shownText(neu), u"Neue Bewerbung"_s);
         // The right mouse button brings the main window's context menu.
         auto *contextMenu = dynamic_cast<QWidget *>(windows.find(u"Vantor"_s))->findChild<QMenu *>(u"MausmenueListe"_s);
         QVERIFY(contextMenu);

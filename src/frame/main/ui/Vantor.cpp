@@ -8,6 +8,8 @@
 #include "frame/startup/ProgramStart.h"
 #include "frame/ending/VantorClose.h"
 #include "frame/startup/VantorStart.h"
+#include "session/ui/ButtonKeys.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/Twips.h"
 #include "session/ui/WorkArea.h"
 #include "session/ui/ProgramIcons.h"
@@ -124,11 +126,17 @@ Vantor::Vantor(AppContext &ctx)
     setMinimumSize(800, 600);
     // Its frame too lies inside the screen's work area.
     WorkArea::keepInside(*this, nullptr);
+    ButtonKeys::keepFor(this);
 
     m_area = new QWidget(this);
     m_area->setObjectName(QStringLiteral("VantorFlaeche"));
     m_area->setAttribute(Qt::WA_StyledBackground);
     m_area->setStyleSheet(QStringLiteral("QWidget#VantorFlaeche { background: ") + QLatin1StringView(kAreaColour) + u"; }");
+    // The area and its panels keep their light faces under any desktop theme: under a dark one
+    // their texts and controls take the light colours of the style with them.
+    if (ReadableColours::contrast(QApplication::palette().color(QPalette::WindowText), QColor::fromString(kAreaColour))
+        < ReadableColours::kReadable)
+        m_area->setPalette(style()->standardPalette());
     m_area->setMouseTracking(true);
     m_area->installEventFilter(this);
     setCentralWidget(m_area);
@@ -244,7 +252,7 @@ void Vantor::buildWorkArea(QWidget *area)
                                  "Schritt für Schritt</div>"));
     logo->installEventFilter(this);
     QLabel *edition = label(QStringLiteral("FirmaLogoImage"), QStringLiteral("Meridal"), area,
-                            QStringLiteral("font-size: 11pt; font-style: italic; color: #7a8aa0;"));
+                            QStringLiteral("font-size: 11pt; font-style: italic; color: #5c6b80;"));
     edition->setWordWrap(false);
 
     // The right-hand side bar.

@@ -5,6 +5,7 @@
 #include "frame/panels/PanelLayout.h"
 #include "frame/windows/StandInWindows.h"
 #include "session/ControlDescription.h"
+#include "session/ui/ReadableColours.h"
 #include "session/ui/Twips.h"
 #include "session/ui/WidgetControls.h"
 
@@ -45,9 +46,19 @@ QFrame *panel(const QString &name, QWidget *parent, unsigned colour)
     frame->setObjectName(name);
     QPalette palette = frame->palette();
     palette.setColor(QPalette::Window, bgr(colour));
+    palette.setColor(QPalette::WindowText, ReadableColours::textOn(bgr(colour)));
     frame->setPalette(palette);
     frame->setAutoFillBackground(true);
     return frame;
+}
+
+// An entry's caption in the text colour of its panel's face; Qt would give an option the
+// desktop's own, which need not read on the panel.
+void takePanelText(QWidget *entry)
+{
+    QPalette palette = entry->palette();
+    palette.setColor(QPalette::WindowText, entry->parentWidget()->palette().color(QPalette::WindowText));
+    entry->setPalette(palette);
 }
 
 void tag(QObject *object, PanelArray array, int index)
@@ -127,6 +138,7 @@ void StatusPanel::build(QWidget *container)
     for (int d = 0; d < 4; ++d) {
         auto *entry = new QRadioButton(entryCaption(PanelArray::Dokument, d, english), assistent);
         entry->setObjectName(entryName(PanelArray::Dokument, d));
+        takePanelText(entry);
         connectEntry(PanelArray::Dokument, d, entry);
     }
     for (PanelArray array : {PanelArray::Leben, PanelArray::Schreiben, PanelArray::DritteSeite}) {
@@ -145,6 +157,7 @@ void StatusPanel::build(QWidget *container)
                                                 "QRadioButton { padding-left: %1px; }")
                                      .arg(Twips::toPixels(kMarkColumn)));
             entry->setObjectName(entryName(array, i));
+            takePanelText(entry);
             connectEntry(array, i, entry);
             auto *mark = new QCheckBox(sub);
             mark->setObjectName(markName(array, i));
