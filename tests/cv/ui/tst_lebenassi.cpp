@@ -452,7 +452,7 @@ private Q_SLOTS:
             LebenAssi *w = p.openStep(7);
             QCOMPARE(child<QLabel>(w, u"Label_82"_s)->text(), u"Internship:"_s);
             QCOMPARE(child<QLabel>(w, u"KopfzeileLinksLabel"_s)->text(), u"CV - Internship"_s);
-            QCOMPARE(child<QPushButton>(w, u"weiter"_s)->text(), u"Next"_s);
+            QCOMPARE(child<QPushButton>(w, u"weiter"_s)->text().remove(u'&'), u"Next"_s);
         }
         {
             Program p;

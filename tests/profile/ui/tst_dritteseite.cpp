@@ -272,7 +272,7 @@ private Q_SLOTS:
         p.state.language.setEingabeSprache(u"EN"_s);
         DritteSeite *w = openWizard(p);
         QVERIFY(w);
-        QCOMPARE(w->findChild<QPushButton *>(u"OK"_s)->text(), u"Next/Continue"_s);
+        QCOMPARE(w->findChild<QPushButton *>(u"OK"_s)->text().remove(u'&'), u"Next/Continue"_s);
         QCOMPARE(w->findChild<QRadioButton *>(u"EDVsuperOption_0"_s)->text(), u"very good"_s);
         QCOMPARE(w->findChild<QRadioButton *>(u"Option1"_s)->text(), u"I am jobless"_s);
         w->findChild<QComboBox *>(u"DritteSeiteTitelBox"_s)->setEditText(u"Mein Profil"_s);
