@@ -105,15 +105,25 @@ private:
             m_settle = new QTimer(this);
             m_settle->setSingleShot(true);
             m_settle->setInterval(150);
-            connect(m_settle, &QTimer::timeout, this, [this] { fit(); });
+            connect(m_settle, &QTimer::timeout, this, [this] { fit(true); });
         }
         m_settle->start();
     }
 
-    void fit()
+    // `reported`: the place is the window manager's report. A passing one (the frame not yet
+    // known, or lying off the screen's corner while the window is reparented) is no place to
+    // fit: the manager's next report follows.
+    void fit(bool reported = false)
     {
         if (m_fitting || !m_window.isVisible() || m_window.isMaximized() || m_window.isFullScreen())
             return;
+        if (reported) {
+            const QRect frame = m_window.frameGeometry();
+            const QScreen *screen = m_window.screen();
+            if (frame.width() < m_window.width() || frame.height() < m_window.height()
+                || (screen && !screen->availableGeometry().contains(frame.topLeft())))
+                return;
+        }
         const QScopedValueRollback guard(m_fitting, true);
         const QWidget *main = m_main ? m_main() : nullptr;
         const QRect now = m_window.geometry();

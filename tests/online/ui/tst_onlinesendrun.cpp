@@ -426,7 +426,10 @@ private Q_SLOTS:
         QCOMPARE(reported(p, u"Möglicherweise hat der Arbeitgeber Ihre Bewerbung trotzdem erhalten."_s), mayHaveArrived);
         QVERIFY(!reported(p, u"erfolgreich"_s));
         // The close box asked first; a cancel before the end says nothing more.
-        QCOMPARE(p.asker.asked.size(), qsizetype(closeBox) + qsizetype(mayHaveArrived));
+        QStringList asked;
+        for (const Prompt &prompt : std::as_const(p.asker.asked))
+            asked << prompt.text;
+        QVERIFY2(p.asker.asked.size() == qsizetype(closeBox) + qsizetype(mayHaveArrived), qPrintable(asked.join(u" | "_s)));
     }
 };
 
