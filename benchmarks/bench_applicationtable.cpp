@@ -61,6 +61,16 @@ void resetPeak()
         refs.write("5");
 }
 
+// A cell of 100,000 characters of words, as a user pastes a long text into one.
+static QString longCell()
+{
+    QString cell;
+    for (int i = 0; cell.size() < 100000; ++i)
+        cell += u"Wort"_s + QString::number(i) + u' ';
+    cell.truncate(100000);
+    return cell;
+}
+
 // The longest the window's thread went without running its events, measured by a timer that
 // asks every 5 ms: what a user feels as a frozen window.
 class StallMeter
@@ -420,10 +430,7 @@ private Q_SLOTS:
             QSKIP("timed by the clock");
         constexpr int rows = 17;
         ProgramFixture p;
-        QString cell;
-        for (int i = 0; cell.size() < 100000; ++i)
-            cell += u"Wort"_s + QString::number(i) + u' ';
-        cell.truncate(100000);
+        const QString cell = longCell();
         ApplicationTable::Cells cells;
         cells.fill(cell);
         QDir().mkpath(p.paths().datenOrdner());
@@ -464,10 +471,7 @@ private Q_SLOTS:
     {
         constexpr int keys = 20;
         ProgramFixture p;
-        QString cell;
-        for (int i = 0; cell.size() < 100000; ++i)
-            cell += u"Wort"_s + QString::number(i) + u' ';
-        cell.truncate(100000);
+        const QString cell = longCell();
         ApplicationTable::Cells cells;
         cells[Spalte::SpalteArbeitgeber - 1] = u"Lange GmbH"_s;
         cells[Spalte::SpalteAbteilung - 1] = cell;
