@@ -24,6 +24,10 @@ void keep(QtMsgType type, const QMessageLogContext &context, const QString &mess
         const QMutexLocker lock(&mutex);
         noted << message.mid(prefix.size());
     }
+    // The offscreen platform says this at every raise and size hint: in a failing test's output
+    // it buries the failure.
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
     if (previous)
         previous(type, context, message);
 }

@@ -243,10 +243,14 @@ bool OnlineBewerbung::closeRequested()
         return !sendRunning();
     // The window goes with the cancel: what the outcome would say is said now.
     const bool test = m_sentRow.testSend;
-    if (cancelSend())
+    if (cancelSend()) {
+        // Said once: the send's own end, which can come before the window is gone, says nothing
+        // more of it.
+        disconnect(m_dispatch, &MailDispatch::finished, this, &OnlineBewerbung::sendFinished);
         message(s(u"Der Versand wurde abgebrochen, nachdem die Nachricht vollständig übertragen war.") + crlf + crlf
                     + mayHaveArrivedText(test),
                 Prompt::Icon::Exclamation);
+    }
     return true;
 }
 
