@@ -11,6 +11,7 @@
 #include "session/InterfaceLanguage.h"
 #include "session/OutputState.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -151,6 +152,16 @@ struct ApplicationState
     // the notes file anew from these notes, so that it never keeps another application's.
     QString NotizenText;
     bool notizenGeladen = true;
+    // What a notes file held when the program last read or wrote it, and the file's size and
+    // time then (ApplicationNotes): a file unchanged since is not read again.
+    struct NotesSeen
+    {
+        QString file;
+        QString text;
+        qint64 size = -1;
+        QDateTime modified;
+        bool operator==(const NotesSeen &) const = default;
+    } notesSeen;
 
     // The cover letter's last important job, its slot and the last employer, kept between the
     // letter generator's runs.

@@ -3,8 +3,8 @@
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "record/FileErrorText.h"
-#include "record/NotesFile.h"
 #include "session/AppContext.h"
+#include "session/ApplicationNotes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,7 +93,7 @@ bool keepNotes(AppContext &ctx, const QString &dataFile, const QString &notes, c
         return Unexpected<QString>{fileErrorText(written.error())};
     };
     work.writeAgain = [&] {
-        const FileWritten written = NotesFile::write(path, notes);
+        const FileWritten written = ApplicationNotes::write(ctx, dataFile, notes);
         inPlace = written.has_value();
         return inWords(written);
     };

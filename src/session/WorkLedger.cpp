@@ -99,12 +99,23 @@ void WorkLedger::recover(const QString &folder) const
     eachStill(m_holders, [&folder](WorkHolder &holder) { holder.recover(folder); });
 }
 
-void WorkLedger::adopt(std::unique_ptr<WorkHolder> holder, bool application)
+void WorkLedger::adoptHolder(std::unique_ptr<WorkHolder> holder, std::type_index type, bool application)
 {
+    Q_ASSERT(!adoptedOf(type));
     if (application)
         m_application = holder.get();
+    m_adoptedByType.emplace_back(type, holder.get());
     m_adoptions.push_back(join(*holder));
     m_adopted.push_back(std::move(holder));
+}
+
+WorkHolder *WorkLedger::adoptedOf(std::type_index type) const
+{
+    for (const auto &[adoptedType, holder] : m_adoptedByType) {
+        if (adoptedType == type)
+            return holder;
+    }
+    return nullptr;
 }
 
 } // namespace kd

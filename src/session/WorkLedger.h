@@ -8,6 +8,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace kd {
@@ -165,8 +168,21 @@ public:
 
     // A holder that lives as long as the ledger (the application's record and notes); asked
     // after the windows' holders, which join later. `application`: the holder of the application
-    // in memory, which the paths with a question of their own leave out of settle().
-    void adopt(std::unique_ptr<WorkHolder> holder, bool application = false);
+    // in memory, which the paths with a question of their own leave out of settle(). One holder
+    // of each type; adopted<T>() finds it again.
+    template <class T>
+    T *adopt(std::unique_ptr<T> holder, bool application = false)
+    {
+        T *adopted = holder.get();
+        adoptHolder(std::move(holder), typeid(T), application);
+        return adopted;
+    }
+    // The adopted holder of type `T`; null before it was adopted.
+    template <class T>
+    T *adopted() const
+    {
+        return static_cast<T *>(adoptedOf(typeid(T)));
+    }
     const WorkHolder *application() const { return m_application; }
 
     // Work counted by guards (downloads) rather than by a holder.
@@ -178,8 +194,12 @@ private:
     template <class Step>
     void eachStill(std::vector<WorkHolder *> order, Step step) const;
 
+    void adoptHolder(std::unique_ptr<WorkHolder> holder, std::type_index type, bool application);
+    WorkHolder *adoptedOf(std::type_index type) const;
+
     std::vector<WorkHolder *> m_holders;
     const WorkHolder *m_application = nullptr;
+    std::vector<std::pair<std::type_index, WorkHolder *>> m_adoptedByType;
     // Destroyed first: the adopted holders leave m_holders before they go.
     std::vector<std::unique_ptr<WorkHolder>> m_adopted;
     std::vector<Membership> m_adoptions;

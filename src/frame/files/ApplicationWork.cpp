@@ -3,15 +3,13 @@
 #include "frame/files/DateiSpeichernUnter.h"
 #include "frame/files/FileCommands.h"
 #include "record/AtomicFile.h"
-#include "record/Cp1252Codec.h"
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
-#include "record/FileErrorText.h"
 #include "record/NotesFile.h"
 #include "session/AppContext.h"
+#include "session/ApplicationNotes.h"
 #include "session/MainWindow.h"
 #include "session/ProgramFilled.h"
-#include "session/UnsavedAtEnd.h"
 #include "session/WindowNames.h"
 
 #include <QDir>
@@ -141,12 +139,7 @@ public:
         const QString file = ownFile(m_ctx);
         if (file.isEmpty())
             return a.NotizenText != m_withoutFile;
-        const Expected<QString, ReadError> notes = NotesFile::read(m_ctx.paths().notizenDatei(file));
-        // A file that is missing or cannot be read now (its folder gone, a file in its place)
-        // does not hold the notes as they are.
-        if (!notes)
-            return !a.NotizenText.isEmpty();
-        return *notes != a.NotizenText;
+        return !ApplicationNotes::holds(m_ctx, file, a.NotizenText);
     }
     // Written to the application's notes file; where that fails the user says what becomes of
     // them. Without a file of their own the notes wait for the record's question, whose save
@@ -154,23 +147,11 @@ public:
     bool settle(const QString &title) override
     {
         Q_UNUSED(title);
-        ApplicationState &a = m_ctx.state.app;
-        const QString file = ownFile(m_ctx);
-        if (file.isEmpty())
-            return true;
-        if (const FileWritten written = save(); !written) {
-            if (!UnsavedAtEnd::keepNotes(m_ctx, file, a.NotizenText, fileErrorText(written.error())))
-                a.notizenGeladen = false;
-        }
+        if (const QString file = ownFile(m_ctx); !file.isEmpty())
+            (void)ApplicationNotes::settle(m_ctx, file, m_ctx.state.app.NotizenText);
         return true;
     }
-    FileWritten save() override
-    {
-        const QString file = ownFile(m_ctx);
-        if (file.isEmpty())
-            return Unexpected<WriteError>{WriteError{WriteError::Code::NoName, file}};
-        return NotesFile::write(m_ctx.paths().notizenDatei(file), m_ctx.state.app.NotizenText);
-    }
+    FileWritten save() override { return ApplicationNotes::write(m_ctx, ownFile(m_ctx), m_ctx.state.app.NotizenText); }
     FileWritten writeAutosave(AutosaveSet &set) override
     {
         const ApplicationState &a = m_ctx.state.app;
@@ -186,15 +167,11 @@ public:
         m_ctx.state.app.NotizenText = notes ? *notes : QString();
         m_ctx.state.app.notizenGeladen = notes.has_value();
     }
-    QStringList shownFiles() const override
-    {
-        const QString file = ownFile(m_ctx);
-        return {file.isEmpty() ? QString() : m_ctx.paths().notizenDatei(file)};
-    }
+    QStringList shownFiles() const override { return {ApplicationNotes::fileOf(m_ctx, ownFile(m_ctx))}; }
     void reload() override
     {
         ApplicationState &a = m_ctx.state.app;
-        const Expected<QString, ReadError> notes = NotesFile::read(m_ctx.paths().notizenDatei(ownFile(m_ctx)));
+        const Expected<QString, ReadError> notes = ApplicationNotes::read(m_ctx, ownFile(m_ctx));
         a.NotizenText = notes ? *notes : QString();
         a.notizenGeladen = notes || notes.error().code == ReadError::Code::Missing;
     }
@@ -223,10 +200,7 @@ void RecordWork::stored()
 
 RecordWork *recordWork(const AppContext &ctx)
 {
-    for (WorkHolder *holder : ctx.ledger.holders())
-        if (holder == ctx.ledger.application())
-            return dynamic_cast<RecordWork *>(holder);
-    return nullptr;
+    return ctx.ledger.adopted<RecordWork>();
 }
 
 } // namespace
@@ -235,11 +209,8 @@ void join(AppContext &ctx)
 {
     if (recordWork(ctx))
         return;
-    auto record = std::make_unique<RecordWork>(ctx);
-    auto notes = std::make_unique<NotesWork>(ctx);
-    record->notes = notes.get();
-    ctx.ledger.adopt(std::move(record), true);
-    ctx.ledger.adopt(std::move(notes));
+    RecordWork *record = ctx.ledger.adopt(std::make_unique<RecordWork>(ctx), true);
+    record->notes = ctx.ledger.adopt(std::make_unique<NotesWork>(ctx));
 }
 
 const WorkHolder *record(const AppContext &ctx)

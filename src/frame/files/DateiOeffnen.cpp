@@ -2,6 +2,7 @@
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
+#include "session/ApplicationNotes.h"
 #include "session/MainWindow.h"
 #include "session/UnloadLists.h"
 #include "record/AtomicFile.h"
@@ -12,7 +13,6 @@
 #include "frame/files/DateiSpeichernUnter.h"
 #include "record/FieldTable.h"
 #include "frame/files/Neudatei.h"
-#include "record/NotesFile.h"
 #include "frame/files/RecentDataFiles.h"
 
 #include <QDir>
@@ -231,9 +231,7 @@ bool Loader::read(DateiOeffnen::Result &result)
     m_app.notizenGeladen = true;
     const bool ordinaryFile = m_state.vantorCfg.SitzungLaeuftFlag != 1 && !is(DateiOeffnen::Source::BasicData);
     if (ordinaryFile) {
-        const Paths &paths = m_ctx.paths();
-        NotesFile::adopt(paths.alteNotizenDatei(m_state.saveLoad.GewaehlteDateiPfad), paths.notizenDatei(m_state.saveLoad.GewaehlteDateiPfad));
-        const Expected<QString, ReadError> notes = NotesFile::read(paths.notizenDatei(m_state.saveLoad.GewaehlteDateiPfad));
+        const Expected<QString, ReadError> notes = ApplicationNotes::read(m_ctx, m_state.saveLoad.GewaehlteDateiPfad);
         m_app.NotizenText = notes ? *notes : QString();
         m_app.notizenGeladen = notes || notes.error().code == ReadError::Code::Missing;
     }

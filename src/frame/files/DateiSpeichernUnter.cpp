@@ -2,10 +2,10 @@
 #include "session/WindowNames.h"
 
 #include "session/AppContext.h"
+#include "session/ApplicationNotes.h"
 #include "session/MainWindow.h"
 #include "record/DataFileWriter.h"
 #include "record/FileErrorText.h"
-#include "record/NotesFile.h"
 #include "frame/files/ApplicationWork.h"
 #include "frame/files/AutosaveFiles.h"
 #include "frame/files/RecentDataFiles.h"
@@ -165,9 +165,9 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
             result.outcome = Outcome::Saved;
             // The notes go with the file only when this application has notes of its own.
             if (a.notizenGeladen) {
-                const QString notes = ctx.paths().notizenDatei(result.path);
-                if (const FileWritten notesWritten = NotesFile::write(notes, a.NotizenText); !notesWritten) {
-                    result.sideFileErrors << SideFileError{SideFileError::What::Notes, notes, notesWritten.error()};
+                if (const FileWritten notesWritten = ApplicationNotes::write(ctx, result.path, a.NotizenText); !notesWritten) {
+                    result.sideFileErrors << SideFileError{SideFileError::What::Notes, ApplicationNotes::fileOf(ctx, result.path),
+                                                           notesWritten.error()};
                     notesLeft = true;
                 }
             }

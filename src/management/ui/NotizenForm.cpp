@@ -2,14 +2,12 @@
 
 #include "record/Cp1252Codec.h"
 #include "record/FileErrorText.h"
-#include "record/NotesFile.h"
 #include "richtext/RichDocument.h"
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
-#include "session/UnsavedAtEnd.h"
+#include "session/ApplicationNotes.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
 #include <QMenu>
@@ -182,10 +180,8 @@ void NotizenForm::loadNotes()
     // Notes the application holds already (read with its file, typed, or brought back by a
     // recovery) are newer than the notes file: the file is read only for notes not yet held.
     if (!a.file.AktuelleDatenDatei.isEmpty() && !a.notizenGeladen) {
-        const Paths &paths = m_ctx.paths();
-        NotesFile::adopt(paths.alteNotizenDatei(a.file.AktuelleDatenDatei), paths.notizenDatei(a.file.AktuelleDatenDatei));
         // A data file without notes file has no notes yet; notes typed before it was saved stay.
-        if (const Expected<QString, ReadError> notes = NotesFile::read(paths.notizenDatei(a.file.AktuelleDatenDatei))) {
+        if (const Expected<QString, ReadError> notes = ApplicationNotes::read(m_ctx, a.file.AktuelleDatenDatei)) {
             a.NotizenText = *notes;
             a.notizenGeladen = true;
         } else if (notes.error().code != ReadError::Code::Missing) {
@@ -287,35 +283,36 @@ FileWritten NotizenForm::writeNotes()
 {
     if (m_unreadable)
         return {};
-    ApplicationState &a = m_ctx.state.app;
-    const QString notes = Cp1252Codec::decode(m_editor->rtfText());
-    // Another data file opened meanwhile has notes of its own: these go to the file they belong to.
-    if (a.file.AktuelleDatenDatei == m_dataFile)
-        a.NotizenText = notes;
+    const QString notes = takeNotes();
     // Without a file of their own (a new application, recovered data) the notes go with the
     // record when it is saved.
-    if (m_dataFile.isEmpty() || QDir::cleanPath(m_dataFile) == QDir::cleanPath(m_ctx.paths().sicherungKvs()))
+    if (!hasOwnFile())
         return {};
-    const FileWritten written = NotesFile::write(m_ctx.paths().notizenDatei(m_dataFile), notes);
+    const FileWritten written = ApplicationNotes::write(m_ctx, m_dataFile, notes);
     if (written)
         m_typed = false;
     return written;
 }
 
-QString NotizenForm::writeErrorText(const WriteError &error)
+QString NotizenForm::takeNotes()
 {
-    if (error.code == WriteError::Code::TooLarge)
-        return QStringLiteral("Die Notizen sind zu lang (mehr als %1) und werden nicht gespeichert. "
-                              "Bitte kürzen Sie sie.")
-            .arg(sizeText(error.limit));
-    return fileErrorText(error);
+    const QString notes = Cp1252Codec::decode(m_editor->rtfText());
+    // Another data file opened meanwhile has notes of its own: these go to the file they belong to.
+    if (m_ctx.state.app.file.AktuelleDatenDatei == m_dataFile)
+        m_ctx.state.app.NotizenText = notes;
+    return notes;
+}
+
+bool NotizenForm::hasOwnFile() const
+{
+    return !ApplicationNotes::fileOf(m_ctx, m_dataFile).isEmpty();
 }
 
 bool NotizenForm::saveNotes()
 {
     const FileWritten written = writeNotes();
     if (!written)
-        message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + writeErrorText(written.error()),
+        message(QStringLiteral("Die Notizen konnten nicht gespeichert werden.\r\n") + ApplicationNotes::errorText(written.error()),
                 Prompt::Icon::Exclamation);
     return written.has_value();
 }
@@ -331,14 +328,12 @@ bool NotizenForm::mayClose()
     if (m_saved)
         return true;
     m_saved = true;
-    const FileWritten written = writeNotes();
-    if (written)
+    if (m_unreadable)
         return true;
-    const bool inPlace = UnsavedAtEnd::keepNotes(m_ctx, m_dataFile, Cp1252Codec::decode(m_editor->rtfText()),
-                                                 writeErrorText(written.error()));
-    // Written elsewhere or given up: a save for the end leaves the notes file as it is.
-    if (!inPlace && m_ctx.state.app.file.AktuelleDatenDatei == m_dataFile)
-        m_ctx.state.app.notizenGeladen = false;
+    // Written, or kept as the user says, the way every path settles the notes.
+    const QString notes = takeNotes();
+    if (hasOwnFile() && ApplicationNotes::settle(m_ctx, m_dataFile, notes))
+        m_typed = false;
     return true;
 }
 

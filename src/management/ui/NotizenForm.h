@@ -68,8 +68,10 @@ private:
     void xpButton1Click();
     // Writes the notes to their file, where they have one; the file's error where not.
     FileWritten writeNotes();
-    // The words for it, as the save's message and the question at the end give them.
-    static QString writeErrorText(const WriteError &error);
+    // The editor's notes, which are the application's while it is the one the window opened with.
+    QString takeNotes();
+    // The application the window opened with has a data file of its own.
+    bool hasOwnFile() const;
     // writeNotes, telling the user where the notes could not be written.
     bool saveNotes();
 

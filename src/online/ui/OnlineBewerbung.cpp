@@ -185,8 +185,16 @@ OnlineBewerbung::OnlineBewerbung(AppContext &ctx)
     const QString settingsFile = ctx.paths().onlinebewerbungCfgDatei(m_user);
     MailDispatch::moveOldPassword(ctx, settingsFile);
     OnlinebewerbungCfg cfg = OnlineWork::settingsOf(st.online);
-    if (cfg.read(settingsFile).status != ConfigReadResult::Status::Damaged)
+    const ConfigReadResult::Status read = cfg.read(settingsFile).status;
+    if (read != ConfigReadResult::Status::Damaged)
         OnlineWork::keep(cfg, st.online);
+    // What the file holds, for the question whether typed settings are in it: a file read in
+    // part holds nothing the typed ones can be compared with.
+    cfg.OldPassword.clear();
+    if (read == ConfigReadResult::Status::Complete)
+        m_storedSettings = cfg;
+    else if (read == ConfigReadResult::Status::NotOpened)
+        m_storedSettings = OnlinebewerbungCfg{};
     m_einstellungen->setSmtpOption(st.online.OnlineSMTPServer.isEmpty() ? OnlineSendInput::Smtp::Nein : OnlineSendInput::Smtp::Ja);
 
     for (QLineEdit *box : std::as_const(m_boxes))
@@ -513,7 +521,7 @@ void OnlineBewerbung::closing()
     // The left menu's entries close up around the step list just hidden.
     main.press(s(u"Command5"));
 
-    OnlinebewerbungCfg cfg = OnlineWork::settingsOf(st.online);
+    const OnlinebewerbungCfg cfg = OnlineWork::settingsOf(st.online);
     if (const FileWritten written = cfg.write(m_ctx.paths().onlinebewerbungCfgDatei(m_user)); !written)
         message(fileErrorText(written.error()), Prompt::Icon::Exclamation);
     m_attachments->clearTotalFolder();

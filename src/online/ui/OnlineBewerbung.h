@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QButtonGroup;
 class QLineEdit;
@@ -64,7 +65,14 @@ public:
     OnlinebewerbungCfg typedSettings() const;
     // The user typed into the sender's or the server's boxes since the settings were written.
     bool settingsTyped() const { return m_settingsTyped; }
-    void settingsWritten() { m_settingsTyped = false; }
+    // What the settings file holds as the window read or wrote it; none where it held no
+    // settings of ours.
+    const std::optional<OnlinebewerbungCfg> &storedSettings() const { return m_storedSettings; }
+    void settingsWritten(const OnlinebewerbungCfg &cfg)
+    {
+        m_storedSettings = cfg;
+        m_settingsTyped = false;
+    }
     QString mailSubject() const;
     QString mailText() const;
     bool mailTextByHand() const { return m_mailFlags.MailtextManuellFlag == -1; }
@@ -165,6 +173,7 @@ private:
     WorkLedger::Membership m_sendInLedger;
     OnlineMailTextFlags m_mailFlags;
     bool m_settingsTyped = false;
+    std::optional<OnlinebewerbungCfg> m_storedSettings;
     qint16 m_OnlineLadefehlerFlag = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace kd {
 
@@ -27,6 +29,19 @@ std::array<QString *, 6> employerValues(ApplicationState::OnlineCompany &company
             &company.OnlineFirmaStrasse, &company.OnlineFirmaOrt,       &company.OnlineFirmaMail};
 }
 
+// The settings file's values and where the program keeps them between the window's openings.
+const std::pair<QString OnlinebewerbungCfg::*, QString ProgramState::OnlineKept::*> kSettingFields[] = {
+    {&OnlinebewerbungCfg::OnlineVorname, &ProgramState::OnlineKept::OnlineVorname},
+    {&OnlinebewerbungCfg::OnlineName, &ProgramState::OnlineKept::OnlineName},
+    {&OnlinebewerbungCfg::OnlineStrasse, &ProgramState::OnlineKept::OnlineStrasse},
+    {&OnlinebewerbungCfg::OnlinePLZ, &ProgramState::OnlineKept::OnlinePLZ},
+    {&OnlinebewerbungCfg::OnlineOrt, &ProgramState::OnlineKept::OnlineOrt},
+    {&OnlinebewerbungCfg::OnlineTelefon, &ProgramState::OnlineKept::OnlineTelefon},
+    {&OnlinebewerbungCfg::OnlineMail, &ProgramState::OnlineKept::OnlineMail},
+    {&OnlinebewerbungCfg::OnlineSMTPServer, &ProgramState::OnlineKept::OnlineSMTPServer},
+    {&OnlinebewerbungCfg::OnlineSMTPBenutzer, &ProgramState::OnlineKept::OnlineSMTPBenutzer},
+};
+
 } // namespace
 
 void OnlineWork::join(AppContext &ctx)
@@ -37,25 +52,14 @@ void OnlineWork::join(AppContext &ctx)
 
 OnlineWork *OnlineWork::of(const AppContext &ctx)
 {
-    for (WorkHolder *holder : ctx.ledger.holders()) {
-        if (auto *work = dynamic_cast<OnlineWork *>(holder))
-            return work;
-    }
-    return nullptr;
+    return ctx.ledger.adopted<OnlineWork>();
 }
 
 OnlinebewerbungCfg OnlineWork::settingsOf(const ProgramState::OnlineKept &kept)
 {
     OnlinebewerbungCfg cfg;
-    cfg.OnlineVorname = kept.OnlineVorname;
-    cfg.OnlineName = kept.OnlineName;
-    cfg.OnlineStrasse = kept.OnlineStrasse;
-    cfg.OnlinePLZ = kept.OnlinePLZ;
-    cfg.OnlineOrt = kept.OnlineOrt;
-    cfg.OnlineTelefon = kept.OnlineTelefon;
-    cfg.OnlineMail = kept.OnlineMail;
-    cfg.OnlineSMTPServer = kept.OnlineSMTPServer;
-    cfg.OnlineSMTPBenutzer = kept.OnlineSMTPBenutzer;
+    for (const auto &[inFile, inMemory] : kSettingFields)
+        cfg.*inFile = kept.*inMemory;
     return cfg;
 }
 
@@ -71,15 +75,8 @@ void OnlineWork::keepFor(ProgramState::OnlineKept &kept, const QString &user)
 
 void OnlineWork::keep(const OnlinebewerbungCfg &cfg, ProgramState::OnlineKept &kept)
 {
-    kept.OnlineVorname = cfg.OnlineVorname;
-    kept.OnlineName = cfg.OnlineName;
-    kept.OnlineStrasse = cfg.OnlineStrasse;
-    kept.OnlinePLZ = cfg.OnlinePLZ;
-    kept.OnlineOrt = cfg.OnlineOrt;
-    kept.OnlineTelefon = cfg.OnlineTelefon;
-    kept.OnlineMail = cfg.OnlineMail;
-    kept.OnlineSMTPServer = cfg.OnlineSMTPServer;
-    kept.OnlineSMTPBenutzer = cfg.OnlineSMTPBenutzer;
+    for (const auto &[inFile, inMemory] : kSettingFields)
+        kept.*inMemory = cfg.*inFile;
 }
 
 OnlineBewerbung *OnlineWork::window() const
@@ -99,10 +96,8 @@ bool OnlineWork::settingsModified() const
     const OnlineBewerbung *w = window();
     if (!w || !w->settingsTyped() || m_ctx.state.AktuellerBenutzer.isEmpty())
         return false;
-    OnlinebewerbungCfg onDisk;
-    (void)onDisk.read(m_ctx.paths().onlinebewerbungCfgDatei(m_ctx.state.AktuellerBenutzer));
-    onDisk.OldPassword.clear();
-    return typedSettings() != onDisk;
+    const std::optional<OnlinebewerbungCfg> &stored = w->storedSettings();
+    return !stored || typedSettings() != *stored;
 }
 
 QString OnlineWork::mailText() const
@@ -133,9 +128,10 @@ FileWritten OnlineWork::save()
 {
     if (!settingsModified())
         return {};
-    const FileWritten written = typedSettings().write(m_ctx.paths().onlinebewerbungCfgDatei(m_ctx.state.AktuellerBenutzer));
+    const OnlinebewerbungCfg typed = typedSettings();
+    const FileWritten written = typed.write(m_ctx.paths().onlinebewerbungCfgDatei(m_ctx.state.AktuellerBenutzer));
     if (written)
-        window()->settingsWritten();
+        window()->settingsWritten(typed);
     return written;
 }
 

@@ -126,6 +126,31 @@ private Q_SLOTS:
         QCOMPARE(n.p.asker.unexpected, 0);
     }
 
+    // The program knows what the notes file holds without reading it at each question, but a
+    // file another program removed or changed since no longer holds the notes: the application
+    // is unsaved again.
+    void notesFileChangedOutsideIsNoticed()
+    {
+        Notes n;
+        const QString a = folderFile(n.p, u"Firma A"_s);
+        QVERIFY(ProgramFixture::writeDataFile(a, u"Anna"_s));
+        n.open(a);
+        n.show();
+        n.editor()->setFocus();
+        QTest::keyClicks(n.editor(), u"Anruf bei Frau Meier"_s);
+        n.close();
+        const QString notes = n.p.paths().notizenDatei(a);
+        QVERIFY(notesIn(notes).contains(u"Anruf bei Frau Meier"_s));
+        QVERIFY(!ApplicationWork::unsaved(n.p.ctx));
+
+        QVERIFY(QFile::remove(notes));
+        QVERIFY(ApplicationWork::unsaved(n.p.ctx));
+        QVERIFY(NotesFile::write(notes, n.p.state.app.NotizenText));
+        QVERIFY(!ApplicationWork::unsaved(n.p.ctx));
+        QVERIFY(NotesFile::write(notes, u"Notizen eines anderen Programms"_s));
+        QVERIFY(ApplicationWork::unsaved(n.p.ctx));
+    }
+
     // The notes window from the menu takes the keys at once: what the user types before any
     // click lands in the notes, and no key reaches the bar (a space on "Neu" would ask to delete
     // the notes, and the next one answer it).
