@@ -145,6 +145,23 @@ bool clickWithPointerUntil(const QWidget *w, Reached reached)
     });
 }
 
+// Presses `key` once the message box that is coming up has the keyboard, as the user does who
+// waits for it to show: a key pressed before would go to the window under it.
+void pressOnceMessageBoxIsActive(const QString &key)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, key] {
+        const QWidget *box = QApplication::activeModalWidget();
+        if (!box || !box->isActiveWindow())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, key});
+    });
+    poll->start();
+}
+
 // The window a widget belongs to; a menu's is the window whose menu bar holds it.
 const QWidget *windowOf(const QWidget *w)
 {
@@ -352,7 +369,7 @@ private Q_SLOTS:
             QVERIFY2(QApplication::activeWindow() == shown,
                      qPrintable(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : u"none"_s));
             xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, key});
-            QTRY_VERIFY2_WITH_TIMEOUT(catcher.reached, qPrintable(key + u" does nothing"_s), 3000);
+            QTRY_VERIFY2_WITH_TIMEOUT(catcher.reached, qPrintable(key + u" does nothing"_s), test::HangLimitMs);
             QVERIFY2(!catcher.ambiguous, qPrintable(key + u" is taken twice"_s));
             bool inWindow = false;
             for (const QObject *object : catcher.reached->associatedObjects())
@@ -387,9 +404,7 @@ private Q_SLOTS:
         ProgramFixture p;
         MessageBoxAsker boxes;
         p.asker.delegate = &boxes;
-        p.asker.whileOpen = [](const Prompt &) {
-            QTimer::singleShot(700, [] { xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Return"_s}); });
-        };
+        p.asker.whileOpen = [](const Prompt &) { pressOnceMessageBoxIsActive(u"Return"_s); };
         QLineEdit *first = firstNameBox(p);
         if (!first)
             return;
