@@ -10,10 +10,8 @@ namespace {
 QStringList extensions(const QString &filter)
 {
     QStringList found;
-    const QStringList parts = filter.split(u'|');
-    for (qsizetype i = 1; i < parts.size(); i += 2) {
-        for (QString pattern : parts.at(i).split(u';', Qt::SkipEmptyParts)) {
-            pattern = pattern.trimmed();
+    for (const FileDialogs::FilterKind &kind : FileDialogs::kinds(filter)) {
+        for (const QString &pattern : kind.patterns) {
             if (pattern.startsWith(u"*.") && pattern.indexOf(u'*', 1) < 0)
                 found << pattern.mid(1);
         }
@@ -22,6 +20,19 @@ QStringList extensions(const QString &filter)
 }
 
 } // namespace
+
+QList<FileDialogs::FilterKind> FileDialogs::kinds(const QString &filter)
+{
+    QList<FilterKind> found;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        FilterKind kind{parts.at(i), parts.at(i + 1).split(u';', Qt::SkipEmptyParts)};
+        for (QString &pattern : kind.patterns)
+            pattern = pattern.trimmed();
+        found << kind;
+    }
+    return found;
+}
 
 QString FileDialogs::firstExtension(const QString &filter)
 {

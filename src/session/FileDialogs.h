@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace kd {
 
@@ -29,6 +31,14 @@ public:
     // ends in none of the filter's: "Lebenslauf Groß" is saved as "Lebenslauf Groß.rtf".
     QString saveFileWithExtension(const Request &request);
 
+    // A kind of file a filter offers: "Karvolindexamora (*.kvf)" with its patterns, trimmed.
+    struct FilterKind
+    {
+        QString description;
+        QStringList patterns;
+    };
+    // The kinds of a filter, in its order; every filter text is read here.
+    static QList<FilterKind> kinds(const QString &filter);
     // The extension of the filter's first kind (".rtf"); empty where it names none.
     static QString firstExtension(const QString &filter);
     static QString withExtension(const QString &path, const QString &filter);

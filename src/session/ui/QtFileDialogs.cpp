@@ -54,18 +54,14 @@ QString QtFileDialogs::qtFilter(const QString &filter)
     // Pairs of description and patterns; a description that shows its patterns shows them as
     // the dialog reads them.
     static const QRegularExpression shownPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
-    const QStringList parts = filter.split(u'|');
     QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
-        description.remove(shownPatterns);
-        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
-        for (QString &pattern : patterns) {
-            pattern = pattern.trimmed();
+    for (FilterKind kind : kinds(filter)) {
+        kind.description.remove(shownPatterns);
+        for (QString &pattern : kind.patterns) {
             if (pattern == u"*.*")
                 pattern = QStringLiteral("*");
         }
-        entries << description + u" (" + patterns.join(u' ') + u')';
+        entries << kind.description + u" (" + kind.patterns.join(u' ') + u')';
     }
     return entries.join(QStringLiteral(";;"));
 }

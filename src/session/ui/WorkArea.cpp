@@ -68,7 +68,12 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (watched == &m_window) {
+            if (type == QEvent::Move && !event->spontaneous())
+                m_ownPlace = m_window.geometry().topLeft();
             if (type == QEvent::Show) {
+                // Shown where the program put it before the show.
+                if (!m_ownPlace && m_window.testAttribute(Qt::WA_Moved))
+                    m_ownPlace = m_window.geometry().topLeft();
                 // The window's own show handling places it first; the fit follows.
                 if (QWindow *handle = m_window.windowHandle(); handle && handle != m_handle) {
                     m_handle = handle;
@@ -123,6 +128,12 @@ private:
             if (frame.width() < m_window.width() || frame.height() < m_window.height()
                 || (screen && !screen->availableGeometry().contains(frame.topLeft())))
                 return;
+            // A frame at the screen's corner is where the manager keeps a new frame until it
+            // places it, on a loaded desktop long after the window showed: for a window the
+            // program placed elsewhere, the manager's placement follows.
+            if (m_ownPlace && screen && frame.topLeft() == screen->geometry().topLeft()
+                && m_window.geometry().topLeft() != *m_ownPlace)
+                return;
         }
         const QScopedValueRollback guard(m_fitting, true);
         const QWidget *main = m_main ? m_main() : nullptr;
@@ -151,6 +162,8 @@ private:
     QRect m_lastWanted;
     int m_repeats = 0;
     QTimer *m_settle = nullptr;
+    // Where the program put the window last (its own moves and the fits); none before it did.
+    std::optional<QPoint> m_ownPlace;
 };
 
 } // namespace

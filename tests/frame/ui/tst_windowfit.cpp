@@ -173,6 +173,40 @@ private Q_SLOTS:
         }
     }
 
+    // A new frame waits at the screen's corner until a loaded window manager places it, often
+    // long after the window showed: the program moves nothing there (it moved the window below
+    // the tool bar at the screen's left edge, over the main window's left panel), and the
+    // manager's placement stands.
+    void frameAtTheCornerMovesNothing_data() { passingPlacesMoveNothing_data(); }
+    void frameAtTheCornerMovesNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(Steps, steps);
+        ProgramFixture p;
+        QWidget *widget = reach(p, window, steps);
+        if (!widget)
+            return;
+        QWindow *handle = widget->windowHandle();
+        QVERIFY(handle);
+        WindowFit::waitUntilSettled(widget);
+        const QPoint placed = handle->position();
+        const QMargins frame = handle->frameMargins();
+        const QPoint corner(frame.left(), frame.top());
+        QVERIFY(placed != corner);
+        bool cornered = false;
+        const auto seen = [&] { cornered = cornered || handle->position() == corner; };
+        const QMetaObject::Connection xSeen = connect(handle, &QWindow::xChanged, handle, seen);
+        const QMetaObject::Connection ySeen = connect(handle, &QWindow::yChanged, handle, seen);
+        handle->setPosition(corner);
+        QTRY_VERIFY(cornered);
+        disconnect(xSeen);
+        disconnect(ySeen);
+        WindowFit::waitUntilSettled(widget);
+        QCOMPARE(handle->position(), corner);
+        handle->setPosition(placed);
+        QTRY_COMPARE(handle->position(), placed);
+    }
+
 private:
     // Chooses every tab of the window's shown tab strips, from the last to the first, and calls
     // `check` with the tab's name once the window has settled.
