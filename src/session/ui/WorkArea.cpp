@@ -122,6 +122,10 @@ private:
     {
         if (m_fitting || !m_window.isVisible() || m_window.isMaximized() || m_window.isFullScreen())
             return;
+        // A place the program did not give, seen by a fit one of its own steps started (the show,
+        // a resize), is the manager's: judged as its report.
+        if (m_ownPlace && m_window.geometry().topLeft() != *m_ownPlace)
+            reported = true;
         if (reported) {
             const QRect frame = m_window.frameGeometry();
             const QScreen *screen = m_window.screen();
