@@ -64,8 +64,11 @@ bool holds(AppContext &ctx, const QString &dataFile, const QString &text)
         && last.modified == info.lastModified();
     if (unchanged)
         return last.text == text;
-    // A file that cannot be read now (its folder gone, a file in its place) holds no notes.
-    const Expected<QString, ReadError> notes = read(ctx, dataFile);
+    // A file that cannot be read now (its folder gone, a file in its place) holds no notes. A
+    // question only reads: an earlier name's file is taken over where the notes are opened.
+    const Expected<QString, ReadError> notes = NotesFile::read(file);
+    if (notes || notes.error().code == ReadError::Code::Missing)
+        seen(ctx, file, notes.value_or(QString()));
     return notes ? *notes == text : text.isEmpty();
 }
 

@@ -171,25 +171,11 @@ private Q_SLOTS:
             WindowFit::waitUntilSettled(widget);
             QTRY_COMPARE(handle->position(), placed);
         }
-    }
 
-    // A new frame waits at the screen's corner until a loaded window manager places it, often
-    // long after the window showed: the program moves nothing there (it moved the window below
-    // the tool bar at the screen's left edge, over the main window's left panel), and the
-    // manager's placement stands.
-    void frameAtTheCornerMovesNothing_data() { passingPlacesMoveNothing_data(); }
-    void frameAtTheCornerMovesNothing()
-    {
-        QFETCH(QString, window);
-        QFETCH(Steps, steps);
-        ProgramFixture p;
-        QWidget *widget = reach(p, window, steps);
-        if (!widget)
-            return;
-        QWindow *handle = widget->windowHandle();
-        QVERIFY(handle);
-        WindowFit::waitUntilSettled(widget);
-        const QPoint placed = handle->position();
+        // A new frame waits at the screen's corner until a loaded window manager places it,
+        // often long after the window showed: the program moves nothing there (it moved the
+        // window below the tool bar at the screen's left edge, over the main window's left
+        // panel), and the manager's placement stands.
         const QMargins frame = handle->frameMargins();
         const QPoint corner(frame.left(), frame.top());
         QVERIFY(placed != corner);
