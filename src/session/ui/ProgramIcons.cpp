@@ -1,34 +1,39 @@
 #include "session/ui/ProgramIcons.h"
+#include "session/ui/ProgramIconImages.h"
 
-#include <QFile>
+#include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QPixmap>
 #include <QSize>
 
 #include <algorithm>
-#include <array>
-
-// Resources of a static library are registered when first asked for: nothing else would link them in.
-static void registerProgramIcons()
-{
-    Q_INIT_RESOURCE(icons);
-}
 
 namespace kd::ProgramIcons {
 
 namespace {
 
-constexpr std::array<int, 4> Sizes = {16, 22, 24, 32};
-
-QString file(const QString &name, int size)
+// The compiled images of each name, smallest first.
+const QHash<QString, QList<const ProgramIconImages::Image *>> &imagesByName()
 {
-    return QStringLiteral(":/icons/%1/%2.png").arg(size).arg(name);
+    static const auto byName = [] {
+        QHash<QString, QList<const ProgramIconImages::Image *>> names;
+        for (int i = 0; i < ProgramIconImages::imageCount; ++i) {
+            const ProgramIconImages::Image &image = ProgramIconImages::images[i];
+            names[QString::fromUtf16(image.name)].append(&image);
+        }
+        for (auto &images : names)
+            std::sort(images.begin(), images.end(), [](auto *a, auto *b) { return a->size < b->size; });
+        return names;
+    }();
+    return byName;
 }
 
-// An icon whose images are read when it is first drawn at a size, and whose image files are
-// looked for when it is first asked about: a QIcon made from files reads every one of them at
-// once, and the menus hold many icons that the start never shows.
+// An icon whose images are made when it is first drawn at a size, from pixels compiled into the
+// program, and whose images are looked for when it is first asked about: a QIcon made from
+// files reads every one of them at once, and the menus hold many icons the start never shows.
 class CompiledIconEngine : public QIconEngine
 {
 public:
@@ -74,16 +79,17 @@ private:
         if (m_looked)
             return m_sizes;
         m_looked = true;
+        const auto &byName = imagesByName();
         for (QString shorter = m_name; !shorter.isEmpty();
              shorter.truncate(std::max<qsizetype>(0, shorter.lastIndexOf(u'-')))) {
-            for (const int size : Sizes) {
-                if (QFile::exists(file(shorter, size)))
-                    m_sizes.append(size);
-            }
-            if (!m_sizes.isEmpty()) {
-                m_name = shorter;
-                break;
-            }
+            const auto images = byName.constFind(shorter);
+            if (images == byName.cend())
+                continue;
+            m_name = shorter;
+            m_images = *images;
+            for (const ProgramIconImages::Image *image : m_images)
+                m_sizes.append(image->size);
+            break;
         }
         return m_sizes;
     }
@@ -102,7 +108,11 @@ private:
     {
         const int side = best(size);
         if (side > 0 && !m_read.contains(side)) {
-            m_icon.addFile(file(m_name, side), QSize(side, side));
+            const ProgramIconImages::Image *image = m_images.at(m_sizes.indexOf(side));
+            // The pixels stay where the program holds them; the pixmap takes a copy.
+            const QImage pixels(reinterpret_cast<const uchar *>(image->pixels), image->width, image->height,
+                                image->width * 4, QImage::Format_ARGB32_Premultiplied);
+            m_icon.addPixmap(QPixmap::fromImage(pixels));
             m_read.append(side);
         }
         return m_icon;
@@ -111,6 +121,7 @@ private:
     QString m_name;
     bool m_looked = false;
     QList<int> m_sizes;
+    QList<const ProgramIconImages::Image *> m_images; // of m_sizes
     QList<int> m_read;
     QIcon m_icon;
 };
@@ -119,8 +130,6 @@ private:
 
 QIcon icon(const QString &name)
 {
-    static const bool registered = (registerProgramIcons(), true);
-    Q_UNUSED(registered);
     if (name.isEmpty())
         return {};
     return QIcon(new CompiledIconEngine(name));

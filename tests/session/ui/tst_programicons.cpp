@@ -1,11 +1,31 @@
 #include "session/ui/ProgramIcons.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
 
+#include <cstring>
+
 using namespace kd;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Premultiplied pixels alike, whatever else the two images say of themselves (a file's colour space).
+bool samePixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return false;
+    for (int y = 0; y < a.height(); ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(a.width()) * 4) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 // The program's icons come from the program itself, whatever icon theme the desktop has: an
 // icon the menus and the tool bar ask for draws its image at every size they ask for.
@@ -41,6 +61,28 @@ private Q_SLOTS:
         QVERIFY2(drawn > image.width() * image.height() / 8, qPrintable(QString::number(drawn)));
         // A disabled button shows the same image greyed.
         QVERIFY(!icon.pixmap(size, size, QIcon::Disabled).isNull());
+    }
+
+    // Every image file of the icons' folder is drawn pixel for pixel at its size: the program
+    // holds the pixels it was built from.
+    void everyImageDrawnAsItsFile()
+    {
+        const QDir folder(QStringLiteral(KD_ICON_DIR));
+        const QStringList sizes = folder.entryList({u"[0-9]*"_s}, QDir::Dirs);
+        QVERIFY(!sizes.isEmpty());
+        int compared = 0;
+        for (const QString &size : sizes) {
+            for (const QFileInfo &file : QDir(folder.filePath(size)).entryInfoList({u"*.png"_s}, QDir::Files)) {
+                const QImage expected = QImage(file.filePath()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                const QImage drawn = ProgramIcons::icon(file.completeBaseName())
+                                         .pixmap(size.toInt(), size.toInt())
+                                         .toImage()
+                                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QVERIFY2(samePixels(drawn, expected), qPrintable(file.filePath()));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 100);
     }
 
     // A name without an image of its own gives no icon, as the icon themes gave none for it.
