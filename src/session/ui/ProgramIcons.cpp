@@ -52,14 +52,15 @@ public:
     }
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const int side = best(size);
+        const ProgramIconImages::Image *image = best(size);
+        const int side = image ? image->size : 0;
         return QSize(side, side).boundedTo(size);
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
-        for (const int side : found())
-            sizes.append(QSize(side, side));
+        for (const ProgramIconImages::Image *image : found())
+            sizes.append(QSize(image->size, image->size));
         return sizes;
     }
     QString iconName() override
@@ -72,12 +73,12 @@ public:
     QIconEngine *clone() const override { return new CompiledIconEngine(*this); }
 
 private:
-    // The sizes there are images in. As icon themes do, a name without an image falls back to
+    // The images there are, smallest first. As icon themes do, a name without an image falls back to
     // its shorter forms ("document-open-recent" to "document-open").
-    const QList<int> &found()
+    const QList<const ProgramIconImages::Image *> &found()
     {
         if (m_looked)
-            return m_sizes;
+            return m_images;
         m_looked = true;
         const auto &byName = imagesByName();
         for (QString shorter = m_name; !shorter.isEmpty();
@@ -87,42 +88,38 @@ private:
                 continue;
             m_name = shorter;
             m_images = *images;
-            for (const ProgramIconImages::Image *image : m_images)
-                m_sizes.append(image->size);
             break;
         }
-        return m_sizes;
+        return m_images;
     }
     // The smallest image at least as large as asked for, or else the largest.
-    int best(const QSize &size)
+    const ProgramIconImages::Image *best(const QSize &size)
     {
-        const QList<int> &sizes = found();
+        const QList<const ProgramIconImages::Image *> &images = found();
         const int wanted = std::min(size.width(), size.height());
-        for (const int side : sizes) {
-            if (side >= wanted)
-                return side;
+        for (const ProgramIconImages::Image *image : images) {
+            if (image->size >= wanted)
+                return image;
         }
-        return sizes.isEmpty() ? 0 : sizes.last();
+        return images.isEmpty() ? nullptr : images.last();
     }
     const QIcon &read(const QSize &size)
     {
-        const int side = best(size);
-        if (side > 0 && !m_read.contains(side)) {
-            const ProgramIconImages::Image *image = m_images.at(m_sizes.indexOf(side));
+        const ProgramIconImages::Image *image = best(size);
+        if (image && !m_read.contains(image)) {
             // The pixels stay where the program holds them; the pixmap takes a copy.
             const QImage pixels(reinterpret_cast<const uchar *>(image->pixels), image->width, image->height,
                                 image->width * 4, QImage::Format_ARGB32_Premultiplied);
             m_icon.addPixmap(QPixmap::fromImage(pixels));
-            m_read.append(side);
+            m_read.append(image);
         }
         return m_icon;
     }
 
     QString m_name;
     bool m_looked = false;
-    QList<int> m_sizes;
-    QList<const ProgramIconImages::Image *> m_images; // of m_sizes
-    QList<int> m_read;
+    QList<const ProgramIconImages::Image *> m_images;
+    QList<const ProgramIconImages::Image *> m_read;
     QIcon m_icon;
 };
 
