@@ -1,24 +1,13 @@
 #include "BenchLoad.h"
-#include "BenchPaint.h"
-#include "BenchTable.h"
-
-#include "app/ProgramMain.h"
-#include "platform/FileTypeRegistration.h"
-#include "platform/FolderSetup.h"
-#include "platform/SystemFolders.h"
-#include "record/VantorCfg.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 
-using namespace kd;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -26,98 +15,10 @@ namespace {
 constexpr char ProgramOption[] = "--program";
 constexpr char PrepareOption[] = "--prepare";
 
-// The value after `option` among the arguments, or "".
-QString valueOf(const QStringList &args, const QString &option)
+// The program's start runs in a process of its own, linked as the program is (start_program.cpp).
+QString startProgram()
 {
-    const qsizetype at = args.indexOf(option);
-    return at >= 0 && at + 1 < args.size() ? args.at(at + 1) : QString();
-}
-
-// Points the home and the XDG folders at `home`; the caches of fonts and icons stay the user's.
-void useHome(const QString &home)
-{
-    if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME"))
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(QDir::homePath()) + "/.cache");
-    const QByteArray root = QFile::encodeName(home);
-    qputenv("HOME", root);
-    qputenv("XDG_DATA_HOME", root + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    qputenv("XDG_RUNTIME_DIR", root + "/runtime");
-}
-
-// The home folder `home` as a start after the first finds it: the program's folders, the first
-// start's settings with the follow-up reminder on or off, the data-file type registered and,
-// unless `rows` is 0, a table of applications of that many rows. Called again before every
-// start, as the start marks the settings as running.
-void prepareHome(const QString &home, int rows, bool reminder)
-{
-    const QProcessEnvironment before = QProcessEnvironment::systemEnvironment();
-    useHome(home);
-    QDir().mkpath(home + u"/runtime"_s);
-    QFile::setPermissions(home + u"/runtime"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const Paths paths = FolderSetup(DesktopSystemFolders()).run().paths;
-    VantorCfg cfg;
-    cfg.ErsterStartErledigtFlag = -1;
-    cfg.AutomatischerUpdateCheckFlag = 1;
-    cfg.VersionsHinweisDatum = QDateTime::currentDateTime();
-    cfg.NachfrageErinnerungFlag = reminder ? -1 : 0;
-    if (!cfg.write(paths.vantorCfg()))
-        qFatal("vantor.cfg could not be written");
-    const QString table = paths.verwaltungDatDatei(u"Benutzer1"_s);
-    if (rows > 0 && !QFileInfo::exists(table))
-        kdbench::writeTable(table, rows);
-    if (!XdgFileTypeRegistration(paths.dataHome()).registerDataFileType(QCoreApplication::applicationFilePath()))
-        qFatal("the data-file type could not be registered");
-    for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "XDG_CACHE_HOME"}) {
-        const QString key = QString::fromLatin1(name);
-        if (before.contains(key))
-            qputenv(name, before.value(key).toLocal8Bit());
-        else
-            qunsetenv(name);
-    }
-}
-
-// The program's own start, as main() runs it (runProgram: the instance lock, the folders, the
-// windows; the title switched on or off through ProgramOptions), over a home folder that
-// prepareHome() made. It prints when its windows were first painted on screen (BenchPaint.h)
-// and ends once the one of `--until` was ("NeuAlt", the welcome dialog, unless said otherwise);
-// a window that never comes fails the benchmark that started it.
-//   bench_start --prepare HOME [--rows N] [--reminder]
-//   bench_start --program --home HOME [--title] [--until Main1|Vantor|NeuAlt]
-int runProgramProcess(int argc, char **argv)
-{
-    QStringList args;
-    for (int i = 1; i < argc; ++i)
-        args << QString::fromLocal8Bit(argv[i]);
-    const QString home = valueOf(args, u"--home"_s);
-    if (home.isEmpty())
-        qFatal("--program needs --home");
-    useHome(home);
-    const bool title = args.contains(u"--title"_s);
-    const QString until = valueOf(args, u"--until"_s).isEmpty() ? u"NeuAlt"_s : valueOf(args, u"--until"_s);
-    // The program sees no argument: any would be the data file to open.
-    static int programArgc = 1;
-    QApplication app(programArgc, argv);
-    QApplication::setApplicationName(u"karvolin-dexamora"_s);
-    QApplication::setOrganizationName(u"Karvolindexamora"_s);
-    QStringList wanted = {until};
-    if (until == u"NeuAlt")
-        wanted << u"Vantor"_s;
-    if (title && until != u"Main1")
-        wanted << u"Main1"_s << u"Main1-hidden"_s;
-    kdbench::PaintStamps stamps({u"Main1"_s, u"Vantor"_s, u"NeuAlt"_s}, wanted);
-    ProgramOptions options;
-    options.title = title;
-    return runProgram(app, options);
-}
-
-int prepareHomeProcess(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    prepareHome(valueOf(args, QString::fromLatin1(PrepareOption)), valueOf(args, u"--rows"_s).toInt(),
-                args.contains(u"--reminder"_s));
-    return 0;
+    return QCoreApplication::applicationDirPath() + u"/kd_start_program"_s;
 }
 
 // A home folder of the program's own for the runs of one benchmark.
@@ -130,7 +31,15 @@ public:
     {
         prepare();
     }
-    void prepare() const { prepareHome(m_dir.path(), m_rows, m_reminder); }
+    // Called again before every start, as the start marks the settings as running.
+    void prepare() const
+    {
+        QStringList args = {QString::fromLatin1(PrepareOption), m_dir.path(), u"--rows"_s, QString::number(m_rows)};
+        if (m_reminder)
+            args << u"--reminder"_s;
+        if (QProcess::execute(startProgram(), args) != 0)
+            qFatal("kd_start_program %s failed", qPrintable(args.join(u' ')));
+    }
     QStringList args() const { return {u"--home"_s, m_dir.path()}; }
 
 private:
@@ -167,8 +76,7 @@ Painted runProcess(const QString &program, const QStringList &args)
 Painted programProcess(const ProgramHome &home, const QStringList &args)
 {
     home.prepare();
-    return runProcess(QCoreApplication::applicationFilePath(),
-                      QStringList{QString::fromLatin1(ProgramOption)} + home.args() + args);
+    return runProcess(startProgram(), QStringList{QString::fromLatin1(ProgramOption)} + home.args() + args);
 }
 
 double bareWindowProcess()
@@ -197,7 +105,7 @@ QList<double> medianOf(int rounds, const ProgramHome &home, const QStringList &a
         for (qsizetype i = 0; i < figures.size(); ++i) {
             const double value = figures.at(i)(painted);
             if (value < 0)
-                qFatal("bench_start --program %s: a window was not painted", qPrintable(args.join(u' ')));
+                qFatal("kd_start_program --program %s: a window was not painted", qPrintable(args.join(u' ')));
             samples[i] << value;
         }
     }
@@ -340,12 +248,11 @@ private Q_SLOTS:
         const qint64 bare =
             countedProcess(QCoreApplication::applicationDirPath() + u"/kd_bare_window"_s, {}).value(u"BareWindow"_s);
         home.prepare();
-        const qint64 without = countedProcess(QCoreApplication::applicationFilePath(),
-                                              QStringList{QString::fromLatin1(ProgramOption)} + home.args() + withoutTitle)
+        const qint64 without = countedProcess(startProgram(), QStringList{QString::fromLatin1(ProgramOption)} + home.args() + withoutTitle)
                                    .value(u"Vantor"_s);
         home.prepare();
         const QHash<QString, qint64> with = countedProcess(
-            QCoreApplication::applicationFilePath(), QStringList{QString::fromLatin1(ProgramOption)} + home.args() + withTitle);
+            startProgram(), QStringList{QString::fromLatin1(ProgramOption)} + home.args() + withTitle);
         QVERIFY2(bare > 0 && without > 0 && with.value(u"Vantor"_s) > 0 && with.value(u"Main1-hidden"_s) > 0,
                  "a window's instructions were not counted");
         const qint64 titleEndToMain = with.value(u"Vantor"_s) - with.value(u"Main1-hidden"_s);
@@ -374,10 +281,6 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
-    if (argc >= 2 && qstrcmp(argv[1], ProgramOption) == 0)
-        return runProgramProcess(argc, argv);
-    if (argc >= 3 && qstrcmp(argv[1], PrepareOption) == 0)
-        return prepareHomeProcess(argc, argv);
     QApplication app(argc, argv);
     BenchStart bench;
     return QTest::qExec(&bench, argc, argv);
