@@ -1,4 +1,5 @@
 #include "frame/main/ui/SideBarTools.h"
+#include "frame/main/ui/FacePanel.h"
 
 #include "platform/PageAddress.h"
 #include "platform/TranslationPrefetch.h"
@@ -31,14 +32,7 @@ QPushButton *namedButton(const QString &name, const QString &text, QWidget *pare
     return b;
 }
 
-QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent, const QString &style = {})
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("border: none; ") + style);
-    return l;
-}
+const QColor kCaptionColour(0x4a, 0x5d, 0x78);
 
 constexpr int kPanelWidth = 6000;
 constexpr int kPanelHeight = 4600;
@@ -61,8 +55,8 @@ SideBarTools::SideBarTools(AppContext &ctx, QWidget *area, QFrame *sideBar, int 
     route->setIcon(ProgramIcons::icon(QStringLiteral("mark-location")));
     route->setToolTip(QStringLiteral("Fahrtroute und Entfernung zur Arbeitsstelle"));
     place(route, 160, 3060, width - 320, 400);
-    QLabel *routeCaption = namedLabel(QStringLiteral("Label5"), QStringLiteral("Fahrtroute und Entfernung zur Arbeitsstelle"),
-                                      sideBar, QStringLiteral("color: #4a5d78; font-size: 8pt;"));
+    QLabel *routeCaption = panelLabel(QStringLiteral("Label5"), QStringLiteral("Fahrtroute und Entfernung zur Arbeitsstelle"),
+                                      sideBar, {.colour = kCaptionColour, .pointSize = 8});
     place(routeCaption, 160, 3480, width - 320, 420);
     connect(route, &QPushButton::clicked, this, &SideBarTools::openRoutePlanner);
 
@@ -98,18 +92,15 @@ void SideBarTools::ensurePanel()
     if (m_panel)
         return;
     QWidget *area = m_area;
-    m_panel = new QFrame(area);
+    m_panel = new FacePanel({.face = Qt::white, .border = QColor(0x8f, 0xa9, 0xcc), .borderWidth = 2, .radius = 6}, area);
     m_panel->setObjectName(QStringLiteral("UebersetzungsPicture"));
-    m_panel->setAttribute(Qt::WA_StyledBackground);
-    m_panel->setStyleSheet(QStringLiteral("QFrame#UebersetzungsPicture { background: #ffffff; border: 2px solid #8fa9cc; "
-                                          "border-radius: 6px; }"));
     place(m_panel, 0, 0, kPanelWidth, kPanelHeight);
-    place(namedLabel(QStringLiteral("Label1_17"), QStringLiteral("Übersetzung deutsch - englisch"), m_panel,
-                     QStringLiteral("font-weight: bold; color: #1a3d6e;")),
+    place(panelLabel(QStringLiteral("Label1_17"), QStringLiteral("Übersetzung deutsch - englisch"), m_panel,
+                     {.colour = QColor(0x1a, 0x3d, 0x6e), .bold = true}),
           240, 160, kPanelWidth - 480, 300);
     m_input = new QPlainTextEdit(inputPrompt(), m_panel);
     m_input->setObjectName(QStringLiteral("UebersetzungText_0"));
-    m_input->setStyleSheet(QStringLiteral("color: #808080;"));
+    TextLook{.colour = QColor(0x80, 0x80, 0x80)}.applyTo(m_input);
     m_input->viewport()->installEventFilter(this);
     m_input->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     place(m_input, 240, 560, kPanelWidth - 480, 1300);
@@ -124,9 +115,9 @@ void SideBarTools::ensurePanel()
     place(m_start, 240, 3380, 2100, 400);
     place(clear, 2440, 3380, 1600, 400);
     place(close, kPanelWidth - 240 - 1600, 3380, 1600, 400);
-    place(namedLabel(QStringLiteral("Label1_7"), QStringLiteral(" Hinweis: Die Übersetzung der Bewerbungstexte erfolgt in der "
+    place(panelLabel(QStringLiteral("Label1_7"), QStringLiteral(" Hinweis: Die Übersetzung der Bewerbungstexte erfolgt in der "
                                                                 "Textausgabe!"),
-                     m_panel, QStringLiteral("color: #4a5d78;")),
+                     m_panel, {.colour = kCaptionColour}),
           240, 3880, kPanelWidth - 480, 500);
     connect(m_start, &QPushButton::clicked, this, &SideBarTools::translate);
     connect(clear, &QPushButton::clicked, this, [this] {
@@ -183,7 +174,7 @@ bool SideBarTools::eventFilter(QObject *watched, QEvent *event)
         && (watched == m_input->viewport() || watched == m_output->viewport())) {
         if (m_input->toPlainText() == inputPrompt())
             m_input->clear();
-        m_input->setStyleSheet(QStringLiteral("color: #000000;"));
+        TextLook{.colour = Qt::black}.applyTo(m_input);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "frame/main/ui/Vantor.h"
 #include "frame/jobfeed/ui/JobFeedPanel.h"
+#include "frame/main/ui/FacePanel.h"
 #include "frame/main/ui/SideBarTools.h"
 #include "session/WindowNames.h"
 
@@ -50,8 +51,8 @@ namespace kd {
 namespace {
 
 // The panels' back colour 0xFEECDD (blue, green, red) and the work area's.
-constexpr const char *kPanelColour = "#ddecfe";
-constexpr const char *kAreaColour = "#f4f7fb";
+const QColor kPanelColour(0xdd, 0xec, 0xfe);
+const QColor kAreaColour(0xf4, 0xf7, 0xfb);
 
 // Left panel and side bar widths, twips.
 constexpr int kBorderWidth = 2070;
@@ -73,24 +74,18 @@ int twipsHeight(const QWidget *widget)
     return Twips::fromPixels(widget->height());
 }
 
-QFrame *panel(const QString &name, QWidget *parent, const QString &style = QString())
+QFrame *panel(const QString &name, QWidget *parent)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(name);
-    frame->setAttribute(Qt::WA_StyledBackground);
-    if (!style.isEmpty())
-        frame->setStyleSheet(u"QFrame#" + name + u" {" + style + u"}");
     return frame;
 }
 
-QLabel *label(const QString &name, const QString &text, QWidget *parent, const QString &style = QString())
+FacePanel *facePanel(const QString &name, QWidget *parent, const FacePanel::Face &face)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    if (!style.isEmpty())
-        l->setStyleSheet(style);
-    return l;
+    auto *frame = new FacePanel(face, parent);
+    frame->setObjectName(name);
+    return frame;
 }
 
 QPushButton *button(const QString &name, const QString &text, QWidget *parent, const QString &icon = QString())
@@ -105,7 +100,7 @@ QPushButton *button(const QString &name, const QString &text, QWidget *parent, c
 // A label that acts as a link in the notice panels.
 QLabel *linkLabel(const QString &name, const QString &text, QWidget *parent)
 {
-    QLabel *l = label(name, text, parent, QStringLiteral("color: #1a4f9c; text-decoration: underline;"));
+    QLabel *l = panelLabel(name, text, parent, {.colour = QColor(0x1a, 0x4f, 0x9c), .underline = true});
     l->setCursor(Qt::PointingHandCursor);
     return l;
 }
@@ -128,15 +123,9 @@ Vantor::Vantor(AppContext &ctx)
     WorkArea::keepInside(*this, nullptr);
     ButtonKeys::keepFor(this);
 
-    m_area = new QWidget(this);
+    // The area and its panels keep their light faces under any desktop theme (FacePanel).
+    m_area = new FacePanel({.face = kAreaColour}, this);
     m_area->setObjectName(QStringLiteral("VantorFlaeche"));
-    m_area->setAttribute(Qt::WA_StyledBackground);
-    m_area->setStyleSheet(QStringLiteral("QWidget#VantorFlaeche { background: ") + QLatin1StringView(kAreaColour) + u"; }");
-    // The area and its panels keep their light faces under any desktop theme: under a dark one
-    // their texts and controls take the light colours of the style with them.
-    if (ReadableColours::contrast(QApplication::palette().color(QPalette::WindowText), QColor::fromString(kAreaColour))
-        < ReadableColours::kReadable)
-        m_area->setPalette(style()->standardPalette());
     m_area->setMouseTracking(true);
     m_area->installEventFilter(this);
     setCentralWidget(m_area);
@@ -225,12 +214,11 @@ void Vantor::addKindLists()
 
 void Vantor::buildLeftPanel(QWidget *area)
 {
-    const QString panelStyle = QStringLiteral("background: ") + QLatin1StringView(kPanelColour) + u";";
-    QFrame *border = panel(QStringLiteral("Border"), area,
-                           panelStyle + u" border-right: 1px solid #a9c4e6;");
+    QFrame *border = facePanel(QStringLiteral("Border"), area,
+                               {.face = kPanelColour, .border = QColor(0xa9, 0xc4, 0xe6), .edges = Qt::RightEdge});
     border->setMouseTracking(true);
     border->installEventFilter(this);
-    QFrame *inner = panel(QStringLiteral("BorderInnen"), border, panelStyle);
+    QFrame *inner = facePanel(QStringLiteral("BorderInnen"), border, {.face = kPanelColour});
     inner->setMouseTracking(true);
     inner->installEventFilter(this);
 
@@ -243,7 +231,7 @@ void Vantor::buildLeftPanel(QWidget *area)
 void Vantor::buildWorkArea(QWidget *area)
 {
     // The logo in the middle of the work area.
-    QLabel *logo = label(QStringLiteral("LogoImage"), QString(), area);
+    QLabel *logo = panelLabel(QStringLiteral("LogoImage"), QString(), area);
     logo->setWordWrap(false);
     logo->setAlignment(Qt::AlignCenter);
     logo->setText(QStringLiteral("<div style='font-size:30pt; font-weight:bold; color:#1a3d6e;'>KARVOLIN"
@@ -251,20 +239,20 @@ void Vantor::buildWorkArea(QWidget *area)
                                  "<div style='font-size:12pt; color:#4a5d78;'>Bewerbung schreiben – "
                                  "Schritt für Schritt</div>"));
     logo->installEventFilter(this);
-    QLabel *edition = label(QStringLiteral("FirmaLogoImage"), QStringLiteral("Meridal"), area,
-                            QStringLiteral("font-size: 11pt; font-style: italic; color: #5c6b80;"));
+    QLabel *edition = panelLabel(QStringLiteral("FirmaLogoImage"), QStringLiteral("Meridal"), area,
+                            {.colour = QColor(0x5c, 0x6b, 0x80), .pointSize = 11, .italic = true});
     edition->setWordWrap(false);
 
     // The right-hand side bar.
-    QFrame *side = panel(QStringLiteral("BarRechtsPicture"), area,
-                         QStringLiteral("background: #ffffff; border: 1px solid #c9d6e8; border-radius: 4px;"));
-    QLabel *info = label(QStringLiteral("Label8"), QStringLiteral("Informationen"), side,
-                         QStringLiteral("font-weight: bold; color: #1a3d6e; border: none;"));
+    QFrame *side = facePanel(QStringLiteral("BarRechtsPicture"), area,
+                             {.face = Qt::white, .border = QColor(0xc9, 0xd6, 0xe8), .radius = 4});
+    QLabel *info = panelLabel(QStringLiteral("Label8"), QStringLiteral("Informationen"), side,
+                         {.colour = QColor(0x1a, 0x3d, 0x6e), .bold = true});
     place(info, 160, 120, kBarWidth - 320, 300);
-    QLabel *text = label(QStringLiteral("BarRechtsText"),
+    QLabel *text = panelLabel(QStringLiteral("BarRechtsText"),
                          QStringLiteral("Beginnen Sie mit der Dateneingabe links. Aus Ihren Angaben entstehen "
                                         "Lebenslauf, Anschreiben, Persönliches Profil und Deckblatt."),
-                         side, QStringLiteral("color: #33475f; border: none;"));
+                         side, {.colour = QColor(0x33, 0x47, 0x5f)});
     place(text, 160, 480, kBarWidth - 320, 1500);
     QPushButton *salary = button(QStringLiteral("GehaltsrechnerCommand"), QStringLiteral("Gehaltsrechner"), side,
                                  QStringLiteral("accessories-calculator"));
@@ -275,29 +263,27 @@ void Vantor::buildWorkArea(QWidget *area)
     m_sideBarTools = new SideBarTools(m_ctx, area, side, kBarWidth);
     // The salary calculator's page and its close button over the work area; the page itself
     // opens in the desktop's browser, so both stay hidden here.
-    panel(QStringLiteral("GehaltsrechnerBrowser"), area, QString())->hide();
+    panel(QStringLiteral("GehaltsrechnerBrowser"), area)->hide();
     button(QStringLiteral("GehaltsrechnerSchliessenCommand"), QStringLiteral("Schließen"), area, QString())->hide();
     // The language mark of the work area; the output window hides it while it covers the area.
-    panel(QStringLiteral("SprachePicture"), area, QString());
+    panel(QStringLiteral("SprachePicture"), area);
     auto *line = new QFrame(area);
     line->setObjectName(QStringLiteral("BarRechtsLine"));
     line->setFrameShape(QFrame::VLine);
-    line->setStyleSheet(QStringLiteral("color: #808080;"));
+    TextLook{.colour = QColor(0x80, 0x80, 0x80)}.applyTo(line);
     line->hide();
 
     // The job-offer panel with the offers of the feed.
-    QFrame *jobs = panel(QStringLiteral("JobPicture"), area,
-                         QStringLiteral("background: #ffffff; border: 1px solid #c9d6e8;"));
+    QFrame *jobs = facePanel(QStringLiteral("JobPicture"), area, {.face = Qt::white, .border = QColor(0xc9, 0xd6, 0xe8)});
     // Hidden at the start: its controls are built after the window's first paint, or before
     // when the panel shows, refreshes or one of its controls is asked for by name.
     m_jobFeed = new JobFeedPanel(m_ctx, jobs, JobFeedPanel::Build::WhenShown);
     jobs->hide();
 
     // The info line above the status bar.
-    QFrame *infoPicture = panel(QStringLiteral("InfoPicture"), area,
-                                QStringLiteral("background: #fffbe6; border: 1px solid #e6d9a8; border-radius: 3px;"));
-    QLabel *infoText = label(QStringLiteral("InfoText"), QString(), infoPicture,
-                             QStringLiteral("color: #000000; border: none;"));
+    QFrame *infoPicture = facePanel(QStringLiteral("InfoPicture"), area,
+                                    {.face = QColor(0xff, 0xfb, 0xe6), .border = QColor(0xe6, 0xd9, 0xa8), .radius = 3});
+    QLabel *infoText = panelLabel(QStringLiteral("InfoText"), QString(), infoPicture, {.colour = Qt::black});
     infoText->setWordWrap(false);
     infoPicture->hide();
 }
@@ -305,14 +291,14 @@ void Vantor::buildWorkArea(QWidget *area)
 void Vantor::buildPanels(QWidget *area)
 {
     // The wait panel with its bar of squares.
-    QFrame *wait = panel(QStringLiteral("PictureWarten"), area,
-                         QStringLiteral("background: #ffffff; border: 1px solid #8fa9cc; border-radius: 6px;"));
+    QFrame *wait = facePanel(QStringLiteral("PictureWarten"), area,
+                             {.face = Qt::white, .border = QColor(0x8f, 0xa9, 0xcc), .radius = 6});
     place(wait, 0, 0, 4200, 1200);
-    QLabel *waitText = label(QStringLiteral("Label2"), QStringLiteral("... bitte warten"), wait,
-                             QStringLiteral("font-size: 11pt; color: #1a3d6e; border: none;"));
+    QLabel *waitText = panelLabel(QStringLiteral("Label2"), QStringLiteral("... bitte warten"), wait,
+                             {.colour = QColor(0x1a, 0x3d, 0x6e), .pointSize = 11});
     place(waitText, 240, 160, 3720, 360);
-    QLabel *waitBox = label(QStringLiteral("WaitBox"), QString(), wait,
-                            QStringLiteral("font-size: 12pt; color: #2f6fc0; border: none;"));
+    QLabel *waitBox = panelLabel(QStringLiteral("WaitBox"), QString(), wait,
+                            {.colour = QColor(0x2f, 0x6f, 0xc0), .pointSize = 12});
     waitBox->setWordWrap(false);
     place(waitBox, 240, 600, 3720, 400);
     wait->hide();
@@ -339,13 +325,13 @@ void Vantor::buildNotices()
     m_noticesBuilt = true;
     QWidget *area = m_area;
     // The exit feedback panel.
-    QFrame *feedback = panel(QStringLiteral("FeedbackPicture"), area,
-                             QStringLiteral("background: #ffffff; border: 2px solid #8fa9cc; border-radius: 6px;"));
+    QFrame *feedback = facePanel(QStringLiteral("FeedbackPicture"), area,
+                                 {.face = Qt::white, .border = QColor(0x8f, 0xa9, 0xcc), .borderWidth = 2, .radius = 6});
     feedback->setMouseTracking(true);
     feedback->installEventFilter(this);
     place(feedback, 0, 0, 5400, 3900);
-    place(label(QStringLiteral("Label18"), QStringLiteral("Vor dem Programmende können Sie hier ..."), feedback,
-                QStringLiteral("font-weight: bold; color: #1a3d6e; border: none;")),
+    place(panelLabel(QStringLiteral("Label18"), QStringLiteral("Vor dem Programmende können Sie hier ..."), feedback,
+                {.colour = QColor(0x1a, 0x3d, 0x6e), .bold = true}),
           240, 160, 4920, 300);
     const QList<std::tuple<QString, QString, QString>> actions = {
         {QStringLiteral("Command2"), QStringLiteral("... uns Ihre Meinung schicken"), QStringLiteral("mail-message-new")},
@@ -400,22 +386,20 @@ void Vantor::buildNotices()
     feedback->hide();
 
     // The notice of a failed update check.
-    const QString noticeStyle = QStringLiteral("background: #fff8e1; border: 1px solid #d9b650; border-radius: 4px;");
-    QFrame *update = panel(QStringLiteral("UpdateFehlerHinweisPicture"), area, noticeStyle);
+    const FacePanel::Face notice = {.face = QColor(0xff, 0xf8, 0xe1), .border = QColor(0xd9, 0xb6, 0x50), .radius = 4};
+    QFrame *update = facePanel(QStringLiteral("UpdateFehlerHinweisPicture"), area, notice);
     place(update, 0, 0, 4500, 2200);
-    const QString plain = QStringLiteral("border: none;");
-    place(label(QStringLiteral("Label1_0"), QStringLiteral("Wichtiger Hinweis:  "), update,
-                QStringLiteral("font-weight: bold; border: none;")),
+    place(panelLabel(QStringLiteral("Label1_0"), QStringLiteral("Wichtiger Hinweis:  "), update,
+                {.bold = true}),
           160, 100, 4180, 280);
-    place(label(QStringLiteral("Label1_2"), QStringLiteral("Der automatische Update-Check hat nicht funktioniert!"),
-                update, plain),
+    place(panelLabel(QStringLiteral("Label1_2"), QStringLiteral("Der automatische Update-Check hat nicht funktioniert!"),
+                update),
           160, 420, 4180, 480);
-    place(label(QStringLiteral("Label1_3"), QStringLiteral("Mögliche Fehlerursachen:"), update, plain), 160, 940,
+    place(panelLabel(QStringLiteral("Label1_3"), QStringLiteral("Mögliche Fehlerursachen:"), update), 160, 940,
           4180, 260);
-    place(label(QStringLiteral("Label1_1"), QStringLiteral(" - Sie sind nicht online"), update, plain), 160, 1200,
+    place(panelLabel(QStringLiteral("Label1_1"), QStringLiteral(" - Sie sind nicht online"), update), 160, 1200,
           4180, 260);
-    place(label(QStringLiteral("Label1_4"), QStringLiteral(" - Die Firewall blockiert den Internetzugang"), update,
-                plain),
+    place(panelLabel(QStringLiteral("Label1_4"), QStringLiteral(" - Die Firewall blockiert den Internetzugang"), update),
           160, 1460, 4180, 260);
     QLabel *close = linkLabel(QStringLiteral("Label1_5"), QStringLiteral("Schließen "), update);
     place(close, 3300, 1820, 1100, 280);
@@ -423,18 +407,18 @@ void Vantor::buildNotices()
     update->hide();
 
     // The reminder of due follow-up letters.
-    QFrame *reminder = panel(QStringLiteral("NachfragebriefHinweis"), area, noticeStyle);
+    QFrame *reminder = facePanel(QStringLiteral("NachfragebriefHinweis"), area, notice);
     reminder->installEventFilter(this);
     place(reminder, 0, 0, 4500, 2700);
-    place(label(QStringLiteral("Label1_11"), QStringLiteral("Hinweis zum Nachfragebrief"), reminder,
-                QStringLiteral("font-weight: bold; border: none;")),
+    place(panelLabel(QStringLiteral("Label1_11"), QStringLiteral("Hinweis zum Nachfragebrief"), reminder,
+                {.bold = true}),
           160, 100, 4180, 280);
-    place(label(QStringLiteral("Label1_9"),
+    place(panelLabel(QStringLiteral("Label1_9"),
                 QStringLiteral("In der Bewerbungsverwaltung gibt es Erinnerungstermine für den Nachfragebrief an "
                                "den Arbeitgeber, auf die Sie noch nicht reagiert haben."),
-                reminder, plain),
+                reminder),
           160, 420, 4180, 900);
-    place(label(QStringLiteral("Label1_8"), QStringLiteral("Mögliche Vorgehensweisen:"), reminder, plain), 160, 1360,
+    place(panelLabel(QStringLiteral("Label1_8"), QStringLiteral("Mögliche Vorgehensweisen:"), reminder), 160, 1360,
           4180, 260);
     const QList<std::pair<QString, QString>> links = {
         {QStringLiteral("Label1_10"), QStringLiteral("Brief jetzt erstellen")},

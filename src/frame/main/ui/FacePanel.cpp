@@ -1,0 +1,135 @@
+#include "frame/main/ui/FacePanel.h"
+
+#include "session/ui/ReadableColours.h"
+
+#include <QApplication>
+#include <QChildEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QStyle>
+
+namespace kd {
+
+namespace {
+
+// `palette` with every role set, so that a control handed it keeps none of the desktop's.
+QPalette everyRoleSet(QPalette palette)
+{
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
+}
+
+} // namespace
+
+FacePanel::FacePanel(const Face &face, QWidget *parent)
+    : QFrame(parent)
+    , m_face(face)
+{
+    const bool readable = ReadableColours::contrast(QApplication::palette().color(QPalette::WindowText), face.face)
+        >= ReadableColours::kReadable;
+    // Under a light desktop only the shades are the panel's own: the rest follows the desktop.
+    QPalette palette = readable ? QPalette() : everyRoleSet(QApplication::style()->standardPalette());
+    // The shades a style sheet's face gives the controls on it.
+    palette.setColor(QPalette::Window, face.face);
+    palette.setColor(QPalette::Button, face.face);
+    palette.setColor(QPalette::Light, face.face.lighter(115));
+    palette.setColor(QPalette::Midlight, face.face.lighter(107));
+    palette.setColor(QPalette::Dark, face.face.darker(150));
+    palette.setColor(QPalette::Shadow, face.face.darker(300));
+    m_controls = palette;
+}
+
+bool FacePanel::event(QEvent *event)
+{
+    // Qt gives a control made after its parent's palette was set the desktop's palette, not the
+    // parent's: the panel sets its palette when it is first polished, its controls made by then,
+    // and hands it to each control made later when that one is polished, over the roles the
+    // control set itself (a text colour of its own).
+    if (event->type() == QEvent::Polish) {
+        setPalette(m_controls);
+        m_handedOn = true;
+    } else if (event->type() == QEvent::ChildPolished && m_handedOn) {
+        auto *child = qobject_cast<QWidget *>(static_cast<QChildEvent *>(event)->child());
+        if (child && !child->isWindow() && !hasPanelPalette(child->palette()))
+            child->setPalette(child->palette().resolve(m_controls));
+    }
+    return QFrame::event(event);
+}
+
+bool FacePanel::hasPanelPalette(const QPalette &palette) const
+{
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Dark}) {
+        if (palette.color(role) != m_controls.color(role))
+            return false;
+    }
+    return true;
+}
+
+void FacePanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRectF outer = rect();
+    const bool framed = m_face.border.isValid() && m_face.borderWidth > 0;
+    if (!framed || m_face.edges != (Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge | Qt::BottomEdge)) {
+        // A face without corners, with its border on some edges.
+        painter.fillRect(outer, m_face.face);
+        if (!framed)
+            return;
+        const qreal w = m_face.borderWidth;
+        if (m_face.edges & Qt::LeftEdge)
+            painter.fillRect(QRectF(outer.left(), outer.top(), w, outer.height()), m_face.border);
+        if (m_face.edges & Qt::RightEdge)
+            painter.fillRect(QRectF(outer.right() - w, outer.top(), w, outer.height()), m_face.border);
+        if (m_face.edges & Qt::TopEdge)
+            painter.fillRect(QRectF(outer.left(), outer.top(), outer.width(), w), m_face.border);
+        if (m_face.edges & Qt::BottomEdge)
+            painter.fillRect(QRectF(outer.left(), outer.bottom() - w, outer.width(), w), m_face.border);
+        return;
+    }
+    // The border as a line along the outline's inside, the face within it.
+    const qreal w = m_face.borderWidth;
+    painter.setRenderHint(QPainter::Antialiasing, m_face.radius > 0);
+    painter.setPen(QPen(m_face.border, w));
+    painter.setBrush(m_face.face);
+    const qreal r = qMax<qreal>(0, m_face.radius - w / 2);
+    painter.drawRoundedRect(outer.adjusted(w / 2, w / 2, -w / 2, -w / 2), r, r);
+}
+
+void TextLook::applyTo(QWidget *widget) const
+{
+    // Only what the look sets: the rest of the font stays inherited.
+    QFont font;
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    if (bold)
+        font.setBold(true);
+    if (italic)
+        font.setItalic(true);
+    if (underline)
+        font.setUnderline(true);
+    widget->setFont(font);
+    if (colour.isValid()) {
+        QPalette palette;
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, colour);
+        widget->setPalette(palette);
+    }
+}
+
+QLabel *panelLabel(const QString &name, const QString &text, QWidget *parent, const TextLook &look)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    look.applyTo(label);
+    return label;
+}
+
+} // namespace kd
