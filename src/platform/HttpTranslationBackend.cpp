@@ -2,11 +2,9 @@
 
 #include "record/Cp1252Codec.h"
 #include "platform/HtmlElementText.h"
+#include "platform/NetworkModule.h"
 
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QThread>
 #include <QTimer>
@@ -23,41 +21,38 @@ struct Page
     QByteArray contentType;
 };
 
-// Runs on the worker thread: one GET, ended by the deadline at the latest.
+// Runs on the worker thread: one GET, ended by the deadline at the latest. Nothing without the
+// network module.
 std::optional<Page> download(const QUrl &address, QDeadlineTimer deadline)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Karvolindexamora"));
+    const auto client = NetworkModule::createClient();
+    if (!client)
+        return std::nullopt;
+    HttpRequest request{address};
+    request.maxRedirects = 5;
+    request.headers = {{QByteArrayLiteral("User-Agent"), QByteArrayLiteral("Karvolindexamora")}};
 
-    QNetworkReply *reply = manager.get(request);
     QEventLoop loop;
+    std::unique_ptr<HttpReply> reply;
+    reply = (*client)->get(request, {.progress = [&reply](qint64 received, qint64 total) {
+                                         if (received > HttpTranslationBackend::MaximumPageBytes
+                                             || total > HttpTranslationBackend::MaximumPageBytes)
+                                             reply->abort();
+                                     },
+                                     .finished = [&loop] { loop.quit(); }});
     QTimer timer;
     timer.setSingleShot(true);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > HttpTranslationBackend::MaximumPageBytes || total > HttpTranslationBackend::MaximumPageBytes)
-            reply->abort();
-    });
     if (!deadline.isForever())
         timer.start(std::chrono::milliseconds(qMax<qint64>(0, deadline.remainingTime())));
     if (!reply->isFinished())
         loop.exec();
 
-    std::optional<Page> page;
-    if (!reply->isFinished()) {
-        reply->abort();
-    } else {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() == QNetworkReply::NoError && status >= 200 && status < 300
-            && reply->bytesAvailable() <= HttpTranslationBackend::MaximumPageBytes)
-            page = Page{reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()};
-    }
-    delete reply;
-    return page;
+    // A reply not finished by the deadline ends with its destruction.
+    if (!reply->isFinished() || reply->error() != HttpError::None || reply->status() < 200 || reply->status() >= 300
+        || reply->bytesAvailable() > HttpTranslationBackend::MaximumPageBytes)
+        return std::nullopt;
+    return Page{reply->readAll(), reply->contentType()};
 }
 
 } // namespace

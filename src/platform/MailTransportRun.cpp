@@ -6,30 +6,6 @@
 
 namespace kd {
 
-namespace {
-
-QString unavailableText(const MailModule::LoadError &error)
-{
-    using C = MailModule::LoadError::Code;
-    const QString part = QStringLiteral("Der Mailversand ist nicht verfügbar: Der Programmteil „%1“ ").arg(error.path);
-    QString text;
-    switch (error.code) {
-    case C::Missing:
-        text = part + u"fehlt.";
-        break;
-    case C::NotLoadable:
-        text = part + u"kann nicht geladen werden:\r\n" + error.detail;
-        break;
-    case C::NoEntry:
-    case C::WrongVersion:
-        text = part + u"gehört zu einer anderen Ausgabe des Programms.";
-        break;
-    }
-    return text + u"\r\nBitte installieren Sie das Programm neu.";
-}
-
-} // namespace
-
 MailTransport::MailTransport(MailTransportOptions options, QObject *parent)
     : QObject(parent)
     , m_options(std::move(options))
@@ -87,7 +63,9 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
     const auto module =
         MailModule::load(options.moduleFile.isEmpty() ? MailModule::installedPath() : options.moduleFile);
     if (!module)
-        return {MailSendOutcome::Result::SendFailed, unavailableText(module.error()), MailSendOutcome::Cause::Unavailable};
+        return {MailSendOutcome::Result::SendFailed,
+                ProgramModule::unavailableText(QStringLiteral("Der Mailversand"), module.error()),
+                MailSendOutcome::Cause::Unavailable};
     return (*module)->send(server, mail, options, cancelled, progress, sendingStarted, line);
 }
 

@@ -1,16 +1,18 @@
 #include "platform/OnlineState.h"
 
+#include "platform/NetworkModule.h"
+
 namespace kd {
 
-bool NetworkOnlineState::countsAsOnline(QNetworkInformation::Reachability reachability)
+bool NetworkOnlineState::countsAsOnline(Reachability reachability)
 {
     switch (reachability) {
-    case QNetworkInformation::Reachability::Online:
-    case QNetworkInformation::Reachability::Unknown:
+    case Reachability::Online:
+    case Reachability::Unknown:
         return true;
-    case QNetworkInformation::Reachability::Disconnected:
-    case QNetworkInformation::Reachability::Local:
-    case QNetworkInformation::Reachability::Site:
+    case Reachability::Disconnected:
+    case Reachability::Local:
+    case Reachability::Site:
         return false;
     }
     return true;
@@ -18,10 +20,8 @@ bool NetworkOnlineState::countsAsOnline(QNetworkInformation::Reachability reacha
 
 bool NetworkOnlineState::isOnline()
 {
-    if (!QNetworkInformation::instance())
-        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    const QNetworkInformation *information = QNetworkInformation::instance();
-    return countsAsOnline(information ? information->reachability() : QNetworkInformation::Reachability::Unknown);
+    const auto module = NetworkModule::load(NetworkModule::installedPath());
+    return countsAsOnline(module ? (*module)->reachability() : Reachability::Unknown);
 }
 
 } // namespace kd

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QNetworkInformation>
-
 namespace kd {
 
 // Whether the computer has an internet connection (`OnlineStatusSub`), as the system's
@@ -15,13 +13,17 @@ public:
     int onlineStatusFlag() { return isOnline() ? -1 : 0; }
 };
 
+// The system's answer, read by the network module (NetworkModule) with its first question.
 class NetworkOnlineState : public OnlineState
 {
 public:
+    // The system's reachability of the internet, as QNetworkInformation tells it.
+    enum class Reachability { Unknown, Disconnected, Local, Site, Online };
+
     bool isOnline() override;
-    // "Unknown" counts as online: without a backend the program must not lock the user out of
-    // its web features.
-    static bool countsAsOnline(QNetworkInformation::Reachability reachability);
+    // "Unknown" counts as online: without a backend (or without the network module) the
+    // program must not lock the user out of its web features.
+    static bool countsAsOnline(Reachability reachability);
 };
 
 } // namespace kd

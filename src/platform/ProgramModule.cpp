@@ -10,6 +10,25 @@
 
 namespace kd::ProgramModule {
 
+QString unavailableText(const QString &service, const LoadError &error)
+{
+    using C = LoadError::Code;
+    QString text = service + QStringLiteral(" ist nicht verfügbar: Der Programmteil „%1“ ").arg(error.path);
+    switch (error.code) {
+    case C::Missing:
+        text += u"fehlt.";
+        break;
+    case C::NotLoadable:
+        text += u"kann nicht geladen werden:\r\n" + error.detail;
+        break;
+    case C::NoEntry:
+    case C::WrongVersion:
+        text += u"gehört zu einer anderen Ausgabe des Programms.";
+        break;
+    }
+    return text + u"\r\nBitte installieren Sie das Programm neu.";
+}
+
 QString pathFor(const QString &programFile, const char *fileName)
 {
     return QDir::cleanPath(QFileInfo(programFile).absolutePath() + u"/../lib/karvolin-dexamora/"

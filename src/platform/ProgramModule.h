@@ -10,7 +10,8 @@ namespace kd {
 // archives) are modules that the program loads with their first use, so that no start loads
 // those libraries. The modules and the program are built and installed together; the modules lie
 // beside the program's folder, in "../lib/karvolin-dexamora/" (in the build folder as after the
-// installation). Each module exports one function that returns its entry (MailModule, ZipModule).
+// installation). Each module exports one function that returns its entry (MailModule, ZipModule,
+// NetworkModule).
 namespace ProgramModule {
 
 struct LoadError
@@ -25,6 +26,10 @@ struct LoadError
     QString path;
     QString detail; // the system loader's own words, for NotLoadable
 };
+
+// Why `service` (its German name as a sentence's subject, "Der Mailversand") cannot be used, as
+// the user is told: a matter of the installation.
+QString unavailableText(const QString &service, const LoadError &error);
 
 // Where the module file `fileName` of the program file `programFile` lies.
 QString pathFor(const QString &programFile, const char *fileName);

@@ -1,15 +1,12 @@
 #include "platform/VerifiedDownload.h"
 
 #include "platform/MailMessage.h"
+#include "platform/NetworkModule.h"
 #include "platform/SignatureCheck.h"
 #include "record/FileErrorText.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,47 +19,41 @@ namespace {
 constexpr qint64 maxSignatureBytes = 4096;
 
 // Why the network failed, in German for the user's messages.
-QString networkErrorText(QNetworkReply::NetworkError error)
+QString networkErrorText(HttpError error)
 {
     switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
+    case HttpError::ConnectionRefused:
         return QStringLiteral("der Server lehnt die Verbindung ab");
-    case QNetworkReply::HostNotFoundError:
+    case HttpError::HostNotFound:
         return QStringLiteral("der Server wurde nicht gefunden");
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError: // the transfer time-out ends a reply this way
+    case HttpError::TimedOut:
         return QStringLiteral("Zeitüberschreitung");
-    case QNetworkReply::RemoteHostClosedError:
+    case HttpError::RemoteClosed:
         return QStringLiteral("der Server hat die Verbindung beendet");
-    case QNetworkReply::SslHandshakeFailedError:
+    case HttpError::Untrusted:
         return QStringLiteral("der Server ist nicht vertrauenswürdig (sein Zertifikat wurde abgelehnt)");
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
+    case HttpError::NoConnection:
         return QStringLiteral("keine Verbindung zum Internet");
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case HttpError::Proxy:
         return QStringLiteral("der Proxy-Server ist nicht erreichbar");
-    default:
-        return QStringLiteral("Netzwerkfehler");
+    case HttpError::None:
+    case HttpError::Other:
+        break;
     }
+    return QStringLiteral("Netzwerkfehler");
 }
 
-bool isSuccess(QNetworkReply *reply)
+bool isSuccess(const HttpReply &reply)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
+    return reply.error() == HttpError::None && reply.status() >= 200 && reply.status() <= 299;
 }
 
 // Why a reply did not succeed: the server's status where it answered, else the network's reason.
-QString failureText(QNetworkReply *reply)
+QString failureText(const HttpReply &reply)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError && status <= 0)
-        return networkErrorText(reply->error());
-    return QStringLiteral("der Server antwortet mit dem Status %1").arg(status);
+    if (reply.error() != HttpError::None && reply.status() <= 0)
+        return networkErrorText(reply.error());
+    return QStringLiteral("der Server antwortet mit dem Status %1").arg(reply.status());
 }
 
 // The reason a refused signature gives, as the download's callers embed it.
@@ -94,7 +85,6 @@ VerifiedDownload::VerifiedDownload(const QString &publicKey, const Options &opti
     : QObject(parent)
     , m_publicKey(publicKey)
     , m_options(options)
-    , m_network(new QNetworkAccessManager(this))
 {
     m_limit.setSingleShot(true);
     connect(&m_limit, &QTimer::timeout, this, [this] { abortWith(QStringLiteral("Zeitüberschreitung")); });
@@ -104,10 +94,7 @@ VerifiedDownload::VerifiedDownload(const QString &publicKey, const Options &opti
 VerifiedDownload::~VerifiedDownload()
 {
     if (m_running) {
-        if (m_reply) {
-            m_reply->disconnect(this);
-            m_reply->abort();
-        }
+        m_reply.reset();
         m_part.close();
         m_part.remove();
     }
@@ -128,26 +115,24 @@ bool VerifiedDownload::isAllowedUrl(const QUrl &url) const
     if (scheme == u"https")
         return true;
     if (scheme == u"http" && m_options.allowLoopbackHttp) {
-        const QHostAddress host(url.host());
-        return host == QHostAddress(QHostAddress::LocalHost) || host == QHostAddress(QHostAddress::LocalHostIPv6);
+        // QUrl keeps an IP address in its one canonical form ("127.1" as "127.0.0.1").
+        const QString host = url.host();
+        return host == u"127.0.0.1" || host == u"::1";
     }
     return false;
 }
 
-QNetworkReply *VerifiedDownload::get(const QUrl &url)
+std::unique_ptr<HttpReply> VerifiedDownload::get(const QUrl &url, HttpReply::Events events)
 {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    QNetworkReply *reply = m_network->get(request);
-    connect(reply, &QNetworkReply::redirected, this, [this, reply](const QUrl &target) {
+    events.redirected = [this](const QUrl &target) {
         if (isAllowedUrl(target))
-            Q_EMIT reply->redirectAllowed();
+            m_reply->followRedirect();
         else {
             m_refusal = Refusal::Redirect;
             abortWith(QStringLiteral("Umleitung zu einer nicht erlaubten Adresse"));
         }
-    });
-    return reply;
+    };
+    return m_client->get({url, true}, std::move(events));
 }
 
 bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const QUrl &signatureUrl)
@@ -183,14 +168,21 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
         QMetaObject::invokeMethod(this, [this, error] { finish(false, error); }, Qt::QueuedConnection);
         return true;
     }
-    m_reply = get(signature);
-    connect(m_reply, &QNetworkReply::finished, this, &VerifiedDownload::onSignatureFinished);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > maxSignatureBytes)
-            abortWith(QStringLiteral("die Signatur ist zu groß"));
-        else
-            arrived(received);
-    });
+    if (!m_client) {
+        auto client = NetworkModule::createClient(m_options.moduleFile);
+        if (!client) {
+            QMetaObject::invokeMethod(this, [this, error = client.error()] { finish(false, error); }, Qt::QueuedConnection);
+            return true;
+        }
+        m_client = std::move(*client);
+    }
+    m_reply = get(signature, {.progress = [this](qint64 received, qint64) {
+                                  if (received > maxSignatureBytes)
+                                      abortWith(QStringLiteral("die Signatur ist zu groß"));
+                                  else
+                                      arrived(received);
+                              },
+                              .finished = [this] { onSignatureFinished(); }});
     return true;
 }
 
@@ -223,10 +215,9 @@ void VerifiedDownload::checkStall()
 
 void VerifiedDownload::onSignatureFinished()
 {
-    QNetworkReply *reply = m_reply;
-    reply->deleteLater();
-    if (!isSuccess(reply)) {
-        finish(false, replyFailure(reply, true));
+    const std::unique_ptr<HttpReply> reply = std::move(m_reply);
+    if (!isSuccess(*reply)) {
+        finish(false, replyFailure(*reply, true));
         return;
     }
     m_signature = reply->read(maxSignatureBytes + 1);
@@ -240,20 +231,16 @@ void VerifiedDownload::onSignatureFinished()
         finish(false, fileErrorText(m_part.error()));
         return;
     }
-    m_reply = get(m_url);
-    connect(m_reply, &QNetworkReply::readyRead, this, &VerifiedDownload::onFileData);
-    connect(m_reply, &QNetworkReply::finished, this, &VerifiedDownload::onFileFinished);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, &VerifiedDownload::progress);
+    m_reply = get(m_url, {.progress = [this](qint64 received, qint64 total) { Q_EMIT progress(received, total); },
+                          .readyRead = [this] { onFileData(*m_reply); },
+                          .finished = [this] { onFileFinished(); }});
 }
 
-void VerifiedDownload::onFileData()
+void VerifiedDownload::onFileData(HttpReply &reply)
 {
-    if (!m_reply)
-        return;
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299)
+    if (reply.status() < 200 || reply.status() > 299)
         return; // the error page is not kept; finished() reports the status
-    const QByteArray chunk = m_reply->readAll();
+    const QByteArray chunk = reply.readAll();
     m_received += chunk.size();
     m_moved += chunk.size();
     if (m_received > m_options.maxBytes)
@@ -264,19 +251,18 @@ void VerifiedDownload::onFileData()
 
 void VerifiedDownload::onFileFinished()
 {
-    QNetworkReply *reply = m_reply;
-    reply->deleteLater();
+    const std::unique_ptr<HttpReply> reply = std::move(m_reply);
     // What arrived before the end is counted, so that a body that broke off says how much came.
-    onFileData();
+    onFileData(*reply);
     if (!m_running)
         return;
-    if (const std::optional<QString> cut = shortBody(reply)) {
+    if (const std::optional<QString> cut = shortBody(*reply)) {
         m_refusal = Refusal::Interrupted;
         finish(false, *cut);
         return;
     }
-    if (!isSuccess(reply)) {
-        finish(false, replyFailure(reply, false));
+    if (!isSuccess(*reply)) {
+        finish(false, replyFailure(*reply, false));
         return;
     }
     if (!m_part.flush()) {
@@ -297,11 +283,11 @@ void VerifiedDownload::onFileFinished()
     finish(true, {});
 }
 
-QString VerifiedDownload::replyFailure(QNetworkReply *reply, bool signature)
+QString VerifiedDownload::replyFailure(const HttpReply &reply, bool signature)
 {
     QString error = failureText(reply);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::SslHandshakeFailedError) {
+    const int status = reply.status();
+    if (reply.error() == HttpError::Untrusted) {
         m_refusal = Refusal::Untrusted;
     } else if (status == 401 || status == 403) {
         m_refusal = Refusal::Denied;
@@ -315,15 +301,13 @@ QString VerifiedDownload::replyFailure(QNetworkReply *reply, bool signature)
     return error;
 }
 
-std::optional<QString> VerifiedDownload::shortBody(QNetworkReply *reply) const
+std::optional<QString> VerifiedDownload::shortBody(const HttpReply &reply) const
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    bool known = false;
-    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    if (status < 200 || status > 299 || !known || m_received >= announced)
+    const std::optional<qint64> announced = reply.contentLength();
+    if (reply.status() < 200 || reply.status() > 299 || !announced || m_received >= *announced)
         return std::nullopt;
     return QStringLiteral("Die Verbindung wurde nach %1 von %2 kB unterbrochen.")
-        .arg(MailComposer::kiloBytes(m_received), MailComposer::kiloBytes(announced));
+        .arg(MailComposer::kiloBytes(m_received), MailComposer::kiloBytes(*announced));
 }
 
 void VerifiedDownload::finish(bool ok, const QString &error)
@@ -333,7 +317,7 @@ void VerifiedDownload::finish(bool ok, const QString &error)
     m_running = false;
     m_limit.stop();
     m_stallCheck.stop();
-    m_reply = nullptr;
+    m_reply.reset();
     if (!ok) {
         m_part.close();
         m_part.remove();
@@ -352,12 +336,8 @@ void VerifiedDownload::abortWith(const QString &error)
 {
     if (!m_running)
         return;
-    if (m_reply) {
-        QNetworkReply *reply = m_reply;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
+    // The transfer ends with its reply, and reports nothing more.
+    m_reply.reset();
     finish(false, error);
 }
 

@@ -1,26 +1,27 @@
 #pragma once
 
+#include "platform/HttpClient.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace kd {
 
 // Downloads a file over HTTPS together with its detached Ed25519 signature (the file's address
 // plus ".sig" unless given) and keeps the file only when the signature matches the download key.
 // The file is written beside the target as "<target>.part" and takes the target's name only
-// after the check; any failure leaves no file under either name. One download at a time.
+// after the check; any failure leaves no file under either name. One download at a time. The
+// network module is loaded with the first download; one that is missing or of another build
+// fails the download with the reason.
 class VerifiedDownload : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ public:
         // download that moves has no other limit of time unless setTimeLimit() sets one.
         int stallTimeoutMs = 30000;
         qint64 stallBytes = 1024;
+        // The network module (NetworkModule); empty: the running program's.
+        QString moduleFile;
     };
 
     // Why a download was refused by a check rather than lost on the way: a firewall or being
@@ -78,24 +81,25 @@ Q_SIGNALS:
     void finished(bool ok, const QString &error);
 
 private:
-    QNetworkReply *get(const QUrl &url);
+    // A GET whose redirects are followed only to allowed addresses.
+    std::unique_ptr<HttpReply> get(const QUrl &url, HttpReply::Events events);
     // Counts the bytes that arrived, of the signature or the file, for the stall limit.
     void arrived(qint64 bytes);
     void checkStall();
     void onSignatureFinished();
-    void onFileData();
+    void onFileData(HttpReply &reply);
     void onFileFinished();
     void finish(bool ok, const QString &error);
     void abortWith(const QString &error);
     // A reply that did not succeed: its reason, and the refusal it stands for.
-    QString replyFailure(QNetworkReply *reply, bool signature);
+    QString replyFailure(const HttpReply &reply, bool signature);
     // The file's reply ended before the body its server announced was whole: the reason.
-    std::optional<QString> shortBody(QNetworkReply *reply) const;
+    std::optional<QString> shortBody(const HttpReply &reply) const;
 
     QString m_publicKey;
     Options m_options;
-    QNetworkAccessManager *m_network = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<HttpClient> m_client; // made with the first download
+    std::unique_ptr<HttpReply> m_reply;
     QUrl m_url;
     QString m_target;
     QFile m_part;

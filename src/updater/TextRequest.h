@@ -1,20 +1,20 @@
 #pragma once
 
+#include "platform/HttpClient.h"
+
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
 
-class QNetworkAccessManager;
-
+#include <memory>
 
 namespace kd {
 
 // Fetches a short text (the version text) over http or https, as the address says; a redirect
-// never leads from https to http. Ends after `timeLimitMs` in all with a time-out.
+// never leads from https to http. Ends after `timeLimitMs` in all with a time-out. Without the
+// network module (loaded with the first request) the request fails.
 class TextRequest : public QObject
 {
     Q_OBJECT
@@ -41,8 +41,8 @@ private:
     void onFinished();
     void finish(bool ok, const QByteArray &data, bool timedOut);
 
-    QNetworkAccessManager *m_network = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<HttpClient> m_client; // made with the first request
+    std::unique_ptr<HttpReply> m_reply;
     QTimer m_limit;
     int m_timeLimitMs = 10000;
     bool m_untrusted = false;

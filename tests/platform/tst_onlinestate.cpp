@@ -4,7 +4,8 @@
 
 using namespace kd;
 
-using Reachability = QNetworkInformation::Reachability;
+using Reachability = NetworkOnlineState::Reachability;
+Q_DECLARE_METATYPE(kd::NetworkOnlineState::Reachability)
 
 class TestOnlineState : public QObject
 {

@@ -73,6 +73,37 @@ private Q_SLOTS:
         m_server.setResponse(QStringLiteral("/downloads/unsigned.zip"), ok(m_archive));
     }
 
+    // Qt Network comes with the network module at the first download, so that no start loads it.
+    // (The first download of this process; the test's own server links Qt Network itself.)
+    void networkModuleIsLoadedWithTheFirstDownload()
+    {
+        QVERIFY(test::libraryLoaded("libQt6Core"));
+        QVERIFY(!test::libraryLoaded("karvolin-dexamora-network"));
+        QTemporaryDir dir;
+        VerifiedDownload download(m_keys.publicBase64(), testOptions());
+        QVERIFY(!test::libraryLoaded("karvolin-dexamora-network"));
+        QString error;
+        QVERIFY2(fetch(download, m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(u"v"_s), 20000, &error),
+                 qPrintable(error));
+        QVERIFY(test::libraryLoaded("karvolin-dexamora-network"));
+    }
+
+    // Without its network module the download fails as a matter of the installation.
+    void missingNetworkModuleFailsTheDownload()
+    {
+        QTemporaryDir dir;
+        VerifiedDownload::Options options = testOptions();
+        options.moduleFile = dir.filePath(u"karvolin-dexamora-network.so"_s);
+        VerifiedDownload download(m_keys.publicBase64(), options);
+        const QString target = dir.filePath(u"vantor.zip"_s);
+        QString error;
+        QVERIFY(!fetch(download, m_server.url(QStringLiteral("/downloads/vantor.zip")), target, 20000, &error));
+        QCOMPARE(error, u"Der Internetzugang ist nicht verfügbar: Der Programmteil „"_s + options.moduleFile
+                            + u"“ fehlt.\r\nBitte installieren Sie das Programm neu."_s);
+        QCOMPARE(download.refusal(), VerifiedDownload::Refusal::None);
+        QVERIFY(!QFileInfo::exists(target) && !QFileInfo::exists(target + u".part"));
+    }
+
     void verifiedFileIsKept()
     {
         QTemporaryDir dir;

@@ -2,6 +2,7 @@
 
 #include "platform/FileTypeRegistration.h"
 #include "platform/MailModule.h"
+#include "platform/NetworkModule.h"
 #include "platform/ZipModule.h"
 #include "record/AtomicFile.h"
 #include "TestSupport.h"
@@ -240,7 +241,8 @@ private Q_SLOTS:
         for (const QString &file :
              {u"bin/karvolin-dexamora"_s, u"bin/vantor-update"_s, u"bin/karvolin-dexamora-uninstall"_s,
               u"share/applications/karvolin-dexamora.desktop"_s, u"share/mime/packages/karvolin-dexamora.xml"_s,
-              u"lib/karvolin-dexamora/karvolin-dexamora-mail.so"_s, u"lib/karvolin-dexamora/karvolin-dexamora-zip.so"_s})
+              u"lib/karvolin-dexamora/karvolin-dexamora-mail.so"_s, u"lib/karvolin-dexamora/karvolin-dexamora-zip.so"_s,
+              u"lib/karvolin-dexamora/karvolin-dexamora-network.so"_s})
             QVERIFY2(installed.contains(file), qPrintable(file));
         // The installed programs find their modules, and they are theirs.
         const QString mailModule = MailModule::pathFor(prefix + u"/bin/karvolin-dexamora"_s);
@@ -249,6 +251,9 @@ private Q_SLOTS:
         QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().detail));
         const auto zip = ZipModule::load(ProgramModule::pathFor(prefix + u"/bin/karvolin-dexamora"_s, ZipModule::FileName));
         QVERIFY2(zip, qPrintable(zip ? QString() : zip.error().detail));
+        const auto network =
+            NetworkModule::load(ProgramModule::pathFor(prefix + u"/bin/karvolin-dexamora"_s, NetworkModule::FileName));
+        QVERIFY2(network, qPrintable(network ? QString() : network.error().detail));
         for (const QString &file : installed)
             QVERIFY2(QFileInfo::exists(prefix + u'/' + file), qPrintable(file));
         const QByteArray entry = AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora-uninstall.desktop"_s, test::AnyFileBytes)

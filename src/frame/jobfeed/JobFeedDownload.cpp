@@ -1,14 +1,11 @@
 #include "frame/jobfeed/JobFeedDownload.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include "platform/NetworkModule.h"
 
 namespace kd {
 
 JobFeedDownload::JobFeedDownload(TimerSource *timers, Done done)
     : m_done(std::move(done))
-    , m_network(std::make_unique<QNetworkAccessManager>())
 {
     m_timeout = (timers ? timers : &m_qtTimers)->create(QStringLiteral("InetTimer"));
     m_timeout->onTimeout = [this] { onTimeout(); };
@@ -23,51 +20,45 @@ void JobFeedDownload::start(const QUrl &url)
 {
     cancel();
     m_url = url;
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = m_network->get(request);
-    m_reply = reply;
     m_body.clear();
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [this, reply] {
-        if (reply != m_reply.data())
+    if (!m_client) {
+        auto client = NetworkModule::createClient();
+        if (!client) {
+            if (m_done)
+                m_done(Outcome::Failed, {});
             return;
-        m_body += reply->read(maxBytes + 1 - m_body.size());
-        if (m_body.size() <= maxBytes)
-            return;
-        // Enough: the offers in the first maxBytes are shown, the rest is not fetched.
-        m_body.truncate(maxBytes);
-        const QByteArray body = std::exchange(m_body, {});
-        m_reply.clear();
-        m_timeout->stop();
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
-        if (m_done)
-            m_done(Outcome::Truncated, body);
-    });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply] { onFinished(reply); });
+        }
+        m_client = std::move(*client);
+    }
+    m_reply = m_client->get({url}, {.readyRead = [this] { onData(); }, .finished = [this] { onFinished(); }});
     m_timeout->start(timeoutMs);
 }
 
 void JobFeedDownload::cancel()
 {
     m_timeout->stop();
-    if (QNetworkReply *reply = m_reply.data()) {
-        m_reply.clear();
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
-    }
+    // The transfer ends with its reply, and reports nothing more.
+    m_reply.reset();
 }
 
-void JobFeedDownload::onFinished(QNetworkReply *reply)
+void JobFeedDownload::onData()
 {
-    reply->deleteLater();
-    if (reply != m_reply.data())
+    m_body += m_reply->read(maxBytes + 1 - m_body.size());
+    if (m_body.size() <= maxBytes)
         return;
-    m_reply.clear();
+    // Enough: the offers in the first maxBytes are shown, the rest is not fetched.
+    m_body.truncate(maxBytes);
+    const QByteArray body = std::exchange(m_body, {});
+    cancel();
+    if (m_done)
+        m_done(Outcome::Truncated, body);
+}
+
+void JobFeedDownload::onFinished()
+{
+    const std::unique_ptr<HttpReply> reply = std::move(m_reply);
     m_timeout->stop();
-    const bool ok = reply->error() == QNetworkReply::NoError;
+    const bool ok = reply->error() == HttpError::None;
     const QByteArray body = ok ? std::exchange(m_body, {}) + reply->readAll() : QByteArray();
     m_body.clear();
     if (m_done)
@@ -77,7 +68,7 @@ void JobFeedDownload::onFinished(QNetworkReply *reply)
 void JobFeedDownload::onTimeout()
 {
     m_timeout->stop();
-    if (m_reply.isNull())
+    if (!m_reply)
         return;
     cancel();
     if (m_done)

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "platform/HttpClient.h"
 #include "session/IntervalTimer.h"
 
 #include <QByteArray>
-#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace kd {
 
 // Fetches the job-offer feed without waiting: the answer comes through the callback. A request
 // that has not answered when the time-out timer fires is cancelled and reported as such; an
 // answer stops the timer, so nothing is reported after it. A feed larger than maxBytes is cut
-// there: its first maxBytes come as Truncated, for the offers they hold.
+// there: its first maxBytes come as Truncated, for the offers they hold. The network module is
+// loaded with the first request; without it, every request fails at once.
 class JobFeedDownload
 {
 public:
@@ -37,18 +35,19 @@ public:
     // reports nothing more.
     void start(const QUrl &url);
     void cancel();
-    bool isRunning() const { return !m_reply.isNull(); }
+    bool isRunning() const { return m_reply != nullptr; }
     QUrl url() const { return m_url; }
 
 private:
-    void onFinished(QNetworkReply *reply);
+    void onData();
+    void onFinished();
     void onTimeout();
 
     Done m_done;
     QtTimerSource m_qtTimers;
     std::unique_ptr<IntervalTimer> m_timeout;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    QPointer<QNetworkReply> m_reply;
+    std::unique_ptr<HttpClient> m_client; // made with the first request
+    std::unique_ptr<HttpReply> m_reply;
     QUrl m_url;
     QByteArray m_body; // what arrived of the answer so far
 };
