@@ -10,22 +10,8 @@ namespace {
 
 QString unavailableText(const MailModule::LoadError &error)
 {
-    using C = MailModule::LoadError::Code;
-    const QString part = QStringLiteral("Der Mailversand ist nicht verfügbar: Der Programmteil „%1“ ").arg(error.path);
-    QString text;
-    switch (error.code) {
-    case C::Missing:
-        text = part + u"fehlt.";
-        break;
-    case C::NotLoadable:
-        text = part + u"kann nicht geladen werden:\r\n" + error.detail;
-        break;
-    case C::NoEntry:
-    case C::WrongVersion:
-        text = part + u"gehört zu einer anderen Ausgabe des Programms.";
-        break;
-    }
-    return text + u"\r\nBitte installieren Sie das Programm neu.";
+    return QStringLiteral("Der Mailversand ist nicht verfügbar: ") + ProgramModule::loadErrorText(error)
+           + u"\r\nBitte installieren Sie das Programm neu.";
 }
 
 } // namespace

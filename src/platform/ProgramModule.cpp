@@ -54,4 +54,19 @@ Expected<const void *, LoadError> load(const QString &path, const char *entryNam
     return entry;
 }
 
+QString loadErrorText(const LoadError &error)
+{
+    const QString part = QStringLiteral("Der Programmteil „%1“ ").arg(error.path);
+    switch (error.code) {
+    case LoadError::Code::Missing:
+        break;
+    case LoadError::Code::NotLoadable:
+        return part + u"kann nicht geladen werden:\r\n" + error.detail;
+    case LoadError::Code::NoEntry:
+    case LoadError::Code::WrongVersion:
+        return part + u"gehört zu einer anderen Ausgabe des Programms.";
+    }
+    return part + u"fehlt.";
+}
+
 } // namespace kd::ProgramModule
