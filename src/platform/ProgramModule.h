@@ -10,10 +10,12 @@
 namespace kd {
 
 // The program's parts that bring many libraries of their own (libcurl for the mail, libzip for
-// archives) are modules that the program loads with their first use, so that no start loads
+// archives, QtKeychain for the secret store, hunspell for the dictionaries, libsodium for the
+// signature check) are modules that the program loads with their first use, so that no start loads
 // those libraries. The modules and the program are built and installed together; the modules lie
 // beside the program's folder, in "../lib/karvolin-dexamora/" (in the build folder as after the
-// installation). Each module exports one function that returns its entry (MailModule, ZipModule).
+// installation). Each module exports one function that returns its entry (MailModule, ZipModule,
+// SecretsModule, SpellingModule, SignatureModule).
 namespace ProgramModule {
 
 struct LoadError
