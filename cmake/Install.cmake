@@ -5,7 +5,8 @@
 
 install(TARGETS karvolin-dexamora vantor-update karvolin-dexamora-uninstall RUNTIME DESTINATION bin)
 # The modules loaded with their first use, where the programs look for them (platform/ProgramModule).
-install(TARGETS kd_mail kd_zip kd_network LIBRARY DESTINATION lib/karvolin-dexamora)
+install(TARGETS kd_mail kd_zip kd_network kd_secrets kd_spelling kd_signature
+        LIBRARY DESTINATION lib/karvolin-dexamora)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/karvolin-dexamora.xml DESTINATION share/mime/packages)
 
 # The desktop entries name the programs by their absolute paths, known only once the prefix is.

@@ -93,6 +93,8 @@ QString SpellCheck::dictionaryErrorText(const DictionaryError &error)
     case DictionaryError::Code::UnknownEncoding:
         return QStringLiteral("Das Wörterbuch ") + error.language + QStringLiteral(" hat eine unbekannte Kodierung: ")
                + error.encoding;
+    case DictionaryError::Code::Unavailable:
+        return ProgramModule::loadErrorText(error.module) + QStringLiteral("\r\nBitte installieren Sie das Programm neu.");
     case DictionaryError::Code::NotInstalled:
         break;
     }

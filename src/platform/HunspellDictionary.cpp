@@ -1,12 +1,11 @@
 #include "platform/HunspellDictionary.h"
 
+#include "platform/SpellingModule.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-#include <hunspell.hxx>
 
 namespace kd {
 
@@ -22,10 +21,11 @@ QStringList HunspellDictionary::folders()
     return list;
 }
 
-Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> HunspellDictionary::open(const QString &language)
+Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> HunspellDictionary::open(const QString &language,
+                                                                                        const QString &moduleFile)
 {
     const auto fail = [&language](DictionaryError::Code code, const QString &encoding = {}) {
-        return Unexpected<DictionaryError>{{code, language, encoding}};
+        return Unexpected<DictionaryError>{{code, language, encoding, {}}};
     };
     // Only a plain language tag names files; nothing from outside becomes a path.
     static const QRegularExpression tag(QStringLiteral("^[a-z]{2,3}_[A-Z]{2}$"));
@@ -36,10 +36,12 @@ Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> HunspellDictionar
         const QString dic = QDir(folder).filePath(language + u".dic");
         if (!QFileInfo(aff).isFile() || !QFileInfo(dic).isFile())
             continue;
+        const auto module = SpellingModule::load(moduleFile);
+        if (!module)
+            return Unexpected<DictionaryError>{{DictionaryError::Code::Unavailable, language, {}, module.error()}};
         std::unique_ptr<HunspellDictionary> dictionary(new HunspellDictionary);
-        dictionary->m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(),
-                                                            QFile::encodeName(dic).constData());
-        const QString encoding = QString::fromLatin1(dictionary->m_hunspell->get_dict_encoding()).toUpper();
+        dictionary->m_hunspell = (*module)->open(aff, dic);
+        const QString encoding = QString::fromLatin1(dictionary->m_hunspell->encoding()).toUpper();
         if (encoding.contains(u"8859-1") || encoding.contains(u"88591"))
             dictionary->m_latin1 = true;
         else if (encoding != u"UTF-8" && encoding != u"UTF8")

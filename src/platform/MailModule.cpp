@@ -14,14 +14,7 @@ QString installedPath()
 
 Expected<const Entry *, LoadError> load(const QString &path)
 {
-    const auto accepts = [](const void *loaded) {
-        const auto *entry = static_cast<const Entry *>(loaded);
-        return entry->version == Version && entry->send;
-    };
-    const auto entry = ProgramModule::load(path, EntryName, accepts);
-    if (!entry)
-        return Unexpected<LoadError>{entry.error()};
-    return static_cast<const Entry *>(*entry);
+    return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);
 }
 
 } // namespace kd::MailModule

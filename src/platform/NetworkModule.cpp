@@ -9,19 +9,12 @@ QString installedPath()
 
 Expected<const Entry *, ProgramModule::LoadError> load(const QString &path)
 {
-    const auto accepts = [](const void *loaded) {
-        const auto *entry = static_cast<const Entry *>(loaded);
-        return entry->version == Version && entry->createClient && entry->reachability;
-    };
-    const auto entry = ProgramModule::load(path, EntryName, accepts);
-    if (!entry)
-        return Unexpected<ProgramModule::LoadError>{entry.error()};
-    return static_cast<const Entry *>(*entry);
+    return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);
 }
 
 Expected<std::unique_ptr<HttpClient>, QString> createClient(const QString &path)
 {
-    const auto module = load(path.isEmpty() ? installedPath() : path);
+    const auto module = load(path);
     if (!module)
         return Unexpected<QString>{ProgramModule::unavailableText(QStringLiteral("Der Internetzugang"), module.error())};
     return (*module)->createClient();

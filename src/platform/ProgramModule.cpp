@@ -12,21 +12,7 @@ namespace kd::ProgramModule {
 
 QString unavailableText(const QString &service, const LoadError &error)
 {
-    using C = LoadError::Code;
-    QString text = service + QStringLiteral(" ist nicht verfügbar: Der Programmteil „%1“ ").arg(error.path);
-    switch (error.code) {
-    case C::Missing:
-        text += u"fehlt.";
-        break;
-    case C::NotLoadable:
-        text += u"kann nicht geladen werden:\r\n" + error.detail;
-        break;
-    case C::NoEntry:
-    case C::WrongVersion:
-        text += u"gehört zu einer anderen Ausgabe des Programms.";
-        break;
-    }
-    return text + u"\r\nBitte installieren Sie das Programm neu.";
+    return service + u" ist nicht verfügbar: " + loadErrorText(error) + u"\r\nBitte installieren Sie das Programm neu.";
 }
 
 QString pathFor(const QString &programFile, const char *fileName)
@@ -71,6 +57,21 @@ Expected<const void *, LoadError> load(const QString &path, const char *entryNam
     }
     loaded.insert(path, entry);
     return entry;
+}
+
+QString loadErrorText(const LoadError &error)
+{
+    const QString part = QStringLiteral("Der Programmteil „%1“ ").arg(error.path);
+    switch (error.code) {
+    case LoadError::Code::Missing:
+        break;
+    case LoadError::Code::NotLoadable:
+        return part + u"kann nicht geladen werden:\r\n" + error.detail;
+    case LoadError::Code::NoEntry:
+    case LoadError::Code::WrongVersion:
+        return part + u"gehört zu einer anderen Ausgabe des Programms.";
+    }
+    return part + u"fehlt.";
 }
 
 } // namespace kd::ProgramModule

@@ -4,14 +4,18 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <type_traits>
+
 namespace kd {
 
 // The program's parts that bring many libraries of their own (libcurl for the mail, libzip for
-// archives) are modules that the program loads with their first use, so that no start loads
+// archives, QtKeychain for the secret store, hunspell for the dictionaries, libsodium for the
+// signature check) are modules that the program loads with their first use, so that no start loads
 // those libraries. The modules and the program are built and installed together; the modules lie
 // beside the program's folder, in "../lib/karvolin-dexamora/" (in the build folder as after the
 // installation). Each module exports one function that returns its entry (MailModule, ZipModule,
-// NetworkModule).
+// NetworkModule, SecretsModule, SpellingModule, SignatureModule).
 namespace ProgramModule {
 
 struct LoadError
@@ -40,6 +44,26 @@ QString installedPath(const char *fileName);
 // taken only where `accepts` says it belongs to this build. Loaded at the first call and kept for
 // the program's run; any thread. A failed load is tried again at the next call.
 Expected<const void *, LoadError> load(const QString &path, const char *entryName, bool (*accepts)(const void *entry));
+
+// The entry of the module at `path` (where empty, the running program's module `fileName`) as
+// load() gives it, taken where its version is `version`. The two sides pass C++ and Qt types to
+// each other, so a module answers only a program of its own build: an `Entry` starts with its
+// `int version`, which changes with the struct and with every type its calls pass; nothing
+// beyond it is read from another build's entry.
+template<typename Entry, int version>
+Expected<const Entry *, LoadError> loadEntry(const QString &path, const char *fileName, const char *entryName)
+{
+    static_assert(std::is_standard_layout_v<Entry> && offsetof(Entry, version) == 0);
+    static_assert(std::is_same_v<decltype(Entry::version), int>);
+    const auto entry = load(path.isEmpty() ? installedPath(fileName) : path, entryName,
+                            [](const void *loaded) { return *static_cast<const int *>(loaded) == version; });
+    if (!entry)
+        return Unexpected<LoadError>{entry.error()};
+    return static_cast<const Entry *>(*entry);
+}
+
+// What a program says of a module that would not load: "Der Programmteil „<path>“ fehlt." and the like.
+QString loadErrorText(const LoadError &error);
 
 } // namespace ProgramModule
 

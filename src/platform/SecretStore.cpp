@@ -1,7 +1,10 @@
+// The secret stores on the program's side; the desktop's store is reached through the QtKeychain
+// module (KeychainSecrets.cpp), loaded with the first request.
 #include "platform/SecretStore.h"
 
+#include "platform/SecretsModule.h"
+
 #include <QMetaObject>
-#include <qt6keychain/keychain.h>
 
 namespace kd {
 
@@ -23,74 +26,67 @@ void MemorySecretStore::remove(const QString &key)
     m_secrets.remove(key);
 }
 
-DesktopSecretStore::DesktopSecretStore(QString service, QObject *parent)
+DesktopSecretStore::DesktopSecretStore(QString service, QObject *parent, QString moduleFile)
     : SecretStore(parent)
     , m_service(std::move(service))
+    , m_moduleFile(std::move(moduleFile))
 {
 }
 
-namespace {
-
-bool noStore(QKeychain::Error error)
+const SecretsModule::Entry *DesktopSecretStore::desktopStore()
 {
-    return error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented
-        || error == QKeychain::OtherError;
+    if (!m_available)
+        return nullptr;
+    const auto module = SecretsModule::load(m_moduleFile);
+    if (!module) {
+        // The installation's fault, not the user's: the run goes on as on a desktop without a store.
+        qWarning("Kennwortspeicher: %s", qUtf8Printable(ProgramModule::loadErrorText(module.error())));
+        m_available = false;
+        return nullptr;
+    }
+    return *module;
 }
 
-} // namespace
+void DesktopSecretStore::noteAnswer(const SecretsModule::Answer &answer)
+{
+    if (answer.result == SecretsModule::Answer::Result::NoStore)
+        m_available = false;
+}
 
 void DesktopSecretStore::read(const QString &key, ReadDone done)
 {
-    if (!m_available) {
+    const SecretsModule::Entry *store = desktopStore();
+    if (!store) {
         m_memory.read(key, std::move(done));
         return;
     }
-    auto *job = new QKeychain::ReadPasswordJob(m_service, this);
-    job->setInsecureFallback(false);
-    job->setAutoDelete(true);
-    job->setKey(key);
-    connect(job, &QKeychain::Job::finished, this, [this, key, done = std::move(done)](QKeychain::Job *finished) {
-        const auto *reader = static_cast<QKeychain::ReadPasswordJob *>(finished);
-        if (reader->error() == QKeychain::NoError) {
-            done(reader->textData());
-            return;
-        }
-        if (noStore(reader->error()))
-            m_available = false;
-        // A secret typed in this run is kept in memory when the desktop's store has none.
-        m_memory.read(key, done);
-    });
-    job->start();
+    store->start({SecretsModule::Request::Kind::Read, m_service, key, {}}, this,
+                 [this, key, done = std::move(done)](const SecretsModule::Answer &answer) {
+                     if (answer.result == SecretsModule::Answer::Result::Done) {
+                         done(answer.secret);
+                         return;
+                     }
+                     noteAnswer(answer);
+                     // A secret typed in this run is kept in memory when the desktop's store has none.
+                     m_memory.read(key, done);
+                 });
 }
 
 void DesktopSecretStore::write(const QString &key, const QString &secret)
 {
     // The memory copy serves this run whatever the desktop's store answers.
     m_memory.write(key, secret);
-    if (!m_available)
-        return;
-    auto *job = new QKeychain::WritePasswordJob(m_service, this);
-    job->setInsecureFallback(false);
-    job->setAutoDelete(true);
-    job->setKey(key);
-    job->setTextData(secret);
-    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job *finished) {
-        if (noStore(finished->error()))
-            m_available = false;
-    });
-    job->start();
+    if (const SecretsModule::Entry *store = desktopStore())
+        store->start({SecretsModule::Request::Kind::Write, m_service, key, secret}, this,
+                     [this](const SecretsModule::Answer &answer) { noteAnswer(answer); });
 }
 
 void DesktopSecretStore::remove(const QString &key)
 {
     m_memory.remove(key);
-    if (!m_available)
-        return;
-    auto *job = new QKeychain::DeletePasswordJob(m_service, this);
-    job->setInsecureFallback(false);
-    job->setAutoDelete(true);
-    job->setKey(key);
-    job->start();
+    if (const SecretsModule::Entry *store = desktopStore())
+        store->start({SecretsModule::Request::Kind::Remove, m_service, key, {}}, this,
+                     [this](const SecretsModule::Answer &answer) { noteAnswer(answer); });
 }
 
 } // namespace kd

@@ -61,6 +61,10 @@ QString signatureErrorText(const SignatureError &error)
 {
     switch (error.code) {
     case SignatureError::Code::Unavailable:
+        if (!error.path.isEmpty())
+            return QStringLiteral("die Signaturprüfung ist nicht verfügbar (der Programmteil „%1“ kann nicht geladen "
+                                  "werden; bitte installieren Sie das Programm neu)")
+                .arg(error.path);
         return QStringLiteral("die Signaturprüfung ist nicht verfügbar");
     case SignatureError::Code::NoKey:
         return QStringLiteral("es ist kein gültiger Download-Schlüssel eingerichtet");

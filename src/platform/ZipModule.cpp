@@ -15,14 +15,7 @@ ZipError unavailable(const ProgramModule::LoadError &error)
 
 Expected<const ZipModule::Entry *, ProgramModule::LoadError> ZipModule::load(const QString &path)
 {
-    const auto accepts = [](const void *loaded) {
-        const auto *entry = static_cast<const Entry *>(loaded);
-        return entry->version == Version && entry->extractAll && entry->create;
-    };
-    const auto entry = ProgramModule::load(path, EntryName, accepts);
-    if (!entry)
-        return Unexpected<ProgramModule::LoadError>{entry.error()};
-    return static_cast<const Entry *>(*entry);
+    return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);
 }
 
 Expected<QStringList, ZipError> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,

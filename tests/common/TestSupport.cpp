@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QList>
+#include <QTest>
 
 #include <atomic>
 #include <chrono>
@@ -167,6 +169,26 @@ bool libraryLoaded(const QByteArray &name)
             return true;
     }
     return false;
+}
+
+void foreignModuleRows()
+{
+    using C = ProgramModule::LoadError::Code;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<C>("code");
+    QTest::newRow("missing") << QString() << C::Missing;
+    QTest::newRow("no library") << QStringLiteral("text") << C::NotLoadable;
+    QTest::newRow("another library") << QStringLiteral("library") << C::NoEntry;
+}
+
+QString foreignModule(const QString &folder, const char *fileName, const QString &kind)
+{
+    if (kind == u"library")
+        return QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+    const QString path = QDir(folder).filePath(QLatin1StringView(fileName));
+    if (kind == u"text" && !AtomicFile::write(path, "kein Programmteil"))
+        return {};
+    return path;
 }
 
 } // namespace kd::test

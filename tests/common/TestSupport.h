@@ -1,10 +1,15 @@
 #pragma once
 
+#include "platform/ProgramModule.h"
+
 #include <QByteArray>
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+
+Q_DECLARE_METATYPE(kd::ProgramModule::LoadError::Code)
 
 namespace kd::test {
 
@@ -45,5 +50,12 @@ bool leavesPipeUnopened(const QString &path, const std::function<void()> &action
 
 // Whether this process has loaded a library whose file name starts with `name` ("libcurl").
 bool libraryLoaded(const QByteArray &name);
+
+// The ways a module the program loads can fail to be its own, as the rows of a test's table:
+// column "kind" for foreignModule() and column "code", the load's ProgramModule::LoadError::Code.
+void foreignModuleRows();
+// The module file `fileName` in `folder` as a row's `kind` makes it: none, a text file, or another
+// library (Qt's own, at its own path).
+QString foreignModule(const QString &folder, const char *fileName, const QString &kind);
 
 } // namespace kd::test

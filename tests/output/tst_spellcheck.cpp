@@ -2,6 +2,7 @@
 #include "output/SpellCheck.h"
 #include "output/SpellCheckRun.h"
 #include "platform/HunspellDictionary.h"
+#include "platform/SpellingModule.h"
 #include "record/AtomicFile.h"
 #include "record/Cp1252Codec.h"
 #include "richtext/RichDocument.h"
@@ -16,6 +17,7 @@
 #include <QTextImageFormat>
 
 using namespace kd;
+using namespace kd::test;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -64,6 +66,20 @@ class TestSpellCheck : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // hunspell comes with the first dictionary found: a start, and a language without one, go
+    // without it. (The first test of this process: it has opened no dictionary before.)
+    void hunspellIsLoadedWithTheFirstDictionary()
+    {
+        QVERIFY(libraryLoaded("libQt6Core"));
+        QVERIFY(!libraryLoaded("libhunspell"));
+        QVERIFY(!HunspellDictionary::open(u"xx_XX"_s));
+        QVERIFY(!libraryLoaded("libhunspell"));
+        const std::unique_ptr<HunspellDictionary> german = dictionary(u"de_DE"_s);
+        QVERIFY(german);
+        QVERIFY(german->isCorrect(u"Bewerbung"_s));
+        QVERIFY(libraryLoaded("libhunspell"));
+    }
+
     // The walk and its trim rule: what stands around a word is not part of it.
     void words_data()
     {
@@ -266,6 +282,24 @@ private Q_SLOTS:
         QVERIFY(!path);
         QCOMPARE(path.error().code, DictionaryError::Code::UnknownLanguage);
         QCOMPARE(SpellCheck::dictionaryErrorText(path.error()), u"Unbekannte Sprache: ../../etc/passwd"_s);
+    }
+
+    // A hunspell module that is missing or not the program's own opens no dictionary, and the
+    // window tells the installation's fault.
+    void moduleThatIsNotInstalledSaysSo_data() { foreignModuleRows(); }
+    void moduleThatIsNotInstalledSaysSo()
+    {
+        QFETCH(QString, kind);
+        QFETCH(ProgramModule::LoadError::Code, code);
+        QTemporaryDir dir;
+        const QString module = foreignModule(dir.path(), SpellingModule::FileName, kind);
+        const auto opened = HunspellDictionary::open(u"de_DE"_s, module);
+        QVERIFY(!opened);
+        QCOMPARE(opened.error().code, DictionaryError::Code::Unavailable);
+        QCOMPARE(opened.error().module.code, code);
+        const QString text = SpellCheck::dictionaryErrorText(opened.error());
+        QVERIFY2(text.startsWith(u"Der Programmteil „"_s + module + u"“ "_s), qPrintable(text));
+        QVERIFY2(text.endsWith(u"\r\nBitte installieren Sie das Programm neu."_s), qPrintable(text));
     }
 };
 

@@ -8,7 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
-#include <QLibraryInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -26,7 +26,6 @@ Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Mode)
 Q_DECLARE_METATYPE(kd::test::LocalSmtpServer::Options)
 Q_DECLARE_METATYPE(kd::MailSendOutcome::Cause)
 Q_DECLARE_METATYPE(kd::MailError::Code)
-Q_DECLARE_METATYPE(kd::MailModule::LoadError::Code)
 
 namespace {
 
@@ -152,30 +151,18 @@ private Q_SLOTS:
 
     // A transport module that is missing or not the program's own sends nothing and says so, as
     // a matter of the installation.
-    void transportThatIsNotInstalledSaysSo_data()
-    {
-        QTest::addColumn<QString>("file"); // "" none, "text" a text file, else that library
-        QTest::addColumn<MailModule::LoadError::Code>("code");
-        QTest::addColumn<QString>("says");
-        QTest::newRow("missing") << QString() << MailModule::LoadError::Code::Missing << u"“ fehlt."_s;
-        QTest::newRow("no library") << u"text"_s << MailModule::LoadError::Code::NotLoadable
-                                    << u"“ kann nicht geladen werden:\r\n"_s;
-        QTest::newRow("another library")
-            << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + u"/libQt6Core.so.6"_s
-            << MailModule::LoadError::Code::NoEntry << u"“ gehört zu einer anderen Ausgabe des Programms."_s;
-    }
+    void transportThatIsNotInstalledSaysSo_data() { foreignModuleRows(); }
     void transportThatIsNotInstalledSaysSo()
     {
-        QFETCH(QString, file);
+        QFETCH(QString, kind);
         QFETCH(MailModule::LoadError::Code, code);
-        QFETCH(QString, says);
+        const QMap<MailModule::LoadError::Code, QString> says{
+            {MailModule::LoadError::Code::Missing, u"“ fehlt."_s},
+            {MailModule::LoadError::Code::NotLoadable, u"“ kann nicht geladen werden:\r\n"_s},
+            {MailModule::LoadError::Code::NoEntry, u"“ gehört zu einer anderen Ausgabe des Programms."_s}};
         QTemporaryDir dir;
-        QString module = dir.filePath(QLatin1StringView(MailModule::FileName));
-        if (file == u"text")
-            QVERIFY(AtomicFile::write(module, "kein Programmteil"));
-        else if (!file.isEmpty())
-            module = file;
-        QVERIFY(QFileInfo::exists(module) != file.isEmpty());
+        const QString module = foreignModule(dir.path(), MailModule::FileName, kind);
+        QVERIFY(QFileInfo::exists(module) != kind.isEmpty());
         const auto loaded = MailModule::load(module);
         QVERIFY(!loaded);
         QCOMPARE(loaded.error().code, code);
@@ -187,7 +174,7 @@ private Q_SLOTS:
         const MailSendOutcome outcome = sendNow(account(1), simpleMessage(), options);
         QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
         QCOMPARE(outcome.cause, MailSendOutcome::Cause::Unavailable);
-        QVERIFY2(outcome.error.startsWith(u"Der Mailversand ist nicht verfügbar: Der Programmteil „"_s + module + says),
+        QVERIFY2(outcome.error.startsWith(u"Der Mailversand ist nicht verfügbar: Der Programmteil „"_s + module + says[code]),
                  qPrintable(outcome.error));
         QVERIFY(outcome.error.endsWith(u"\r\nBitte installieren Sie das Programm neu."_s));
     }

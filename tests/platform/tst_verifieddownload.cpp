@@ -1,6 +1,7 @@
 #include "platform/VerifiedDownload.h"
 
 #include "platform/SignatureCheck.h"
+#include "platform/SignatureModule.h"
 
 #include "record/AtomicFile.h"
 
@@ -71,6 +72,17 @@ private Q_SLOTS:
         m_server.setResponse(QStringLiteral("/downloads/text.zip.sig"), ok(m_keys.sign("abc").toBase64() + "\n"));
         // A file without a signature.
         m_server.setResponse(QStringLiteral("/downloads/unsigned.zip"), ok(m_archive));
+    }
+
+    // The signature module comes with the first check, so no start loads libsodium. (The first
+    // test of this process: it has checked nothing before. This test links libsodium itself, to
+    // sign.)
+    void moduleIsLoadedWithTheFirstCheck()
+    {
+        QVERIFY(test::libraryLoaded("libQt6Core"));
+        QVERIFY(!test::libraryLoaded("karvolin-dexamora-signature"));
+        QVERIFY(SignatureCheck::verify("abc", m_keys.sign("abc"), m_keys.publicBase64()));
+        QVERIFY(test::libraryLoaded("karvolin-dexamora-signature"));
     }
 
     // Qt Network comes with the network module at the first download, so that no start loads it.
@@ -261,6 +273,23 @@ private Q_SLOTS:
         QVERIFY(!unread);
         QCOMPARE(unread.error().code, C::Unreadable);
         QCOMPARE(unread.error().path, missing);
+    }
+
+    // A signature module that is missing or not the program's own confirms nothing: the check
+    // cannot run, and names the module.
+    void moduleThatIsNotInstalledConfirmsNothing_data() { test::foreignModuleRows(); }
+    void moduleThatIsNotInstalledConfirmsNothing()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString module = test::foreignModule(dir.path(), SignatureModule::FileName, kind);
+        const QString file = dir.filePath(u"vantor.zip"_s);
+        QVERIFY(AtomicFile::write(file, "abc"));
+        const Expected<void, SignatureError> verified =
+            SignatureCheck::verifyFile(file, m_keys.sign("abc"), m_keys.publicBase64(), module);
+        QVERIFY(!verified);
+        QCOMPARE(verified.error().code, SignatureError::Code::Unavailable);
+        QCOMPARE(verified.error().path, module);
     }
 };
 
