@@ -7,11 +7,6 @@ QString pathFor(const QString &programFile)
     return ProgramModule::pathFor(programFile, FileName);
 }
 
-QString installedPath()
-{
-    return ProgramModule::installedPath(FileName);
-}
-
 Expected<const Entry *, LoadError> load(const QString &path)
 {
     return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);

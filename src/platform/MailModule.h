@@ -39,10 +39,7 @@ using LoadError = ProgramModule::LoadError;
 
 // Where the module of the program file `programFile` lies.
 QString pathFor(const QString &programFile);
-// Where the running program's module lies.
-QString installedPath();
-
-// The module at `path`, loaded at the first call and kept for the program's run; any thread.
+// The module at `path` (empty: the running program's), loaded at the first call and kept for the program's run; any thread.
 // A failed load is tried again at the next call.
 Expected<const Entry *, LoadError> load(const QString &path);
 

@@ -60,8 +60,7 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
                                             MailLine *line)
 {
     // Loaded here, on the attempt's thread: the window goes on while the libraries load.
-    const auto module =
-        MailModule::load(options.moduleFile.isEmpty() ? MailModule::installedPath() : options.moduleFile);
+    const auto module = MailModule::load(options.moduleFile);
     if (!module)
         return {MailSendOutcome::Result::SendFailed,
                 ProgramModule::unavailableText(QStringLiteral("Der Mailversand"), module.error()),

@@ -2,11 +2,6 @@
 
 namespace kd::NetworkModule {
 
-QString installedPath()
-{
-    return ProgramModule::installedPath(FileName);
-}
-
 Expected<const Entry *, ProgramModule::LoadError> load(const QString &path)
 {
     return ProgramModule::loadEntry<Entry, Version>(path, FileName, EntryName);

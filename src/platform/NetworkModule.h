@@ -33,12 +33,9 @@ inline constexpr int Version = 1;
 inline constexpr char EntryName[] = "kd_network_module_entry";
 inline constexpr char FileName[] = "karvolin-dexamora-network.so";
 
-// Where the running program's module lies.
-QString installedPath();
-
-// The module at `path`, loaded at the first call and kept for the program's run; any thread.
+// The module at `path` (empty: the running program's), loaded at the first call and kept for the program's run; any thread.
 // A failed load is tried again at the next call.
-Expected<const Entry *, ProgramModule::LoadError> load(const QString &path);
+Expected<const Entry *, ProgramModule::LoadError> load(const QString &path = {});
 
 // A client of the module at `path` (empty: the running program's), made on the calling thread,
 // or why there is none, as the user is told.

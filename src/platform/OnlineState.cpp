@@ -20,7 +20,7 @@ bool NetworkOnlineState::countsAsOnline(Reachability reachability)
 
 bool NetworkOnlineState::isOnline()
 {
-    const auto module = NetworkModule::load(NetworkModule::installedPath());
+    const auto module = NetworkModule::load();
     return countsAsOnline(module ? (*module)->reachability() : Reachability::Unknown);
 }
 

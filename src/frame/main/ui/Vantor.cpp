@@ -10,7 +10,6 @@
 #include "frame/ending/VantorClose.h"
 #include "frame/startup/VantorStart.h"
 #include "session/ui/ButtonKeys.h"
-#include "session/ui/ReadableColours.h"
 #include "session/ui/Twips.h"
 #include "session/ui/WorkArea.h"
 #include "session/ui/ProgramIcons.h"
