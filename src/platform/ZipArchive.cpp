@@ -59,7 +59,7 @@ bool isLinkEntry(zip_t *archive, zip_uint64_t index)
 }
 
 // The rights an entry was packed with on a Unix system, where it says; the owner keeps reading
-// and writing it.
+// and writing it, and nobody else may write it.
 std::optional<mode_t> entryMode(zip_t *archive, zip_uint64_t index)
 {
     zip_uint8_t system = 0;
@@ -69,7 +69,7 @@ std::optional<mode_t> entryMode(zip_t *archive, zip_uint64_t index)
     const mode_t mode = mode_t(attributes >> 16);
     if (!S_ISREG(mode))
         return std::nullopt;
-    return (mode & 0777) | 0600;
+    return (mode & 0755) | 0600;
 }
 
 struct Entry
