@@ -13,6 +13,7 @@
 #include "session/ui/QtFileDialogs.h"
 #include "app/WindowSetup.h"
 #include "platform/FolderSetup.h"
+#include "platform/InstanceChannel.h"
 #include "platform/InstanceLock.h"
 #include "platform/SystemFolders.h"
 #include "platform/TerminationSignals.h"
@@ -34,19 +35,6 @@
 namespace kd {
 
 namespace {
-
-// The lock file's place is known before any folder is made: the runtime folder, or else the
-// first program-data candidate (made for the lock alone).
-QString lockFile(const SystemFolders &folders)
-{
-    Paths::Roots roots;
-    roots.runtime = folders.path(SpecialFolder::Runtime);
-    const QStringList candidates = FolderSetup(folders).programDataCandidates();
-    roots.programData = candidates.isEmpty() ? QDir::tempPath() + u'/' : candidates.first();
-    if (roots.runtime.isEmpty())
-        QDir().mkpath(roots.programData);
-    return Paths(roots).instanceLockFile(UserInstanceLock::loginName());
-}
 
 void pause(int ms)
 {
@@ -125,7 +113,8 @@ int runProgram(QApplication &app, const ProgramOptions &programOptions)
 {
     const DesktopSystemFolders folders;
     // One instance per user, checked before anything is written.
-    UserInstanceLock lock(lockFile(folders));
+    const QString lockFile = FolderSetup(folders).instanceLockFile();
+    UserInstanceLock lock(lockFile);
     if (!lock.tryAcquire())
         return 0;
 
@@ -152,6 +141,11 @@ int runProgram(QApplication &app, const ProgramOptions &programOptions)
     fileDialogs.refuseWhile(ending);
     QObject sessionWatch;
     endWithTheSession(ctx, sessionWatch, 1);
+    // The updater asks through this door that the program end before it replaces its files.
+    InstanceChannel door;
+    door.onEndRequest = [&ctx] { return VantorClose::endForUpdate(ctx); };
+    if (!door.listen(InstanceChannel::pathFor(lockFile)))
+        qWarning("the updater cannot ask this program to end: %s", qUtf8Printable(InstanceChannel::pathFor(lockFile)));
     if (auto *desktop = dynamic_cast<SystemDesktop *>(platform.desktop.get())) {
         desktop->setFailureNotice([&asker](const QString &message) {
             asker.ask(Prompt{QStringLiteral("Hinweis"), message, Prompt::Buttons::Ok, Prompt::Icon::Exclamation});

@@ -1,5 +1,7 @@
 #include "app/ProgramMain.h"
 #include "app/ToolContext.h"
+#include "platform/FolderSetup.h"
+#include "platform/SystemFolders.h"
 #include "uninstall/Uninstaller.h"
 #include "uninstall/ui/UninstallForm.h"
 
@@ -44,7 +46,8 @@ int main(int argc, char *argv[])
     kd::AppContext ctx(tool.state, tool.windows, script ? static_cast<kd::Asker &>(scriptAnswers) : tool.asker,
                        tool.dialogs, tool.platform);
     // The installation this program belongs to: it lives in <prefix>/bin.
-    kd::UninstallForm window(ctx, kd::Uninstaller::prefixOfProgramFolder(QCoreApplication::applicationDirPath()));
+    kd::UninstallForm window(ctx, kd::Uninstaller::prefixOfProgramFolder(QCoreApplication::applicationDirPath()),
+                             kd::FolderSetup(kd::DesktopSystemFolders()).instanceLockFile());
     QObject::connect(&window, &kd::UninstallForm::finished, &app, [](int status) { QCoreApplication::exit(status); },
                      Qt::QueuedConnection);
     // The window hides while its question and report show: the program ends by `finished`.

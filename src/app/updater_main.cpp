@@ -1,5 +1,7 @@
 #include "app/ProgramMain.h"
 #include "app/ToolContext.h"
+#include "platform/FolderSetup.h"
+#include "platform/SystemFolders.h"
 #include "updater/ui/UpdateDownload.h"
 
 #include <QApplication>
@@ -17,6 +19,7 @@ int main(int argc, char *argv[])
     setup.settings = tool.platform.settings;
     setup.programFolder = QCoreApplication::applicationDirPath();
     setup.launcher = tool.platform.programLauncher.get();
+    setup.instanceLockFile = kd::FolderSetup(kd::DesktopSystemFolders()).instanceLockFile();
     kd::UpdateDownload window(tool.ctx, setup);
     QObject::connect(&window, &kd::UpdateDownload::finished, &app, &QCoreApplication::quit);
     window.startCheck();

@@ -148,7 +148,12 @@ std::optional<MailMessage> feedbackMail(const FeedbackForm &f, const Installatio
 std::optional<MailMessage> recommendationMail(const RecommendationForm &f, const InstallationSettings &settings,
                                               FormProblem *problem)
 {
-    const std::optional<QString> sender = ownAddress(f.senderAddress, QStringLiteral("Text2"), problem);
+    // The sender's address is optional: without it the recommendation goes out from the maker's
+    // info address (one that is typed must be usable).
+    const QString infoAddress = settings.mailAddress(InstallationSettings::Key::HerstellerInfoAdresse);
+    const std::optional<QString> sender = empty(f.senderAddress) && !infoAddress.isEmpty()
+                                              ? std::optional<QString>(infoAddress)
+                                              : ownAddress(f.senderAddress, QStringLiteral("Text2"), problem);
     if (!sender)
         return std::nullopt;
     const QString recipient = f.recipientAddress.trimmed();

@@ -92,6 +92,8 @@ QString MailDispatch::refusalText(const Refusal &refusal)
         return QStringLiteral("Es wird bereits eine Nachricht verschickt.");
     case Refusal::Code::NoServer:
         return QStringLiteral("Für den Mailversand ist kein gültiger SMTP-Server angegeben.");
+    case Refusal::Code::Unavailable:
+        return refusal.text;
     case Refusal::Code::Mail:
         break;
     }
@@ -106,16 +108,24 @@ MailDispatch::Started MailDispatch::send(const MailAccount &account, const MailM
 MailDispatch::Started MailDispatch::send(const MailAccount &account, const MailMessage &message, const QString &password)
 {
     if (m_busy)
-        return Unexpected<Refusal>{{Refusal::Code::Busy, {}}};
+        return Unexpected<Refusal>{{Refusal::Code::Busy, {}, {}}};
     if (!splitServer(account.server))
-        return Unexpected<Refusal>{{Refusal::Code::NoServer, {}}};
+        return Unexpected<Refusal>{{Refusal::Code::NoServer, {}, {}}};
+    // A mail that cannot go out asks for no password.
+    if (const QString missing = unavailableText(); !missing.isEmpty())
+        return Unexpected<Refusal>{{Refusal::Code::Unavailable, {}, missing}};
     const Expected<ComposedMail, MailError> mail = MailComposer::compose(message, QDateTime::currentDateTime());
     if (!mail)
-        return Unexpected<Refusal>{{Refusal::Code::Mail, mail.error()}};
+        return Unexpected<Refusal>{{Refusal::Code::Mail, mail.error(), {}}};
     m_lastAccount = account;
     m_lastMail = *mail;
     begin(password);
     return {};
+}
+
+QString MailDispatch::unavailableText() const
+{
+    return m_transport->unavailableText();
 }
 
 bool MailDispatch::sendAgain(const QString &password)
@@ -216,8 +226,9 @@ void MailDispatch::done(const MailSendOutcome &outcome)
             m_ctx.platform.secrets->remove(key);
         break;
     }
-    // A typed password serves the repeat and later mails, unless the server refused it.
-    if (m_passwordTyped && !outcome.loginDenied() && outcome.result != MailSendOutcome::Result::Cancelled)
+    // A typed password serves the repeat and later mails, unless the server refused it: a
+    // cancelled send says nothing against it.
+    if (m_passwordTyped && !outcome.loginDenied())
         m_ctx.platform.secrets->write(key, m_password);
     m_busy = false;
     m_password.clear();

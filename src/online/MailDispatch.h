@@ -67,13 +67,18 @@ public:
             NoServer, // the account names no usable SMTP server
             Mail,     // the mail cannot go out as it stands (`mail`: an address, a line break in
                       // a header, a missing attachment)
+            Unavailable, // the program's mail part is missing or broken: `text` names it
         };
         Code code = Code::Busy;
         MailError mail;
+        QString text;
     };
     using Started = Expected<void, Refusal>;
     // The German words for a refusal.
     static QString refusalText(const Refusal &refusal);
+    // Why no mail can go out at all (the mail module does not load), a sentence that names the
+    // missing part; empty when mails can go out. Asked before anything is prepared for a send.
+    QString unavailableText() const;
 
     // Starts one attempt.
     [[nodiscard]] Started send(const MailAccount &account, const MailMessage &message);

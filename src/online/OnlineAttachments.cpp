@@ -4,6 +4,7 @@
 #include "platform/FolderRemoval.h"
 #include "platform/PrivateFolder.h"
 #include "record/AtomicFile.h"
+#include "online/MailErrorText.h"
 #include "session/ZipErrorText.h"
 
 #include <QCryptographicHash>
@@ -17,6 +18,17 @@ namespace kd {
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
+
+// A file whose format is compressed itself: packing it gains next to nothing.
+bool isPackedAlready(const QString &path)
+{
+    static const QSet<QString> suffixes = {
+        QStringLiteral("pdf"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("gif"),  QStringLiteral("zip"),  QStringLiteral("docx"), QStringLiteral("xlsx"),
+        QStringLiteral("pptx"), QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("7z"),
+        QStringLiteral("rar"),  QStringLiteral("gz"),   QStringLiteral("mp3"),  QStringLiteral("mp4")};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
 
 QString missingText(const QString &path)
 {
@@ -329,7 +341,9 @@ void OnlineAttachments::packNext()
             progress.report = [this, post](int percent) { post([this, percent] { Q_EMIT packingProgress(percent); }); };
             const Expected<void, ZipError> packed = ZipArchive::create(archive, members, progress);
             result->first = packed.has_value();
-            result->second = cancelled ? cancelledText : packed ? QString() : zipErrorText(packed.error());
+            result->second = cancelled ? cancelledText
+                           : packed  ? QString()
+                                     : zipFailureText(QStringLiteral("Die Anlagen konnten nicht gepackt werden"), packed.error());
         },
         [this, task = std::move(task), result] {
             const bool ok = result->first;
@@ -378,6 +392,20 @@ void OnlineAttachments::buildTotalArchive(FilesDone done)
         if (!QFileInfo(row.path).isFile())
             return fail(missingText(row.path));
         members.append({uniqueName(QFileInfo(row.path).fileName(), taken), row.path});
+    }
+    // Files that are packed already (PDF, pictures, office documents) hardly shrink in the
+    // archive: where they alone pass the mail's limit, the archive would too, and the user is
+    // told now rather than after the packing.
+    qint64 unshrinkable = 0;
+    for (const ZipArchive::Member &member : std::as_const(members)) {
+        if (isPackedAlready(member.sourcePath))
+            unshrinkable += QFileInfo(member.sourcePath).size();
+    }
+    if (unshrinkable > MailComposer::MaxAttachmentBytes) {
+        MailError tooLarge;
+        tooLarge.code = MailError::Code::AttachmentsTooLarge;
+        tooLarge.bytes = unshrinkable;
+        return fail(mailErrorText(tooLarge));
     }
     const QString archive = totalArchivePath();
     const QString key = contentKey(members);

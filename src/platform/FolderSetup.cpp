@@ -1,5 +1,6 @@
 #include "platform/FolderSetup.h"
 
+#include "platform/InstanceLock.h"
 #include "platform/SystemFolders.h"
 
 #include <QDir>
@@ -166,6 +167,17 @@ FolderChoice FolderSetup::run() const
     if (const std::optional<FolderProblem> data = makeFolder(Folder::Data, choice.paths.datenOrdner(), false))
         choice.problems << *data;
     return choice;
+}
+
+QString FolderSetup::instanceLockFile() const
+{
+    Paths::Roots roots;
+    roots.runtime = m_folders.path(SpecialFolder::Runtime);
+    const QStringList candidates = programDataCandidates();
+    roots.programData = candidates.isEmpty() ? QDir::tempPath() + u'/' : candidates.first();
+    if (roots.runtime.isEmpty())
+        QDir().mkpath(roots.programData);
+    return Paths(roots).instanceLockFile(UserInstanceLock::loginName());
 }
 
 } // namespace kd

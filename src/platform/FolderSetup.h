@@ -64,6 +64,11 @@ public:
     // the program works in the folders it chose and tells the user what they refuse.
     FolderChoice run() const;
 
+    // The user's instance lock, whose place is known before any folder is made: the runtime
+    // folder, or else the first program-data candidate (made for the lock alone). The program
+    // and the updater find it alike.
+    QString instanceLockFile() const;
+
     // Creates the folder with "temp/" and "dt/", owner-only; the problems of the three (none:
     // all three are folders owned by this user and writable).
     [[nodiscard]] static QList<FolderProblem> prepareProgramDataFolder(const QString &folder);

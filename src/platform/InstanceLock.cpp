@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <cerrno>
+#include <csignal>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -31,6 +34,21 @@ QString UserInstanceLock::loginName()
     if (const passwd *entry = ::getpwuid(::geteuid()); entry && entry->pw_name && *entry->pw_name)
         return QString::fromLocal8Bit(entry->pw_name);
     return QString::number(::geteuid());
+}
+
+qint64 UserInstanceLock::holder(const QString &lockFile)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!QLockFile(lockFile).getLockInfo(&pid, &host, &application) || pid <= 0)
+        return 0;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM ? pid : 0;
+}
+
+QString UserInstanceLock::programOf(qint64 pid)
+{
+    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
 }
 
 } // namespace kd

@@ -30,6 +30,11 @@ public:
 
     // The login name of the process's user.
     static QString loginName();
+    // The running process that holds the lock `lockFile`, read without taking the lock; 0 when
+    // none does.
+    static qint64 holder(const QString &lockFile);
+    // The program file that process runs, where the system says.
+    static QString programOf(qint64 pid);
 
 private:
     std::unique_ptr<QLockFile> m_lock;

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstddef>
 #include <mutex>
+#include <optional>
 
 namespace kd {
 
@@ -176,6 +177,11 @@ struct ProgressState
     Upload *upload = nullptr;
     qint64 last = -1;
     std::chrono::steady_clock::time_point lastTime;
+    // The answer after the message's end is awaited as long as any command's, counted from the
+    // moment the server had the whole message: curl's own limit starts later.
+    std::chrono::seconds answerLimit{120};
+    std::optional<std::chrono::steady_clock::time_point> dataOut;
+    bool answerTimedOut = false;
 };
 
 // Called as bytes move, and about once a second while curl waits for the server.
@@ -189,6 +195,15 @@ int onProgress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t upload
     if (p->line->isCancelled())
         return 1;
     measure(*p->upload, qint64(uploaded));
+    if (p->upload->withTheServer()) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!p->dataOut)
+            p->dataOut = now;
+        else if (now - *p->dataOut >= p->answerLimit) {
+            p->answerTimedOut = true;
+            return 1;
+        }
+    }
     const qint64 acknowledged = p->upload->acknowledged;
     const qint64 total = p->upload->total;
     if (!*p->report || acknowledged == p->last)
@@ -404,7 +419,7 @@ MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail,
         line = &ownLine;
     Conversation talk;
     Upload upload{MailStream(mail), mail.size(), &talk, line, &sendingStarted, false, false, false, std::nullopt, 0};
-    ProgressState state{&cancelled, line, &progress, &upload, -1, {}};
+    ProgressState state{&cancelled, line, &progress, &upload, -1, {}, std::chrono::seconds(options.responseTimeoutSeconds), {}, false};
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     curl_easy_setopt(curl, CURLOPT_URL, url.constData());
@@ -446,7 +461,9 @@ MailSendOutcome sendOverSmtp(const MailServer &server, const ComposedMail &mail,
     curl_easy_setopt(curl, CURLOPT_DEBUGDATA, &talk);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
 
-    const CURLcode code = curl_easy_perform(curl);
+    CURLcode code = curl_easy_perform(curl);
+    if (state.answerTimedOut && code == CURLE_ABORTED_BY_CALLBACK)
+        code = CURLE_OPERATION_TIMEDOUT;
     // What the server took by the end, the moment the connection closed included.
     if (upload.started)
         measure(upload, upload.stream.position());

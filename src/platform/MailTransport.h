@@ -123,6 +123,9 @@ public:
     ~MailTransport() override;
 
     bool isBusy() const;
+    // Why no mail can go out: the mail module does not load (a sentence that names it); empty
+    // when it does. Asked before anything is prepared for a mail that could not be sent.
+    QString unavailableText() const;
     // Starts an attempt; false when one is running already.
     bool send(const MailServer &server, const ComposedMail &mail);
     // True when the end of the message may have reached the server before the cancel.

@@ -54,6 +54,21 @@ bool MailTransport::send(const MailServer &server, const ComposedMail &mail)
         });
 }
 
+namespace {
+
+QString moduleFailure(const ProgramModule::LoadError &error)
+{
+    return ProgramModule::unavailableText(QStringLiteral("Der Mailversand"), error);
+}
+
+} // namespace
+
+QString MailTransport::unavailableText() const
+{
+    const auto module = MailModule::load(m_options.moduleFile);
+    return module ? QString() : moduleFailure(module.error());
+}
+
 MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const ComposedMail &mail,
                                             const MailTransportOptions &options, const std::atomic_bool &cancelled,
                                             const Progress &progress, const std::function<void()> &sendingStarted,
@@ -62,9 +77,7 @@ MailSendOutcome MailTransport::sendBlocking(const MailServer &server, const Comp
     // Loaded here, on the attempt's thread: the window goes on while the libraries load.
     const auto module = MailModule::load(options.moduleFile);
     if (!module)
-        return {MailSendOutcome::Result::SendFailed,
-                ProgramModule::unavailableText(QStringLiteral("Der Mailversand"), module.error()),
-                MailSendOutcome::Cause::Unavailable};
+        return {MailSendOutcome::Result::SendFailed, moduleFailure(module.error()), MailSendOutcome::Cause::Unavailable};
     return (*module)->send(server, mail, options, cancelled, progress, sendingStarted, line);
 }
 

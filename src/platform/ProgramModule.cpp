@@ -12,7 +12,12 @@ namespace kd::ProgramModule {
 
 QString unavailableText(const QString &service, const LoadError &error)
 {
-    return service + u" ist nicht verfügbar: " + loadErrorText(error) + u"\r\nBitte installieren Sie das Programm neu.";
+    return failedText(service + u" ist nicht verfügbar", error);
+}
+
+QString failedText(const QString &failure, const LoadError &error)
+{
+    return failure + u": " + loadErrorText(error) + u"\r\nBitte installieren Sie das Programm neu.";
 }
 
 QString pathFor(const QString &programFile, const char *fileName)
@@ -66,7 +71,9 @@ QString loadErrorText(const LoadError &error)
     case LoadError::Code::Missing:
         break;
     case LoadError::Code::NotLoadable:
-        return part + u"kann nicht geladen werden:\r\n" + error.detail;
+        if (error.detail.trimmed().isEmpty())
+            return part + u"kann nicht geladen werden.";
+        return part + u"kann nicht geladen werden (" + error.detail.trimmed() + u").";
     case LoadError::Code::NoEntry:
     case LoadError::Code::WrongVersion:
         return part + u"gehört zu einer anderen Ausgabe des Programms.";

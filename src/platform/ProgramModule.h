@@ -34,6 +34,9 @@ struct LoadError
 // Why `service` (its German name as a sentence's subject, "Der Mailversand") cannot be used, as
 // the user is told: a matter of the installation.
 QString unavailableText(const QString &service, const LoadError &error);
+// What could not be done (a whole clause: "Die Anlagen konnten nicht gepackt werden") for want
+// of the module, as the user is told: the clause, the missing part and what to do.
+QString failedText(const QString &failure, const LoadError &error);
 
 // Where the module file `fileName` of the program file `programFile` lies.
 QString pathFor(const QString &programFile, const char *fileName);

@@ -3,6 +3,7 @@
 #include "platform/MailMessage.h"
 #include "platform/NetworkModule.h"
 #include "platform/SignatureCheck.h"
+#include "platform/SignatureModule.h"
 #include "record/FileErrorText.h"
 
 #include <QDir>
@@ -172,9 +173,17 @@ bool VerifiedDownload::start(const QUrl &url, const QString &targetPath, const Q
         QMetaObject::invokeMethod(this, [this, error] { finish(false, error); }, Qt::QueuedConnection);
         return true;
     }
+    // A file that could not be checked is not fetched at all.
+    if (const auto signatureModule = SignatureModule::load(m_options.signatureModuleFile); !signatureModule) {
+        m_refusal = Refusal::MissingPart;
+        const QString error = ProgramModule::unavailableText(QStringLiteral("Die Signaturprüfung"), signatureModule.error());
+        QMetaObject::invokeMethod(this, [this, error] { finish(false, error); }, Qt::QueuedConnection);
+        return true;
+    }
     if (!m_client) {
         auto client = NetworkModule::createClient(m_options.moduleFile);
         if (!client) {
+            m_refusal = Refusal::MissingPart;
             QMetaObject::invokeMethod(this, [this, error = client.error()] { finish(false, error); }, Qt::QueuedConnection);
             return true;
         }
@@ -235,8 +244,8 @@ void VerifiedDownload::onSignatureFinished()
         finish(false, fileErrorText(m_part.error()));
         return;
     }
-    m_reply = get(m_url, {.progress = [this](qint64 received, qint64 total) { Q_EMIT progress(received, total); },
-                          .readyRead = [this] { onFileData(*m_reply); },
+    // The progress told is what the file holds: the transfer layer's own count may lag behind.
+    m_reply = get(m_url, {.readyRead = [this] { onFileData(*m_reply); },
                           .finished = [this] { onFileFinished(); }});
 }
 
@@ -251,6 +260,8 @@ void VerifiedDownload::onFileData(HttpReply &reply)
         abortWith(QStringLiteral("die Datei ist größer als erlaubt"));
     else if (m_part.write(chunk) != chunk.size())
         abortWith(fileErrorText(m_part.error()));
+    else if (!chunk.isEmpty())
+        Q_EMIT progress(m_received, reply.contentLength().value_or(-1));
 }
 
 void VerifiedDownload::onFileFinished()
@@ -274,7 +285,7 @@ void VerifiedDownload::onFileFinished()
         return;
     }
     m_part.close();
-    if (const Expected<void, SignatureError> verified = SignatureCheck::verifyFile(m_part.fileName(), m_signature, m_publicKey);
+    if (const Expected<void, SignatureError> verified = SignatureCheck::verifyFile(m_part.fileName(), m_signature, m_publicKey, m_options.signatureModuleFile);
         !verified) {
         m_refusal = Refusal::Signature;
         finish(false, signatureErrorText(verified.error()));

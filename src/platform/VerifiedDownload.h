@@ -38,6 +38,8 @@ public:
         qint64 stallBytes = 1024;
         // The network module (NetworkModule); empty: the running program's.
         QString moduleFile;
+        // The signature module (SignatureModule); empty: the running program's.
+        QString signatureModuleFile;
     };
 
     // Why a download was refused by a check rather than lost on the way: a firewall or being
@@ -55,6 +57,9 @@ public:
         // The connection broke off before the file the server announced was whole: the error
         // says after how much of it.
         Interrupted,
+        // A part of the program (the network or the signature module) is missing or broken:
+        // the error names it. Nothing was downloaded.
+        MissingPart,
     };
 
     explicit VerifiedDownload(const QString &publicKey, QObject *parent = nullptr);

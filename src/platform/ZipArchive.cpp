@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace kd {
 
@@ -55,6 +56,20 @@ bool isLinkEntry(zip_t *archive, zip_uint64_t index)
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
         return false;
     return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
+}
+
+// The rights an entry was packed with on a Unix system, where it says; the owner keeps reading
+// and writing it, and nobody else may write it.
+std::optional<mode_t> entryMode(zip_t *archive, zip_uint64_t index)
+{
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0 || system != ZIP_OPSYS_UNIX)
+        return std::nullopt;
+    const mode_t mode = mode_t(attributes >> 16);
+    if (!S_ISREG(mode))
+        return std::nullopt;
+    return (mode & 0755) | 0600;
 }
 
 struct Entry
@@ -206,6 +221,14 @@ Expected<QStringList, ZipError> ZipArchive::extractAll(const QString &archivePat
             continue;
         if (QFileInfo(path).isSymLink())
             QFile::remove(path);
+        // A file keeps the rights of the one it replaces (a program stays executable); a new one
+        // takes the archive's, without set-id bits, or else the usual ones.
+        const QByteArray staged = QFile::encodeName(staging.filePath(entry.name));
+        struct stat replaced{};
+        if (::lstat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode))
+            (void)::chmod(staged.constData(), replaced.st_mode & 0777);
+        else if (const std::optional<mode_t> mode = entryMode(archive.get(), entry.index))
+            (void)::chmod(staged.constData(), *mode);
         if (::rename(QFile::encodeName(staging.filePath(entry.name)).constData(), QFile::encodeName(path).constData())
             != 0)
             return Unexpected<ZipError>{{C::WriteFailed, path, {}, errno}};
@@ -233,12 +256,17 @@ Expected<void, ZipError> ZipArchive::create(const QString &archivePath, const QL
         zip_source_t *source = zip_source_file(archive.get(), QFile::encodeName(member.sourcePath).constData(), 0, -1);
         if (!source)
             return fail(C::ReadFailed, member.sourcePath, QString::fromLocal8Bit(zip_strerror(archive.get())));
-        if (zip_file_add(archive.get(), member.entryName.toUtf8().constData(), source,
-                         ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
-            < 0) {
+        const zip_int64_t index = zip_file_add(archive.get(), member.entryName.toUtf8().constData(), source,
+                                               ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (index < 0) {
             zip_source_free(source);
             return fail(C::NotAdded, member.entryName, QString::fromLocal8Bit(zip_strerror(archive.get())));
         }
+        // The member's rights go with it, so that a program packed stays a program unpacked.
+        struct stat info{};
+        if (::stat(QFile::encodeName(member.sourcePath).constData(), &info) == 0)
+            (void)zip_file_set_external_attributes(archive.get(), zip_uint64_t(index), 0, ZIP_OPSYS_UNIX,
+                                                   zip_uint32_t(S_IFREG | (info.st_mode & 0777)) << 16);
     }
     // The members are read and packed only now, in zip_close: there the progress is told and
     // the cancel is heard, a few times for every megabyte.

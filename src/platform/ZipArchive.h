@@ -32,7 +32,8 @@ struct ZipError
         NotAdded,        // a member cannot be added to the archive
         NotWritten,      // the packed archive cannot be written
         Cancelled,       // packing stopped by its caller
-        Unavailable,     // the program's ZIP module cannot be used: `name` its file, `detail` the system's reason
+        Unavailable,     // the program's ZIP module cannot be used: `name` its file, `detail` the system's reason,
+                         // `systemError` the loader's ProgramModule::LoadError::Code
     };
 
     Code code = Code::Unreadable;

@@ -2,16 +2,33 @@
 // loaded with the first archive.
 #include "platform/ZipModule.h"
 
+#include <mutex>
+
 namespace kd {
 
 namespace {
 
+std::mutex fileMutex;
+QString replacedFile; // empty: the installed module
+
+QString moduleFile()
+{
+    const std::lock_guard lock(fileMutex);
+    return replacedFile.isEmpty() ? ProgramModule::installedPath(ZipModule::FileName) : replacedFile;
+}
+
 ZipError unavailable(const ProgramModule::LoadError &error)
 {
-    return {ZipError::Code::Unavailable, error.path, error.detail};
+    return {ZipError::Code::Unavailable, error.path, error.detail, int(error.code)};
 }
 
 } // namespace
+
+void ZipModule::useFile(const QString &path)
+{
+    const std::lock_guard lock(fileMutex);
+    replacedFile = path;
+}
 
 Expected<const ZipModule::Entry *, ProgramModule::LoadError> ZipModule::load(const QString &path)
 {
@@ -21,7 +38,7 @@ Expected<const ZipModule::Entry *, ProgramModule::LoadError> ZipModule::load(con
 Expected<QStringList, ZipError> ZipArchive::extractAll(const QString &archivePath, const QString &targetFolder,
                                                        const Limits &limits)
 {
-    const auto module = ZipModule::load(ProgramModule::installedPath(ZipModule::FileName));
+    const auto module = ZipModule::load(moduleFile());
     if (!module)
         return Unexpected<ZipError>{unavailable(module.error())};
     return (*module)->extractAll(archivePath, targetFolder, limits);
@@ -30,7 +47,7 @@ Expected<QStringList, ZipError> ZipArchive::extractAll(const QString &archivePat
 Expected<void, ZipError> ZipArchive::create(const QString &archivePath, const QList<Member> &members,
                                             const Progress &progress)
 {
-    const auto module = ZipModule::load(ProgramModule::installedPath(ZipModule::FileName));
+    const auto module = ZipModule::load(moduleFile());
     if (!module)
         return Unexpected<ZipError>{unavailable(module.error())};
     return (*module)->create(archivePath, members, progress);

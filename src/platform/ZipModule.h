@@ -36,6 +36,10 @@ inline constexpr char FileName[] = "karvolin-dexamora-zip.so";
 // next call.
 Expected<const Entry *, ProgramModule::LoadError> load(const QString &path);
 
+// The module ZipArchive's calls load from now on: `path`, or the running program's where empty
+// (tests replace it so). Any thread.
+void useFile(const QString &path);
+
 } // namespace ZipModule
 
 } // namespace kd

@@ -1,6 +1,17 @@
 #include "session/ZipErrorText.h"
 
+#include "platform/ProgramModule.h"
+
 namespace kd {
+
+namespace {
+
+ProgramModule::LoadError moduleError(const ZipError &error)
+{
+    return {ProgramModule::LoadError::Code(error.systemError), error.name, error.detail};
+}
+
+} // namespace
 
 QString zipErrorText(const ZipError &error)
 {
@@ -39,18 +50,22 @@ QString zipErrorText(const ZipError &error)
         return QStringLiteral("„%1“ kann nicht ins Archiv aufgenommen werden (%2)").arg(name, error.detail);
     case C::NotWritten:
         return QStringLiteral("das Archiv kann nicht geschrieben werden (%1)").arg(error.detail);
-    case C::Unavailable:
-        if (error.detail.isEmpty())
-            return QStringLiteral("der Programmteil „%1“ fehlt oder gehört zu einer anderen Ausgabe des Programms; "
-                                  "bitte installieren Sie das Programm neu")
-                .arg(name);
-        return QStringLiteral("der Programmteil „%1“ kann nicht geladen werden (%2); bitte installieren Sie das "
-                              "Programm neu")
-            .arg(name, error.detail);
+    case C::Unavailable: {
+        QString text = ProgramModule::loadErrorText(moduleError(error));
+        text.chop(text.endsWith(u'.') ? 1 : 0);
+        return text + QStringLiteral("; bitte installieren Sie das Programm neu");
+    }
     case C::Cancelled:
         break;
     }
     return QStringLiteral("abgebrochen");
+}
+
+QString zipFailureText(const QString &failure, const ZipError &error)
+{
+    if (error.code == ZipError::Code::Unavailable)
+        return ProgramModule::failedText(failure, moduleError(error));
+    return failure + u": " + zipErrorText(error) + u'.';
 }
 
 } // namespace kd

@@ -18,13 +18,15 @@ bool TextRequest::start(const QUrl &url)
     if (m_reply)
         return false;
     m_untrusted = false;
+    m_missingPart.clear();
     const QString scheme = url.scheme().toLower();
     const bool valid = url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
     if (valid && !m_client) {
-        if (auto client = NetworkModule::createClient())
+        if (auto client = NetworkModule::createClient(m_moduleFile))
             m_client = std::move(*client);
+        else
+            m_missingPart = client.error();
     }
-    // Without the network module the request fails as one that found no server.
     if (!valid || !m_client) {
         QMetaObject::invokeMethod(this, [this] { Q_EMIT finished(false, {}, false); }, Qt::QueuedConnection);
         return true;

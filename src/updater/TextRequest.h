@@ -32,6 +32,11 @@ public:
     bool isRunning() const { return m_reply != nullptr; }
     // After a failed request: the https server's certificate was not accepted.
     bool untrusted() const { return m_untrusted; }
+    // After a failed request: the network module did not load, in a sentence that names it;
+    // empty when it did.
+    QString missingPart() const { return m_missingPart; }
+    // The network module to load (tests); empty: the running program's.
+    void setModuleFile(const QString &path) { m_moduleFile = path; }
 
 Q_SIGNALS:
     // timedOut: no complete answer within the time limit.
@@ -46,6 +51,8 @@ private:
     QTimer m_limit;
     int m_timeLimitMs = 10000;
     bool m_untrusted = false;
+    QString m_missingPart;
+    QString m_moduleFile;
 };
 
 } // namespace kd

@@ -1,6 +1,8 @@
 #include "updater/UpdateRun.h"
 
 #include "platform/InstallManifest.h"
+#include "platform/InstanceChannel.h"
+#include "platform/InstanceLock.h"
 #include "platform/PrivateFolder.h"
 #include "platform/ProgramLauncher.h"
 #include "platform/ZipArchive.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -76,6 +79,7 @@ QString UpdateRun::refusalText(VerifiedDownload::Refusal refusal)
     using R = VerifiedDownload::Refusal;
     switch (refusal) {
     case R::None:
+    case R::MissingPart: // the download's own sentence names the part
         break;
     case R::Address:
         return QStringLiteral("Die Adresse des Update-Servers beginnt nicht mit https://: Ein Update wird nur über eine "
@@ -109,6 +113,8 @@ QString UpdateRun::reasonText(VerifiedDownload::Refusal refusal, const QString &
     // The download says after how much of the file the connection broke off.
     if (refusal == VerifiedDownload::Refusal::Interrupted && !detail.isEmpty())
         return detail + QStringLiteral(" Bitte später nochmals versuchen.");
+    if (refusal == VerifiedDownload::Refusal::MissingPart)
+        return detail;
     if (const QString refused = refusalText(refusal); !refused.isEmpty())
         return refused;
     return detail.isEmpty() ? QString() : u"(Fehler: " + detail + u')';
@@ -125,8 +131,21 @@ void UpdateRun::start()
     m_unpacked = false;
     m_work.reset();
     const UpdateServer server(m_setup.settings);
-    if (!server.isSet() || m_setup.settings.value(InstallationSettings::Key::DownloadSchluessel).isEmpty()) {
+    if (!server.isSet()) {
+        m_failureDetail = QStringLiteral("Für das Update ist kein Update-Server eingerichtet: Die Einstellung "
+                                         "„UpdateServerAdresse“ der Installation fehlt oder ist keine Web-Adresse.");
         fail(Failure::NoServer);
+        return;
+    }
+    if (m_setup.settings.value(InstallationSettings::Key::DownloadSchluessel).trimmed().isEmpty()) {
+        m_failureDetail = QStringLiteral("Für das Update ist kein Download-Schlüssel eingerichtet: Ohne ihn kann nicht "
+                                         "geprüft werden, ob das Update vom Hersteller stammt, deshalb wird nichts geladen.");
+        fail(Failure::NoKey);
+        return;
+    }
+    if (!download()->isAllowedUrl(server.address(UpdateServer::quickArchivePath()))) {
+        m_refusal = VerifiedDownload::Refusal::Address;
+        fail(Failure::Download);
         return;
     }
     if (!m_request) {
@@ -134,6 +153,7 @@ void UpdateRun::start()
         connect(m_request, &TextRequest::finished, this, &UpdateRun::onVersionText);
     }
     m_request->setTimeLimit(m_setup.versionTimeLimitMs);
+    m_request->setModuleFile(m_setup.downloadOptions.moduleFile);
     (void)m_request->start(server.address(UpdateServer::updaterVersionTextPath()));
 }
 
@@ -164,6 +184,12 @@ void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
         return;
     }
     const std::optional<VersionsText> text = ok ? VersionsText::parse(data) : std::nullopt;
+    if (!text && !m_request->missingPart().isEmpty()) {
+        m_refusal = VerifiedDownload::Refusal::MissingPart;
+        m_failureDetail = m_request->missingPart();
+        fail(Failure::MissingPart);
+        return;
+    }
     if (!text) {
         if (m_request->untrusted())
             m_refusal = VerifiedDownload::Refusal::Untrusted;
@@ -185,6 +211,18 @@ void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
         fail(Failure::Download);
         return;
     }
+    const UpdateServer server(m_setup.settings);
+    const QString source = m_quick ? UpdateServer::quickArchivePath() : UpdateServer::fullArchivePath();
+    const QString target = workFolder() + (m_quick ? quickArchiveName() : fullArchiveName());
+    if (!download()->start(server.address(source), target)) {
+        fail(Failure::Download);
+        return;
+    }
+    Q_EMIT downloadStarted();
+}
+
+VerifiedDownload *UpdateRun::download()
+{
     if (!m_download) {
         m_download = new VerifiedDownload(m_setup.settings.value(InstallationSettings::Key::DownloadSchluessel),
                                           m_setup.downloadOptions, this);
@@ -195,14 +233,7 @@ void UpdateRun::onVersionText(bool ok, const QByteArray &data, bool timedOut)
         });
         connect(m_download, &VerifiedDownload::progress, this, &UpdateRun::progress);
     }
-    const UpdateServer server(m_setup.settings);
-    const QString source = m_quick ? UpdateServer::quickArchivePath() : UpdateServer::fullArchivePath();
-    const QString target = workFolder() + (m_quick ? quickArchiveName() : fullArchiveName());
-    if (!m_download->start(server.address(source), target)) {
-        fail(Failure::Download);
-        return;
-    }
-    Q_EMIT downloadStarted();
+    return m_download;
 }
 
 void UpdateRun::onDownloaded(bool ok)
@@ -227,6 +258,8 @@ QString UpdateRun::unpackErrorText(const UnpackError &error)
     switch (error.code) {
     case UnpackError::Code::NoArchive:
         return QStringLiteral("Das Archiv des Updates fehlt.");
+    case UnpackError::Code::ProgramRuns:
+        return programNotEndedText();
     case UnpackError::Code::NotUnpacked:
         return u"Das Archiv des Updates wird nicht entpackt (" + zipErrorText(error.zip) + u").";
     }
@@ -238,6 +271,9 @@ Expected<void, UpdateRun::UnpackError> UpdateRun::unpack()
     const QString archive = workFolder() + (m_quick ? quickArchiveName() : fullArchiveName());
     if (!m_verified || !QFileInfo(archive).isFile())
         return Unexpected<UnpackError>{{UnpackError::Code::NoArchive, {}}};
+    // The program's file is never replaced under the program that runs it.
+    if (m_quick && !m_setup.instanceLockFile.isEmpty() && !m_programLock)
+        return Unexpected<UnpackError>{{UnpackError::Code::ProgramRuns, {}}};
     const QString target = m_quick ? m_setup.programFolder : workFolder() + u"setup/";
     const Expected<QStringList, ZipError> files = ZipArchive::extractAll(archive, target);
     if (!files)
@@ -283,6 +319,11 @@ UpdateRun::Started UpdateRun::startProgramOrSetup()
         m_setupFailure = u"Das Update enthält kein Installationsprogramm „" + setupFileName() + u"“.";
         return Started::Nothing;
     }
+    if (!m_setup.instanceLockFile.isEmpty() && !m_programLock) {
+        m_setupFailure = programNotEndedText();
+        return Started::Nothing;
+    }
+    releaseProgramLock();
     // The program that the setup replaces ends when it finds the flag file.
     if (!m_quick)
         (void)AtomicFile::write(m_setup.paths.updateTempFile(), QByteArrayLiteral("True\r\n"));
@@ -310,8 +351,93 @@ UpdateRun::Started UpdateRun::startProgramOrSetup()
 
 bool UpdateRun::startInstalledProgram()
 {
+    releaseProgramLock();
     const QString program = m_setup.programFolder + programFileName();
     return m_setup.launcher && QFileInfo(program).isFile() && m_setup.launcher->startProgram(program);
+}
+
+QString UpdateRun::programStaysText()
+{
+    return QStringLiteral("Der KARVOLIN-DEXAMORA wurde nicht beendet, weil Sie ihn geöffnet lassen wollten. Das Update "
+                          "wurde daher nicht installiert.");
+}
+
+QString UpdateRun::programNotEndedText()
+{
+    return QStringLiteral("Der KARVOLIN-DEXAMORA läuft noch und hat sich nicht beenden lassen. Das Update wurde daher "
+                          "nicht installiert: Bitte beenden Sie den KARVOLIN-DEXAMORA und versuchen Sie es nochmals.");
+}
+
+QString UpdateRun::programNotRunningText()
+{
+    return QStringLiteral("Das Update wurde installiert, aber der neue KARVOLIN-DEXAMORA ist nicht gestartet. Bitte "
+                          "starten Sie ihn selbst.");
+}
+
+void UpdateRun::endRunningProgram()
+{
+    if (m_setup.instanceLockFile.isEmpty() || m_programLock) {
+        Q_EMIT programEnded(true, {});
+        return;
+    }
+    QPointer<UpdateRun> self(this);
+    InstanceChannel::askToEnd(InstanceChannel::pathFor(m_setup.instanceLockFile), this, [self](InstanceChannel::Answer answer) {
+        if (!self)
+            return;
+        if (answer == InstanceChannel::Answer::Staying) {
+            Q_EMIT self->programEnded(false, programStaysText());
+            return;
+        }
+        // Ending, or nobody answered: the program is gone once its lock is free.
+        self->waitForProgramEnd(std::max(1, self->m_setup.programEndLimitMs / 100));
+    });
+}
+
+void UpdateRun::waitForProgramEnd(int triesLeft)
+{
+    auto lock = std::make_unique<UserInstanceLock>(m_setup.instanceLockFile);
+    if (lock->tryAcquire()) {
+        m_programLock = std::move(lock);
+        Q_EMIT programEnded(true, {});
+        return;
+    }
+    if (triesLeft <= 0) {
+        Q_EMIT programEnded(false, programNotEndedText());
+        return;
+    }
+    QTimer::singleShot(100, this, [this, triesLeft] { waitForProgramEnd(triesLeft - 1); });
+}
+
+void UpdateRun::releaseProgramLock()
+{
+    m_programLock.reset();
+}
+
+void UpdateRun::watchProgramStart()
+{
+    if (m_setup.instanceLockFile.isEmpty()) {
+        Q_EMIT programRuns(true);
+        return;
+    }
+    // The new program holds the lock once it runs; reading the lock's owner takes nothing from it.
+    const auto holderRuns = [path = m_setup.instanceLockFile] { return UserInstanceLock::holder(path) != 0; };
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [this, holderRuns, weak = std::weak_ptr<std::function<void(int)>>(poll)](int triesLeft) {
+        if (holderRuns()) {
+            Q_EMIT programRuns(true);
+            return;
+        }
+        if (triesLeft <= 0) {
+            Q_EMIT programRuns(false);
+            return;
+        }
+        QTimer::singleShot(100, this, [weak, triesLeft] {
+            if (const auto next = weak.lock())
+                (*next)(triesLeft - 1);
+        });
+    };
+    m_startWatch = poll;
+    (*poll)(std::max(1, m_setup.programStartLimitMs / 100));
 }
 
 } // namespace kd

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,6 +19,7 @@ namespace kd {
 class PrivateFolder;
 class ProgramLauncher;
 class TextRequest;
+class UserInstanceLock;
 
 // The updater's work (`UpdateDownload` without its window): asks the update server for the
 // release key, decides from "version.dat" between the quick update (the program file, unpacked
@@ -40,6 +42,13 @@ public:
         // the connection needs.
         VerifiedDownload::Options downloadOptions;
         int versionTimeLimitMs = 30000;
+        // The user's instance lock (FolderSetup::instanceLockFile): the running main program
+        // holds it and is asked through its door to end before a file is replaced, and the new
+        // program holds it once it runs. Empty: no program is looked for.
+        QString instanceLockFile;
+        // How long the program may take to go once it said it ends, and the new one to start.
+        int programEndLimitMs = 30000;
+        int programStartLimitMs = 20000;
     };
 
     enum class Failure {
@@ -48,6 +57,8 @@ public:
         TimedOut,    // the version text did not come in time
         NoVersion,   // no answer or no version text in it
         NotWritable, // the installation belongs to the system
+        NoKey,       // no download key set: nothing could be checked
+        MissingPart, // a part of the program is missing or broken: failureDetail() names it
         Download,    // the archive could not be fetched or its signature did not match
         Cancelled,   // the user cancelled the download
     };
@@ -58,6 +69,7 @@ public:
         enum class Code {
             NoArchive,   // no archive of this run that passed the check
             NotUnpacked, // the archive could not be unpacked: `zip` says why
+            ProgramRuns, // the program whose file it replaces has not ended
         };
         Code code = Code::NoArchive;
         ZipError zip;
@@ -91,6 +103,10 @@ public:
     void cancel();
     // -1 quick, 0 full (`SchnellUpdateFlag`), valid after start().
     int SchnellUpdateFlag() const { return m_quick ? -1 : 0; }
+    // Before anything of the installation is replaced: the running main program is asked to
+    // end, as at any other end; programEnded() follows. While the updater holds the program's
+    // lock from then on, no old program starts in between.
+    void endRunningProgram();
     // The unpack step (`frmExtractZIP`): why not when the verified archive of this run is
     // missing or cannot be unpacked; the installation is then untouched.
     [[nodiscard]] Expected<void, UnpackError> unpack();
@@ -101,6 +117,13 @@ public:
     Started startProgramOrSetup();
     // The installed main program again, after a failed update.
     bool startInstalledProgram();
+    // After the program was started: programRuns() follows once it holds its lock, or with
+    // false after programStartLimitMs.
+    void watchProgramStart();
+    // What the user is told when the program did not end or the new one does not run.
+    static QString programStaysText();
+    static QString programNotEndedText();
+    static QString programNotRunningText();
     // The private folder of this run's downloads (empty before the download).
     QString workFolder() const;
     // After a failure: the check that refused the update (None when the network failed), and
@@ -129,17 +152,25 @@ Q_SIGNALS:
     // The setup ended and its private folder is gone; `installed` when it ended with 0, else
     // setupFailure() says how it ended.
     void setupEnded(bool installed);
+    // The running program has ended (or none ran), or why not: a sentence for the user.
+    void programEnded(bool ended, const QString &why);
+    void programRuns(bool running);
 
 private:
     void onVersionText(bool ok, const QByteArray &data, bool timedOut);
     void onDownloaded(bool ok);
+    VerifiedDownload *download();
     void fail(Failure failure);
     void readVersionDat();
+    void waitForProgramEnd(int triesLeft);
+    void releaseProgramLock();
 
     Setup m_setup;
     TextRequest *m_request = nullptr;
     VerifiedDownload *m_download = nullptr;
     std::unique_ptr<PrivateFolder> m_work;
+    std::shared_ptr<std::function<void(int)>> m_startWatch;
+    std::unique_ptr<UserInstanceLock> m_programLock; // held from the old program's end to the new one's start
     QString m_ServerJahrgang;
     QString m_installedJahrgang;
     int m_komplettFlag = -1;

@@ -4,6 +4,7 @@
 #include "QueuedAnswers.h"
 
 #include "online/MailDispatch.h"
+#include "platform/MailModule.h"
 #include "record/AtomicFile.h"
 #include "record/OnlinebewerbungCfg.h"
 #include "session/AppContext.h"
@@ -172,17 +173,29 @@ private Q_SLOTS:
         QCOMPARE(server.mails().size(), 0);
     }
 
-    // A transport that is not installed is no failure of the way to the server: the window does
-    // not repeat the attempt, which would only meet it again.
-    void missingTransportIsNotRepeated()
+    // A mail part of the program that is missing or not its own refuses the send before anything
+    // is asked or sent, in a sentence that names the part; no repeat is due, the way to the
+    // server has not failed.
+    void missingTransportRefusesBeforeThePassword_data() { foreignModuleRows(); }
+    void missingTransportRefusesBeforeThePassword()
     {
+        QFETCH(QString, kind);
         Fixture f;
-        f.platform.mailOptions.moduleFile = f.dir.filePath(u"fehlt.so"_s);
-        MailDispatch dispatch(f.ctx, {});
-        const auto [outcome, before] = attempt(dispatch, {MailAccount::Kind::Own, u"127.0.0.1:25"_s, QString()});
-        QCOMPARE(outcome.result, MailSendOutcome::Result::SendFailed);
-        QCOMPARE(outcome.cause, MailSendOutcome::Cause::Unavailable);
-        QCOMPARE(before, 0);
+        f.platform.mailOptions.moduleFile = foreignModule(f.dir.path(), MailModule::FileName, kind);
+        int asked = 0;
+        MailDispatch dispatch(f.ctx, [&asked](const MailAccount &) -> std::optional<QString> {
+            ++asked;
+            return u"geheim"_s;
+        });
+        const QString missing = dispatch.unavailableText();
+        QVERIFY2(missing.startsWith(u"Der Mailversand ist nicht verfügbar: Der Programmteil „"_s + f.platform.mailOptions.moduleFile + u"“ "_s)
+                     && missing.endsWith(u"\r\nBitte installieren Sie das Programm neu."_s),
+                 qPrintable(missing));
+        const MailDispatch::Started started =
+            dispatch.send({MailAccount::Kind::Own, u"127.0.0.1:25"_s, u"kd"_s}, message());
+        QVERIFY(!started);
+        QCOMPARE(MailDispatch::refusalText(started.error()), missing);
+        QCOMPARE(asked, 0);
         QCOMPARE(dispatch.failures(), 0);
     }
 

@@ -1,9 +1,11 @@
 #include "online/OnlineAttachments.h"
 #include "platform/ZipArchive.h"
+#include "platform/ZipModule.h"
 #include "record/AtomicFile.h"
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -153,6 +155,48 @@ private Q_SLOTS:
         }
         list.refresh();
         QCOMPARE(list.rowCount(), 0);
+    }
+
+    // Without the program's ZIP part the send is refused in a whole sentence that says the
+    // attachments were not packed and names the part.
+    void missingZipModuleSaysPackingFailed_data() { test::foreignModuleRows(); }
+    void missingZipModuleSaysPackingFailed()
+    {
+        QFETCH(QString, kind);
+        Folder f;
+        const QString module = test::foreignModule(f.dir.path(), ZipModule::FileName, kind);
+        ZipModule::useFile(module);
+        const auto installed = qScopeGuard([] { ZipModule::useFile({}); });
+        OnlineAttachments list(f.totalFolder());
+        list.add(f.file(u"Lebenslauf.pdf"_s, 10));
+        QString error;
+        QVERIFY(!mailFiles(list, true, &error));
+        QVERIFY2(error.startsWith(u"Die Anlagen konnten nicht gepackt werden: Der Programmteil „"_s + module + u"“ "_s)
+                     && error.endsWith(u".\r\nBitte installieren Sie das Programm neu."_s),
+                 qPrintable(error));
+    }
+
+    // Files that do not shrink in an archive and pass the mail's limit together are told before
+    // anything is packed.
+    void totalTooLargeIsToldBeforePacking()
+    {
+        Folder f;
+        OnlineAttachments list(f.totalFolder());
+        list.add(f.file(u"Anschreiben.rtf"_s, 1000));
+        for (const QString &name : {u"Zeugnisse.pdf"_s, u"Foto.JPG"_s}) {
+            QFile file(f.dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(26'000'000)); // sparse: no disk is filled
+            file.close();
+            list.add(file.fileName());
+        }
+        int packed = 0;
+        connect(&list, &OnlineAttachments::packingProgress, this, [&packed] { ++packed; });
+        QString error;
+        QVERIFY(!mailFiles(list, true, &error));
+        QVERIFY2(error.startsWith(u"Die Anlagen sind zusammen 52.000 kB groß; eine Mail kann höchstens 50.000 kB"_s),
+                 qPrintable(error));
+        QCOMPARE(packed, 0);
+        QVERIFY(!QFileInfo::exists(list.totalArchivePath()));
     }
 
     // The list file keeps every cell; reading skips empty lines and a first line with

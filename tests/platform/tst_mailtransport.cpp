@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(MailModule::LoadError::Code, code);
         const QMap<MailModule::LoadError::Code, QString> says{
             {MailModule::LoadError::Code::Missing, u"“ fehlt."_s},
-            {MailModule::LoadError::Code::NotLoadable, u"“ kann nicht geladen werden:\r\n"_s},
+            {MailModule::LoadError::Code::NotLoadable, u"“ kann nicht geladen werden ("_s},
             {MailModule::LoadError::Code::NoEntry, u"“ gehört zu einer anderen Ausgabe des Programms."_s}};
         QTemporaryDir dir;
         const QString module = foreignModule(dir.path(), MailModule::FileName, kind);

@@ -112,8 +112,28 @@ private Q_SLOTS:
         QVERIFY(!fetch(download, m_server.url(QStringLiteral("/downloads/vantor.zip")), target, 20000, &error));
         QCOMPARE(error, u"Der Internetzugang ist nicht verfügbar: Der Programmteil „"_s + options.moduleFile
                             + u"“ fehlt.\r\nBitte installieren Sie das Programm neu."_s);
-        QCOMPARE(download.refusal(), VerifiedDownload::Refusal::None);
+        QCOMPARE(download.refusal(), VerifiedDownload::Refusal::MissingPart);
         QVERIFY(!QFileInfo::exists(target) && !QFileInfo::exists(target + u".part"));
+    }
+
+    // Without the signature module nothing that could not be checked is fetched: the download
+    // is refused before its first request, naming the module.
+    void missingSignatureModuleFetchesNothing_data() { test::foreignModuleRows(); }
+    void missingSignatureModuleFetchesNothing()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        VerifiedDownload::Options options = testOptions();
+        options.signatureModuleFile = test::foreignModule(dir.path(), SignatureModule::FileName, kind);
+        VerifiedDownload download(m_keys.publicBase64(), options);
+        const qsizetype requestsBefore = m_server.requests().size();
+        QString error;
+        QVERIFY(!fetch(download, m_server.url(QStringLiteral("/downloads/vantor.zip")), dir.filePath(u"v"_s), 20000, &error));
+        QVERIFY2(error.startsWith(u"Die Signaturprüfung ist nicht verfügbar: Der Programmteil „"_s + options.signatureModuleFile
+                                  + u"“ "_s),
+                 qPrintable(error));
+        QCOMPARE(download.refusal(), VerifiedDownload::Refusal::MissingPart);
+        QCOMPARE(m_server.requests().size(), requestsBefore);
     }
 
     void verifiedFileIsKept()

@@ -235,6 +235,35 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("x.zip"))));
     }
 
+    // Unpacked files keep the rights of the files they replace (a program stays executable,
+    // whatever its archive says); new files take the rights they were packed with.
+    void unpackedFilesKeepTheirRights()
+    {
+        QTemporaryDir dir;
+        const auto modeOf = [](const QString &path) {
+            return int(QFileInfo(path).permissions() & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                         | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        };
+        const QString program = dir.filePath(u"p"_s);
+        const QString tool = dir.filePath(u"t"_s);
+        QVERIFY(AtomicFile::write(program, "new program") && AtomicFile::write(tool, "tool"));
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QFile::Permissions executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                              | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(tool, executable));
+        const QString zip = dir.filePath(u"a.zip"_s);
+        QVERIFY(ZipArchive::create(zip, {{u"bin/karvolin-dexamora"_s, program}, {u"bin/neu"_s, tool}}));
+        const QString target = dir.filePath(u"out"_s);
+        QDir().mkpath(target + u"/bin"_s);
+        const QString installed = target + u"/bin/karvolin-dexamora"_s;
+        QVERIFY(AtomicFile::write(installed, "old program"));
+        QVERIFY(QFile::setPermissions(installed, executable));
+        QVERIFY(ZipArchive::extractAll(zip, target));
+        QCOMPARE(AtomicFile::read(installed, test::AnyFileBytes).value_or(QByteArray()), "new program"_ba);
+        QCOMPARE(modeOf(installed), int(executable));
+        QCOMPARE(modeOf(target + u"/bin/neu"_s), int(executable));
+    }
+
     // Packing tells how far it has come, up to 100, and a cancel at any point ends it as
     // cancelled, leaving neither the archive nor a half-written file behind; an older archive
     // of the same name stays as it was.

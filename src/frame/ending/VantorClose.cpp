@@ -119,6 +119,24 @@ Outcome closeRequest(AppContext &ctx, bool ending)
     return outcome;
 }
 
+bool endForUpdate(AppContext &ctx)
+{
+    ProgramState &s = ctx.state;
+    if (!ctx.windows.isLoaded(WindowNames::Vantor) || !s.start.settingsRead || s.start.sessionEnding)
+        return false;
+    if (!LedgerPaths::mayReplace(ctx, QStringLiteral("Update"),
+                                 QStringLiteral("Danach kann das Update installiert werden.")))
+        return false;
+    const qint16 running = s.start.UpdateLaeuftFlag;
+    s.start.UpdateLaeuftFlag = -1;
+    if (closeRequest(ctx) != Outcome::Ended) {
+        s.start.UpdateLaeuftFlag = running;
+        return false;
+    }
+    endProgram(ctx);
+    return true;
+}
+
 void endProgram(AppContext &ctx)
 {
     ctx.windows.unloadAll();

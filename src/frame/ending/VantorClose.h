@@ -21,6 +21,12 @@ enum class Outcome {
 // for the exit), so nothing may hold the end back.
 Outcome closeRequest(AppContext &ctx, bool ending = false);
 
+// The updater asks the program to end before it replaces its files: every work is saved or
+// asked about as at any other end, and the program ends without its feedback panel. True when
+// it ends; false keeps it open as it was (the user cancelled, long work runs, the start has not
+// finished).
+bool endForUpdate(AppContext &ctx);
+
 // The end after Outcome::Ended: every window is unloaded and the program ends.
 void endProgram(AppContext &ctx);
 

@@ -127,6 +127,13 @@ void OnlineBewerbung::Senden_Test()
 {
     ProgramState &st = m_ctx.state;
     const bool test = st.online.TestmailFlag == 1;
+    // Without the program's mail part nothing is packed or asked for a mail that cannot go out.
+    if (const QString missing = m_dispatch->unavailableText(); !missing.isEmpty()) {
+        m_watchdog->stop();
+        m_versand->stopped();
+        message(missing, Prompt::Icon::Exclamation);
+        return;
+    }
     const auto [account, password] = sendAccount();
 
     // The row is the one of this send, whatever is opened, started or switched to before it ends.

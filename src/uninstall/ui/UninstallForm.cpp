@@ -2,15 +2,20 @@
 
 #include "session/AppContext.h"
 #include "session/ui/Twips.h"
+#include "platform/InstanceLock.h"
 #include "uninstall/Uninstaller.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QTimer>
 
 namespace kd {
 
-UninstallForm::UninstallForm(AppContext &ctx, const QString &prefix)
+UninstallForm::UninstallForm(AppContext &ctx, const QString &prefix, const QString &instanceLockFile)
     : AppWindow(ctx, name(), QStringLiteral("Karvolindexamora entfernen"), Frame{false, true})
     , m_prefix(prefix)
+    , m_instanceLockFile(instanceLockFile)
 {
     resize(Twips::toPixels(3960), Twips::toPixels(2490));
 }
@@ -22,6 +27,19 @@ void UninstallForm::showEvent(QShowEvent *event)
         return;
     m_started = true;
     QTimer::singleShot(0, this, &UninstallForm::removeInstallation);
+}
+
+bool UninstallForm::programRuns() const
+{
+    if (m_instanceLockFile.isEmpty())
+        return false;
+    const qint64 pid = UserInstanceLock::holder(m_instanceLockFile);
+    if (pid == 0)
+        return false;
+    // The lock is the user's, whichever installation runs: only this one's program counts.
+    const QString program = UserInstanceLock::programOf(pid);
+    const QString bin = QDir::cleanPath(m_prefix) + u"/bin/";
+    return program.isEmpty() || program.startsWith(bin) || QFileInfo(program).canonicalFilePath().startsWith(bin);
 }
 
 void UninstallForm::removeInstallation()
@@ -40,6 +58,14 @@ void UninstallForm::removeInstallation()
         return;
     }
 
+    // The program is not removed from under the user's open work.
+    if (programRuns()) {
+        message(QStringLiteral("Karvolindexamora läuft noch. Bitte beenden Sie das Programm und starten Sie das "
+                               "Entfernen danach nochmals.\r\nEs wurde nichts entfernt."),
+                Prompt::Icon::Exclamation);
+        Q_EMIT finished(1);
+        return;
+    }
     const Expected<Uninstaller::Result, Uninstaller::Error> removed = Uninstaller::run(m_prefix);
     if (!removed) {
         message(Uninstaller::errorText(removed.error()) + u"\r\nEs wurde nichts entfernt.", Prompt::Icon::Stop);

@@ -13,7 +13,9 @@ class UninstallForm : public AppWindow
     Q_OBJECT
 
 public:
-    UninstallForm(AppContext &ctx, const QString &prefix);
+    // instanceLockFile: the user's instance lock, whose holder is the program while it runs;
+    // empty: none is looked for.
+    UninstallForm(AppContext &ctx, const QString &prefix, const QString &instanceLockFile = QString());
 
     static QString name() { return WindowNames::Form1; }
 
@@ -28,7 +30,11 @@ protected:
 private:
     void removeInstallation();
 
+    // The installation's program runs (it holds the instance lock).
+    bool programRuns() const;
+
     QString m_prefix;
+    QString m_instanceLockFile;
     bool m_started = false;
 };
 

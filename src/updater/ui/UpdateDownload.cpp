@@ -174,9 +174,11 @@ void UpdateDownload::onDownloaded(bool ok, UpdateRun::Failure failure)
     prompt.buttons = Prompt::Buttons::YesNo;
     prompt.icon = Prompt::Icon::Exclamation;
     // A check that refused the update says why; a firewall or being offline explains none of them.
-    const QString reason = UpdateRun::reasonText(m_run->refusal(), m_run->failureDetail());
+    // So does an installation without its server, its key or a part of the program.
+    const bool setupFault = failure == UpdateRun::Failure::NoServer || failure == UpdateRun::Failure::NoKey;
+    const QString reason = setupFault ? m_run->failureDetail() : UpdateRun::reasonText(m_run->refusal(), m_run->failureDetail());
     QString reasons;
-    if (m_run->refusal() != VerifiedDownload::Refusal::None)
+    if (setupFault || m_run->refusal() != VerifiedDownload::Refusal::None)
         reasons = u"Grund: " + reason + u"\r\nEs wurde nichts installiert.\r\n\r\n";
     else
         reasons = QStringLiteral("Mögliche Gründe:\r\n- Sie waren nicht online\r\n- Eine Firewall blockiert die "
@@ -218,6 +220,27 @@ void UpdateDownload::restartInstalled(int delayMs)
 
 void UpdateDownload::unpackStep()
 {
+    // Nothing is replaced while the program runs: it is asked to end as at any other end, its
+    // question to the user in sight.
+    hide();
+    connect(
+        m_run.get(), &UpdateRun::programEnded, this,
+        [this](bool ended, const QString &why) {
+            showMaximized();
+            if (ended) {
+                unpackNow();
+                return;
+            }
+            // The program runs on as it was: nothing to start again.
+            ask(u"Das Update wurde nicht installiert.\r\n\r\nGrund: " + why, Prompt::Icon::Exclamation);
+            Q_EMIT finished();
+        },
+        Qt::SingleShotConnection);
+    m_run->endRunningProgram();
+}
+
+void UpdateDownload::unpackNow()
+{
     // Success is told only once the new program runs or the setup has installed it.
     if (const Expected<void, UpdateRun::UnpackError> unpacked = m_run->unpack(); !unpacked) {
         notInstalled(UpdateRun::unpackErrorText(unpacked.error()));
@@ -258,8 +281,7 @@ void UpdateDownload::startStep()
     }
     switch (m_run->startProgramOrSetup()) {
     case UpdateRun::Started::Program:
-        showSuccess(true);
-        endAfterPause();
+        tellOnceRunning();
         return;
     case UpdateRun::Started::ProgramFailed:
         ask(QStringLiteral("Das schnelle Update hat leider nicht funktioniert."), Prompt::Icon::Exclamation);
@@ -288,8 +310,27 @@ void UpdateDownload::setupEnded(bool installed)
         notInstalled(m_run->setupFailure());
         return;
     }
-    showSuccess(m_run->startInstalledProgram());
+    if (m_run->startInstalledProgram()) {
+        tellOnceRunning();
+        return;
+    }
+    showSuccess(false);
+    ask(UpdateRun::programNotRunningText(), Prompt::Icon::Exclamation);
     endAfterPause();
+}
+
+void UpdateDownload::tellOnceRunning()
+{
+    connect(
+        m_run.get(), &UpdateRun::programRuns, this,
+        [this](bool running) {
+            showSuccess(running);
+            if (!running)
+                ask(UpdateRun::programNotRunningText(), Prompt::Icon::Exclamation);
+            endAfterPause();
+        },
+        Qt::SingleShotConnection);
+    m_run->watchProgramStart();
 }
 
 } // namespace kd

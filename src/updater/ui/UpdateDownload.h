@@ -39,12 +39,15 @@ private:
     // `Command2`: cancels a download that runs, else ends the updater.
     void cancelOrEnd();
     void onDownloaded(bool ok, UpdateRun::Failure failure);
-    void unpackStep();    // `LoadExtractZIP_vantorExeZipTimer`
+    void unpackStep();    // `LoadExtractZIP_vantorExeZipTimer`: the running program ends first
+    void unpackNow();
     void startStep();     // `KVoderSetupStartenTimer`
     void setupEnded(bool installed);
     // The update was not installed: the reason, then the installed program again.
     void notInstalled(const QString &reason);
     void showSuccess(bool programStarted);
+    // The new program was started: success is told once it runs.
+    void tellOnceRunning();
     void endAfterPause(); // `TimerEnde`
     void restartInstalled(int delayMs);
     void retryState();

@@ -3,6 +3,7 @@
 
 #include "platform/ProgramLauncher.h"
 #include "platform/VerifiedDownload.h"
+#include "record/FileErrorText.h"
 #include "session/AppContext.h"
 #include "session/LedgerPaths.h"
 #include "session/MainWindow.h"
@@ -27,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <cstdio>
 
 namespace kd {
@@ -93,6 +95,7 @@ VersionUpdateForm::VersionUpdateForm(AppContext &ctx, const QString &programFold
     m_flagTimer = timer(QStringLiteral("KVEndevorUpdateSetupTimer"));
     m_flagTimer->onTimeout = [this] { flagFileCheck(); };
     m_flagTimer->start(200);
+    m_downloadInLedger = ctx.ledger.join(m_downloadWork);
     placeWhenShown(500, 350);
 }
 
@@ -300,6 +303,8 @@ void VersionUpdateForm::check()
         m_controls.set(QStringLiteral("Label9"), ControlProperty::Text, QStringLiteral("eine Komplettinstallation durchgeführt."));
     }
     s.versionDat.LetzterUpdateCheckDatum = QDateTime(today, QTime(0, 0));
+    // Written now: the next check compares with this date, and the updater reads the flag.
+    writeDecision();
 
     setVisibleControl(QStringLiteral("command1"), false);
     setVisibleControl(QStringLiteral("TextPicture"), false);
@@ -314,6 +319,7 @@ void VersionUpdateForm::check()
     if (!m_request) {
         m_request = new TextRequest(this);
         m_request->setTimeLimit(10000);
+        m_request->setModuleFile(m_ctx.platform.downloadOptions.moduleFile);
         connect(m_request, &TextRequest::finished, this, &VersionUpdateForm::onVersionText);
     }
     const UpdateServer server(m_ctx.platform.settings);
@@ -328,15 +334,17 @@ void VersionUpdateForm::onVersionText(bool ok, const QByteArray &data, bool time
     setVisibleControl(QStringLiteral("StatusFrame"), false);
     const std::optional<VersionsText> text = ok ? VersionsText::parse(data) : std::nullopt;
     const MainWindow main(m_ctx.windows);
-    if (!text && m_request->untrusted()) {
-        // The server was reached and refused as unsafe: being offline or a firewall explains
-        // nothing, so neither this window nor the main window's watchdog says so.
+    if (!text && (m_request->untrusted() || !m_request->missingPart().isEmpty())) {
+        // The server was reached and refused as unsafe, or the program lacks its network part:
+        // being offline or a firewall explains neither, so neither this window nor the main
+        // window's watchdog says so.
         if (VantorProcedures *procedures = main.procedures())
             procedures->stopWindowTimer(kWatchdog);
         setVisibleControl(QStringLiteral("command1"), true);
-        message(u"Die Prüfung auf eine neuere Version ist fehlgeschlagen.\r\nGrund: "
-                    + UpdateRun::refusalText(VerifiedDownload::Refusal::Untrusted),
-                Prompt::Icon::Exclamation);
+        const QString reason = m_request->missingPart().isEmpty()
+                                   ? UpdateRun::refusalText(VerifiedDownload::Refusal::Untrusted)
+                                   : m_request->missingPart();
+        message(u"Die Prüfung auf eine neuere Version ist fehlgeschlagen.\r\nGrund: " + reason, Prompt::Icon::Exclamation);
         return;
     }
     if (!text) {
@@ -350,6 +358,11 @@ void VersionUpdateForm::onVersionText(bool ok, const QByteArray &data, bool time
 
     const ProgramState &s = m_ctx.state;
     m_offer = UpdateOffer::evaluate(*text, s.ProgrammVersion, s.ProgrammJahrgang, s.versionDat.KomplettInstallationFlag);
+    // The kind offered is the kind the updater runs: another release needs the full installation.
+    if (!m_offer->quick && s.versionDat.KomplettInstallationFlag != -1) {
+        m_ctx.state.versionDat.KomplettInstallationFlag = -1;
+        writeDecision();
+    }
     m_text1->setText(UpdateOffer::displayText(text->newest.text()));
     setVisibleControl(QStringLiteral("Label7"), true);
     setVisibleControl(QStringLiteral("Text1"), true);
@@ -371,6 +384,12 @@ void VersionUpdateForm::onVersionText(bool ok, const QByteArray &data, bool time
         adjustSize();
         showWindow();
     }
+}
+
+void VersionUpdateForm::writeDecision()
+{
+    if (const FileWritten written = m_ctx.state.versionDat.write(m_ctx.paths().versionDat()); !written)
+        qWarning("version.dat: %s", qUtf8Printable(fileErrorText(written.error())));
 }
 
 void VersionUpdateForm::offerAnyway()
@@ -453,7 +472,12 @@ void VersionUpdateForm::onUpdaterDownloaded(bool ok)
     }
     const QString updater = QDir(m_programFolder).filePath(QStringLiteral("vantor-update"));
     const QString downloaded = QDir(m_programFolder).filePath(QStringLiteral(".vantor-update.download"));
-    if (::rename(QFile::encodeName(downloaded).constData(), QFile::encodeName(updater).constData()) != 0) {
+    // The new updater takes the installed one's rights (a program of the installation: 755).
+    struct stat installed{};
+    const QByteArray updaterPath = QFile::encodeName(updater);
+    const QByteArray downloadedPath = QFile::encodeName(downloaded);
+    const mode_t mode = ::stat(updaterPath.constData(), &installed) == 0 ? (installed.st_mode & 0777) | 0100 : 0755;
+    if (::chmod(downloadedPath.constData(), mode) != 0 || ::rename(downloadedPath.constData(), updaterPath.constData()) != 0) {
         QFile::remove(downloaded);
         updaterFailed();
         return;
@@ -463,11 +487,10 @@ void VersionUpdateForm::onUpdaterDownloaded(bool ok)
         updaterFailed();
         return;
     }
-    if (m_offer->quick) {
-        // The updater replaces the program file once this program has ended.
-        closeMainWindow();
-        return;
-    }
+    // The updater asks this program to end before it replaces any of its files, with the
+    // question about unsaved work that every end asks; until then the program stays open.
+    m_updaterStarted = true;
+    setVisibleControl(QStringLiteral("Hinweis_SchnellDownload"), false);
     setVisibleControl(QStringLiteral("VersionsLogButton"), false);
     setVisibleControl(QStringLiteral("Hinweis_KomplettDownload"), false);
     setVisibleControl(QStringLiteral("DownloadWartenPicture"), true);
@@ -565,6 +588,9 @@ void VersionUpdateForm::closing()
         m_download->abort();
     }
     m_busy.reset();
+    // An update that did not reach its updater is no update: the next end asks as always.
+    if (!m_updaterStarted)
+        m_ctx.state.start.UpdateLaeuftFlag = 0;
     const MainWindow main(m_ctx.windows);
     main.set(QStringLiteral("OnlineButton"), ControlProperty::Enabled, true);
     main.setVisible(QStringLiteral("PictureWarten"), false);

@@ -3,6 +3,7 @@
 #include "session/IntervalTimer.h"
 #include "session/LongWork.h"
 #include "session/WindowNames.h"
+#include "session/WorkLedger.h"
 #include "session/ui/AppWindow.h"
 #include "updater/VersionText.h"
 
@@ -58,6 +59,8 @@ private:
     void offerAnyway();                  // double click on `Label2`
     void closeMainWindow();
     void openServerPage(const QString &path);
+    // The decision on the kind of update goes into "version.dat", where the updater reads it.
+    void writeDecision();
 
     QString m_programFolder;
     QCheckBox *m_check1 = nullptr;
@@ -65,6 +68,21 @@ private:
     TextRequest *m_request = nullptr;
     VerifiedDownload *m_download = nullptr;
     std::unique_ptr<LongWork::Guard> m_busy;
+    bool m_updaterStarted = false;
+    // The updater's download holds the window: a window that unloads others passes it by.
+    class DownloadWork : public WorkHolder
+    {
+    public:
+        explicit DownloadWork(const VersionUpdateForm &window) : m_window(window) {}
+        QString workName() const override { return QStringLiteral("der Download des Updates"); }
+        bool isRunning() const override { return m_window.m_busy != nullptr; }
+        QString workWindow() const override { return name(); }
+
+    private:
+        const VersionUpdateForm &m_window;
+    };
+    DownloadWork m_downloadWork{*this};
+    WorkLedger::Membership m_downloadInLedger;
     std::optional<UpdateOffer> m_offer;
     std::unique_ptr<IntervalTimer> m_timer1;
     std::unique_ptr<IntervalTimer> m_lblStatusTimer;

@@ -231,6 +231,25 @@ private Q_SLOTS:
         QCOMPARE(p.asker.asked.last().text, p.asker.asked.first().text);
     }
 
+    // The sender's address is asked "(falls gewünscht)": a recommendation without it goes out
+    // from the maker's info address.
+    void recommendationWithoutOwnAddressComesFromTheMaker()
+    {
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p(server.port());
+        ManagedWindow *w = p.open(Empfehlung::name());
+        QVERIFY(w->controlProperty(u"Text2"_s, ControlProperty::Text).toString().isEmpty());
+        p.type(u"Text1"_s, u"Anna"_s);
+        p.type(u"EmpfehlungNameBox"_s, u"Ben"_s);
+        p.type(u"MailEmpfehlungBox"_s, u"ben@example.org"_s);
+        w->pressControl(u"AbschickenButton"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(p.asker.asked.size(), 1, 15000);
+        QCOMPARE(p.asker.asked.first().text, u"*** Ihre Empfehlung wurde erfolgreich verschickt ***"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(server.mails().size(), 1, 15000);
+        QCOMPARE(server.mails().first()[u"from_address"].toString(), u"info@maker.example"_s);
+    }
+
     // A recommendation goes from the user's own address shown in the form; no notice mail
     // follows it anywhere.
     void recommendationFromOwnAddressWithoutNotice()

@@ -1,5 +1,6 @@
 #include "uninstall/ui/UninstallForm.h"
 
+#include "platform/InstanceLock.h"
 #include "uninstall/Uninstaller.h"
 
 #include "FlowFixture.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -77,6 +79,54 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(prefix + u"/bin/karvolin-dexamora"_s));
         QVERIFY2(report.contains(u"1 Datei."_s), qPrintable(report));
         QVERIFY2(report.contains(u"nicht entfernt:\r\nshare/dirlink/file"_s), qPrintable(report));
+    }
+
+    // The installation's program is not removed while it runs: the user is told to end it first.
+    // A program of another installation, which holds the same user's lock, stops nothing.
+    void runningProgramIsNotRemoved_data()
+    {
+        QTest::addColumn<bool>("ours");
+        QTest::newRow("this installation's program runs") << true;
+        QTest::newRow("another installation's program runs") << false;
+    }
+    void runningProgramIsNotRemoved()
+    {
+        QFETCH(bool, ours);
+        FlowFixture fx(options());
+        const QString prefix = fx.dir.filePath(u"prefix"_s);
+        const QString program = prefix + u"/bin/karvolin-dexamora"_s;
+        QVERIFY(QDir().mkpath(prefix + u"/bin"_s));
+        QVERIFY(QFile::copy(u"/bin/sleep"_s, program));
+        QVERIFY(putFile(Uninstaller::manifestPath(prefix), "bin/karvolin-dexamora\n"));
+        const QString lockFile = fx.dir.filePath(u"karvolin-dexamora-anna.lock"_s);
+        QProcess running;
+        std::unique_ptr<UserInstanceLock> otherLock;
+        if (ours) {
+            running.start(program, {u"30"_s});
+            QVERIFY(running.waitForStarted());
+            // The lock as the program writes it: its process number first.
+            QVERIFY(putFile(lockFile, QByteArray::number(running.processId()) + "\nkarvolin-dexamora\nlocalhost\n"));
+        } else {
+            otherLock = std::make_unique<UserInstanceLock>(lockFile);
+            QVERIFY(otherLock->tryAcquire());
+        }
+        fx.asker.answers.enqueue(Prompt::Answer::Yes);
+        UninstallForm form(fx.ctx, prefix, lockFile);
+        QSignalSpy finished(&form, &UninstallForm::finished);
+        form.show();
+        QVERIFY(finished.wait(test::hangLimit(5000)));
+        QCOMPARE(fx.asker.asked.size(), 2);
+        const QString report = fx.asker.asked.at(1).text;
+        if (ours) {
+            QCOMPARE(report, u"Karvolindexamora läuft noch. Bitte beenden Sie das Programm und starten Sie das Entfernen "
+                             u"danach nochmals.\r\nEs wurde nichts entfernt."_s);
+            QVERIFY(QFileInfo::exists(program));
+            QCOMPARE(finished.first().at(0).toInt(), 1);
+            running.kill();
+            running.waitForFinished();
+        } else {
+            QVERIFY(!QFileInfo::exists(program));
+        }
     }
 };
 

@@ -260,6 +260,14 @@ private Q_SLOTS:
         QTest::newRow("signature 403") << u"403"_s << u"verweigert den Zugriff"_s;
         QTest::newRow("signature 429") << u"429"_s << u"zur Zeit überlastet"_s;
         QTest::newRow("connection cut off") << u"cut"_s << u"Die Verbindung wurde nach 2.000 von 4.000 kB unterbrochen."_s;
+        // A part of the program that is missing or not its own is named, and nothing is fetched
+        // that could not be used.
+        QTest::newRow("network module missing") << u"network"_s << u"Der Internetzugang ist nicht verfügbar: Der Programmteil „"_s;
+        QTest::newRow("network module no library") << u"network text"_s << u"Der Internetzugang ist nicht verfügbar: Der Programmteil „"_s;
+        QTest::newRow("signature module missing") << u"signature"_s << u"Die Signaturprüfung ist nicht verfügbar: Der Programmteil „"_s;
+        QTest::newRow("signature module of another program")
+            << u"signature library"_s << u"Die Signaturprüfung ist nicht verfügbar: Der Programmteil „"_s;
+        QTest::newRow("no download key") << u"no key"_s << u"Für das Update ist kein Download-Schlüssel eingerichtet"_s;
     }
     void refusedUpdateSaysWhy()
     {
@@ -282,8 +290,20 @@ private Q_SLOTS:
             LocalHttpServer::Response cut = ok(noise(4'000'251));
             cut.cutAfter = 2'000'000;
             u.server.setResponse(u"/downloads/vantor-exe.zip"_s, cut);
-        } else if (kind.toInt() > 0)
+        } else if (kind.toInt() > 0) {
             u.server.setResponse(u"/downloads/vantor-exe.zip.sig"_s, {kind.toInt(), "no", "text/plain", 0});
+        } else if (kind == u"no key"_s) {
+            QSettings(u.fx.paths().settingsFiles().constFirst(), QSettings::IniFormat).remove(u"Installation/DownloadSchluessel"_s);
+            u.setup.settings = InstallationSettings(u.fx.paths().settingsFiles());
+        }
+        QTemporaryDir modules;
+        QString module;
+        if (kind.startsWith(u"network"_s) || kind.startsWith(u"signature"_s)) {
+            const bool network = kind.startsWith(u"network"_s);
+            module = foreignModule(modules.path(), network ? "karvolin-dexamora-network.so" : "karvolin-dexamora-signature.so",
+                                   kind.section(u' ', 1));
+            (network ? u.setup.downloadOptions.moduleFile : u.setup.downloadOptions.signatureModuleFile) = module;
+        }
         u.open();
         u.fx.asker.answers.enqueue(Prompt::Answer::No);
         u.window->startCheck();
@@ -295,6 +315,12 @@ private Q_SLOTS:
         QCOMPARE(u.program(), "old program"_ba);
         QVERIFY(!u.visible(u"Label1"_s));
         QVERIFY(u.launcher.started.isEmpty());
+        if (!module.isEmpty() || kind == u"no key"_s) {
+            // A whole sentence that names the part, then what to do; and no archive was fetched.
+            QVERIFY2(module.isEmpty() || text.contains(u"„"_s + module + u"“"_s), qPrintable(text));
+            for (const LocalHttpServer::Request &request : u.server.requests())
+                QVERIFY2(!request.target.startsWith("/downloads/"), request.target.constData());
+        }
     }
 
     // An archive that is signed but cannot be unpacked safely is refused with its reason, never

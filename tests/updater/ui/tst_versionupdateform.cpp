@@ -1,5 +1,6 @@
 #include "updater/ui/VersionUpdateForm.h"
 
+#include "session/UnloadLists.h"
 #include "session/ui/AppWindow.h"
 
 #include "record/AtomicFile.h"
@@ -226,8 +227,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("versionText");
         QTest::addColumn<bool>("quick");
-        QTest::newRow("quick: the program ends") << "0017;2012/4.4"_ba << true;
-        QTest::newRow("full: the program waits") << "0018;2013/1.0"_ba << false;
+        QTest::newRow("quick") << "0017;2012/4.4"_ba << true;
+        QTest::newRow("full") << "0018;2013/1.0"_ba << false;
     }
     void updateStartsTheVerifiedUpdater()
     {
@@ -243,8 +244,12 @@ private Q_SLOTS:
         QCOMPARE(p.launcher().started, QStringList{p.bin + u"/vantor-update"_s});
         QCOMPARE(p.updater(), updater);
         QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(-1));
-        QCOMPARE(p.fx.log.unloads.contains(u"Vantor"_s), quick);
-        QCOMPARE(p.visible(u"DownloadWartenPicture"_s), !quick);
+        // The program runs on until the updater asks it to end, for either kind.
+        QVERIFY(!p.fx.log.unloads.contains(u"Vantor"_s));
+        QVERIFY(p.visible(u"DownloadWartenPicture"_s));
+        QVERIFY(!p.visible(u"Hinweis_SchnellDownload"_s) && !p.visible(u"Hinweis_KomplettDownload"_s));
+        QCOMPARE(p.visible(u"Command3"_s), false);
+        Q_UNUSED(quick)
     }
 
     // The updater's download shows how far it has come, and "Abbrechen" ends it: nothing
@@ -303,6 +308,40 @@ private Q_SLOTS:
         QVERIFY(p.launcher().started.isEmpty());
         QCOMPARE(p.updater(), "installed updater"_ba);
         QCOMPARE(p.fx.state.start.UpdateLaeuftFlag, qint16(0));
+    }
+
+    // A window opened during the updater's download (the CV data entry, a new application) passes
+    // the update window by: the download goes on to the updater. Closed by its own "Abbrechen"
+    // or with the program, the window leaves no update running behind.
+    void otherWindowsLeaveTheDownloadRunning()
+    {
+        Program p;
+        p.check("0018;2013/1.0");
+        const QByteArray updater(20000, 'u');
+        LocalHttpServer::Response slow = ok(updater);
+        slow.trickleMs = 0;
+        slow.delayMs = 300;
+        p.server.setResponse(u"/downloads/vantor-update"_s, slow);
+        p.server.setResponse(u"/downloads/vantor-update.sig"_s, ok(p.keys.sign(updater)));
+        p.load()->pressControl(u"Command3"_s);
+        for (const QStringList &list : {UnloadLists::neuLaden(), UnloadLists::profiLaden(), UnloadLists::neuAltLaden()})
+            p.fx.windows.unload(list);
+        QVERIFY(p.fx.windows.isLoaded(kWindow));
+        QTRY_COMPARE_WITH_TIMEOUT(p.launcher().started, QStringList{p.bin + u"/vantor-update"_s}, 20000);
+        QCOMPARE(p.updater(), updater);
+        QVERIFY(p.fx.asker.asked.isEmpty());
+
+        // Unloaded with the program while a download runs: no update is left running.
+        Program q;
+        q.check("0018;2013/1.0");
+        q.server.setResponse(u"/downloads/vantor-update"_s, slow);
+        q.server.setResponse(u"/downloads/vantor-update.sig"_s, ok(q.keys.sign(updater)));
+        q.load()->pressControl(u"Command3"_s);
+        QCOMPARE(q.fx.state.start.UpdateLaeuftFlag, qint16(-1));
+        q.fx.windows.unload(kWindow);
+        QCOMPARE(q.fx.state.start.UpdateLaeuftFlag, qint16(0));
+        QVERIFY(q.launcher().started.isEmpty());
+        QCOMPARE(q.updater(), "installed updater"_ba);
     }
 
     // An updater download whose line breaks off says after how much of it: neither being
