@@ -409,9 +409,12 @@ private Q_SLOTS:
                                             != u"Geändert GmbH")
                 qFatal("the typed cell is not in the table's file");
         }
+        // The check's own read and parse of the file are not the program's: the closing starts here.
+        meter.take();
 
         QTimer::singleShot(0, [&p] { p.windows.unload(u"Verwaltung"_s); });
-        runUntil([&p] { return !p.windows.isLoaded(u"Verwaltung"_s); });
+        if (!runUntil([&p] { return !p.windows.isLoaded(u"Verwaltung"_s); }))
+            qFatal("the table's window did not close");
         const qint64 close = meter.take();
         qInfo("table of %d rows (%.1f MB): longest stall of the window's thread opening %lld ms, typing a cell and its "
               "write %lld ms (written %d times beside the window's thread, %d times on it), closing %lld ms; peak "

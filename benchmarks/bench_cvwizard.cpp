@@ -1,3 +1,4 @@
+#include "BenchCount.h"
 #include "BenchLoad.h"
 #include "BenchProgram.h"
 #include "BenchRecord.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 using namespace kd;
 using namespace Qt::StringLiterals;
@@ -131,6 +133,69 @@ private Q_SLOTS:
               qPrintable(filled), opening.paintedMs(), opening.shownText(), opening.previewMs(), keys.median,
               *std::max_element(times.cbegin(), times.cend()), kdbench::machineLoad());
         windows.unloadAll();
+    }
+
+    // The keystrokes above, each counted under callgrind in a process of its own (every thread,
+    // as -callgrind counts them): the benchmark fails where a key costs more than 1.1 times the
+    // instructions it cost before the keeps of paragraphs came (9.13 M at 20 jobs, 244 M and
+    // 266 M on the huge records).
+    void keystrokeWithinLimit_data()
+    {
+        QTest::addColumn<int>("record"); // 0: 20 jobs, 1: CV boxes full, 2: every text field full
+        QTest::addColumn<double>("before");
+        QTest::newRow("20 jobs") << 0 << 9.13e6;
+        QTest::newRow("CV boxes") << 1 << 244e6;
+        QTest::newRow("every text field") << 2 << 266e6;
+    }
+    void keystrokeWithinLimit()
+    {
+        QFETCH(int, record);
+        QFETCH(double, before);
+        if (kdbench::countingInstructions())
+            QSKIP("counts its instructions in a process of its own");
+        if (!kdbench::underCallgrind()) {
+            QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction()) + u':'
+                                          + QString::fromLatin1(QTest::currentDataTag())));
+            return;
+        }
+        kdbench::BenchProgram program;
+        program.state.language.setEingabeSprache(u"DE"_s);
+        if (record == 0)
+            kdbench::fillRealistic(program.state.record, 20);
+        else if (record == 1)
+            fillCvBoxes(program.state.record);
+        else
+            kdbench::fillLargest(program.state.record);
+        program.windows.load(u"Vantor"_s);
+        LebenAssi *wizard = open(program.windows);
+        QVERIFY(wizard);
+        auto *box = wizard->findChild<QLineEdit *>(u"WohnortBox"_s);
+        QVERIFY(box && box->isVisible());
+        // As keystroke() and hugeRecord() count theirs: at 20 jobs a key within typing in a row, on
+        // the huge records the first key in the box.
+        std::optional<kdbench::Typing> typing;
+        if (record == 0) {
+            typing.emplace(box);
+            (void)typing->timed(1);
+        } else {
+            box->setFocus();
+        }
+        const QString text = box->text();
+        kdbench::CountedSpans spans;
+        spans.start();
+        if (typing) {
+            typing->keystroke();
+        } else {
+            QTest::keyClick(box, Qt::Key_N);
+            QCoreApplication::processEvents();
+        }
+        const qint64 count = spans.stop();
+        QVERIFY2(count > 0 && box->text() != text, "the keystroke changed nothing, or its instructions could not be read");
+        qInfo("%s: one keystroke %s (before the keeps %s, fails past %s)", QTest::currentDataTag(),
+              qPrintable(kdbench::millions(double(count))), qPrintable(kdbench::millions(before)),
+              qPrintable(kdbench::millions(1.1 * before)));
+        QVERIFY2(double(count) <= 1.1 * before, "a keystroke costs more than 1.1 times its instructions before");
+        program.windows.unloadAll();
     }
 
     void keystroke_data()

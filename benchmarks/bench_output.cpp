@@ -1,3 +1,4 @@
+#include "BenchCount.h"
 #include "BenchLoad.h"
 #include "BenchRecord.h"
 #include "ManualTimers.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QPdfWriter>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTest>
 
 #include <algorithm>
@@ -75,7 +77,8 @@ private:
         p.chooseCv();
         if (!p.output() || !p.editor()->setRtf(germanPages(pages)))
             qFatal("no output window");
-        std::unique_ptr<HunspellDictionary> dictionary = HunspellDictionary::open(u"de_DE"_s).value_or(nullptr);
+        // Opened ahead by the output window, beside the window's thread.
+        const std::shared_ptr<HunspellDictionary> dictionary = HunspellDictionary::shared(u"de_DE"_s).value_or(nullptr);
         if (!dictionary)
             qFatal("scripts/install-deps installs hunspell-de-de");
         const PersonalWordList list(p.paths().woerterbuch());
@@ -133,30 +136,74 @@ private Q_SLOTS:
               figure, reference, figure / reference, kdbench::spread(open).median);
     }
 
+    // The spell check's start as the user presses its button, the first and a second time, in
+    // instructions under callgrind (a process of its own): the dictionary is opened ahead beside
+    // the window's thread once the output window shows, so that neither start opens it. Fails
+    // where the dictionary was not opened ahead within a minute, or a start costs 15 M
+    // instructions or more (about 10 ms).
+    void spellCheckStart()
+    {
+        if (kdbench::countingInstructions())
+            QSKIP("counts its instructions in a process of its own");
+        if (!kdbench::underCallgrind()) {
+            QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
+            return;
+        }
+        Program p;
+        p.chooseCv();
+        QVERIFY(p.output() && p.editor()->setRtf(germanPages(2)));
+        const QString language = RechtschreibpruefungForm::language(p.state.app);
+        QElapsedTimer waited;
+        waited.start();
+        while (!HunspellDictionary::isOpen(language) && waited.elapsed() < 60000)
+            QTest::qWait(10);
+        QVERIFY2(HunspellDictionary::isOpen(language), "the dictionary was not opened ahead");
+        kdbench::CountedSpans spans;
+        QList<double> starts;
+        for (int round = 0; round < 2; ++round) {
+            spans.start();
+            p.output()->pressControl(u"RechtschreibungCommand"_s);
+            const qint64 count = spans.stop();
+            auto *check = p.windows.find<RechtschreibpruefungForm>(RechtschreibpruefungForm::name());
+            QVERIFY2(check && check->isVisible() && count > 0, "the spell check did not start");
+            starts << double(count);
+            p.windows.unload(RechtschreibpruefungForm::name());
+            Program::settle();
+            QVERIFY(!p.windows.isLoaded(RechtschreibpruefungForm::name()));
+        }
+        qInfo("the spell check's start in instructions: the first %s, the second %s (goal under 15 M, about 10 ms)",
+              qPrintable(kdbench::millions(starts.at(0))), qPrintable(kdbench::millions(starts.at(1))));
+        QVERIFY2(starts.at(0) < 15e6 && starts.at(1) < 15e6, "a start of the spell check costs 15 M instructions or more");
+    }
+
     // The PDF of the CV the output window shows, from the editor's laid-out document, before the
-    // file is written; and the whole save of the text with its PDF.
+    // file is written; and the whole save of the text with its PDF. Counts the instructions of
+    // every PDF under callgrind, the first apart, in a process of its own: it fails where a PDF
+    // after the first costs 80 M or more (about 20 ms), and reports one after a typed letter.
     void pdfOfShownCv()
     {
+        if (kdbench::countingInstructions())
+            QSKIP("counts its instructions in a process of its own");
         Program p;
         kdbench::fillRealistic(p.state.record, 20);
         p.chooseCv();
         QVERIFY(p.output());
         RichTextEditor *editor = p.editor();
         const int pages = editor->pageCount();
+        // The spell check's dictionary, opened ahead beside the window's thread, is not the PDF's.
+        (void)HunspellDictionary::shared(RechtschreibpruefungForm::language(p.state.app));
+        if (kdbench::underCallgrind()) {
+            countPdfs(editor->document());
+            return;
+        }
         QList<qint64> times;
         QElapsedTimer clock;
-        for (int i = 0; i < (kdbench::countingInstructions() ? 1 : 11); ++i) {
+        for (int i = 0; i < 11; ++i) {
             clock.start();
             QVERIFY(RtfPdfConverter::toPdf(editor->document()));
             times << clock.nsecsElapsed();
         }
         std::sort(times.begin(), times.end());
-        QBENCHMARK_ONCE {
-            if (!RtfPdfConverter::toPdf(editor->document()))
-                qFatal("no PDF of the CV");
-        }
-        if (kdbench::countingInstructions())
-            return;
         QList<qint64> saves;
         for (int i = 0; i < 5; ++i) {
             clock.start();
@@ -181,6 +228,35 @@ private Q_SLOTS:
               "saving the text with its PDF %.2f ms; QTextDocument::print of the same text %.2f ms (load %.1f)",
               pages, double(times.at(times.size() / 2)) / 1e6, double(saves.at(saves.size() / 2)) / 1e6,
               kdbench::spread(stock).median, kdbench::machineLoad());
+        QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
+    }
+
+private:
+    static void countPdfs(RichDocument &document)
+    {
+        kdbench::CountedSpans spans;
+        const auto counted = [&spans, &document] {
+            spans.start();
+            const auto pdf = RtfPdfConverter::toPdf(document);
+            const qint64 count = spans.stop();
+            if (!pdf || !pdf->startsWith("%PDF") || count <= 0)
+                qFatal("no PDF of the CV, or its instructions could not be read");
+            return double(count);
+        };
+        const double first = counted();
+        QList<double> later;
+        for (int i = 0; i < 4; ++i)
+            later << counted();
+        QTextCursor(document.body()).insertText(u"a"_s);
+        const double typed = counted();
+        QStringList figures;
+        for (const double count : std::as_const(later))
+            figures << kdbench::millions(count);
+        const double most = *std::max_element(later.cbegin(), later.cend());
+        qInfo("PDF of the shown CV in instructions: the first %s, the next four %s (goal under 80 M each); "
+              "after a typed letter %s",
+              qPrintable(kdbench::millions(first)), qPrintable(figures.join(u", "_s)), qPrintable(kdbench::millions(typed)));
+        QVERIFY2(most < 80e6, "a PDF after the first costs 80 M instructions or more");
     }
 };
 

@@ -2,6 +2,7 @@
 // and the PDF export of the same CV.
 #include "richtext/PageRenderer.h"
 #include "richtext/RichDocument.h"
+#include "richtext/RtfBudget.h"
 #include "richtext/RtfPdfConverter.h"
 
 #include "BenchCount.h"
@@ -260,9 +261,10 @@ private Q_SLOTS:
         }
     }
 
-    // What each 1,000 rows of a table add to its reading, in instructions: no more at a later
-    // step than at the first as the table grows, and the benchmark fails where a later step
-    // costs more than 1.5 times the first per 1,000 rows (faster than linear growth).
+    // What each 1,000 rows of a table add to its reading, in instructions, over sizes whose rows
+    // all stay cells (below the tables' limits of rows and cells, beyond which rows are read as
+    // paragraphs): the benchmark fails where a table was not read as one, or where one step costs
+    // more than 1.5 times another per 1,000 rows (the growth is not linear).
     void importTableGrowth()
     {
         if (kdbench::countingInstructions())
@@ -271,7 +273,9 @@ private Q_SLOTS:
             QVERIFY(kdbench::rerunCounted(QString::fromLatin1(QTest::currentTestFunction())));
             return;
         }
-        const QList<int> sizes = {500, 1000, 2000, 4000, 6500};
+        // Two cells a row.
+        const int most = int(std::min<qint64>(rtf::MaxTableRows, rtf::MaxCells / 2));
+        const QList<int> sizes = {most / 8, most / 4, most / 2, most * 3 / 4, most};
         QList<double> counts;
         kdbench::CountedSpans spans;
         for (const int rows : sizes) {
@@ -281,15 +285,16 @@ private Q_SLOTS:
             readChecked(doc, rtf);
             const qint64 count = spans.stop();
             QVERIFY2(count > 0, "the instructions could not be read");
+            QCOMPARE(tableRowsRead(doc), rows);
             counts << double(count) / 1e6;
         }
         qInfo("a table read: %s", qPrintable(kdbench::growthText(sizes, counts, u"rows"_s, u"M instructions"_s)));
         QList<double> steps;
         for (qsizetype i = 1; i < sizes.size(); ++i)
             steps << (counts.at(i) - counts.at(i - 1)) / (sizes.at(i) - sizes.at(i - 1));
-        const double steepest = *std::max_element(steps.cbegin() + 1, steps.cend());
-        qInfo("the steepest later step to the first: %.2f (fails past 1.5)", steepest / steps.first());
-        QVERIFY2(steps.first() > 0 && steepest <= 1.5 * steps.first(), "the reading of a table grows faster than linearly");
+        const auto [flattest, steepest] = std::minmax_element(steps.cbegin(), steps.cend());
+        qInfo("the steepest step to the flattest: %.2f (fails past 1.5)", *steepest / *flattest);
+        QVERIFY2(*flattest > 0 && *steepest <= 1.5 * *flattest, "the reading of a table does not grow linearly");
     }
 
     // The time per byte of the costly shapes, to be set against that of plain paragraphs (the
@@ -468,6 +473,16 @@ private Q_SLOTS:
 
 private:
     // A text that is not read, or a PDF that is not made, fails the benchmark.
+    // The rows of the body's tables.
+    static int tableRowsRead(const RichDocument &doc)
+    {
+        int rows = 0;
+        for (QTextFrame *frame : doc.body()->rootFrame()->childFrames()) {
+            if (auto *table = qobject_cast<QTextTable *>(frame))
+                rows += table->rows();
+        }
+        return rows;
+    }
     static void readChecked(RichDocument &doc, const QByteArray &rtf)
     {
         if (!doc.setRtf(rtf))

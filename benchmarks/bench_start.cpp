@@ -230,8 +230,9 @@ private Q_SLOTS:
     // The main window beside the bare Qt window, in wall time and in instructions (callgrind,
     // each process whole up to its window's first paint on screen): without the title from the
     // process's start (goal: within 1.3 times the bare window's instructions), with the title from
-    // its end (goal: the next frame). Fails only where the start without the title costs more than
-    // 1.5 times the bare window's instructions: wall times move with the machine's load.
+    // its end (goal: the next frame, under 8 M instructions). Fails where the start without the
+    // title costs more than 1.3 times the bare window's instructions, or the title's end to the
+    // main window's first paint 8 M or more: wall times move with the machine's load.
     void mainWindowBesideBareWindow()
     {
         const ProgramHome home;
@@ -258,11 +259,12 @@ private Q_SLOTS:
         const qint64 titleEndToMain = with.value(u"Vantor"_s) - with.value(u"Main1-hidden"_s);
         const double ratio = double(without) / double(bare);
         qInfo("the bare Qt window: %.0f ms, %s; without the title, the main window painted %.0f ms, %s (ratio %.2f, "
-              "goal 1.3, fails past 1.5); with the title, its end to the main window painted %.0f ms, %s (goal one "
-              "frame, 16 ms) (wall: medians of 5 and 3, load %.1f)",
+              "fails past 1.3); with the title, its end to the main window painted %.0f ms, %s (goal one "
+              "frame, 16 ms; fails from 8 M) (wall: medians of 5 and 3, load %.1f)",
               median(bareWall), qPrintable(millions(bare)), wallWithout.first(), qPrintable(millions(without)), ratio,
               wallWith.first(), qPrintable(millions(titleEndToMain)), kdbench::machineLoad());
-        QVERIFY2(ratio <= 1.5, "the main window costs more than 1.5 times the bare window's instructions");
+        QVERIFY2(ratio <= 1.3, "the main window costs more than 1.3 times the bare window's instructions");
+        QVERIFY2(titleEndToMain < 8000000, "the title's end to the main window's first paint costs 8 M instructions or more");
     }
 
     // The start over a table of applications with the follow-up reminder on, which reads the

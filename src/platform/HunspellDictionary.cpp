@@ -5,9 +5,71 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
+#include <QHash>
 #include <QStandardPaths>
 
+#include <chrono>
+#include <future>
+#include <mutex>
+
 namespace kd {
+
+namespace {
+
+// The dictionaries of the run, each opened once: a German one takes a fifth of a second.
+struct Opened
+{
+    std::mutex mutex;
+    QHash<QString, std::shared_future<HunspellDictionary::Shared>> dictionaries;
+};
+
+// Kept to the process's end: a dictionary closed by the static destructors would call into a
+// module whose own statics may be gone by then. The program waits for an opening under way as
+// it ends instead.
+Opened &opened()
+{
+    static Opened *all = [] {
+        qAddPostRoutine([] {
+            Opened &all = opened();
+            const std::lock_guard lock(all.mutex);
+            for (const auto &dictionary : std::as_const(all.dictionaries))
+                dictionary.wait_for(std::chrono::minutes(5));
+        });
+        return new Opened;
+    }();
+    return *all;
+}
+
+std::shared_future<HunspellDictionary::Shared> opening(const QString &language, std::launch where)
+{
+    Opened &all = opened();
+    const std::lock_guard lock(all.mutex);
+    if (const auto found = all.dictionaries.constFind(language); found != all.dictionaries.cend()) {
+        switch (found->wait_for(std::chrono::seconds(0))) {
+        case std::future_status::timeout: // opening
+            return *found;
+        case std::future_status::deferred: // to be opened by the first to ask, unless it is ahead
+            if (where == std::launch::deferred)
+                return *found;
+            break;
+        case std::future_status::ready: // a failed opening is tried again: a dictionary installed since is found
+            if (found->get())
+                return *found;
+            break;
+        }
+    }
+    std::shared_future<HunspellDictionary::Shared> future = std::async(where, [language]() -> HunspellDictionary::Shared {
+        auto dictionary = HunspellDictionary::open(language);
+        if (!dictionary)
+            return Unexpected<DictionaryError>{dictionary.error()};
+        return std::shared_ptr<HunspellDictionary>(std::move(*dictionary));
+    }).share();
+    all.dictionaries.insert(language, future);
+    return future;
+}
+
+} // namespace
 
 HunspellDictionary::~HunspellDictionary() = default;
 
@@ -49,6 +111,26 @@ Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> HunspellDictionar
         return dictionary;
     }
     return fail(DictionaryError::Code::NotInstalled);
+}
+
+HunspellDictionary::Shared HunspellDictionary::shared(const QString &language)
+{
+    // Deferred: a dictionary nobody asked for ahead opens on the calling thread.
+    return opening(language, std::launch::deferred).get();
+}
+
+void HunspellDictionary::openAhead(const QString &language)
+{
+    opening(language, std::launch::async);
+}
+
+bool HunspellDictionary::isOpen(const QString &language)
+{
+    Opened &all = opened();
+    const std::lock_guard lock(all.mutex);
+    const auto found = all.dictionaries.constFind(language);
+    return found != all.dictionaries.cend() && found->wait_for(std::chrono::seconds(0)) == std::future_status::ready
+        && found->get();
 }
 
 std::string HunspellDictionary::encode(const QString &word) const

@@ -37,6 +37,16 @@ public:
     // installed or cannot be read. moduleFile: the hunspell module instead of the installed one (tests).
     static Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> open(const QString &language,
                                                                               const QString &moduleFile = {});
+    // The program's dictionary of `language`, opened once for the run and shared: it waits for
+    // an opening that openAhead() started, else opens it on the calling thread. A failed opening
+    // is tried again at the next call.
+    using Shared = Expected<std::shared_ptr<HunspellDictionary>, DictionaryError>;
+    static Shared shared(const QString &language);
+    // Starts opening the dictionary of `language` on a thread of its own (with the hunspell
+    // module's first load), so that shared() finds it open; nothing where it is open or opening.
+    static void openAhead(const QString &language);
+    // Whether shared() would find the dictionary of `language` opened, without waiting.
+    static bool isOpen(const QString &language);
     // The folders searched for "<language>.aff" and "<language>.dic", first match wins.
     static QStringList folders();
 

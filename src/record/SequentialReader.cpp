@@ -51,17 +51,43 @@ std::optional<double> decimalNumber(const QString &text)
     return value;
 }
 
+// "#2024-05-17#" or "#2024-05-17 08:30:00#", read by hand: a pattern is built at its first use,
+// which the start pays for before the main window shows.
 std::optional<QDateTime> dateLiteral(const QString &text)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^#(\\d{4})-(\\d{2})-(\\d{2})(?: (\\d{2}):(\\d{2}):(\\d{2}))?#$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
+    const qsizetype size = text.size();
+    if ((size != 12 && size != 21) || text.front() != u'#' || text.back() != u'#')
         return std::nullopt;
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    // The number of `digits` ASCII digits at `from`, -1 where one is not a digit.
+    const auto number = [&text](qsizetype from, int digits) {
+        int value = 0;
+        for (qsizetype i = from; i < from + digits; ++i) {
+            const char16_t c = text.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            value = value * 10 + (c - u'0');
+        }
+        return value;
+    };
+    if (text.at(5) != u'-' || text.at(8) != u'-')
+        return std::nullopt;
+    const int year = number(1, 4);
+    const int month = number(6, 2);
+    const int day = number(9, 2);
+    if (year < 0 || month < 0 || day < 0)
+        return std::nullopt;
     QTime time(0, 0);
-    if (m.hasCaptured(4))
-        time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (size == 21) {
+        if (text.at(11) != u' ' || text.at(14) != u':' || text.at(17) != u':')
+            return std::nullopt;
+        const int hour = number(12, 2);
+        const int minute = number(15, 2);
+        const int second = number(18, 2);
+        if (hour < 0 || minute < 0 || second < 0)
+            return std::nullopt;
+        time = QTime(hour, minute, second);
+    }
+    const QDate date(year, month, day);
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return QDateTime(date, time, Qt::UTC);

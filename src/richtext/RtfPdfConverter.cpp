@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <mutex>
 #include <optional>
 
 namespace kd {
@@ -87,9 +88,12 @@ void replaceUndrawable(QTextDocument *doc, const QList<QPair<int, int>> &hits)
     }
 }
 
-Expected<QByteArray, RichTextError> print(const RichDocument &document, const QString &title)
+Expected<QByteArray, RichTextError> print(const RichDocument &document, const QString &title, qsizetype expected)
 {
     QByteArray pdf;
+    // The pages are written into room made for them: a growing array would copy what is written
+    // at every doubling.
+    pdf.reserve(expected);
     QBuffer buffer(&pdf);
     if (!buffer.open(QIODevice::WriteOnly))
         return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NoPdf)};
@@ -110,17 +114,45 @@ Expected<QByteArray, RichTextError> print(const RichDocument &document, const QS
 
 Expected<QByteArray, RichTextError> RtfPdfConverter::toPdf(const RichDocument &document, const QString &title)
 {
+    // The PDF of a text is made again and again as it is saved, sent and attached: the last one
+    // is kept with its text, as most of its making is the fonts' embedding, the same for the same
+    // text.
+    struct Last
+    {
+        std::mutex mutex;
+        QByteArray rtf;
+        QString title;
+        QByteArray pdf;
+    };
+    static Last last;
+    QByteArray rtf = document.toRtf();
+    qsizetype expected = 0;
+    {
+        const std::lock_guard lock(last.mutex);
+        if (!last.pdf.isEmpty() && last.title == title && last.rtf == rtf)
+            return last.pdf;
+        expected = last.pdf.size() + last.pdf.size() / 4;
+    }
     const bool missing = !undrawable(document.body()).isEmpty() || !undrawable(document.header()).isEmpty()
                          || !undrawable(document.footer()).isEmpty();
+    Expected<QByteArray, RichTextError> pdf = Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::NoPdf)};
     if (missing) {
         RichDocument copy;
-        if (const RichTextDone read = copy.setRtf(document.toRtf()); !read)
+        if (const RichTextDone read = copy.setRtf(rtf); !read)
             return Unexpected<RichTextError>{read.error()};
         for (QTextDocument *doc : {copy.body(), copy.header(), copy.footer()})
             replaceUndrawable(doc, undrawable(doc));
-        return print(copy, title);
+        pdf = print(copy, title, expected);
+    } else {
+        pdf = print(document, title, expected);
     }
-    return print(document, title);
+    if (pdf) {
+        const std::lock_guard lock(last.mutex);
+        last.rtf = std::move(rtf);
+        last.title = title;
+        last.pdf = *pdf;
+    }
+    return pdf;
 }
 
 RichTextDone RtfPdfConverter::writePdf(const RichDocument &document, const QString &pdfPath)

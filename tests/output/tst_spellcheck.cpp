@@ -284,6 +284,35 @@ private Q_SLOTS:
         QCOMPARE(SpellCheck::dictionaryErrorText(path.error()), u"Unbekannte Sprache: ../../etc/passwd"_s);
     }
 
+    // The program's dictionary of a language is opened once for the run: ahead, beside the asking
+    // thread, it is found open without that thread opening it; asked for without, it is opened
+    // then; every later ask gets the same one. A language without a dictionary is looked for anew
+    // at each ask.
+    void sharedDictionaryIsOpenedOnce()
+    {
+        HunspellDictionary::openAhead(u"en_GB"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(HunspellDictionary::isOpen(u"en_GB"_s), 60000);
+        const auto english = HunspellDictionary::shared(u"en_GB"_s);
+        QVERIFY(english && (*english)->isCorrect(u"application"_s));
+        HunspellDictionary::openAhead(u"en_GB"_s);
+        QCOMPARE(HunspellDictionary::shared(u"en_GB"_s)->get(), english->get());
+
+        QVERIFY(!HunspellDictionary::isOpen(u"en_US"_s));
+        const auto american = HunspellDictionary::shared(u"en_US"_s);
+        QVERIFY(american && HunspellDictionary::isOpen(u"en_US"_s));
+        HunspellDictionary::openAhead(u"en_US"_s);
+        QCOMPARE(HunspellDictionary::shared(u"en_US"_s)->get(), american->get());
+        QVERIFY(american->get() != english->get());
+
+        for (int ask = 0; ask < 2; ++ask) {
+            HunspellDictionary::openAhead(u"xx_XX"_s);
+            const auto missing = HunspellDictionary::shared(u"xx_XX"_s);
+            QVERIFY(!missing);
+            QCOMPARE(missing.error().code, DictionaryError::Code::NotInstalled);
+            QVERIFY(!HunspellDictionary::isOpen(u"xx_XX"_s));
+        }
+    }
+
     // A hunspell module that is missing or not the program's own opens no dictionary, and the
     // window tells the installation's fault.
     void moduleThatIsNotInstalledSaysSo_data() { foreignModuleRows(); }

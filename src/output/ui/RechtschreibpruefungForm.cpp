@@ -142,14 +142,18 @@ void RechtschreibpruefungForm::buildUi()
     connect(m_abort, &QPushButton::clicked, this, [this] { cmdAbortClick(); });
 }
 
+QString RechtschreibpruefungForm::language(const ApplicationState &a)
+{
+    return SpellCheck::language(a.outputLanguage.AusgabeSprache, a.outputLanguage.AmerikanischFlag);
+}
+
 Expected<void, RechtschreibpruefungForm::StartRefusal> RechtschreibpruefungForm::startCheck()
 {
     auto *output = m_ctx.windows.find<TextausgabeForm>(TextausgabeForm::name());
     if (!output || !output->editor())
         return Unexpected<StartRefusal>{{StartRefusal::Code::NoText, {}}};
-    const ApplicationState &a = m_ctx.state.app;
-    Expected<std::unique_ptr<HunspellDictionary>, DictionaryError> dictionary =
-        HunspellDictionary::open(SpellCheck::language(a.outputLanguage.AusgabeSprache, a.outputLanguage.AmerikanischFlag));
+    // Opened once for the run, ahead when the output window showed.
+    HunspellDictionary::Shared dictionary = HunspellDictionary::shared(language(m_ctx.state.app));
     if (!dictionary)
         return Unexpected<StartRefusal>{{StartRefusal::Code::NoDictionary, dictionary.error()}};
     m_dictionary = std::move(*dictionary);

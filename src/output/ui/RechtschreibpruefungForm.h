@@ -18,6 +18,7 @@ class QTextDocument;
 
 namespace kd {
 
+struct ApplicationState;
 class IntervalTimer;
 class RichTextEditor;
 class SpellCheckRun;
@@ -40,6 +41,9 @@ public:
 
     void showWindow() override;
     void closing() override;
+
+    // The dictionary's language the check of the output language uses.
+    static QString language(const ApplicationState &a);
 
 private:
     // Why the check cannot start.
@@ -75,7 +79,7 @@ private:
     // replaced; taking it at every step made the check grow with the square of the text.
     QPointer<QTextDocument> m_walkedBody;
     bool m_textChanged = true;
-    std::unique_ptr<SpellingDictionary> m_dictionary;
+    std::shared_ptr<SpellingDictionary> m_dictionary;
     std::unique_ptr<SpellCheckRun> m_run;
     std::unique_ptr<IntervalTimer> m_endTimer; // `TimerRechtschreibende`
     bool m_activated = false;

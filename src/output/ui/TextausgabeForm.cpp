@@ -7,8 +7,10 @@
 #include "output/OutputDocuments.h"
 #include "output/TextOpen.h"
 #include "output/TextSave.h"
+#include "platform/HunspellDictionary.h"
 #include "output/ui/OutputDesign.h"
 #include "output/ui/OutputOptionsPanel.h"
+#include "output/ui/RechtschreibpruefungForm.h"
 #include "output/ui/TextausgabeBars.h"
 #include "output/ui/TextausgabeBottomPanel.h"
 #include "output/ui/TextausgabeChoicePanel.h"
@@ -125,6 +127,8 @@ void TextausgabeForm::showWindow()
     }
     AppWindow::showWindow();
     activate();
+    // The spell check's dictionary opens beside the window's thread while the user reads the text.
+    HunspellDictionary::openAhead(RechtschreibpruefungForm::language(m_ctx.state.app));
 }
 
 void TextausgabeForm::activate()

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,6 +13,8 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTimer>
+
+#include <utility>
 
 namespace kd::ButtonKeys {
 
@@ -71,17 +74,13 @@ QString withKey(const QString &caption, QSet<QChar> &taken)
     return caption;
 }
 
-bool ownWindow(const QWidget *widget, const QWidget *window)
-{
-    return widget->window() == window && widget->isVisibleTo(window);
-}
-
 class Keeper : public QObject
 {
 public:
-    explicit Keeper(QWidget *window)
+    Keeper(QWidget *window, Start start)
         : QObject(window)
         , m_window(window)
+        , m_awaitPaint(start == Start::AfterFirstPaint)
     {
         window->installEventFilter(this);
     }
@@ -92,20 +91,25 @@ protected:
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:
-            if (watched == m_window)
-                give();
-            else
+            if (watched != m_window)
                 later();
+            else if (!m_awaitPaint)
+                give();
             break;
         case QEvent::LayoutRequest:
         case QEvent::ChildAdded:
             later();
             break;
         case QEvent::Paint:
-            // A caption set anew since the keys were given.
-            if (auto *button = qobject_cast<QAbstractButton *>(watched);
-                button && button->text() != button->property(kGivenCaption).toString())
+            if (watched == m_window && m_awaitPaint && m_window->isVisible()) {
+                m_awaitPaint = false;
                 later();
+            } else if (auto *button = qobject_cast<QPushButton *>(watched)) {
+                // A caption set anew since the keys were given.
+                const auto captions = m_captions.constFind(button);
+                if (captions != m_captions.cend() && button->text() != captions->given && button->text() != captions->own)
+                    later();
+            }
             break;
         default:
             break;
@@ -114,9 +118,23 @@ protected:
     }
 
 private:
+    struct Captions
+    {
+        QString own;   // as the program set it
+        QString given; // with the key given here
+    };
+
+    // What one walk over the window's widgets finds.
+    struct Found
+    {
+        QSet<QChar> taken;
+        QList<QPushButton *> buttons;
+        bool menuBar = false;
+    };
+
     void later()
     {
-        if (m_pending || !m_window->isVisible())
+        if (m_pending || m_awaitPaint || !m_window->isVisible())
             return;
         m_pending = true;
         QTimer::singleShot(0, this, [this] {
@@ -125,81 +143,111 @@ private:
         });
     }
 
+    // Watches every widget (any may show or hide buttons, or get new ones) and collects the keys
+    // the window's texts carry of their own and its shown buttons, in one walk. `own`: within the
+    // window itself, not one of its own windows; `shown`: shown when the window is.
+    void walk(QObject *object, bool own, bool shown, Found &found)
+    {
+        for (QObject *child : object->children()) {
+            if (auto *action = qobject_cast<QAction *>(child)) {
+                // Alt and a letter as a shortcut of the window's own.
+                for (const QKeySequence &sequence : action->shortcuts()) {
+                    const int key = sequence.count() == 1 ? sequence[0].key() : 0;
+                    if (sequence.count() == 1 && sequence[0].keyboardModifiers() == Qt::AltModifier && key > 0x20 && key < 0x7F)
+                        found.taken.insert(QChar(key).toLower());
+                }
+                walk(child, own, shown, found);
+                continue;
+            }
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (!widget) {
+                walk(child, own, shown, found);
+                continue;
+            }
+            if (!m_watched.contains(widget)) {
+                m_watched.insert(widget);
+                widget->installEventFilter(this);
+                connect(widget, &QObject::destroyed, this, [this, widget] {
+                    m_watched.remove(widget);
+                    m_captions.remove(widget);
+                });
+            }
+            const bool inWindow = own && !widget->isWindow();
+            const bool visible = shown && !widget->isHidden();
+            if (inWindow)
+                collect(widget, visible, found);
+            walk(widget, inWindow, visible, found);
+        }
+    }
+
+    void collect(QWidget *widget, bool visible, Found &found)
+    {
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            if (qobject_cast<ElidingButton *>(button))
+                return;
+            Captions &captions = m_captions[button];
+            // A caption set anew drops the key given to the one before.
+            if (button->text() != captions.given)
+                captions.own = button->text();
+            if (!visible || captions.own.isEmpty())
+                return;
+            if (const QChar key = markedKey(captions.own); !key.isNull())
+                found.taken.insert(key);
+            else
+                found.buttons.append(button);
+        } else if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            // The first menu bar is the window's.
+            if (!std::exchange(found.menuBar, true)) {
+                for (const QAction *action : bar->actions())
+                    found.taken.insert(markedKey(action->text()));
+            }
+        } else if (!visible) {
+            return;
+        } else if (auto *other = qobject_cast<QAbstractButton *>(widget)) {
+            found.taken.insert(markedKey(other->text()));
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            if (label->buddy())
+                found.taken.insert(markedKey(label->text()));
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                found.taken.insert(markedKey(tabs->tabText(i)));
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            found.taken.insert(markedKey(group->title()));
+        }
+    }
+
     void give()
     {
         if (!m_window->isVisible())
             return;
-        // The keys the window's texts carry of their own.
-        QSet<QChar> taken;
-        if (auto *bar = m_window->findChild<QMenuBar *>(); bar && bar->window() == m_window) {
-            for (const QAction *action : bar->actions())
-                taken.insert(markedKey(action->text()));
-        }
-        for (const QLabel *label : m_window->findChildren<QLabel *>()) {
-            if (label->buddy() && ownWindow(label, m_window))
-                taken.insert(markedKey(label->text()));
-        }
-        for (const QAbstractButton *other : m_window->findChildren<QAbstractButton *>()) {
-            if (!qobject_cast<const QPushButton *>(other) && ownWindow(other, m_window))
-                taken.insert(markedKey(other->text()));
-        }
-        for (const QTabBar *tabs : m_window->findChildren<QTabBar *>()) {
-            for (int i = 0; ownWindow(tabs, m_window) && i < tabs->count(); ++i)
-                taken.insert(markedKey(tabs->tabText(i)));
-        }
-        // Alt and a letter as a shortcut of the window's own.
-        for (const QAction *action : m_window->findChildren<QAction *>()) {
-            for (const QKeySequence &sequence : action->shortcuts()) {
-                const int key = sequence.count() == 1 ? sequence[0].key() : 0;
-                if (sequence.count() == 1 && sequence[0].keyboardModifiers() == Qt::AltModifier && key > 0x20 && key < 0x7F)
-                    taken.insert(QChar(key).toLower());
+        Found found;
+        walk(m_window, true, true, found);
+        found.taken.remove(QChar());
+        for (QPushButton *button : std::as_const(found.buttons)) {
+            Captions &captions = m_captions[button];
+            const QString caption = withKey(captions.own, found.taken);
+            if (captions.given != caption) {
+                captions.given = caption;
+                button->setProperty(kOwnCaption, captions.own);
+                button->setProperty(kGivenCaption, caption);
             }
-        }
-        for (const QGroupBox *group : m_window->findChildren<QGroupBox *>()) {
-            if (ownWindow(group, m_window))
-                taken.insert(markedKey(group->title()));
-        }
-        // Any widget of the window may show or hide buttons, or get new ones.
-        for (QWidget *widget : m_window->findChildren<QWidget *>()) {
-            if (!widget->property(kWatched).toBool()) {
-                widget->setProperty(kWatched, true);
-                widget->installEventFilter(this);
-            }
-        }
-        QList<QPushButton *> buttons;
-        for (QPushButton *button : m_window->findChildren<QPushButton *>()) {
-            if (button->window() != m_window || qobject_cast<ElidingButton *>(button))
-                continue;
-            // A caption set anew drops the key given to the one before.
-            if (button->text() != button->property(kGivenCaption).toString())
-                button->setProperty(kOwnCaption, button->text());
-            const QString own = button->property(kOwnCaption).toString();
-            if (!button->isVisibleTo(m_window) || own.isEmpty())
-                continue;
-            if (const QChar key = markedKey(own); !key.isNull())
-                taken.insert(key);
-            else
-                buttons.append(button);
-        }
-        taken.remove(QChar());
-        for (QPushButton *button : std::as_const(buttons)) {
-            const QString caption = withKey(button->property(kOwnCaption).toString(), taken);
-            button->setProperty(kGivenCaption, caption);
             if (button->text() != caption)
                 button->setText(caption);
         }
     }
 
-    static constexpr const char *kWatched = "kdKeyWatched";
     QPointer<QWidget> m_window;
+    QSet<QObject *> m_watched;
+    QHash<const QObject *, Captions> m_captions; // of the window's push buttons
     bool m_pending = false;
+    bool m_awaitPaint;
 };
 
 } // namespace
 
-void keepFor(QWidget *window)
+void keepFor(QWidget *window, Start start)
 {
-    new Keeper(window);
+    new Keeper(window, start);
 }
 
 QString ownCaption(const QAbstractButton *button)

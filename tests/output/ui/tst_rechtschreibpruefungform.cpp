@@ -68,7 +68,7 @@ struct SpellProgram : ManualClock, OutputProgram
 // a user would have done before, so that the check stops only at the words a test plants.
 void listUnknownWords(SpellProgram &p)
 {
-    std::unique_ptr<HunspellDictionary> dictionary = HunspellDictionary::open(u"de_DE"_qs).value_or(nullptr);
+    const std::shared_ptr<HunspellDictionary> dictionary = HunspellDictionary::shared(u"de_DE"_qs).value_or(nullptr);
     QVERIFY2(dictionary, "scripts/install-deps installs hunspell-de-de");
     const PersonalWordList list(p.paths().woerterbuch());
     SpellCheckRun run(*dictionary, list);
@@ -97,6 +97,9 @@ private Q_SLOTS:
     {
         SpellProgram p;
         QVERIFY(p.output());
+        // The output window has the dictionary opened beside the window's thread, before the
+        // check asks for it (the first test of this process: nothing opened it before).
+        QTRY_VERIFY_WITH_TIMEOUT(HunspellDictionary::isOpen(RechtschreibpruefungForm::language(p.state.app)), 60000);
         listUnknownWords(p);
         const QByteArray listBefore = AtomicFile::read(p.paths().woerterbuch(), test::AnyFileBytes).value_or(QByteArray());
 

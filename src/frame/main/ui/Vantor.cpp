@@ -120,7 +120,8 @@ Vantor::Vantor(AppContext &ctx)
     setMinimumSize(800, 600);
     // Its frame too lies inside the screen's work area.
     WorkArea::keepInside(*this, nullptr);
-    ButtonKeys::keepFor(this);
+    // The first paint does not wait for the buttons' keys.
+    ButtonKeys::keepFor(this, ButtonKeys::Start::AfterFirstPaint);
 
     // The area and its panels keep their light faces under any desktop theme (FacePanel).
     m_area = new FacePanel({.face = kAreaColour}, this);
