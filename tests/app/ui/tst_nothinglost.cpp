@@ -181,6 +181,26 @@ bool startWithErika(ProgramFixture &p)
     return newApplication(p) && typeApplicant(p, u"Erika"_s, u"Mustermann"_s);
 }
 
+// The CV from the output selector, saved by the output window as "Lebenslauf" (and as PDF when
+// asked) into a folder of its own; that folder, empty when the window did not show.
+QString saveCv(ProgramFixture &p, bool pdf = false)
+{
+    p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
+    settle();
+    auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
+    if (!output || !output->isWindowVisible())
+        return {};
+    const QString folder = p.root + u"/ausgabe/"_s;
+    output->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
+    output->setControlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text, u"Lebenslauf"_s);
+    if (pdf)
+        output->setControlProperty(u"PDFCheck"_s, ControlProperty::Value, true);
+    p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
+    output->pressControl(u"SpeichernButton"_s);
+    settle();
+    return folder;
+}
+
 // The menu's save, to the file the user names in the dialog.
 bool saveTo(ProgramFixture &p, const QString &file)
 {
@@ -283,16 +303,7 @@ private Q_SLOTS:
         settle();
         QVERIFY(crashNoticeAsked(p));
         QCOMPARE(p.state.record.Wohnort, ownFile ? u"Hamburg"_s : u"Bremen"_s);
-        p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
-        settle();
-        auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
-        QVERIFY(output && output->isWindowVisible());
-        const QString folder = p.root + u"/ausgabe/"_s;
-        output->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
-        output->setControlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text, u"Lebenslauf"_s);
-        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
-        output->pressControl(u"SpeichernButton"_s);
-        settle();
+        const QString folder = saveCv(p);
         QVERIFY(QFileInfo::exists(folder + u"Lebenslauf.rtf"_s));
         const std::optional<DesignDatei> design = DesignValues::read(p.paths(), folder + u"Lebenslauf.rtf"_s, ProgramState());
         QVERIFY(design);
@@ -623,17 +634,8 @@ private Q_SLOTS:
         QCOMPARE(p.state.record.NName, u"Şahin"_s);
         QCOMPARE(p.state.record.Vorname, u"Ayşe"_s);
 
-        p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
-        settle();
-        auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
-        QVERIFY(output && output->isWindowVisible());
-        const QString folder = p.root + u"/ausgabe/"_s;
-        output->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
-        output->setControlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text, u"Lebenslauf"_s);
-        output->setControlProperty(u"PDFCheck"_s, ControlProperty::Value, true);
-        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
-        output->pressControl(u"SpeichernButton"_s);
-        settle();
+        const QString folder = saveCv(p, true);
+        QVERIFY(!folder.isEmpty());
         const QString rtf = ownEngineText(folder + u"Lebenslauf.rtf");
         QVERIFY2(rtf.contains(u"Ayşe Şahin"_s), qPrintable(rtf));
         const QString pdf = pdfText(folder + u"Lebenslauf.pdf");
