@@ -316,7 +316,7 @@ QStringList Paths::perUserFiles(const QString &user) const
                       verwaltungCfgDatei(user),        onlinebewerbungCfgDatei(user),
                       onlinebewerbungAnlagenCfgDatei(user), kostenerstattungFinanzamt(user),
                       kostenerstattungArbeitsagentur(user)};
-    for (int number = 1; number <= heldAutosaveCount; ++number)
+    for (int number = 1; number <= heldAutosavePlaces; ++number)
         files << heldAutosave(user, number) << autosaveSide(heldAutosave(user, number));
     return files;
 }

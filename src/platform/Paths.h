@@ -91,6 +91,10 @@ public:
     // desktop session, left it unoffered). A user may have up to heldAutosaveCount of them:
     // number 2 and up are "Sicherung-<user>.kvs.<number>", so that none is written over.
     static constexpr int heldAutosaveCount = 3;
+    // The places for one user's held autosaves: the heldAutosaveCount that the user fills, and
+    // beyond them those for the autosaves of the user's killed runs that another user's start
+    // holds for the user, where nobody can be asked which one goes.
+    static constexpr int heldAutosavePlaces = 20;
     QString heldAutosave(const QString &user, int number = 1) const;
     // The folder beside the autosave or held autosave `autosave` that holds the rest of the
     // user's work with it.

@@ -186,8 +186,18 @@ bool chooseUserInUsersWindow(ProgramFixture &p, const QString &name)
                 return;
             }
         }
-        done = click(p, users, u"Command2"_s) && type(p, users, u"Benutzer2Text"_s, name, false)
-            && click(p, users, u"Benutzer2OKCommand"_s) && click(p, users, u"Benutzer2Command"_s);
+        // "Neuer Benutzer" opens the first free slot for the name.
+        if (!click(p, users, u"Command2"_s))
+            return;
+        for (int slot = 2; slot <= 5; ++slot) {
+            auto *box = control<QLineEdit>(p, users, u"Benutzer%1Text"_s.arg(slot));
+            if (box && box->isVisible()) {
+                done = type(p, users, box->objectName(), name, false)
+                    && click(p, users, u"Benutzer%1OKCommand"_s.arg(slot))
+                    && click(p, users, u"Benutzer%1Command"_s.arg(slot));
+                return;
+            }
+        }
     });
     const qsizetype askedBefore = p.asker.asked.size();
     p.vantor()->pressControl(u"MenueBenutzerverwaltung"_s);

@@ -69,6 +69,11 @@ private Q_SLOTS:
         f.asker.responder = [&](const Prompt &prompt) -> std::optional<Prompt::Answer> {
             if (!isOffer(prompt))
                 return std::nullopt;
+            // Each question names the set it offers, the newest first, and its place in the row.
+            const QString named = asked == 0 ? u"Bewerbung von Zweite, noch in keiner Datei gespeichert, gesichert am "_s
+                                             : u"Bewerbung von Erste, noch in keiner Datei gespeichert, gesichert am "_s;
+            if (!prompt.text.contains(named) || !prompt.text.contains(u"Gesicherte Daten %1 von 2"_s.arg(asked + 1)))
+                return Prompt::Answer::Cancel;
             // The autosaves wait where they were while the question is open.
             for (const QString &autosave : held.mid(asked))
                 if (!QFileInfo::exists(autosave))

@@ -72,11 +72,12 @@ private Q_SLOTS:
                                  paths.onlinebewerbungAnlagenCfgDatei(user), paths.kostenerstattungFinanzamt(user)};
         QCOMPARE(actual, expected);
         QCOMPARE(paths.perUserFiles(user).mid(0, actual.size()), actual);
-        QCOMPARE(paths.perUserFiles(user).mid(actual.size()),
-                 (QStringList{paths.kostenerstattungArbeitsagentur(user), paths.heldAutosave(user),
-                              paths.heldAutosave(user) + u".dazu", paths.heldAutosave(user, 2),
-                              paths.heldAutosave(user, 2) + u".dazu", paths.heldAutosave(user, 3),
-                              paths.heldAutosave(user, 3) + u".dazu"}));
+        // Every place of a held autosave moves with its side folder, also those beyond the user's own.
+        QStringList rest{paths.kostenerstattungArbeitsagentur(user)};
+        for (int number = 1; number <= Paths::heldAutosavePlaces; ++number)
+            rest << paths.heldAutosave(user, number) << paths.heldAutosave(user, number) + u".dazu";
+        QCOMPARE(paths.perUserFiles(user).mid(actual.size()), rest);
+        QVERIFY(rest.contains(paths.heldAutosave(user, Paths::heldAutosaveCount + 1)));
         const QString stem = expected.first().mid(25).chopped(4); // the settings file's stem
         const QString held = u"/r/data/Karvolindexamora/Sicherung-" + stem + u".kvs";
         QCOMPARE(paths.heldAutosave(user), held);

@@ -5,21 +5,25 @@
 #include "frame/files/DateiOeffnen.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
-#include "record/DataFileReader.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace kd::RecoveryOffer {
 
 namespace {
 
-Prompt::Answer ask(AppContext &ctx)
+// The question names the set it offers: with several waiting, each answer is given knowingly
+// to one of them.
+Prompt::Answer ask(AppContext &ctx, const QString &autosave, qsizetype number, qsizetype count)
 {
+    const QString which = count > 1 ? QStringLiteral("Gesicherte Daten %1 von %2:\r\n").arg(number).arg(count)
+                                    : QStringLiteral("Gesichert wurde:\r\n");
     Prompt prompt{QStringLiteral("Wichtiger Hinweis:"),
                   QStringLiteral("Der KARVOLINDEXAMORA wurde bei der letzten Benutzung nicht ordnungsgemäß beendet.\r"
-                                 "Ihre Daten wurden jedoch gesichert.\r\n\r\nSollen die alten Daten wieder hergestellt "
-                                 "werden?"),
+                                 "Ihre Daten wurden jedoch gesichert.\r\n\r\n")
+                      + which + AutosaveFiles::describe(autosave)
+                      + QStringLiteral("\r\n\r\nSollen die alten Daten wieder hergestellt werden?"),
                   Prompt::Buttons::YesNo, Prompt::Icon::Question};
     // Only "Nein" gives the autosave up: closed without an answer it is offered again.
     prompt.closeLeavesUnanswered = true;
@@ -30,19 +34,13 @@ Prompt::Answer ask(AppContext &ctx)
 // and its time, goes for the one the user put off, or the user decides about that one now.
 Prompt::Answer askWhichToKeep(AppContext &ctx, const QString &oldest)
 {
-    // A set that cannot be read leaves the names empty.
-    Bewerbungsdaten record;
-    (void)DataFileReader::readFile(oldest, record);
-    const QString applicant = QStringList{record.Vorname, record.NName}.join(u' ').trimmed();
-    const QLocale german(QLocale::German, QLocale::Germany);
-    const QString when = german.toString(QFileInfo(oldest).lastModified(), QStringLiteral("dd.MM.yyyy 'um' HH:mm 'Uhr'"));
     Prompt prompt{QStringLiteral("Gesicherte Daten aufbewahren"),
                   QStringLiteral("Für später werden höchstens %1 gesicherte Bewerbungen aufbewahrt, und so viele "
-                                 "warten schon auf Sie.\r\n\r\nSoll die älteste davon (%2gesichert am %3) gelöscht "
+                                 "warten schon auf Sie.\r\n\r\nSoll die älteste davon (%2) gelöscht "
                                  "werden, damit diese aufbewahrt werden kann?\r\n\r\nBei „Nein“ werden Sie noch "
                                  "einmal gefragt, ob diese Daten jetzt wiederhergestellt werden sollen.")
                       .arg(Paths::heldAutosaveCount)
-                      .arg(applicant.isEmpty() ? QString() : applicant + u", ", when),
+                      .arg(AutosaveFiles::describe(oldest)),
                   Prompt::Buttons::YesNo, Prompt::Icon::Question};
     // Nothing goes without a "Ja".
     prompt.closeLeavesUnanswered = true;
@@ -102,6 +100,10 @@ void restore(AppContext &ctx)
     // The rest of the work beside it: the notes, the name of the application's file, an output
     // text, each brought back by its holder, the output window's last, over the wizard.
     ctx.ledger.recover(ApplicationWork::sideFolder(ctx.paths().sicherungKvs()));
+    // The restored application's data file is its own file, not the autosave it came from: the
+    // texts saved from it name that one, or none while it has none.
+    const QString &own = s.app.file.AktuelleDatenDatei;
+    s.saveLoad.GewaehlteDateiPfad = QDir::cleanPath(own) == QDir::cleanPath(ctx.paths().sicherungKvs()) ? QString() : own;
 }
 
 } // namespace
@@ -115,12 +117,14 @@ Outcome offer(AppContext &ctx, bool ownLeft)
     // program killed while the question is open offers it again at the next start.
     const QString own = ctx.paths().sicherungKvs();
     QStringList waiting = AutosaveFiles::heldAutosaves(ctx);
-    if (ownLeft && QFileInfo(own).isFile())
+    // Another user's set is never offered: it waits for its owner.
+    if (ownLeft && QFileInfo(own).isFile() && AutosaveFiles::isCurrentUsers(ctx))
         waiting.prepend(own);
     Outcome outcome = Outcome::NothingWaiting;
-    for (const QString &autosave : std::as_const(waiting)) {
+    for (qsizetype number = 0; number < waiting.size(); ++number) {
+        const QString &autosave = waiting.at(number);
         for (bool answered = false; !answered;) {
-            switch (ask(ctx)) {
+            switch (ask(ctx, autosave, number + 1, waiting.size())) {
             case Prompt::Answer::Yes:
                 if (autosave != own) {
                     if (const AutosaveFiles::Moved taken = AutosaveFiles::takeHeldAutosave(ctx, autosave); !taken) {

@@ -34,6 +34,13 @@ QString ownFile(const AppContext &ctx)
     return samePath(path, ctx.paths().sicherungKvs()) ? QString() : path;
 }
 
+// The name of the application's file in the autosave's side folder `folder`.
+QString fileNamedIn(const QString &folder)
+{
+    const std::optional<QByteArray> bytes = AtomicFile::read(folder + kFileName, 64 * 1024);
+    return bytes ? QString::fromUtf8(*bytes).trimmed() : QString();
+}
+
 class NotesWork;
 
 class RecordWork : public WorkHolder, public ProgramFilledRecord
@@ -67,10 +74,7 @@ public:
     }
     void recover(const QString &folder) override
     {
-        const std::optional<QByteArray> bytes = AtomicFile::read(folder + kFileName, 64 * 1024);
-        if (!bytes)
-            return;
-        const QString path = QString::fromUtf8(*bytes).trimmed();
+        const QString path = fileNamedIn(folder);
         if (path.isEmpty())
             return;
         ApplicationState &a = m_ctx.state.app;
@@ -252,6 +256,11 @@ void closeWriters(AppContext &ctx)
 QString sideFolder(const QString &autosave)
 {
     return Paths::autosaveSide(autosave);
+}
+
+QString fileOfAutosave(const QString &autosave)
+{
+    return fileNamedIn(sideFolder(autosave));
 }
 
 } // namespace kd::ApplicationWork

@@ -36,6 +36,8 @@ void closeWriters(AppContext &ctx);
 
 // The folder beside the autosave `autosave` that holds the rest of the user's work.
 QString sideFolder(const QString &autosave);
+// The application's own file that the autosave `autosave` was made from; empty when it had none.
+QString fileOfAutosave(const QString &autosave);
 
 } // namespace ApplicationWork
 

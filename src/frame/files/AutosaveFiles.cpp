@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
@@ -140,17 +142,34 @@ Moved moveSet(const QString &from, const QString &to)
     return {};
 }
 
-// Moves "Sicherung.kvs" to a held autosave of `user` that holds none yet: one that waits is
-// never written over.
-Moved hold(const AppContext &ctx, const QString &user)
+// Moves "Sicherung.kvs" to a held autosave of `user` that holds none yet, while fewer than
+// `most` wait for the user: one that waits is never written over.
+Moved hold(const AppContext &ctx, const QString &user, int most)
 {
     const Paths &paths = ctx.paths();
-    for (int number = 1; number <= Paths::heldAutosaveCount; ++number) {
+    QString free;
+    int waiting = 0;
+    for (int number = 1; number <= Paths::heldAutosavePlaces; ++number) {
         const QString held = paths.heldAutosave(user, number);
-        if (!QFileInfo::exists(held) && !QFileInfo(held).isSymLink())
-            return moveSet(paths.sicherungKvs(), held);
+        if (QFileInfo::exists(held) || QFileInfo(held).isSymLink())
+            ++waiting;
+        else if (free.isEmpty())
+            free = held;
     }
-    return Unexpected<MoveError>{MoveError{MoveError::Code::SlotsFull, paths.sicherungKvs(), {}, user}};
+    if (waiting >= most || free.isEmpty())
+        return Unexpected<MoveError>{MoveError{MoveError::Code::SlotsFull, paths.sicherungKvs(), {}, user}};
+    return moveSet(paths.sicherungKvs(), free);
+}
+
+// The seal of the set at `path` names `user` as its owner.
+void sealFor(const QString &path, const QString &user)
+{
+    const QString side = ApplicationWork::sideFolder(path);
+    const std::optional<Seal> seal = sealOf(side);
+    if (!seal || seal->owner == user)
+        return;
+    if (const FileWritten owned = writeSeal(side, {seal->print, user}); !owned)
+        qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(owned.error())));
 }
 
 } // namespace
@@ -177,6 +196,9 @@ FileWritten write(const AppContext &ctx, const std::function<FileWritten(Autosav
     const QString path = ctx.paths().sicherungKvs();
     const QString next = ApplicationWork::sideFolder(path) + kNext;
     settle(path);
+    // Another user's set that waits there is never written over.
+    if (!holdOtherUsersAutosave(ctx))
+        return Unexpected<WriteError>{WriteError{WriteError::Code::Failed, path, 0, EEXIST}};
     QDir(next).removeRecursively();
     FileWritten written;
     if (const int why = FolderSetup::makePath(next))
@@ -206,7 +228,8 @@ FileWritten write(const AppContext &ctx, const std::function<FileWritten(Autosav
 
 void drop(const AppContext &ctx)
 {
-    remove(ctx.paths().sicherungKvs());
+    if (holdOtherUsersAutosave(ctx))
+        remove(ctx.paths().sicherungKvs());
 }
 
 QString owner(const AppContext &ctx)
@@ -217,22 +240,33 @@ QString owner(const AppContext &ctx)
     return seal ? seal->owner : QString();
 }
 
-void holdOtherUsersAutosave(const AppContext &ctx)
+bool isCurrentUsers(const AppContext &ctx)
 {
     const QString of = owner(ctx);
-    if (of.isEmpty() || of == ctx.state.AktuellerBenutzer || !QFileInfo(ctx.paths().sicherungKvs()).isFile())
-        return;
-    if (const Moved held = hold(ctx, of); !held)
+    return of.isEmpty() || of == ctx.state.AktuellerBenutzer;
+}
+
+bool holdOtherUsersAutosave(const AppContext &ctx)
+{
+    if (isCurrentUsers(ctx) || !QFileInfo(ctx.paths().sicherungKvs()).isFile())
+        return true;
+    const Moved held = hold(ctx, owner(ctx), Paths::heldAutosavePlaces);
+    if (!held)
         qWarning("Sicherung: %s", qUtf8Printable(errorText(held.error())));
+    return bool(held);
 }
 
 QStringList heldAutosaves(const AppContext &ctx)
 {
-    const QString &user = ctx.state.AktuellerBenutzer;
+    return heldAutosaves(ctx, ctx.state.AktuellerBenutzer);
+}
+
+QStringList heldAutosaves(const AppContext &ctx, const QString &user)
+{
     if (user.isEmpty())
         return {};
     QList<QFileInfo> held;
-    for (int number = 1; number <= Paths::heldAutosaveCount; ++number) {
+    for (int number = 1; number <= Paths::heldAutosavePlaces; ++number) {
         const QString path = ctx.paths().heldAutosave(user, number);
         settle(path);
         if (const QFileInfo file(path); file.isFile())
@@ -246,14 +280,44 @@ QStringList heldAutosaves(const AppContext &ctx)
     return paths;
 }
 
+QStringList setsOf(const AppContext &ctx, const QString &user)
+{
+    QStringList sets = heldAutosaves(ctx, user);
+    if (!user.isEmpty() && user != ctx.state.AktuellerBenutzer && owner(ctx) == user
+        && QFileInfo(ctx.paths().sicherungKvs()).isFile())
+        sets.prepend(ctx.paths().sicherungKvs());
+    return sets;
+}
+
+QString describe(const QString &path)
+{
+    // A set that cannot be read leaves the names out.
+    Bewerbungsdaten record;
+    (void)DataFileReader::readFile(path, record);
+    const QString applicant = QStringList{record.Vorname, record.NName}.join(u' ').trimmed();
+    QString text = applicant.isEmpty() ? QStringLiteral("Bewerbung ohne Namen") : u"Bewerbung von " + applicant;
+    if (const QString employer = record.Firmenname.trimmed(); !employer.isEmpty())
+        text += u" an " + employer;
+    const QString file = ApplicationWork::fileOfAutosave(path);
+    text += file.isEmpty() ? QStringLiteral(", noch in keiner Datei gespeichert")
+                           : u", Datei „" + QFileInfo(file).fileName() + u"“";
+    const QLocale german(QLocale::German, QLocale::Germany);
+    return text + u", gesichert am "
+        + german.toString(QFileInfo(path).lastModified(), QStringLiteral("dd.MM.yyyy 'um' HH:mm 'Uhr'"));
+}
+
 Moved takeHeldAutosave(const AppContext &ctx, const QString &held)
 {
-    return moveSet(held, ctx.paths().sicherungKvs());
+    Moved taken = moveSet(held, ctx.paths().sicherungKvs());
+    // A set held under a name its user had before a rename is the user's under the new one.
+    if (taken)
+        sealFor(ctx.paths().sicherungKvs(), ctx.state.AktuellerBenutzer);
+    return taken;
 }
 
 Moved holdCurrentAutosave(const AppContext &ctx)
 {
-    return hold(ctx, ctx.state.AktuellerBenutzer);
+    return hold(ctx, ctx.state.AktuellerBenutzer, Paths::heldAutosaveCount);
 }
 
 void remove(const QString &path)
@@ -267,9 +331,7 @@ void renameOwner(const AppContext &ctx, const QString &from, const QString &to)
 {
     if (from.isEmpty() || owner(ctx) != from)
         return;
-    const QString side = ApplicationWork::sideFolder(ctx.paths().sicherungKvs());
-    if (const FileWritten owned = writeSeal(side, {sealOf(side)->print, to}); !owned)
-        qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(owned.error())));
+    sealFor(ctx.paths().sicherungKvs(), to);
 }
 
 } // namespace kd::AutosaveFiles

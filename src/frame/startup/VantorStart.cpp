@@ -210,8 +210,11 @@ bool VantorStart::offerRecovery()
     // Only the user whose application the autosave holds is offered it; another user's autosave
     // waits for that user, so this run's autosave cannot write over it.
     if (unclean)
-        AutosaveFiles::holdOtherUsersAutosave(m_ctx);
-    const bool ownLeft = unclean && QFileInfo(m_ctx.paths().sicherungKvs()).isFile();
+        (void)AutosaveFiles::holdOtherUsersAutosave(m_ctx);
+    // Left by this user's own run: a set that names another user stays that user's, wherever
+    // it waits.
+    const bool ownLeft = unclean && QFileInfo(m_ctx.paths().sicherungKvs()).isFile()
+        && AutosaveFiles::isCurrentUsers(m_ctx);
     // The users window's next dialog does not ask again what this start asks.
     s.start.recoveryOfferedAtStart = s.AktuellerBenutzer;
     const RecoveryOffer::Outcome outcome = RecoveryOffer::offer(m_ctx, ownLeft);

@@ -46,6 +46,10 @@ bool change(AppContext &ctx, const QString &to)
         || !closeWorkWindows(ctx))
         return false;
 
+    // The follow-up notice spoke of the old user's table.
+    const MainWindow main(ctx.windows);
+    if (const ManagedWindow *window = main.window(); window && window->hasControl(QStringLiteral("NachfragebriefHinweis")))
+        main.setVisible(QStringLiteral("NachfragebriefHinweis"), false);
     if (!s.AktuellerBenutzer.isEmpty()) {
         SettingsWrites writes(ctx);
         writeSettings(ctx, writes);
@@ -60,7 +64,6 @@ bool change(AppContext &ctx, const QString &to)
         ApplicationWork::stored(ctx);
         AutosaveFiles::drop(ctx);
         // The caption named the old user's file.
-        const MainWindow main(ctx.windows);
         main.setCaption(main.captionBase(s) + u' ' + s.ProgrammVersion.left(4));
     }
 
@@ -133,6 +136,30 @@ void finishInterruptedRename(AppContext &ctx)
     const std::optional<UserSlots::Move> done = UserSlots::finishInterruptedMove(ctx.paths(), UserSlots(ctx.state).names());
     if (done)
         AutosaveFiles::renameOwner(ctx, done->from, done->to);
+}
+
+bool mayDeleteUser(AppContext &ctx, const QString &user)
+{
+    const QStringList waiting = AutosaveFiles::setsOf(ctx, user);
+    if (waiting.isEmpty())
+        return true;
+    QString sets;
+    for (const QString &set : waiting)
+        sets += u"\r\n- " + AutosaveFiles::describe(set);
+    Prompt prompt{QStringLiteral("Benutzer löschen"),
+                  QStringLiteral("Für den Benutzer „%1“ warten noch gesicherte Daten, die nach einem Absturz nicht "
+                                 "wiederhergestellt wurden:\r\n%2\r\n\r\nSollen diese Daten mit dem Benutzer "
+                                 "gelöscht werden?\r\n\r\nBei „Nein“ bleibt der Benutzer, und sie werden ihm beim "
+                                 "nächsten Start angeboten.")
+                      .arg(user, sets),
+                  Prompt::Buttons::YesNo, Prompt::Icon::Question};
+    // Nothing goes without a "Ja".
+    prompt.closeLeavesUnanswered = true;
+    if (ctx.asker.ask(prompt) != Prompt::Answer::Yes)
+        return false;
+    for (const QString &set : waiting)
+        AutosaveFiles::remove(set);
+    return true;
 }
 
 void writeUserNames(AppContext &ctx)

@@ -37,6 +37,9 @@ void writeSettings(AppContext &ctx, SettingsWrites &writes);
 // At start, once the user names are read: a rename a killed program left half done ends as the
 // names on disk have it, so that every file of the user, the autosave's owner too, has one name.
 void finishInterruptedRename(AppContext &ctx);
+// Before user `user` is deleted: the autosaves that still wait for that user are named, and
+// go only with "Ja". False when the answer keeps them (and the user); true when none waited.
+bool mayDeleteUser(AppContext &ctx, const QString &user);
 // Writes the five user names as they stand ("user.cfg", and their copy in "vantor.cfg"), so that
 // a crash or a killed program keeps every user made or renamed.
 void writeUserNames(AppContext &ctx);

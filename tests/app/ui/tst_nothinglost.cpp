@@ -14,6 +14,7 @@
 #include "record/DataFileReader.h"
 #include "record/DataFileWriter.h"
 #include "record/UserCfg.h"
+#include "session/DesignValues.h"
 
 #include <QAbstractButton>
 
@@ -81,6 +82,18 @@ int runJourney(const QString &journey, const QString &root)
         ok = newApplication(p);
     }
     ok = ok && typeApplicant(p, u"Erika"_s, u"Mustermann"_s);
+    if (journey == u"gespeichert") {
+        // The application saved to its own file, then typed on.
+        const QString file = p.dataFile(u"Erika.kvf"_s);
+        p.dialogs.paths << file;
+        p.vantor()->pressControl(u"MenueSpeichern"_s);
+        settle();
+        auto *town = control<QLineEdit>(p, WindowNames::Leben_Assi, u"WohnortBox"_s);
+        ok = ok && QFileInfo::exists(file) && town;
+        if (ok)
+            town->selectAll(); // the town as typed goes with the first key
+        ok = ok && type(p, WindowNames::Leben_Assi, u"WohnortBox"_s, u"Hamburg"_s);
+    }
     if (journey == u"deckblatt") {
         // The enclosures listed on the cover sheet, with the letter among them.
         ok = ok && openEnclosurePage(p) && click(p, u"DECK"_s, u"AnlagenOrtOption_2"_s)
@@ -168,6 +181,26 @@ bool startWithErika(ProgramFixture &p)
     return newApplication(p) && typeApplicant(p, u"Erika"_s, u"Mustermann"_s);
 }
 
+// The CV from the output selector, saved by the output window as "Lebenslauf" (and as PDF when
+// asked) into a folder of its own; that folder, empty when the window did not show.
+QString saveCv(ProgramFixture &p, bool pdf = false)
+{
+    p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
+    settle();
+    auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
+    if (!output || !output->isWindowVisible())
+        return {};
+    const QString folder = p.root + u"/ausgabe/"_s;
+    output->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
+    output->setControlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text, u"Lebenslauf"_s);
+    if (pdf)
+        output->setControlProperty(u"PDFCheck"_s, ControlProperty::Value, true);
+    p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
+    output->pressControl(u"SpeichernButton"_s);
+    settle();
+    return folder;
+}
+
 // The menu's save, to the file the user names in the dialog.
 bool saveTo(ProgramFixture &p, const QString &file)
 {
@@ -246,6 +279,36 @@ private Q_SLOTS:
         QCOMPARE(recordIn(file).NName, u"Mustermann"_s);
         QCOMPARE(p.state.app.file.DatenGeaendertFlag, qint16(0));
         QVERIFY(p.vantor()->caption().endsWith(u"Erika gerettet.kvf"));
+    }
+
+    // A text saved after a recovery names, in its side file, the application's own file that the
+    // autosave was made from, or no file while the application has none: never the autosave.
+    void textAfterARecoveryNamesTheApplicationsFile_data()
+    {
+        QTest::addColumn<QString>("journey");
+        QTest::addColumn<bool>("ownFile");
+        QTest::newRow("saved before the crash") << u"gespeichert"_s << true;
+        QTest::newRow("never saved") << u"vorname"_s << false;
+    }
+    void textAfterARecoveryNamesTheApplicationsFile()
+    {
+        QFETCH(QString, journey);
+        QFETCH(bool, ownFile);
+        QTemporaryDir root;
+        QVERIFY2(journeyKilled(journey, root.path()), "the program did not reach the autosave");
+
+        ProgramFixture p(root.path());
+        p.asker.answers << Prompt::Answer::Yes;
+        p.start();
+        settle();
+        QVERIFY(crashNoticeAsked(p));
+        QCOMPARE(p.state.record.Wohnort, ownFile ? u"Hamburg"_s : u"Bremen"_s);
+        const QString folder = saveCv(p);
+        QVERIFY(QFileInfo::exists(folder + u"Lebenslauf.rtf"_s));
+        const std::optional<DesignDatei> design = DesignValues::read(p.paths(), folder + u"Lebenslauf.rtf"_s, ProgramState());
+        QVERIFY(design);
+        QCOMPARE(QDir::cleanPath(design->AktuelleDatenDatei),
+                 ownFile ? QDir::cleanPath(p.dataFile(u"Erika.kvf"_s)) : QString());
     }
 
     // An autosave that the end of the desktop session held for its user, with several users:
@@ -571,17 +634,8 @@ private Q_SLOTS:
         QCOMPARE(p.state.record.NName, u"Şahin"_s);
         QCOMPARE(p.state.record.Vorname, u"Ayşe"_s);
 
-        p.vantor()->pressControl(u"AusgabeLebenslaufButton"_s);
-        settle();
-        auto *output = p.windows.find<TextausgabeForm>(TextausgabeForm::name());
-        QVERIFY(output && output->isWindowVisible());
-        const QString folder = p.root + u"/ausgabe/"_s;
-        output->setControlProperty(u"TextLadenSpeichernPfadBox"_s, ControlProperty::Text, folder);
-        output->setControlProperty(u"TextLadenSpeichernNameBox"_s, ControlProperty::Text, u"Lebenslauf"_s);
-        output->setControlProperty(u"PDFCheck"_s, ControlProperty::Value, true);
-        p.asker.answers << Prompt::Answer::Yes << Prompt::Answer::Yes;
-        output->pressControl(u"SpeichernButton"_s);
-        settle();
+        const QString folder = saveCv(p, true);
+        QVERIFY(!folder.isEmpty());
         const QString rtf = ownEngineText(folder + u"Lebenslauf.rtf");
         QVERIFY2(rtf.contains(u"Ayşe Şahin"_s), qPrintable(rtf));
         const QString pdf = pdfText(folder + u"Lebenslauf.pdf");

@@ -1,9 +1,11 @@
 #include "ProgramFixture.h"
 #include "ProgramSteps.h"
+#include "WindowFit.h"
 
 #include "frame/maintenance/ui/FolderTree.h"
 #include "record/DataFileReader.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -11,10 +13,12 @@
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 using namespace kd;
@@ -41,11 +45,15 @@ using namespace Qt::StringLiterals;
 //   zuruecksetzen     Optionen › Einstellungen › Zurücksetzen (the factory reset); the program
 //                     goes on
 //   frage             a question (the save question, or the open dialog) left open
-// and the child reports "angebot User J|N|O|E" for each offer ("O": the offer is left open for
-// the session's end, "E": put off with Esc), "aufbewahren User A|B" for the question which
-// autosave to keep when every place for them is taken ("A": the oldest goes, "B": not it) and
-// "stand User Name" after a start or a switch: the user and the last name of the application in
-// memory ("-" for none).
+//   loesche:User      the users window from the menu deletes the user
+//   umbenenne:Alt:Neu the users window from the menu renames the user
+// and the child reports "angebot User Name J|N|O|E" for each offer, with the last name of the
+// application the question names ("O": the offer is left open for the session's end, "E": put
+// off with Esc), "aufbewahren User A|B" for the question which autosave to keep when every place
+// for them is taken ("A": the oldest goes, "B": not it), "loeschen Count J|N|E" for the question
+// about the autosaves that wait for a user being deleted (how many it names) and "stand User
+// Name" after a start or a switch: the user and the last name of the application in memory ("-"
+// for none).
 
 namespace {
 
@@ -72,6 +80,55 @@ private:
 bool isKeepQuestion(const Prompt &prompt)
 {
     return prompt.title == u"Gesicherte Daten aufbewahren";
+}
+
+// The question about the autosaves that wait for a user being deleted.
+bool isDeleteQuestion(const Prompt &prompt)
+{
+    return prompt.title == u"Benutzer löschen";
+}
+
+// The last name of the applicant whose application the offer names; "?" when it names none.
+QString offeredName(const Prompt &prompt)
+{
+    static const QRegularExpression applicant(u"Bewerbung von ([^,]+?)(?:, | an )"_s);
+    const QRegularExpressionMatch match = applicant.match(prompt.text);
+    return match.hasMatch() ? match.captured(1).split(u' ').last() : u"?"_s;
+}
+
+// The users window from the menu: `steps` in it, then the current user chosen again, which
+// closes it; and the second the main window waits before its next dialog.
+bool inUsersWindow(ProgramFixture &p, const std::function<bool()> &steps)
+{
+    const QString users = WindowNames::BenutzerForm;
+    bool done = false;
+    const auto poll = whenShown(p, users, [&] {
+        if (!steps())
+            return;
+        for (int slot = 1; slot <= 5; ++slot) {
+            auto *button = control<QAbstractButton>(p, users, u"Benutzer%1Command"_s.arg(slot));
+            if (button && button->isVisible() && WindowFit::shownText(button) == p.state.AktuellerBenutzer) {
+                done = click(p, users, button->objectName());
+                return;
+            }
+        }
+    });
+    p.vantor()->pressControl(u"MenueBenutzerverwaltung"_s);
+    const bool closed = test::waitFor([&] { return done && !p.windows.isLoaded(users); });
+    p.timers.advance(1000);
+    settle();
+    return closed;
+}
+
+// The users window's slot that shows `name`; 0 when none does.
+int slotOf(ProgramFixture &p, const QString &name)
+{
+    for (int slot = 1; slot <= 5; ++slot) {
+        auto *button = control<QAbstractButton>(p, WindowNames::BenutzerForm, u"Benutzer%1Command"_s.arg(slot));
+        if (button && button->isVisible() && WindowFit::shownText(button) == name)
+            return slot;
+    }
+    return 0;
 }
 
 void reportState(ProgramFixture &p, Report &report)
@@ -155,11 +212,17 @@ int runSession(const QStringList &steps, const QString &root, QString answers, c
     };
     p.asker.responder = [&p, &report, &answers, &leaveOpen](const Prompt &prompt) -> std::optional<Prompt::Answer> {
         const bool keep = isKeepQuestion(prompt);
-        if ((!isCrashNotice(prompt) && !keep) || p.state.start.sessionEnding)
+        const bool deleting = isDeleteQuestion(prompt);
+        if ((!isCrashNotice(prompt) && !keep && !deleting) || p.state.start.sessionEnding)
             return std::nullopt;
         const QChar answer = answers.isEmpty() ? u'J' : answers.front();
         answers.remove(0, 1);
-        report.line((keep ? u"aufbewahren "_s : u"angebot "_s) + p.state.AktuellerBenutzer + u' ' + answer);
+        if (keep)
+            report.line(u"aufbewahren "_s + p.state.AktuellerBenutzer + u' ' + answer);
+        else if (deleting)
+            report.line(u"loeschen %1 "_s.arg(prompt.text.count(u"\r\n- "_s)) + answer);
+        else
+            report.line(u"angebot "_s + p.state.AktuellerBenutzer + u' ' + offeredName(prompt) + u' ' + answer);
         if (answer == u'O') {
             leaveOpen();
             return std::nullopt;
@@ -202,10 +265,26 @@ int runSession(const QStringList &steps, const QString &root, QString answers, c
         } else if (what == u"frage") {
             leaveOpen();
             p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+        } else if (what == u"loesche") {
+            ok = inUsersWindow(p, [&p, &part] {
+                const int slot = slotOf(p, part.value(1));
+                return slot >= 2 && click(p, WindowNames::BenutzerForm, u"Benutzer%1LoeschenLabel"_s.arg(slot));
+            });
+        } else if (what == u"umbenenne") {
+            ok = inUsersWindow(p, [&p, &part] {
+                const QString users = WindowNames::BenutzerForm;
+                const int slot = slotOf(p, part.value(1));
+                if (slot < 1 || !click(p, users, u"Benutzer%1AendernLabel"_s.arg(slot)))
+                    return false;
+                // The old name, selected, goes with the first key.
+                control<QLineEdit>(p, users, u"Benutzer%1Text"_s.arg(slot))->selectAll();
+                return type(p, users, u"Benutzer%1Text"_s.arg(slot), part.value(2), false)
+                    && click(p, users, u"Benutzer%1OKCommand"_s.arg(slot));
+            });
         }
         for (const Prompt &prompt : std::as_const(p.asker.asked)) {
             if (prompt.buttons != Prompt::Buttons::Ok && !isCrashNotice(prompt) && !isKeepQuestion(prompt)
-                && what != u"wechsel" && what != u"frage")
+                && !isDeleteQuestion(prompt) && what != u"wechsel" && what != u"frage")
                 report.line(u"unerwartet "_s + prompt.text.left(60));
         }
         p.asker.asked.clear();
@@ -233,10 +312,12 @@ struct Expected
     QString content;
     bool hasAutosave = false;
     QMap<QString, QStringList> held; // per user, the oldest first
-    static constexpr int places = 3; // autosaves that wait for one user
+    static constexpr int places = 3; // autosaves that one user puts off
     bool unclean = false;            // the last session was killed, or its end left an autosave in place
     bool leftInPlace = false;        // this session's end leaves "Sicherung.kvs" waiting
     QStringList users{u"Benutzer1"_s};
+    // The user the start offered the autosaves to, until the users window's next dialog.
+    QString offeredAtStart;
 
     // The session of the moment.
     QString user;
@@ -252,26 +333,27 @@ struct Expected
         answers += a;
         return a;
     }
-    void offer(QString answer, const std::optional<QString> &own)
+    // True when "Ja" restored one.
+    bool offer(QString answer, const std::optional<QString> &own)
     {
         std::optional<QString> candidate = own;
         bool isOwn = own.has_value();
         for (;;) {
             if (!candidate) {
                 if (held[user].isEmpty())
-                    return;
+                    return false;
                 candidate = held[user].takeLast();
                 isOwn = false;
+            }
+            const QChar a = next(answer);
+            report << u"angebot "_s + user + u' ' + *candidate + u' ' + a;
+            if (a == u'J') {
                 owner = user;
                 content = *candidate;
                 hasAutosave = true;
-            }
-            const QChar a = next(answer);
-            report << u"angebot "_s + user + u' ' + a;
-            if (a == u'J') {
                 current = *candidate;
                 changed = true;
-                return;
+                return true;
             }
             if (a == u'O' || a == u'E') {
                 // Put off: the autosave waits for the next start, a held one where it is. The
@@ -279,42 +361,62 @@ struct Expected
                 // session's end leaves it where it is.
                 if (!isOwn || held[user].size() < places) {
                     held[user] << *candidate;
-                    hasAutosave = false;
-                    return;
+                    if (isOwn)
+                        hasAutosave = false;
+                    return false;
                 }
                 if (a == u'O') {
                     leftInPlace = true;
-                    return;
+                    return false;
                 }
-                const QChar keep = next(answer);
-                report << u"aufbewahren "_s + user + u' ' + keep;
-                if (keep == u'A') {
+                bool askAgain = false;
+                while (held[user].size() >= places) {
+                    const QChar keep = next(answer);
+                    report << u"aufbewahren "_s + user + u' ' + keep;
+                    if (keep != u'A') {
+                        askAgain = true;
+                        break;
+                    }
                     held[user].removeFirst();
-                    held[user] << *candidate;
-                    hasAutosave = false;
-                    return;
                 }
-                continue; // asked again
+                if (askAgain)
+                    continue;
+                held[user] << *candidate;
+                hasAutosave = false;
+                return false;
             }
+            if (isOwn)
+                hasAutosave = false;
             candidate.reset();
         }
     }
     void stand() { report << u"stand "_s + user + u' ' + (current.isEmpty() ? u"-"_s : current); }
+    // Another user's "Sicherung.kvs" waits for its owner among the owner's held autosaves.
+    void holdOthers()
+    {
+        if (hasAutosave && owner != user) {
+            held[owner] << content;
+            hasAutosave = false;
+        }
+    }
 
     void start(const QString &who, const QString &answer)
     {
         user = who;
         current.clear();
         changed = false;
-        if (unclean && hasAutosave && owner != user) {
-            held[owner] << content;
-            hasAutosave = false;
-        }
+        holdOthers();
         std::optional<QString> own;
-        if (unclean && hasAutosave && owner == user)
+        if (unclean && hasAutosave)
             own = content;
         unclean = false;
-        offer(answer, own);
+        const bool restored = offer(answer, own);
+        // What the offer left of the user's own is given up, unless it waits in place.
+        if (!restored && !leftInPlace)
+            hasAutosave = false;
+        // With several users the users window's next dialog follows the start, unless a
+        // restore stopped it.
+        offeredAtStart = users.size() < 2 || restored ? who : QString();
         stand();
     }
     void type(const QString &name)
@@ -326,19 +428,55 @@ struct Expected
     {
         if (!changed)
             return;
+        holdOthers();
         owner = user;
         content = current;
         hasAutosave = true;
+    }
+    // The users window's next dialog offers what waits for the user, unless the start did.
+    void afterUsersWindow(const QString &answer)
+    {
+        if (std::exchange(offeredAtStart, QString()) != user)
+            offer(answer, std::nullopt);
     }
     void switchTo(const QString &who, const QString &answer)
     {
         if (!users.contains(who))
             users << who;
+        // The application stays with its user, and its autosave goes with it.
+        if (hasAutosave && owner == user)
+            hasAutosave = false;
         user = who;
         current.clear();
         changed = false;
-        offer(answer, std::nullopt);
+        afterUsersWindow(answer);
         stand();
+    }
+    void rename(const QString &from, const QString &to, const QString &answer)
+    {
+        users.replace(users.indexOf(from), to);
+        held[to] = held.take(from);
+        if (owner == from)
+            owner = to;
+        if (user == from)
+            user = to;
+        afterUsersWindow(answer);
+    }
+    void remove(const QString &who, QString answer)
+    {
+        // The user goes with the autosaves that wait for it only with a "Ja" to them.
+        const qsizetype waiting = held.value(who).size();
+        bool gone = true;
+        if (waiting > 0) {
+            const QChar a = next(answer);
+            report << u"loeschen %1 "_s.arg(waiting) + a;
+            gone = a == u'J';
+        }
+        if (gone) {
+            users.removeAll(who);
+            held.remove(who);
+        }
+        afterUsersWindow(answer);
     }
     // The end of the desktop session, with or without a question open.
     void sessionEnd()
@@ -362,6 +500,22 @@ struct Expected
         leftInPlace = false;
     }
 };
+
+// The last names of the autosaves held for `user` on disk, in no order.
+QStringList heldOnDisk(const Paths &paths, const QString &user)
+{
+    QStringList names;
+    for (int number = 1; number <= Paths::heldAutosavePlaces; ++number) {
+        Bewerbungsdaten record;
+        if (QFileInfo::exists(paths.heldAutosave(user, number))
+            && DataFileReader::readFile(paths.heldAutosave(user, number), record))
+            names << record.NName;
+        else if (QFileInfo::exists(paths.heldAutosave(user, number)))
+            names << u"<unlesbar>"_s;
+    }
+    names.sort();
+    return names;
+}
 
 struct Session
 {
@@ -392,6 +546,10 @@ void runSessions(const QList<Session> &sessions)
                 expected.autosave();
             else if (part.first() == u"wechsel")
                 expected.switchTo(part.value(1), session.answers.mid(expected.answers.size()));
+            else if (part.first() == u"loesche")
+                expected.remove(part.value(1), session.answers.mid(expected.answers.size()));
+            else if (part.first() == u"umbenenne")
+                expected.rename(part.value(1), part.value(2), session.answers.mid(expected.answers.size()));
             else if (part.first() == u"frage")
                 question = true;
         }
@@ -420,6 +578,23 @@ void runSessions(const QList<Session> &sessions)
         const QStringList reported = QString::fromUtf8(reportFile.readAll()).split(u'\n', Qt::SkipEmptyParts);
         QVERIFY2(reported == expected.report, qPrintable(where + u"\n   reported: "_s + reported.join(u" | ")
                                                           + u"\n   expected: "_s + expected.report.join(u" | ")));
+        // No autosave went without its owner's answer: each waits for its owner, where the
+        // owner's next start finds it.
+        const Paths paths = Paths::underRoot(root.path());
+        QStringList owners = expected.held.keys() + expected.users;
+        owners.removeDuplicates();
+        for (const QString &user : std::as_const(owners)) {
+            QStringList waiting = expected.held.value(user);
+            waiting.sort();
+            QVERIFY2(heldOnDisk(paths, user) == waiting,
+                     qPrintable(where + u"held for %1: %2, expected %3"_s.arg(user, heldOnDisk(paths, user).join(u", "),
+                                                                            waiting.join(u", "))));
+        }
+        if (expected.hasAutosave) {
+            Bewerbungsdaten record;
+            QVERIFY2(DataFileReader::readFile(paths.sicherungKvs(), record) && record.NName == expected.content,
+                     qPrintable(where + u"the autosave of %1 is gone"_s.arg(expected.content)));
+        }
     }
 }
 
@@ -477,7 +652,53 @@ QList<Session> generated(quint32 seed)
     return sessions;
 }
 
+// Anna's work autosaved and the program killed or ended by the session, her three places for
+// put-off autosaves taken or free; then her own start or another user's comes first, Anna
+// answers the offer, and another user deletes or renames her in the users window.
+struct UsersCase
+{
+    int users = 2; // Benutzer1 and Anna, and Bert with three
+    bool full = false;
+    Session::End end = Session::End::Kill;
+    bool ownerNext = false;
+    QChar answer; // Anna's to the offers: J, N or E
+    QString step; // "loeschen J", "loeschen N" or "umbenennen"
+};
+
+QList<Session> usersSessions(const UsersCase &c)
+{
+    const QString other = c.users == 3 ? u"Bert"_s : u"Benutzer1"_s;
+    QList<Session> sessions;
+    QStringList first{u"start:Benutzer1"_s, u"wechsel:Anna:N"_s};
+    if (c.users == 3)
+        first << u"wechsel:Bert:N"_s << u"wechsel:Anna:N"_s;
+    if (c.full)
+        first << u"tippe:Vollx1"_s;
+    sessions << Session{first, {}, Session::End::Term};
+    if (c.full) {
+        // Each put off once more at the next start, which ends with the session too.
+        sessions << Session{{u"start:Anna"_s, u"tippe:Vollx2"_s}, u"E"_s, Session::End::Term};
+        sessions << Session{{u"start:Anna"_s, u"tippe:Vollx3"_s}, u"E"_s, Session::End::Term};
+    }
+    sessions << Session{{u"start:Anna"_s, u"tippe:Absturz"_s, u"sichern"_s}, c.full ? u"E"_s : QString(), c.end};
+
+    // Esc on her own autosave with every place taken asks which one goes: the oldest.
+    const QString owners = c.answer == u'E' ? u"EAEEEEEE"_s : QString(8, c.answer);
+    const bool renamed = c.step == u"umbenennen";
+    const QString step = renamed ? u"umbenenne:Anna:Anke"_s : u"loesche:Anna"_s;
+    const QString stepAnswer = renamed ? QString() : c.step.right(1);
+    if (c.ownerNext)
+        sessions << Session{{u"start:Anna"_s}, owners, Session::End::Term};
+    sessions << Session{{u"start:"_s + other, step}, stepAnswer, Session::End::Term};
+    if (c.step != u"loeschen J")
+        sessions << Session{{u"start:"_s + (renamed ? u"Anke"_s : u"Anna"_s)},
+                            c.ownerNext ? u"NNNNNNNN"_s : owners, Session::End::Term};
+    return sessions;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(UsersCase)
 
 class TestNothingLostSequences : public QObject
 {
@@ -541,6 +762,33 @@ private Q_SLOTS:
         if (!afterwards.isEmpty())
             sessions << Session{{u"start:Benutzer1"_s}, afterwards, Session::End::Term};
         runSessions(sessions);
+    }
+
+    // A set is only ever offered to its owner, and none goes without its owner's answer: not at
+    // another user's start, not at the owner's deletion or rename. The cases cover two and three
+    // users, places free and taken, kill -9 and SIGTERM, either user first, Ja, Nein and Esc,
+    // and the deletion (Ja, Nein) and the rename of the owner.
+    void heldAutosavesStayTheirOwners_data()
+    {
+        QTest::addColumn<UsersCase>("scenario");
+        using E = Session::End;
+        const QList<std::pair<const char *, UsersCase>> cases{
+            {"2 users, full, kill, other first, Ja, deletion refused", {2, true, E::Kill, false, u'J', u"loeschen N"_s}},
+            {"2 users, full, SIGTERM, other first, Nein, renamed", {2, true, E::Term, false, u'N', u"umbenennen"_s}},
+            {"3 users, full, kill, third first, Esc, deleted", {3, true, E::Kill, false, u'E', u"loeschen J"_s}},
+            {"3 users, free, SIGTERM, owner first, Esc, renamed", {3, false, E::Term, true, u'E', u"umbenennen"_s}},
+            {"2 users, free, kill, owner first, Nein, deleted", {2, false, E::Kill, true, u'N', u"loeschen J"_s}},
+            {"3 users, free, kill, third first, Ja, renamed", {3, false, E::Kill, false, u'J', u"umbenennen"_s}},
+            {"2 users, full, kill, owner first, Esc, deletion refused", {2, true, E::Kill, true, u'E', u"loeschen N"_s}},
+            {"3 users, full, SIGTERM, owner first, Ja, deleted", {3, true, E::Term, true, u'J', u"loeschen J"_s}},
+        };
+        for (const auto &[name, scenario] : cases)
+            QTest::newRow(name) << scenario;
+    }
+    void heldAutosavesStayTheirOwners()
+    {
+        QFETCH(UsersCase, scenario);
+        runSessions(usersSessions(scenario));
     }
 
     void generatedOrders_data()

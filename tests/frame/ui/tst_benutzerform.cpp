@@ -1,6 +1,8 @@
 #include "frame/windows/FrameDialogs.h"
 #include "frame/users/UserSlots.h"
 #include "frame/users/ui/BenutzerForm.h"
+#include "frame/files/AutosaveFiles.h"
+#include "frame/files/DateiSpeichernUnter.h"
 
 #include "FlowFixture.h"
 #include "record/AtomicFile.h"
@@ -57,9 +59,12 @@ struct Users
         dynamic_cast<QWidget *>(window())->close();
         QTRY_VERIFY(!fx.windows.isLoaded(BenutzerForm::name()));
     }
-    void createFiles(const QString &user)
+    // Every file of the user; `held`: the places of its held autosaves too.
+    void createFiles(const QString &user, bool held = true)
     {
         for (const QString &file : fx.paths().perUserFiles(user)) {
+            if (!held && file.startsWith(fx.paths().heldAutosave(user)))
+                continue;
             QDir().mkpath(QFileInfo(file).path());
             QVERIFY(AtomicFile::write(file, user.toUtf8()));
         }
@@ -137,7 +142,7 @@ private Q_SLOTS:
         QFETCH(bool, weiter);
         Users u(users);
         for (const QString &user : users)
-            u.createFiles(user);
+            u.createFiles(user, false);
         u.press(u"Benutzer%1LoeschenLabel"_s.arg(slot));
         QCOMPARE(u.names(), padded(expected));
         for (int k = 1; k <= UserSlots::Count; ++k) {
@@ -150,10 +155,39 @@ private Q_SLOTS:
         QVERIFY(u.visible(u"Command2"_s));
         QCOMPARE(u.visible(u"WeiterCommand"_s), weiter);
         QCOMPARE(u.visible(u"Label6"_s), !weiter);
-        // Deleting asks nothing, and every user's files stay on disk under that user's name.
+        // Without autosaves that wait for the user deleting asks nothing, and every user's files
+        // stay on disk under that user's name.
         QVERIFY(u.fx.asker.asked.isEmpty());
         for (const QString &user : users)
-            QCOMPARE(u.filesOf(user), allFiles);
+            QCOMPARE(u.filesOf(user), allFiles - 2 * Paths::heldAutosavePlaces);
+    }
+
+    // A user whose autosaves still wait goes only with "Ja" to the question that names them;
+    // "Nein", or the question closed, keeps the user and the autosaves.
+    void deletingAUserAsksAboutItsWaitingAutosaves()
+    {
+        Users u({u"A"_s, u"B"_s});
+        u.fx.state.AktuellerBenutzer = u"B"_s;
+        u.fx.state.record.NName = u"Bewerberin"_s;
+        QVERIFY(DateiSpeichernUnter::writeAutosave(u.fx.ctx));
+        QVERIFY(AutosaveFiles::holdCurrentAutosave(u.fx.ctx));
+        u.fx.state.AktuellerBenutzer = u"A"_s;
+        const QString held = u.fx.paths().heldAutosave(u"B"_s);
+        for (const Prompt::Answer answer : {Prompt::Answer::No, Prompt::Answer::Cancel}) {
+            u.fx.asker.answers << answer;
+            u.press(u"Benutzer2LoeschenLabel"_s);
+            QCOMPARE(u.names(), padded({u"A"_s, u"B"_s}));
+            QVERIFY(QFileInfo::exists(held));
+        }
+        QCOMPARE(u.fx.asker.asked.size(), 2);
+        QVERIFY2(u.fx.asker.asked.last().text.contains(u"„B“"_s)
+                     && u.fx.asker.asked.last().text.contains(u"Bewerbung von Bewerberin"_s),
+                 qPrintable(u.fx.asker.asked.last().text));
+        u.fx.asker.answers << Prompt::Answer::Yes;
+        u.press(u"Benutzer2LoeschenLabel"_s);
+        QCOMPARE(u.names(), padded({u"A"_s}));
+        QVERIFY(!QFileInfo::exists(held));
+        QVERIFY(!QFileInfo::exists(Paths::autosaveSide(held)));
     }
 
     void sixthUserIsRefused_data()

@@ -662,6 +662,25 @@ private Q_SLOTS:
         QCOMPARE(p.state.vantorCfg.NachfrageErinnerungTage, qint16(30));
     }
 
+    // The notice of one user's due follow-ups goes with the switch to another user: it spoke of
+    // the first user's table, and would open it for the second.
+    void followUpNoticeStaysWithItsUser()
+    {
+        ProgramFixture p;
+        Table t(p);
+        VantorCfg cfg;
+        cfg.NachfrageErinnerungFlag = -1;
+        cfg.VersionsHinweisDatum = QDateTime(QDate::currentDate(), QTime(0, 0));
+        QVERIFY(cfg.write(p.paths().vantorCfg()));
+        QVERIFY(t.write({application(u"Fällig GmbH"_s, ApplicationTable::dateText(QDate::currentDate()))}));
+        p.start();
+        QVERIFY(p.vantor()->controlProperty(u"NachfragebriefHinweis"_s, ControlProperty::Visible).toBool());
+
+        QVERIFY(ProgramSteps::chooseUserInUsersWindow(p, u"Anna"_s));
+        QVERIFY(!p.vantor()->controlProperty(u"NachfragebriefHinweis"_s, ControlProperty::Visible).toBool());
+        QCOMPARE(p.asker.unexpected, 0);
+    }
+
     // The follow-up letter from the main window's menu: the row is chosen in the grid, the
     // letter is written, its row marked done, and the program's output window shows it and
     // saves it as PDF.

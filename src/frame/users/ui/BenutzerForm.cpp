@@ -288,7 +288,7 @@ void BenutzerForm::rename(int k)
 
 void BenutzerForm::remove(int k)
 {
-    if (k < 2 || k > UserSlots::Count)
+    if (k < 2 || k > UserSlots::Count || !UserChange::mayDeleteUser(m_ctx, m_users.name(k)))
         return;
     setVisibleControl(QStringLiteral("Command2"), true);
     setVisibleControl(QStringLiteral("Label6"), true);
