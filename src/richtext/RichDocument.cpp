@@ -451,6 +451,10 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
             last = last.previous();
         }
         const QTextBlock previous = block.previous();
+        if (!next.isValid() && last == block && controlsWidows(block)) {
+            controlWidows(block); // the text's last paragraph, which keeps with nothing
+            continue;
+        }
         if (!next.isValid() || doc->frameAt(next.position()) != doc->rootFrame() || !previous.isValid()) {
             if (derived)
                 setBreak(block, false);
@@ -460,6 +464,9 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
             continue;
         }
         ask(next);
+        // The text's last paragraph, which the run keeps with, first keeps its own lines together.
+        if (!next.next().isValid() && controlsWidows(next))
+            controlWidows(next);
         // A paragraph that keeps with the next one goes over whole where the page would part
         // it from the next, as LibreOffice sets it, widow control or not.
         if (block.blockFormat().hasProperty(RichProperty::WidowShift))
