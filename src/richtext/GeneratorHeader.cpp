@@ -6,7 +6,8 @@ namespace kd {
 
 namespace {
 
-const QString kPage = QStringLiteral("\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907"
+// Widow and orphan control for the whole text: no page holds a single line of a paragraph.
+const QString kPage = QStringLiteral("\\widowctrl\\deflang1031\\pard\\tx3500\\plain\\f0\\fs22\\b\\paperh16840\\paperw11907"
                                      "\\margl1417\\margr1417\\margt1417\\margb1134 ");
 
 } // namespace

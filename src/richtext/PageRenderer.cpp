@@ -266,6 +266,12 @@ void PageRenderer::paintPage(QPainter *painter, int index, const QRectF &target,
                           exposed.width() * sx, exposed.height() * sy);
         slice = slice.intersected(part.adjusted(-sx, -sy, sx, sy));
     }
+    // Only the text area: the layout draws every line of a paragraph that reaches into the clip,
+    // and a clip path hides the lines of the pages before and after only from the eye, not from
+    // a program that reads the PDF's text.
+    const double pageTop = index * sheet.height() * RichDocument::LayoutScale;
+    slice = slice.intersected(QRectF(0, pageTop + RichDocument::twipsToLayout(p.marginTop), sheet.width() * RichDocument::LayoutScale,
+                                     RichDocument::twipsToLayout(p.paperHeight - p.marginTop - p.marginBottom)));
     painter->save();
     painter->translate(target.topLeft());
     painter->scale(target.width() / sheet.width(), target.height() / sheet.height());

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -259,6 +260,41 @@ double firstLineBottom(const QTextBlock &block)
     return layout && layout->lineCount() > 0 ? top + layout->lineAt(0).height() : top;
 }
 
+// A paragraph that keeps two lines at least on each page.
+bool controlsWidows(const QTextBlock &block)
+{
+    return block.blockFormat().boolProperty(RichProperty::WidowControl)
+           && block.document()->frameAt(block.position()) == block.document()->rootFrame();
+}
+
+// What the layout moves a paragraph down for each unit of space above it, as the layout device
+// makes it: measured once on two paragraphs.
+double marginScale()
+{
+    static const double scale = [] {
+        QTextDocument probe;
+        RichDocument::setUpTextDocument(&probe);
+        QTextCursor cursor(&probe);
+        cursor.insertText(QStringLiteral("x"));
+        QTextBlockFormat spaced;
+        spaced.setTopMargin(100);
+        cursor.insertBlock(spaced);
+        cursor.insertText(QStringLiteral("x"));
+        const QTextBlock first = probe.firstBlock(), second = probe.lastBlock();
+        probe.documentLayout()->blockBoundingRect(second);
+        const QTextLine line = first.layout()->lineAt(0);
+        const double measured = (second.layout()->position().y() - first.layout()->position().y() - line.y() - line.height()) / 100;
+        return measured > 0 ? measured : 1.0;
+    }();
+    return scale;
+}
+
+// The space between two paragraphs: the larger of the one's space below and the other's above.
+double spaceBetween(const QTextBlock &above, const QTextBlock &below)
+{
+    return std::max(above.blockFormat().bottomMargin(), below.blockFormat().topMargin()) * marginScale();
+}
+
 } // namespace
 
 bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
@@ -277,19 +313,15 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
     // laid out would stay without lines: each edit reaches past any paragraph the layout can
     // reach, and a paragraph without lines all the same gets an edit of its own.
     int asked = 0; // where the paragraphs end that the walk asked the layout for
-    const auto edit = [&](const QTextBlock &block, std::optional<bool> keepBreak) {
+    const auto edit = [&](const QTextBlock &block, const std::function<void(QTextBlockFormat &)> &change) {
         QTextCursor cursor(block);
         if (undoable)
             cursor.joinPreviousEditBlock();
         else
             cursor.beginEditBlock();
-        if (keepBreak) {
+        if (change) {
             QTextBlockFormat format = block.blockFormat();
-            format.setPageBreakPolicy(*keepBreak ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
-            if (*keepBreak)
-                format.setProperty(RichProperty::KeepBreak, true);
-            else
-                format.clearProperty(RichProperty::KeepBreak);
+            change(format);
             cursor.setBlockFormat(format);
             changed = true;
         } else {
@@ -313,14 +345,94 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
         firstLineTop(block);
         asked = std::max(asked, block.position() + block.length());
         if (block.isVisible() && block.layout()->lineCount() == 0 && doc->frameAt(block.position()) == doc->rootFrame())
-            edit(block, std::nullopt);
+            edit(block, {});
     };
-    const auto setBreak = [&](const QTextBlock &block, bool on) { edit(block, on); };
+    const auto setBreak = [&](const QTextBlock &block, bool on) {
+        edit(block, [on](QTextBlockFormat &format) {
+            format.setPageBreakPolicy(on ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+            if (on)
+                format.setProperty(RichProperty::KeepBreak, true);
+            else
+                format.clearProperty(RichProperty::KeepBreak);
+        });
+    };
+    const auto setShift = [&](const QTextBlock &block, double shift) {
+        edit(block, [shift](QTextBlockFormat &format) {
+            const double own = format.topMargin() - format.doubleProperty(RichProperty::WidowShift);
+            format.setTopMargin(own + shift);
+            if (shift > 0)
+                format.setProperty(RichProperty::WidowShift, shift);
+            else
+                format.clearProperty(RichProperty::WidowShift);
+        });
+    };
+    const double pageTop = twipsToLayout(m_pageSetup.marginTop); // within a sheet
+    // Widow and orphan control as word processors do it, for a paragraph that controls widows
+    // (and is not the text's first): where a page would hold only its first line, it begins
+    // the next page; where the next page would hold only its last line, its second last goes
+    // over too, by space above it that sends it there, or the whole paragraph where fewer than
+    // two lines would stay. The paragraph's lines are placed afresh from where it would begin
+    // without a break or space of the layout's own, so that one no longer needed goes.
+    const auto controlWidows = [&](const QTextBlock &block) {
+        const QTextBlockFormat format = block.blockFormat();
+        const bool derived = format.boolProperty(RichProperty::KeepBreak);
+        const double shift = format.doubleProperty(RichProperty::WidowShift);
+        const QTextBlock previous = block.previous();
+        const QTextLayout *layout = block.layout();
+        bool wantBreak = false;
+        double wantShift = 0;
+        const bool userBreak = (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && !derived;
+        if (!userBreak && previous.isValid() && doc->frameAt(previous.position()) == doc->rootFrame() && layout
+            && layout->lineCount() >= 2) {
+            const double own = format.topMargin() - shift;
+            const double unit = marginScale();
+            const double space = std::max(own, previous.blockFormat().bottomMargin()); // without the shift
+            const double start = derived ? lastLineBottom(previous) + space * unit
+                                         : layout->position().y() - (spaceBetween(previous, block) - space * unit);
+            const int n = layout->lineCount();
+            QList<double> tops;
+            QList<int> pages;
+            double y = start;
+            int page = pageOf(y);
+            for (int i = 0; i < n; ++i) {
+                const double height = layout->lineAt(i).height();
+                if (y + height > page * sheet + textBottom && y > page * sheet + pageTop) {
+                    ++page;
+                    y = page * sheet + pageTop;
+                }
+                tops << y;
+                pages << page;
+                y += height;
+            }
+            const int first = pages.constFirst(), last = pages.constLast();
+            const auto onPage = [&pages](int p) { return int(std::count(pages.cbegin(), pages.cend(), p)); };
+            const bool startsPage = pageOf(lastLineBottom(previous)) != first;
+            if (first != last && onPage(first) == 1) {
+                wantBreak = true;
+            } else if (first != last && onPage(last) == 1) {
+                const int k = n - 2; // the line that goes over with the last
+                if (k >= 2 && pages.at(k) == first) {
+                    const double height = layout->lineAt(k).height();
+                    wantShift = space - own + ((first * sheet + textBottom) - (tops.at(k) + height) + 1) / unit;
+                } else {
+                    wantBreak = true;
+                }
+            }
+            if (wantBreak && startsPage)
+                wantBreak = false;
+        }
+        if (wantBreak != derived)
+            setBreak(block, wantBreak);
+        if (std::abs(wantShift - shift) * marginScale() > 0.5)
+            setShift(block, wantShift);
+    };
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         ask(block);
         const bool derived = block.blockFormat().boolProperty(RichProperty::KeepBreak);
         if (!keepsNext(block)) {
-            if (derived)
+            if (controlsWidows(block) || block.blockFormat().hasProperty(RichProperty::WidowShift))
+                controlWidows(block);
+            else if (derived)
                 setBreak(block, false);
             continue;
         }
@@ -339,13 +451,26 @@ bool RichDocument::setKeepBreaks(bool undoable, bool layingOut)
             last = last.previous();
         }
         const QTextBlock previous = block.previous();
+        if (!next.isValid() && last == block && controlsWidows(block)) {
+            controlWidows(block); // the text's last paragraph, which keeps with nothing
+            continue;
+        }
         if (!next.isValid() || doc->frameAt(next.position()) != doc->rootFrame() || !previous.isValid()) {
             if (derived)
                 setBreak(block, false);
+            if (block.blockFormat().hasProperty(RichProperty::WidowShift))
+                setShift(block, 0);
             block = last;
             continue;
         }
         ask(next);
+        // The text's last paragraph, which the run keeps with, first keeps its own lines together.
+        if (!next.next().isValid() && controlsWidows(next))
+            controlWidows(next);
+        // A paragraph that keeps with the next one goes over whole where the page would part
+        // it from the next, as LibreOffice sets it, widow control or not.
+        if (block.blockFormat().hasProperty(RichProperty::WidowShift))
+            setShift(block, 0);
         const double top = firstLineTop(block);
         const double end = firstLineBottom(next);
         if (derived) {

@@ -97,6 +97,9 @@ enum : int {
     Hidden,                                  // bool on a character format (\v): shown on screen, never on paper
     KeepNext,                                // bool on a block format (\keepn): on the page of the next paragraph
     KeepBreak,                               // bool on a block format: its page break is the layout's, for KeepNext
+    WidowControl,                            // bool on a block format (\widctlpar): two lines at least on each page
+    WidowShift,                              // double on a block format: the layout's own space above it (layout
+                                             // pixels, within its top margin) that sends its last lines over
 };
 }
 

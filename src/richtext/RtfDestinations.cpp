@@ -433,6 +433,8 @@ QTextBlockFormat Destinations::blockFormat(const ParaState &p) const
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (p.keepNext)
         f.setProperty(RichProperty::KeepNext, true);
+    if (p.widowControl)
+        f.setProperty(RichProperty::WidowControl, true);
     return f;
 }
 

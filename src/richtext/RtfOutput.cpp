@@ -3,7 +3,9 @@
 #include "richtext/RtfBudget.h"
 #include "richtext/RtfSegment.h"
 
-#include <QSet>
+#include <array>
+#include <string_view>
+#include <utility>
 
 namespace kd {
 
@@ -14,50 +16,99 @@ bool isLetter(QChar c)
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-// The paragraph's own properties among the control words of `code`, in their order (tab kinds
-// before their stops): what a "\pard" would reset.
-QString paragraphProperties(QStringView code)
+// A paragraph's own property: what a "\pard" resets (tab kinds before their stops).
+bool isParagraphProperty(QStringView word)
 {
-    static const QSet<QString> properties = {
-        QStringLiteral("tx"),  QStringLiteral("tqr"), QStringLiteral("tqc"), QStringLiteral("tqdec"),
-        QStringLiteral("li"),  QStringLiteral("ri"),  QStringLiteral("fi"),  QStringLiteral("ql"),
-        QStringLiteral("qc"),  QStringLiteral("qr"),  QStringLiteral("qj"),  QStringLiteral("sb"),
-        QStringLiteral("sa"),  QStringLiteral("sl"),  QStringLiteral("slmult"), QStringLiteral("cbpat"),
-        QStringLiteral("cfpat"), QStringLiteral("shading"), QStringLiteral("intbl")};
-    QString out;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        if (code.at(i) != u'\\')
-            continue;
-        if (i + 1 < code.size() && !isLetter(code.at(i + 1))) {
-            ++i; // an escaped character, "\\" among them
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (end < code.size() && isLetter(code.at(end)))
-            ++end;
-        const QStringView word = code.mid(i + 1, end - i - 1);
-        if (end < code.size() && code.at(end) == u'-')
-            ++end;
-        while (end < code.size() && code.at(end).isDigit())
-            ++end;
-        if (properties.contains(word.toString()))
-            out += code.mid(i, end - i);
-        i = end - 1;
+    static constexpr std::array<std::u16string_view, 19> properties = {
+        u"tx", u"tqr", u"tqc", u"tqdec", u"li", u"ri", u"fi", u"ql", u"qc", u"qr",
+        u"qj", u"sb", u"sa", u"sl", u"slmult", u"cbpat", u"cfpat", u"shading", u"intbl"};
+    for (const std::u16string_view p : properties) {
+        if (word == QStringView(p.data(), qsizetype(p.size())))
+            return true;
     }
-    return out;
+    return false;
+}
+
+// Groups whose text is no paragraph's: the header's tables and the ignorable destinations.
+bool isTableDestination(QStringView word)
+{
+    return word == u"fonttbl" || word == u"colortbl" || word == u"stylesheet" || word == u"info";
 }
 
 } // namespace
 
-void RtfOutput::write(const QString &piece)
+bool RtfOutput::append(const QString &piece)
 {
-    const qsizetype pard = piece.lastIndexOf(u"\\pard");
-    if (pard >= 0 && (pard + 5 >= piece.size() || !isLetter(piece.at(pard + 5))))
-        m_paragraphStart = m_text.size() + pard + 5;
+    const qsizetype base = m_text.size();
+    bool paragraphMark = false;
+    Scan &s = m_scan;
+    const auto text = [&s] {
+        if (s.skipFrom < 0)
+            s.textHead = s.head;
+    };
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece.at(i);
+        if (c == u'{') {
+            ++s.depth;
+            if (s.skipFrom < 0 && i + 2 < piece.size() && piece.at(i + 1) == u'\\' && piece.at(i + 2) == u'*')
+                s.skipFrom = s.depth;
+            continue;
+        }
+        if (c == u'}') {
+            if (s.skipFrom >= 0 && s.depth <= s.skipFrom)
+                s.skipFrom = -1;
+            --s.depth;
+            continue;
+        }
+        if (c != u'\\') {
+            if (c != u' ' && c != u'\r' && c != u'\n')
+                text();
+            continue;
+        }
+        if (i + 1 < piece.size() && !isLetter(piece.at(i + 1))) {
+            // An escaped character ("\\", "\{", "\'e4") is text; a control symbol is none.
+            if (QStringView(u"\\{}'").contains(piece.at(i + 1)))
+                text();
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < piece.size() && isLetter(piece.at(end)))
+            ++end;
+        const QStringView word = QStringView(piece).mid(i + 1, end - i - 1);
+        if (end < piece.size() && piece.at(end) == u'-')
+            ++end;
+        while (end < piece.size() && piece.at(end).isDigit())
+            ++end;
+        const qsizetype codeEnd = end;
+        if (end < piece.size() && piece.at(end) == u' ')
+            ++end;
+        if (word.startsWith(u"par"))
+            paragraphMark = true;
+        if (word == u"par") {
+            s.head = base + end;
+        } else if (word == u"pard") {
+            s.head = base + end;
+            s.properties.clear();
+        } else if (word == u"u") {
+            text();
+        } else if (s.skipFrom < 0 && isTableDestination(word) && i > 0 && piece.at(i - 1) == u'{') {
+            s.skipFrom = s.depth;
+        } else if (isParagraphProperty(word)) {
+            s.properties += QStringView(piece).mid(i, codeEnd - i);
+        }
+        i = end - 1;
+    }
     m_bytes.reset();
     m_text += piece;
+    return paragraphMark;
+}
+
+void RtfOutput::write(const QString &piece)
+{
+    const bool paragraphMark = append(piece);
     m_text += QLatin1String("\r\n");
-    if (m_keeping && piece.contains(u"\\par"))
+    if (m_keeping && paragraphMark)
         m_text += QLatin1String("\\keepn \r\n");
 }
 
@@ -72,52 +123,28 @@ void RtfOutput::textFollows()
     if (!m_keeping)
         return;
     m_keeping = false;
-    const QString properties = paragraphProperties(QStringView(m_text).mid(m_paragraphStart));
-    m_paragraphStart = m_text.size() + 5;
-    m_bytes.reset();
-    m_text += QLatin1String("\\pard") + properties + QLatin1String(" \r\n");
+    append(paragraphReset());
+    m_text += QLatin1String("\r\n");
 }
 
 void RtfOutput::keepLastParagraph()
 {
-    qsizetype head = 0;     // where the paragraph begins that is written at i
-    qsizetype textHead = -1; // where the last paragraph with text begins
-    for (qsizetype i = 0; i < m_text.size(); ++i) {
-        const QChar c = m_text.at(i);
-        if (c != u'\\') {
-            if (c != u' ' && c != u'{' && c != u'}' && c != u'\r' && c != u'\n')
-                textHead = head;
-            continue;
-        }
-        if (i + 1 < m_text.size() && !isLetter(m_text.at(i + 1))) {
-            // An escaped character ("\\", "\{", "\'e4") is text; a control symbol is none.
-            if (QStringView(u"\\{}'").contains(m_text.at(i + 1)))
-                textHead = head;
-            ++i;
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (end < m_text.size() && isLetter(m_text.at(end)))
-            ++end;
-        const QStringView word = QStringView(m_text).mid(i + 1, end - i - 1);
-        if (end < m_text.size() && m_text.at(end) == u'-')
-            ++end;
-        while (end < m_text.size() && m_text.at(end).isDigit())
-            ++end;
-        if (end < m_text.size() && m_text.at(end) == u' ')
-            ++end;
-        if (word == u"par" || word == u"pard")
-            head = end;
-        else if (word == u"u")
-            textHead = head;
-        i = end - 1;
-    }
-    insert(textHead >= 0 ? textHead : head, QStringLiteral("\\keepn "));
+    insert(m_scan.textHead >= 0 ? m_scan.textHead : m_scan.head, QStringLiteral("\\keepn "));
+}
+
+void RtfOutput::replace(const QString &mark, const QString &with)
+{
+    m_text.replace(mark, with);
+    m_bytes.reset();
+    // What follows the mark moved: read the text again.
+    const QString all = std::exchange(m_text, QString());
+    m_scan = Scan();
+    append(all);
 }
 
 QString RtfOutput::paragraphReset() const
 {
-    return QLatin1String("\\pard") + paragraphProperties(QStringView(m_text).mid(m_paragraphStart)) + u' ';
+    return QLatin1String("\\pard") + m_scan.properties + u' ';
 }
 
 bool RtfOutput::overBudget() const

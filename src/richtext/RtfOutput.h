@@ -20,8 +20,8 @@ public:
         m_text.clear();
         m_bytes.reset();
         m_keeping = false;
-        m_paragraphStart = 0;
         m_cost = 0;
+        m_scan = Scan();
     }
     void write(const QString &piece);
     // A heading: the paragraphs after the one written now, down to the paragraph of the
@@ -61,16 +61,14 @@ public:
     void insert(qsizetype at, const QString &code)
     {
         m_text.insert(at, code);
-        if (m_paragraphStart > at)
-            m_paragraphStart += code.size();
+        if (m_scan.head > at)
+            m_scan.head += code.size();
+        if (m_scan.textHead > at)
+            m_scan.textHead += code.size();
         m_bytes.reset();
     }
     // Replaces every occurrence of a mark the run wrote (the letter's signature mark).
-    void replace(const QString &mark, const QString &with)
-    {
-        m_text.replace(mark, with);
-        m_bytes.reset();
-    }
+    void replace(const QString &mark, const QString &with);
     // The text as the bytes of its file, escaped once however often they are asked for: the
     // file written and the preview shown share them.
     QByteArray bytes() const;
@@ -80,12 +78,25 @@ public:
     FileWritten writeTo(const QString &path, Kind kind = Kind::Document) const;
 
 private:
+    // What the text written so far tells about its last paragraphs, kept up to date piece by
+    // piece so that no keep searches the text.
+    struct Scan
+    {
+        int depth = 0;
+        int skipFrom = -1;       // the depth of a table or other destination whose text is no text
+        qsizetype head = 0;      // where the paragraph begins that is written now
+        qsizetype textHead = -1; // where the last paragraph that holds text begins
+        QString properties;      // the paragraph's own properties since its "\pard"
+    };
+    // Appends `piece` and reads it into m_scan; true when it holds a "\par" word.
+    bool append(const QString &piece);
+
     QString m_text;
     mutable std::optional<QByteArray> m_bytes; // bytes() of m_text as it stands
     bool m_keeping = false;
     bool m_limited = false;
     qint64 m_cost = 0; // what the line writer's breaks cost the reader since clear()
-    qsizetype m_paragraphStart = 0; // where the code after the last "\pard" starts in m_text
+    Scan m_scan;
 };
 
 } // namespace kd

@@ -539,9 +539,13 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
     case Word::V:
         c.hidden = on != 0;
         break;
-    case Word::Pard:
+    case Word::Pard: {
+        const bool widows = p.widowDefault;
         p = ParaState();
+        p.widowDefault = widows;
+        p.widowControl = widows;
         break;
+    }
     case Word::Ql:
         p.align = 0;
         break;
@@ -615,6 +619,16 @@ void Parser::controlWord(std::string_view name, bool hasParam, int param)
         break;
     case Word::Keepn:
         p.keepNext = on != 0;
+        break;
+    case Word::Widowctrl:
+        p.widowDefault = true;
+        p.widowControl = true;
+        break;
+    case Word::Widctlpar:
+        p.widowControl = true;
+        break;
+    case Word::Nowidctlpar:
+        p.widowControl = false;
         break;
     case Word::Cbpat:
         p.cbpat = std::clamp(param, -1, MaxColors);

@@ -43,6 +43,10 @@ struct RtfReader::Trail
         bool intbl = false;
         bool pageBreakBefore = false;
         bool keepNext = false;
+        // At least two lines of the paragraph on each page; a "\pard" takes the document's
+        // setting ("\widowctrl"), which lives here so that every group and trail carries it.
+        bool widowControl = false;
+        bool widowDefault = false;
         int listKind = 0; // 1 bullet, 2 decimal
         int cbpat = -1, cfpat = -1, shading = 0;
         int pendingTabType = 0;

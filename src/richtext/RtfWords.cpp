@@ -25,6 +25,7 @@ const std::unordered_map<std::string_view, Word> &words()
         {"tx", Word::Tx}, {"tqr", Word::Tqr}, {"tqc", Word::Tqc}, {"tqdec", Word::Tqdec},
         {"tab", Word::Tab}, {"par", Word::Par}, {"line", Word::Line}, {"page", Word::Page},
         {"sect", Word::Sect}, {"pagebb", Word::Pagebb}, {"keepn", Word::Keepn},
+        {"widowctrl", Word::Widowctrl}, {"widctlpar", Word::Widctlpar}, {"nowidctlpar", Word::Nowidctlpar},
         {"cbpat", Word::Cbpat},
         {"cfpat", Word::Cfpat}, {"shading", Word::Shading}, {"pntext", Word::Pntext},
         {"listtext", Word::Listtext}, {"pn", Word::Pn}, {"pnlvlblt", Word::Pnlvlblt},

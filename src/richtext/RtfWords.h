@@ -10,7 +10,7 @@ enum class Word {
     Rtf, Ansicpg, Uc, U, Bin, Deff, Fonttbl, Colortbl, Red, Green, Blue, F, Fs, Plain,
     B, I, Ul, Uldb, Ulnone, Strike, Cf, Highlight, Cb, Chcbpat, Super, Sub, Nosupersub, V,
     Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Tx, Tqr, Tqc, Tqdec, Tab, Par, Line,
-    Page, Sect, Pagebb, Keepn, Cbpat, Cfpat, Shading, Pntext, Listtext, Pn, Pnlvlblt, Pnlvlbody, Pndec,
+    Page, Sect, Pagebb, Keepn, Widowctrl, Widctlpar, Nowidctlpar, Cbpat, Cfpat, Shading, Pntext, Listtext, Pn, Pnlvlblt, Pnlvlbody, Pndec,
     Ls, Trowd, Cellx, Intbl, Cell, Row, Nestcell, Paperw, Paperh, Margl, Margr, Margt, Margb,
     Headery, Footery, Deftab, Header, Footer, HeaderSkip, FooterSkip, Field, Fldinst, Fldrslt, Pict,
     Pngblip, Jpegblip, OtherBlip, Picw, Pich, Picwgoal, Pichgoal, Picscalex, Picscaley,

@@ -200,8 +200,9 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
         appendNumber(out, "\\ri", RichDocument::layoutToTwips(bf.rightMargin()));
     if (bf.textIndent() != 0)
         appendNumber(out, "\\fi", RichDocument::layoutToTwips(bf.textIndent()));
-    if (bf.topMargin() != 0)
-        appendNumber(out, "\\sb", RichDocument::layoutToTwips(bf.topMargin()));
+    // The space the layout added above a paragraph for its widow control is no part of it.
+    if (const double top = bf.topMargin() - bf.doubleProperty(RichProperty::WidowShift); top != 0)
+        appendNumber(out, "\\sb", RichDocument::layoutToTwips(top));
     if (bf.bottomMargin() != 0)
         appendNumber(out, "\\sa", RichDocument::layoutToTwips(bf.bottomMargin()));
     switch (bf.lineHeightType()) {
@@ -243,6 +244,8 @@ void Writer::writeBlock(QByteArray &out, const QTextBlock &block, bool inCell)
         out += "\\pagebb";
     if (bf.boolProperty(RichProperty::KeepNext))
         out += "\\keepn";
+    if (bf.boolProperty(RichProperty::WidowControl))
+        out += "\\widctlpar";
     if (QTextList *list = block.textList()) {
         const bool numbered = list->format().style() == QTextListFormat::ListDecimal;
         if (numbered) {

@@ -53,6 +53,8 @@ struct PageLine
     double top = 0;
     double bottom = 0;
     QString words;
+    double left = 0;  // points from the sheet's left edge
+    double right = 0;
 };
 struct PageLines
 {
@@ -76,7 +78,8 @@ inline QList<PageLines> pageLines(const QString &pdf)
         if (xml.name() == u"page") {
             pages.append(PageLines{a.value(QStringLiteral("height")).toDouble(), {}});
         } else if (xml.name() == u"line" && !pages.isEmpty()) {
-            pages.last().lines.append(PageLine{a.value(QStringLiteral("yMin")).toDouble(), a.value(QStringLiteral("yMax")).toDouble(), {}});
+            pages.last().lines.append(PageLine{a.value(QStringLiteral("yMin")).toDouble(), a.value(QStringLiteral("yMax")).toDouble(), {},
+                                               a.value(QStringLiteral("xMin")).toDouble(), a.value(QStringLiteral("xMax")).toDouble()});
         } else if (xml.name() == u"word" && !pages.isEmpty() && !pages.last().lines.isEmpty()) {
             pages.last().lines.last().words += xml.readElementText();
         }
@@ -89,6 +92,8 @@ inline QList<PageLines> pageLines(const QString &pdf)
             if (!merged.isEmpty() && (line.top + line.bottom) / 2 < merged.last().bottom) {
                 merged.last().bottom = std::max(merged.last().bottom, line.bottom);
                 merged.last().words += line.words;
+                merged.last().left = std::min(merged.last().left, line.left);
+                merged.last().right = std::max(merged.last().right, line.right);
             } else if (!line.words.isEmpty()) {
                 merged.append(line);
             }

@@ -1,3 +1,4 @@
+#include "richtext/GeneratorHeader.h"
 #include "richtext/RtfOutput.h"
 #include "richtext/RtfSegment.h"
 
@@ -40,6 +41,44 @@ private Q_SLOTS:
         QCOMPARE(out.bytes(), QByteArray());
         out.write(QStringLiteral("}"));
         QCOMPARE(out.bytes(), QByteArray("}\r\n"));
+    }
+
+    // A keep goes before the last paragraph that holds text; before the first paragraph where
+    // none does yet (a CV of a new application), behind the header's tables: the file stays RTF.
+    void keepGoesToTheLastParagraphWithText_data()
+    {
+        QTest::addColumn<QStringList>("pieces");
+        QTest::addColumn<QString>("expected");
+        const QString head = u"{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl\\red0\\green0\\blue0;}\\pard "_qs;
+        QTest::newRow("no text yet") << QStringList{head} << head + u"\\keepn \r\n";
+        QTest::newRow("empty lines below") << QStringList{head + u"Erste\\par ", u"Zweite\\par "_qs, u"\\par "_qs}
+                                           << head + u"Erste\\par \\keepn \r\nZweite\\par \r\n\\par \r\n";
+        QTest::newRow("escaped text, a reset below")
+            << QStringList{head, u"K\\'f6ln\\par "_qs, u"\\pard\\tx100 \\par "_qs}
+            << head + u"\\keepn \r\nK\\'f6ln\\par \r\n\\pard\\tx100 \\par \r\n";
+        QTest::newRow("a destination is no text") << QStringList{head, u"Text\\par "_qs, u"{\\*\\bkmkstart a}\\par "_qs}
+                                                  << head + u"\\keepn \r\nText\\par \r\n{\\*\\bkmkstart a}\\par \r\n";
+    }
+
+    void keepGoesToTheLastParagraphWithText()
+    {
+        QFETCH(QStringList, pieces);
+        QFETCH(QString, expected);
+        RtfOutput out;
+        for (const QString &piece : pieces)
+            out.write(piece);
+        out.keepLastParagraph();
+        QCOMPARE(out.text(), expected);
+    }
+
+    // The preview header of every generator with nothing below it.
+    void emptyPreviewStaysRtf()
+    {
+        RtfOutput out;
+        out.write(GeneratorHeader::preview(u"Arial"_qs));
+        out.keepLastParagraph();
+        QVERIFY(out.bytes().startsWith("{\\rtf1"));
+        QVERIFY(out.text().indexOf(u"\\keepn") > out.text().lastIndexOf(u"\\pard"));
     }
 };
 

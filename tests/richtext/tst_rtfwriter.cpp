@@ -417,6 +417,129 @@ private Q_SLOTS:
         QVERIFY(!doc.keepWithNext());
     }
 
+    // Widow and orphan control ("\\widowctrl"): a paragraph of seven lines set after as many
+    // one-line paragraphs as make the page end at each of its lines. No page holds a single
+    // line of it, and it begins where it would without control wherever two of its lines fit
+    // there. Keeping with a greeting below it, it goes over whole with the greeting where they
+    // do not fit together, as LibreOffice keeps a paragraph with the next. LibreOffice sets each
+    // document alike; an edit that makes room takes the layout's space and break back.
+    void widowsAndOrphans()
+    {
+        const QByteArray sentence = "Dies ist ein langer Absatz mit vielen Woertern, der sich ueber mehrere Zeilen erstreckt. ";
+        const auto text = [&](int lines, bool keep, bool control = true) -> QByteArray {
+            QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}";
+            rtf += control ? "\\widowctrl" : "";
+            rtf += "\\paperw11907\\paperh16840\\margl1417\\margr1417\\margt1417\\margb1134\\pard\\plain\\f0\\fs22 ";
+            for (int i = 0; i < lines; ++i)
+                rtf += "Zeile " + QByteArray::number(i) + "\\par ";
+            rtf += keep ? "\\keepn " : "";
+            rtf += sentence.repeated(7).trimmed() + "\\par ";
+            return rtf + (keep ? "\\par Mit freundlichen Gruessen\\par\\pard Anlagen\\par}" : "Ende\\par}");
+        };
+        struct Layout
+        {
+            QList<int> lines; // of the long paragraph on each page
+            int greeting = -1; // its page
+        };
+        const auto layoutOf = [](const RichDocument &doc) {
+            Layout out;
+            const double sheet = RichDocument::twipsToLayout(doc.pageSetup().paperHeight);
+            for (QTextBlock b = doc.body()->begin(); b.isValid(); b = b.next()) {
+                const int page = int(RichDocument::firstLineTop(b) / sheet);
+                if (b.text().startsWith(u"Mit freundlichen"))
+                    out.greeting = page;
+                if (!b.text().startsWith(u"Dies ist"))
+                    continue;
+                for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                    const int linePage = int((b.layout()->position().y() + b.layout()->lineAt(i).y()) / sheet);
+                    while (out.lines.size() <= linePage)
+                        out.lines << 0;
+                    ++out.lines[linePage];
+                }
+            }
+            return out;
+        };
+        // The one-line paragraphs that fill the first page, less one.
+        int full = 40;
+        for (; full < 80; ++full) {
+            RichDocument doc;
+            QVERIFY(doc.setRtf(text(full + 1, false, false)));
+            if (layoutOf(doc).lines.constFirst() == 0)
+                break;
+        }
+        QTemporaryDir dir;
+        QStringList files;
+        QList<Layout> ours;
+        for (int lines = full - 8; lines <= full; ++lines) {
+            for (const bool keep : {false, true}) {
+                RichDocument doc;
+                QVERIFY(doc.setRtf(text(lines, keep)));
+                const Layout layout = layoutOf(doc);
+                const QString name = u"%1%2"_qs.arg(keep ? u"gruss"_qs : u"absatz"_qs).arg(lines);
+                for (const int count : layout.lines)
+                    QVERIFY2(count == 0 || count >= 2, qPrintable(name));
+                const int room = full + 1 - lines; // lines of the paragraph that fit on the first page
+                if (keep) {
+                    // With the greeting, an empty line above it and the line below it.
+                    const QList<int> expected = room >= 7 + 3 ? QList<int>{7} : QList<int>{0, 7};
+                    QCOMPARE(layout.lines, expected);
+                    QCOMPARE(layout.greeting, int(layout.lines.size()) - 1);
+                } else {
+                    QVERIFY2((layout.lines.constFirst() >= 2) == (room >= 2), qPrintable(name));
+                }
+                const QByteArray written = doc.toRtf();
+                QVERIFY(written.contains("\\widctlpar"));
+                QVERIFY2(!written.contains("\\sb"), qPrintable(name));
+                QVERIFY(!written.contains("\\pagebb"));
+                RichDocument back;
+                QVERIFY(back.setRtf(written));
+                QCOMPARE(layoutOf(back).lines, layout.lines);
+                files << dir.filePath(name + u".rtf");
+                QFile out(files.constLast());
+                QVERIFY(out.open(QIODevice::WriteOnly) && out.write(written) == written.size());
+                ours << layout;
+
+                // Room made above: the paragraph stands where it would without control.
+                QTextCursor cursor(doc.body());
+                cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 9);
+                cursor.removeSelectedText();
+                doc.keepWithNext();
+                QCOMPARE(layoutOf(doc).lines.size(), 1);
+                for (QTextBlock b = doc.body()->begin(); b.isValid(); b = b.next())
+                    QVERIFY(!b.blockFormat().hasProperty(RichProperty::WidowShift) && !b.blockFormat().hasProperty(RichProperty::KeepBreak));
+            }
+        }
+        const QString soffice = QStandardPaths::findExecutable(u"soffice"_qs);
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice (soffice) is not installed");
+        QVERIFY(test::libreOfficeConvertAll(soffice, files, u"pdf"_qs, dir));
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            const QList<test::PageLines> pages = test::pageLines(QString(files.at(i)).replace(u".rtf"_qs, u".pdf"_qs));
+            QList<int> lines;
+            int greeting = -1;
+            for (qsizetype p = 0; p < pages.size(); ++p) {
+                lines << 0;
+                for (const test::PageLine &line : pages.at(p).lines) {
+                    if (line.words.startsWith(u"Mitfreundlichen"))
+                        greeting = int(p);
+                    else if (!line.words.startsWith(u"Zeile") && line.words != u"Anlagen" && line.words != u"Ende")
+                        ++lines.last();
+                }
+            }
+            while (lines.size() > ours.at(i).lines.size() && lines.constLast() == 0)
+                lines.removeLast();
+            const auto told = [](const QList<int> &counts) {
+                QStringList out;
+                for (const int c : counts)
+                    out << QString::number(c);
+                return out.join(u'/');
+            };
+            QVERIFY2(lines == ours.at(i).lines, qPrintable(u"%1: LibreOffice's lines on each page %2, ours %3"_qs.arg(
+                                                    files.at(i), told(lines), told(ours.at(i).lines))));
+            QCOMPARE(greeting, ours.at(i).greeting);
+        }
+    }
+
     // The keeps of a long text set the same breaks when the text is read, while its layout is
     // made as the walk asks for it, as when they are set on a text laid out whole: every
     // paragraph on the same page at the same place. The sections vary in length; some hold

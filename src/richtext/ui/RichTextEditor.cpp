@@ -445,6 +445,21 @@ void RichTextEditor::afterEdit()
     viewport()->update();
 }
 
+void RichTextEditor::insertParagraph()
+{
+    QTextBlockFormat format = m_cursor.blockFormat();
+    if (!m_cursor.atBlockEnd() || !format.boolProperty(RichProperty::KeepNext)) {
+        m_cursor.insertBlock();
+        return;
+    }
+    format.clearProperty(RichProperty::KeepNext);
+    if (format.boolProperty(RichProperty::KeepBreak)) {
+        format.clearProperty(RichProperty::KeepBreak);
+        format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    }
+    m_cursor.insertBlock(format);
+}
+
 void RichTextEditor::insertText(const QString &text)
 {
     if (m_readOnly)
@@ -456,7 +471,7 @@ void RichTextEditor::insertText(const QString &text)
     m_cursor.beginEditBlock();
     for (qsizetype i = 0; i < paragraphs.size(); ++i) {
         if (i > 0)
-            m_cursor.insertBlock();
+            insertParagraph();
         if (!paragraphs.at(i).isEmpty())
             m_cursor.insertText(paragraphs.at(i));
     }

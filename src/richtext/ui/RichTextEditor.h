@@ -190,6 +190,9 @@ private:
     void setAlignment(Qt::Alignment alignment);
     void toggleList(QTextListFormat::Style style);
     void insertField(FieldKind kind);
+    // Return: a new paragraph. One begun behind a paragraph that keeps with the next keeps with
+    // nothing: what is typed there is text of its own, and a run of keeps grows no longer by it.
+    void insertParagraph();
     void copy() const;
     void cut();
     void paste();

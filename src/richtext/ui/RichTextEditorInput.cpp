@@ -139,7 +139,7 @@ void RichTextEditor::keyPressEvent(QKeyEvent *event)
         if (event->modifiers() & Qt::ShiftModifier)
             m_cursor.insertText(QString(QChar::LineSeparator));
         else
-            m_cursor.insertBlock();
+            insertParagraph();
         break;
     case Qt::Key_Tab:
         // an edit block of its own, which the tab stops fitted behind it join for undo

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QStandardPaths>
@@ -58,18 +59,21 @@ struct LetterCase
     int enclosures = 0; // 0 to 5 items; 6: five, the last of them on two lines
     int sentences = 0;  // of the reason the applicant typed
     bool signature = false;
+    bool varied = false; // the reason in sentences of every length, else one sentence repeated
 
     QString name() const
     {
-        return u"anschreiben_%1_anlagen%2_saetze%3%4"_qs.arg(closing ? u"schlusssatz"_qs : u"ohneschlusssatz"_qs)
+        return u"anschreiben_%1_anlagen%2_saetze%3%4%5"_qs.arg(closing ? u"schlusssatz"_qs : u"ohneschlusssatz"_qs)
             .arg(enclosures)
             .arg(sentences)
-            .arg(signature ? u"_unterschrift"_qs : QString());
+            .arg(signature ? u"_unterschrift"_qs : QString(), varied ? u"_vielfaeltig"_qs : QString());
     }
 };
 
 // The sizes of the dimensions.
 constexpr int kLanguages = 3, kOrders = 3, kStyles = 3, kMostJobs = 20, kEnclosures = 7, kSentences = 36;
+// The reason's length in sentences goes up to kMostSentences in kSentences steps.
+constexpr int kMostSentences = 120;
 
 // One value of a dimension for each of `count` documents: in rounds of every value once, each
 // round in an order drawn from the seed, so that a sample as long as the longest dimension
@@ -122,12 +126,12 @@ QList<CvCase> cvCases(QRandomGenerator &random)
 QList<LetterCase> letterCases(QRandomGenerator &random)
 {
     QList<LetterCase> out;
-    const int kinds = 2 * kEnclosures * 2;
-    const QList<int> kind = spread(kinds, kSentences, random), sentences = spread(kSentences, kSentences, random);
-    for (int i = 0; i < kSentences; ++i) {
-        const int k = kind.at(i);
-        out << LetterCase{k % 2 == 1, k / 2 % kEnclosures, sentences.at(i), k / (2 * kEnclosures) == 1};
-    }
+    const QList<int> closing = spread(2, kSentences, random), enclosures = spread(kEnclosures, kSentences, random),
+                     sentences = spread(kSentences, kSentences, random), signature = spread(2, kSentences, random),
+                     varied = spread(2, kSentences, random);
+    for (int i = 0; i < kSentences; ++i)
+        out << LetterCase{closing.at(i) == 1, enclosures.at(i), sentences.at(i) * kMostSentences / (kSentences - 1),
+                          signature.at(i) == 1, varied.at(i) == 1};
     return out;
 }
 
@@ -154,7 +158,8 @@ QList<LetterCase> allLetterCases()
         for (int enclosures = 0; enclosures < kEnclosures; ++enclosures)
             for (int sentences = 0; sentences < kSentences; ++sentences)
                 for (const bool signature : {false, true})
-                    out << LetterCase{closing, enclosures, sentences, signature};
+                    for (const bool varied : {false, true})
+                        out << LetterCase{closing, enclosures, sentences * kMostSentences / (kSentences - 1), signature, varied};
     return out;
 }
 
@@ -218,11 +223,38 @@ Bewerbungsdaten applicant()
     return r;
 }
 
+// `count` sentences as an applicant writes them: of every length, long words and short, numbers,
+// quotes and hyphens, so that lines end anywhere within a word's width.
+QString variedSentences(int count)
+{
+    static const QString sentences[] = {
+        u"Seit meiner Ausbildung zur Industriekauffrau arbeite ich in der Auftragsabwicklung."_qs,
+        u"Dort betreue ich rund 40 Großkunden."_qs,
+        u"Besonders liegt mir die Zusammenarbeit mit Lieferanten aus dem In- und Ausland, die ich seit 2019 eigenverantwortlich koordiniere."_qs,
+        u"Ich bin belastbar."_qs,
+        u"Meine Kenntnisse in SAP R/3, MS Office und der Kostenrechnung konnte ich in zahlreichen Projekten vertiefen."_qs,
+        u"Als \u201eSuperuser\u201c schule ich neue Kolleginnen und Kollegen in der Warenwirtschaft."_qs,
+        u"Qualitätssicherungsmaßnahmen, Reklamationsbearbeitung und Lieferantenbewertung gehören zu meinen täglichen Aufgaben."_qs,
+        u"Englisch spreche ich verhandlungssicher, Französisch gut."_qs,
+        u"Im Jahr 2021 habe ich die Weiterbildung zur geprüften Fachwirtin (IHK) mit der Note 1,7 abgeschlossen."_qs,
+        u"Gerne bringe ich meine Erfahrung in Ihr Team ein."_qs,
+        u"Ihr Unternehmen kenne ich als zuverlässigen, innovativen Arbeitgeber mit einem hervorragenden Ruf in der Region."_qs,
+        u"Ein strukturierter Arbeitsstil und Sorgfalt zeichnen mich aus; auch in hektischen Phasen behalte ich den Überblick."_qs,
+        u"Meine Kündigungsfrist beträgt drei Monate zum Quartalsende."_qs,
+        u"Ich freue mich auf neue Herausforderungen."_qs,
+    };
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << sentences[i % std::size(sentences)];
+    return out.join(u' ');
+}
+
 void answerLetter(Bewerbungsdaten &r, const LetterCase &c)
 {
     // The reason for applying, typed: its length moves the letter's end down the pages.
     r.Grund = 9;
-    r.Begruendung = u"Ich arbeite gerne im Team und lerne jeden Tag dazu. "_qs.repeated(6 + c.sentences).trimmed();
+    r.Begruendung = c.varied ? variedSentences(6 + c.sentences)
+                             : u"Ich arbeite gerne im Team und lerne jeden Tag dazu. "_qs.repeated(6 + c.sentences).trimmed();
     r.StellenAngebot = u"j"_qs;
     r.VarianteAbschlusssatz = c.closing ? 0 : 5; // the fifth variant has no closing sentence
     const QStringList items = {u"Zeugnisse"_qs, u"Zertifikat Gefahrgutbeauftragter"_qs, u"Führerschein"_qs,
@@ -354,6 +386,8 @@ struct Reading
     QList<Block> blocks;
     double textTop = 0;
     double textBottom = 0;
+    double textLeft = 0;
+    double textRight = 0;
 };
 
 QString withoutSpace(const QString &text)
@@ -390,6 +424,8 @@ Reading readingOf(const Saved &d)
     const PageSetup &setup = document.pageSetup();
     reading.textTop = setup.marginTop / 20.0;
     reading.textBottom = (setup.paperHeight - setup.marginBottom) / 20.0;
+    reading.textLeft = setup.marginLeft / 20.0;
+    reading.textRight = (setup.paperWidth - setup.marginRight) / 20.0;
     QList<QTextBlock> all;
     for (QTextBlock b = document.body()->begin(); b.isValid(); b = b.next())
         all << b;
@@ -492,7 +528,9 @@ QString orderFault(const Saved &d, const QList<Block> &blocks)
 // nothing alone) or holds only the place and date or the signature's rule; the last page holds
 // two lines of text at least; no entry of a CV leaves one of its lines alone on a page; and the
 // page before a letter's greeting is two-thirds full at least where the paragraph before the
-// greeting could have been split.
+// greeting could have been split. No page holds a single line of a paragraph that goes on over
+// the page, and no line ends less than half full within a paragraph, at a page's foot or
+// elsewhere: a break written into a paragraph shows so wherever a reader breaks its lines.
 QStringList breakFaults(const Reading &reading, const QStringList &pages, const QList<PageLines> &lines, const QString &who)
 {
     const QList<Block> &blocks = reading.blocks;
@@ -561,6 +599,29 @@ QStringList breakFaults(const Reading &reading, const QStringList &pages, const 
             if (above == 1 || below == 1)
                 faults << page + u" splits an entry, %1 line(s) above and %2 below: "_qs.arg(above).arg(below) + b.words.right(60);
         }
+    }
+    // The lines of each paragraph on each page.
+    const double half = reading.textLeft + (reading.textRight - reading.textLeft) / 2;
+    qsizetype position = 0;
+    QHash<qsizetype, QMap<qsizetype, int>> linesOnPages; // a paragraph's lines on each page it stands on
+    bool inOrder = true; // the lines' words read in the text's order (a reader may put a line's runs otherwise)
+    for (qsizetype i = 0; i < lines.size() && inOrder; ++i) {
+        for (const PageLine &line : lines.at(i).lines) {
+            if (joined.mid(position, line.words.size()) != line.words) {
+                inOrder = false;
+                break;
+            }
+            position += line.words.size();
+            const qsizetype block = blockAt(position - 1);
+            if (ends.at(block) != position && line.right < half)
+                faults << u"%1, page %2: a line ends less than half full inside a paragraph: "_qs.arg(who).arg(i + 1) + line.words.right(60);
+            ++linesOnPages[block][i];
+        }
+    }
+    for (auto it = linesOnPages.cbegin(); inOrder && it != linesOnPages.cend(); ++it) {
+        if (it.value().size() > 1 && std::find(it.value().cbegin(), it.value().cend(), 1) != it.value().cend()
+            && !blocks.at(it.key()).words.isEmpty())
+            faults << who + u": a page holds a single line of a paragraph that goes on over the page: " + blocks.at(it.key()).words.left(60);
     }
     // The paragraph before a letter's greeting begins the greeting's page whole, while the page
     // before has room for two of its lines and it has four at least.

@@ -145,6 +145,44 @@ private Q_SLOTS:
         }
     }
 
+    // Return behind a paragraph that keeps with the next one: the new paragraph is text that
+    // keeps with nothing, behind a heading as before a letter's greeting, so that a run of keeps
+    // grows no longer by what is typed; in the middle of a paragraph both halves keep.
+    void returnAfterAKeep_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("behind");
+        QTest::addColumn<QList<bool>>("keeps"); // of each paragraph after Return and typing
+        const QByteArray letter = "\\pard\\widctlpar\\keepn " + QByteArray("Ein Satz des Grundes, der nicht kurz ist. ").repeated(8)
+                                  + "\\par\\par Mit freundlichen Gruessen\\par\\pard Anlagen\\par";
+        QTest::newRow("heading") << QByteArray("\\pard\\keepn Berufserfahrung\\par\\pard Erste Stelle\\par") << u"Berufserfahrung"_qs
+                                 << QList<bool>{true, false, false};
+        QTest::newRow("letter's end") << letter << u"kurz ist. "_qs << QList<bool>{true, false, true, true, false};
+        QTest::newRow("within a heading") << QByteArray("\\pard\\keepn Berufs erfahrung\\par\\pard Erste Stelle\\par") << u"Berufs"_qs
+                                          << QList<bool>{true, true, false};
+    }
+
+    void returnAfterAKeep()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, behind);
+        QFETCH(QList<bool>, keeps);
+        RichTextEditor editor;
+        editor.resize(800, 600);
+        QVERIFY(editor.setRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\fs22 " + body + "}"));
+        editor.document().layoutPages();
+        const QString plain = editor.plainText();
+        const qsizetype at = plain.lastIndexOf(behind) + behind.size();
+        editor.setCaretPosition(int(at) + 1); // counted from 1
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QTest::keyClicks(&editor, u"Neu"_qs);
+        QList<bool> kept;
+        for (QTextBlock b = editor.document().body()->begin(); b.isValid(); b = b.next())
+            kept << b.blockFormat().boolProperty(RichProperty::KeepNext);
+        QCOMPARE(kept.mid(0, keeps.size()), keeps);
+        QCOMPARE(editor.rtfText().count("\\keepn"), keeps.count(true));
+    }
+
     void formatCommands()
     {
         RichTextEditor editor;
