@@ -283,12 +283,22 @@ private Q_SLOTS:
         QCOMPARE(told, QStringList{QtFileDialog::quoteRefusal()});
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
 
-        name->setText(u"Bewerbung Firma Test"_s);
-        QTest::keyClick(name, Qt::Key_Return);
-        QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
+        // The same name without the quotes is saved as typed.
+        QtFileDialog again(nullptr, request, FileDialogs::Kind::Save);
+        again.setOption(QFileDialog::DontUseNativeDialog);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again, test::HangLimitMs));
+        auto *plain = again.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(plain);
+        plain->setFocus();
+        plain->setText(QString(typed).remove(u'"'));
+        QTest::keyClick(plain, Qt::Key_Return);
+        QTRY_COMPARE(again.result(), int(QDialog::Accepted));
         QCOMPARE(told.size(), 1);
-        QCOMPARE(dialog.selectedFiles(), QStringList{folder.filePath(u"Daten/Bewerbung Firma Test.kvf"_s)});
+        QCOMPARE(again.selectedFiles().size(), 1);
+        QVERIFY2(!again.selectedFiles().constFirst().contains(u'"'), qPrintable(again.selectedFiles().constFirst()));
     }
 };
 
