@@ -208,6 +208,22 @@ QByteArray costlyShape(const QByteArray &shape)
         return test::fontsAndSizes(1500, 1, 1);
     if (shape == "every BMP character")
         return test::everyBmpCharacter();
+    if (shape == "keep chains, 9 000")
+        return test::keepChains(9000);
+    if (shape == "keep chains, 6 000")
+        return test::keepChains(6000);
+    if (shape == "keep chains, 3 000")
+        return test::keepChains(3000);
+    if (shape == "Hebrew with digits, 200 000 words")
+        return test::hebrewWithDigits(200000);
+    if (shape == "Hebrew with digits, 2 000 words")
+        return test::hebrewWithDigits(2000);
+    if (shape == "words, 33 MB")
+        return test::wordsOfSize(33 << 20, false);
+    if (shape == "words in one run, 31 MB")
+        return test::wordsOfSize(31 << 20, false);
+    if (shape == "hidden text with one visible line, 30 MB")
+        return test::wordsOfSize(30 << 20, true);
     if (shape == "every costly shape at a sixth of the budget")
         return test::mixedShapes(test::whitePng(1, 1).toHex());
     // sixteen white pictures of 5 600 x 5 600 pixels
@@ -324,7 +340,10 @@ private Q_SLOTS:
               "bidirectional words in one paragraph, 4.8 MB", "bidirectional words, 2 000 pairs",
               "1 000 pt font, 5 000 characters", "1 000 pt font, 100 characters",
               "indents of 31 680 both sides, 100 000 characters", "first-line indent of 31 680, 100 000 characters",
-              "170 000 runs in a cell", "170 000 runs in a paragraph", "2 800 fonts once", "1 500 fonts once", "every BMP character"})
+              "170 000 runs in a cell", "170 000 runs in a paragraph", "2 800 fonts once", "1 500 fonts once", "every BMP character",
+              "keep chains, 9 000", "keep chains, 6 000", "keep chains, 3 000", "Hebrew with digits, 200 000 words",
+              "Hebrew with digits, 2 000 words", "words, 33 MB", "words in one run, 31 MB",
+              "hidden text with one visible line, 30 MB"})
             QTest::newRow(shape) << QByteArray(shape);
     }
     void importCostlyShapes()

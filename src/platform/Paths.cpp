@@ -352,7 +352,17 @@ QString Paths::userStem(const QString &name)
     QString stem = safeComponent(name);
     if (isReservedStem(stem))
         stem += u'_';
-    return stem;
+    // A name from an older file may be longer than any typed here: its files' names, with the
+    // longest text around the stem and a write's temporary name, stay within the file system's
+    // 255 bytes. A longer stem is cut, and part of the hash of the whole name keeps two names
+    // that differ only behind the cut apart.
+    constexpr qsizetype maxStemBytes = 150;
+    if (stem.toUtf8().size() <= maxStemBytes)
+        return stem;
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    while (stem.toUtf8().size() > maxStemBytes - 1 - hash.size() || (!stem.isEmpty() && stem.back().isHighSurrogate()))
+        stem.chop(1);
+    return stem + u'~' + hash;
 }
 
 } // namespace kd

@@ -140,8 +140,9 @@ public:
 
     // A name as it may stand in a file name, for names that came from older files without the
     // test above: "/" and control characters become "_", "." and ".." become "_", and names that
-    // would fall on one of the program's own files get a trailing "_". A usable name stays as
-    // it is.
+    // would fall on one of the program's own files get a trailing "_", and a name longer than
+    // the file system allows in its files' names is cut and marked with part of its hash. A
+    // usable name stays as it is.
     static QString userStem(const QString &name);
 
 private:

@@ -33,6 +33,8 @@ struct Bewerbungsdaten
 
 // The header line of every tagged data file.
 inline constexpr QStringView kDateikennung = u"KARVOLINDEXAMORA";
+// The last line of a data file: a file without it was cut off.
+inline constexpr QStringView kEndTag = u"<*EndePlatzhalterMussSein*>";
 
 // Boolean words: written as "True"/"False" whatever the locale; read from "True"/"False",
 // "Wahr"/"Falsch" in any case, or an integer (0 false, anything else true).

@@ -27,6 +27,8 @@ DataFileKind DataFileReader::read(QByteArrayView bytes, Bewerbungsdaten &record,
         return DataFileKind::NotADataFile;
     const QString text = Cp1252Codec::decode(bytes);
     const DataFileKind kind = detect(text);
+    if (options.complete)
+        *options.complete = kind != DataFileKind::Tagged || text.contains(kEndTag);
     switch (kind) {
     case DataFileKind::Tagged:
         TagReader::read(text, record, options.progress);

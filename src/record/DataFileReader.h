@@ -25,6 +25,9 @@ struct DataFileReadOptions
     std::function<void(int)> progress;
     // Receives the spare user-settings value that files of the old format carry.
     SequentialValue *benutzerReserve5 = nullptr;
+    // Receives whether the file is complete: a tagged file without its end tag (kEndTag) was cut
+    // off, and what stood behind the cut is missing from the record.
+    bool *complete = nullptr;
 };
 
 // Reads any file of the data-file family into the record. Fields the file does not set keep

@@ -9,8 +9,6 @@ namespace kd {
 
 namespace {
 
-constexpr QStringView kEndTag = u"<*EndePlatzhalterMussSein*>";
-
 void appendLine(QString &out, QStringView tag, QStringView value)
 {
     out += u"<*" + tag + u"*>" + value + u"\r\n";

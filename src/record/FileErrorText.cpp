@@ -54,6 +54,8 @@ QString systemErrorText(int systemError)
         return QStringLiteral("Der Datenträger ist schreibgeschützt");
     case EISDIR:
         return QStringLiteral("Hier steht ein Ordner");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Dateiname ist zu lang");
     default:
         return QString::fromLocal8Bit(std::strerror(systemError));
     }

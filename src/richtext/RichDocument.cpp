@@ -624,8 +624,10 @@ RichTextDone RichDocument::read(QByteArrayView rtf, const std::function<PageSetu
     // end of the read and at each page-setup change; the layout comes once it is complete.
     RichDocument loaded(Layout::None);
     std::shared_ptr<const RtfReader::Trail> trail;
-    if (const RichTextDone read = RtfReader::read(rtf, loaded, false, kept ? &trail : nullptr); !read)
+    if (const RichTextDone read = RtfReader::read(rtf, loaded, false, kept ? &trail : nullptr, m_stop); !read)
         return read;
+    if (m_stop && m_stop())
+        return Unexpected<RichTextError>{RichTextError::of(RichTextError::Code::Cancelled)};
     if (pageSetup)
         loaded.setPageSetup(pageSetup(loaded.pageSetup()));
     if (m_layout == Layout::Pages) {

@@ -214,6 +214,10 @@ public:
     // Reads RTF held in memory; where it fails, the error says why and the document stays as
     // it was. `pageSetup` changes the file's page setup before the first layout.
     RichTextDone setRtf(QByteArrayView rtf, const std::function<PageSetup(const PageSetup &)> &pageSetup = {});
+    // Asked while a read goes on (from the thread that reads): where it holds, the read is given
+    // up (Cancelled) and the document stays as it was. A read for a preview dropped meanwhile
+    // ends within some thousand tokens, or before its layout.
+    void setStop(std::function<bool()> stop) { m_stop = std::move(stop); }
     // As setRtf(), but where only body paragraphs differ from the laid-out document held, just
     // those are changed (ParagraphUpdate): the text documents stay, and the layout is redone for
     // the changed paragraphs only. *kept tells whether the documents stayed.
@@ -289,6 +293,7 @@ private:
     std::shared_ptr<const RtfReader::Trail> m_trail;
     int m_trailRevision = -1;
     QList<QRectF> m_changedAreas;
+    std::function<bool()> m_stop;
 };
 
 } // namespace kd

@@ -83,6 +83,7 @@ QString richTextErrorText(const RichTextError &error)
         return QStringLiteral("Die PDF-Datei konnte nicht erstellt werden.");
     case RichTextError::Code::ReadOnly:
     case RichTextError::Code::NotFinished:
+    case RichTextError::Code::Cancelled:
         return QString();
     case RichTextError::Code::NotPicture:
         return u"Die Datei \"" + QDir::toNativeSeparators(error.path) + u"\" ist kein lesbares Bild.";

@@ -25,6 +25,7 @@ struct RichTextError
         NotPicture, // the file at `path` is no picture the program decodes
         ReadOnly,   // the editor takes no edit (no words: the user sees why)
         NotFinished, // the printer took the pages but did not finish them (no reason known)
+        Cancelled,  // the read was given up (RichDocument::setStop): nobody waits for it
     };
 
     // One with its code and what it names.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace kd::rtf {
 
@@ -22,20 +23,21 @@ bool breaksLine(QChar c)
 
 } // namespace
 
-bool Budget::run(QString &text, ParagraphTally &tally, const LinePlace &place)
+bool Budget::run(QString &text, qsizetype from, ParagraphTally &tally, const LinePlace &place)
 {
-    if (tally.runs++ > 0) {
+    if (from == 0 && tally.runs++ > 0) {
         ++m_runs;
         const double cost = RunCost * (1 + tally.runs / RunsPerCost);
         spend(Kind::Runs, place.cell ? cost * CellRunFactor : cost);
     }
-    double characters = double(text.size()) / CharactersPerCost;
+    const qsizetype count = text.size() - from;
+    double characters = double(count) / CharactersPerCost;
     double tabs = 0;
     qint64 wordSquares = 0;
     qint64 scriptChanges = 0;
     qint64 marks = 0;
     double ranges = 0;
-    for (QChar &c : text) {
+    for (QChar &c : std::span<QChar>(text.data() + from, size_t(count))) {
         if (c.isMark())
             ++marks;
         if (c == u'\t') {
@@ -62,6 +64,35 @@ bool Budget::run(QString &text, ParagraphTally &tally, const LinePlace &place)
                 ++scriptChanges;
             tally.script = script;
         }
+        // A number amid right-to-left letters is an item of its own: its start and its end each
+        // change the direction. Separators within it ("1.5", "1,5") and marks go with it.
+        switch (c.direction()) {
+        case QChar::DirL:
+        case QChar::DirR:
+        case QChar::DirAL:
+            if (tally.inNumber)
+                ++scriptChanges;
+            tally.inNumber = false;
+            tally.rightToLeft = c.direction() != QChar::DirL;
+            break;
+        case QChar::DirEN:
+        case QChar::DirAN:
+            if (tally.rightToLeft && !tally.inNumber) {
+                ++scriptChanges;
+                tally.inNumber = true;
+            }
+            break;
+        case QChar::DirES:
+        case QChar::DirCS:
+        case QChar::DirET:
+        case QChar::DirNSM:
+            break;
+        default:
+            if (tally.inNumber)
+                ++scriptChanges;
+            tally.inNumber = false;
+            break;
+        }
         if (const size_t range = c.unicode() >> 7; !m_ranges.test(range)) {
             m_ranges.set(range);
             if (range > 5 && range != 0x2000 >> 7)
@@ -74,10 +105,15 @@ bool Budget::run(QString &text, ParagraphTally &tally, const LinePlace &place)
     spend(Kind::Marks, double(marks) * MarkCost);
     spend(Kind::Tabs, tabs);
     spend(Kind::Words, double(wordSquares) / WordSquaresPerCost);
-    tally.characters += text.size();
-    tally.advance += double(text.size()) * place.fontSize * 10 * AdvancePerEm;
+    tally.characters += count;
+    tally.advance += double(count) * place.fontSize * 10 * AdvancePerEm;
     tally.tallest = std::max(tally.tallest, place.fontSize);
-    spend(Kind::Text, characters);
+    if (place.hidden) {
+        m_hidden += count;
+        spend(Kind::Hidden, characters);
+    } else {
+        spend(Kind::Text, characters);
+    }
     return chargeLines(tally, place);
 }
 
@@ -212,12 +248,30 @@ QString Budget::refusal() const
                      .arg(m_lines / 100 * 100);
     case Kind::Lists:
         return start + QStringLiteral("Er enthält zu viele Absätze in Aufzählungen (%1 bis hierher).").arg(m_listParagraphs);
+    case Kind::Keeps:
+        return start
+               + QStringLiteral("Er enthält zu viele Absätze, die mit dem nächsten auf einer Seite bleiben sollen (%1 bis "
+                                "hierher).")
+                     .arg(m_keeps);
+    case Kind::Hidden:
+        return start
+               + QStringLiteral("Er enthält zu viel verborgenen Text, der nicht gedruckt, aber gelesen und gesetzt wird "
+                                "(mehr als %1 Zeichen).")
+                     .arg(m_hidden / 1000 * 1000);
     case Kind::Text:
     case Kind::Count:
         break;
     }
     return start
            + QStringLiteral("Er entspricht mehr als etwa %1 Seiten gewöhnlichen Textes.").arg(MaxCost / 50);
+}
+
+QString Budget::sizeRefusal(qsizetype bytes)
+{
+    return QStringLiteral("Der Text ist zu umfangreich, um ohne lange Wartezeit dargestellt zu werden: Er ist %1 MB groß, "
+                          "mehr als die %2 MB, die ein Text haben darf.")
+        .arg(bytes / (1024 * 1024))
+        .arg(MaxTextBytes / (1024 * 1024));
 }
 
 void Parser::charge(bool withinBudget)

@@ -77,6 +77,9 @@ constexpr double FamilyCost = 8;
 // the Latin ones and the punctuation cost RangeCost when the text first uses the range: the
 // layout loads the fonts it finds their glyphs in, or looks through them all for characters no
 // font has (every character of the Basic Multilingual Plane took 2 to 3 s).
+// Digits within right-to-left text are items of their own as well: the layout sets a number
+// left to right amid the letters, so that each digit between Hebrew letters costs two changes
+// (200 000 words like "א1ב2ג3ד4" took 4.6 s and 229 MB).
 constexpr double ScriptChangeCost = 0.5;
 constexpr double RangeCost = 100;
 // A combining mark (an accent set over or under the letter before it) costs the layout as much as
@@ -95,6 +98,18 @@ constexpr double CellRunFactor = 3;
 // as LineHeightPerEm of it.
 constexpr double AdvancePerEm = 0.45;
 constexpr double LineHeightPerEm = 1.15;
+// A paragraph that keeps with the next ("\\keepn") costs KeepCost more: the keep layout asks
+// where it and the next paragraph fall and, where the two would part at a page's end, moves it
+// and lays out again the paragraphs it moves (1 000 chains of a heading, a subheading and a
+// text took 0.23 s, 0.13 s more than the same paragraphs without keeps; 9 000 of them 7.3 s).
+constexpr double KeepCost = 2;
+// A pending run of text is charged whenever it grows by BudgetChunk characters, not only at its
+// end: a text of one run (33 MB of words, or of hidden text) is refused where it goes beyond the
+// budget, not after it was read whole.
+constexpr qsizetype BudgetChunk = 4096;
+// A text larger than any file the program reads is refused by its size before it is parsed: its
+// parse alone would take seconds (33 MB of words, 3.1 s).
+constexpr qsizetype MaxTextBytes = RichDocument::MaxFileBytes;
 
 // The running counts of one paragraph (table cells are paragraphs of their own), kept while text
 // goes into it: its tabs and the characters since its last place to break a line.
@@ -110,6 +125,8 @@ struct ParagraphTally
     qint64 lines = 0;     // its lines estimated so far
     double lineCost = 0;  // and what they were charged
     int script = 0;       // the script of its last letter (QChar::Script), 0 before one
+    bool rightToLeft = false; // its last letter is written right to left
+    bool inNumber = false;    // a number amid right-to-left letters goes on
 };
 
 // The room for a paragraph's lines (in twips, less where indents take more than the page has)
@@ -120,6 +137,9 @@ struct LinePlace
     double other = 0; // the others'
     int fontSize = 24; // half points
     bool cell = false;
+    // Hidden text ("\\v"): it costs what visible text does, being read and given its place on
+    // the pages (only the printing leaves it out), and the refusal names it apart.
+    bool hidden = false;
 };
 
 // A paragraph as it ends: where its lines go, its spacing, and the page it goes on.
@@ -170,9 +190,16 @@ public:
         m_cells += count;
         return spend(Kind::Cells, double(count));
     }
-    // A run of text that goes into the paragraph `tally` counts, placed as `place` tells: its
-    // tabs beyond MaxParagraphTabs become spaces.
-    bool run(QString &text, ParagraphTally &tally, const LinePlace &place);
+    // A run of text that goes into the paragraph `tally` counts, placed as `place` tells, from
+    // `from` on (the characters before were charged as the run grew): its tabs beyond
+    // MaxParagraphTabs become spaces.
+    bool run(QString &text, qsizetype from, ParagraphTally &tally, const LinePlace &place);
+    // A paragraph that keeps with the next.
+    bool keep()
+    {
+        ++m_keeps;
+        return spend(Kind::Keeps, KeepCost);
+    }
     // The end of the paragraph `tally` counts (an empty one holds a line of its font's height):
     // its lines and what they add to the pages.
     bool paragraphEnd(ParagraphTally &tally, const ParagraphPlace &place);
@@ -182,10 +209,12 @@ public:
     bool font(const FontFace &face);
     // Why a text beyond the budget is refused, in the words of the cost that took most of it.
     QString refusal() const;
+    // Why a text of `bytes` bytes, more than MaxTextBytes, is refused unread.
+    static QString sizeRefusal(qsizetype bytes);
 
 private:
     // What the costs are spent on, each named by the refusal when it took most.
-    enum class Kind { Text, Words, Runs, Tabs, Cells, Pictures, Fonts, Lists, Scripts, Marks, Lines, Count };
+    enum class Kind { Text, Words, Runs, Tabs, Cells, Pictures, Fonts, Lists, Scripts, Marks, Lines, Keeps, Hidden, Count };
 
     // The paragraph's lines so far, and their charge.
     static qint64 lines(const ParagraphTally &tally, const LinePlace &place);
@@ -214,6 +243,8 @@ private:
     qint64 m_scriptChanges = 0;
     qint64 m_marks = 0;
     qint64 m_lines = 0;
+    qint64 m_keeps = 0;
+    qint64 m_hidden = 0; // hidden characters
     std::bitset<512> m_ranges; // the ranges of 128 code points the text used
     double m_pagesHeight = 0;   // of the body's paragraphs, in twips of a page's text
     qint64 m_pagesRefused = 0;  // the pages the layout holds, when the text would take more

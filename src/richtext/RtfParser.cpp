@@ -92,8 +92,18 @@ bool Parser::advance()
     while (!m_tokens.atEnd()) {
         // What a skipped destination holds, or a colour table's entries beyond those kept, is
         // never looked at: it goes without being read token by token, up to the closing brace.
-        if (const Dest dest = m_groups.top().dest; dest == Dest::Skip || (dest == Dest::ColorTable && m_dests.colorTableFull()))
+        if (const Dest dest = m_groups.top().dest; dest == Dest::Skip || (dest == Dest::ColorTable && m_dests.colorTableFull())) {
             m_tokens.skipGroup();
+            if (m_tokens.atEnd())
+                break; // the text ended inside the skipped group
+        }
+        // A read nobody waits for any more ends within a few thousand tokens.
+        constexpr unsigned StopTokens = 4096;
+        if (++m_tokensRead % StopTokens == 0 && m_stop && m_stop()) {
+            m_refusal = RichTextError::of(RichTextError::Code::Cancelled);
+            m_tokens.stop();
+            break;
+        }
         token();
         if (m_trail.stopsReading())
             return true;
@@ -199,16 +209,15 @@ void Parser::flush(Sink &s)
         if (&s == &m_body)
             m_count += s.pending.size() - s.pending.count(u"\r\n"); // one block break, as insertText() makes it
         s.pending.clear();
+        s.pendingCharged = 0;
         s.used = true;
         s.afterPar = false;
         return;
     }
-    const int block = s.cursor.block().position();
-    if (block != s.tally.block)
-        s.tally = ParagraphTally{block};
     chargeRun(s);
     s.cursor.insertText(s.pending, charFormat(s, s.pendingState));
     s.pending.clear();
+    s.pendingCharged = 0;
     s.used = true;
     s.afterPar = false;
 }
@@ -233,10 +242,14 @@ void Parser::text(QChar c)
     if (s.pending.isEmpty()) {
         s.pendingState = g.chr;
         s.pendingPlace = linePlace(g.para, g.chr.fontSize);
+        s.pendingPlace.hidden = g.chr.hidden;
         if (!s.table)
             s.lastPara = g.para;
     }
     s.pending.append(c);
+    // A long run is charged as it grows: beyond the budget, the reading ends within it.
+    if (s.pending.size() - s.pendingCharged >= BudgetChunk && (!m_counting || m_estimating))
+        chargeRun(s);
     s.finalized = false;
     if (g.chr.field >= 0)
         m_dests.fieldTextRead(g.chr.field);
@@ -304,9 +317,19 @@ void Parser::endParagraph(bool pageBreakAfter)
 
 void Parser::chargeRun(Sink &s)
 {
-    const CharState &c = s.pendingState;
-    charge(m_budget.run(s.pending, s.tally, s.pendingPlace));
-    charge(m_budget.font(FontFace{m_dests.fontFamily(c), c.fontSize, c.bold, c.italic, c.valign}));
+    if (!m_counting) {
+        if (const int block = s.cursor.block().position(); block != s.tally.block)
+            s.tally = ParagraphTally{block};
+    }
+    const qsizetype from = s.pendingCharged;
+    if (from == s.pending.size())
+        return;
+    s.pendingCharged = s.pending.size();
+    charge(m_budget.run(s.pending, from, s.tally, s.pendingPlace));
+    if (from == 0) {
+        const CharState &c = s.pendingState;
+        charge(m_budget.font(FontFace{m_dests.fontFamily(c), c.fontSize, c.bold, c.italic, c.valign}));
+    }
 }
 
 LinePlace Parser::linePlace(const ParaState &p, int fontSize) const
@@ -338,6 +361,8 @@ void Parser::chargeParagraph(Sink &s, const Group &g, bool empty)
     place.paperHeight = page.paperHeight;
     charge(m_budget.paragraphEnd(s.tally, place));
     charge(g.para.listKind != 0 ? m_budget.listParagraph() : m_budget.paragraph());
+    if (g.para.keepNext && place.body)
+        charge(m_budget.keep());
 }
 
 // A body paragraph ended: a stop of the trail being recorded, or where a read of changes stops.

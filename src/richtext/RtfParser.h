@@ -13,6 +13,7 @@
 
 #include <QByteArrayView>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -63,6 +64,8 @@ public:
     // the first pass that refuses a text beyond the budget before any of it is built.
     void setEstimating() { m_estimating = m_counting; }
     void setKeepLastParagraph(bool keep) { m_keepLastParagraph = keep; }
+    // Asked every StopTokens tokens: where it holds, the read is given up (refusal() Cancelled).
+    void setStop(std::function<bool()> stop) { m_stop = std::move(stop); }
     int defaultFont() const { return m_dests.defaultFont(); }
 
     // A whole read that leaves its trail in `trail`; lost() tells when the text has none.
@@ -155,6 +158,8 @@ private:
     bool m_inputEnded = false; // the groups still open when the text ran out are being closed
     bool m_keepLastParagraph = false;
     bool m_documentClosed = false; // the document's group closed, the text may go on behind it
+    std::function<bool()> m_stop;
+    unsigned m_tokensRead = 0;
     Sink m_body, m_header, m_footer;
     GroupStack m_groups{m_body};
     TableBuilder m_tables;

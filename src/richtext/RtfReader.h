@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,9 +33,10 @@ struct Trail;
 // empty paragraph. A generator's pass up to a place keeps it (`keepLastParagraph`): its
 // last "\par" puts the caret at the start of the next line.
 // Where it fails, the error says why (NotRtf, TooManyPixels, Refused) and the document is empty.
-// With `trail`, *trail becomes the text's trail, or null where it has none.
+// With `trail`, *trail becomes the text's trail, or null where it has none. Where `stop` holds
+// (asked now and then while the text is read) the read is given up: Cancelled.
 RichTextDone read(QByteArrayView rtf, RichDocument &document, bool keepLastParagraph = false,
-                  std::shared_ptr<const Trail> *trail = nullptr);
+                  std::shared_ptr<const Trail> *trail = nullptr, const std::function<bool()> &stop = {});
 // The length of the body's plain text as QTextDocument::toPlainText() gives it after read(),
 // found without building a document; none for bytes that are no RTF or whose body holds a
 // table or a picture, whose characters only the document knows. The last paragraph is kept.

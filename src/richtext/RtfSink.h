@@ -27,6 +27,7 @@ struct Sink
     QString pending;
     CharState pendingState;
     LinePlace pendingPlace; // where the pending text's lines go
+    qsizetype pendingCharged = 0; // the pending text's characters the budget was charged for
     QTextTable *table = nullptr;
     int row = 0, col = 0;
     bool rowFilled = false; // the row's last cell ended it: its "\\row" begins no further row

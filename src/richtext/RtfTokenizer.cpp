@@ -11,8 +11,12 @@ Token Tokenizer::next()
 {
     const char *d = m_in.data();
     const qsizetype n = m_in.size();
-    const unsigned char c = static_cast<unsigned char>(d[m_pos]);
     Token t;
+    // At the end there is nothing to read: a caller that asks anyway (a group skipped up to
+    // the end) gets Nothing, never the byte behind the input.
+    if (m_pos >= n)
+        return t;
+    const unsigned char c = static_cast<unsigned char>(d[m_pos]);
     if (c == '{') {
         ++m_pos;
         t.kind = Token::Kind::GroupStart;

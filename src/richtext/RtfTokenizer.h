@@ -31,7 +31,7 @@ public:
     }
 
     bool atEnd() const { return m_pos >= m_in.size(); }
-    // The next token; line ends between tokens give Nothing.
+    // The next token; line ends between tokens, and the end of the input, give Nothing.
     Token next();
     qsizetype position() const { return m_pos; }
     void seek(qsizetype position) { m_pos = position; }

@@ -35,6 +35,9 @@ struct ApplicationState
         QString AktuelleDatenDateiOrdner; // folder
         QString DateinameEingabe;         // name box of the file windows: "*.kvf" after a load, "" after a reset
         qint16 DatenGeaendertFlag = 0;    // -1 while the record holds unsaved changes
+        // A data file loaded without its end (cut off): it is kept as it is, and a save of the
+        // application asks for a name while it is the current file.
+        QString incompleteFile;
 
         bool operator==(const CurrentFile &) const = default;
     } file;

@@ -140,6 +140,35 @@ inline QByteArray bidirectionalWords(int pairs, int perParagraph)
     return repeatedRtf(1, body);
 }
 
+// `words` words of Hebrew letters alternating with digits ("א1ב2ג3ד4"), 20 to a paragraph:
+// each digit amid the letters is an item of the layout's own.
+inline QByteArray hebrewWithDigits(int words)
+{
+    QByteArray body;
+    for (int i = 1; i <= words; ++i) {
+        body += "\\u1488?1\\u1489?2\\u1490?3\\u1491?4 ";
+        if (i % 20 == 0)
+            body += "\\par\r\n";
+    }
+    return repeatedRtf(1, body);
+}
+
+// `chains` chains of a heading and a subheading that keep with the next paragraph ("\\keepn")
+// and a paragraph of text.
+inline QByteArray keepChains(int chains)
+{
+    return repeatedRtf(chains, "\\pard\\keepn\\b Abschnitt %1\\b0\\par\r\n\\pard\\keepn Unterabschnitt\\par\r\n"
+                               "\\pard Ein Absatz Text.\\par\r\n");
+}
+
+// Words in one paragraph, `bytes` of them or so, hidden ("\\v") or not; then a visible "Ende".
+inline QByteArray wordsOfSize(qsizetype bytes, bool hidden)
+{
+    const QByteArray word = "Wort ";
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\r\n{" + QByteArray(hidden ? "\\v " : "")
+           + word.repeated(bytes / word.size()) + "}\\par\r\n\\pard Ende\\par}";
+}
+
 // Paragraphs of words (`characters` in each, `count` of them) under `format`, e.g. a huge font or
 // indents wider than the page.
 inline QByteArray formattedWords(const QByteArray &format, int count, int characters)

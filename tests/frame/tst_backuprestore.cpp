@@ -372,6 +372,59 @@ private Q_SLOTS:
                  QStringList{u"Bewerbungs-Daten"_s});
     }
 
+    // A backup killed at any piece of its copy leaves its copy hidden beside the target folder's
+    // backup (up to 15 MB stayed there until the next backup into that folder): the next start
+    // settles the folder, the copy goes and an older backup stays as it was.
+    void killedBackupIsSettledAtTheNextStart_data() { cancelledBackupLeavesTheOlderOne_data(); }
+    void killedBackupIsSettledAtTheNextStart()
+    {
+        QFETCH(bool, older);
+        QFETCH(int, stopAt); // where the kill comes
+        Setup s;
+        QVERIFY(QDir().mkpath(s.platform.paths.programmDatenOrdner()));
+        const QString target = s.dir.filePath(u"Stick"_s);
+        const QString backup = target + u"/Bewerbungs-Daten";
+        if (older) {
+            DataBackup::Result first;
+            DataBackup::backupData(s.platform.paths, s.data, target, first);
+            QVERIFY2(first.ok(), qPrintable(first.failures.join(u'\n')));
+        }
+        put(s.data + u"Firma A.kvf", "A von Mittwoch", wednesday);
+        put(s.data + u"Firma C.kvf", QByteArray(3 * 1024 * 1024, 'c'), wednesday);
+        // The disk as the kill leaves it, copied aside at that piece and put back after the run.
+        QTemporaryDir killed;
+        QVERIFY(killed.isValid());
+        int pieces = 0;
+        bool copied = false;
+        DataBackup::Result run;
+        DataBackup::backupData(s.platform.paths, s.data, target, run, [&](qint64, qint64) {
+            if (++pieces == stopAt)
+                copied = copyFolder(s.dir.path(), killed.path());
+            return true;
+        });
+        QVERIFY(run.ok() && copied);
+        QVERIFY(QDir(s.dir.path()).removeRecursively());
+        QVERIFY(QDir().mkpath(s.dir.path()));
+        QVERIFY(copyFolder(killed.path(), s.dir.path()));
+        QVERIFY(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).contains(BackupFiles::stagingFolderName()));
+
+        BackupFiles::settleUnfinished(s.platform.paths);
+        const QStringList left = QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, older ? QStringList{u"Bewerbungs-Daten"_s} : QStringList());
+        QVERIFY(!QFileInfo::exists(BackupFiles::unfinishedNote(s.platform.paths)));
+        if (older) {
+            QCOMPARE(DataRestore::findBackup(target), backup);
+            QCOMPARE(content(backup + u"/Firma A.kvf"), QByteArray("A von Montag"));
+        }
+        // A start after a backup that ended finds nothing to settle.
+        DataBackup::Result whole;
+        DataBackup::backupData(s.platform.paths, s.data, target, whole);
+        QVERIFY(whole.ok());
+        QVERIFY(!QFileInfo::exists(BackupFiles::unfinishedNote(s.platform.paths)));
+        BackupFiles::settleUnfinished(s.platform.paths);
+        QCOMPARE(content(backup + u"/Firma A.kvf"), QByteArray("A von Mittwoch"));
+    }
+
     void restoreAsksOnSameAgeAndSkipsEqualFiles()
     {
         QTemporaryDir dir;

@@ -242,6 +242,52 @@ private Q_SLOTS:
             QVERIFY2(f.asker.asked[0].text.contains(u"UTF-8"_s), qPrintable(f.asker.asked[0].text));
     }
 
+    // A data file cut off before its end tag (a save or a copy cut short) loads what it holds and
+    // is told as incomplete; it is kept as it is: a save asks for a name, and the file saved
+    // under another name is saved again as usual. A complete file loads silently.
+    void truncatedFileIsToldAndKept_data()
+    {
+        QTest::addColumn<double>("kept"); // the part of the file left, 1: whole
+        QTest::newRow("half of it") << 0.5;
+        QTest::newRow("all but its last line") << -1.0;
+        QTest::newRow("whole") << 1.0;
+    }
+    void truncatedFileIsToldAndKept()
+    {
+        QFETCH(double, kept);
+        FlowFixture f;
+        const QString path = write(f, u"Bewerbung.kvf"_s, sample(u"Müller"_s));
+        QByteArray bytes = AtomicFile::read(path, AnyFileBytes).value_or(QByteArray());
+        const qsizetype endLine = bytes.size() - bytes.lastIndexOf("<*EndePlatzhalterMussSein*>");
+        bytes.truncate(kept < 0 ? bytes.size() - endLine : qsizetype(double(bytes.size()) * kept));
+        QVERIFY(AtomicFile::write(path, bytes));
+        f.setCurrentFile(path);
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QCOMPARE(f.state.record.NName, u"Müller"_s); // written first
+        const bool whole = kept == 1.0;
+        QCOMPARE(f.asker.asked.size(), whole ? 0 : 1);
+        if (!whole) {
+            const QString text = f.asker.asked[0].text;
+            QVERIFY2(text.contains(u"\"Bewerbung.kvf\" ist unvollständig"_s) && text.contains(u"neuen Namen"_s),
+                     qPrintable(text));
+        }
+
+        f.state.record.Vorname = u"Eva Maria"_s;
+        const DateiSpeichernUnter::Outcome outcome = DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome;
+        QCOMPARE(outcome, whole ? DateiSpeichernUnter::Outcome::Saved : DateiSpeichernUnter::Outcome::NeedsFileName);
+        if (!whole) {
+            QCOMPARE(AtomicFile::read(path, AnyFileBytes).value_or(QByteArray()), bytes);
+            const QString other = f.dataFile(u"Bewerbung neu.kvf"_s);
+            f.setCurrentFile(other);
+            QCOMPARE(DateiSpeichernUnter::speichern(f.ctx, {DateiSpeichernUnter::Kind::Direct}).outcome,
+                     DateiSpeichernUnter::Outcome::Saved);
+            QCOMPARE(readBack(other).Vorname, u"Eva Maria"_s);
+            QCOMPARE(AtomicFile::read(path, AnyFileBytes).value_or(QByteArray()), bytes);
+        } else {
+            QCOMPARE(readBack(path).Vorname, u"Eva Maria"_s);
+        }
+    }
+
     void secondChanceLoadsTheChosenFile()
     {
         FlowFixture f;

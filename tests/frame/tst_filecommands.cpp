@@ -1,5 +1,6 @@
 #include "FakePlatform.h"
 #include "FlowFixture.h"
+#include "TestSupport.h"
 
 #include "frame/files/ApplicationWork.h"
 
@@ -604,6 +605,13 @@ private Q_SLOTS:
         FileCommands::letzterText(f.ctx, 1);
         QVERIFY(f.asker.asked.last().text.startsWith(u"Die gewählte Datei existiert nicht mehr."_s));
         QCOMPARE(f.dialogs.requests.size(), 1);
+
+        // A pipe in its place is told as what it is, and never opened.
+        f.dialogs.paths.enqueue(QString());
+        QVERIFY(test::leavesPipeUnopened(folder + u"Lebenslauf Eva.rtf"_s, [&f] { FileCommands::letzterText(f.ctx, 1); }));
+        QVERIFY2(f.asker.asked.last().text.startsWith(u"Die gewählte Datei ist keine gewöhnliche Datei"_s),
+                 qPrintable(f.asker.asked.last().text));
+        QCOMPARE(f.dialogs.requests.size(), 2);
     }
 };
 

@@ -1,5 +1,11 @@
 #include "platform/Paths.h"
+#include "record/AtomicFile.h"
+#include "record/FileErrorText.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kd;
@@ -125,6 +131,31 @@ private Q_SLOTS:
         // A usable name is its own stem, so its files carry exactly that name.
         if (problem == Paths::UserNameProblem::None)
             QCOMPARE(Paths::userStem(name), name);
+    }
+
+    // A user name from an older file, longer than any that can be typed (200 times "ä", 400
+    // bytes, made every save fail with "File name too long"): each of the user's files is
+    // written, under a name of its own.
+    void longUserNamesStillNameFiles()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const Paths paths = Paths::underRoot(root.path());
+        QVERIFY(QDir().mkpath(paths.datenOrdner()) && QDir().mkpath(paths.programmDatenOrdner()));
+        const QStringList names{QString(200, u'ä'), QString(200, u'ä') + u'x', QString(300, u'x'), QString(120, u'\u20ac'),
+                                QString(101, u'a') + QString::fromUcs4(U"\U0001F600").repeated(60)};
+        QSet<QString> stems;
+        for (const QString &name : names) {
+            const QString stem = Paths::userStem(name);
+            QVERIFY2(!stems.contains(stem), qPrintable(stem));
+            stems.insert(stem);
+            QVERIFY2(!stem.back().isHighSurrogate(), "a stem cut within a character");
+            for (const QString &file : paths.perUserFiles(name)) {
+                const FileWritten written = AtomicFile::write(file, "x");
+                QVERIFY2(written, qPrintable(fileErrorText(written.error())));
+                QVERIFY(QFileInfo(file).isFile());
+            }
+        }
     }
 
     void sideFiles_data()

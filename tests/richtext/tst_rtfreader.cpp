@@ -18,7 +18,9 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 using namespace kd;
 
@@ -632,8 +634,10 @@ private Q_SLOTS:
         QTest::newRow("60-character runs apart by spaces, 120 KB")
             << document(spacedRuns.repeated(1000)) << QString() << 120000 << 0;
         QTest::newRow("60-character runs apart by spaces, 5 MB") << document(spacedRuns.repeated(40000)) << pages << 0 << 0;
-        QTest::newRow("24 M characters of short runs")
-            << document(QByteArray("{\\b abc }{\\i def }").repeated(3000000)) << formats << 0 << 0;
+        QTest::newRow("12 M characters of short runs")
+            << document(QByteArray("{\\b abc }{\\i def }").repeated(1500000)) << formats << 0 << 0;
+        QTest::newRow("24 M characters of short runs, 51 MB")
+            << document(QByteArray("{\\b abc }{\\i def }").repeated(3000000)) << QStringLiteral("MB groß") << 0 << 0;
         QTest::newRow("2 000 pictures of one pixel")
             << document(picture.repeated(2000)) << QString() << 2000 << 2000;
         QTest::newRow("100 000 pictures of one pixel") << document(picture.repeated(100000)) << pictures << 0 << 0;
@@ -673,6 +677,23 @@ private Q_SLOTS:
         QTest::newRow("bidirectional words, 4.8 MB") << test::bidirectionalWords(140000, 20) << scripts << 0 << 0;
         QTest::newRow("bidirectional words in one paragraph, 4.8 MB") << test::bidirectionalWords(140000, 0) << scripts << 0 << 0;
         QTest::newRow("2 000 pairs of bidirectional words") << test::bidirectionalWords(2000, 0) << QString() << 2000 * 10 + 4 << 0;
+        // Each digit amid right-to-left letters starts an item of its own (4.6 s).
+        QTest::newRow("Hebrew letters with digits, 200 000 words") << test::hebrewWithDigits(200000) << scripts << 0 << 0;
+        QTest::newRow("Hebrew letters with digits, 2 000 words") << test::hebrewWithDigits(2000) << QString() << -1 << 0;
+        // Paragraphs that keep with the next cost the keep layout its look at where they fall
+        // (9 000 chains took 7.3 s).
+        const QString keeps = QStringLiteral("mit dem nächsten");
+        QTest::newRow("keep chains, 9 000") << test::keepChains(9000) << keeps << 0 << 0;
+        QTest::newRow("keep chains, 6 000") << test::keepChains(6000) << keeps << 0 << 0;
+        QTest::newRow("keep chains, 3 000") << test::keepChains(3000) << QString() << -1 << 0;
+        // One run too large to read: refused by its size unread, or where it goes beyond the
+        // budget, not after its whole parse (3.1 s), and hidden text named as what it is.
+        QTest::newRow("words, 33 MB") << test::wordsOfSize(33 << 20, false) << QStringLiteral("MB groß") << 0 << 0;
+        QTest::newRow("words in one run, 31 MB") << test::wordsOfSize(31 << 20, false) << pages << 0 << 0;
+        QTest::newRow("hidden text with one visible line, 30 MB")
+            << test::wordsOfSize(30 << 20, true) << QStringLiteral("verborgenen Text") << 0 << 0;
+        QTest::newRow("hidden text with one visible line, 100 KB")
+            << test::wordsOfSize(100 << 10, true) << QString() << -1 << 0;
         // Accents set over a letter, each placed against it and the ones before (2.1 s).
         QTest::newRow("100 000 letters with 10 combining marks each")
             << test::combiningMarks(100000, 10) << QStringLiteral("Zusatzzeichen") << 0 << 0;
@@ -721,6 +742,39 @@ private Q_SLOTS:
         }
         QVERIFY(!read);
         QVERIFY2(error.startsWith(u"Der Text ist zu umfangreich") && error.contains(refusal), qPrintable(error));
+        QCOMPARE(doc.body()->toPlainText(), QStringLiteral("Vorher"));
+    }
+
+    // A read nobody waits for any more (a preview dropped) is given up within some thousand
+    // tokens of its stop's first "yes", in the first pass or in the read itself, and leaves the
+    // document as it was; a stop that never holds is asked all along and changes nothing.
+    void readGivesUpWhenStopped_data()
+    {
+        QTest::addColumn<int>("stopAt"); // the question the stop first holds at, 0: never
+        QTest::newRow("at once") << 1;
+        QTest::newRow("at the fifth question") << 5;
+        QTest::newRow("at the eightieth question") << 80;
+        QTest::newRow("never") << 0;
+    }
+    void readGivesUpWhenStopped()
+    {
+        QFETCH(int, stopAt);
+        // 20 000 paragraphs of some 15 tokens each, read in two passes.
+        const QByteArray rtf = test::repeatedRtf(20000, "\\pard Absatz %1\\par\r\n");
+        RichDocument doc;
+        QVERIFY(doc.setRtf("{\\rtf1\\ansi Vorher\\par}"));
+        int asked = 0;
+        doc.setStop([&] { return ++asked == stopAt || (stopAt > 0 && asked > stopAt); });
+        const RichTextDone read = doc.setRtf(rtf);
+        if (stopAt == 0) {
+            QVERIFY2(read, qPrintable(richTextErrorText(read)));
+            QVERIFY(doc.plainText().endsWith(u"Ende"));
+            QVERIFY2(asked > 2 * 20000 * 15 / 4096, qPrintable(QString::number(asked)));
+            return;
+        }
+        QVERIFY(!read);
+        QCOMPARE(read.error().code, RichTextError::Code::Cancelled);
+        QCOMPARE(asked, stopAt);
         QCOMPARE(doc.body()->toPlainText(), QStringLiteral("Vorher"));
     }
 
@@ -945,13 +999,21 @@ private Q_SLOTS:
         QTest::newRow("skipped with escaped braces") << QByteArray("{\\rtf1 A{\\*\\x \\} \\'7d \\{{y}}C}") << QStringLiteral("AC");
         QTest::newRow("skipped with binary braces") << QByteArray("{\\rtf1 A{\\*\\x\\bin3 }}{}C}") << QStringLiteral("AC");
         QTest::newRow("skipped to the end") << QByteArray("{\\rtf1 A{\\*\\x {y} z") << QStringLiteral("A");
+        // 16 bytes that end inside an ignored destination, as a truncated file does.
+        QTest::newRow("ends in an ignored destination") << QByteArray("{\\rtf1 a{\\*\\x b\n") << QStringLiteral("a");
+        QTest::newRow("ends in an ignored destination's word") << QByteArray("{\\rtf1 a{\\*\\x\\") << QStringLiteral("a");
+        QTest::newRow("ends in a full colour table") << (QByteArray("{\\rtf1{\\colortbl;") + QByteArray("\\red1;").repeated(5000)) << QString();
     }
     void damaged()
     {
         QFETCH(QByteArray, rtf);
         QFETCH(QString, text);
+        // Read from a buffer of exactly the text's bytes, as a file's are: a read behind its end
+        // is one the sanitizers see (a QByteArray holds a zero behind its bytes).
+        const auto exact = std::make_unique<char[]>(size_t(rtf.size()));
+        std::copy(rtf.cbegin(), rtf.cend(), exact.get());
         RichDocument doc;
-        QVERIFY(doc.setRtf(rtf));
+        QVERIFY(doc.setRtf(QByteArrayView(exact.get(), rtf.size())));
         doc.layoutPages();
         QCOMPARE(collapsed(doc.plainText()), text);
     }

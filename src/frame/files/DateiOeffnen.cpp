@@ -88,6 +88,7 @@ private:
     const DateiOeffnen::Request m_request;
     QString m_readError; // why the file could not be read, when it could not
     bool m_utf8 = false; // another program wrote the file in UTF-8
+    bool m_complete = true; // the file ends with its end tag
     const ApplicationState::CurrentFile m_fileBefore;
     const QString m_captionBefore;
     bool m_nothingLoaded = false; // the second chance was cancelled
@@ -136,6 +137,18 @@ DateiOeffnen::Result Loader::run()
                                        + u"\" wurde von einem anderen Programm in der Zeichenkodierung UTF-8 "
                                          u"gespeichert. Umlaute und Sonderzeichen erscheinen deshalb verfälscht "
                                          u"(etwa \"Ã¤\" statt \"ä\"): Bitte prüfen Sie Ihre Angaben.",
+                                   Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
+        }
+        if (!m_complete) {
+            // What the file held up to its cut is loaded; a save over it would make the loss
+            // behind the cut permanent, so the file stays as it is.
+            m_ctx.asker.ask(Prompt{QStringLiteral("Datei unvollständig"),
+                                   u"Die Datei \"" + QFileInfo(result.path).fileName()
+                                       + u"\" ist unvollständig: Ihr Ende fehlt, vielleicht wurde sie beim Speichern "
+                                         u"oder Kopieren abgeschnitten. Geladen ist, was sie bis dahin enthält; die "
+                                         u"Angaben dahinter fehlen. Bitte prüfen Sie Ihre Daten.\r\n\r\nDie Datei "
+                                         u"selbst bleibt unverändert erhalten: Zum Speichern wählen Sie bitte einen "
+                                         u"neuen Namen.",
                                    Prompt::Buttons::Ok, Prompt::Icon::Exclamation});
         }
         return result;
@@ -218,9 +231,11 @@ bool Loader::read(DateiOeffnen::Result &result)
     DataFileReadOptions options;
     options.progress = [this](int squares) { m_main.statusBarSquares(squares); };
     options.benutzerReserve5 = &reserve;
+    options.complete = &m_complete;
     result.kind = DataFileReader::read(*bytes, fresh, options);
     if (result.kind == DataFileKind::NotADataFile)
         return false;
+    m_app.file.incompleteFile = m_complete ? QString() : m_state.saveLoad.GewaehlteDateiPfad;
     m_state.record = std::move(fresh);
     m_state.userCfg.BenutzerReserve5 = reserve;
     m_state.beginApplication();

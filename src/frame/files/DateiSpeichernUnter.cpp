@@ -57,6 +57,8 @@ bool DateiSpeichernUnter::needsFileName(const AppContext &ctx)
         return true;
     if (samePath(a.file.AktuelleDatenDatei, ctx.paths().sicherungKvs()))
         return true;
+    if (!a.file.incompleteFile.isEmpty() && samePath(a.file.AktuelleDatenDatei, a.file.incompleteFile))
+        return true;
     return a.file.AktuelleDatenDatei.endsWith(u".kvg", Qt::CaseInsensitive)
         || a.file.AktuelleDatenDateiName.startsWith(u"Grunddaten");
 }

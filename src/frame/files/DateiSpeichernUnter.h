@@ -67,8 +67,9 @@ public:
     static Result speichern(AppContext &ctx, Request request);
     static Result speichern(AppContext &ctx) { return speichern(ctx, Request{}); }
 
-    // A normal save to the current file would overwrite the autosave file or a basic-data file,
-    // or there is no current file: the caller has to ask for a file name first.
+    // A normal save to the current file would overwrite the autosave file, a basic-data file or
+    // a data file loaded without its end, or there is no current file: the caller has to ask for
+    // a file name first.
     static bool needsFileName(const AppContext &ctx);
 
     // The 30-second autosave: writes "Sicherung.kvs" only while the application has unsaved

@@ -15,6 +15,7 @@
 #include "frame/files/DateiOeffnen.h"
 #include "frame/files/DateiSpeichernUnter.h"
 #include "frame/files/Neudatei.h"
+#include "frame/files/RecentFiles.h"
 #include "platform/FileNames.h"
 
 #include <QFile>
@@ -435,8 +436,7 @@ void FileCommands::letzterText(AppContext &ctx, int textArt)
         folder += u'/';
     const QString path = folder + names[textArt - 1] + u".rtf";
     if (folder.isEmpty() || !QFileInfo(path).isFile()) {
-        ctx.asker.ask(noticeOk(QStringLiteral(
-            "Die gewählte Datei existiert nicht mehr. Sie werden in das Gesamtverzeichnis weitergeleitet.")));
+        ctx.asker.ask(noticeOk(RecentFiles::missingFileMessage(folder.isEmpty() ? QString() : path)));
         MenueDruckenvorhandenSub(ctx);
         return;
     }

@@ -111,7 +111,7 @@ void RecentFiles::reopenDataFile(AppContext &ctx)
     app.file.AktuelleDatenDateiName = l.LetzteDatenDateiName;
     app.file.AktuelleDatenDatei = l.LetzteDatenDateiPfad + l.LetzteDatenDateiName;
     if (l.LetzteDatenDateiName.isEmpty() || !QFileInfo(app.file.AktuelleDatenDatei).isFile()) {
-        say(ctx, missingFileMessage());
+        say(ctx, missingFileMessage(app.file.AktuelleDatenDatei));
         openExistingData(ctx);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 
@@ -43,8 +44,13 @@ void openTextByKeywords(AppContext &ctx);
 // The existing-data action of the welcome dialog: the open dialog and the load.
 void openExistingData(AppContext &ctx);
 
-inline QString missingFileMessage()
+// Why a file of the list is not opened: it is gone, or what stands at its place is no regular
+// file (a folder, a pipe), which is never opened.
+inline QString missingFileMessage(const QString &path = {})
 {
+    if (const QFileInfo info(path); !path.isEmpty() && info.exists() && !info.isFile())
+        return QStringLiteral("Die gewählte Datei ist keine gewöhnliche Datei und wird nicht geöffnet. Sie werden in das "
+                              "Gesamtverzeichnis weitergeleitet.");
     return QStringLiteral("Die gewählte Datei existiert nicht mehr. Sie werden in das Gesamtverzeichnis weitergeleitet.");
 }
 

@@ -46,6 +46,28 @@ void BackupFiles::settleBackup(const QString &targetFolder)
         renamed(former, dir.filePath(backupFolderName()));
 }
 
+void BackupFiles::noteUnfinished(const Paths &paths, const QString &targetFolder)
+{
+    // Without the note only the next backup there settles the folder, as before.
+    if (const FileWritten written = AtomicFile::write(unfinishedNote(paths), targetFolder.toUtf8()); !written)
+        qWarning("Sicherung: %s", qUtf8Printable(fileErrorText(written.error())));
+}
+
+void BackupFiles::noteFinished(const Paths &paths)
+{
+    QFile::remove(unfinishedNote(paths));
+}
+
+void BackupFiles::settleUnfinished(const Paths &paths)
+{
+    const FileBytes note = AtomicFile::read(unfinishedNote(paths), 64 * 1024);
+    if (!note)
+        return;
+    if (const QString target = QString::fromUtf8(*note); !target.isEmpty() && QFileInfo(target).isDir())
+        settleBackup(target);
+    noteFinished(paths);
+}
+
 bool BackupFiles::putInPlace(const QString &targetFolder)
 {
     const QDir dir(targetFolder);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Paths.h"
 #include "record/AtomicFile.h"
 
 #include <QDateTime>
@@ -38,6 +39,14 @@ public:
     // being written goes, and the former backup comes back where the change of places did not
     // end.
     static void settleBackup(const QString &targetFolder);
+    // While a data backup is written, its target folder is noted in the program's data folder
+    // (unfinishedNote): a backup cut off (the program killed) leaves its copy there, hidden and
+    // as large as the data, and the next start settles that folder (settleUnfinished) rather
+    // than the next backup into it, which may never come.
+    static QString unfinishedNote(const Paths &paths) { return paths.programmDatenOrdner() + u"Sicherung-unterwegs.txt"; }
+    static void noteUnfinished(const Paths &paths, const QString &targetFolder);
+    static void noteFinished(const Paths &paths);
+    static void settleUnfinished(const Paths &paths);
     // The complete copy being written takes the place of the target folder's backup: in one
     // step where the file system can swap two folders, else in two, which settleBackup ends.
     [[nodiscard]] static bool putInPlace(const QString &targetFolder);

@@ -127,8 +127,15 @@ void DataBackup::backupData(const Paths &paths, const QString &source, const QSt
         result.failures << QStringLiteral("Das Zielverzeichnis liegt im Ordner, der gesichert wird. Bitte ein anderes wählen.");
         return;
     }
-    // The backup is written beside the one it replaces and takes its place only when whole.
+    // The backup is written beside the one it replaces and takes its place only when whole; a
+    // start after a backup cut off settles what it left.
     BackupFiles::settleBackup(targetFolder);
+    BackupFiles::noteUnfinished(paths, targetFolder);
+    const struct Finished
+    {
+        const Paths &paths;
+        ~Finished() { BackupFiles::noteFinished(paths); }
+    } finished{paths};
     const QString staging = QDir(targetFolder).filePath(BackupFiles::stagingFolderName());
     const qsizetype failuresBefore = result.failures.size();
     const int copiedBefore = result.filesCopied;

@@ -1,5 +1,7 @@
 #include "frame/startup/ProgramStart.h"
 
+#include "frame/maintenance/BackupFiles.h"
+
 #include "record/AtomicFile.h"
 #include "record/FileErrorText.h"
 #include "session/AppContext.h"
@@ -104,6 +106,7 @@ void prepare(AppContext &ctx, const QString &commandLine, const QDate &today)
     // as large as they are, would stay unseen for good.
     AtomicFile::removeStaleTemporariesIn(ctx.paths().programmDatenOrdner(), AtomicFile::Subfolders::Included);
     AtomicFile::removeStaleTemporariesIn(ctx.paths().datenOrdner(), AtomicFile::Subfolders::Included);
+    BackupFiles::settleUnfinished(ctx.paths());
 }
 
 void registerFileTypes(AppContext &ctx, const QString &kommandozeile, const QString &programPath)

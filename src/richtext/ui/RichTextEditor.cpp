@@ -182,8 +182,11 @@ void RichTextEditor::loadFileInBackground(const QString &path)
         // A load dropped before its turn came reads nothing.
         if (last->load() == load) {
             auto document = std::make_shared<RichDocument>();
+            // A load dropped while it reads gives up there.
+            document->setStop([&last, load] { return last->load() != load; });
             const FileBytes bytes = AtomicFile::read(path, RichDocument::MaxFileBytes);
             if (bytes && document->setRtf(*bytes) && last->load() == load) {
+                document->setStop({});
                 document->moveToThread(gui);
                 read.document = std::move(document);
             }

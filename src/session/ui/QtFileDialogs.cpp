@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace kd {
@@ -17,6 +19,30 @@ QString startPath(const FileDialogs::Request &request)
 }
 
 } // namespace
+
+QtFileDialog::QtFileDialog(QWidget *parent, const FileDialogs::Request &request, FileDialogs::Kind kind)
+    : QFileDialog(parent)
+    , m_kind(kind)
+{
+    QtFileDialogs::prepare(*this, request, kind);
+}
+
+QString QtFileDialog::quoteRefusal()
+{
+    return QStringLiteral("Ein Dateiname darf keine Anführungszeichen (\") enthalten. Bitte geben Sie den Namen ohne "
+                          "sie ein.");
+}
+
+void QtFileDialog::accept()
+{
+    // The name as typed: Qt's own dialog has its name box, a desktop's dialog answers whole.
+    const auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (m_kind == FileDialogs::Kind::Save && name && name->text().contains(u'"')) {
+        QMessageBox::warning(this, windowTitle(), quoteRefusal());
+        return;
+    }
+    QFileDialog::accept();
+}
 
 void QtFileDialogs::prepare(QFileDialog &dialog, const Request &request, Kind kind)
 {
@@ -70,8 +96,7 @@ QString QtFileDialogs::run(const Request &request, Kind kind) const
 {
     if (m_refuse && m_refuse())
         return {};
-    QFileDialog dialog(QApplication::activeWindow());
-    prepare(dialog, request, kind);
+    QtFileDialog dialog(QApplication::activeWindow(), request, kind);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

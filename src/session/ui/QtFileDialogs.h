@@ -2,11 +2,30 @@
 
 #include "session/FileDialogs.h"
 
+#include <QFileDialog>
+
 #include <functional>
 
-class QFileDialog;
-
 namespace kd {
+
+// Qt's file dialog as the program shows it. Qt's own dialog reads a name typed with double
+// quotes as a list of names and saves under one of them (`Bewerbung "Firma" Test` saved
+// "Firma.kvf", a quoted name with a folder saved there): a save refuses such a name and says
+// why, as the program refuses a double quote in every name it writes.
+class QtFileDialog : public QFileDialog
+{
+public:
+    QtFileDialog(QWidget *parent, const FileDialogs::Request &request, FileDialogs::Kind kind);
+
+    // Why the typed name is refused, in the message's words.
+    static QString quoteRefusal();
+
+protected:
+    void accept() override;
+
+private:
+    FileDialogs::Kind m_kind;
+};
 
 // The common file dialogs as QFileDialog over the active window.
 class QtFileDialogs : public FileDialogs

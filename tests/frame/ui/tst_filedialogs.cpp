@@ -6,12 +6,15 @@
 #include "session/ui/QtFileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kd;
 using namespace kd::test;
@@ -233,6 +236,69 @@ private Q_SLOTS:
         QTest::keyClick(name, Qt::Key_Return);
         QTRY_COMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.selectedFiles(), QStringList{folder.filePath(u"Lebenslauf Bäcker Groß"_s + written.constFirst())});
+    }
+
+    // Qt's dialog reads a name typed with double quotes as a list of names and would save under
+    // one of them, or in another folder: the save refuses the name and says why, and a name
+    // without them is saved as typed.
+    void quotedNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("quoted word inside") << u"Bewerbung \"Firma\" Test"_s;
+        QTest::newRow("quoted name with a folder") << u"\"../Andere/Firma\""_s;
+        QTest::newRow("two quoted names") << u"\"Firma\" \"Muster\""_s;
+        QTest::newRow("a single quote mark") << u"Firma \"Muster"_s;
+    }
+    void quotedNamesAreRefused()
+    {
+        QFETCH(QString, typed);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QDir(folder.path()).mkdir(u"Andere"_s));
+        QVERIFY(QDir(folder.path()).mkdir(u"Daten"_s));
+        QFile(folder.filePath(u"Daten/Firma.kvf"_s)).open(QIODevice::WriteOnly);
+        FileDialogs::Request request;
+        request.folder = folder.filePath(u"Daten"_s);
+        request.filter = u"Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*"_s;
+        QtFileDialog dialog(nullptr, request, FileDialogs::Kind::Save);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, test::HangLimitMs));
+        auto *name = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(name);
+
+        // The refusal is a message box of its own, answered here.
+        QStringList told;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&told] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                told << box->text();
+                box->accept();
+            }
+        });
+        answer.start(20);
+        name->setFocus();
+        name->setText(typed);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(told, QStringList{QtFileDialog::quoteRefusal()});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+
+        // The same name without the quotes is saved as typed.
+        QtFileDialog again(nullptr, request, FileDialogs::Kind::Save);
+        again.setOption(QFileDialog::DontUseNativeDialog);
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again, test::HangLimitMs));
+        auto *plain = again.findChild<QLineEdit *>(u"fileNameEdit"_s);
+        QVERIFY(plain);
+        plain->setFocus();
+        plain->setText(QString(typed).remove(u'"'));
+        QTest::keyClick(plain, Qt::Key_Return);
+        QTRY_COMPARE(again.result(), int(QDialog::Accepted));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(again.selectedFiles().size(), 1);
+        QVERIFY2(!again.selectedFiles().constFirst().contains(u'"'), qPrintable(again.selectedFiles().constFirst()));
     }
 };
 
