@@ -153,7 +153,7 @@ int runProgram(QApplication &app, const ProgramOptions &programOptions)
     }
 
     Main1::Options options;
-    options.kommandozeile = ProgramStart::kommandozeile(QCoreApplication::arguments());
+    options.kommandozeile = ProgramStart::kommandozeile(QCoreApplication::arguments(), QDir::currentPath());
     options.programPath = QCoreApplication::applicationFilePath();
     options.animate = programOptions.title;
     options.pause = &pause;

@@ -217,13 +217,21 @@ void ApplicationTable::BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry,
     if (rows() == 0 || !text(rows() - 1, SpalteArbeitgeber).isEmpty()) {
         target = appendEmptyRow();
     } else {
-        for (int row = 0; row < rows(); ++row) {
-            const QString employer = text(row, SpalteArbeitgeber);
-            if (employer.isEmpty() || employer == entry.employer) {
+        const QString dataFile = cellText(entry.dataFile);
+        const QString employer = cellText(entry.employer);
+        const QString job = cellText(entry.jobTitle);
+        int firstEmpty = -1;
+        for (int row = 0; row < rows() && target < 0; ++row) {
+            const QStringView line = m_lines.at(row);
+            const QStringView rowEmployer = cellOf(line, SpalteArbeitgeber);
+            if (rowEmployer.isEmpty() && firstEmpty < 0)
+                firstEmpty = row;
+            else if (!rowEmployer.isEmpty() && rowEmployer == employer && cellOf(line, SpalteBewerbungAls) == job
+                     && cellOf(line, Datendatei) == dataFile)
                 target = row;
-                break;
-            }
         }
+        if (target < 0)
+            target = firstEmpty;
     }
     const auto [postcode, town] = splitPostcodeTown(entry.postcodeAndTown);
     if (entry.employer.isEmpty() || entry.jobTitle.isEmpty())
@@ -233,6 +241,7 @@ void ApplicationTable::BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry,
     if (const QString sent = text(target, SpalteBeworbenAm); entry.testSend && !sent.isEmpty() && sent != kNurTestmail)
         return;
 
+    setText(target, Datendatei, entry.dataFile);
     setText(target, SpalteBewerbungAls, entry.jobTitle);
     setText(target, SpalteArbeitgeber, entry.employer);
     setText(target, SpalteAbteilung, entry.department);

@@ -13,8 +13,11 @@ namespace kd {
 struct ApplicationLogEntry;
 
 // The columns of the table of applications, numbered 1 to 19 as every reader and writer of the
-// table addresses them. Columns 1 and 3 are always empty and never shown.
+// table addresses them. Columns 1 and 3 are never shown.
 namespace Spalte {
+// Never shown: the data file of the application the program entered into the row (absolute),
+// so that a second entry of it finds its row and another application's entry does not.
+inline constexpr int Datendatei = 1;
 inline constexpr int Marke = 2; // ">>" on a due follow-up
 inline constexpr int SpalteBewerbungAls = 4;
 inline constexpr int SpalteArbeitgeber = 5; // a row counts as used when this cell is not empty
@@ -38,6 +41,7 @@ inline constexpr int Count = 19;
 // The table of applications `BewerbungsTabelle`: one row per application, 19 text cells per
 // row, addressed by row (from 0) and column number (from 1). A Qt model, so that the table
 // window edits it in place; the follow-up marks are colours of the session only, never saved.
+// Columns 1 and 3 are never shown; the program keeps the application's data file in column 1.
 // A row is kept as the line the table file holds (its cells apart by TABs): a table of a
 // million rows then costs one text per row, not nineteen, and the rows handed to a writer are
 // shared, not copied.
@@ -82,10 +86,12 @@ public:
     // "Alle Daten löschen": two empty rows.
     void clearAll();
 
-    // The row-append protocol `BewerbungsZeileAnfuegen`: fills the row of the employer (while
-    // the table ends with an empty row) or a new one, and leaves the table ending with an empty
-    // row. `reminderDays` empty: no follow-up date. A test send leaves the row of an
-    // application that was sent as it is.
+    // The row-append protocol `BewerbungsZeileAnfuegen`: fills the row of the same application
+    // (while the table ends with an empty row), else the first empty row or a new one, and
+    // leaves the table ending with an empty row. The same application is the same data file,
+    // job and employer: another job to that employer, or another applicant's letter to it, is
+    // another application with a row of its own. `reminderDays` empty: no follow-up date. A
+    // test send leaves the row of an application that was sent as it is.
     void BewerbungsZeileAnfuegen(const ApplicationLogEntry &entry, const QDate &today,
                                  std::optional<int> reminderDays);
 

@@ -2,11 +2,18 @@
 
 #include "session/ProgramState.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace kd {
 
 ApplicationLogEntry ApplicationLogEntry::fromLetter(const ProgramState &state)
 {
-    const Bewerbungsdaten &r = state.record;
+    return fromLetter(state, state.record);
+}
+
+ApplicationLogEntry ApplicationLogEntry::fromLetter(const ProgramState &state, const Bewerbungsdaten &r)
+{
     ApplicationLogEntry entry;
     entry.jobTitle = r.Beruf;
     entry.employer = r.Firmenname;
@@ -20,7 +27,14 @@ ApplicationLogEntry ApplicationLogEntry::fromLetter(const ProgramState &state)
     entry.street = r.Firmenstrasse;
     entry.SchuelerversionFlag = state.SchuelerversionFlag;
     entry.PraktikumFlag = state.PraktikumFlag;
+    entry.dataFile = dataFileOf(state);
     return entry;
+}
+
+QString ApplicationLogEntry::dataFileOf(const ProgramState &state)
+{
+    const QString &path = state.app.file.AktuelleDatenDatei;
+    return path.isEmpty() ? path : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace kd

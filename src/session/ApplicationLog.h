@@ -4,6 +4,7 @@
 
 namespace kd {
 
+struct Bewerbungsdaten;
 struct ProgramState;
 
 // One application as a writer enters it into the table of applications.
@@ -19,17 +20,26 @@ struct ApplicationLogEntry
     bool testSend = false;   // a test mail: no application date
     qint16 SchuelerversionFlag = 0;
     qint16 PraktikumFlag = 0;
+    // The application's data file (absolute); empty while it has none. With the job and the
+    // employer it tells the application's own row from another application's.
+    QString dataFile;
     // Whose table: empty for the current user's. A send names its sender, who may not be the
     // current user any more when it ends.
     QString user;
 
+    bool operator==(const ApplicationLogEntry &) const = default;
+
     // The letter wizard's entry: the record's company fields and the program's application kind.
     static ApplicationLogEntry fromLetter(const ProgramState &state);
+    // The same from another state of the record: the application as its file holds it.
+    static ApplicationLogEntry fromLetter(const ProgramState &state, const Bewerbungsdaten &record);
+    // The application's data file as a row names it: absolute and clean.
+    static QString dataFileOf(const ProgramState &state);
 };
 
 // The table of applications as its writers (the letter wizard when it closes, the online
 // application after a send) reach it: one call adds the application's row, or updates the row
-// of the same employer while the table ends with an empty row. The table is written to disk
+// of the same application (data file, job and employer) while the table ends with an empty row. The table is written to disk
 // before the call returns; a failed write is reported to the user by the table itself and the
 // rows stay in memory, so the next write keeps them. False when the table could not be written.
 class ApplicationLog

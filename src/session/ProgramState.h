@@ -7,6 +7,7 @@
 #include "record/VantorCfg.h"
 #include "record/VersionDat.h"
 #include "record/Bewerbungsdaten.h"
+#include "session/ApplicationLog.h"
 #include "session/HintLine.h"
 #include "session/InterfaceLanguage.h"
 #include "session/OutputState.h"
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace kd {
 
@@ -176,6 +178,18 @@ struct ApplicationState
     // (ProgramState::beginApplication), so that texts and windows know whose work they hold.
     quint32 serial = 0;
 
+    // The record as it was when the user gave its changes up with "Nein": while it is still
+    // that, no table row is written from it, only from `keptRecord`, the record as its file
+    // holds it (none for an application without one). A load, a save or a new application
+    // forgets both.
+    std::optional<Bewerbungsdaten> declinedRecord;
+    std::optional<Bewerbungsdaten> keptRecord;
+    bool recordDeclined(const Bewerbungsdaten &record) const { return declinedRecord && *declinedRecord == record; }
+    // While a path that closes the wizards before it asks about the application runs, the row
+    // the letter wizard records as it closes waits here for the answer.
+    bool holdRow = false;
+    std::optional<ApplicationLogEntry> heldRow;
+
     bool operator==(const ApplicationState &) const = default;
 };
 
@@ -233,7 +247,6 @@ struct ProgramState
         qint16 MusterbewerbungLadenFlag = 0;
         QString GewaehlteDateiPfad;
         QString LetzterDialogOrdner;
-        QString SpeichernDialogDateiname; // the save dialog keeps the name of its last use
         bool autosaveOfThisRun = false;   // "Sicherung.kvs" is this run's own autosave
     } saveLoad;
     qint16 TextGeoeffnetFlag = 0;        // -1 while the output window shows a text opened from disk

@@ -35,6 +35,8 @@ public:
     // moves to the next or previous step, or past the last one.
     virtual void wizardWeiter(int document) { Q_UNUSED(document) }
     virtual void wizardZurueck(int document) { Q_UNUSED(document) }
+    // The output window closed: no entry of the output selector stays marked.
+    virtual void outputClosed() {}
 };
 
 } // namespace kd

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -423,6 +424,99 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(BackupFiles::unfinishedNote(s.platform.paths)));
         BackupFiles::settleUnfinished(s.platform.paths);
         QCOMPARE(content(backup + u"/Firma A.kvf"), QByteArray("A von Mittwoch"));
+    }
+
+    // A link where the backup or the restore expects a folder of its own (the backup, its copy
+    // being written, its second name, a folder inside it, a folder of the restore's target)
+    // leads to a folder of the user's: backing up twice and restoring change nothing there, and
+    // the backup is made all the same.
+    void linkedFoldersAreNeverFollowed_data()
+    {
+        QTest::addColumn<QString>("link"); // where the link stands
+        for (const char *link : {"Stick/Bewerbungs-Daten", "Stick/.Bewerbungs-Daten.neu", "Stick/.Bewerbungs-Daten.alt",
+                                 "Stick/Bewerbungs-Daten/Briefe", "Daten/Briefe"})
+            QTest::newRow(link) << QString::fromUtf8(link);
+    }
+    void linkedFoldersAreNeverFollowed()
+    {
+        QFETCH(QString, link);
+        Setup s;
+        const QString target = s.dir.filePath(u"Stick"_s);
+        const QString backup = target + u"/Bewerbungs-Daten";
+        const QString outside = s.dir.filePath(u"Eigener Ordner"_s);
+        put(outside + u"/Fremd.kvf", "fremde Bewerbung", monday);
+        put(outside + u"/Briefe/Fremd.rtf", "{\\rtf1 fremd}", monday);
+        const auto snapshot = [&outside] {
+            QMap<QString, QByteArray> files;
+            for (const QString &file : BackupFiles::filesBelow(outside))
+                files.insert(file, content(outside + u'/' + file));
+            return files;
+        };
+        const QMap<QString, QByteArray> before = snapshot();
+        QCOMPARE(before.size(), 2);
+        // The place of the link in the data folder, or in the backup's target folder.
+        const QString at = link.startsWith(u"Daten/") ? s.data + link.mid(6) : s.dir.filePath(link);
+        const auto placeLink = [&] {
+            QVERIFY(!QFileInfo::exists(at) || QDir(at).removeRecursively());
+            QVERIFY(QDir().mkpath(QFileInfo(at).path()));
+            QVERIFY(QFile::link(outside, at));
+        };
+        const bool inBackup = link.startsWith(u"Stick/Bewerbungs-Daten/");
+        const bool inData = link.startsWith(u"Daten/");
+        if (!inBackup && !inData)
+            placeLink();
+
+        for (int run = 0; run < 2; ++run) {
+            DataBackup::Result backedUp;
+            DataBackup::backupData(s.platform.paths, s.data, target, backedUp);
+            QVERIFY2(backedUp.ok(), qPrintable(backedUp.failures.join(u'\n')));
+            QVERIFY(!QFileInfo(backup).isSymLink());
+            QCOMPARE(filesIn(backup), (QStringList{u"Anna.kvg"_s, u"Briefe/Anschreiben.rtf"_s, u"Firma A.kvf"_s, u"Firma B.kvf"_s}));
+            QCOMPARE(snapshot(), before);
+            if (run == 0 && inBackup)
+                placeLink();
+        }
+        if (inData)
+            placeLink();
+        put(s.data + u"Firma A.kvf", "A von Mittwoch", wednesday);
+        const DataRestore::Result restored =
+            DataRestore::restore(backup, s.data, s.platform.paths, [](const QString &, const QString &) {
+                return DataRestore::Conflict::Replace;
+            });
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(content(s.data + u"Firma A.kvf"), QByteArray("A von Montag"));
+        if (inData) {
+            // The letter would have gone through the link: it is left out and named.
+            QCOMPARE(restored.failures.size(), 1);
+            QVERIFY2(restored.failures.first().contains(u"Briefe/Anschreiben.rtf"_s), qPrintable(restored.failures.first()));
+            QVERIFY(QFileInfo(at).isSymLink());
+        } else {
+            QVERIFY2(restored.ok(), qPrintable(restored.failures.join(u'\n')));
+        }
+    }
+
+    // The summary of a restore that brought nothing back says why: everything was there
+    // already, or the user kept the target's files.
+    void summarySaysWhyNothingChanged()
+    {
+        QTemporaryDir dir;
+        const QString backup = dir.filePath(u"Sicherung/Bewerbungs-Daten"_s);
+        const QString target = dir.filePath(u"Daten"_s);
+        put(backup + u"/gleich.kvf", "gleich", monday);
+        put(target + u"/gleich.kvf", "gleich", monday);
+        const auto restore = [&](DataRestore::Conflict answer) {
+            return DataRestore::restore(backup, target, Paths::underRoot(dir.path()),
+                                        [answer](const QString &, const QString &) { return answer; });
+        };
+        const QString alike = u"Der Zielordner enthält schon alles, was die Sicherung enthält."_s;
+        QVERIFY2(restore(DataRestore::Conflict::KeepTarget).summary().contains(alike), "nothing differs");
+        put(backup + u"/anders.kvf", "Sicherung", tuesday);
+        put(target + u"/anders.kvf", "Ziel", wednesday);
+        const DataRestore::Result kept = restore(DataRestore::Conflict::KeepTarget);
+        QCOMPARE(kept.keptTarget, 1);
+        QVERIFY2(!kept.summary().contains(alike), qPrintable(kept.summary()));
+        QVERIFY2(kept.summary().contains(u"Im Zielordner behalten: 1"_s), qPrintable(kept.summary()));
+        QCOMPARE(content(target + u"/anders.kvf"), QByteArray("Ziel"));
     }
 
     void restoreAsksOnSameAgeAndSkipsEqualFiles()

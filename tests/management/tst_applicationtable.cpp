@@ -55,49 +55,90 @@ class TestApplicationTable : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    // Which row an application lands in, and that the table always ends with an empty row.
+    // Which row an application lands in, and that the table always ends with an empty row. An
+    // application is its data file, its job and its employer: its own row is updated in place,
+    // another application (another job to the employer, another applicant's data file) gets a
+    // row of its own.
     void appendChoosesTheRow_data()
     {
         QTest::addColumn<QList<Cells>>("before");
         QTest::addColumn<QString>("employer");
+        QTest::addColumn<QString>("job");
+        QTest::addColumn<QString>("dataFile");
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("target");
 
-        const Cells a = row({{Spalte::SpalteArbeitgeber, u"A"_s}});
-        const Cells b = row({{Spalte::SpalteArbeitgeber, u"B"_s}});
+        const QString katrin = u"/home/anna/Bewerbungen/Bewerbungsdaten Katrin.kvf"_s;
+        const QString jonas = u"/home/anna/Bewerbungen/Bewerbungsdaten Jonas.kvf"_s;
+        const Cells a = row({{Spalte::SpalteArbeitgeber, u"A"_s}, {Spalte::SpalteBewerbungAls, u"Koch"_s}});
+        const Cells b = row({{Spalte::SpalteArbeitgeber, u"B"_s}, {Spalte::SpalteBewerbungAls, u"Koch"_s}});
+        const Cells aKatrin = row({{Spalte::SpalteArbeitgeber, u"A"_s}, {Spalte::SpalteBewerbungAls, u"Koch"_s},
+                                   {Spalte::Datendatei, katrin}});
         const Cells empty;
-        QTest::newRow("no rows") << QList<Cells>{} << u"C"_s << u"C -"_s << 0;
-        QTest::newRow("new employer fills the empty last row") << QList<Cells>{a, empty} << u"C"_s << u"A C -"_s << 1;
-        QTest::newRow("known employer updated in place") << QList<Cells>{a, b, empty} << u"A"_s << u"A B -"_s << 0;
-        QTest::newRow("comparison is case-sensitive") << QList<Cells>{a, empty} << u"a"_s << u"A a -"_s << 1;
-        QTest::newRow("last row used: new row even for a known employer")
-            << QList<Cells>{a, b} << u"A"_s << u"A B A -"_s << 2;
-        QTest::newRow("a gap before the employer is filled first")
-            << QList<Cells>{empty, a, empty} << u"A"_s << u"A A -"_s << 0;
-        QTest::newRow("three starting rows") << QList<Cells>{empty, empty, empty} << u"C"_s << u"C - -"_s << 0;
+        const QString koch = u"Koch"_s;
+        QTest::newRow("no rows") << QList<Cells>{} << u"C"_s << koch << QString() << u"C -"_s << 0;
+        QTest::newRow("new employer fills the empty last row")
+            << QList<Cells>{a, empty} << u"C"_s << koch << QString() << u"A C -"_s << 1;
+        QTest::newRow("same application updated in place")
+            << QList<Cells>{a, b, empty} << u"A"_s << koch << QString() << u"A B -"_s << 0;
+        QTest::newRow("same data file updated in place")
+            << QList<Cells>{aKatrin, b, empty} << u"A"_s << koch << katrin << u"A B -"_s << 0;
+        QTest::newRow("another job to the employer: a row of its own")
+            << QList<Cells>{a, b, empty} << u"A"_s << u"Kellner"_s << QString() << u"A B A -"_s << 2;
+        QTest::newRow("another applicant to the employer: a row of its own")
+            << QList<Cells>{aKatrin, b, empty} << u"A"_s << koch << jonas << u"A B A -"_s << 2;
+        QTest::newRow("a row without data file is not a saved application's")
+            << QList<Cells>{a, empty} << u"A"_s << koch << katrin << u"A A -"_s << 1;
+        QTest::newRow("a saved application's row is not one without data file")
+            << QList<Cells>{aKatrin, empty} << u"A"_s << koch << QString() << u"A A -"_s << 1;
+        QTest::newRow("comparison is case-sensitive")
+            << QList<Cells>{a, empty} << u"a"_s << koch << QString() << u"A a -"_s << 1;
+        QTest::newRow("last row used: new row even for a known application")
+            << QList<Cells>{a, b} << u"A"_s << koch << QString() << u"A B A -"_s << 2;
+        QTest::newRow("a gap before the application's row stays")
+            << QList<Cells>{empty, a, empty} << u"A"_s << koch << QString() << u"- A -"_s << 1;
+        QTest::newRow("a gap takes a new application")
+            << QList<Cells>{a, empty, b, empty} << u"C"_s << koch << QString() << u"A C B -"_s << 1;
+        QTest::newRow("three starting rows")
+            << QList<Cells>{empty, empty, empty} << u"C"_s << koch << QString() << u"C - -"_s << 0;
         QTest::newRow("no employer: an empty row is appended, nothing written")
-            << QList<Cells>{a} << QString() << u"A -"_s << -1;
+            << QList<Cells>{a} << QString() << koch << QString() << u"A -"_s << -1;
     }
     void appendChoosesTheRow()
     {
         QFETCH(QList<Cells>, before);
         QFETCH(QString, employer);
+        QFETCH(QString, job);
+        QFETCH(QString, dataFile);
         QFETCH(QString, after);
         QFETCH(int, target);
         ApplicationTable table;
         table.setAllCells(before);
-        table.BewerbungsZeileAnfuegen(entry(employer), kToday, 20);
+        ApplicationLogEntry e = entry(employer);
+        e.jobTitle = job;
+        e.dataFile = dataFile;
+        table.BewerbungsZeileAnfuegen(e, kToday, 20);
         QCOMPARE(employers(table), after);
         if (target >= 0) {
             QCOMPARE(table.text(target, Spalte::SpalteBeworbenAm), u"10.03.2026"_s);
             QCOMPARE(table.text(target, Spalte::SpalteTerminNachfrage), u"30.03.2026"_s);
+            QCOMPARE(table.text(target, Spalte::SpalteBewerbungAls), job);
+            QCOMPARE(table.text(target, Spalte::Datendatei), dataFile);
+        }
+        // Whatever the row, the others keep their applications.
+        for (int r = 0; r < before.size(); ++r) {
+            if (r != target)
+                QCOMPARE(table.cells(r), before.at(r));
         }
     }
 
     void appendWritesTheCellsAndKeepsTheUsersOwn()
     {
         ApplicationTable table;
+        const QString dataFile = u"/home/anna/Bewerbungsdaten Muster.kvf"_s;
         Cells known = row({{Spalte::SpalteArbeitgeber, u"Muster GmbH"_s},
+                           {Spalte::SpalteBewerbungAls, u"Koch"_s},
+                           {Spalte::Datendatei, dataFile},
                            {Spalte::Marke, u">>"_s},
                            {Spalte::SpalteTerminNachfrage, u"01.02.2026"_s},
                            {Spalte::SpalteNachfrageErledigt, u"03.02.2026"_s},
@@ -106,8 +147,10 @@ private Q_SLOTS:
                            {Spalte::SpalteStatusDatum, u"05.02.2026"_s}});
         table.setAllCells({known, Cells{}});
         ApplicationLogEntry e = entry(u"Muster GmbH"_s, u"A-1234 Musterdorf"_s);
+        e.dataFile = dataFile;
         table.BewerbungsZeileAnfuegen(e, kToday, 20);
-        const Cells expected = row({{Spalte::SpalteBewerbungAls, u"Koch"_s},
+        const Cells expected = row({{Spalte::Datendatei, dataFile},
+                                    {Spalte::SpalteBewerbungAls, u"Koch"_s},
                                     {Spalte::SpalteArbeitgeber, u"Muster GmbH"_s},
                                     {Spalte::SpalteAbteilung, u"Küche"_s},
                                     {Spalte::SpalteAnrede, u"Frau"_s},

@@ -232,7 +232,7 @@ bool endeJa(AppContext &ctx)
 
 Outcome endeNein(AppContext &ctx)
 {
-    ApplicationWork::stored(ctx);
+    ApplicationWork::declined(ctx);
     return closeRequest(ctx);
 }
 

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace kd::ApplicationWork {
 
 namespace {
@@ -117,6 +119,7 @@ public:
         m_ctx.state.app.file.DatenGeaendertFlag = -1;
     }
     bool recordChanged() const { return !m_stored || *m_stored != m_ctx.state.record; }
+    const std::optional<Bewerbungsdaten> &storedRecord() const { return m_stored; }
 
     NotesWork *notes = nullptr;
 
@@ -197,6 +200,8 @@ bool RecordWork::isModified() const
 void RecordWork::stored()
 {
     m_stored = m_ctx.state.record;
+    m_ctx.state.app.declinedRecord.reset();
+    m_ctx.state.app.keptRecord.reset();
     if (notes)
         notes->stored();
     m_ctx.state.app.file.DatenGeaendertFlag = 0;
@@ -224,10 +229,13 @@ const WorkHolder *record(const AppContext &ctx)
 
 void stored(AppContext &ctx)
 {
-    if (RecordWork *work = recordWork(ctx))
+    if (RecordWork *work = recordWork(ctx)) {
         work->stored();
-    else
+    } else {
         ctx.state.app.file.DatenGeaendertFlag = 0;
+        ctx.state.app.declinedRecord.reset();
+        ctx.state.app.keptRecord.reset();
+    }
 }
 
 void recovered(AppContext &ctx)
@@ -251,6 +259,40 @@ bool unsaved(AppContext &ctx)
 void closeWriters(AppContext &ctx)
 {
     ctx.windows.unload({WindowNames::Leben_Assi, WindowNames::Schreiben_Assi, WindowNames::DritteSeite, WindowNames::DECK});
+}
+
+void closeWritersHoldingRow(AppContext &ctx)
+{
+    ApplicationState &a = ctx.state.app;
+    a.holdRow = true;
+    a.heldRow.reset();
+    closeWriters(ctx);
+    a.holdRow = false;
+}
+
+void writeHeldRow(AppContext &ctx)
+{
+    std::optional<ApplicationLogEntry> row = std::exchange(ctx.state.app.heldRow, std::nullopt);
+    if (row && ctx.applicationLog)
+        ctx.applicationLog->BewerbungsZeileAnfuegen(*row);
+}
+
+void declined(AppContext &ctx)
+{
+    ApplicationState &a = ctx.state.app;
+    const RecordWork *work = recordWork(ctx);
+    std::optional<Bewerbungsdaten> kept = work ? work->storedRecord() : std::nullopt;
+    stored(ctx);
+    a.declinedRecord = ctx.state.record;
+    a.keptRecord = std::move(kept);
+    // A row held for the answer is the application as its file holds it, or none.
+    if (a.heldRow && a.keptRecord) {
+        ApplicationLogEntry entry = ApplicationLogEntry::fromLetter(ctx.state, *a.keptRecord);
+        entry.dataFile = a.heldRow->dataFile;
+        a.heldRow = entry;
+    } else {
+        a.heldRow.reset();
+    }
 }
 
 QString sideFolder(const QString &autosave)

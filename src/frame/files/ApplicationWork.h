@@ -33,6 +33,12 @@ bool unsaved(AppContext &ctx);
 // The data-entry wizards close: they write into the record as they close, and the letter
 // wizard records the application in the table. Before anything else replaces the record.
 void closeWriters(AppContext &ctx);
+// The same before a question about the application: the letter wizard's row waits for the
+// answer, and writeHeldRow enters it unless the answer gave the application's changes up.
+void closeWritersHoldingRow(AppContext &ctx);
+void writeHeldRow(AppContext &ctx);
+// "Nein" gave the record's changes up: as stored(), and no table row is written from them.
+void declined(AppContext &ctx);
 
 // The folder beside the autosave `autosave` that holds the rest of the user's work.
 QString sideFolder(const QString &autosave);

@@ -18,8 +18,10 @@
 #include "frame/files/RecentFiles.h"
 #include "platform/FileNames.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace kd {
 
@@ -79,6 +81,9 @@ bool openDialogStep(AppContext &ctx)
     const QString path = ctx.fileDialogs.openFile(request);
     if (path.isEmpty())
         return false;
+    // The wizards close before another file is named current: what the letter wizard records
+    // as it closes is the application it showed, under that application's own file.
+    ApplicationWork::closeWriters(ctx);
     const ApplicationState::CurrentFile before = ctx.state.app.file;
     setCurrentFile(ctx.state.app, path);
     DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::CurrentFile, before});
@@ -131,6 +136,8 @@ bool openTextOfKind(AppContext &ctx, const QString &textPath, int kind, const st
     const QString dataFile = design ? design->AktuelleDatenDatei : a.file.AktuelleDatenDatei;
     if (dataFile.isEmpty() ? !FileCommands::closeOutputWindow(ctx) : !FileCommands::mayOpenAnother(ctx))
         return false;
+    if (!dataFile.isEmpty())
+        ApplicationWork::closeWriters(ctx);
 
     if (design)
         DesignValues::applyAll(*design, s);
@@ -210,9 +217,9 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
     request.caption = title;
     request.folder = ctx.paths().datenOrdner();
     request.filter = dataFileFilter();
-    request.fileName = !proposedName.isEmpty() ? proposedName
-        : !s.saveLoad.SpeichernDialogDateiname.isEmpty() ? s.saveLoad.SpeichernDialogDateiname
-                                               : defaultFileName(s.record);
+    // The record's own name: a name the dialog took for another application would propose
+    // that application's file to this one.
+    request.fileName = !proposedName.isEmpty() ? proposedName : defaultFileName(s.record);
     if (proposedName.isEmpty())
         proposeOwnFile(ctx, request);
     QString path = DateiSpeichernUnter::saveDialog(ctx, request);
@@ -226,7 +233,6 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
     const QFileInfo chosen(path);
     if (chosen.fileName().compare(u"muster.kvf", Qt::CaseInsensitive) == 0)
         path = chosen.path() + u"/muster_neu.kvf";
-    s.saveLoad.SpeichernDialogDateiname = QFileInfo(path).fileName();
     setCurrentFile(a, path);
     const DateiSpeichernUnter::Result result = directSave(ctx);
     const bool whole = result.outcome == DateiSpeichernUnter::Outcome::Saved && a.file.DatenGeaendertFlag == 0;
@@ -236,8 +242,25 @@ FileCommands::SaveStep FileCommands::saveDialogStep(AppContext &ctx, const QStri
 void FileCommands::proposeOwnFile(const AppContext &ctx, FileDialogs::Request &request)
 {
     const ApplicationState::CurrentFile &file = ctx.state.app.file;
-    if (notYetNamed(ctx) || file.AktuelleDatenDateiOrdner.isEmpty())
+    if (notYetNamed(ctx) || file.AktuelleDatenDateiOrdner.isEmpty()) {
+        // Another application's file of the same name (a second letter to one employer) is
+        // never proposed: Enter would replace it. The name gets a number instead.
+        const QDir folder(request.folder);
+        QString stem = request.fileName;
+        if (stem.endsWith(u".kvf", Qt::CaseInsensitive))
+            stem.chop(4);
+        const auto taken = [&folder](const QString &name) {
+            const QFileInfo info(folder.filePath(name + u".kvf"));
+            return info.exists() || info.isSymLink();
+        };
+        if (!stem.isEmpty() && !request.folder.isEmpty() && taken(stem)) {
+            int n = 2;
+            while (taken(stem + u" (" + QString::number(n) + u')'))
+                ++n;
+            request.fileName = stem + u" (" + QString::number(n) + u')';
+        }
         return;
+    }
     request.folder = file.AktuelleDatenDateiOrdner;
     request.fileName = file.AktuelleDatenDateiName;
 }
@@ -255,7 +278,7 @@ bool FileCommands::saveQuestion(AppContext &ctx, const QString &title, bool clos
     prompt.icon = Prompt::Icon::Question;
     switch (ctx.asker.ask(prompt)) {
     case Prompt::Answer::No:
-        ApplicationWork::stored(ctx);
+        ApplicationWork::declined(ctx);
         return true;
     case Prompt::Answer::Yes:
         break;
@@ -280,8 +303,10 @@ void FileCommands::neueBewerbung(AppContext &ctx)
     if (!mayReplaceApplication(ctx, kNewTitle, QStringLiteral("Danach können Sie eine neue Bewerbung beginnen."),
                                ApplicationWork::record(ctx)))
         return;
-    // What the wizards write as they close belongs to this application and its save.
-    ApplicationWork::closeWriters(ctx);
+    // What the wizards write as they close belongs to this application and its save; the
+    // letter wizard's row is entered once the answer below did not give the application up.
+    ApplicationWork::closeWritersHoldingRow(ctx);
+    const auto heldRow = qScopeGuard([&ctx] { ApplicationWork::writeHeldRow(ctx); });
     if (ApplicationWork::unsaved(ctx)) {
         Prompt prompt;
         prompt.title = kNewTitle;
@@ -296,6 +321,8 @@ void FileCommands::neueBewerbung(AppContext &ctx)
             s.wizards.AssistentModusFlag = -1;
             s.DatensatzBereitFlag = 0;
             s.saveLoad.NeueBewerbungNachSpeichernFlag = 1;
+            // The row goes in before the save, whose end begins the new application.
+            ApplicationWork::writeHeldRow(ctx);
             // The writer starts the new application once the old one is saved; a cancelled
             // or failed save keeps the old one as it is.
             if (saveDialogStep(ctx, QString()) != SaveStep::Saved) {
@@ -307,8 +334,10 @@ void FileCommands::neueBewerbung(AppContext &ctx)
         }
         if (answer != Prompt::Answer::No)
             return;
-        ApplicationWork::stored(ctx);
+        ApplicationWork::declined(ctx);
     }
+    // Before the new application replaces the old one's state.
+    ApplicationWork::writeHeldRow(ctx);
     s.wizards.AssistentModusFlag = -1;
     MainWindow(ctx.windows).setBusyPointer(true);
     s.DatensatzBereitFlag = 0;
@@ -365,6 +394,7 @@ void FileCommands::letzteDatei(AppContext &ctx, int index)
                                                                                                    : QString();
     if (path.isEmpty() || !mayOpenAnother(ctx))
         return;
+    ApplicationWork::closeWriters(ctx);
     const ApplicationState::CurrentFile before = ctx.state.app.file;
     ctx.state.app.file.AktuelleDatenDatei = path;
     DateiOeffnen::Oeffnen(ctx, {DateiOeffnen::Source::RecentEntry, before});

@@ -38,6 +38,7 @@ enum class SaveStep { Cancelled, Saved, Failed };
 // on disk whole, its notes included.
 SaveStep saveDialogStep(AppContext &ctx, const QString &title, const QString &proposedName = {});
 // An application with a file of its own is saved there: the save dialog proposes that file.
+// One without proposes its own name, numbered where a file of that name is in the folder.
 void proposeOwnFile(const AppContext &ctx, FileDialogs::Request &request);
 // Asks whether to save unsaved changes and saves on Yes; true when the command may go on
 // (no unsaved changes remain or the user chose not to keep them).

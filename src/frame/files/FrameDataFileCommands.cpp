@@ -1,5 +1,6 @@
 #include "frame/files/FrameDataFileCommands.h"
 
+#include "frame/files/ApplicationWork.h"
 #include "frame/files/DateiOeffnen.h"
 #include "session/AppContext.h"
 
@@ -7,6 +8,8 @@ namespace kd {
 
 void FrameDataFileCommands::openDataFile(const QString &path)
 {
+    // The wizards close with the application they showed before another file is current.
+    ApplicationWork::closeWriters(m_ctx);
     ApplicationState &a = m_ctx.state.app;
     a.file.AktuelleDatenDatei = path;
     const qsizetype slash = path.lastIndexOf(u'/');

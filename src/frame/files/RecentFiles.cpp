@@ -2,6 +2,7 @@
 
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "frame/files/ApplicationWork.h"
 #include "frame/files/FileCommands.h"
 #include "frame/files/DateiOeffnen.h"
 
@@ -93,6 +94,10 @@ void RecentFiles::openExistingData(AppContext &ctx)
     request.folder = ctx.paths().datenOrdner();
     request.filter = QStringLiteral("Karvolindexamora (*.kvf)|*.kvf|alle (*.*)|*.*");
     const QString chosen = ctx.fileDialogs.openFile(request);
+    // The wizards close before another file is named current: what the letter wizard records
+    // as it closes is the application it showed, under that application's own file.
+    if (!chosen.isEmpty())
+        ApplicationWork::closeWriters(ctx);
     ApplicationState &app = ctx.state.app;
     app.file.AktuelleDatenDatei = chosen;
     splitCurrentFile(app);
@@ -105,6 +110,7 @@ void RecentFiles::reopenDataFile(AppContext &ctx)
 {
     if (!FileCommands::mayOpenAnother(ctx))
         return;
+    ApplicationWork::closeWriters(ctx);
     ApplicationState &app = ctx.state.app;
     const LetzteDateien &l = ctx.state.letzteDateien;
     app.file.AktuelleDatenDateiOrdner = l.LetzteDatenDateiPfad;

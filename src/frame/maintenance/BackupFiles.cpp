@@ -1,5 +1,6 @@
 #include "frame/maintenance/BackupFiles.h"
 
+#include "platform/FolderRemoval.h"
 #include "record/AtomicFile.h"
 #include "record/FileErrorText.h"
 
@@ -36,12 +37,14 @@ bool BackupFiles::isStaging(const QString &folder)
 void BackupFiles::settleBackup(const QString &targetFolder)
 {
     const QDir dir(targetFolder);
-    QDir(dir.filePath(stagingFolderName())).removeRecursively();
+    // Every removal here goes through FolderRemoval: a link in the place of one of our folders
+    // is the user's, and only the link itself goes, never what it points to.
+    FolderRemoval::removeTree(dir.filePath(stagingFolderName()));
     const QString former = dir.filePath(formerFolderName());
     if (!QFileInfo(former).isDir())
         return;
     if (QFileInfo::exists(dir.filePath(backupFolderName())))
-        QDir(former).removeRecursively();
+        FolderRemoval::removeTree(former);
     else
         renamed(former, dir.filePath(backupFolderName()));
 }
@@ -79,8 +82,8 @@ bool BackupFiles::putInPlace(const QString &targetFolder)
     if (::renameat2(AT_FDCWD, QFile::encodeName(staging).constData(), AT_FDCWD, QFile::encodeName(backup).constData(),
                     RENAME_EXCHANGE)
         == 0) {
-        // The name of the copy now holds the former backup.
-        QDir(staging).removeRecursively();
+        // The name of the copy now holds the former backup, or a link that stood in its place.
+        FolderRemoval::removeTree(staging);
         return true;
     }
     // A file system that cannot swap (a memory stick's FAT): a cut between the two renames
@@ -91,7 +94,7 @@ bool BackupFiles::putInPlace(const QString &targetFolder)
         renamed(former, backup);
         return false;
     }
-    QDir(former).removeRecursively();
+    FolderRemoval::removeTree(former);
     return true;
 }
 
@@ -169,17 +172,23 @@ QStringList BackupFiles::filesBelow(const QString &folder, const QStringList &sk
             inSkipped = inSkipped || isSameOrBelow(info.absolutePath(), s);
         // A linked folder on the way is not followed either.
         const QString relative = QDir(root).relativeFilePath(path);
-        QString walk = root;
-        const QStringList parts = relative.split(u'/');
-        for (qsizetype i = 0; i + 1 < parts.size() && !inSkipped; ++i) {
-            walk += u'/' + parts[i];
-            inSkipped = QFileInfo(walk).isSymLink();
-        }
-        if (!inSkipped)
+        if (!inSkipped && !linkOnTheWay(root, relative))
             files << relative;
     }
     files.sort();
     return files;
+}
+
+bool BackupFiles::linkOnTheWay(const QString &folder, const QString &relative)
+{
+    QString walk = cleanFolder(folder);
+    const QStringList parts = relative.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        walk += u'/' + parts[i];
+        if (QFileInfo(walk).isSymLink())
+            return true;
+    }
+    return false;
 }
 
 bool BackupFiles::isSameOrBelow(const QString &inner, const QString &outer)

@@ -83,6 +83,10 @@ public:
     // folders named in `skip` (absolute paths).
     static QStringList filesBelow(const QString &folder, const QStringList &skip = {});
 
+    // True when a folder between `folder` and the file at `relative` below it is a link: a
+    // folder of the user's that leads elsewhere, never followed.
+    static bool linkOnTheWay(const QString &folder, const QString &relative);
+
     // True when `inner` is `outer` or a folder below it.
     static bool isSameOrBelow(const QString &inner, const QString &outer);
 };

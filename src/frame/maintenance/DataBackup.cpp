@@ -1,6 +1,7 @@
 #include "frame/maintenance/DataBackup.h"
 
 #include "frame/maintenance/BackupFiles.h"
+#include "platform/FolderRemoval.h"
 #include "platform/PlatformServices.h"
 #include "platform/VerifiedDownload.h"
 #include "platform/ZipArchive.h"
@@ -187,7 +188,7 @@ void DataBackup::backupData(const Paths &paths, const QString &source, const QSt
     if (whole)
         result.failures << QStringLiteral("Die neue Sicherung konnte nicht an die Stelle der früheren gesetzt werden.");
     // Cancelled or incomplete: the copy goes, and a backup there before stays as it was.
-    QDir(staging).removeRecursively();
+    FolderRemoval::removeTree(staging);
     result.filesCopied = copiedBefore;
     if (!stopped)
         result.failures << QStringLiteral("Die Sicherung wurde deshalb nicht übernommen; eine frühere Sicherung im "

@@ -96,8 +96,11 @@ QString DataRestore::Result::summary() const
         return text;
     };
     QStringList parts;
+    // The target holds all the backup holds only when nothing was kept back, refused or left.
     if (restored.isEmpty() && notesRestored.isEmpty())
-        parts << QStringLiteral("Es wurde nichts verändert: Der Zielordner enthält schon alles, was die Sicherung enthält.");
+        parts << (ok() && keptTarget == 0
+                      ? QStringLiteral("Es wurde nichts verändert: Der Zielordner enthält schon alles, was die Sicherung enthält.")
+                      : QStringLiteral("Es wurde nichts verändert."));
     if (!restored.isEmpty())
         parts << QStringLiteral("Wiederhergestellt (%1):").arg(restored.size()) + listed(restored);
     if (!notesRestored.isEmpty())
@@ -214,6 +217,13 @@ DataRestore::Result DataRestore::restore(const QString &source, const QString &t
         const qint64 size = QFileInfo(backup).size();
         QString to = into.filePath(file);
         const QFileInfo existing(to);
+        // A link on the way leads out of the target folder: nothing is written through it.
+        if (BackupFiles::linkOnTheWay(target, file)) {
+            result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt: ein Ordner auf dem Weg dorthin ist im "
+                                              "Zielordner eine Verknüpfung.").arg(file);
+            meter.fileDone(size);
+            continue;
+        }
         if (existing.isSymLink() || existing.isDir()) {
             result.failures << QStringLiteral("„%1“ wurde nicht wiederhergestellt: im Zielordner steht dort keine Datei.").arg(file);
             meter.fileDone(size);

@@ -121,6 +121,8 @@ void OutputSelector::highlight(AppContext &ctx, Entry chosen)
         main.set(name, ControlProperty::BackColor, entry == chosen ? chosenColour() : otherColour());
         main.set(name, ControlProperty::ForeColor, QColor(Qt::white));
     }
+    // The entry stands chosen until the output window closes (Vantor::outputClosed).
+    main.set(control(chosen), ControlProperty::Value, true);
 }
 
 void OutputSelector::highlightNone(AppContext &ctx)

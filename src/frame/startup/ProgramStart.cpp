@@ -81,9 +81,12 @@ void load(AppContext &ctx)
     ctx.windows.unload(UnloadLists::main1Laden());
 }
 
-QString kommandozeile(const QStringList &arguments)
+QString kommandozeile(const QStringList &arguments, const QString &workingFolder)
 {
-    return arguments.mid(1).join(u' ');
+    const QString line = arguments.mid(1).join(u' ');
+    // A name typed in a terminal is relative to the folder it was typed in; the program keeps
+    // it in the recent list and the settings, and opens it later from wherever it starts.
+    return line.isEmpty() ? line : QDir::cleanPath(QDir(workingFolder).absoluteFilePath(line));
 }
 
 void prepare(AppContext &ctx, const QString &commandLine, const QDate &today)

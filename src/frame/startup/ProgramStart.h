@@ -19,8 +19,9 @@ namespace ProgramStart {
 // The start window's load: the interface language, and the windows it replaces unloaded.
 void load(AppContext &ctx);
 
-// The command line as one text: the arguments after the program's name, joined by blanks.
-QString kommandozeile(const QStringList &arguments);
+// The command line as one text: the arguments after the program's name, joined by blanks,
+// the file they name made absolute against `workingFolder`, the folder the program started in.
+QString kommandozeile(const QStringList &arguments, const QString &workingFolder);
 
 // Reads "main.cfg", sets `EingabeSprache` ("DE" when empty), the version values, `DatumText`,
 // `Kommandozeile` and the documents' language, and creates the data folder. Removes what

@@ -456,6 +456,9 @@ void SchreibenAssi::closing()
     const Bewerbungsdaten &r = s.record;
     const MainWindow main(m_ctx.windows);
     const bool pupil = s.SchuelerversionFlag == 1;
+    // Typing the user gave up with "Nein" is entered nowhere, only the application as its file
+    // holds it: as the record is before the closing puts the job slots back.
+    const bool declined = s.app.recordDeclined(r);
 
     // The query before closing: the outputs the data allow.
     main.setVisible(QStringLiteral("WerdegangCoolbar"), false);
@@ -488,9 +491,16 @@ void SchreibenAssi::closing()
     if (s.wizards.AssistentWechselFlag != -1)
         main.set(QStringLiteral("AssistentStatus_1"), ControlProperty::Value, false);
     main.press(QStringLiteral("Command5"));
-    // The table writes its file at once and reports a failed write itself.
-    if (m_ctx.applicationLog)
-        m_ctx.applicationLog->BewerbungsZeileAnfuegen(ApplicationLogEntry::fromLetter(s));
+    // The table writes its file at once and reports a failed write itself; a path that asks
+    // about the application after its wizards closed holds the row until the answer.
+    if (m_ctx.applicationLog && (!declined || s.app.keptRecord)) {
+        const ApplicationLogEntry entry =
+            declined ? ApplicationLogEntry::fromLetter(s, *s.app.keptRecord) : ApplicationLogEntry::fromLetter(s);
+        if (s.app.holdRow)
+            s.app.heldRow = entry;
+        else
+            m_ctx.applicationLog->BewerbungsZeileAnfuegen(entry);
+    }
     m_LetzteFarbigeTextBoxFlag = 0;
     for (int i = 0; i <= 9; ++i)
         main.set(QStringLiteral("AssistentStatusSchreiben_%1").arg(i), ControlProperty::Value, false);

@@ -148,6 +148,7 @@ void OnlineBewerbung::Senden_Test()
     // A test send is recorded too, dated "nur Testmail", so that the user sees it; the lists
     // of applications leave such rows out.
     m_sentRow.testSend = test;
+    m_sentRow.dataFile = ApplicationLogEntry::dataFileOf(st);
     m_sentRow.SchuelerversionFlag = st.SchuelerversionFlag;
     m_sentRow.PraktikumFlag = st.PraktikumFlag;
     m_sentRow.user = m_user;

@@ -21,6 +21,7 @@
 #include "richtext/ui/RichTextEditor.h"
 #include "session/AppContext.h"
 #include "session/MainWindow.h"
+#include "session/VantorProcedures.h"
 #include "session/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -319,13 +320,27 @@ void TextausgabeForm::Command3Click()
     m_keptText = true;
     const QString folder = m_bottom->folder();
     const QString name = m_bottom->name();
+    QString failure;
     if (const FileBytes text = TextOpen::readText(m_ctx, folder, name)) {
         if (const RichTextDone shown = m_toc1->setRtf(*text); !shown)
-            showLoadFailure(folder + name + u".rtf", richTextErrorText(shown.error()));
+            failure = richTextErrorText(shown.error());
     } else {
-        showLoadFailure(folder + name + u".rtf", fileErrorText(text.error()));
+        failure = fileErrorText(text.error());
     }
-    TextOpen::applySideFile(m_ctx, folder, name);
+    if (!failure.isNull()) {
+        // A text the window could not read is not its file: a save would put what the window
+        // shows in its place. The boxes and the state forget it: a save needs a name typed anew.
+        showLoadFailure(folder + name + u".rtf", failure);
+        m_bottom->setName(QString());
+        if (const HandOver::Boxes opened = HandOver::splitOpened(a.handOver.TextPfadUndName);
+            opened.folder == folder && opened.name == name)
+            a.handOver.TextPfadUndName.clear();
+        if (a.handOver.FruehererTextPfad == folder && a.handOver.FruehererTextName == name)
+            a.handOver.FruehererTextName.clear();
+        s.TextGeoeffnetFlag = 0;
+    } else {
+        TextOpen::applySideFile(m_ctx, folder, name);
+    }
     m_choice->setNewEnabled(true);
     m_choice->setSavedEnabled(false);
     m_designPanel->selectColour(s.benutzerCfg.FarbSchema);
@@ -569,7 +584,9 @@ void TextausgabeForm::closing()
     a.handOver.AusgabeLebenslaufAktiv = a.handOver.AusgabeAnschreibenAktiv = a.handOver.AusgabeDritteSeiteAktiv = a.handOver.AusgabeDeckblattAktiv = 0;
     a.handOver.RechtschreibpruefungAktivFlag = 0;
     main.setVisible(QStringLiteral("PictureWarten"), false);
-    main.set(QStringLiteral("AusgabeLebenslaufButton"), ControlProperty::ForeColor, QColor(Qt::white));
+    // Whichever entry of the output selector opened the window, it is marked no longer.
+    if (VantorProcedures *procedures = main.procedures())
+        procedures->outputClosed();
 }
 
 bool TextausgabeForm::eventFilter(QObject *watched, QEvent *event)

@@ -331,6 +331,34 @@ const char *openOrClosed(int open)
     return open ? "open" : "closed";
 }
 
+// The lines of the table whose application is the data file `dataFile` (its first, hidden cell).
+QList<QByteArray> rowsOfApplication(const QByteArray &table, const QString &dataFile)
+{
+    QList<QByteArray> rows;
+    const QByteArray key = QDir::cleanPath(dataFile).toUtf8();
+    for (QByteArray line : table.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.left(line.indexOf('\t')) == key)
+            rows << line;
+    }
+    return rows;
+}
+
+// A new text in a box of a shown window, as the user replaces what stood there.
+bool retype(FlowFixture &p, const QString &window, const QString &box, const QString &text)
+{
+    auto *edit = control<QLineEdit>(p, window, box);
+    if (!edit || !edit->isVisible())
+        return false;
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    settle();
+    return edit->text() == text;
+}
+
 } // namespace
 
 class TestApplicationOwners : public QObject
@@ -519,9 +547,17 @@ private Q_SLOTS:
         p.windows.unload(WindowNames::Schreiben_Assi);
         settle();
         {
-            const QByteArray row = rowOf(tableOf(p), sameEmployer ? aEmployer : bEmployer);
-            QVERIFY2(row.contains(bJob.toLatin1()), row.constData());
-            QVERIFY(!row.contains(aJob.toLatin1()));
+            // B's row of its own, also beside A's row of the same employer.
+            const QList<QByteArray> rows = rowsOfApplication(tableOf(p), b);
+            QCOMPARE(rows.size(), 1);
+            QVERIFY2(rows.first().contains(bJob.toLatin1()), rows.first().constData());
+            QVERIFY(rows.first().contains((sameEmployer ? aEmployer : bEmployer).toLatin1()));
+            QVERIFY(!rows.first().contains(aJob.toLatin1()));
+        }
+        if (p.state.AktuellerBenutzer == aUser && wizardOpen) {
+            const QList<QByteArray> rows = rowsOfApplication(tableOf(p), a);
+            QCOMPARE(rows.size(), 1);
+            QVERIFY(rows.first().contains(aJob.toLatin1()));
         }
         if (p.state.AktuellerBenutzer != aUser)
             QCOMPARE(tableOf(p, aUser), aTable);
@@ -579,6 +615,209 @@ private Q_SLOTS:
             QCOMPARE(now, aFiles);
         }
         QCOMPARE(p.asker.unexpected, 0);
+    }
+
+    // Two applications to one employer, A (Katrin) and B (Katrin in another job, or Jonas in
+    // the same): the letter wizard enters each into a row of its own, and a second entry of the
+    // same application updates its row. Typing in B that the user gives up with "Nein" as A is
+    // opened, with the table window open or closed, stands in no row; "Ja" puts it into B's
+    // row, "Abbrechen" keeps B open and its wizard enters it as it closes. A's row never changes.
+    void rowsBelongToTheirApplication_data()
+    {
+        QTest::addColumn<bool>("sameApplicant");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("tableOpen");
+        const std::pair<Prompt::Answer, const char *> answers[] = {
+            {Prompt::Answer::Yes, "Ja"}, {Prompt::Answer::No, "Nein"}, {Prompt::Answer::Cancel, "Abbrechen"}};
+        for (const bool sameApplicant : {true, false}) {
+            for (const auto &[answer, word] : answers) {
+                for (const bool tableOpen : {false, true})
+                    QTest::addRow("%s, %s, table %s", sameApplicant ? "another job" : "another applicant", word,
+                                  openOrClosed(tableOpen))
+                        << sameApplicant << int(answer) << tableOpen;
+            }
+        }
+    }
+    void rowsBelongToTheirApplication()
+    {
+        QFETCH(bool, sameApplicant);
+        QFETCH(int, answer);
+        QFETCH(bool, tableOpen);
+        ProgramFixture p;
+        const QString a = p.dataFile(u"Bewerbungsdaten Katrin.kvf"_s);
+        const QString b = p.dataFile(sameApplicant ? u"Bewerbungsdaten Katrin Lager.kvf"_s : u"Bewerbungsdaten Jonas.kvf"_s);
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        QVERIFY(writeApplication(a, u"Katrin"_s, QString()));
+        QVERIFY(writeApplication(b, sameApplicant ? u"Katrin"_s : u"Jonas"_s, QString(), sameApplicant ? bJob : QString()));
+        // The answer of the row goes to the question about B's typing; before it, "Nein".
+        bool typedInB = false;
+        p.asker.responder = [answer, &typedInB](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.text.contains(u"Wollen Sie die aktuelle Datei speichern?"_s))
+                return typedInB ? Prompt::Answer(answer) : Prompt::Answer::No;
+            if (prompt.title == u"Hinweis:")
+                return Prompt::Answer::No;
+            return std::nullopt;
+        };
+        p.start();
+        settle();
+        const auto enterByLetterWizard = [&p] {
+            if (!openLetterWizard(p))
+                return false;
+            p.windows.unload(WindowNames::Schreiben_Assi);
+            settle();
+            return true;
+        };
+        takePath(p, u"Willkommen"_s, a, QString(), kinds().first());
+        QCOMPARE(p.state.app.file.AktuelleDatenDatei, a);
+        QVERIFY(enterByLetterWizard());
+        QCOMPARE(rowsOfApplication(tableOf(p), a).size(), 1);
+        const QByteArray aRow = rowsOfApplication(tableOf(p), a).first();
+
+        takePath(p, u"Öffnen"_s, b, QString(), kinds().first());
+        QCOMPARE(p.state.app.file.AktuelleDatenDatei, b);
+        for (int entry = 0; entry < 2; ++entry) {
+            QVERIFY(enterByLetterWizard());
+            QCOMPARE(rowsOfApplication(tableOf(p), b).size(), 1);
+            QCOMPARE(rowsOfApplication(tableOf(p), a), QList<QByteArray>{aRow});
+        }
+
+        // B's typing in the letter wizard, then A opened.
+        QVERIFY(openLetterWizard(p));
+        const QString typed = u"Abteilung Jonas"_s;
+        QVERIFY(retype(p, WindowNames::Schreiben_Assi, u"FirmenabteilungBox"_s, typed));
+        typedInB = true;
+        if (tableOpen)
+            QVERIFY(openTable(p));
+        p.dialogs.paths << a;
+        p.vantor()->pressControl(u"MenueDatenOeffnen"_s);
+        settle();
+        p.dialogs.paths.clear();
+        const auto answered = Prompt::Answer(answer);
+        QCOMPARE(p.state.app.file.AktuelleDatenDatei, answered == Prompt::Answer::Cancel ? b : a);
+        if (answered == Prompt::Answer::Cancel) {
+            QVERIFY(!tableOf(p).contains(typed.toUtf8()));
+            p.windows.unload(WindowNames::Schreiben_Assi);
+            settle();
+        }
+        const QList<QByteArray> bRows = rowsOfApplication(tableOf(p), b);
+        QCOMPARE(bRows.size(), 1);
+        QCOMPARE(bRows.first().contains(typed.toUtf8()), answered != Prompt::Answer::No);
+        QCOMPARE(tableOf(p).contains(typed.toUtf8()), answered != Prompt::Answer::No);
+        QCOMPARE(rowsOfApplication(tableOf(p), a), QList<QByteArray>{aRow});
+        QCOMPARE(bytesOf(b).contains(typed.toLatin1()), answered == Prompt::Answer::Yes);
+    }
+
+    // An earlier text the window refuses to show (too costly to lay out) is not the window's
+    // file: "Text speichern" with "Ja" to every question never puts the empty window in its place.
+    void refusedTextIsNotTheWindowsFile()
+    {
+        ProgramFixture p;
+        const QString a = p.dataFile(u"Bewerbungsdaten Katrin.kvf"_s);
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        QVERIFY(writeApplication(a, u"Katrin"_s, QString()));
+        QList<Prompt> failures;
+        p.asker.responder = [&failures](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.title == u"Fehler bei der Textausgabe" || prompt.text.contains(u"nicht gespeichert"_s)) {
+                failures << prompt;
+                return Prompt::Answer::Ok;
+            }
+            if (prompt.title == u"Hinweis:")
+                return Prompt::Answer::No;
+            return Prompt::Answer::Yes;
+        };
+        p.start();
+        settle();
+        takePath(p, u"Willkommen"_s, a, QString(), kinds().first());
+        QVERIFY(chooseDocument(p, kinds().first()));
+        const QString text = textFile(p);
+        QVERIFY(saveText(p));
+        QVERIFY(closeOutput(p));
+        // The text grew elsewhere beyond what the window lays out: 60 000 paragraphs.
+        QByteArray costly = bytesOf(text);
+        QVERIFY(costly.lastIndexOf('}') > 0);
+        costly.insert(costly.lastIndexOf('}'), QByteArray("\\par x").repeated(60000));
+        QVERIFY(AtomicFile::write(text, costly));
+
+        p.dialogs.paths << text;
+        p.vantor()->pressControl(u"MenueDruckenvorhanden"_s);
+        settle();
+        QVERIFY(!failures.isEmpty());
+        QVERIFY2(failures.first().text.contains(QDir::toNativeSeparators(text)), qPrintable(failures.first().text));
+        if (p.windows.isLoaded(WindowNames::TextausgabeForm)) {
+            QVERIFY(textFile(p) != text);
+            saveText(p);
+            settle();
+        }
+        QCOMPARE(bytesOf(text), costly);
+    }
+
+    // The output selector marks the document the output window shows, and nothing once the
+    // window is closed.
+    void closedOutputLeavesNoEntryMarked()
+    {
+        ProgramFixture p;
+        const QString a = p.dataFile(u"Bewerbungsdaten Katrin.kvf"_s);
+        QVERIFY(QDir().mkpath(p.paths().datenOrdner()));
+        QVERIFY(writeApplication(a, u"Katrin"_s, QString()));
+        p.asker.responder = [](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.title == u"Hinweis:" || prompt.title == u"Der Text ist noch nicht gespeichert")
+                return Prompt::Answer::No;
+            return std::nullopt;
+        };
+        p.start();
+        settle();
+        takePath(p, u"Willkommen"_s, a, QString(), kinds().first());
+        const auto marked = [&p](const Kind &kind) {
+            return p.vantor()->controlProperty(kind.button, ControlProperty::Value).toBool();
+        };
+        for (const Kind &kind : kinds()) {
+            QVERIFY(chooseDocument(p, kind));
+            QVERIFY2(marked(kind), qPrintable(kind.button));
+            QVERIFY(closeOutput(p));
+            for (const Kind &other : kinds())
+                QVERIFY2(!marked(other), qPrintable(kind.button + u" closed, "_s + other.button + u" marked"_s));
+        }
+    }
+
+    // A new application's save proposes its own name: never the name the dialog took for the
+    // application before, and never another application's file of the same name, which Enter
+    // would replace.
+    void newApplicationProposesItsOwnFile()
+    {
+        ProgramFixture p;
+        p.asker.responder = [](const Prompt &prompt) -> std::optional<Prompt::Answer> {
+            if (prompt.text.contains(u"Wollen Sie die aktuelle Datei speichern?"_s))
+                return Prompt::Answer::No;
+            return std::nullopt;
+        };
+        p.start();
+        settle();
+        QVERIFY(newApplication(p) && typeApplicant(p, u"Katrin"_s, u"Berg"_s));
+        const QString a = p.paths().datenOrdner() + u"Bewerbungsdaten Katrin.kvf";
+        p.dialogs.paths << a;
+        p.vantor()->pressControl(u"MenueSpeichern"_s);
+        settle();
+        const QByteArray aBytes = bytesOf(a);
+        QVERIFY(!aBytes.isEmpty());
+        const QList<std::pair<QString, QString>> next{{u"Jonas"_s, u"Bewerbungsdaten Jonas"_s},
+                                                      {u"Katrin"_s, u"Bewerbungsdaten Katrin (2)"_s}};
+        for (const auto &[vorname, proposal] : next) {
+            bool begun = false;
+            {
+                const auto poll = whenShown(p, WindowNames::NeuAlt, [&p, &begun] { begun = newApplication(p); });
+                p.vantor()->pressControl(u"MenueNeueBewerbung"_s);
+                QVERIFY(test::waitFor([&begun] { return begun; }, 5000));
+            }
+            QVERIFY(typeApplicant(p, vorname, u"Berg"_s));
+            const qsizetype asked = p.dialogs.requests.size();
+            p.dialogs.paths << QString();
+            p.vantor()->pressControl(u"MenueSpeichern"_s);
+            settle();
+            QCOMPARE(p.dialogs.requests.size(), asked + 1);
+            const FileDialogs::Request &request = p.dialogs.requests.last();
+            QCOMPARE(QFileInfo(request.fileName).completeBaseName(), proposal);
+            QCOMPARE(bytesOf(a), aBytes);
+        }
     }
 
     // A restore while windows are open: the files come back as the backup holds them and stay

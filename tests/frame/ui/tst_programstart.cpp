@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -187,6 +188,42 @@ private Q_SLOTS:
         // The start still reaches its end: the running mark is written in the same run.
         QCOMPARE(p.vantorCfgOnDisk().SitzungLaeuftFlag, qint16(1));
         QCOMPARE(p.state.vantorCfg.LetzteDatei1, file);
+    }
+
+    // A data file named relative to the folder the program was started in (a terminal's): the
+    // program opens it and keeps its absolute path, so that the recent list and the settings
+    // name it wherever the program starts next (the desktop menu starts it in another folder).
+    void relativeCommandLineFileIsKeptAbsolute_data()
+    {
+        QTest::addColumn<QString>("startIn"); // below the data folder
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("in its folder") << QString() << QStringList{u"Bewerbung Erika.kvf"_s};
+        QTest::newRow("split at its blank") << QString() << QStringList{u"Bewerbung"_s, u"Erika.kvf"_s};
+        QTest::newRow("from a folder beside") << u"Briefe"_s << QStringList{u"../Bewerbung Erika.kvf"_s};
+        QTest::newRow("with a dot") << QString() << QStringList{u"./Bewerbung Erika.kvf"_s};
+    }
+    void relativeCommandLineFileIsKeptAbsolute()
+    {
+        QFETCH(QString, startIn);
+        QFETCH(QStringList, arguments);
+        ProgramFixture p;
+        const QString file = p.paths().datenOrdner() + u"Bewerbung Erika.kvf";
+        const QString startFolder = p.paths().datenOrdner() + startIn;
+        QVERIFY(QDir().mkpath(startFolder));
+        QVERIFY(ProgramFixture::writeDataFile(file, u"Erika"_s));
+        const QString before = QDir::currentPath();
+        const auto back = qScopeGuard([&before] { QDir::setCurrent(before); });
+        QVERIFY(QDir::setCurrent(startFolder));
+        p.start(ProgramStart::kommandozeile(QStringList{u"karvolin-dexamora"_s} + arguments, QDir::currentPath()));
+        QCOMPARE(p.state.record.Vorname, u"Erika"_s);
+        QCOMPARE(p.state.app.file.AktuelleDatenDatei, file);
+        QCOMPARE(p.state.saveLoad.GewaehlteDateiPfad, file);
+        QCOMPARE(p.state.vantorCfg.LetzteDatei1, file);
+
+        // From another folder the file the list names is still the one.
+        QVERIFY(QDir::setCurrent(QDir::rootPath()));
+        QVERIFY(QFileInfo(p.state.vantorCfg.LetzteDatei1).isFile());
+        QVERIFY(QFileInfo(p.state.saveLoad.GewaehlteDateiPfad).isFile());
     }
 
     // Damaged settings files at the start: the program starts on the defaults, takes nothing

@@ -43,6 +43,8 @@
 #include <QToolButton>
 #include <QTreeView>
 
+#include <algorithm>
+
 using namespace kd;
 using namespace kd::test;
 using namespace Qt::StringLiterals;
@@ -279,6 +281,45 @@ private Q_SLOTS:
         QVERIFY(table.text(row, Spalte::SpalteBeworbenAm) != ApplicationTable::kNurTestmail);
         // Nothing was written beside the user's files.
         QCOMPARE(QDir(QFileInfo(cv).path()).entryList(QDir::Files).size(), 4);
+    }
+
+    // Two applications to one employer for the same job, sent online from two data files: each
+    // gets a row of its own, and a second send of one updates its own row.
+    void eachSentApplicationHasItsOwnRow()
+    {
+        LocalSmtpServer server;
+        QVERIFY2(server.start(), qPrintable(server.error()));
+        Program p;
+        const auto successes = [&p] {
+            return std::count_if(p.asker.asked.cbegin(), p.asker.asked.cend(),
+                                 [](const Prompt &prompt) { return prompt.text.contains(u"erfolgreich verschickt"_s); });
+        };
+        const auto sendFor = [&](const QString &dataFile) {
+            p.state.app.file.AktuelleDatenDatei = dataFile;
+            p.windows.unload(OnlineBewerbung::name());
+            if (!p.open())
+                return false;
+            p.fillPages(server.port());
+            const auto before = successes();
+            p.send(false);
+            return test::waitFor([&] { return successes() > before; }, 15000);
+        };
+        const QString katrin = p.dir.filePath(u"Bewerbungen/Bewerbungsdaten Katrin.kvf"_s);
+        const QString jonas = p.dir.filePath(u"Bewerbungen/Bewerbungsdaten Jonas.kvf"_s);
+        const auto applications = [&p] {
+            QStringList files;
+            for (const int row : p.tableRows(u"Bäckerei Korn"_s))
+                files << p.store->table().text(row, Spalte::Datendatei);
+            return files;
+        };
+        QVERIFY(sendFor(katrin));
+        QCOMPARE(applications(), QStringList{katrin});
+        QVERIFY(sendFor(katrin));
+        QCOMPARE(applications(), QStringList{katrin});
+        QVERIFY(sendFor(jonas));
+        QCOMPARE(applications(), (QStringList{katrin, jonas}));
+        QVERIFY(sendFor(katrin));
+        QCOMPARE(applications(), (QStringList{katrin, jonas}));
     }
 
     // A test send goes to the applicant only, through the relay with "nein", and its row in the

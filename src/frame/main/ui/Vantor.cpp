@@ -15,11 +15,13 @@
 #include "session/ui/ProgramIcons.h"
 #include "frame/files/DateiSpeichernUnter.h"
 #include "frame/main/MenuCommands.h"
+#include "frame/panels/OutputSelector.h"
 #include "frame/panels/PanelLayout.h"
 #include "frame/ending/RecoveryOffer.h"
 #include "frame/panels/ui/StatusPanel.h"
 #include "frame/main/ui/VantorMenus.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -856,6 +858,21 @@ void Vantor::wizardZurueck(int document)
 {
     if (StatusPanel *panel = StatusPanel::of(*this))
         panel->switchboard().zurueck(document);
+}
+
+void Vantor::outputClosed()
+{
+    OutputSelector::highlightNone(m_ctx);
+    for (const OutputSelector::Entry entry : OutputSelector::entries()) {
+        auto *button = findChild<QAbstractButton *>(OutputSelector::control(entry));
+        if (!button || !button->isChecked())
+            continue;
+        // The checked entry of an exclusive set takes no unchecking of its own.
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(exclusive);
+    }
 }
 
 void Vantor::JobboerseAktualisierungSub()

@@ -50,6 +50,7 @@ public:
     void startGuidedMode(bool fromMenu) override;
     void wizardWeiter(int document) override;
     void wizardZurueck(int document) override;
+    void outputClosed() override;
     void JobboerseAktualisierungSub() override;
     void startTimerStartSchulversion(int intervalMs) override;
     void setBusyPointer(bool busy) override;
