@@ -527,13 +527,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<Steps>("steps");
+        // A pupil's application, opened from its file.
         for (const WindowSteps::WizardStep &page : WindowSteps::wizardSteps()) {
-            if (page.window != WindowNames::Leben_Assi)
+            if (page.window != WindowNames::Leben_Assi || !page.tag.contains(u"schuelerin"_s))
                 continue;
             Steps steps = page.steps;
             steps.insert(steps.size() - 1, u"click:"_s + StatusPanelTables::entryName(PanelArray::Leben, 0));
             steps.insert(steps.size() - 1, u"type:VornameBox:e"_s);
             QTest::newRow(qPrintable(page.tag)) << page.window << steps;
+        }
+        // A new application, begun in the welcome dialog.
+        for (int step : StatusPanelTables::stepOrder(PanelArray::Leben, false)) {
+            const Steps steps{u"show:NeuAlt"_s, u"click:command1"_s, u"click:command7"_s, u"click:Command3"_s,
+                              u"type:VornameBox:Jonte"_s,
+                              u"click:"_s + StatusPanelTables::entryName(PanelArray::Leben, step)};
+            QTest::addRow("new application, CV step %d", step) << WindowNames::Leben_Assi << steps;
         }
     }
     void quitKeyOnEveryWizardPageAsks()
@@ -565,6 +573,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Ende));
         QVERIFY(p.windows.isLoaded(window));
         QVERIFY(activate());
+        // A new application is saved under the name the user gives it.
+        if (p.state.app.file.AktuelleDatenDatei.isEmpty())
+            p.dialogs.paths.enqueue(p.paths().datenOrdner() + u"Bewerbungsdaten Jonte.kvf"_s);
         xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+s"_s});
         QTRY_VERIFY(!ApplicationWork::unsaved(p.ctx));
         WindowFit::waitUntilSettled(wizard);
