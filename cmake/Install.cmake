@@ -1,16 +1,21 @@
 # What `cmake --install` puts under the prefix (for one user: --prefix ~/.local): the three
-# programs, the modules they load, the desktop entries and the data-file type. The installation keeps a list of its
-# files, relative to the prefix, in share/karvolin-dexamora/install-manifest.txt; the
-# uninstaller removes exactly those. Included last, so that its final step sees every file.
+# programs, the modules they load, the desktop entries, the program's icon and the data-file
+# type. The installation keeps a list of its files, relative to the prefix, in
+# share/karvolin-dexamora/install-manifest.txt; the uninstaller removes exactly those. Included last, so that its final step sees every file.
 
 install(TARGETS karvolin-dexamora vantor-update karvolin-dexamora-uninstall RUNTIME DESTINATION bin)
 # The modules loaded with their first use, where the programs look for them (platform/ProgramModule).
 install(TARGETS kd_mail kd_zip kd_network kd_secrets kd_spelling kd_signature
         LIBRARY DESTINATION lib/karvolin-dexamora)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/karvolin-dexamora.xml DESTINATION share/mime/packages)
+# The program's own icon, for its desktop entry and its data files, in the sizes it is drawn in.
+foreach(kd_size 16 22 24 32)
+    install(FILES ${CMAKE_SOURCE_DIR}/src/session/ui/icons/${kd_size}/x-office-document.png
+            DESTINATION share/icons/hicolor/${kd_size}x${kd_size}/apps RENAME karvolin-dexamora.png)
+endforeach()
 
-# The desktop entries name the programs by their absolute paths, known only once the prefix is.
-install(CODE "set(KD_STAGE \"${CMAKE_BINARY_DIR}/install-stage\")")
+# The desktop entries name the programs by their absolute paths, known only once the prefix is;
+# they are written straight into the prefix, so that installing writes nothing into the build.
 install(CODE [[
     # One argument of the Exec key, escaped as the program's own file-type registration does.
     set(kd_bin "${CMAKE_INSTALL_PREFIX}/bin")
@@ -19,16 +24,26 @@ install(CODE [[
     string(REPLACE "`" "\\\\`" kd_bin "${kd_bin}")
     string(REPLACE "$" "\\\\$" kd_bin "${kd_bin}")
     string(REPLACE "%" "%%" kd_bin "${kd_bin}")
-    file(WRITE "${KD_STAGE}/karvolin-dexamora.desktop"
-        "[Desktop Entry]\nType=Application\nName=KARVOLIN-DEXAMORA\nComment=Karvolindexamora-Daten\n"
-        "Icon=x-office-document\n"
+    set(kd_applications "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications")
+    string(APPEND kd_program_entry
+        "[Desktop Entry]\nType=Application\nName=KARVOLIN-DEXAMORA\n"
+        "Comment=Bewerbungen schreiben: Lebenslauf, Anschreiben, persönliches Profil und Deckblatt\n"
+        "Icon=karvolin-dexamora\n"
         "Exec=\"${kd_bin}/karvolin-dexamora\" %f\nMimeType=application/x-karvolindexamora;\n"
         "Terminal=false\nCategories=Office;\n")
-    file(WRITE "${KD_STAGE}/karvolin-dexamora-uninstall.desktop"
+    string(APPEND kd_uninstall_entry
         "[Desktop Entry]\nType=Application\nName=Karvolindexamora entfernen\nIcon=edit-delete\n"
         "Exec=\"${kd_bin}/karvolin-dexamora-uninstall\"\nTerminal=false\nCategories=Settings;\n")
-    file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications" TYPE FILE
-         FILES "${KD_STAGE}/karvolin-dexamora.desktop" "${KD_STAGE}/karvolin-dexamora-uninstall.desktop")
+    foreach(kd_entry IN ITEMS program uninstall)
+        if(kd_entry STREQUAL "program")
+            set(kd_path "${kd_applications}/karvolin-dexamora.desktop")
+        else()
+            set(kd_path "${kd_applications}/karvolin-dexamora-uninstall.desktop")
+        endif()
+        message(STATUS "Installing: ${kd_path}")
+        file(WRITE "${kd_path}" "${kd_${kd_entry}_entry}")
+        list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${kd_path}")
+    endforeach()
 ]])
 
 # The desktop learns the data-file type and its program at once: the mime and desktop caches of
@@ -60,4 +75,7 @@ install(CODE [[
     message(STATUS "Installing: ${kd_root}/${kd_manifest}")
     file(WRITE "${kd_root}/${kd_manifest}" "${kd_lines}")
     list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${kd_root}/${kd_manifest}")
+    # The list above, in the prefix, is the installation's; CMake's own copy would go into the
+    # build folder, which an installation leaves as it is (it may be read-only or shared).
+    return()
 ]])

@@ -24,9 +24,14 @@ QString documentName(int documentKind)
 
 } // namespace
 
+QString TranslationOffNotice::headline()
+{
+    return QStringLiteral("Die automatische Übersetzung ist ausgeschaltet.");
+}
+
 QString TranslationOffNotice::text(int documentKind)
 {
-    return u"Die automatische Übersetzung ist ausgeschaltet.\r\n"
+    return headline() + u"\r\n"
            u"Die Texte des Programms erscheinen im "
            + documentName(documentKind)
            + u" auf Englisch, Ihre eigenen Eingaben bleiben jedoch deutsch.\r\n"

@@ -14,6 +14,8 @@ class WebTranslation;
 // so that no document comes out mixed without a word; the caller keeps the mark.
 namespace TranslationOffNotice {
 
+// The notice's first line, which says only that the translation is off.
+QString headline();
 // documentKind: a `DocumentKind` (Lebenslauf, Anschreiben, DritteSeite, Deckblatt).
 QString text(int documentKind);
 // Whether the web translation can translate the user's texts at all.

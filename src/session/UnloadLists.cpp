@@ -157,10 +157,12 @@ QStringList schreibenAssiLaden()
                  u"NeuAlt OnlineBewerbung PDF_Form Profi TIPS VersionUpdateForm Verwaltung");
 }
 
+// The hidden generators load for every preview too: the exit dialog, whose question waits for
+// the user, is none of the windows they close.
 QStringList druckenDritteSeiteLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DruckenDeck DruckenForm DruckenLeben "
-                 u"Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Main1 MapsForm Neu NeuAlt "
+                 u"Empfehlung Feedback Info InfoOnlineBewerbung Jobboerse Main1 MapsForm Neu NeuAlt "
                  u"OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
 }
 
@@ -195,7 +197,7 @@ QStringList jobboerseLaden()
 QStringList druckenDeckLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DritteSeite DruckenDritteSeite DruckenForm "
-                 u"DruckenLeben DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse "
+                 u"DruckenLeben DruckenSchreiben Empfehlung Feedback Info InfoOnlineBewerbung Jobboerse "
                  u"Leben_Assi Main1 MapsForm Neu NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm "
                  u"Verwaltung");
 }
@@ -225,14 +227,14 @@ QStringList druckenAdresseFormLaden()
 QStringList druckenSchreibenLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DritteSeite DruckenDritteSeite DruckenDeck "
-                 u"DruckenForm DruckenLeben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi "
+                 u"DruckenForm DruckenLeben Empfehlung Feedback Info InfoOnlineBewerbung Jobboerse Leben_Assi "
                  u"Main1 MapsForm Neu NeuAlt OnlineBewerbung Profi TIPS VersionUpdateForm Verwaltung");
 }
 
 QStringList druckenLebenLaden()
 {
     return split(u"DateiGeladenInfo DateiOeffnen DateiSpeichernUnter DECK DritteSeite DruckenDritteSeite DruckenDeck "
-                 u"DruckenForm DruckenSchreiben Empfehlung Ende Feedback Info InfoOnlineBewerbung Jobboerse Main1 "
+                 u"DruckenForm DruckenSchreiben Empfehlung Feedback Info InfoOnlineBewerbung Jobboerse Main1 "
                  u"MapsForm NeuAlt OnlineBewerbung Profi Schreiben_Assi TIPS VersionUpdateForm Verwaltung");
 }
 

@@ -460,6 +460,22 @@ private Q_SLOTS:
         }
     }
 
+    // The application's kind is the file's: an experienced applicant's file opened after a
+    // pupil's is no pupil's file.
+    void ordinaryFileAfterAPupilsOne()
+    {
+        FlowFixture f;
+        f.setCurrentFile(write(f, u"Schueler.kvf"_s, sample(u"Schüler"_s, 6)));
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QCOMPARE(f.state.SchuelerversionFlag, qint16(1));
+        f.setCurrentFile(write(f, u"Meister.kvf"_s, sample(u"Meister"_s, 2)));
+        QVERIFY(DateiOeffnen::Oeffnen(f.ctx).loaded);
+        QCOMPARE(f.state.record.NName, u"Meister"_s);
+        QCOMPARE(f.state.SchuelerversionFlag, qint16(0));
+        QCOMPARE(f.state.PraktikumFlag, qint16(0));
+        QCOMPARE(f.main().caption(), u"KARVOLINDEXAMORA Meridal - Meister.kvf"_s);
+    }
+
     void englishMessages()
     {
         FlowFixture f;

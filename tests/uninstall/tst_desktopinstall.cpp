@@ -1,6 +1,7 @@
 #include "record/AtomicFile.h"
 #include "TestSupport.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -73,11 +74,34 @@ private Q_SLOTS:
                  prefix + u"/share"_s);
         const QString program = prefix + u"/bin/karvolin-dexamora"_s;
 
-        // cmake --install build --prefix ~/.local
+        // cmake --install build --prefix ~/.local; the build folder is only read (whole seconds:
+        // a file written now is at least as new as the second the install starts in).
+        const QDateTime installStart = QDateTime::currentDateTime().addMSecs(-QDateTime::currentDateTime().time().msec());
         QProcess install;
         install.start(QStringLiteral(KD_CMAKE_COMMAND), {u"--install"_s, QStringLiteral(KD_BUILD_DIR), u"--prefix"_s, prefix});
         QVERIFY(install.waitForFinished(test::hangLimit(120000)));
         QVERIFY2(install.exitCode() == 0, install.readAllStandardError().constData());
+        const QDir build(QStringLiteral(KD_BUILD_DIR));
+        QStringList written;
+        for (const QFileInfo &file : build.entryInfoList(QDir::Files) + QDir(build.filePath(u"install-stage"_s)).entryInfoList(QDir::Files)) {
+            if (file.fileName().startsWith(u"install") || file.suffix() == u"desktop"_s) {
+                if (file.lastModified() >= installStart)
+                    written << file.filePath();
+            }
+        }
+        QVERIFY2(written.isEmpty(), qPrintable(u"written into the build: "_s + written.join(u", "_s)));
+        // The program's own icon, named by its desktop entry and by its data files' type.
+        const QStringList icons{prefix + u"/share/icons/hicolor/16x16/apps/karvolin-dexamora.png"_s,
+                                prefix + u"/share/icons/hicolor/32x32/apps/karvolin-dexamora.png"_s};
+        for (const QString &icon : icons)
+            QVERIFY2(AtomicFile::read(icon, test::AnyFileBytes).value_or(QByteArray()).startsWith("\x89PNG"), qPrintable(icon));
+        const QByteArray installedEntry = AtomicFile::read(prefix + u"/share/applications/karvolin-dexamora.desktop"_s,
+                                                           test::AnyFileBytes).value_or(QByteArray());
+        QVERIFY2(installedEntry.contains("\nIcon=karvolin-dexamora\n"), installedEntry.constData());
+        QVERIFY2(!installedEntry.contains("Comment=Karvolindexamora-Daten"), installedEntry.constData());
+        QVERIFY(AtomicFile::read(prefix + u"/share/mime/packages/karvolin-dexamora.xml"_s, test::AnyFileBytes)
+                    .value_or(QByteArray())
+                    .contains("<icon name=\"karvolin-dexamora\"/>"));
 
         // The first start, on the desktop, until its window shows; then the session ends it.
         QProcess run;
@@ -112,6 +136,8 @@ private Q_SLOTS:
         QVERIFY(uninstall.waitForFinished(test::HangLimitMs));
         QVERIFY2(uninstall.exitCode() == 0, uninstall.readAllStandardError().constData());
         QVERIFY(!QFileInfo::exists(program));
+        for (const QString &icon : icons)
+            QVERIFY2(!QFileInfo::exists(icon), qPrintable(icon));
         // The user's own files stay: the data and settings folders and the data file.
         const QStringList users{home + u"/Documents"_s, prefix + u"/share/Karvolindexamora"_s,
                                 home + u"/.config/Karvolindexamora"_s};

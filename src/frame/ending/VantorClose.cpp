@@ -185,6 +185,11 @@ void endeLoad(AppContext &ctx)
     ctx.windows.unload(UnloadLists::endeLaden());
 }
 
+void endeUnload(AppContext &ctx)
+{
+    ctx.state.saveLoad.ProgrammEndeFlag = 0;
+}
+
 bool endeJa(AppContext &ctx)
 {
     if (LedgerPaths::refusedWhileRunning(ctx, kAfterwards))

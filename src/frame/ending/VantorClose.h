@@ -44,6 +44,9 @@ void sessionEnd(AppContext &ctx);
 // The exit dialog's load: the interface language, the feedback panel hidden and the windows it
 // replaces unloaded.
 void endeLoad(AppContext &ctx);
+// The exit dialog's unload, whatever unloads it: no save after it ends the program, only the
+// save its "Ja" started.
+void endeUnload(AppContext &ctx);
 
 // The exit dialog's buttons. "Ja" saves to the application's file, asking for a name only when
 // it has none yet; with a failing save the program stays open with a message. True when the

@@ -251,11 +251,10 @@ bool Loader::read(DateiOeffnen::Result &result)
         m_app.notizenGeladen = notes || notes.error().code == ReadError::Code::Missing;
     }
 
+    // The application's kind is the file's, also after a pupil's file was open.
     if (result.kind == DataFileKind::Tagged) {
-        if (m_state.record.BerufsArt == 5 || m_state.record.BerufsArt == 6)
-            m_state.SchuelerversionFlag = 1;
-        if (m_state.record.BerufsArt == 6)
-            m_state.PraktikumFlag = 1;
+        m_state.SchuelerversionFlag = m_state.record.BerufsArt == 5 || m_state.record.BerufsArt == 6 ? 1 : 0;
+        m_state.PraktikumFlag = m_state.record.BerufsArt == 6 ? 1 : 0;
     }
     return true;
 }

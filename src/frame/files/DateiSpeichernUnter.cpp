@@ -219,13 +219,15 @@ DateiSpeichernUnter::Result DateiSpeichernUnter::speichern(AppContext &ctx, Requ
         }
     }
 
+    // The end this save was for, asked before the exit dialog goes: its unload drops the end.
+    const bool endAfterSave = !autosave && s.saveLoad.ProgrammEndeFlag == 1;
     // The exit dialog stays open when its save failed, so the user can choose again.
     if (autosave || saved)
         ctx.windows.unload(WindowNames::Ende);
     // The host is never shown, so it never holds the autosave back; it goes after every run.
     ctx.windows.unload(name());
 
-    if (!autosave && s.saveLoad.ProgrammEndeFlag == 1) {
+    if (endAfterSave) {
         if (saved && a.file.DatenGeaendertFlag == 0) {
             ctx.windows.unload(WindowNames::Vantor);
             if (ctx.endProgram)

@@ -162,12 +162,15 @@ void SchreibenAssi::buildWindowControls()
     back->hide();
     QPushButton *next = make(str(u"weiter"), &SchreibenAssi::weiterClick);
     next->hide();
-    // The career bar shows already while the button is down that leads to the career step.
+    // The career bar shows already while the button is down that leads to the career step, which
+    // a pupil's letter has not: it goes from step 2 to 4 and back.
     connect(next, &QPushButton::pressed, this, [this] {
-        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.wizards.AnschreibenSchritt == 2);
+        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"),
+                                             m_ctx.state.wizards.AnschreibenSchritt == 2 && m_ctx.state.SchuelerversionFlag != 1);
     });
     connect(back, &QPushButton::pressed, this, [this] {
-        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"), m_ctx.state.wizards.AnschreibenSchritt == 4);
+        MainWindow(m_ctx.windows).setVisible(QStringLiteral("WerdegangCoolbar"),
+                                             m_ctx.state.wizards.AnschreibenSchritt == 4 && m_ctx.state.SchuelerversionFlag != 1);
     });
     make(str(u"OK"), &SchreibenAssi::okClick)->installEventFilter(this);
     next->installEventFilter(this);

@@ -257,4 +257,13 @@ QString ownCaption(const QAbstractButton *button)
     return button->text();
 }
 
+QString markFreeKey(const QString &caption, QSet<QChar> &taken)
+{
+    if (const QChar own = markedKey(caption); !own.isNull()) {
+        taken.insert(own);
+        return caption;
+    }
+    return withKey(caption, taken);
+}
+
 } // namespace kd::ButtonKeys

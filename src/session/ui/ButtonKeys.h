@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 class QAbstractButton;
@@ -17,5 +18,8 @@ void keepFor(QWidget *window, Start start = Start::AtShow);
 
 // The caption as the program set it, without the key mark given here.
 QString ownCaption(const QAbstractButton *button);
+
+// `caption` with a key: its own, or the first free letter as for a button; either is then taken.
+QString markFreeKey(const QString &caption, QSet<QChar> &taken);
 
 } // namespace kd::ButtonKeys

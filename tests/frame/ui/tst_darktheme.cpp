@@ -5,7 +5,6 @@
 #include "app/ProgramMain.h"
 #include "frame/main/ui/Vantor.h"
 #include "session/ui/ElidingButton.h"
-#include "session/ui/ReadableColours.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,6 +19,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace kd;
 using namespace kd::test;
@@ -108,6 +108,21 @@ QColor paintedFace(const QImage &shot, const QRect &place)
     return most.count ? QColor(int(most.red / most.count), int(most.green / most.count), int(most.blue / most.count)) : QColor();
 }
 
+// The contrast of two colours as the web's accessibility guidelines measure it: the relative
+// luminances of the lighter and the darker, each plus 0.05, divided.
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double kReadable = 4.5;
+
 // Every shown, usable text of `window` whose colour reads below 4.5 : 1 on its face.
 QStringList unreadable(QWidget *window)
 {
@@ -127,8 +142,8 @@ QStringList unreadable(QWidget *window)
             continue;
         const QColor text = w->palette().color(w->foregroundRole());
         const QColor face = paintedFace(shot, place);
-        const double contrast = ReadableColours::contrast(text, face);
-        if (contrast < ReadableColours::kReadable)
+        const double contrast = contrastRatio(text, face);
+        if (contrast < kReadable)
             found << u"%1 „%2“: %3 on %4, %5 : 1"_s.arg(w->objectName(), WindowFit::shownText(w).left(40), text.name(),
                                                       face.name(), QString::number(contrast, 'f', 1));
     }
@@ -242,14 +257,31 @@ private Q_SLOTS:
         QVERIFY2(keys.isEmpty(), qPrintable(u"keys:\n    "_s + keys.join(u"\n    "_s)));
     }
 
+    // The panel the first end of a run shows over the main window reads as the window does.
+    void exitPanelReads()
+    {
+        ProgramFixture p;
+        QWidget *main = WindowSteps::reach(p, WindowNames::Vantor, {u"file:muster"_s, u"action:MenueEnde"_s});
+        if (!main)
+            return;
+        auto *panel = main->findChild<QWidget *>(u"FeedbackPicture"_s);
+        QVERIFY(panel && panel->isVisible());
+        WindowFit::waitUntilSettled(main);
+        WindowFit::saveShot(main, u"dark Vantor exit panel"_s);
+        const QStringList dark = unreadable(main);
+        QVERIFY2(dark.isEmpty(), qPrintable(u"unreadable:\n    "_s + dark.join(u"\n    "_s)));
+    }
+
     // Each caption of the main window's menu bar has a key of its own, each menu opens with Alt
-    // and that key, and within a menu each entry's key is its own.
+    // and that key, and within a menu each entry has a key of its own.
     void menusOpenByKey()
     {
         ProgramFixture p;
         QWidget *main = WindowSteps::reach(p, WindowNames::Vantor, {});
         if (!main)
             return;
+        // The welcome dialog over the main window takes the keys while it is open.
+        p.windows.unload(WindowNames::NeuAlt);
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
         auto *bar = main->findChild<QMenuBar *>();
@@ -271,9 +303,10 @@ private Q_SLOTS:
             QVERIFY(waitFor([menu] { return !menu->isVisible(); }));
             QHash<Qt::Key, QString> entries;
             for (QAction *entry : menu->actions()) {
-                const Qt::Key entryKey = markedKey(entry->text());
-                if (entry->isSeparator() || !entry->isVisible() || entryKey == Qt::Key_unknown)
+                if (entry->isSeparator() || !entry->isVisible())
                     continue;
+                const Qt::Key entryKey = markedKey(entry->text());
+                QVERIFY2(entryKey != Qt::Key_unknown, qPrintable(title->text() + u": "_s + entry->text() + u" has no key"_s));
                 QVERIFY2(!entries.contains(entryKey),
                          qPrintable(title->text() + u": "_s + entry->text() + u" and "_s + entries.value(entryKey)));
                 entries.insert(entryKey, entry->text());
@@ -286,8 +319,15 @@ int main(int argc, char *argv[])
 {
     WindowFit::useLaptopScreen();
     QApplication app(argc, argv);
-    // The desktop's theme is there before the program sets its own look.
-    QApplication::setPalette(darkPalette());
+    // The desktop's theme is there before the program sets its own look: on a desktop its
+    // platform theme paints (the GTK theme with a dark variant), elsewhere a dark palette
+    // stands in for it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
+        QApplication::setPalette(darkPalette());
+    } else if (QApplication::palette().color(QPalette::Window).lightness() >= 128) {
+        qCritical("the desktop's dark theme (%s) did not load", qgetenv("QT_QPA_PLATFORMTHEME").constData());
+        return 1;
+    }
     applyProgramLook(app);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestDarkTheme tc;

@@ -520,6 +520,69 @@ private Q_SLOTS:
         }
     }
 
+    // On every page of the CV wizard, with a name typed and not saved, the end's key shows the
+    // exit dialog, which stays until it is answered (the page's preview builds meanwhile); after
+    // "Abbrechen" the user's next save keeps the program open.
+    void quitKeyOnEveryWizardPageAsks_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<Steps>("steps");
+        // A pupil's application, opened from its file.
+        for (const WindowSteps::WizardStep &page : WindowSteps::wizardSteps()) {
+            if (page.window != WindowNames::Leben_Assi || !page.tag.contains(u"schuelerin"_s))
+                continue;
+            Steps steps = page.steps;
+            steps.insert(steps.size() - 1, u"click:"_s + StatusPanelTables::entryName(PanelArray::Leben, 0));
+            steps.insert(steps.size() - 1, u"type:VornameBox:e"_s);
+            QTest::newRow(qPrintable(page.tag)) << page.window << steps;
+        }
+        // A new application, begun in the welcome dialog.
+        for (int step : StatusPanelTables::stepOrder(PanelArray::Leben, false)) {
+            const Steps steps{u"show:NeuAlt"_s, u"click:command1"_s, u"click:command7"_s, u"click:Command3"_s,
+                              u"type:VornameBox:Jonte"_s,
+                              u"click:"_s + StatusPanelTables::entryName(PanelArray::Leben, step)};
+            QTest::addRow("new application, CV step %d", step) << WindowNames::Leben_Assi << steps;
+        }
+    }
+    void quitKeyOnEveryWizardPageAsks()
+    {
+        QFETCH(QString, window);
+        QFETCH(Steps, steps);
+        ProgramFixture p;
+        p.state.vantorCfg.DritteSeiteHinweisAusFlag = 1;
+        QWidget *wizard = WindowSteps::reach(p, window, steps);
+        if (!wizard)
+            return;
+        p.windows.unload(WindowNames::NeuAlt);
+        QVERIFY(ApplicationWork::unsaved(p.ctx));
+        const auto activate = [wizard] {
+            WindowFit::waitUntilSettled(wizard);
+            if (!wizard->isActiveWindow())
+                xTool(u"xdotool"_s, {u"windowactivate"_s, QString::number(wizard->winId())});
+            return QTest::qWaitForWindowActive(wizard, test::HangLimitMs);
+        };
+        QVERIFY(activate());
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+q"_s});
+        QTRY_VERIFY2(p.shown(WindowNames::Ende), "Ctrl+Q shows no exit dialog");
+        auto *ende = dynamic_cast<QWidget *>(p.windows.find(WindowNames::Ende));
+        QVERIFY(QTest::qWaitForWindowActive(ende, test::HangLimitMs));
+        WindowFit::waitUntilSettled(ende);
+        WindowFit::waitUntilSettled(wizard);
+        QVERIFY2(p.shown(WindowNames::Ende), "the exit dialog went unanswered");
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"Escape"_s});
+        QTRY_VERIFY(!p.windows.isLoaded(WindowNames::Ende));
+        QVERIFY(p.windows.isLoaded(window));
+        QVERIFY(activate());
+        // A new application is saved under the name the user gives it.
+        if (p.state.app.file.AktuelleDatenDatei.isEmpty())
+            p.dialogs.paths.enqueue(p.paths().datenOrdner() + u"Bewerbungsdaten Jonte.kvf"_s);
+        xTool(u"xdotool"_s, {u"key"_s, u"--clearmodifiers"_s, u"ctrl+s"_s});
+        QTRY_VERIFY(!ApplicationWork::unsaved(p.ctx));
+        WindowFit::waitUntilSettled(wizard);
+        QCOMPARE(p.endProgramCalls, 0);
+        QVERIFY(p.windows.isLoaded(WindowNames::Vantor));
+    }
+
     // The print key in the main window opens the text output, as the toolbar's print button does.
     void printKeyOpensTheTextOutput()
     {

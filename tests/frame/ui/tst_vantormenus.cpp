@@ -470,7 +470,7 @@ private Q_SLOTS:
         online->popup(vantor->mapToGlobal(QPoint(0, 0)));
         auto *entry = vantor->findChild<QAction *>(u"MenueOnlineBewerbung"_s);
         QVERIFY(entry);
-        QCOMPARE(entry->text(), u"Application by mail"_s);
+        QCOMPARE(QString(entry->text()).remove(u'&'), u"Application by mail"_s);
         QVERIFY(online->actions().contains(entry));
         online->close();
         QCOMPARE(p.vantor->controlProperty(u"btnNotizen"_s, ControlProperty::Text).toString(), u"Notices"_s);

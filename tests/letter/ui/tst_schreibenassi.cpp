@@ -1328,6 +1328,37 @@ private Q_SLOTS:
         QVERIFY(p.shows(u"StellenprofilPicture"_s));
     }
 
+    // The career bar comes with the career step only: a pupil's letter, which has none, moves
+    // from step 2 to the languages and back without it.
+    void careerBarOnlyOnTheWayToTheCareerStep_data()
+    {
+        QTest::addColumn<bool>("pupil");
+        QTest::newRow("experienced") << false;
+        QTest::newRow("pupil") << true;
+    }
+    void careerBarOnlyOnTheWayToTheCareerStep()
+    {
+        QFETCH(bool, pupil);
+        Program p;
+        p.loadSample();
+        p.state.SchuelerversionFlag = pupil ? 1 : 0;
+        p.main().set(u"AssistentStatus_1"_s, ControlProperty::Value, true);
+        SchreibenAssi *w = p.windows.find<SchreibenAssi>(u"Schreiben_Assi"_s);
+        QVERIFY(w);
+        auto *next = w->findChild<QPushButton *>(u"weiter"_s);
+        auto *back = w->findChild<QPushButton *>(u"Zurueck"_s);
+        p.main().set(u"AssistentStatusSchreiben_2"_s, ControlProperty::Value, true);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(2));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(pupil ? 4 : 3));
+        QCOMPARE(p.main().isVisible(u"WerdegangCoolbar"_s), !pupil);
+        p.main().set(u"AssistentStatusSchreiben_4"_s, ControlProperty::Value, true);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(4));
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(p.state.wizards.AnschreibenSchritt, qint16(pupil ? 2 : 3));
+        QCOMPARE(p.main().isVisible(u"WerdegangCoolbar"_s), !pupil);
+    }
+
     // Closing records the application in the table: the employer's row with its cells and
     // dates; closing again updates the same row.
     void closingRecordsTheApplication()

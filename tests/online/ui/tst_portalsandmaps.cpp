@@ -285,6 +285,12 @@ private Q_SLOTS:
         QTRY_COMPARE(output->toPlainText(), u"EN[Guten Tag]"_s);
         QCOMPARE(translator.page->sent, QStringList{u"Guten Tag"_s});
 
+        // Without a translation service the panel says the translation is off, and waits for nothing.
+        auto service = std::move(p.platform.translation);
+        qobject_cast<QPushButton *>(child(u"UebersetzungCommand_0"_s))->click();
+        QCOMPARE(output->toPlainText(), u"Die automatische Übersetzung ist ausgeschaltet."_s);
+        p.platform.translation = std::move(service);
+
         qobject_cast<QPushButton *>(child(u"UebersetzungCommand_2"_s))->click();
         QVERIFY(input->toPlainText().isEmpty() && output->toPlainText().isEmpty());
         QVERIFY(!panel->isHidden());

@@ -61,6 +61,12 @@ void Ende::later(std::function<void(AppContext &)> handling)
     runQueued([ctx = &m_ctx, handling = std::move(handling)] { handling(*ctx); });
 }
 
+void Ende::closing()
+{
+    VantorClose::endeUnload(m_ctx);
+    AppWindow::closing();
+}
+
 bool Ende::closeRequested()
 {
     later(&VantorClose::endeAbbrechen);

@@ -17,6 +17,8 @@ class Ende : public AppWindow
 public:
     explicit Ende(AppContext &ctx);
 
+    // However the dialog goes, the end it stood for goes with it.
+    void closing() override;
 
 protected:
     // The close box and Escape mean "Abbrechen".

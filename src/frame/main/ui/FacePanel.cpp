@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
-#include <QStyle>
 
 namespace kd {
 
@@ -26,6 +25,21 @@ QPalette everyRoleSet(QPalette palette)
     return palette;
 }
 
+// Dark text on a light face (light on a dark one) in every role, whatever the desktop's colours.
+QPalette paletteOnFace(const QColor &face)
+{
+    QPalette palette(face, face);
+    const QColor text = palette.color(QPalette::Active, QPalette::WindowText);
+    const QColor muted = face.lightness() > 128 ? QColor(0x60, 0x60, 0x60) : QColor(0xb0, 0xb0, 0xb0);
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::PlaceholderText, muted);
+        palette.setColor(group, QPalette::ToolTipBase, palette.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::ToolTipText, text);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::PlaceholderText, muted);
+    return palette;
+}
+
 } // namespace
 
 FacePanel::FacePanel(const Face &face, QWidget *parent)
@@ -35,7 +49,9 @@ FacePanel::FacePanel(const Face &face, QWidget *parent)
     const bool readable = ReadableColours::contrast(QApplication::palette().color(QPalette::WindowText), face.face)
         >= ReadableColours::kReadable;
     // Under a light desktop only the shades are the panel's own: the rest follows the desktop.
-    QPalette palette = readable ? QPalette() : everyRoleSet(QApplication::style()->standardPalette());
+    // Under a dark one every colour is the panel's, taken from its face alone: the style's
+    // standard palette is the desktop's own under a platform theme, light text and all.
+    QPalette palette = readable ? QPalette() : everyRoleSet(paletteOnFace(face.face));
     // The shades a style sheet's face gives the controls on it.
     palette.setColor(QPalette::Window, face.face);
     palette.setColor(QPalette::Button, face.face);

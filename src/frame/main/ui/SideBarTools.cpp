@@ -4,6 +4,7 @@
 #include "platform/PageAddress.h"
 #include "platform/TranslationPrefetch.h"
 #include "session/AppContext.h"
+#include "session/TranslationOffNotice.h"
 #include "session/WindowNames.h"
 #include "session/ui/Twips.h"
 #include "session/ui/ProgramIcons.h"
@@ -189,10 +190,13 @@ void SideBarTools::translate()
     // A text sent again before its answer came: the latest text counts.
     if (m_prefetch && m_prefetch->isRunning())
         m_prefetch->cancel();
-    m_output->setPlainText(waitingText());
     WebTranslation *web = m_ctx.platform.translation.get();
-    if (!web)
+    // Without a translation service no answer would ever replace the waiting text.
+    if (TranslationOffNotice::translationOff(web)) {
+        m_output->setPlainText(TranslationOffNotice::headline());
         return;
+    }
+    m_output->setPlainText(waitingText());
     if (!m_prefetch) {
         m_prefetch = new TranslationPrefetch(web, this);
         connect(m_prefetch, &TranslationPrefetch::finished, this, [this] {

@@ -1,6 +1,7 @@
 #include "frame/main/ui/VantorMenus.h"
 
 #include "session/AppContext.h"
+#include "session/ui/ButtonKeys.h"
 #include "session/ui/ProgramIcons.h"
 #include "frame/panels/ui/OutputSelectorPanel.h"
 #include "session/ui/StandardKeys.h"
@@ -79,6 +80,27 @@ QKeySequence::StandardKey standardKey(Command command)
     }
 }
 
+// Every shown entry of a menu that opens has a key of its own, its caption's own mark first,
+// then the first free letter; a caption changed since (the interface language) gets one again.
+void markEntryKeys(QMenu *menu)
+{
+    QSet<QChar> taken;
+    QList<QAction *> unmarked;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible() || action->text().trimmed().isEmpty())
+            continue;
+        if (QKeySequence::mnemonic(action->text()).isEmpty())
+            unmarked << action;
+        else
+            (void)ButtonKeys::markFreeKey(action->text(), taken);
+    }
+    for (QAction *action : std::as_const(unmarked)) {
+        const QString marked = ButtonKeys::markFreeKey(action->text(), taken);
+        if (marked != action->text())
+            action->setText(marked);
+    }
+}
+
 QMenu *menuOf(const QHash<QString, QMenu *> &menus, const QString &name)
 {
     return menus.value(name + u"Liste");
@@ -96,6 +118,7 @@ void buildMenus(QMainWindow &vantor, AppContext &ctx, const QList<Row> &rows, QH
             QMenu *menu = parent ? parent->addMenu(row.caption) : bar->addMenu(row.caption);
             menu->setObjectName(row.name + u"Liste");
             menus.insert(menu->objectName(), menu);
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { markEntryKeys(menu); });
             action = menu->menuAction();
             break;
         }
@@ -299,6 +322,7 @@ private:
         menus.insert(menu->objectName(), menu);
         buildMenus(m_vantor, m_ctx, rows, menus, m_vantor.menuBar(), false);
         applyRowLanguage(WidgetControls(&m_vantor), rows, m_ctx.state.language);
+        markEntryKeys(menu);
     }
 
     QMainWindow &m_vantor;
@@ -392,6 +416,7 @@ void VantorMenus::install(QMainWindow &vantor, AppContext &ctx)
     auto *mausmenue = new QMenu(&vantor);
     mausmenue->setObjectName(QStringLiteral("MausmenueListe"));
     laterMenus->add(mausmenue, MenuCommands::contextMenu());
+    QObject::connect(mausmenue, &QMenu::aboutToShow, mausmenue, [mausmenue] { markEntryKeys(mausmenue); });
 
     buildToolBar(vantor, ctx);
     ensureSideBarControls(vantor);
